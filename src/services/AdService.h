@@ -1,0 +1,53 @@
+#pragma once
+
+#include "services/Callback.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AdapterStatus {
+    std::string Name;
+    std::string State;
+};
+
+// One loaded video ad. It can be shown once; the events tell how that went.
+class RewardedAd {
+public:
+    virtual ~RewardedAd() = default;
+
+    virtual bool CanShow() const = 0;
+    virtual void Show(Callback<void()> rewardEarned) = 0;
+
+    std::string ResponseInfo;
+    std::string AdapterClassName;
+    std::string VerificationUserId;
+
+    Callback<void(int64_t micros, const std::string& currencyCode)> Paid;
+    Callback<void()> ImpressionRecorded, Clicked, Opened, Closed;
+    Callback<void(const std::string& error)> FailedToOpen;
+};
+
+struct AdLoadResult {
+    std::shared_ptr<RewardedAd> Ad;
+    std::string Error;
+};
+
+// Rewarded video ads. Every event arrives on the main thread.
+class AdService {
+public:
+    // Absent when the service could not start.
+    using InitializationStatus = std::optional<std::vector<AdapterStatus>>;
+
+    virtual ~AdService() = default;
+
+    virtual void SetPauseDuringAds(bool pause) = 0;
+    virtual void Initialize(Callback<void(const InitializationStatus&)> done) = 0;
+
+    // Tells every mediation network that the player consented to personalised ads.
+    virtual void GrantMediationConsent() = 0;
+
+    virtual void LoadRewarded(const std::string& unitId, Callback<void(const AdLoadResult&)> done) = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Value.h"
+#include "services/Callback.h"
+
+#include <cstdint>
+#include <string>
+
+// In each of these the error is empty on success.
+struct DatabaseSnapshot {
+    std::string Error;
+    Value Children; // an object, empty for a node that does not exist
+};
+
+struct DatabaseChild {
+    std::string Error;
+    std::string Key;
+    Value Data; // written by any client: check it before use
+};
+
+// The children of a node whose integer member OrderBy is at least StartAt.
+struct DatabaseQuery {
+    std::string Path;
+    std::string OrderBy;
+    int64_t StartAt = 0;
+};
+
+// A tree of JSON values that all players share. Paths are node names joined by "/".
+class RealtimeDatabase {
+public:
+    using Written = Callback<void(const std::string& error)>;
+
+    virtual ~RealtimeDatabase() = default;
+
+    virtual void Get(const std::string& path, Callback<void(const DatabaseSnapshot&)> done) = 0;
+    virtual void Set(const std::string& path, const Value& value, Written done = {}) = 0;
+
+    // Adds a child under a fresh key.
+    virtual void Push(const std::string& path, const Value& value, Written done = {}) = 0;
+
+    // Reports each matching child once, present and future, and returns the id to stop it with. An error ends it.
+    virtual int Listen(const DatabaseQuery& query, Callback<void(const DatabaseChild&)> childAdded) = 0;
+    virtual void StopListening(int listener) = 0;
+};

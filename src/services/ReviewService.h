@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services/Callback.h"
+
+#include <string>
+
+// Asks the player to review the game in the store. A flow is requested first and then launched.
+class ReviewService {
+public:
+    // The error's name, empty on success.
+    using Done = Callback<void(const std::string& error)>;
+
+    virtual ~ReviewService() = default;
+
+    virtual void RequestFlow(Done done) = 0;
+    virtual void LaunchFlow(Done closed) = 0;
+};

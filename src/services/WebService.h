@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/Callback.h"
+
+#include <string>
+
+struct WebResponse {
+    std::string Error; // empty on success
+    std::string Body;
+};
+
+// Plain HTTP requests.
+class WebService {
+public:
+    virtual ~WebService() = default;
+
+    virtual void Get(const std::string& url, Callback<void(const WebResponse&)> done) = 0;
+};
