@@ -1,0 +1,34 @@
+enable_testing()
+set(HEADLESS SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/leaks.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1)
+
+# One program a layer, run in SHARDS processes so that the cores share the work.
+function(add_test_program name shards)
+    add_program(${name} ${ARGN} GTest::gmock GTest::gtest_main)
+    if(NOT TARGET ${name})
+        return()
+    endif()
+    foreach(number RANGE 1 ${shards})
+        math(EXPR index "${number} - 1")
+        add_test(NAME ${name}.${number} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}.${number} PROPERTIES TIMEOUT 1200
+            ENVIRONMENT "${HEADLESS};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+endfunction()
+
+add_test_program(base_tests 1 FOLDER tests/base USES base)
+add_test_program(engine_tests 2 WITH_CONTENT FOLDER tests/engine USES engine)
+add_test_program(server_tests 4 WITH_CONTENT FOLDER tests/rules tests/services tests/server USES local_services server)
+add_test_program(game_tests 8 WITH_CONTENT FOLDER tests/game tests/app tests/content
+    SOURCES tests/engine/EngineTest.cpp USES ${WHOLE_GAME} pugixml::pugixml)
+
+# Every driver script is a test. Its screenshots land in the build folder's shots/.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/play tests/play/*.play)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
+foreach(script ${scripts})
+    add_test(NAME ${script} COMMAND drive ${CMAKE_SOURCE_DIR}/tests/play/${script} WORKING_DIRECTORY shots)
+    set_tests_properties(${script} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${HEADLESS}")
+endforeach()
+
+add_test(NAME includes_point_one_way COMMAND ${CMAKE_COMMAND} -P cmake/CheckIncludes.cmake
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -1,0 +1,7 @@
+#include "base/Shared.h"
+
+#include <stdexcept>
+
+void ThrowEmptyShared() {
+    throw std::logic_error("used an empty Shared record");
+}
