@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The running program as the game sees it. Without a window, as in tests, nothing here reaches the desktop.
+namespace Application {
+
+// A plain decimal, such as "1.0".
+std::string Version();
+std::string Identifier();
+
+// The folder of the player's local files.
+const std::string& PersistentDataPath();
+void SetPersistentDataPath(std::string path);
+
+// Whether the program was started with --dev.
+bool IsDevelopment();
+void SetDevelopment(bool development);
+
+// The two-letter code of the user's language.
+std::string SystemLanguage();
+void SetSystemLanguage(std::string code);
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+// Ends the program after the current frame.
+void Quit();
+bool IsQuitting();
+
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+
+// Shows a web or mail address in the user's own program. Any other kind of address is refused with a warning.
+void OpenUrl(const std::string& url);
+// The addresses opened so far.
+const std::vector<std::string>& OpenedUrls();
+
+// Lets the clipboard and addresses reach the desktop. A visible window turns it on.
+void SetDesktopAttached(bool attached);
+
+} // namespace Application

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Color.h"
+#include "engine/render/View.h"
+#include "engine/scene/Component.h"
+
+// An orthographic view of the world, centred on its object. The screen shows the main camera, which is the enabled one
+// of the greatest depth; any other only measures.
+class Camera : public Component {
+public:
+    // Half the visible height, in world units.
+    float OrthographicSize = 3.6f;
+    int Depth = 0;
+    Color Background = {0.07f, 0.055f, 0.15f, 1};
+
+    // Empty when the scene has no camera.
+    static Ref<Camera> Main();
+    // What the screen shows: the main camera's view, or the standard one about the origin.
+    static View MainView();
+
+    View CurrentView() const;
+    float Aspect() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+    Vector2 ScreenToWorldPoint(Vector2 screenPoint) const;
+    Vector2 WorldToScreenPoint(Vector2 worldPoint) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
