@@ -7,14 +7,14 @@ namespace Screen {
 
 int Width();
 int Height();
-Vector2 Size();
+Vec2 Size();
 // The part that no notch or rounded corner hides, from the bottom left.
-Rect SafeArea();
+Bounds SafeArea();
 // Turns a position in the window's own coordinates (y down, perhaps scaled by the desktop) into a screen point.
-Vector2 FromWindowPoint(Vector2 windowPoint);
+Vec2 FromWindowPoint(Vec2 windowPoint);
 
 // Also makes the whole screen safe. `density` is the number of pixels to one of the window's coordinates.
 void SetSize(int width, int height, float density = 1);
-void SetSafeArea(const Rect& area);
+void SetSafeArea(const Bounds& area);
 
 } // namespace Screen

@@ -22,8 +22,8 @@ public:
     float Aspect() const;
     int PixelWidth() const;
     int PixelHeight() const;
-    Vector2 ScreenToWorldPoint(Vector2 screenPoint) const;
-    Vector2 WorldToScreenPoint(Vector2 worldPoint) const;
+    Vec2 ScreenToWorldPoint(Vec2 screenPoint) const;
+    Vec2 WorldToScreenPoint(Vec2 worldPoint) const;
 
 private:
     void OnEnable() override;

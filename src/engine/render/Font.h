@@ -14,7 +14,7 @@ struct Glyph {
     // Where in the shaped text, in bytes, the characters that it stands for begin.
     int Cluster = 0;
     float Advance = 0;
-    Vector2 Offset;
+    Vec2 Offset;
 };
 
 // The game's one typeface, with the system's fonts behind it for the characters that it lacks.

@@ -37,12 +37,12 @@ public:
     // The last segment of the path.
     std::string Name() const;
     // In pixels of art.
-    Vector2 Size() const;
+    Vec2 Size() const;
     // From (0, 0) at the bottom left to (1, 1) at the top right.
-    Vector2 Pivot() const;
+    Vec2 Pivot() const;
     SliceBorder Border() const;
     // The area that the picture covers around its pivot, y up, with `pixelsPerUnit` pixels of art to a unit.
-    Rect Bounds(float pixelsPerUnit = PixelsPerUnit) const;
+    Bounds Area(float pixelsPerUnit = PixelsPerUnit) const;
 
     // The same picture with other colours. `swaps` holds pairs ("#5fc8ff=#ff7a3c") and palette names, parted by blanks.
     Sprite Recolored(std::string_view swaps) const;

@@ -4,14 +4,14 @@
 
 // The part of the world that the screen shows. Screen points are pixels from the bottom left, y up.
 struct View {
-    Vector2 Center;
+    Vec2 Center;
     // Half the visible height, in world units.
     float OrthographicSize = 3.6f;
-    Vector2 PixelSize = {1280, 720};
+    Vec2 PixelSize = {1280, 720};
 
     // Screen pixels to a world unit.
     float Scale() const;
-    Rect WorldBounds() const;
-    Vector2 ScreenToWorld(Vector2 screenPoint) const;
-    Vector2 WorldToScreen(Vector2 worldPoint) const;
+    Bounds WorldBounds() const;
+    Vec2 ScreenToWorld(Vec2 screenPoint) const;
+    Vec2 WorldToScreen(Vec2 worldPoint) const;
 };
