@@ -104,6 +104,8 @@ public:
 private:
     static constexpr int64_t FirstMs = -62'135'596'800'000, LastMs = 253'402'300'799'999;
 
+    static bool Exists(int year, int month, int day, int hour, int minute, int second);
+
     int64_t ms = FirstMs;
     DateTimeKind kind = DateTimeKind::Unspecified;
 };

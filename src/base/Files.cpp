@@ -1,0 +1,181 @@
+#include "base/Files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+#include "base/Format.h"
+#include "base/Strings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Check(std::error_code error, const char* action, const std::string& path) {
+    if (error) Fail("cannot {0} {1}: {2}", action, path, error.message());
+}
+
+// For a system call, which leaves its reason in errno.
+void Check(bool succeeded, const char* action, const std::string& path) {
+    if (!succeeded) Check(std::error_code(errno, std::generic_category()), action, path);
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        Check(descriptor >= 0, "open", path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    std::string ReadAll() {
+        std::string bytes;
+        char buffer[1 << 16];
+        while (const ssize_t count = read(descriptor, buffer, sizeof buffer)) {
+            Check(count > 0 || errno == EINTR, "read", path);
+            if (count > 0) bytes.append(buffer, count);
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+            Check(count >= 0 || errno == EINTR, "write", path);
+            if (count > 0) bytes.remove_prefix(count);
+        }
+    }
+
+    void Sync() { Check(fsync(descriptor) == 0, "write", path); }
+
+private:
+    std::string path;
+    int descriptor;
+};
+
+template <class Walk>
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view suffix) {
+    std::vector<std::string> paths;
+    if (!Files::IsFolder(folder)) return paths;
+    for (const fs::directory_entry& entry : Walk(folder))
+        if (entry.is_regular_file() && entry.path().native().ends_with(suffix)) paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+} // namespace
+
+namespace Files {
+
+bool Exists(const std::string& path) {
+    std::error_code absent;
+    return fs::exists(path, absent);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code absent;
+    return fs::is_directory(path, absent);
+}
+
+int64_t Size(const std::string& path) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path, error);
+    Check(error, "read", path);
+    return int64_t(size);
+}
+
+std::optional<int64_t> ModifiedTime(const std::string& path) {
+    std::error_code absent;
+    const fs::file_time_type time = fs::last_write_time(path, absent);
+    if (absent) return std::nullopt;
+    return time.time_since_epoch().count();
+}
+
+std::string Read(const std::string& path) {
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+std::optional<std::string> TryRead(const std::string& path) {
+    if (!Exists(path)) return std::nullopt;
+    return Read(path);
+}
+
+void Write(const std::string& path, std::string_view bytes, Durability durability) {
+    static std::atomic<int> serial;
+    MakeFolder(Folder(path));
+    const std::string draft = Format("{0}.{1}-{2}.tmp", path, getpid(), ++serial);
+    try {
+        OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        file.WriteAll(bytes);
+        if (durability == Durability::Synced) file.Sync();
+        Check(rename(draft.c_str(), path.c_str()) == 0, "replace", path);
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
+    }
+}
+
+void Append(const std::string& path, std::string_view bytes) {
+    MakeFolder(Folder(path));
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+bool Remove(const std::string& path) {
+    std::error_code error;
+    const uintmax_t removed = fs::remove_all(path, error);
+    Check(error, "remove", path);
+    return removed > 0;
+}
+
+void MakeFolder(const std::string& path) {
+    std::error_code error;
+    if (!path.empty()) fs::create_directories(path, error);
+    Check(error, "make the folder", path);
+}
+
+std::string MakeTemporaryFolder() {
+    std::string path = fs::temp_directory_path() / "lumentale-XXXXXX";
+    Check(mkdtemp(path.data()) != nullptr, "make the folder", path);
+    return path;
+}
+
+std::vector<std::string> List(const std::string& folder, std::string_view suffix) {
+    return ListFiles<fs::directory_iterator>(folder, suffix);
+}
+
+std::vector<std::string> ListRecursively(const std::string& folder, std::string_view suffix) {
+    return ListFiles<fs::recursive_directory_iterator>(folder, suffix);
+}
+
+std::string Join(std::string_view folder, std::string_view name) {
+    return folder.empty() ? std::string(name) : TrimEnd(folder, "/") + "/" + TrimStart(name, "/");
+}
+
+std::string Folder(std::string_view path) {
+    return fs::path(path).parent_path();
+}
+
+std::string Name(std::string_view path) {
+    return fs::path(path).filename();
+}
+
+std::string Stem(std::string_view path) {
+    return fs::path(path).stem();
+}
+
+std::string Extension(std::string_view path) {
+    return fs::path(path).extension();
+}
+
+std::string WithoutExtension(std::string_view path) {
+    return fs::path(path).replace_extension();
+}
+
+std::string Relative(const std::string& path, const std::string& folder) {
+    return fs::path(path).lexically_relative(folder);
+}
+
+} // namespace Files
