@@ -68,10 +68,12 @@ std::string Sha256(std::string_view bytes) {
     return hash;
 }
 
-std::string HashPassword(std::string_view password, std::string_view salt, int iterations) {
+std::string Scrypt(std::string_view password, std::string_view salt, int cost) {
+    constexpr uint64_t BlockSize = 8, Lanes = 1, MaxMemory = uint64_t(256) << 20;
     std::string hash(HashLength, '\0');
-    if (!PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), In(salt), int(salt.size()), iterations, EVP_sha256(),
-                           HashLength, Out(hash)))
+    if (cost < 1 || cost > 30 ||
+        !EVP_PBE_scrypt(password.data(), password.size(), In(salt), salt.size(), uint64_t(1) << cost, BlockSize, Lanes,
+                        MaxMemory, Out(hash), HashLength))
         Fail("cannot hash the password");
     return hash;
 }

@@ -14,8 +14,8 @@ std::string DesEncrypt(std::string_view plain, std::string_view key, std::string
 std::string DesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
 
 std::string Sha256(std::string_view bytes);
-// 32 bytes of PBKDF2-HMAC-SHA256.
-std::string HashPassword(std::string_view password, std::string_view salt, int iterations);
+// 32 bytes of scrypt, for passwords. Time and memory grow as 2 to the power of the cost.
+std::string Scrypt(std::string_view password, std::string_view salt, int cost);
 // From the system's secure source, whatever a test has fixed.
 std::string SecureRandomBytes(int count);
 // Takes the same time wherever the two differ.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,15 +19,15 @@ public:
     virtual ~RewardedAd() = default;
 
     virtual bool CanShow() const = 0;
-    virtual void Show(Callback<void()> rewardEarned) = 0;
+    virtual void Show(Handler<void()> rewardEarned) = 0;
 
     std::string ResponseInfo;
     std::string AdapterClassName;
     std::string VerificationUserId;
 
-    Callback<void(int64_t micros, const std::string& currencyCode)> Paid;
-    Callback<void()> ImpressionRecorded, Clicked, Opened, Closed;
-    Callback<void(const std::string& error)> FailedToOpen;
+    Handler<void(int64_t micros, const std::string& currencyCode)> Paid;
+    Handler<void()> ImpressionRecorded, Clicked, Opened, Closed;
+    Handler<void(const std::string& error)> FailedToOpen;
 };
 
 struct AdLoadResult {
@@ -44,10 +44,10 @@ public:
     virtual ~AdService() = default;
 
     virtual void SetPauseDuringAds(bool pause) = 0;
-    virtual void Initialize(Callback<void(const InitializationStatus&)> done) = 0;
+    virtual void Initialize(Handler<void(const InitializationStatus&)> done) = 0;
 
     // Tells every mediation network that the player consented to personalised ads.
     virtual void GrantMediationConsent() = 0;
 
-    virtual void LoadRewarded(const std::string& unitId, Callback<void(const AdLoadResult&)> done) = 0;
+    virtual void LoadRewarded(const std::string& unitId, Handler<void(const AdLoadResult&)> done) = 0;
 };

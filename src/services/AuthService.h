@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Enum.h"
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <optional>
 #include <string>
@@ -41,7 +41,7 @@ struct AuthResult {
 // Signs players in to the backend, and keeps the signed-in user from one run to the next.
 class AuthService {
 public:
-    using Done = Callback<void(const AuthResult&)>;
+    using Done = Handler<void(const AuthResult&)>;
 
     virtual ~AuthService() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ struct ConsentRequest {
 class ConsentService {
 public:
     // The error is empty on success.
-    using Done = Callback<void(const std::string& error)>;
+    using Done = Handler<void(const std::string& error)>;
 
     virtual ~ConsentService() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +25,7 @@ public:
     virtual std::string UniqueId() const = 0;
 
     // Never answers on a device that has no such identifier.
-    virtual void RequestAdvertisingId(Callback<void(const std::string& id, bool trackingEnabled)> done) = 0;
+    virtual void RequestAdvertisingId(Handler<void(const std::string& id, bool trackingEnabled)> done) = 0;
 
     // An entry is absent where the package's details cannot be read.
     virtual std::vector<std::optional<InstalledPackage>> InstalledPackages() const = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <string>
 #include <vector>
@@ -24,5 +24,5 @@ public:
     virtual ~FunctionService() = default;
 
     // The request is copied before this returns. The answer may come on any thread.
-    virtual void Call(const std::string& name, const Value& request, Callback<void(const FunctionResult&)> done) = 0;
+    virtual void Call(const std::string& name, const Value& request, Handler<void(const FunctionResult&)> done) = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Enum.h"
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <string>
 
@@ -14,9 +14,9 @@ public:
 
     virtual void Activate() = 0;
     virtual bool IsSignedIn() const = 0;
-    virtual void Authenticate(Callback<void(SignInStatus)> done) = 0;
-    virtual void RequestServerSideAccess(bool forceRefreshToken, Callback<void(const std::string& code)> done) = 0;
+    virtual void Authenticate(Handler<void(SignInStatus)> done) = 0;
+    virtual void RequestServerSideAccess(bool forceRefreshToken, Handler<void(const std::string& code)> done) = 0;
 
     // The token is empty when the platform has none to give.
-    virtual void RequestGameCenterToken(Callback<void(const std::string& token)> done) = 0;
+    virtual void RequestGameCenterToken(Handler<void(const std::string& token)> done) = 0;
 };

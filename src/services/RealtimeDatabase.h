@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <cstdint>
 #include <string>
@@ -28,17 +28,17 @@ struct DatabaseQuery {
 // A tree of JSON values that all players share. Paths are node names joined by "/".
 class RealtimeDatabase {
 public:
-    using Written = Callback<void(const std::string& error)>;
+    using Written = Handler<void(const std::string& error)>;
 
     virtual ~RealtimeDatabase() = default;
 
-    virtual void Get(const std::string& path, Callback<void(const DatabaseSnapshot&)> done) = 0;
+    virtual void Get(const std::string& path, Handler<void(const DatabaseSnapshot&)> done) = 0;
     virtual void Set(const std::string& path, const Value& value, Written done = {}) = 0;
 
     // Adds a child under a fresh key.
     virtual void Push(const std::string& path, const Value& value, Written done = {}) = 0;
 
     // Reports each matching child once, present and future, and returns the id to stop it with. An error ends it.
-    virtual int Listen(const DatabaseQuery& query, Callback<void(const DatabaseChild&)> childAdded) = 0;
+    virtual int Listen(const DatabaseQuery& query, Handler<void(const DatabaseChild&)> childAdded) = 0;
     virtual void StopListening(int listener) = 0;
 };

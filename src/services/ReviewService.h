@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 class ReviewService {
 public:
     // The error's name, empty on success.
-    using Done = Callback<void(const std::string& error)>;
+    using Done = Handler<void(const std::string& error)>;
 
     virtual ~ReviewService() = default;
 

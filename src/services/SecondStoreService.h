@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <cstdint>
 #include <string>
@@ -28,17 +28,17 @@ struct PurchaseData {
 };
 
 struct SecondStoreListener {
-    using Failure = Callback<void(const SecondStoreResult&)>;
+    using Failure = Handler<void(const SecondStoreResult&)>;
 
     Failure SetupFailed;
-    Callback<void(const std::vector<ProductDetail>&)> ProductDetailsSucceeded;
+    Handler<void(const std::vector<ProductDetail>&)> ProductDetailsSucceeded;
     Failure ProductDetailsFailed;
-    Callback<void(const std::vector<PurchaseData>&)> PurchaseSucceeded;
+    Handler<void(const std::vector<PurchaseData>&)> PurchaseSucceeded;
     Failure PurchaseFailed;
-    Callback<void(const PurchaseData&)> ConsumeSucceeded;
+    Handler<void(const PurchaseData&)> ConsumeSucceeded;
     Failure ConsumeFailed;
-    Callback<void()> NeedUpdate;
-    Callback<void()> NeedLogin;
+    Handler<void()> NeedUpdate;
+    Handler<void()> NeedLogin;
 };
 
 // The regional app store that the second-store build sells through.
@@ -57,6 +57,6 @@ public:
     // Reports the purchases not yet consumed through PurchaseSucceeded.
     virtual void QueryPurchases() = 0;
 
-    virtual void LaunchUpdateOrInstallFlow(Callback<void(const SecondStoreResult&)> done) = 0;
-    virtual void LaunchSignInFlow(Callback<void(const SecondStoreResult&)> done) = 0;
+    virtual void LaunchUpdateOrInstallFlow(Handler<void(const SecondStoreResult&)> done) = 0;
+    virtual void LaunchSignInFlow(Handler<void(const SecondStoreResult&)> done) = 0;
 };

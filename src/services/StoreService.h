@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <optional>
 #include <string>
@@ -33,10 +33,10 @@ struct PurchaseEvent {
 enum class PurchaseProcessing { Pending, Complete };
 
 struct StoreListener {
-    Callback<void()> Initialized;
-    Callback<void(const std::string& reason, const std::string& message)> InitializeFailed;
-    Callback<PurchaseProcessing(const PurchaseEvent&)> ProcessPurchase;
-    Callback<void(const StoreProduct&, const std::string& reason)> PurchaseFailed;
+    Handler<void()> Initialized;
+    Handler<void(const std::string& reason, const std::string& message)> InitializeFailed;
+    Handler<PurchaseProcessing(const PurchaseEvent&)> ProcessPurchase;
+    Handler<void(const StoreProduct&, const std::string& reason)> PurchaseFailed;
 };
 
 // The platform's app store.

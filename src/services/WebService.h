@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Callback.h"
+#include "services/Handler.h"
 
 #include <string>
 
@@ -14,5 +14,5 @@ class WebService {
 public:
     virtual ~WebService() = default;
 
-    virtual void Get(const std::string& url, Callback<void(const WebResponse&)> done) = 0;
+    virtual void Get(const std::string& url, Handler<void(const WebResponse&)> done) = 0;
 };

@@ -5,24 +5,24 @@
 #include <utility>
 
 template <class Signature>
-class Callback;
+class Handler;
 
-// How a service answers. Services know nothing of scenes, so a callback keeps no owner alive: the game passes a
+// How a service answers. Services know nothing of scenes, so a handler keeps no owner alive: the game passes a
 // Completion or an Action, or a lambda that holds only values and handles. A service never answers inside the call
-// that asked. Calling an empty callback does nothing.
+// that asked. Calling an empty handler does nothing.
 template <class Result, class... Args>
-class Callback<Result(Args...)> {
+class Handler<Result(Args...)> {
 public:
-    Callback() = default;
+    Handler() = default;
 
     template <class Function>
-        requires(!std::is_same_v<Function, Callback> && std::is_invocable_r_v<Result, Function&, Args...>)
-    Callback(Function function) : target(std::make_shared<Holder<Function>>(std::move(function))) {}
+        requires(!std::is_same_v<Function, Handler> && std::is_invocable_r_v<Result, Function&, Args...>)
+    Handler(Function function) : target(std::make_shared<Holder<Function>>(std::move(function))) {}
 
     explicit operator bool() const { return target != nullptr; }
 
     Result operator()(Args... args) const {
-        // The copy lets a callback replace itself while it runs.
+        // The copy lets a handler replace itself while it runs.
         const std::shared_ptr<Target> running = target;
         return running ? running->Call(std::forward<Args>(args)...) : Result();
     }

@@ -1,0 +1,85 @@
+#include "server/Host.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "server/core/Call.h"
+#include "server/storage/Schema.h"
+
+namespace Server {
+namespace {
+
+constexpr std::string_view DevelopmentPrefix = "zdev_";
+constexpr std::string_view ResultKey = "fc_result";
+
+Value ReplyTo(std::string_view name, const Refusal& refusal) {
+    Log::Info(Format("[server] refused {0}: {1} {2}", name, refusal.Code, refusal.Reason));
+    return refusal.Details.Or(Value::Object()).Set(ResultKey, static_cast<int>(refusal.Code));
+}
+
+} // namespace
+
+Host::Host(Options options) : options(std::move(options)), random(this->options.Seed) {}
+
+std::string_view Host::FunctionName(std::string_view calledName) {
+    return calledName.substr(calledName.starts_with(DevelopmentPrefix) ? DevelopmentPrefix.size() : 0);
+}
+
+Value Host::Call(const std::string& token, std::string_view name, const Value& request, bool asOperator) {
+    name = FunctionName(name);
+    try {
+        return Transact([&] { return Dispatch(token, name, request, asOperator); });
+    } catch (const Refusal& refusal) {
+        return ReplyTo(name, refusal);
+    } catch (const DatabaseError&) {
+        throw;
+    } catch (const std::exception& malformed) {
+        return ReplyTo(name, {JNetResult::UnknownError, malformed.what(), {}});
+    }
+}
+
+Value Host::Dispatch(const std::string& token, std::string_view name, const Value& request, bool asOperator) {
+    class Accounts accounts = Accounts();
+    const Account caller = accounts.Authenticate(token);
+    const bool isOperator = asOperator || IsOperator(caller);
+
+    const Function* function = Function::Find(name);
+    Require(function != nullptr, JNetResult::UnknownError, "no such function");
+    Require(function->Needs == Access::Player || isOperator, JNetResult::UnknownError, "for operators only");
+    Require(request.IsObject(), JNetResult::UnknownError, "the request is not an object");
+
+    Server::Call call{.Caller = caller,
+                      .IsOperator = isOperator,
+                      .Request = request,
+                      .Now = now,
+                      .Db = Db(),
+                      .Accounts = accounts,
+                      .Tables = Tables(),
+                      .Random = random};
+    function->Run(call);
+    // The copy shares nothing with what the server keeps, so another thread may have it.
+    return call.Reply.Clone().Set(ResultKey, static_cast<int>(JNetResult::Success));
+}
+
+bool Host::IsOperator(const Account& account) const {
+    for (const std::string& name : options.Operators) {
+        if (name == account.Id || (!name.empty() && EqualsIgnoreCase(name, account.Email))) return true;
+    }
+    return false;
+}
+
+Database& Host::Db() {
+    if (!database) {
+        auto opened = std::make_unique<Database>(options.DatabasePath, options.LockTimeoutMs);
+        Migrate(*opened);
+        database = std::move(opened);
+    }
+    return *database;
+}
+
+const TableSet& Host::Tables() {
+    if (!tables) tables = TableSet::LoadFolder(options.TablesFolder);
+    return *tables;
+}
+
+} // namespace Server

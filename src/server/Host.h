@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/Random.h"
+#include "base/Value.h"
+#include "rules/TableSet.h"
+#include "server/accounts/Accounts.h"
+#include "server/accounts/Passwords.h"
+#include "server/storage/Database.h"
+
+#include <memory>
+#include <optional>
+
+namespace Server {
+
+struct Options {
+    std::string DatabasePath = Database::InMemory;
+    std::string TablesFolder;
+    // E-mail addresses or ids of the accounts that may call operator functions.
+    std::vector<std::string> Operators;
+    int64_t Seed = 0;
+    int PasswordCost = Passwords::DefaultCost;
+    int LockTimeoutMs = 3000;
+};
+
+// The game's server. It knows a player only by the session token that comes with a request, and the time only from
+// SetNow. One thread uses it at a time. Every operation may throw DatabaseError; the file is opened on first use, and
+// again after a failure to open it, and is never replaced.
+class Host {
+public:
+    explicit Host(Options options);
+
+    void SetNow(int64_t epochMs) { now = epochMs; }
+    int64_t Now() const { return now; }
+
+    // Runs a named function in one transaction and returns its reply with "fc_result". A refused call, an unknown
+    // function included, changes nothing. Throws AccountRefusal when the token is no good.
+    Value Call(const std::string& token, std::string_view name, const Value& request, bool asOperator = false);
+
+    // The name without the prefix that development builds add: they share the functions and data of release builds.
+    static std::string_view FunctionName(std::string_view calledName);
+
+    Database& Db();
+    class Accounts Accounts() { return {Db(), now, options.PasswordCost}; }
+    const TableSet& Tables();
+
+    // Runs work() in one transaction and returns its result.
+    template <class Work>
+    auto Transact(Work work) {
+        Transaction transaction(Db());
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            transaction.Commit();
+        } else {
+            auto result = work();
+            transaction.Commit();
+            return result;
+        }
+    }
+
+private:
+    Value Dispatch(const std::string& token, std::string_view name, const Value& request, bool asOperator);
+    bool IsOperator(const Account& account) const;
+
+    Options options;
+    int64_t now = 0;
+    RandomGenerator random;
+    std::unique_ptr<Database> database;
+    std::optional<TableSet> tables;
+};
+
+} // namespace Server

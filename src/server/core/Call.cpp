@@ -1,0 +1,40 @@
+#include "server/core/Call.h"
+
+#include "base/Format.h"
+#include "base/OrderedMap.h"
+
+namespace Server {
+namespace {
+
+OrderedMap<std::string, const Function*>& Functions() {
+    static OrderedMap<std::string, const Function*> functions;
+    return functions;
+}
+
+} // namespace
+
+void Call::RequireOwnUid() const {
+    Require(ToText(Request["uid"]) == Caller.Id, JNetResult::NoUser, "the request names another account");
+}
+
+Account Call::RequireGuest(std::string_view key) const {
+    const std::optional<Account> account = Accounts.Find(ToText(Request[key]));
+    Require(account && account->IsGuest, JNetResult::NoUser, "the account is no guest");
+    return *account;
+}
+
+int64_t Call::Amount(std::string_view key, int64_t limit) const {
+    const int64_t amount = Request.At(key).AsInt64();
+    if (amount < 0 || amount > limit) Refuse(JNetResult::UnknownError, Format("\"{0}\" is out of range", key));
+    return amount;
+}
+
+Function::Function(const char* name, Access access, Body body) : Needs(access), Run(body) {
+    Functions().Add(name, this);
+}
+
+const Function* Function::Find(std::string_view name) {
+    return Functions().GetOr(name);
+}
+
+} // namespace Server

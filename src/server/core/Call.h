@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/Value.h"
+#include "server/accounts/Accounts.h"
+#include "server/core/Refusal.h"
+
+class RandomGenerator;
+class TableSet;
+
+namespace Server {
+
+// One call of a server function: who asks what and when, and the reply that the function fills. It runs inside one
+// transaction. A function refuses with Refuse or Require; reading a request value as what it is not refuses too.
+struct Call {
+    Account Caller;
+    bool IsOperator = false;
+    Value Request;
+    Value Reply = Value::Object();
+    int64_t Now = 0;
+
+    Database& Db;
+    class Accounts& Accounts;
+    const TableSet& Tables;
+    RandomGenerator& Random;
+
+    // Refuses a request whose "uid" names anyone but the caller.
+    void RequireOwnUid() const;
+    // The guest account that the request names under a key. Refuses any other account.
+    Account RequireGuest(std::string_view key) const;
+    // An amount from the request. Refuses one that is missing, not an integer, negative or above the limit.
+    int64_t Amount(std::string_view key, int64_t limit = INT32_MAX) const;
+};
+
+enum class Access { Player, Operator };
+
+struct Function {
+    using Body = void (*)(Call&);
+
+    // Makes the function callable under its name. A name can be taken once.
+    Function(const char* name, Access access, Body body);
+    static const Function* Find(std::string_view name);
+
+    Access Needs;
+    Body Run;
+};
+
+} // namespace Server
+
+// Defines a server function, whose body sees `call`:
+//
+//     SERVER_FUNCTION(change_nickname, Player) { call.Reply.Set("user", ...); }
+#define SERVER_FUNCTION(name, access)                                                                                  \
+    static void Serve_##name(::Server::Call& call);                                                                    \
+    static const ::Server::Function function_##name(#name, ::Server::Access::access, Serve_##name);                    \
+    static void Serve_##name(::Server::Call& call)

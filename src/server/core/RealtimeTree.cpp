@@ -1,0 +1,79 @@
+#include "server/core/RealtimeTree.h"
+
+#include "base/Cipher.h"
+#include "base/Encoding.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "server/storage/Database.h"
+
+namespace Server {
+namespace {
+
+constexpr std::string_view ChatRoot = "messages";
+constexpr std::string_view SystemChannel = "system";
+constexpr int KeyBytes = 10;
+
+std::vector<std::string> Segments(const std::string& path) {
+    return SplitNonEmpty(path, '/');
+}
+
+} // namespace
+
+Value RealtimeTree::Get(const std::string& path) const {
+    const Value children = Value::Object();
+    for (const TreeChild& child : AddedAfter(path, 0))
+        children.Set(child.Name, child.Data);
+    return children;
+}
+
+std::vector<TreeChild> RealtimeTree::AddedAfter(const std::string& path, int64_t sequence) const {
+    Rows rows = database.Query(
+        "SELECT sequence, name, value FROM nodes WHERE tree = ? AND parent = ? AND sequence > ? ORDER BY sequence",
+        name, Join("/", Segments(path)), sequence);
+    std::vector<TreeChild> children;
+    while (rows.Next())
+        children.push_back({rows.Int64(0), rows.Text(1), Value::Parse(rows.Text(2))});
+    return children;
+}
+
+void RealtimeTree::Set(const std::string& path, const Value& value) {
+    std::vector<std::string> segments = Segments(path);
+    if (segments.empty() || segments.front() == ChatRoot) throw PermissionDenied();
+    const std::string child = segments.back();
+    segments.pop_back();
+    Write(Join("/", segments), child, value);
+}
+
+void RealtimeTree::Push(const std::string& path, const Value& value) {
+    const std::vector<std::string> segments = Segments(path);
+    if (segments.empty()) throw PermissionDenied();
+    if (segments.front() == ChatRoot && (segments.size() != 2 || !IsOwnMessage(segments[1], value))) {
+        throw PermissionDenied();
+    }
+    const std::string parent = Join("/", segments);
+    Write(parent, ToHex(SecureRandomBytes(KeyBytes)), value);
+    database.Execute(
+        "DELETE FROM nodes WHERE sequence IN "
+        "(SELECT sequence FROM nodes WHERE tree = ? AND parent = ? ORDER BY sequence DESC LIMIT -1 OFFSET ?)",
+        name, parent, KeptChildren);
+}
+
+bool RealtimeTree::IsOwnMessage(const std::string& channel, const Value& message) const {
+    if (!message.IsObject() || !message["uid"].IsText()) return false;
+    const std::string sender = message["uid"].AsText();
+    if (channel != SystemChannel) return sender == accountId;
+
+    // An announcement reads "code/account/nickname/...".
+    const std::vector<std::string> fields = Split(ToText(message["text"]), '/');
+    return sender == SystemSenderId && fields.size() > 1 && fields[1] == accountId;
+}
+
+void RealtimeTree::Write(const std::string& parent, const std::string& child, const Value& value) {
+    const std::string json = value.ToJson();
+    if (json.size() > MaxValueBytes) throw PermissionDenied();
+    database.Execute("INSERT INTO nodes (tree, parent, name, value) VALUES (?, ?, ?, ?) "
+                     "ON CONFLICT (tree, parent, name) DO UPDATE SET value = excluded.value",
+                     name, parent, child, json);
+}
+
+} // namespace Server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/Value.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Server {
+
+class Database;
+
+class PermissionDenied : public std::runtime_error {
+public:
+    PermissionDenied() : std::runtime_error("Permission denied") {}
+};
+
+struct TreeChild {
+    int64_t Sequence = 0;
+    std::string Name;
+    Value Data;
+};
+
+// One realtime database as a signed-in player may use it. Below "messages" lies the chat, which can only be added to,
+// and only in the writer's own name. A write that the rules forbid throws PermissionDenied.
+class RealtimeTree {
+public:
+    static constexpr const char* SystemSenderId = "RoRcFoEeZxChCwM";
+    static constexpr int KeptChildren = 200;
+    static constexpr size_t MaxValueBytes = 4096;
+
+    RealtimeTree(Database& database, std::string name, std::string accountId)
+        : database(database), name(std::move(name)), accountId(std::move(accountId)) {}
+
+    // The node's children as an object.
+    Value Get(const std::string& path) const;
+    // The children added after a sequence number, oldest first.
+    std::vector<TreeChild> AddedAfter(const std::string& path, int64_t sequence) const;
+
+    void Set(const std::string& path, const Value& value);
+    // Only the newest KeptChildren of a node are kept.
+    void Push(const std::string& path, const Value& value);
+
+private:
+    bool IsOwnMessage(const std::string& channel, const Value& message) const;
+    void Write(const std::string& parent, const std::string& child, const Value& value);
+
+    Database& database;
+    std::string name;
+    std::string accountId;
+};
+
+} // namespace Server

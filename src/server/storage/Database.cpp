@@ -1,0 +1,125 @@
+#include "server/storage/Database.h"
+
+#include <sqlite3.h>
+#include <utility>
+
+namespace Server {
+
+Rows::Rows(Rows&& other) noexcept : statement(std::exchange(other.statement, nullptr)), idle(other.idle) {}
+
+Rows::~Rows() {
+    if (!statement) return;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    idle.push_back(statement);
+}
+
+bool Rows::Next() {
+    const int status = sqlite3_step(statement);
+    if (status != SQLITE_ROW && status != SQLITE_DONE) Check(status);
+    return status == SQLITE_ROW;
+}
+
+bool Rows::IsNull(int column) const {
+    return sqlite3_column_type(statement, column) == SQLITE_NULL;
+}
+
+int64_t Rows::Int64(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
+
+std::string Rows::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+void Rows::Bind(int index, int64_t number) {
+    Check(sqlite3_bind_int64(statement, index, number));
+}
+
+void Rows::Bind(int index, std::string_view text) {
+    // A null pointer would bind NULL in place of the empty text.
+    const char* bytes = text.empty() ? "" : text.data();
+    Check(sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Rows::Check(int status) const {
+    if (status != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(statement)));
+}
+
+Database::Database(const std::string& path, int lockTimeoutMs) {
+    try {
+        if (sqlite3_open(path.c_str(), &connection) != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(connection));
+        sqlite3_busy_timeout(connection, lockTimeoutMs);
+        // The write-ahead log lets a second copy of the game read while this one writes.
+        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    } catch (...) {
+        sqlite3_close(connection);
+        throw;
+    }
+}
+
+Database::~Database() {
+    for (const auto& [text, statements] : prepared) {
+        for (sqlite3_stmt* statement : statements)
+            sqlite3_finalize(statement);
+    }
+    sqlite3_close(connection);
+}
+
+Rows Database::Prepare(Sql sql) {
+    std::vector<sqlite3_stmt*>& idle = prepared[sql.Text];
+    sqlite3_stmt* statement = nullptr;
+    if (!idle.empty()) {
+        statement = idle.back();
+        idle.pop_back();
+    } else if (sqlite3_prepare_v2(connection, sql.Text, -1, &statement, nullptr) != SQLITE_OK) {
+        throw DatabaseError(sqlite3_errmsg(connection));
+    }
+    return Rows(statement, idle);
+}
+
+void Database::RunScript(Sql script) {
+    Run(script.Text);
+}
+
+void Database::Run(const char* script) {
+    if (sqlite3_exec(connection, script, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DatabaseError(sqlite3_errmsg(connection));
+    }
+}
+
+int64_t Database::LastInsertedId() const {
+    return sqlite3_last_insert_rowid(connection);
+}
+
+int Database::Changes() const {
+    return sqlite3_changes(connection);
+}
+
+int Database::Version() {
+    Rows rows = Query("PRAGMA user_version");
+    rows.Next();
+    return rows.Int(0);
+}
+
+void Database::SetVersion(int version) {
+    // A pragma takes no parameters.
+    Run(("PRAGMA user_version = " + std::to_string(version)).c_str());
+}
+
+Transaction::Transaction(Database& database) : database(database) {
+    database.RunScript("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!sqlite3_get_autocommit(database.connection)) {
+        sqlite3_exec(database.connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Transaction::Commit() {
+    database.RunScript("COMMIT");
+}
+
+} // namespace Server

@@ -1,0 +1,69 @@
+#include "server/storage/Schema.h"
+
+#include "base/Numeric.h"
+#include "server/storage/Database.h"
+
+namespace Server {
+namespace {
+
+// The schema's version is the number of steps applied. Append new steps; never edit one that has shipped.
+constexpr Sql Steps[] = {
+    R"(
+    CREATE TABLE accounts (
+        id TEXT PRIMARY KEY,
+        is_guest INTEGER NOT NULL,
+        is_disabled INTEGER NOT NULL DEFAULT 0,
+        created_at INTEGER NOT NULL
+    );
+    CREATE TABLE identities (
+        provider TEXT NOT NULL,
+        subject TEXT NOT NULL,
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        password_hash TEXT NOT NULL,
+        PRIMARY KEY (provider, subject)
+    );
+    CREATE INDEX identities_by_account ON identities (account);
+    CREATE TABLE sessions (
+        token_hash TEXT PRIMARY KEY,
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE
+    );
+    CREATE INDEX sessions_by_account ON sessions (account);
+    CREATE TABLE nodes (
+        sequence INTEGER PRIMARY KEY AUTOINCREMENT,
+        tree TEXT NOT NULL,
+        parent TEXT NOT NULL,
+        name TEXT NOT NULL,
+        value TEXT NOT NULL,
+        UNIQUE (tree, parent, name)
+    );
+    CREATE TABLE purchases (
+        id TEXT PRIMARY KEY,
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        store TEXT NOT NULL,
+        product TEXT NOT NULL,
+        market_id TEXT NOT NULL,
+        bought_at INTEGER NOT NULL,
+        is_granted INTEGER NOT NULL DEFAULT 0,
+        is_confirmed INTEGER NOT NULL DEFAULT 0
+    );
+    CREATE INDEX purchases_by_account ON purchases (account);
+    )",
+};
+
+} // namespace
+
+void Migrate(Database& database) {
+    if (database.Version() == Count(Steps)) return;
+
+    // Another copy of the game may have been quicker, so the version is read again under the lock.
+    Transaction transaction(database);
+    const int version = database.Version();
+    if (version < 0 || version > Count(Steps))
+        throw DatabaseError("the database belongs to a newer version of the game");
+    for (int step = version; step < Count(Steps); ++step)
+        database.RunScript(Steps[step]);
+    database.SetVersion(Count(Steps));
+    transaction.Commit();
+}
+
+} // namespace Server

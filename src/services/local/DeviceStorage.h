@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Value.h"
+
+#include <string>
+
+// What the local services keep on this machine: a few values and some logs. It lies outside the game's own folder,
+// which the game may wipe. Without a folder nothing is kept. A failing disk is logged and stops nothing.
+class DeviceStorage {
+public:
+    static constexpr int64_t MaxLogBytes = 256 * 1024;
+
+    explicit DeviceStorage(std::string folder);
+
+    Value Get(std::string_view key) const { return values[key]; }
+    void Set(std::string_view key, const Value& value);
+
+    // Adds a line with the time. A log that has grown past MaxLogBytes loses its older half.
+    void AppendToLog(std::string_view name, std::string_view line) const;
+
+private:
+    std::string folder;
+    Value values = Value::Object();
+};

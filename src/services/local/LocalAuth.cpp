@@ -1,0 +1,120 @@
+#include "services/local/LocalAuth.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "services/local/Courier.h"
+#include "services/local/DeviceStorage.h"
+#include "services/local/ServerLink.h"
+
+using Server::Accounts;
+using Server::Session;
+
+namespace {
+
+constexpr std::string_view TokenKey = "session";
+
+AuthUser ToUser(const Server::Account& account) {
+    return {
+        .UserId = account.Id, .Email = account.Email, .ProviderId = account.Provider, .IsAnonymous = account.IsGuest};
+}
+
+Server::Credential ToServer(const AuthCredential& credential) {
+    return {credential.ProviderId, credential.Secret, credential.Email};
+}
+
+AuthResult ToResult(const Outcome<Session>& outcome) {
+    try {
+        return {.User = ToUser(outcome.Get().User)};
+    } catch (const Server::AccountRefusal& refusal) {
+        return {ParseEnum<AuthError>(EnumName(refusal.Error)), EnumName(refusal.Error)};
+    } catch (const Server::DatabaseError& error) {
+        return {AuthError::StorageUnavailable, error.what()};
+    } catch (const ConnectionLost& error) {
+        return {AuthError::NetworkRequestFailed, error.what()};
+    } catch (const std::exception& error) {
+        return {AuthError::Failure, error.what()};
+    }
+}
+
+} // namespace
+
+LocalAuth::LocalAuth(ServerLink& server, DeviceStorage& storage) : server(server), storage(storage) {
+    Resume();
+}
+
+void LocalAuth::Resume() {
+    const std::string token = ToText(storage.Get(TokenKey));
+    if (token.empty()) return;
+    try {
+        server.RunNow([&](Server::Host& host) { session = {token, host.Accounts().Authenticate(token)}; });
+    } catch (...) {
+        // The player is asked to sign in, and learns there what is wrong. The token stays for a better day.
+        Log::Warning(Format("[auth] cannot resume the session: {0}", ErrorText(std::current_exception())));
+    }
+}
+
+std::optional<AuthUser> LocalAuth::CurrentUser() const {
+    return Token().empty() ? std::nullopt : std::optional(ToUser(session.User));
+}
+
+void LocalAuth::CreateUser(const std::string& email, const std::string& password, Done done) {
+    Request(Operation::CreateUser, [=](Accounts& accounts) { return accounts.SignUp(email, password); }, done);
+}
+
+void LocalAuth::SignIn(const AuthCredential& credential, Done done) {
+    Request(Operation::SignIn, [=](Accounts& accounts) { return accounts.SignIn(ToServer(credential)); }, done);
+}
+
+void LocalAuth::SignInAnonymously(Done done) {
+    Request(Operation::SignIn, [](Accounts& accounts) { return accounts.SignInAsGuest(); }, done);
+}
+
+void LocalAuth::SignOut() {
+    const auto endSession = [token = Token()](Server::Host& host) {
+        host.Accounts().SignOut(token);
+        return true;
+    };
+    server.Ask(Operation::SignOut, endSession, [](const Outcome<bool>& outcome) {
+        if (outcome.Exception) Log::Warning("[auth] the session stays open: " + ErrorText(outcome.Exception));
+    });
+    Keep({});
+}
+
+void LocalAuth::Link(const AuthCredential& credential, Done done) {
+    const auto link = [credential, token = Token()](Accounts& accounts) {
+        return Session{token, accounts.Link(accounts.Authenticate(token).Id, ToServer(credential))};
+    };
+    Request(Operation::Link, link, done);
+}
+
+void LocalAuth::Unlink(const std::string& providerId, Done done) {
+    const auto unlink = [providerId, token = Token()](Accounts& accounts) {
+        accounts.Unlink(accounts.Authenticate(token).Id, providerId);
+        return Session{token, accounts.Authenticate(token)};
+    };
+    Request(Operation::Unlink, unlink, done);
+}
+
+void LocalAuth::DeleteUser(Done done) {
+    const auto remove = [token = Token()](Accounts& accounts) {
+        accounts.Delete(accounts.Authenticate(token).Id);
+        return Session{};
+    };
+    Request(Operation::DeleteUser, remove, done);
+}
+
+void LocalAuth::Request(const char* operation, Change change, Done done) {
+    const auto work = [change](Server::Host& host) {
+        Accounts accounts = host.Accounts();
+        return host.Transact([&] { return change(accounts); });
+    };
+    server.Ask(operation, work, [this, done](const Outcome<Session>& outcome) {
+        if (!outcome.Exception) Keep(outcome.Result);
+        done(ToResult(outcome));
+    });
+}
+
+void LocalAuth::Keep(const Session& newSession) {
+    session = newSession;
+    storage.Set(TokenKey, session.Token);
+}

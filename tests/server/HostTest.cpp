@@ -1,0 +1,82 @@
+#include "server/core/Call.h"
+#include "services/LocalRig.h"
+
+SERVER_FUNCTION(fixture_add_guests, Player) {
+    call.Accounts.SignInAsGuest();
+    for (int64_t more = call.Amount("more", 2); more > 0; --more)
+        call.Accounts.SignInAsGuest();
+    Server::Require(!call.Request.Has("poor"), JNetResult::ShortOfGold);
+    call.Reply.Set("caller", call.Caller.Id);
+}
+
+SERVER_FUNCTION(fixture_take_over, Player) {
+    call.RequireOwnUid();
+    call.RequireGuest("old_uid");
+}
+
+SERVER_FUNCTION(fixture_for_operators, Operator) {}
+
+namespace {
+
+JNetResult CodeOf(const FunctionResult& result) {
+    return static_cast<JNetResult>(result.Data["fc_result"].AsInt());
+}
+
+int CountAccounts(LocalRig& rig) {
+    int count = 0;
+    rig.Local.Link.RunNow([&](Server::Host& host) {
+        for (Server::Rows rows = host.Db().Query("SELECT id FROM accounts"); rows.Next();)
+            ++count;
+    });
+    return count;
+}
+
+TEST(Host, ARefusedCallChangesNothing) {
+    LocalRig rig;
+    const std::string id = rig.SignUp().User.UserId;
+    const std::pair<const char*, JNetResult> refused[] = {
+        {R"({"more": 1, "poor": 1})", JNetResult::ShortOfGold},
+        {R"({"more": -1})", JNetResult::UnknownError},
+        {R"({"more": 3})", JNetResult::UnknownError},
+        {R"({"more": "x"})", JNetResult::UnknownError},
+        {R"({"more": 1e30})", JNetResult::UnknownError},
+        {"{}", JNetResult::UnknownError},
+        {"[]", JNetResult::UnknownError},
+    };
+    for (const auto& [request, code] : refused) {
+        EXPECT_EQ(CodeOf(rig.Call("fixture_add_guests", Value::Parse(request))), code) << request;
+    }
+    EXPECT_EQ(CodeOf(rig.Call("no_such_function")), JNetResult::UnknownError);
+    EXPECT_EQ(CountAccounts(rig), 1);
+
+    const FunctionResult done = rig.Call("zdev_fixture_add_guests", Value::Object({{"more", 1}}));
+    EXPECT_EQ(done.Data, Value::Object({{"caller", id}, {"fc_result", 1000}}));
+    EXPECT_EQ(CountAccounts(rig), 3);
+}
+
+TEST(Host, OperatorFunctionsNeedTheRole) {
+    LocalOptions options = LocalOptions::InMemory();
+    options.Server.Operators = {"Staff@example.com", ""};
+    LocalRig rig(options);
+
+    rig.SignInAsGuest();
+    EXPECT_EQ(CodeOf(rig.Call("fixture_for_operators")), JNetResult::UnknownError);
+    EXPECT_EQ(rig.Local.Backend.CallAsOperator("fixture_for_operators", Value::Object())["fc_result"], 1000);
+    rig.SignUp("staff@example.com");
+    EXPECT_EQ(CodeOf(rig.Call("fixture_for_operators")), JNetResult::Success);
+}
+
+TEST(Host, ARequestCannotActForAnotherAccount) {
+    LocalRig rig;
+    const std::string guest = rig.SignInAsGuest().User.UserId;
+    const std::string other = rig.SignUp("bo@example.com").User.UserId;
+    const std::string me = rig.SignUp().User.UserId;
+    const auto takeOver = [&](const std::string& from, const std::string& to) {
+        return CodeOf(rig.Call("fixture_take_over", Value::Object({{"old_uid", from}, {"uid", to}})));
+    };
+    EXPECT_EQ(takeOver(guest, other), JNetResult::NoUser);
+    EXPECT_EQ(takeOver(other, me), JNetResult::NoUser);
+    EXPECT_EQ(takeOver(guest, me), JNetResult::Success);
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+#include "base/Files.h"
+#include "server/core/RealtimeTree.h"
+#include "services/LocalRig.h"
+
+namespace {
+
+AuthCredential Password(const std::string& email, const std::string& password) {
+    return {AuthCredential::EmailProvider, password, email};
+}
+
+class LocalServicesOnDisk : public testing::Test {
+protected:
+    ~LocalServicesOnDisk() override { Files::Remove(folder); }
+
+    LocalOptions Options(const std::string& device) const {
+        LocalOptions options = LocalOptions::InMemory();
+        options.Server.DatabasePath = database;
+        options.Server.LockTimeoutMs = 200;
+        options.DeviceFolder = Files::Join(folder, device);
+        options.Threaded = true;
+        return options;
+    }
+
+    const std::string folder = Files::MakeTemporaryFolder();
+    const std::string database = Files::Join(folder, "server.db");
+};
+
+TEST(LocalAuth, NamesWhatIsWrongWithASignUpOrASignIn) {
+    LocalRig rig;
+    const std::string id = rig.SignUp("Aria@Example.com").User.UserId;
+
+    EXPECT_EQ(rig.SignUp(" aria@example.com").Error, AuthError::EmailAlreadyInUse);
+    EXPECT_EQ(rig.SignUp("aria").Error, AuthError::InvalidEmail);
+    EXPECT_EQ(rig.SignUp("bo@example.com", "12345").Error, AuthError::WeakPassword);
+    EXPECT_EQ(rig.SignIn(Password("bo@example.com", "12345")).Error, AuthError::UserNotFound);
+    EXPECT_EQ(rig.SignIn(Password("aria@example.com", "Feathers")).Error, AuthError::WrongPassword);
+    EXPECT_EQ(rig.SignIn({AuthCredential::GameServicesProvider, ""}).Error, AuthError::InvalidCredential);
+    EXPECT_EQ(rig.Auth().CurrentUser()->UserId, id);
+    EXPECT_EQ(rig.SignIn(Password("aria@example.com", "feathers")).User.UserId, id);
+
+    rig.Local.Link.RunNow([&](Server::Host& host) { host.Accounts().SetDisabled(id, true); });
+    EXPECT_EQ(rig.SignIn(Password("aria@example.com", "feathers")).Error, AuthError::UserDisabled);
+    EXPECT_EQ(rig.Call("anything").Errors.at(0).Code, "Unauthenticated");
+}
+
+TEST(LocalAuth, ALinkedGuestKeepsItsIdAndADeletedAccountIsGone) {
+    LocalRig rig;
+    const AuthUser guest = rig.SignInAsGuest().User;
+    const AuthCredential platform{AuthCredential::GameServicesProvider, "code"};
+    const auto link = [&] { return rig.Await<AuthResult>([&](auto done) { rig.Auth().Link(platform, done); }); };
+
+    EXPECT_TRUE(guest.IsAnonymous);
+    EXPECT_FALSE(link().User.IsAnonymous);
+    EXPECT_EQ(link().Error, AuthError::CredentialAlreadyInUse);
+    EXPECT_EQ(rig.SignIn(platform).User.UserId, guest.UserId);
+
+    EXPECT_TRUE(rig.Await<AuthResult>([&](auto done) { rig.Auth().DeleteUser(done); }).Succeeded());
+    EXPECT_FALSE(rig.Auth().CurrentUser());
+    EXPECT_NE(rig.SignIn(platform).User.UserId, guest.UserId);
+}
+
+TEST(Courier, FailsAsOftenAsToldAndAnswersLate) {
+    LocalRig rig;
+    rig.SignUp();
+    rig.Local.Courier.Fail("ping", 2);
+    EXPECT_EQ(rig.Call("ping").Errors.at(0).Code, "Internal");
+    EXPECT_TRUE(rig.Call("zdev_ping").Failed);
+    EXPECT_FALSE(rig.Call("ping").Failed);
+
+    std::string order;
+    rig.Local.Courier.Delay("slow", 2);
+    for (std::string name : {"slow", "quick"}) {
+        rig.Local.Backend.Call(name, Value::Object(), [&order, name](const FunctionResult&) { order += name + " "; });
+    }
+    rig.Step(3, 0.5);
+    EXPECT_EQ(order, "quick ");
+    rig.Step(1, 0.5);
+    EXPECT_EQ(order, "quick slow ");
+}
+
+TEST(LocalDatabase, TakesChatOnlyInTheWritersOwnName) {
+    LocalRig rig;
+    RealtimeDatabase& chat = rig.Local.Backend.Database("chat");
+    const auto push = [&](const std::string& path, const std::string& uid, const std::string& text) {
+        const Value message = Value::Object({{"uid", uid}, {"text", text}});
+        return rig.Await<std::string>([&](auto done) { chat.Push(path, message, done); }).empty();
+    };
+    EXPECT_FALSE(push("messages/en", "", "before signing in"));
+
+    const std::string me = rig.SignUp().User.UserId;
+    const std::string system = Server::RealtimeTree::SystemSenderId;
+    EXPECT_TRUE(push("messages/en", me, "hello"));
+    EXPECT_TRUE(push("messages/system", system, "awake/" + me + "/Aria/1/2"));
+    EXPECT_FALSE(push("messages/en", "other", "hello"));
+    EXPECT_FALSE(push("/messages//en/", "other", "hello"));
+    EXPECT_FALSE(push("messages/en", system, "awake/" + me + "/Aria"));
+    EXPECT_FALSE(push("messages/system", me, "awake/" + me + "/Aria"));
+    EXPECT_FALSE(push("messages/system", system, "awake/other/Aria"));
+    EXPECT_FALSE(push("messages/en", me, std::string(5000, 'a')));
+    EXPECT_NE(rig.Await<std::string>([&](auto done) { chat.Set("messages/en/forged", Value::Object(), done); }), "");
+}
+
+TEST_F(LocalServicesOnDisk, TwoCopiesHearEachOthersChat) {
+    LocalRig speaker(Options("one")), hearer(Options("two"));
+    const std::string uid = speaker.SignUp().User.UserId;
+    hearer.SignInAsGuest();
+    for (int sentAt : {99, 100}) {
+        const Value message = Value::Object({{"uid", uid}, {"send_time", sentAt}});
+        speaker.Await<std::string>(
+            [&](auto done) { speaker.Local.Backend.Database("chat").Push("messages/en", message, done); });
+    }
+    const auto heard = hearer.Await<DatabaseChild>(
+        [&](auto done) { hearer.Local.Backend.Database("chat").Listen({"messages/en", "send_time", 100}, done); });
+    EXPECT_EQ(heard.Data["send_time"], 100);
+}
+
+TEST_F(LocalServicesOnDisk, KeepsTheUserUntilASignOutAndNoSecretInTheDatabase) {
+    const std::string id = LocalRig(Options("one")).SignUp().User.UserId;
+    {
+        LocalRig rig(Options("one"));
+        EXPECT_EQ(rig.Auth().CurrentUser().value().UserId, id);
+        const std::string stored = Files::Read(database);
+        EXPECT_NE(stored.find("aria@example.com"), std::string::npos);
+        EXPECT_EQ(stored.find("feathers"), std::string::npos);
+        EXPECT_EQ(stored.find(rig.Local.Backend.Auth().Token()), std::string::npos);
+        rig.Auth().SignOut();
+    }
+    EXPECT_FALSE(LocalRig(Options("one")).Auth().CurrentUser());
+}
+
+TEST_F(LocalServicesOnDisk, ADamagedLockedOrNewerDatabaseIsAnErrorAndStaysAsItIs) {
+    const std::string noise(8192, 'x');
+    Files::Write(database, noise);
+    LocalRig rig(Options("one"));
+    EXPECT_EQ(rig.SignUp().Error, AuthError::StorageUnavailable);
+    EXPECT_EQ(Files::Read(database), noise);
+
+    Files::Remove(database);
+    Server::Database other(database, 0);
+    other.SetVersion(1000);
+    EXPECT_EQ(rig.SignUp().Error, AuthError::StorageUnavailable);
+    EXPECT_EQ(other.Version(), 1000);
+
+    other.SetVersion(0);
+    EXPECT_TRUE(rig.SignUp().Succeeded());
+    const Server::Transaction lock(other);
+    EXPECT_EQ(rig.Call("anything").Errors.at(0).Code, "Unavailable");
+}
+
+TEST_F(LocalServicesOnDisk, LogsStayBelowTheirCap) {
+    LocalRig rig(Options("one"));
+    rig.Local.CrashLog.SetCollectionEnabled(true);
+    for (int i = 0; i < 100; ++i)
+        rig.Local.CrashLog.Log(std::string(10'000, 'a') + std::to_string(i));
+    const std::string log = Files::Read(folder + "/one/crash.log");
+    EXPECT_LE(log.size(), DeviceStorage::MaxLogBytes);
+    EXPECT_TRUE(log.ends_with("a99\n"));
+}
+
+} // namespace
