@@ -1,0 +1,32 @@
+// Keeps the player's settings. It loads and applies them when it is created; screens change `Option` in place and
+// call Save(). (What an item's options do to the stats is Common::JOption.)
+#pragma once
+
+#include "game/framework/Singleton.h"
+#include "game/player/options/OptionData.h"
+
+#include <string>
+
+class JOption : public SingletonAllTime<JOption> {
+public:
+    static constexpr Vec2 DefaultSkillPos_1{-135, 335};
+    static constexpr Vec2 DefaultSkillPos_2{-135, 135};
+    static constexpr float DefaultSkillSize_1 = 1;
+    static constexpr float DefaultSkillSize_2 = 1;
+
+    OptionData Option;
+    // Set on leaving the control settings, so that the lobby opens the options again.
+    bool IsOpenControlSetting = false;
+
+    // Without a readable file: the defaults, in the device's language.
+    void Load();
+    // Also offers to reload the lobby when the chosen language is not the running one.
+    void Save();
+    // Applies the sound settings and, unless one is loaded already, the language.
+    void Refresh() const;
+    static std::string GetSaveFilePath();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+};

@@ -1,0 +1,47 @@
+// What making a costume costs, the kinds of costume scroll, and the codes in which costumes travel.
+// `lv` is the level being made.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace CostumeRules {
+
+constexpr int MaxLevel = 4;
+constexpr int SlotCount = 4; // head, armour, weapon and wing are the slots that change the hero's look
+
+constexpr int FirstSpecialScroll = 51001;
+constexpr int SpecialScrollKinds = 10;
+constexpr int FirstMythicScroll = 51011;
+constexpr int MythicScrollKinds = 10;
+constexpr int ScrollsPerMythicScroll = 10;
+
+// Making from equipment.
+int UpgradeGold(int lv);
+int UpgradeStone(int lv);
+// The grade of the equipment that serves as material, which is also the level of the costume's stats.
+int GetTargetEquipGrade(int lv, bool normal);
+
+// Making from materials; `type` is "coin", "paper" or "medal".
+int UpgradeMaterialGold(int lv);
+int UpgradeMaterialStone(int lv);
+int UpgradeMaterialAmount(int lv, std::string_view type);
+
+// A short code is a costume id with an appearance step or a level in its last two digits.
+constexpr int ShortCode(int cid, int step) {
+    return cid * 100 + step;
+}
+
+constexpr int CostumeOf(int shortCode) {
+    return shortCode / 100;
+}
+
+constexpr int StepOf(int shortCode) {
+    return shortCode % 100;
+}
+
+constexpr int64_t FullCode(int cid, int lv, int step) {
+    return int64_t{cid} * 100'000 + lv * 1'000 + step;
+}
+
+} // namespace CostumeRules
