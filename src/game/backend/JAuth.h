@@ -1,0 +1,125 @@
+#pragma once
+
+#include "game/backend/AuthPlatform.h"
+#include "game/framework/Singleton.h"
+#include "game/framework/StateMachine.h"
+#include "services/AuthService.h"
+#include "services/GameServices.h"
+
+class JPopup;
+
+ENUM(AuthState, prepare, auth, wait, done, fail, credential, link)
+
+// Signs the player in and keeps the signed-in user: by e-mail on a desktop, through the platform's game services on a
+// phone. It also links, signs out and deletes the account. Every server call waits for IsAuthOk().
+class JAuth : public SingletonAllTime<JAuth> {
+public:
+    static constexpr const char* StringLoginGuest = "guest";
+    static constexpr const char* StringLoginGameCenter = "game_center";
+
+    static bool ForcedLoginEmail;
+    // When false, Init signs in as a guest.
+    static bool ForcedLoginWithStart;
+
+    Entity::StateMachine<AuthState> State{AuthState::prepare};
+    std::optional<AuthUser> User;
+    AuthPlatform CurPlatform = AuthPlatform::none;
+    // False for a kept guest, and after a sign-out.
+    bool AuthenticatedPlatform = false;
+    std::optional<std::string> Adid;
+
+    // What the player typed, and what the platform handed over, for the sign-in in progress.
+    std::string Identifier, Pass;
+    std::optional<std::string> AuthCode;
+    std::optional<AuthCredential> Credential;
+    // The e-mail sign-in offers no new account.
+    bool BlockCreate = false;
+    // The sign-in in progress links the current account to a platform.
+    bool IsLinkAction = false;
+
+    // These run after a result has been handled, whether or not it was a success.
+    Action<> ActionLoginSuccess, ActionLinkSuccess;
+
+    // Goes on with the user kept from an earlier run, or starts a sign-in.
+    void Init();
+    bool IsAuthOk() const;
+    // Empty unless IsAuthOk().
+    std::string Uid() const;
+    bool IsAuthenticated() const;
+    static bool IsEmailLoginPlatform();
+    static AuthPlatform GetDefaultPlatform();
+
+    // With no platform, the device's usual one.
+    void StartLogin(bool isLink = false, AuthPlatform platform = AuthPlatform::none);
+    void LoginGuest();
+    // Signs in with what the current platform has gathered.
+    void TryLogin();
+    void AuthStateChanged();
+
+    void ShowAuthSelectPopup();
+    void ShowLoginPopup();
+    void ShowCreateAccountPopup();
+    void ShowExistWarningPopup();
+    void MakeRetryPopup(const std::string& code);
+    static void MakeQuitPopup();
+    // Warns of playing as a guest; the caller attaches its buttons.
+    static Ref<JPopup> MakeWarringPopup();
+
+    void Logout(bool completely);
+    void DeleteAccount();
+    // Whether a quit now leaves local files that belong to no lasting account. Never before a sign-in has completed.
+    bool ShouldWipeOnQuit() const { return hasSignedIn && !AuthenticatedPlatform; }
+
+    // Wipes the local files, all but the options, when they belong to another account.
+    void CheckLocalUserData() const;
+    // Whether a guest account's progress is still to be carried over.
+    static bool IsCoverGuestLoginExistAuth();
+    static std::string GetSaveFilePath();
+
+    // Ends the whole-run objects that a restart from the logo scene makes anew.
+    void RemoveAllSingleton();
+
+private:
+    using ResultHandler = void (JAuth::*)(const AuthResult&);
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    static void Log(const std::string& message);
+    static AuthService& Auth();
+    AuthService::Done Then(ResultHandler handler);
+    void SignedIn(const AuthUser& user);
+    void Restart();
+
+    void PrepareGooglePlayLogin();
+    void ProcessAuthentication(SignInStatus status);
+    void LoginWithCredential(const AuthCredential& credential, ResultHandler handler);
+    void LoginByEmail();
+    void CreateEmailUser();
+
+    void OnEmailSignIn(const AuthResult& result);
+    void OnPlatformSignIn(const AuthResult& result);
+    void OnQuietSignIn(const AuthResult& result);
+    void OnUserCreated(const AuthResult& result);
+    void OnLinked(const AuthResult& result);
+    void OnUserDeleted(const AuthResult& result);
+
+    void OnLoginResult(AuthError error);
+    void OnCreateResult(AuthError error);
+    void OnLinkResult(AuthError error);
+
+    void SetCredential();
+    void RequestGameCenterCredential();
+    void LinkAuth();
+    void DeleteSignedInUser();
+
+    Ref<JPopup> MakeAccountPopup(const char* okCaption, const Action<>& submit);
+    Ref<JPopup> MakeBlockedPopup() const;
+    void OfferSignInAgain();
+    bool HoldsCurrentUser() const;
+
+    // Results wait here for the next update, after the state that they asked for has taken effect.
+    std::optional<AuthError> linkResult, signUpResult, signInResult;
+    int linkAttempts = 0;
+    bool hasSignedIn = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "base/Value.h"
+#include "engine/scene/Callback.h"
+#include "game/ui/BackImageType.h"
+
+// Takes the reply of a call that succeeded.
+using ReplyCallback = Completion<const Value&>;
+// Runs when the player has confirmed the error popup of a call that failed.
+using ErrorCallback = Completion<>;
+
+// Common::JNet has one function for each thing that the game asks of its server, in one header for each family. Such a
+// function builds the request and sends it at once; it keeps nothing, and the reply is the caller's concern.
+namespace Common::JNet {
+
+void Send(const std::string& function, const Value& request, const ReplyCallback& callback,
+          const ErrorCallback& errorCallback, BackImageType backImage = BackImageType::BaseBackImage);
+
+// What the player is told about a result code (rules/JNetResult.h), in the current language.
+std::string GetErrorMessage(int code);
+
+} // namespace Common::JNet

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/framework/Singleton.h"
+
+class RewardedAd;
+struct AdLoadResult;
+
+// The game's one gateway to rewarded ads. It keeps one ad loaded; a screen calls SetCallback and then Show. The reward
+// callback takes the "pass" value for the server: 0 after an ordinary ad, 1 when the reward comes without one.
+// It also decides which packages may be promoted, and opens their popups.
+class JAdMob : public SingletonAllTime<JAdMob> {
+public:
+    enum class CloseResult { None, Closed, FailedToOpen };
+    enum class LoadResult { None, Loaded, Failed };
+
+    Completion<int> CallbackReward;
+    Completion<> CallbackFail;
+
+    bool IsInit = false;
+    // The ads service reported that it cannot start. The game then goes on without it.
+    bool HasInitFailed = false;
+    bool IsLoaded = false;
+    bool IsLoadedSpecialMediation = false;
+    bool PlayingVideo = false;
+    bool EarnedReward = false;
+    // Set by the package offer, shown in place of an ad, when it closes.
+    bool IsShowPackageADs = false;
+    CloseResult HasClosedResult = CloseResult::None;
+    LoadResult HasLoadedResult = LoadResult::None;
+
+    // Real seconds since the last load or show. Past the limit, the reward is given without an ad.
+    float AdLoadTimer = 0;
+    float AdLoadMaxTimer = 15;
+    bool IsDoneLoadTime() const { return AdLoadTimer >= AdLoadMaxTimer; }
+
+    void Init();
+    void LoadAds();
+    void SetCallback(const Completion<int>& success, const Completion<>& fail = {});
+    // Whether an ad is shown. Without one and within the load limit, no callback runs.
+    bool Show(bool isShowPackageADs = false);
+    bool IsEnableToShow() const { return true; }
+    static void ShowFailMessage();
+    void OnLoadResult();
+    void OnCloseResult();
+
+    // A cid is a row of the table "shop_category". These two append the rows that may be promoted; the second also
+    // holds the monthly, welcome and limited offers to once a week.
+    static void SetPackageAdsCids(std::vector<int>& cids);
+    static void SetPackageAdsCidsForTerm(std::vector<int>& cids);
+    // True for a row of another category. Otherwise whether any of its products (isCheckkAll) or all may be bought.
+    static bool CheckEnableProduct(int cid, const std::string& colum, bool isCheckkAll);
+    static bool GetPackageAdsCid(int cid, bool welcomeCheckAll);
+
+    // Each answers whether it opened a popup. The callback runs when that closes.
+    static bool ShowPackageAds();
+    static bool ShowPackagePromotion(const Completion<>& callback);
+    static bool ShowPackagePromotion(int cid, bool adsCheck, const Completion<>& callback);
+    static bool ShowPackagePromotionForNoCheck(int cid, const Completion<>& callback);
+    static void ShowPackagePromotion_Test(int cid);
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    void OnAdLoaded(const AdLoadResult& result);
+    void ListenTo(RewardedAd& ad);
+
+    std::shared_ptr<RewardedAd> rewardedAd;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "base/Enum.h"
+
+// Which overlay covers the screen while a server call is in flight.
+ENUM(BackImageType, BaseBackImage, SmeltryImage, none)
