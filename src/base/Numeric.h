@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
-inline constexpr float Pi = 3.14159265358979f;
-inline constexpr float DegToRad = Pi / 180;
-inline constexpr float RadToDeg = 180 / Pi;
+#include "base/Vector.h"
 
 // These saturate: a number beyond the integer's range gives the nearest end, and NaN gives 0.
 int TruncateToInt(double number);

@@ -1,0 +1,36 @@
+// Gives the back key to whatever is on top. Each screen, page and popup pushes a named layer when it appears and pops
+// it when it goes; the key runs the newest layer's callback. It does nothing during a server call or while it is
+// locked.
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "game/framework/Singleton.h"
+
+// Something that handles the back key under a name.
+class JHardwareKeyBehaviour {
+public:
+    virtual ~JHardwareKeyBehaviour() = default;
+    virtual void BackKeyAction() = 0;
+    virtual std::string GetMyName() = 0;
+};
+
+class JHardwareKeyListener : public SingletonAllTime<JHardwareKeyListener> {
+public:
+    OrderedMap<std::string, Action<>> Callbacks;
+    // The newest comes first.
+    std::vector<std::string> Layers;
+    // Set around effects that must not be interrupted. A scene change leaves it alone.
+    bool IsLocked = false;
+
+    // A key that is already on the stack keeps its place and its first callback.
+    void Push(Action<> action, const std::string& key);
+    void Pop(std::string key);
+    // Empties the stack.
+    void Init();
+    // Closes layer after layer until "lobby" is on top, or one does not close.
+    void AllPopLobby();
+
+private:
+    void OnUpdate() override;
+    void RunTopLayer();
+};
