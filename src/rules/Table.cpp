@@ -1,7 +1,9 @@
 #include "rules/Table.h"
 
-#include <charconv>
-#include <cmath>
+#include "base/Format.h"
+#include "base/Parse.h"
+#include "base/Strings.h"
+
 #include <unordered_map>
 
 namespace {
@@ -12,15 +14,6 @@ struct TextHash {
 };
 
 using Places = std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>;
-
-// Drops the blanks and the plus sign that a number cell may have and from_chars refuses.
-std::string_view BareNumber(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    return text;
-}
 
 std::string Where(const std::string& table, std::string_view key) {
     return "table " + table + ", row " + std::string(key);
@@ -47,20 +40,15 @@ const std::string* TableRow::FindCell(std::string_view column) const {
     return place != contents->ColumnPlaces.end() && place->second < cells.size() ? &cells[place->second] : nullptr;
 }
 
-void TableRow::Fail(std::string_view column, const std::string& problem) const {
+void TableRow::Refuse(std::string_view column, const std::string& problem) const {
     throw TableError(Where(Contents().Name, Key()) + ", column " + std::string(column) + ": " + problem);
 }
 
-template <class Number>
-Number TableRow::ToNumber(std::string_view text, std::string_view column) const {
-    const std::string_view digits = BareNumber(text);
-    const char* const last = digits.data() + digits.size();
-    Number number{};
-    const auto [stop, error] = std::from_chars(digits.data(), last, number);
-    if (error != std::errc() || stop != last || !std::isfinite(number))
-        Fail(column,
-             "\"" + std::string(text) + "\" is not " + (std::is_integral_v<Number> ? "an integer" : "a number"));
-    return number;
+template <class Parser>
+auto TableRow::ToNumber(Parser parse, std::string_view text, std::string_view column) const {
+    const auto number = parse(text);
+    if (!number) Refuse(column, Format("\"{0}\" is not a number of the right kind", text));
+    return *number;
 }
 
 const std::string& TableRow::Key() const {
@@ -68,7 +56,7 @@ const std::string& TableRow::Key() const {
 }
 
 int TableRow::Id() const {
-    return ToNumber<int>(Key(), "(key)");
+    return ToNumber(TryParseInt, Key(), "(key)");
 }
 
 bool TableRow::Has(std::string_view column) const {
@@ -77,31 +65,28 @@ bool TableRow::Has(std::string_view column) const {
 
 const std::string& TableRow::Text(std::string_view column) const {
     const std::string* cell = FindCell(column);
-    if (!cell) Fail(column, "no such column");
+    if (!cell) Refuse(column, "no such column");
     return *cell;
 }
 
 int TableRow::Int(std::string_view column) const {
-    return ToNumber<int>(Text(column), column);
+    return ToNumber(TryParseInt, Text(column), column);
 }
 
 int64_t TableRow::Int64(std::string_view column) const {
-    return ToNumber<int64_t>(Text(column), column);
+    return ToNumber(TryParseInt64, Text(column), column);
 }
 
 float TableRow::Float(std::string_view column) const {
-    return ToNumber<float>(Text(column), column);
+    return ToNumber(TryParseFloat, Text(column), column);
 }
 
 std::vector<int> TableRow::Ints(std::string_view column, char separator) const {
     std::vector<int> numbers;
-    const std::string_view text = Text(column);
+    const std::string& text = Text(column);
     if (text.empty() || text == "x") return numbers;
-    for (size_t start = 0; start <= text.size();) {
-        const size_t end = std::min(text.find(separator, start), text.size());
-        numbers.push_back(ToNumber<int>(text.substr(start, end - start), column));
-        start = end + 1;
-    }
+    for (const std::string& piece : Split(text, separator))
+        numbers.push_back(ToNumber(TryParseInt, piece, column));
     return numbers;
 }
 

@@ -47,9 +47,9 @@ private:
 
     const TableContents& Contents() const;
     const std::string* FindCell(std::string_view column) const;
-    template <class Number>
-    Number ToNumber(std::string_view text, std::string_view column) const;
-    [[noreturn]] void Fail(std::string_view column, const std::string& problem) const;
+    template <class Parser>
+    auto ToNumber(Parser parse, std::string_view text, std::string_view column) const;
+    [[noreturn]] void Refuse(std::string_view column, const std::string& problem) const;
 
     std::shared_ptr<const TableContents> contents;
     int index = 0;

@@ -1,10 +1,10 @@
 #include "rules/TableSet.h"
 
+#include "base/Files.h"
+#include "base/Strings.h"
 #include "rules/Csv.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -69,11 +69,8 @@ Table TableSet::Parse(std::string_view name, std::string_view text, std::string_
 TableSet TableSet::LoadFolder(const std::string& folder) {
     TableSet set;
     for (const TableSource& source : AllSources) {
-        std::ifstream file(folder + "/" + std::string(source.File) + ".csv", std::ios::binary);
-        if (!file) continue;
-        std::string text(std::istreambuf_iterator<char>(file), {});
-        text.erase(text.find_last_not_of("\r\n") + 1);
-        set.Add(Parse(source.Name, text, source.KeyColumn));
+        const auto text = Files::TryRead(Files::Join(folder, std::string(source.File) + ".csv"));
+        if (text) set.Add(Parse(source.Name, TrimEnd(*text, "\r\n"), source.KeyColumn));
     }
     return set;
 }
