@@ -1,0 +1,190 @@
+#pragma once
+
+#include "base/Vector.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
+
+#include <string_view>
+#include <vector>
+
+// Whether a search looks at hidden objects too.
+enum class Search { Active, All };
+// What an object keeps when it gets a new parent.
+enum class Keep { WorldPlacement, LocalPlacement };
+
+// A node of the scene's tree: a name, a place, children, and the components that make it something.
+// A template is the same kind of tree, but is never active.
+class SceneObject final : public Tracked {
+public:
+    // An empty, active object.
+    static Ref<SceneObject> Create(std::string name, const Ref<SceneObject>& parent = {});
+
+    std::string Name;
+    std::string Tag;
+    int Layer = 0;
+
+    bool IsActiveSelf() const { return activeSelf; }
+    // Active itself and through all its ancestors.
+    bool IsActive() const { return active; }
+    void SetActive(bool value);
+    bool IsTemplate() const;
+    // "Canvas/Panel/Title", for messages.
+    std::string Path() const;
+
+    // The tree. A loop that can reach game code runs over Children(), which is a copy.
+    Ref<SceneObject> Parent() const { return parent; }
+    SceneObject* ParentPointer() const { return parent; }
+    SceneObject& Root();
+    bool IsWithin(const SceneObject& ancestorOrSelf) const;
+    void SetParent(const Ref<SceneObject>& newParent, Keep keep = Keep::WorldPlacement);
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    SceneObject& Child(int index) const;
+    std::vector<Ref<SceneObject>> Children() const;
+    const std::vector<SceneObject*>& ChildPointers() const { return children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child, hidden or not, by name or by a path such as "Panel/Title".
+    Ref<SceneObject> Find(std::string_view path) const;
+    Ref<SceneObject> FindDescendant(std::string_view name) const;
+
+    // The place. Angles are degrees, counter-clockwise about z; a turn about y is drawn as a squash.
+    Vec3 LocalPosition() const { return localPosition; }
+    Vec3 LocalScale() const { return localScale; }
+    float LocalRotation() const { return localRotation; }
+    float LocalRotationY() const { return localRotationY; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalScale(Vec3 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vec3::All(scale)); }
+    void SetLocalRotation(float degrees);
+    void SetLocalRotationY(float degrees);
+
+    Vec3 Position() const { return {WorldTransform().Origin, worldZ}; }
+    // The sum and the product of the local ones, from the root down.
+    float Rotation() const;
+    Vec3 WorldScale() const;
+    void SetPosition(Vec3 position);
+    void SetRotation(float degrees);
+    void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    Vec3 ToWorld(Vec3 localPoint) const;
+    Vec3 ToLocal(Vec3 worldPoint) const;
+    const Affine& WorldTransform() const {
+        if (worldIsStale) UpdateWorld();
+        return world;
+    }
+    // Changes whenever the world transform may have.
+    uint32_t TransformVersion() const { return WorldTransform(), transformVersion; }
+
+    bool HasRect() const { return rect != nullptr; }
+    // Gives the object a rectangle if it has none.
+    RectTransform& Rect();
+
+    // The components, in the order added. Searches go in hierarchy order and begin with this object.
+    const std::vector<Component*>& Components() const { return components; }
+
+    template <class T>
+    Ref<T> AddComponent() {
+        const Ref<T> component = new T;
+        Attach(&*component);
+        return component;
+    }
+    // Takes ownership, and runs the first hooks if the object is active.
+    void Attach(Component* component);
+
+    // T may also be an interface.
+    template <class T>
+    T* ComponentPointer() const {
+        for (Component* component : components)
+            if (T* match = dynamic_cast<T*>(component)) return match;
+        return nullptr;
+    }
+    template <class T>
+    Ref<T> GetComponent() const {
+        return ComponentPointer<T>();
+    }
+    template <class T>
+    Ref<T> FindInParents(Search search = Search::Active) const {
+        return static_cast<T*>(FirstAbove(Is<T>, search));
+    }
+    template <class T>
+    Ref<T> FindInChildren(Search search = Search::Active) const {
+        return static_cast<T*>(FirstBelow(Is<T>, search));
+    }
+    // Search::Active skips hidden descendants, but not this object: it works in a template or a pooled object too.
+    template <class T>
+    std::vector<Ref<T>> FindAllInChildren(Search search = Search::Active) const {
+        std::vector<Ref<T>> found;
+        for (Component* component : AllBelow(Is<T>, search))
+            found.emplace_back(static_cast<T*>(component));
+        return found;
+    }
+
+    using ComponentTest = bool (*)(Component*);
+    template <class T>
+    static bool Is(Component* component) {
+        return dynamic_cast<T*>(component) != nullptr;
+    }
+    Component* FirstAbove(ComponentTest test, Search search) const;
+    Component* FirstBelow(ComponentTest test, Search search) const;
+    std::vector<Component*> AllBelow(ComponentTest test, Search search) const;
+
+private:
+    friend class Lifecycle;
+    friend class RectTransform;
+    friend class TreeCopier;
+
+    explicit SceneObject(std::string name) : Name(std::move(name)) {}
+    ~SceneObject() override;
+
+    std::vector<SceneObject*>* Siblings() const;
+    void Link(SceneObject* newParent);
+    void Unlink();
+    void CollectBelow(ComponentTest test, Search search, std::vector<Component*>& found) const;
+    void MarkWorldStale();
+    void UpdateWorld() const;
+
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children;
+    std::vector<Component*> components;
+    RectTransform* rect = nullptr;
+
+    Vec3 localPosition, localScale{1, 1, 1};
+    float localRotation = 0, localRotationY = 0;
+    mutable Affine world;
+    mutable float worldZ = 0;
+    mutable uint32_t transformVersion = 0;
+    mutable bool worldIsStale = true;
+
+    bool activeSelf = true;
+    bool active = false;
+    bool isDetached = true; // a root outside the scene: a template, or a copy not yet placed
+    bool survivesLoads = false;
+    bool isDying = false;
+};
+
+// Copies a template or a live object under a parent (none: the scene's root), keeping its local placement. References
+// into the copied tree are remapped. The creation and shown hooks run inside this call. An empty source throws.
+Ref<SceneObject> Instantiate(const Ref<SceneObject>& source, const Ref<SceneObject>& parent = {});
+// As Instantiate, but the copy is at a world position before its hooks run.
+Ref<SceneObject> InstantiateAt(const Ref<SceneObject>& source, Vec3 position, const Ref<SceneObject>& parent = {});
+Component* InstantiateComponent(const Component& source, const Ref<SceneObject>& parent, const Vec3* position);
+
+// Copy the component's whole object and return the component's copy.
+template <class T>
+    requires(!std::is_same_v<T, SceneObject>)
+Ref<T> Instantiate(const Ref<T>& source, const Ref<SceneObject>& parent = {}) {
+    return static_cast<T*>(InstantiateComponent(*source, parent, nullptr));
+}
+template <class T>
+    requires(!std::is_same_v<T, SceneObject>)
+Ref<T> InstantiateAt(const Ref<T>& source, Vec3 position, const Ref<SceneObject>& parent = {}) {
+    return static_cast<T*>(InstantiateComponent(*source, parent, &position));
+}
+
+// At the end of the frame, or after a delay in game time. Whatever is absent or already destroyed is ignored.
+void Destroy(const Ref<SceneObject>& object, float delay = 0);
+void DestroyNow(const Ref<SceneObject>& object);
+void DestroyChildren(const Ref<SceneObject>& object);
+// Takes one component off its object at the end of the frame.
+void DestroyComponent(const Ref<Component>& component);
