@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Color.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A stretch of text with one look.
+struct TextSpan {
+    std::string Characters;
+    std::optional<Color> Tint;
+    std::optional<float> Size;
+    bool Bold = false;
+};
+
+// Reads <color=#hex or name>, <size=N> and <b>, which nest. Anything else in angle brackets is ordinary text.
+std::vector<TextSpan> ParseRichText(std::string_view markup);
+std::string StripRichText(std::string_view markup);
