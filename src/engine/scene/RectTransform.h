@@ -47,6 +47,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class TreeCopier;
 
     Bounds ParentBounds() const;
     Vec2 AnchorPoint() const;

@@ -9,6 +9,8 @@ namespace Templates {
 // The path ignores case; a missing one gives none. A faulty file throws, naming file and line.
 Ref<SceneObject> Load(std::string_view path);
 bool Exists(std::string_view path);
+// Of every template that is not abstract.
+std::vector<std::string> AllPaths();
 
 // The component of that type on the template's root.
 template <class T>

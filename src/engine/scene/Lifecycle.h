@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Runs the components' hooks and decides when memory goes. For the scene and template modules only.
+class Lifecycle {
+public:
+    static std::vector<SceneObject*> Roots;
+
+    // An object outside the scene, for building a template.
+    static SceneObject& CreateDetached(std::string name);
+    // Puts detached trees into the scene, then runs their first hooks.
+    static void Place(const std::vector<SceneObject*>& trees, SceneObject* parent, const Vec3* position = nullptr);
+    static void KeepAcrossLoads(SceneObject& object) { object.Root().survivesLoads = true; }
+
+    // Brings a tree's activity, or one component's, in line with its switches.
+    static void RefreshActivity(SceneObject& object);
+    static void RefreshShown(Component& component);
+    static void Create(Component& component);
+
+    static void NotifyResize(SceneObject& object);
+    static void NotifyChildrenChanged(SceneObject* object);
+    static void NotifyParentChanged(SceneObject& object);
+    static void NotifyPause(bool isPaused);
+    static void NotifyQuit();
+
+    static void RunStarts();
+    static void RunPhysicsSteps() { RunTicks(Component::PhysicsStepTick, &Component::OnPhysicsStep, "OnPhysicsStep"); }
+    static void RunUpdates() { RunTicks(Component::UpdateTick, &Component::OnUpdate, "OnUpdate"); }
+    static void RunLateUpdates() { RunTicks(Component::LateUpdateTick, &Component::OnLateUpdate, "OnLateUpdate"); }
+    static void NeverTick(Component& component, Component::Tick tick);
+
+    static void DestroyLater(Tracked& target, double time);
+    static void DestroyTrees(const std::vector<SceneObject*>& trees);
+    static void DestroyDue();
+    static void DestroyScene(bool survivorsToo);
+    // Frees what is destroyed and held by no Ref.
+    static void FreeUnheld();
+    // Frees what is destroyed and not awaiting a completion, or simply all that is destroyed.
+    static void Reclaim(bool evenAwaiting = false);
+    static void ForgetPending();
+
+private:
+    struct TickList {
+        std::vector<Component*> Components;
+        bool HasHoles = false;
+    };
+    static TickList tickLists[Component::TickCount];
+
+    static void SpreadActivity(SceneObject& object);
+    static void RunActivityHooks(size_t first);
+    static void RunTicks(Component::Tick tick, void (Component::*hook)(), const char* name);
+    static void StartTicking(Component& component);
+    static void StopTicking(Component& component, Component::Tick tick);
+    static void RunDestroyHook(Component& component);
+    static void RemoveComponent(Component& component);
+    static void Bury(SceneObject& object);
+    static void Bury(Component& component);
+};
+
+// Runs a hook, logging what it throws.
+template <class Hook>
+void RunGuarded(Component& component, const char* name, Hook hook) {
+    try {
+        hook();
+    } catch (...) {
+        Log::CaughtException(std::string(name) + " of " + component.Describe());
+    }
+}

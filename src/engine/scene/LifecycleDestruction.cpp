@@ -1,0 +1,153 @@
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+struct Doomed {
+    Ref<Tracked> Target;
+    double Time;
+};
+
+std::vector<Doomed> doomed;
+// Destroyed, but not yet freed. Memory goes only between frames, so no running method loses its object.
+std::vector<Tracked*> graveyard;
+bool hasFreshGraves = false;
+
+// A Ref that lets go of a destroyed object is noticed within this many frames.
+constexpr int FramesBetweenSweeps = 120;
+
+// Freeing one may release others, so it goes round until nothing more can go.
+template <class Test>
+void FreeAllThat(Test canGo) {
+    for (size_t before = graveyard.size() + 1; graveyard.size() < before;) {
+        before = graveyard.size();
+        std::erase_if(graveyard, [&](Tracked* target) { return canGo(*target) && (delete target, true); });
+    }
+}
+
+} // namespace
+
+void Lifecycle::DestroyLater(Tracked& target, double time) {
+    doomed.push_back({target, time});
+}
+
+void Lifecycle::DestroyDue() {
+    // Hooks may doom more, which go in the same pass.
+    for (size_t i = 0; i < doomed.size(); ++i) {
+        Tracked* target = doomed[i].Target.Get();
+        if (!target || doomed[i].Time > Time::Now) continue;
+        if (auto* object = dynamic_cast<SceneObject*>(target))
+            DestroyTrees({object});
+        else
+            RemoveComponent(static_cast<Component&>(*target));
+    }
+    std::erase_if(doomed, [](const Doomed& entry) { return !entry.Target; });
+}
+
+void Lifecycle::DestroyTrees(const std::vector<SceneObject*>& trees) {
+    std::vector<SceneObject*> dying;
+    for (SceneObject* tree : trees)
+        if (!std::exchange(tree->isDying, true)) dying.push_back(tree);
+
+    for (SceneObject* tree : dying)
+        RefreshActivity(*tree);
+    for (SceneObject* tree : dying)
+        for (Component* component : tree->AllBelow([](Component*) { return true; }, Search::All))
+            RunDestroyHook(*component);
+    for (SceneObject* tree : dying) {
+        if (!tree->IsAlive()) continue;
+        SceneObject* parent = tree->parent;
+        tree->Unlink();
+        Bury(*tree);
+        NotifyChildrenChanged(parent);
+    }
+}
+
+void Lifecycle::RunDestroyHook(Component& component) {
+    if (std::exchange(component.isDying, true)) return;
+    RefreshShown(component);
+    if (component.created) RunGuarded(component, "OnDestroy", [&] { component.OnDestroy(); });
+}
+
+void Lifecycle::RemoveComponent(Component& component) {
+    RunDestroyHook(component);
+    if (!component.IsAlive()) return;
+    std::erase(component.Object().components, &component);
+    Bury(component);
+}
+
+void Lifecycle::Bury(SceneObject& object) {
+    for (Component* component : std::exchange(object.components, {}))
+        Bury(*component);
+    for (SceneObject* child : std::exchange(object.children, {}))
+        Bury(*child);
+    object.parent = nullptr;
+    object.isDying = object.isDetached = true;
+    object.slot->IsDestroyed = true;
+    graveyard.push_back(&object);
+    hasFreshGraves = true;
+}
+
+void Lifecycle::Bury(Component& component) {
+    Routines::StopAll(component);
+    component.isDying = true;
+    component.slot->IsDestroyed = true;
+    graveyard.push_back(&component);
+    hasFreshGraves = true;
+}
+
+void Lifecycle::DestroyScene(bool survivorsToo) {
+    // What the destruction hooks create belongs to the old scene too.
+    for (;;) {
+        std::vector<SceneObject*> trees = Roots;
+        std::erase_if(trees, [&](SceneObject* root) { return root->survivesLoads && !survivorsToo; });
+        if (trees.empty()) return;
+        DestroyTrees(trees);
+    }
+}
+
+void Lifecycle::FreeUnheld() {
+    if (std::exchange(hasFreshGraves, false) || Time::Frame % FramesBetweenSweeps == 0)
+        FreeAllThat([](Tracked& target) { return target.slot->Holders == 0; });
+}
+
+void Lifecycle::Reclaim(bool evenAwaiting) {
+    for (size_t before = graveyard.size() + 1; graveyard.size() < before;) {
+        before = graveyard.size();
+        std::unordered_set<const Tracked*> kept;
+        for (Tracked* target : graveyard) {
+            if (evenAwaiting || target->slot->Completions == 0) continue;
+            kept.insert(target);
+            if (auto* component = dynamic_cast<Component*>(target)) kept.insert(&component->Object());
+        }
+        FreeAllThat([&](Tracked& target) { return !kept.contains(&target); });
+    }
+}
+
+void Lifecycle::ForgetPending() {
+    doomed.clear();
+    RunStarts();
+    Routines::ResumeDue();
+}
+
+void Destroy(const Ref<SceneObject>& object, float delay) {
+    if (object) Lifecycle::DestroyLater(*object, Time::Now + delay);
+}
+
+void DestroyNow(const Ref<SceneObject>& object) {
+    if (object) Lifecycle::DestroyTrees({object.Get()});
+}
+
+void DestroyChildren(const Ref<SceneObject>& object) {
+    if (!object) return;
+    for (SceneObject* child : object->ChildPointers())
+        Destroy(child);
+}
+
+void DestroyComponent(const Ref<Component>& component) {
+    if (component) Lifecycle::DestroyLater(*component, Time::Now);
+}

@@ -1,0 +1,163 @@
+#include "base/Files.h"
+#include "engine/EngineTest.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Probe.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+
+COMPONENT(Probe, Component, OPTIONAL(Other), OPTIONAL(Label), Slots, Steps, Numbers, Mood, Count, OnPoke, METHOD(Add))
+COMPONENT(StrictProbe, Probe, Needed)
+
+namespace {
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() {
+        Files::Write(
+            folder + "/scenes/Pair.xml",
+            R"(<scene><object name="a"><Probe Other="#b"/></object><object name="b"><Probe Other="#a"/></object></scene>)");
+        Assets::Mount(folder);
+        Probe::TakeDiary();
+    }
+    ~SceneTest() override { Files::Remove(folder); }
+
+    static Ref<Probe> MakeProbe(std::string name) {
+        return SceneObject::Create(std::move(name))->AddComponent<Probe>();
+    }
+    static void LoadPair() {
+        Scenes::Load("pair");
+        RunFrames();
+    }
+
+    const std::string folder = Files::MakeTemporaryFolder();
+};
+
+TEST_F(SceneTest, HooksRunInOrderAndHiddenObjectsWait) {
+    const auto root = Spawn(R"(<object name="a"><Probe/><object name="b"><Probe/></object>
+                               <object name="c" active="false"><Probe/></object></object>)");
+    EXPECT_EQ(Probe::TakeDiary(), "a.create b.create a.show b.show ");
+    Time::Scale = 0;
+    RunFrames(2);
+    EXPECT_EQ(Probe::TakeDiary(), "a.start b.start ");
+
+    Destroy(root);
+    EXPECT_TRUE(root);
+    RunFrames();
+    EXPECT_FALSE(root);
+    EXPECT_EQ(Probe::TakeDiary(), "a.hide b.hide a.destroy b.destroy ");
+}
+
+TEST_F(SceneTest, AThrowingHookIsLoggedAndOthersStillRun) {
+    const auto faulty = MakeProbe("faulty"), sound = MakeProbe("sound");
+    faulty->EachUpdate = {faulty, [&] { faulty->Other->Count = 1; }};
+    sound->EachUpdate = {sound, [&] { ++sound->Count; }};
+    ExpectError("OnUpdate of Probe on faulty: used an empty Ref");
+    RunFrames();
+    EXPECT_EQ(sound->Count, 1);
+}
+
+TEST_F(SceneTest, ALoadEndsTheOldSceneFirstAndReclaimsCycles) {
+    LoadPair();
+    EXPECT_EQ(Scenes::CurrentName(), "Pair");
+    const auto old = Scenes::FindComponent<Probe>(), survivor = MakeProbe("survivor");
+    Scenes::KeepAcrossLoads(survivor->Object());
+    RunFrames();
+    Probe::TakeDiary();
+
+    LoadPair();
+    EXPECT_EQ(Probe::TakeDiary(), "a.hide b.hide a.destroy b.destroy a.create b.create a.show b.show a.start b.start ");
+    EXPECT_TRUE(old.IsEmpty());
+    EXPECT_THROW(old->Add(1), std::logic_error);
+    EXPECT_TRUE(survivor);
+    EXPECT_THROW(Scenes::Load("missing"), std::runtime_error);
+}
+
+TEST_F(SceneTest, AnActionIsSkippedButACompletionOutlivesItsOwner) {
+    const auto probe = MakeProbe("p");
+    Probe* self = probe.Get();
+    const Action<int> action{self, [self](int amount) { self->Add(amount); }};
+    Completion<int> completion{self, [self](int amount) {
+                                   self->Add(amount);
+                                   Destroy(self->Object());
+                               }};
+    LoadPair();
+    action(1);
+    completion(10);
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(probe->Count, 10);
+
+    completion = nullptr;
+    LoadPair();
+    EXPECT_TRUE(probe.IsEmpty());
+}
+
+TEST_F(SceneTest, ReparentingKeepsWorldOrLocalPlacement) {
+    const auto parent = Spawn(R"(<object pos="10 0" scale="-2 2" rotation="90"/>)"),
+               child = Spawn(R"(<object pos="3 4 5"/>)");
+    child->SetParent(parent);
+    EXPECT_NEAR(Distance(child->Position(), Vec3(3, 4, 5)), 0, 1e-5);
+    EXPECT_EQ(child->WorldScale(), Vec3::All(1));
+
+    child->SetLocalPosition({1, 0});
+    EXPECT_NEAR(Distance(child->Position(), Vec3(10, -2)), 0, 1e-5);
+    child->SetParent(nullptr, Keep::LocalPlacement);
+    EXPECT_EQ(child->Position(), Vec3(1, 0));
+    EXPECT_THROW(parent->SetParent(parent), std::logic_error);
+}
+
+TEST_F(SceneTest, RectanglesFollowTheirParent) {
+    const auto root = Spawn(R"(<object size="200 100"><object fill="10 20 30 40"/>
+                               <object anchor="top-right" pos="-5 -5" size="20 10"/></object>)");
+    root->Rect().SetWidth(400);
+    EXPECT_EQ(root->Child(0).Rect().WorldBounds(), (Bounds{{-190, -10}, {170, 30}}));
+    SceneObject& corner = root->Child(1);
+    EXPECT_EQ(corner.LocalPosition(), Vec3(195, 45));
+    corner.SetLocalPosition({0, 0});
+    EXPECT_EQ(corner.Rect().AnchoredPosition(), Vec2(-200, -50));
+}
+
+Routine Count(Ref<Probe> probe, int times) {
+    for (int i = 0; i < times; ++i) {
+        ++probe->Count;
+        co_await Seconds(0.5f);
+    }
+}
+
+Routine CountThenHide(Ref<Probe> probe) {
+    co_await Count(probe, 2);
+    probe->Object().SetActive(false);
+    probe->Count += 10;
+    co_await NextFrame();
+    probe->Count += 100;
+}
+
+Routine FailLater() {
+    co_await RealSeconds(0.1f);
+    co_await Count(nullptr, 1);
+}
+
+TEST_F(SceneTest, RoutinesNestWaitInGameTimeAndEndWithTheirObject) {
+    const auto probe = MakeProbe("p");
+    const RoutineHandle routine = probe->StartRoutine(CountThenHide(probe));
+    EXPECT_EQ(probe->Count, 1);
+    Time::Scale = 0;
+    RunSeconds(2);
+    EXPECT_EQ(probe->Count, 1);
+    Time::Scale = 1;
+    RunSeconds(2);
+    EXPECT_EQ(probe->Count, 12);
+    EXPECT_FALSE(routine);
+}
+
+TEST_F(SceneTest, OneRoutineStopsOrFailsWithoutTheOthers) {
+    const auto probe = MakeProbe("p");
+    probe->StartRoutine(Count(probe, 3)).Stop();
+    probe->StartRoutine(FailLater());
+    probe->StartRoutine(Count(probe, 3));
+    ExpectError("a routine of Probe on p");
+    RunSeconds(2);
+    EXPECT_EQ(probe->Count, 4);
+}
+
+} // namespace
