@@ -32,3 +32,6 @@ endforeach()
 
 add_test(NAME includes_point_one_way COMMAND ${CMAKE_COMMAND} -P cmake/CheckIncludes.cmake
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+
+add_test(NAME driver_fails_when_it_should COMMAND ${CMAKE_SOURCE_DIR}/tests/play/driver_failures.sh $<TARGET_FILE:drive>)
+set_tests_properties(driver_fails_when_it_should PROPERTIES ENVIRONMENT "${HEADLESS}")

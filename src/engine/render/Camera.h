@@ -8,10 +8,12 @@
 // of the greatest depth; any other only measures.
 class Camera : public Component {
 public:
+    static constexpr Color DefaultBackground = Color::Rgb(0x120e26);
+
     // Half the visible height, in world units.
     float OrthographicSize = 3.6f;
     int Depth = 0;
-    Color Background = {0.07f, 0.055f, 0.15f, 1};
+    Color Background = DefaultBackground;
 
     // Empty when the scene has no camera.
     static Ref<Camera> Main();
@@ -26,6 +28,6 @@ public:
     Vec2 WorldToScreenPoint(Vec2 worldPoint) const;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnShow() override;
+    void OnHide() override;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "base/Format.h"
 #include "engine/render/art/ArtLibrary.h"
 #include "engine/render/art/Picture.h"
 
@@ -64,4 +65,16 @@ std::vector<Sprite> SpriteAtlas::Sprites() const {
         for (const std::string& path : ArtLibrary::Main().PathsIn(folder))
             sprites.push_back(Sprite::Load(path));
     return sprites;
+}
+
+void ParseField(Sprite& sprite, std::string_view text) {
+    std::string_view path = text.substr(0, text.find(' '));
+    sprite = path == Sprite::White().Path() ? Sprite::White() : Sprite::Load(path);
+    if (!sprite && !text.empty()) Fail("there is no picture {0}", path);
+    if (path != text) sprite = sprite.Recolored(text.substr(path.size()));
+}
+
+void ParseField(SpriteAtlas& atlas, std::string_view folder) {
+    atlas = SpriteAtlas::Load(folder);
+    if (!atlas && !folder.empty()) Fail("there are no pictures in {0}", folder);
 }

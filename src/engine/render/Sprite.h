@@ -53,6 +53,9 @@ private:
     const Picture* picture = nullptr;
 };
 
+// Reads a template's field: a path that must exist, then any colour swaps. The empty text gives an empty sprite.
+void ParseField(Sprite& sprite, std::string_view text);
+
 // The pictures of one folder of content/art, found by name.
 class SpriteAtlas {
 public:
@@ -72,3 +75,5 @@ public:
 private:
     std::string folder;
 };
+
+void ParseField(SpriteAtlas& atlas, std::string_view folder);

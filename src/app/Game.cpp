@@ -1,0 +1,55 @@
+#include "app/Game.h"
+
+#include "app/GameOptions.h"
+#include "base/BuildInfo.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Settings.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "services/local/LocalServices.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string UserDataFolder() {
+    if (const char* shared = std::getenv("XDG_DATA_HOME"); shared && shared[0] == '/')
+        return Files::Join(shared, "lumentale");
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) Fail("there is no home folder: say where the data goes with --data-dir");
+    return Files::Join(home, ".local/share/lumentale");
+}
+
+std::string Subfolder(const std::string& dataFolder, const char* name) {
+    std::string path = Files::Join(dataFolder, name);
+    Files::MakeFolder(path);
+    return path;
+}
+
+} // namespace
+
+Game::Game(const GameOptions& options, ServerMode mode) : prompter(std::make_unique<FixedPrompter>()) {
+    std::string folder = options.DataFolder.empty() ? UserDataFolder() : options.DataFolder;
+    Settings::LoadDefaults(Files::Join(BuildInfo::ContentFolder, "settings.ini"));
+    Settings::LoadOverrides(Files::Join(folder, "settings.ini"));
+    Application::SetPersistentDataPath(Subfolder(folder, "saves"));
+    Application::SetDevelopment(options.Development);
+
+    LocalOptions local = LocalOptions::FromSettings(Subfolder(folder, "backend"), Subfolder(folder, "device"));
+    local.Threaded = mode == ServerMode::Threaded;
+    services = std::make_unique<LocalServices>(local, *prompter);
+
+    Scenes::Load(options.Scene);
+}
+
+Game::~Game() {
+    FrameLoop::NotifyQuit();
+    FrameLoop::Reset();
+}
+
+void Game::RunFrame(float realSeconds) {
+    services->Update(realSeconds);
+    FrameLoop::RunFrame(realSeconds);
+}

@@ -1,0 +1,69 @@
+#include "app/Game.h"
+#include "app/GameOptions.h"
+#include "base/Random.h"
+#include "base/Strings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/FrameLoop.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// "ko" for "ko_KR.UTF-8".
+std::string UserLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (!locale || !locale[0]) continue;
+        std::string code = SplitAny(locale, "_.@").front();
+        return code == "C" || code == "POSIX" ? "en" : code;
+    }
+    return "en";
+}
+
+// A minimised window pauses the application, as the home button does on a phone.
+void PauseWhileMinimized(Window& window, FramePacer& pacer) {
+    if (!window.IsMinimized()) return;
+    FrameLoop::NotifyPause(true);
+    while (window.IsMinimized() && !Application::IsQuitting()) {
+        pacer.WaitForNextFrame();
+        window.PumpEvents();
+    }
+    FrameLoop::NotifyPause(false);
+}
+
+void Play(const GameOptions& options) {
+    Application::SetSystemLanguage(UserLanguage());
+    Random::Generator() = RandomGenerator::Fresh();
+    Window window({"Lumentale", options.Width, options.Height, options.Fullscreen});
+    Game game(options, Game::ServerMode::Threaded);
+    Renderer renderer;
+    FramePacer pacer;
+    while (!Application::IsQuitting()) {
+        float seconds = pacer.WaitForNextFrame();
+        window.PumpEvents();
+        game.RunFrame(seconds);
+        renderer.Draw(window);
+        window.Present();
+        PauseWhileMinimized(window, pacer);
+    }
+}
+
+} // namespace
+
+int main(int count, char** arguments) try {
+    GameOptions options = GameOptions::Parse({count, arguments});
+    if (options.ShowHelp)
+        std::cout << GameOptions::Usage;
+    else if (options.ShowVersion)
+        std::cout << "Lumentale " << Application::Version() << '\n';
+    else
+        Play(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "lumentale: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

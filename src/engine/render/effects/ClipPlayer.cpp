@@ -1,0 +1,67 @@
+#include "engine/render/effects/ClipPlayer.h"
+
+#include "engine/render/effects/AnimationClip.h"
+#include "engine/render/effects/ClipTrack.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+COMPONENT(ClipPlayer, Component, OPTIONAL(Clip), PlayOnShow, Speed, Unscaled)
+
+std::vector<Ref<AnimationClip>> ClipPlayer::Clips() const {
+    std::vector<Ref<AnimationClip>> clips;
+    for (SceneObject* child : Object().ChildPointers())
+        if (Ref<AnimationClip> clip = child->GetComponent<AnimationClip>()) clips.push_back(clip);
+    return clips;
+}
+
+bool ClipPlayer::Play() {
+    if (Clip) return Play(Clip);
+    std::vector<Ref<AnimationClip>> clips = Clips();
+    return !clips.empty() && Play(clips.front());
+}
+
+bool ClipPlayer::Play(std::string_view name) {
+    for (const Ref<AnimationClip>& clip : Clips())
+        if (clip->Name() == name) return Play(clip);
+    return false;
+}
+
+bool ClipPlayer::Play(const Ref<AnimationClip>& clip) {
+    if (!clip) return false;
+    for (ClipBinding& binding : bindings)
+        binding.Release();
+    bindings.clear();
+    for (const ClipTrack& track : clip->Tracks())
+        bindings.emplace_back(track, Object());
+    length = clip->Length();
+    looping = clip->Loop && length > 0;
+    playing = true;
+    Rewind();
+    return true;
+}
+
+void ClipPlayer::Rewind() {
+    time = 0;
+    Pose();
+}
+
+void ClipPlayer::OnShow() {
+    if (PlayOnShow) Play();
+}
+
+void ClipPlayer::OnUpdate() {
+    if (!playing) return;
+    time += (Unscaled ? std::min(Time::UnscaledDelta, Time::LongestFrame) : Time::Delta) * Speed;
+    if (looping) time = std::fmod(time, length);
+    playing = time < length;
+    Pose();
+}
+
+// By index, since showing an object can reach game code that plays another clip.
+void ClipPlayer::Pose() {
+    for (size_t i = 0; i < bindings.size(); ++i)
+        bindings[i].Apply(time);
+}

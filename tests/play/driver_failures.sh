@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The scripts prove nothing unless the driver fails when it should. Usage: driver_failures.sh DRIVE
+drive=$1 status=0
+
+# fails MESSAGE SCRIPT
+fails() {
+    if output=$(printf 'scene Preview\n%b\n' "$2" | "$drive" - 2>&1) || [[ $output != *"$1"* ]]; then
+        echo "'$2' should have failed with '$1', but gave: $output"
+        status=1
+    fi
+}
+
+fails '-:3: there is no command jump' '# a comment\njump'
+fails '-:2: usage: wait' 'wait'
+fails '-:2: a quote is not closed' 'tap "Play'
+fails '-:2: Play # now is not on the screen' 'tap "Play # now" # later'
+fails '-:2: gave up waiting for scene Lobby' 'until scene Lobby within 1'
+fails '-:2: gave up waiting for no object Camera' 'until no object Camera within 0'
+fails 'the expected error "boom" never came' 'expect-error "boom"'
+fails '-:2: cannot write' 'shot /nowhere/shot.png'
+exit $status

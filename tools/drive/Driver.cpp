@@ -1,0 +1,72 @@
+#include "drive/Driver.h"
+
+#include "app/Game.h"
+#include "base/Clock.h"
+#include "base/Numeric.h"
+#include "base/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Every run begins on Wednesday 4 March 2026 at 03:00 UTC, which is noon where the days reset.
+constexpr int64_t StartInstant = 1'772'593'200'000;
+constexpr double FrameSeconds = 1.0 / Time::FramesPerSecond;
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds * Time::FramesPerSecond);
+}
+
+} // namespace
+
+Driver::Driver(const DriverOptions& options) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    Clock::Fix(StartInstant);
+    Random::FixEntropy(options.Seed);
+    Application::SetSystemLanguage(options.Language);
+    Screen::SetSize(options.Game.Width, options.Game.Height);
+    game = std::make_unique<Game>(options.Game, Game::ServerMode::Stepped);
+}
+
+Driver::~Driver() = default;
+
+void Driver::RunFrames(int count) {
+    for (int i = 0; i < count && !Application::IsQuitting(); ++i) {
+        Clock::Advance(FrameSeconds);
+        game->RunFrame(static_cast<float>(FrameSeconds));
+        Errors.ThrowIfUnexpected();
+    }
+}
+
+void Driver::RunSeconds(float seconds) {
+    RunFrames(FramesIn(seconds));
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames <= 0 || Application::IsQuitting()) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+Bitmap Driver::Screenshot() {
+    if (!window) {
+        window = std::make_unique<Window>(
+            Window::Options{.Width = Screen::Width(), .Height = Screen::Height(), .Offscreen = true});
+        renderer = std::make_unique<Renderer>();
+    }
+    renderer->Draw(*window);
+    return window->Capture();
+}
+
+void Driver::Finish() {
+    game.reset();
+    Errors.ThrowIfUnexpected();
+    Errors.ThrowIfStillExpecting();
+}

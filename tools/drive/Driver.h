@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/GameOptions.h"
+#include "drive/ErrorWatch.h"
+
+#include <functional>
+#include <memory>
+
+class Game;
+class Renderer;
+class Window;
+struct Bitmap;
+
+struct DriverOptions {
+    GameOptions Game;
+    int64_t Seed = 1;
+    std::string Language = "en";
+};
+
+// Runs the real game on a virtual clock, as fast as it can, for a script's commands. Whatever fails throws, and so
+// does any frame that logs an unexpected error.
+class Driver {
+public:
+    static constexpr float DefaultPatience = 60;
+
+    explicit Driver(const DriverOptions& options);
+    ~Driver();
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+    // Runs frames until the condition holds. Returns false when it has not within that many seconds.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = DefaultPatience);
+
+    // Draws the current frame. Nothing else does.
+    Bitmap Screenshot();
+    // Quits the game and checks that the errors were exactly those expected.
+    void Finish();
+
+    ErrorWatch Errors;
+
+private:
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Game> game;
+};

@@ -1,0 +1,78 @@
+// Commands that do what a player does, through the same events as a window sends.
+
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "drive/Command.h"
+#include "drive/Targets.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/pointer/HitTest.h"
+
+namespace {
+
+constexpr int DragFrames = 15;
+
+void Send(Driver& driver, const InputEvent& event) {
+    Input::Push(event);
+    driver.RunFrames();
+}
+
+void TapAt(Driver& driver, Vec2 point) {
+    Send(driver, InputEvent::PointerDown(point));
+    Send(driver, InputEvent::PointerUp(point));
+    driver.RunFrames();
+}
+
+void Press(Driver& driver, Key key, float seconds = 0) {
+    Send(driver, InputEvent::KeyDown(key));
+    driver.RunSeconds(seconds);
+    Send(driver, InputEvent::KeyUp(key));
+}
+
+Vec2 PointAt(const ScriptLine& line, int argument) {
+    return Targets::Flipped({line.Float(argument), line.Float(argument + 1)});
+}
+
+Key KeyNamed(const std::string& name) {
+    for (Key key : EnumValues<Key>())
+        if (EqualsIgnoreCase(EnumName(key), name) || EnumName(key) == "Digit" + name) return key;
+    Fail("there is no key {0}", name);
+}
+
+void Tap(Driver& driver, const ScriptLine& line) {
+    TapAt(driver, line.Count() == 2 ? PointAt(line, 0) : HitTest::ScreenCenter(*Targets::Reachable(line, 0)));
+}
+
+void Type(Driver& driver, const ScriptLine& line) {
+    Ref<SceneObject> target = Targets::Reachable(line, 0);
+    Ref<InputField> field = target->FindInParents<InputField>();
+    if (!field) Fail("{0} is not an input field", target->Path());
+    TapAt(driver, HitTest::ScreenCenter(*target));
+    if (!field || !field->IsFocused()) Fail("{0} takes no typing", line.Text(0));
+
+    Send(driver, InputEvent::KeyDown(Key::Control));
+    Press(driver, Key::A);
+    Send(driver, InputEvent::KeyUp(Key::Control));
+    Press(driver, Key::Backspace);
+    Send(driver, InputEvent::Text(line.Text(1)));
+}
+
+void PressKey(Driver& driver, const ScriptLine& line) {
+    Press(driver, KeyNamed(line.Text(0)), line.Count() > 1 ? line.Float(1) : 0);
+}
+
+void Drag(Driver& driver, const ScriptLine& line) {
+    Vec2 from = PointAt(line, 0), to = PointAt(line, 2);
+    Send(driver, InputEvent::PointerDown(from));
+    for (int frame = 1; frame <= DragFrames; ++frame)
+        Send(driver, InputEvent::PointerMove(Lerp(from, to, static_cast<float>(frame) / DragFrames)));
+    if (line.Count() > 4) driver.RunSeconds(line.Float(4));
+    Send(driver, InputEvent::PointerUp(to));
+}
+
+} // namespace
+
+DRIVER_COMMAND("tap", "\"TEXT\" | NAME | X Y", 1, 2, Tap);
+DRIVER_COMMAND("type", "NAME \"TEXT\"", 2, 2, Type);
+DRIVER_COMMAND("key", "KEY [SECONDS]", 1, 2, PressKey);
+DRIVER_COMMAND("drag", "X1 Y1 X2 Y2 [HOLD_SECONDS]", 4, 5, Drag);
