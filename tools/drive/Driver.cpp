@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "base/Clock.h"
+#include "base/Format.h"
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "engine/platform/Application.h"
@@ -66,6 +67,7 @@ Bitmap Driver::Screenshot() {
 }
 
 void Driver::Finish() {
+    if (Application::IsQuitting() && !ExpectsQuit) Fail("the game quit");
     game.reset();
     Errors.ThrowIfUnexpected();
     Errors.ThrowIfStillExpecting();

@@ -37,6 +37,8 @@ public:
     void Finish();
 
     ErrorWatch Errors;
+    // Unless this is set, a game that quits by itself fails the script.
+    bool ExpectsQuit = false;
 
 private:
     std::unique_ptr<Window> window;

@@ -48,6 +48,7 @@ bool WriteSheet(const std::string& file, const std::vector<std::string>& paths, 
     int count = static_cast<int>(paths.size()), columns = std::clamp(SheetWidth / side, 1, count);
     Bitmap cell(side, side + LabelHeight);
     Bitmap sheet(columns * cell.Width, (count + columns - 1) / columns * cell.Height);
+    std::ranges::fill(sheet.Pixels, Checks[0]);
     bool complete = true;
     for (int i = 0; i < count; ++i) {
         int column = i % columns, row = i / columns;

@@ -15,12 +15,19 @@
 
 namespace {
 
+constexpr const char* NoDisplay = "there is no display to open a window on";
 constexpr int SmallestWidth = 320, SmallestHeight = 180;
 // On a slower monitor, waiting for it would slow the game.
 constexpr int SlowestSyncedRate = 59;
 
 void Require(bool done, const char* failure) {
     if (!done) throw std::runtime_error(std::string(failure) + ": " + SDL_GetError());
+}
+
+// Asked first because probing for Wayland outside a desktop session prints a message of its own.
+bool MayHaveDisplay() {
+    return std::string_view(SDL_GetPlatform()) != "Linux" || SDL_GetHint(SDL_HINT_VIDEODRIVER) ||
+           SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
 }
 
 // Without a display SDL falls back to a driver that shows nothing, which a player never means.
@@ -32,10 +39,11 @@ void StartVideo(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "there is no display");
+    if (!MayHaveDisplay()) throw std::runtime_error(NoDisplay);
+    Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, NoDisplay);
     std::string_view driver = SDL_GetCurrentVideoDriver();
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy"))
-        throw std::runtime_error("there is no display to open a window on");
+        throw std::runtime_error(NoDisplay);
 }
 
 bool CanSync(SDL_Window* window) {

@@ -31,6 +31,7 @@ float PatienceFrom(const ScriptLine& line, int argument) {
 
 void Until(Driver& driver, const ScriptLine& line) {
     if (line.Text(0) == "quit") {
+        driver.ExpectsQuit = true;
         if (!driver.RunUntil(Application::IsQuitting, PatienceFrom(line, 1))) Fail("the game did not quit");
         return;
     }

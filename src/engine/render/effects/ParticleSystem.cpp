@@ -109,7 +109,9 @@ void ParticleSystem::RunEmission(float seconds) {
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && ParticleCount() < MaxParticles; ++i) {
-        Vec2 direction = Vec2::FromDegrees(Pick(Angle)) * Vec2(1, Squash);
+        // Each takes its own slice of the arc, so that a burst is never lopsided.
+        float degrees = Angle.Low + (Angle.High - Angle.Low) * (i + random.Value()) / count;
+        Vec2 direction = Vec2::FromDegrees(degrees) * Vec2(1, Squash);
         Vec2 inBox{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
         Particle particle{.Position = Box * inBox + direction * Pick(Radius),
                           .Velocity = direction * Pick(Speed),
