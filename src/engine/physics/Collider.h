@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+#include "engine/scene/Component.h"
+
+#include <span>
+
+class RigidBody;
+class b2Body;
+
+// An area that touches others. A trigger only reports what overlaps it; a solid collider also keeps other solids out.
+// It takes its layer and tag from its own object, follows that object's place and scale, and belongs to the nearest
+// RigidBody at or above it, if there is one. Every field may be changed at any time and counts from the next step.
+class Collider : public Component {
+public:
+    using Outline = std::vector<Vec2>;
+
+    bool IsTrigger = false;
+
+    int Layer() const { return Object().Layer; }
+    const std::string& Tag() const { return Object().Tag; }
+    Ref<RigidBody> Body() const;
+    // Fills the buffer with what it touched in the last step, and returns how many.
+    int GetContacts(std::span<Ref<Collider>> results) const;
+
+    // Lets the two pass through each other unnoticed, for as long as both live.
+    void Ignore(Collider& other, bool ignore = true);
+    bool Ignores(const Collider& other) const;
+
+    // For a collider with outlines, only the box around them.
+    virtual Shape WorldShape() const = 0;
+    virtual bool Overlaps(const Shape& shape) const { return WorldShape().Overlaps(shape); }
+    virtual std::optional<Impact> Intercept(const Sweep& sweep) const { return sweep.Against(WorldShape()); }
+
+    // Terrain is not one shape but closed outlines, solid on their left. It never belongs to a body.
+    virtual bool IsTerrain() const { return false; }
+    virtual std::span<const Outline> Outlines() const { return {}; }
+    // Changes whenever the outlines do.
+    virtual uint32_t OutlineVersion() const { return 0; }
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+    void OnDestroy() override;
+    void OnParentChanged() override;
+
+private:
+    friend class ContactBook;
+    friend class SolidWorld;
+    friend class PhysicsWorld;
+
+    // What the solver was last told.
+    struct Solid {
+        b2Body* Body = nullptr;
+        Shape LocalShape;
+        int Layer = 0;
+        uint32_t OutlineVersion = 0, RulesVersion = 0;
+    };
+
+    RigidBody* ShownBody();
+
+    std::vector<Ref<Collider>> ignored;
+    Ref<RigidBody> body;
+    // New each time it is shown or changes between solid and trigger, and 0 while hidden. Contacts are known by it.
+    uint32_t serial = 0;
+    bool wasTrigger = false;
+    int index = -1;
+    Solid solid;
+};
+
+// The radius grows with the larger of the object's two scales.
+class CircleCollider : public Collider {
+public:
+    Vec2 Offset;
+    float Radius = 0.5f;
+
+    Shape WorldShape() const override;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec2 Offset;
+    Vec2 Size{1, 1};
+
+    Shape WorldShape() const override;
+};
+
+// Two solid colliders meeting, as one of them is told of it.
+struct Collision {
+    Collider& Own;
+    Collider& Other;
+    Vec2 Point;
+    // Points from the other collider towards the own one.
+    Vec2 Normal;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+// Remembers who touched whom in the last step, and turns the difference into enter, stay and exit events.
+class ContactBook {
+public:
+    // How two solids meet.
+    struct Manifold {
+        Vec2 Point;
+        // From the first collider to the second.
+        Vec2 Normal;
+        // How fast they were trying to move into each other.
+        float Approach = 0;
+    };
+
+    // Notes a contact of this step. Of several between one pair, the one approached fastest stands for all.
+    void Add(Collider& first, Collider& second, std::optional<Manifold> manifold = {});
+    // Raises the exits and then the enters and stays, each in the order in which the colliders were shown.
+    void Dispatch();
+    // For a collider that is being destroyed, which cannot wait for the next step.
+    void EndAllOf(const Collider& collider);
+    int Touching(const Collider& collider, std::span<Ref<Collider>> results) const;
+
+private:
+    enum class Phase { Enter, Stay, Exit };
+
+    struct Contact {
+        uint64_t Key;
+        Ref<Collider> First, Second;
+        std::optional<Manifold> Solid;
+        // Entered and not yet exited.
+        bool IsOpen = false;
+        bool MetNewFace = false;
+    };
+
+    static uint64_t KeyOf(const Collider& first, const Collider& second);
+    static bool IsStillValid(const Contact& contact);
+    static bool MeetsNewFace(const Contact& before, const Contact& now);
+    static void Continue(Contact& contact);
+    static void Close(Contact& contact);
+    static void Tell(const Contact& contact, bool tellFirst, Phase phase);
+    void CarryOver();
+
+    std::vector<Contact> found, current, ended;
+};

@@ -1,0 +1,109 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "base/StaticReset.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Time.h"
+
+#include <stdexcept>
+
+FRAME_SYSTEM(Input, PhysicsWorld::ReturnBodies)
+FRAME_SYSTEM(Simulate, PhysicsWorld::Simulate)
+FRAME_SYSTEM(Interpolate, PhysicsWorld::InterpolateBodies)
+STATIC_RESET(PhysicsWorld::Reset());
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never destroyed, because colliders may be hidden while the program's statics are torn down.
+    static PhysicsWorld* const world = new PhysicsWorld;
+    return *world;
+}
+
+void PhysicsWorld::Reset() {
+    PhysicsWorld& world = Get();
+    world.layers.reset();
+    world.stepCount = 0;
+    world.Solids.NoteRulesChanged();
+}
+
+LayerMatrix& PhysicsWorld::Layers() {
+    if (layers) return *layers;
+    const std::string path = "layers.txt";
+    const std::optional<std::string> text = Assets::Read(path);
+    if (!text) throw std::runtime_error("the content has no " + path);
+    return layers.emplace(LayerMatrix::Parse(*text, path));
+}
+
+template <class Member>
+void PhysicsWorld::Enlist(std::vector<Member*>& list, Member& member) {
+    member.index = static_cast<int>(list.size());
+    list.push_back(&member);
+}
+
+template <class Member>
+void PhysicsWorld::Unlist(std::vector<Member*>& list, Member& member) {
+    list.back()->index = member.index;
+    list[member.index] = list.back();
+    list.pop_back();
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider.serial = ++lastSerial;
+    collider.wasTrigger = collider.IsTrigger;
+    collider.body = nullptr;
+    Enlist(colliders, collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    collider.serial = 0;
+    Solids.Remove(collider);
+    Unlist(colliders, collider);
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    Enlist(bodies, body);
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    Solids.Remove(body);
+    Unlist(bodies, body);
+}
+
+void PhysicsWorld::ReturnBodies() {
+    for (RigidBody* body : Get().bodies)
+        body->ReturnToSteppedPlace();
+}
+
+void PhysicsWorld::Simulate() {
+    PhysicsWorld& world = Get();
+    ++world.stepCount;
+    world.MoveBodies();
+    world.FindContacts();
+    world.Contacts.Dispatch();
+}
+
+void PhysicsWorld::InterpolateBodies() {
+    for (RigidBody* body : Get().bodies)
+        body->MoveToDrawnPlace(Time::StepFraction);
+}
+
+void PhysicsWorld::MoveBodies() {
+    for (Collider* collider : colliders) {
+        if (std::exchange(collider->wasTrigger, collider->IsTrigger) != collider->IsTrigger)
+            collider->serial = ++lastSerial;
+        Solids.Mirror(*collider);
+    }
+    for (RigidBody* body : bodies)
+        body->BeginStep();
+    Solids.Step();
+    for (RigidBody* body : bodies)
+        body->EndStep();
+}
+
+void PhysicsWorld::FindContacts() {
+    if (colliders.empty()) return;
+    Solids.Report(Contacts);
+    for (Collider* collider : colliders)
+        triggers.Add(*collider, collider->ShownBody());
+    triggers.Report(Layers(), Contacts);
+}

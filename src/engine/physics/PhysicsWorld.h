@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/physics/ContactBook.h"
+#include "engine/physics/SolidWorld.h"
+#include "engine/physics/TriggerFinder.h"
+
+// The shown bodies and colliders, and the step that moves them. Game code goes through Physics.h instead.
+class PhysicsWorld {
+public:
+    SolidWorld Solids;
+    ContactBook Contacts;
+
+    static PhysicsWorld& Get();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+
+    const std::vector<Collider*>& Colliders() const { return colliders; }
+    LayerMatrix& Layers();
+    int64_t StepCount() const { return stepCount; }
+
+    // A frame's three visits: before its steps, for each step, and after them.
+    static void ReturnBodies();
+    static void Simulate();
+    static void InterpolateBodies();
+    static void Reset();
+
+private:
+    template <class Member>
+    static void Enlist(std::vector<Member*>& list, Member& member);
+    template <class Member>
+    static void Unlist(std::vector<Member*>& list, Member& member);
+
+    void MoveBodies();
+    void FindContacts();
+
+    std::vector<Collider*> colliders;
+    std::vector<RigidBody*> bodies;
+    TriggerFinder triggers;
+    std::optional<LayerMatrix> layers;
+    uint32_t lastSerial = 0;
+    int64_t stepCount = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Enum.h"
+#include "engine/scene/Component.h"
+
+class b2Body;
+
+// A dynamic body is stopped and pushed by solids, a kinematic one only pushes, and a static one does not move.
+ENUM(BodyType, Dynamic, Kinematic, Static)
+
+// Moves its object by a velocity, together with the colliders on and below it. There is no gravity and no spin, fast
+// bodies do not pass through walls, and between steps the object is placed where it should be drawn.
+// The object may also be moved directly. A short move is travelled, so walls stop it; a long one is a jump.
+class RigidBody : public Component {
+public:
+    static constexpr float LongestTravelledMove = 0.75f;
+
+    BodyType Type = BodyType::Dynamic;
+    // World units a second. Hiding the body zeroes it.
+    Vec2 Velocity;
+    // With 0, every other body pushes this one aside.
+    float Mass = 1;
+    // Each step divides the velocity by 1 + Drag x the step's length.
+    float Drag = 0;
+
+private:
+    friend class SolidWorld;
+    friend class PhysicsWorld;
+
+    void OnShow() override;
+    void OnHide() override;
+
+    void ReturnToSteppedPlace();
+    void BeginStep();
+    void EndStep();
+    void MoveToDrawnPlace(float stepFraction);
+    Vec2 LocalPlace() const { return Object().LocalPosition().XY(); }
+    void SetLocalPlace(Vec2 place);
+
+    // Local positions: before and after the last step, and where the object was put between them.
+    Vec2 previous, stepped, drawn;
+    bool hasStepped = false;
+    int index = -1;
+
+    // Only a body with solid colliders is known to the solver.
+    b2Body* solid = nullptr;
+    Vec2 stepOrigin, attemptedVelocity;
+    bool isTravelling = false;
+};

@@ -1,0 +1,235 @@
+#include "engine/physics/SolidWorld.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+
+namespace {
+
+constexpr int VelocityIterations = 8, PositionIterations = 3;
+constexpr float LeastMass = 1e-4f, LeastRadius = 1e-4f;
+// Differences below this are rounding, not movement.
+constexpr float Tolerance = 1e-4f;
+
+b2Vec2 ToBox2D(Vec2 vector) {
+    return {vector.X, vector.Y};
+}
+
+Vec2 FromBox2D(b2Vec2 vector) {
+    return {vector.x, vector.y};
+}
+
+b2BodyType ToBox2D(BodyType type) {
+    return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+}
+
+Collider& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+}
+
+RigidBody* OwnerOf(b2Body& solid) {
+    return reinterpret_cast<RigidBody*>(solid.GetUserData().pointer);
+}
+
+void ForEachFixture(b2Body& solid, const Collider& collider, auto action) {
+    for (b2Fixture *fixture = solid.GetFixtureList(), *next; fixture; fixture = next) {
+        next = fixture->GetNext();
+        if (&ColliderOf(*fixture) == &collider) action(*fixture);
+    }
+}
+
+void AddFixture(b2Body& solid, Collider& collider, const b2Shape& shape) {
+    b2FixtureDef definition;
+    definition.shape = &shape;
+    definition.friction = 0;
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    solid.CreateFixture(&definition);
+}
+
+bool IsNear(Vec2 a, Vec2 b) {
+    return (a - b).SquaredLength() < Tolerance * Tolerance;
+}
+
+bool IsNear(const Shape& a, const Shape& b) {
+    if (a.IsCircle) return IsNear(a.Center, b.Center) && std::abs(a.Radius - b.Radius) < Tolerance;
+    return std::ranges::equal(a.Corners, b.Corners, [](Vec2 p, Vec2 q) { return IsNear(p, q); });
+}
+
+Shape RelativeTo(Shape shape, Vec2 origin) {
+    shape.Center -= origin;
+    for (Vec2& corner : shape.Corners)
+        corner -= origin;
+    return shape;
+}
+
+// Fills the solver's shape in place, which keeps its contacts. b2PolygonShape::Set would refuse a very thin box.
+void Reshape(b2Shape& target, const Shape& shape) {
+    if (shape.IsCircle) {
+        static_cast<b2CircleShape&>(target).m_p = ToBox2D(shape.Center);
+        target.m_radius = std::max(shape.Radius, LeastRadius);
+        return;
+    }
+    auto& polygon = static_cast<b2PolygonShape&>(target);
+    polygon.m_count = 4;
+    polygon.m_centroid = ToBox2D(shape.Center);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 along = shape.Corners[(i + 1) % 4] - shape.Corners[i];
+        polygon.m_vertices[i] = ToBox2D(shape.Corners[i]);
+        polygon.m_normals[i] = ToBox2D(Vec2(along.Y, -along.X) / along.Length());
+    }
+}
+
+void AddShape(b2Body& solid, Collider& collider, const Shape& shape) {
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2Shape& target = shape.IsCircle ? static_cast<b2Shape&>(circle) : polygon;
+    Reshape(target, shape);
+    AddFixture(solid, collider, target);
+}
+
+class LayerFilter : public b2ContactFilter {
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const Collider &first = ColliderOf(*a), &second = ColliderOf(*b);
+        return (PhysicsWorld::Get().Layers().Blocked(first.Layer()) & MaskOf(second.Layer())) && !first.Ignores(second);
+    }
+};
+
+} // namespace
+
+SolidWorld::SolidWorld() : solver(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    static LayerFilter filter;
+    solver->SetContactFilter(&filter);
+    solver->SetAllowSleeping(false);
+}
+
+SolidWorld::~SolidWorld() = default;
+
+void SolidWorld::Mirror(Collider& collider) {
+    if (collider.IsTrigger) return Remove(collider);
+    if (collider.IsTerrain())
+        MirrorTerrain(collider);
+    else
+        MirrorShape(collider);
+    Refilter(collider);
+}
+
+void SolidWorld::MirrorTerrain(Collider& terrain) {
+    if (terrain.solid.Body && terrain.solid.OutlineVersion == terrain.OutlineVersion()) return;
+    Remove(terrain);
+    terrain.solid = {.Body = MakeBody(nullptr, {}), .OutlineVersion = terrain.OutlineVersion()};
+    for (const Collider::Outline& outline : terrain.Outlines()) {
+        std::vector<b2Vec2> points;
+        for (Vec2 point : outline)
+            points.push_back(ToBox2D(point));
+        b2ChainShape chain;
+        chain.CreateLoop(points.data(), static_cast<int>(points.size()));
+        AddFixture(*terrain.solid.Body, terrain, chain);
+    }
+}
+
+void SolidWorld::MirrorShape(Collider& collider) {
+    RigidBody* const owner = collider.ShownBody();
+    const Vec2 origin = owner ? owner->Position().XY() : Vec2();
+    const Shape shape = RelativeTo(collider.WorldShape(), origin);
+    b2Body*& solid = collider.solid.Body;
+    if (shape.IsFlat()) return Remove(collider);
+    if (solid && OwnerOf(*solid) != owner) Remove(collider);
+
+    if (!solid) {
+        solid = owner && owner->solid ? owner->solid : MakeBody(owner, origin);
+        AddShape(*solid, collider, shape);
+    } else if (!IsNear(shape, collider.solid.LocalShape)) {
+        ForEachFixture(*solid, collider, [&](b2Fixture& fixture) { Reshape(*fixture.GetShape(), shape); });
+        solid->SetTransform(solid->GetPosition(), 0); // Refreshes its place in the broad phase.
+    } else {
+        return;
+    }
+    collider.solid.LocalShape = shape;
+}
+
+void SolidWorld::Refilter(Collider& collider) const {
+    Collider::Solid& solid = collider.solid;
+    if (!solid.Body || (solid.Layer == collider.Layer() && solid.RulesVersion == rulesVersion)) return;
+    solid.Layer = collider.Layer();
+    solid.RulesVersion = rulesVersion;
+    ForEachFixture(*solid.Body, collider, [](b2Fixture& fixture) { fixture.Refilter(); });
+    solid.Body->SetTransform(solid.Body->GetPosition(), 0); // Has new pairs looked for before the step.
+}
+
+b2Body* SolidWorld::MakeBody(RigidBody* owner, Vec2 position) {
+    b2BodyDef definition;
+    definition.type = owner ? ToBox2D(owner->Type) : b2_staticBody;
+    definition.position = ToBox2D(position);
+    definition.fixedRotation = true;
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(owner);
+    b2Body* const solid = solver->CreateBody(&definition);
+    if (owner) owner->solid = solid;
+    return solid;
+}
+
+void SolidWorld::DestroyBody(b2Body& solid) {
+    for (b2Fixture* fixture = solid.GetFixtureList(); fixture; fixture = fixture->GetNext())
+        ColliderOf(*fixture).solid.Body = nullptr;
+    if (RigidBody* owner = OwnerOf(solid)) owner->solid = nullptr;
+    solver->DestroyBody(&solid);
+}
+
+void SolidWorld::Remove(Collider& collider) {
+    b2Body* const solid = std::exchange(collider.solid.Body, nullptr);
+    if (!solid) return;
+    ForEachFixture(*solid, collider, [&](b2Fixture& fixture) { solid->DestroyFixture(&fixture); });
+    if (!solid->GetFixtureList()) DestroyBody(*solid);
+}
+
+void SolidWorld::Remove(RigidBody& body) {
+    if (body.solid) DestroyBody(*body.solid);
+}
+
+void SolidWorld::Step() {
+    for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
+        if (RigidBody* owner = OwnerOf(*solid)) Launch(*owner);
+    solver->Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
+    for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
+        if (RigidBody* owner = OwnerOf(*solid)) Land(*owner);
+}
+
+void SolidWorld::Launch(RigidBody& body) {
+    b2Body& solid = *body.solid;
+    solid.SetType(ToBox2D(body.Type));
+    const b2MassData mass{std::max(body.Mass, LeastMass), {0, 0}, 0};
+    if (solid.GetMass() != mass.mass) solid.SetMassData(&mass);
+
+    body.stepOrigin = body.Position().XY();
+    const Vec2 moved = body.stepOrigin - FromBox2D(solid.GetPosition());
+    const bool hasMoved = !IsNear(moved, {});
+    body.isTravelling = hasMoved && body.Type == BodyType::Dynamic && moved.Length() <= RigidBody::LongestTravelledMove;
+    if (hasMoved && !body.isTravelling) solid.SetTransform(ToBox2D(body.stepOrigin), 0);
+    body.attemptedVelocity = body.isTravelling ? body.Velocity + moved / Time::PhysicsStep : body.Velocity;
+    solid.SetLinearVelocity(ToBox2D(body.attemptedVelocity));
+}
+
+// Moving by the difference leaves room for a parent that is a body too.
+void SolidWorld::Land(RigidBody& body) {
+    const Vec2 moved = FromBox2D(body.solid->GetPosition()) - body.stepOrigin;
+    if (!IsNear(moved, {})) body.Object().Move(moved);
+    if (!body.isTravelling) body.Velocity = FromBox2D(body.solid->GetLinearVelocity());
+}
+
+void SolidWorld::Report(ContactBook& contacts) const {
+    const auto attemptedVelocity = [](b2Fixture& fixture) {
+        const RigidBody* owner = OwnerOf(*fixture.GetBody());
+        return owner ? owner->attemptedVelocity : Vec2();
+    };
+    for (b2Contact* contact = solver->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        b2Fixture &first = *contact->GetFixtureA(), &second = *contact->GetFixtureB();
+        const Vec2 normal = FromBox2D(manifold.normal);
+        const float approach = Dot(attemptedVelocity(first) - attemptedVelocity(second), normal);
+        contacts.Add(ColliderOf(first), ColliderOf(second), {{FromBox2D(manifold.points[0]), normal, approach}});
+    }
+}

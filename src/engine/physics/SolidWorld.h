@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+
+#include <memory>
+
+class Collider;
+class ContactBook;
+class RigidBody;
+class b2Body;
+class b2World;
+
+// Keeps solid colliders apart, using Box2D. The scene is the truth: before each step the solver is brought in line with
+// it, and afterwards the bodies' objects are moved to where the solver left them.
+class SolidWorld {
+public:
+    SolidWorld();
+    ~SolidWorld();
+
+    // Makes, reshapes or drops the collider's counterpart in the solver.
+    void Mirror(Collider& collider);
+    void Step();
+    void Report(ContactBook& contacts) const;
+
+    void Remove(Collider& collider);
+    void Remove(RigidBody& body);
+    // Has every pair asked again whether it collides.
+    void NoteRulesChanged() { ++rulesVersion; }
+
+private:
+    void MirrorTerrain(Collider& terrain);
+    void MirrorShape(Collider& collider);
+    void Refilter(Collider& collider) const;
+    b2Body* MakeBody(RigidBody* owner, Vec2 position);
+    void DestroyBody(b2Body& solid);
+    static void Launch(RigidBody& body);
+    static void Land(RigidBody& body);
+
+    std::unique_ptr<b2World> solver;
+    uint32_t rulesVersion = 0;
+};

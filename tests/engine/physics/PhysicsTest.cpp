@@ -1,0 +1,207 @@
+#include "engine/physics/PhysicsFixture.h"
+#include "engine/scene/Reflect.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+COMPONENT(ContactLog, Component)
+
+// Moves by position in every physics step, as the hero's shots do.
+class Stepper : public Component {
+    void OnPhysicsStep() override { Object().Move({3 * Time::Delta, 0}); }
+};
+COMPONENT(Stepper, Component)
+
+using TriggerTest = PhysicsFixture;
+using BodyTest = PhysicsFixture;
+using QueryTest = PhysicsFixture;
+
+TEST_F(TriggerTest, TriggersAtRestTouchInEveryStepIfTheirLayersDo) {
+    const Ball enemy = Trigger("enemy", "Enemy", {}), shot = Trigger("shot", "HeroMissile", {0.9f, 0});
+    Trigger("friendly", "EnemyMissile", {-0.9f, 0});
+    Trigger("diagonal miss", "HeroMissile", {0.8f, 0.8f});
+    Step(100);
+    EXPECT_THAT(enemy.Log->Events, ElementsAre("enter shot"));
+    EXPECT_EQ(enemy.Log->Stays, 100);
+
+    Ref<Collider> touching[4];
+    ASSERT_EQ(enemy.Circle->GetContacts(touching), 1);
+    EXPECT_EQ(touching[0].Get(), shot.Circle.Get());
+}
+
+TEST_F(TriggerTest, EveryWayOfPartingRaisesOneExit) {
+    const std::function<void(const Ball&, const Ball&)> partings[] = {
+        [](auto&, auto& shot) { shot.Object->SetPosition({9, 0}); },
+        [](auto&, auto& shot) { shot.Object->SetActive(false); },
+        [](auto&, auto& shot) { shot.Object->SetLocalScale(0); },
+        [](auto&, auto& shot) { shot.Object->Layer = 0; },
+        [](auto&, auto& shot) { shot.Circle->SetEnabled(false); },
+        [](auto&, auto& shot) { Destroy(shot.Object); },
+        [](auto& enemy, auto& shot) { shot.Circle->Ignore(*enemy.Circle); },
+        [](auto& enemy, auto& shot) { Physics::IgnoreLayerCollision(enemy.Object->Layer, shot.Object->Layer); },
+    };
+    for (const auto& part : partings) {
+        SCOPED_TRACE(&part - partings);
+        const Ball enemy = Trigger("enemy", "Enemy", {}), shot = Trigger("shot", "HeroMissile", {0.9f, 0});
+        Step();
+        part(enemy, shot);
+        Step(3);
+        EXPECT_THAT(enemy.Log->Events, ElementsAre("enter shot", "exit shot"));
+        DestroyNow(enemy.Object);
+        DestroyNow(shot.Object);
+    }
+}
+
+TEST_F(TriggerTest, APooledColliderShownAgainEntersAgain) {
+    Trigger("enemy", "Enemy", {});
+    const Ball shot = Trigger("shot", "HeroMissile", {});
+    Step();
+    shot.Object->SetActive(false);
+    shot.Object->SetActive(true);
+    Step();
+    EXPECT_THAT(shot.Log->Events, ElementsAre("enter enemy", "exit enemy", "enter enemy"));
+}
+
+TEST_F(TriggerTest, HandlersMayHideDestroyAndThrow) {
+    const Ball enemy = Trigger("enemy", "Enemy", {});
+    Trigger("first", "HeroMissile", {0.5f, 0});
+    const Ball hidden = Trigger("hidden", "HeroMissile", {-0.5f, 0});
+    Trigger("last", "HeroMissile", {-0.7f, 0});
+    enemy.Log->WhenEntered = [&](Collider& other) {
+        hidden.Object->SetActive(false);
+        if (other.Object().Name == "last") throw std::runtime_error("clumsy handler");
+        DestroyNow(other.Object());
+    };
+    ExpectError("clumsy handler");
+    Step(2);
+    EXPECT_THAT(enemy.Log->Events, ElementsAre("enter first", "exit first", "enter last"));
+    EXPECT_THAT(hidden.Log->Events, IsEmpty());
+}
+
+TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
+    const Ball enemy = Trigger("enemy", "Enemy", {3, 3}, 0.1f);
+    const auto beam = Spawn(R"(<object name="beam" layer="HeroMissile" rotation="45">
+                                 <BoxCollider IsTrigger="true" Offset="0.5 0" Size="1 0.2"/></object>)");
+    for (Vec2 scale : {Vec2(4, 1), Vec2(5, 1), Vec2(5, 0), Vec2(5, -1), Vec2(-5, 1)}) {
+        beam->SetLocalScale(scale);
+        const int before = enemy.Log->Stays;
+        Step();
+        EXPECT_EQ(enemy.Log->Stays > before, scale.X == 5 && scale.Y != 0) << scale.X << " " << scale.Y;
+    }
+}
+
+TEST_F(BodyTest, MovesEvenlyInEveryFrameThoughStepsAreRarer) {
+    const Ball trigger = Trigger("trigger", "Default", {}), solid = Solid("solid", "Body", {});
+    const Ball stepped = Solid("stepped", "HeroMissile", {}), pulled = Solid("pulled", "Body", {});
+    trigger.Body->Velocity = solid.Body->Velocity = {3, 0};
+    pulled.Body->Velocity = {2, 0};
+    stepped.Object->AddComponent<Stepper>();
+    for (const Ball& ball : {trigger, solid, stepped, pulled}) {
+        for (int frame = 0; frame < 30; ++frame) {
+            const float before = ball.Object->Position().X;
+            pulled.Object->Move({1.f / 60, 0});
+            RunFrames();
+            if (frame > 3) ASSERT_NEAR(ball.Object->Position().X - before, 0.05f, 0.001f) << ball.Object->Name;
+        }
+    }
+}
+
+TEST_F(BodyTest, DragSlowsItAndAParentCarriesIt) {
+    const Ball parent = Solid("parent", "Body", {}), child = Solid("child", "Body", {0, 1});
+    child.Object->SetParent(parent.Object);
+    parent.Body->Velocity = {7, 0};
+    parent.Body->Drag = 20;
+    Step();
+    EXPECT_FLOAT_EQ(parent.Body->Velocity.X, 5);
+    Step(50);
+    EXPECT_THAT(child.Object->Position(), IsNear(0.35f, 1));
+}
+
+TEST_F(BodyTest, AWeightlessPointIsStoppedByAHeavyBodyOnAChildsLayer) {
+    const Ball hero = Solid("hero", "HeroBody", {-1, 0}, 0);
+    hero.Body->Mass = 0;
+    const auto enemy = Spawn(R"(<object><RigidBody Mass="10"/><ContactLog/>
+                                  <object name="body" layer="EnemyBody"><CircleCollider Radius="0.2"/></object></object>)");
+    for (int i = 0; i < 50; ++i) {
+        hero.Body->Velocity = {2, 0};
+        Step();
+    }
+    EXPECT_THAT(hero.Object->Position(), IsNear(-0.2f, 0));
+    EXPECT_THAT(enemy->Position(), IsNear(0, 0));
+    EXPECT_THAT(hero.Log->Normals, ElementsAre(IsNear(-1, 0)));
+    EXPECT_THAT(enemy->GetComponent<ContactLog>()->Events, IsEmpty());
+
+    enemy->FindInChildren<Collider>()->IsTrigger = true;
+    hero.Body->Velocity = {2, 0};
+    Step(20);
+    EXPECT_THAT(hero.Log->Events, ElementsAre("hit body", "part body", "enter body", "exit body"));
+}
+
+TEST_F(BodyTest, SolidsFollowChangesOfTheRulesAndOfTheirSize) {
+    const Ball a = Solid("a", "EnemyBody", {}), b = Solid("b", "EnemyBody", {0.5f, 0});
+    const auto gapAfterSettling = [&] {
+        Step(30);
+        return Distance(a.Object->Position(), b.Object->Position());
+    };
+    Physics::IgnoreLayerCollision(a.Object->Layer, b.Object->Layer);
+    EXPECT_NEAR(gapAfterSettling(), 0.5f, 0.02f);
+    Physics::IgnoreLayerCollision(a.Object->Layer, b.Object->Layer, false);
+    EXPECT_NEAR(gapAfterSettling(), 1, 0.02f);
+    a.Object->SetLocalScale(3);
+    EXPECT_NEAR(gapAfterSettling(), 2, 0.02f);
+    a.Circle->Ignore(*b.Circle);
+    a.Object->SetLocalScale(5);
+    EXPECT_NEAR(gapAfterSettling(), 2, 0.02f);
+}
+
+TEST_F(QueryTest, AnswersAreTheNearestThatFitOnTheLayersAsked) {
+    const Ball far = Trigger("far", "Enemy", {6, 0}), near = Trigger("near", "Enemy", {2, 0});
+    const Ball middle = Solid("middle", "Enemy", {4, 0});
+    Trigger("other layer", "Hero", {1, 0});
+    Trigger("hidden", "Enemy", {1, 0}).Object->SetActive(false);
+    const LayerMask enemies = MaskOf(near.Object->Layer);
+
+    Ref<Collider> found[2];
+    EXPECT_EQ(Physics::OverlapCircle({}, 1.4f, enemies, found), 0);
+    ASSERT_EQ(Physics::OverlapCircle({}, 9, enemies, found), 2);
+    EXPECT_EQ(found[0].Get(), near.Circle.Get());
+    EXPECT_EQ(found[1].Get(), middle.Circle.Get());
+
+    CastHit hits[5];
+    ASSERT_EQ(Physics::CircleCast({9, 0}, 0.25f, {-7, 0}, 5, enemies, hits), 2);
+    EXPECT_EQ(hits[0].Collider.Get(), far.Circle.Get());
+    EXPECT_FLOAT_EQ(hits[0].Distance, 2.25f);
+    EXPECT_THAT(hits[0].Point, IsNear(6.5f, 0));
+    EXPECT_THAT(hits[0].Centroid, IsNear(6.75f, 0));
+    EXPECT_THAT(hits[0].Normal, IsNear(1, 0));
+    EXPECT_FALSE(Physics::RayCast({9, 0.6f}, {-1, 0}, 30, enemies));
+}
+
+TEST(Sweep, FindsFacesCornersAndOverlapsOfABox) {
+    const Shape box = Shape::Box({{0, 0}, {2, 2}}, {});
+    const struct {
+        Vec2 Origin, Direction;
+        float Distance;
+        Vec2 Normal;
+    } cases[] = {
+        {{-3, 1}, {1, 0}, 2.5f, {-1, 0}},
+        {{-3, 2.3f}, {1, 0}, 2.6f, {-0.8f, 0.6f}},
+        {{1, 2.4f}, {1, 0}, 0, {0, 1}},
+        {{1.9f, 1}, {}, 0, {1, 0}},
+    };
+    for (const auto& expected : cases) {
+        const std::optional<Impact> impact = Sweep{expected.Origin, 0.5f, expected.Direction, 10}.Against(box);
+        ASSERT_TRUE(impact);
+        EXPECT_NEAR(impact->Distance, expected.Distance, 1e-4f);
+        EXPECT_THAT(impact->Normal, IsNear(expected.Normal.X, expected.Normal.Y));
+    }
+    EXPECT_FALSE((Sweep{{-3, 2.6f}, 0.5f, {1, 0}, 10}.Against(box)));
+    EXPECT_FALSE((Sweep{{-3, 1}, 0.5f, {-1, 0}, 10}.Against(box)));
+    EXPECT_FALSE((Sweep{{-3, 1}, 0.5f, {1, 0}, 2}.Against(box)));
+}
+
+TEST(LayerMatrix, NamesTheLineOfAMistake) {
+    for (std::string line : {"B = 32", "B = 1", "A touches B", "A likes A"})
+        EXPECT_THAT([&] { LayerMatrix::Parse("A = 1 # fine\n" + line, "file"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("file:2: ")));
+}
