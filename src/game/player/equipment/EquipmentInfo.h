@@ -57,7 +57,7 @@ std::string GetMainOptionDesc(const EquipData& item);
 std::string GetSubOptionDesc(const EquipData& item, int oid);
 std::string GetMythicOptionDesc(const EquipData& item, int oid);
 // With the range that a re-roll can give in place of the value.
-std::string GetOptionChangableDesc(int oid, int grade, int rare, int lv, int valuePlanB);
+std::string GetOptionChangableDesc(int oid, int grade, int rare, int ov, int lv, int valuePlanB);
 
 // "Attack +167.6 (100 + 67.6)": the main option with its base and what the level adds. Level 0 means the item's own.
 std::string GetAdderMainOptionDesc(const EquipData& item, int forcedLevel = 0);

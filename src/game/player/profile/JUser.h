@@ -4,7 +4,6 @@
 #pragma once
 
 #include "base/OrderedMap.h"
-#include "base/Shared.h"
 #include "game/framework/Singleton.h"
 #include "game/player/profile/MenuNotificationType.h"
 #include "rules/EquipmentRules.h"
@@ -61,7 +60,7 @@ public:
     std::vector<int> Tutorials;     // completed
     std::vector<int> TutorialsTemp; // played since the game was started
     std::vector<std::string> ReadTriggerMails;
-    Shared<struct LocalUserData> LocalUserData; // empty until InitTempData
+    ::LocalUserData LocalUserData; // loaded by InitTempData
 
     // Currencies
     int Gold = 0;

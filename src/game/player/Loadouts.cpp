@@ -1,0 +1,62 @@
+#include "game/player/Loadouts.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "game/framework/data/JData.h"
+#include "game/framework/data/Tables.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/player/equipment/EquippedIds.h"
+#include "game/player/options/JOption.h"
+#include "rules/EquipmentRules.h"
+
+RECORD(EquippedIds, ids, uids)
+
+using Common::JData;
+
+namespace Loadouts {
+namespace {
+
+std::optional<std::vector<std::string>> IdsIn(const std::optional<EquippedIds>& file) {
+    return file ? std::optional(file->ids) : std::nullopt;
+}
+
+} // namespace
+
+std::string PathOf(std::string_view name, int slotNum) {
+    return JData::PathOf(name) + (slotNum == CurrentSet ? "" : ToText(slotNum));
+}
+
+void WriteIds(const std::string& path, const std::vector<std::string>& ids) {
+    JData::_SaveJsonFile(path, EquippedIds{ids, {}}, true, false, false);
+}
+
+std::optional<std::vector<std::string>> ReadIds(const std::string& path) {
+    return IdsIn(JData::_LoadJsonFile<EquippedIds>(path, true, false));
+}
+
+std::optional<std::vector<std::string>> TryReadIds(const std::string& path) {
+    return IdsIn(JData::TryLoadJsonFile<EquippedIds>(path, true, false));
+}
+
+int SelectedPreset() {
+    return JOption::Instance->Option.equippedPresetIdx;
+}
+
+std::vector<int> HeroIds() {
+    std::vector<int> ids;
+    for (const TableRow& hero : Tables::Get("hero"))
+        ids.push_back(hero.Id());
+    return ids;
+}
+
+bool CanSave(int wornCount) {
+    if (wornCount <= EquipmentRules::PartCount) return true;
+    Log::Warning("can not save equipment state");
+    return false;
+}
+
+void ShowNewItemBadge(bool show) {
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ObjNewEquip->SetActive(show);
+}
+
+} // namespace Loadouts

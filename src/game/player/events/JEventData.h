@@ -1,0 +1,13 @@
+// The player's progress in quests and recurring events.
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "game/framework/Singleton.h"
+
+class JEventData : public SingletonAllTime<JEventData> {
+public:
+    // One-time conditions of quests, by key.
+    OrderedMap<std::string, bool> QuestCheck;
+
+    bool GetCheckQuest(const std::string& key) const;
+};
