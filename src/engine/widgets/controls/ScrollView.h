@@ -11,12 +11,14 @@ class ScrollView : public Component, public DragHandler {
 public:
     // With the normalised position, once in each frame in which the content has moved.
     Event<Vec2> OnValueChanged;
-    Ref<SceneObject> Content;
     Ref<ScrollBar> Bar;
     bool Horizontal = false, Vertical = true;
     bool Inertia = true, Elastic = true;
     bool UsesWheel = true;
     Vec2 Velocity;
+
+    const Ref<SceneObject>& Content() const { return scrolled; }
+    void SetContent(const Ref<SceneObject>& child) { scrolled = child; }
 
     // (0, 0) shows the content's lower left, (1, 1) its upper right; beyond the ends it leaves that range.
     Vec2 NormalizedPosition() const;
@@ -36,6 +38,8 @@ public:
     bool OnWheel(float notches) override;
 
 private:
+    friend Reflect<ScrollView>;
+
     void OnCreate() override;
     void OnHide() override;
     void OnResize() override;
@@ -50,6 +54,7 @@ private:
     void Glide(float seconds);
     void ShowBar();
 
+    Ref<SceneObject> scrolled;
     bool isDragging = false;
     Vec2 grip, lastPosition, wheelTravel;
 };

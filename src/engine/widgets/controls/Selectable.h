@@ -3,7 +3,7 @@
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/pointer/PointerHandler.h"
 
-// The base of all controls. With everything below it, it lights up under the mouse, sinks while pressed and greys out
+// The base of all controls. With everything below it, it swells under the mouse, sinks while pressed and greys out
 // when it cannot be used. A subclass that overrides a pointer hook or OnHide calls this class's too.
 class Selectable : public Component, public PointerHandler {
 public:

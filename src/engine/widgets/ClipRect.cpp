@@ -1,0 +1,5 @@
+#include "engine/widgets/ClipRect.h"
+
+#include "engine/scene/Reflect.h"
+
+COMPONENT(ClipRect, Component)

@@ -1,0 +1,24 @@
+#include "engine/widgets/Graphic.h"
+
+#include "base/Numeric.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+
+COMPONENT(Graphic, Component, Color, BlocksPointer)
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    fadeFrom = FadeAlpha();
+    fadeTo = alpha;
+    fadeDuration = duration;
+    fadeIgnoresTimeScale = ignoreTimeScale;
+    fadeStart = FadeClock();
+}
+
+float Graphic::FadeAlpha() const {
+    if (fadeDuration <= 0) return fadeTo;
+    return Lerp(fadeFrom, fadeTo, static_cast<float>(FadeClock() - fadeStart) / fadeDuration);
+}
+
+double Graphic::FadeClock() const {
+    return fadeIgnoresTimeScale ? Time::UnscaledNow : Time::Now;
+}

@@ -1,0 +1,9 @@
+#include "engine/widgets/controls/Button.h"
+
+#include "engine/scene/Reflect.h"
+
+COMPONENT(Button, Selectable, OnClick)
+
+void Button::OnPointerClick(const PointerEvent& event) {
+    if (IsInteractable()) OnClick();
+}
