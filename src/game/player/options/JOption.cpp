@@ -1,0 +1,89 @@
+#include "game/player/options/JOption.h"
+
+#include "base/Numeric.h"
+#include "engine/scene/Reflect.h"
+#include "game/framework/data/JData.h"
+#include "game/framework/scenes/JScene.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/framework/util/JApp.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+RECORD(OptionData, bgm, effect, bgmMute, effectMute, joystick, handed, joystickPosition, skillPosition,
+       joystickSensitive, ButtonTransparency, joystickLeft, openControlSettingHelpPopup, lang, lastReviewAt,
+       IsOpenEventInfo_1, damageUI, diagonalType, damageBox, IsOpenAbyssHelp_1, IsOpenPetSettingHelp,
+       IsTutorialExplanList, skillPositionList, skillSizeList, IsFirstGoldLack, IsTransparencyMissile,
+       IsFirstLumenPassChapterChallenge, IsFirstSubSkillConbine, IsFirstLumenPassInfinite, IsFirstCosumeFour,
+       IsFirstChangeCheckTime, lastPromotionMonthlyAt, lastPromotionWelcomeAt, latestSelectPetIDForEvent,
+       lastVoteEventAt, IsOpenVoteEvent, IsVoteEventInflow, equippedPresetIdx, lastPromotionLimitedAt,
+       lastPromotionGoldAt, lastPlayAbyssFloor, autoUpgradePosNumSelectList, autoUpgradeGradeSelectList,
+       lastFreeGachaStartAt, lastAppQuitAt, equipInvenSortIndex, IsOpenCostumePackage, IsOpenFirstAnniversary,
+       TransparencyMissileIdx, IsOpenPackagePromotion, IsNotifyAll, GachaNormalNotify, GachaSpecialNotify,
+       GachaLuckyNotify, GachaSpecialPetNotify, CompleteResearchNotify, FullStaminaNotify, FullInfiniteNotify,
+       ExpirationMonthlyAmountNotify, LumenPassLeft3Notify, LumenPassLeft1Notify, ChatShow, PresetName, LoginType,
+       GuestUID, AutoUpgradeCostumeMaterial, IsNotTeenager, IsOpenSecondAnniversary)
+COMPONENT(JOption, Component)
+
+using Common::JData;
+
+namespace {
+
+// The default places are measured from the right edge; with the joystick there, the buttons move to the left one.
+Vec2 OppositeJoystick(Vec2 place, bool joystickLeft) {
+    return joystickLeft ? place : Vec2(-Common::JApp::GetRealWidth() - place.X, place.Y);
+}
+
+void LayOutSkillButtons(OptionData& option) {
+    if (option.skillPositionList == std::vector<Vec2>(2))
+        option.skillPositionList = {OppositeJoystick(JOption::DefaultSkillPos_1, option.joystickLeft),
+                                    OppositeJoystick(JOption::DefaultSkillPos_2, option.joystickLeft)};
+    if (option.skillSizeList == std::vector<float>(2))
+        option.skillSizeList = {JOption::DefaultSkillSize_1, JOption::DefaultSkillSize_2};
+}
+
+void ReloadInChosenLanguage() {
+    OrvikTrans::Init(JOption::Instance->Option.lang, true);
+    JScene::Instance->NextScene("Lobby");
+}
+
+void OfferLanguageReload() {
+    const std::string message = OrvikTrans::Str("새로운 언어를 적용하려면 앱을 재시작하여야 합니다.");
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup("ask_restart", true, message, false, false);
+    popup->SetTextOkButton(OrvikTrans::Str("확인"));
+    popup->AddListenerOkButton(ReloadInChosenLanguage);
+}
+
+} // namespace
+
+void JOption::OnCreate() {
+    SingletonAllTime::OnCreate();
+    Load();
+    Refresh();
+}
+
+// The layout waits for the first frame, when the canvas has its width.
+void JOption::OnStart() {
+    LayOutSkillButtons(Option);
+}
+
+void JOption::Load() {
+    const std::optional<OptionData> stored = JData::TryLoadJsonFile<OptionData>(GetSaveFilePath(), true, true);
+    Option = stored.value_or(OptionData());
+    if (!stored) Option.lang = OrvikTrans::Localization();
+    if (HasStarted()) LayOutSkillButtons(Option);
+}
+
+void JOption::Save() {
+    JData::_SaveJsonFile(GetSaveFilePath(), Option, true, true, false);
+    if (Option.lang != OrvikTrans::Language) OfferLanguageReload();
+}
+
+void JOption::Refresh() const {
+    if (JSoundMgr::Instance()) JSoundMgr::Instance()->Refresh();
+    OrvikTrans::Init(Option.lang, false);
+}
+
+std::string JOption::GetSaveFilePath() {
+    return JData::PathOf("/option");
+}

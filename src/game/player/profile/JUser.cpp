@@ -1,0 +1,114 @@
+#include "game/player/profile/JUser.h"
+
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "engine/scene/Reflect.h"
+#include "game/backend/JServerTime.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/data/JData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LumenPassData.h"
+
+RECORD(LocalUserData, NewMenuNotifications)
+COMPONENT(JUser, Component)
+
+using Common::JData;
+
+namespace {
+
+const OrderedMap<std::string, int JUser::*> Currencies = {
+    {"gold", &JUser::Gold},
+    {"ss", &JUser::SkillStone},
+    {"mps", &JUser::MagicPowerStone},
+    {"mts", &JUser::MythicStone},
+    {"ms_1", &JUser::MagicStone_Head},
+    {"ms_2", &JUser::MagicStone_Armor},
+    {"ms_3", &JUser::MagicStone_Weapon},
+    {"ms_4", &JUser::MagicStone_Wing},
+    {"ms_5", &JUser::MagicStone_Ring},
+    {"mc_1", &JUser::Essence_Head},
+    {"mc_2", &JUser::Essence_Armor},
+    {"mc_3", &JUser::Essence_Weapon},
+    {"mc_4", &JUser::Essence_Wing},
+    {"mc_5", &JUser::Essence_Ring},
+};
+
+} // namespace
+
+void JUser::InitTempData() {
+    AutoRewardedAt = JServerTime::Instance->Now();
+    LoadLockEquipmentState();
+}
+
+void JUser::FailSync() const {
+    Log::Info("[JUser] sync fail!!");
+}
+
+bool JUser::IsEnoughCurrency(std::string_view currencyType, int currencyValue) const {
+    if (currencyType == "dia") return Cash() >= currencyValue;
+    const auto held = Currencies.GetOr(currencyType);
+    return (held ? this->*held : 0) >= currencyValue;
+}
+
+int64_t JUser::GetRemainGoldHotTime() const {
+    return GoldHotTime - JServerTime::Instance->Now();
+}
+
+int JUser::MaxStage() const {
+    return GetMaxClearedChapterByDiff(JDungeonData::Instance->CurDiff);
+}
+
+int JUser::GetMaxClearedChapterByDiff(int diff) const {
+    return diff == 3 ? MaxStage_Inferno : diff == 2 ? MaxStage_Hard : MaxStage_Normal;
+}
+
+int JUser::LastCleardDiff() const {
+    return MaxStage_Inferno >= 1 ? 3 : MaxStage_Hard >= 1 ? 2 : 1;
+}
+
+bool JUser::IsHardModeOpen() const {
+    return MaxStage_Normal >= JDungeonData::UNLOCK_DIFF_STAGE;
+}
+
+bool JUser::IsInfernoModeOpen() const {
+    return MaxStage_Hard >= JDungeonData::UNLOCK_INFERNO_STAGE;
+}
+
+bool JUser::IsCostumeOpen() const {
+    return JEventData::Instance->GetCheckQuest("skill_shoppackage_costume") || LumenPassData::Instance->IsPremium;
+}
+
+std::vector<std::string> JUser::GetPotentialSkillIds() const {
+    std::vector<std::string> ids;
+    for (const std::string& id : PotentialSkills)
+        ids.push_back(ToText(ParseInt(id)));
+    return ids;
+}
+
+int JUser::SeedOrDefault(int seed) const {
+    return seed != 0 ? seed : static_cast<int>(CreatedAt / 100'000);
+}
+
+void JUser::SetMenuNotification(MenuNotificationType type) {
+    if (!CheckMenuNotification(type)) SaveLockEquipmentState(type);
+}
+
+bool JUser::CheckMenuNotification(MenuNotificationType type) const {
+    return Contains(LocalUserData.NewMenuNotifications, static_cast<int>(type));
+}
+
+void JUser::LoadLockEquipmentState() {
+    const auto stored = JData::TryLoadJsonFile<::LocalUserData>(GetMenuNotificationSaveFilePath(), true, false);
+    LocalUserData = stored.value_or(::LocalUserData());
+}
+
+void JUser::SaveLockEquipmentState(MenuNotificationType type) {
+    if (!CheckMenuNotification(type)) LocalUserData.NewMenuNotifications.push_back(static_cast<int>(type));
+    JData::_SaveJsonFile(GetMenuNotificationSaveFilePath(), LocalUserData, true, false, false);
+}
+
+std::string JUser::GetMenuNotificationSaveFilePath() {
+    return JData::PathOf("/mnn");
+}

@@ -1,0 +1,182 @@
+#include "game/player/profile/JUser.h"
+
+#include "base/Clock.h"
+#include "base/Encoding.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Value.h"
+#include "game/backend/JRealTimeDB.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/player/options/JOption.h"
+#include "game/shop/OrvikNotification.h"
+
+namespace {
+
+const OrderedMap<std::string, int JUser::*> IntKeys = {
+    {"ulv", &JUser::Level},
+    {"uexp", &JUser::Exp},
+    {"gold", &JUser::Gold},
+    {"bwp", &JUser::BossPoint},
+    {"pcash", &JUser::Pcash},
+    {"fcash", &JUser::Fcash},
+    {"st", &JUser::Stamina},
+    {"ms_1", &JUser::MagicStone_Head},
+    {"ms_3", &JUser::MagicStone_Weapon},
+    {"ms_2", &JUser::MagicStone_Armor},
+    {"ms_4", &JUser::MagicStone_Wing},
+    {"ms_5", &JUser::MagicStone_Ring},
+    {"sp", &JUser::SkillPoint},
+    {"ss", &JUser::SkillStone},
+    {"el", &JUser::Elixir},
+    {"wbs", &JUser::AnotherPiece},
+    {"mps", &JUser::MagicPowerStone},
+    {"mts", &JUser::MythicStone},
+    {"mc_1", &JUser::Essence_Head},
+    {"mc_3", &JUser::Essence_Weapon},
+    {"mc_2", &JUser::Essence_Armor},
+    {"mc_4", &JUser::Essence_Wing},
+    {"mc_5", &JUser::Essence_Ring},
+    {"mstg", &JUser::MaxStage_Normal},
+    {"mstg_h", &JUser::MaxStage_Hard},
+    {"mstg_i", &JUser::MaxStage_Inferno},
+    {"lh", &JUser::LatestHid},
+    {"adst", &JUser::AdViewBoxStamina},
+    {"adest", &JUser::AdViewEnergyStamina},
+    {"adstused", &JUser::AdViewCount},
+    {"ldf", &JUser::LatestDiff},
+    {"arsidx", &JUser::AutoRewardStoneIdx},
+    {"adbst", &JUser::AdGameBonusStamina},
+    {"mdepth", &JUser::MaxDepthNormal},
+    {"mdepth_h", &JUser::MaxDepthHard},
+    {"mdepth_i", &JUser::MaxDepthInferino},
+    {"iifc", &JUser::ItemInitFreeCount},
+    {"ssgc", &JUser::SingleSpecialGachaCount},
+    {"smgc", &JUser::MultiSpecialGachaCount},
+    {"dcnt", &JUser::WarningRefreshCount},
+    {"spgc", &JUser::SpecialPetGachaCount},
+    {"pif", &JUser::IsPassiveSkillFreeInit},
+    {"ibu", &JUser::IsComeBack},
+    {"cbr", &JUser::ChapterBonusRandomSeed},
+    {"cbs", &JUser::ChapterBonusState},
+    {"cbe", &JUser::ChapterBonusExcept},
+    {"eust", &JUser::EquipConvertCount},
+    {"adepth", &JUser::AbyssMaxClearStage},
+    {"asst", &JUser::AbyssStamina},
+    {"aast", &JUser::AbyssAutoStamina},
+    {"ist", &JUser::StaminaInfinite},
+    {"ista", &JUser::StaminaInfiniteArcade},
+    {"irrf", &JUser::StaminaInfiniteRefillCount},
+    {"evst", &JUser::StaminaEvent},
+    {"bdst", &JUser::StaminaDoubleBoss},
+    {"wbst", &JUser::StaminaWorldBoss},
+    {"dmst", &JUser::StaminaDimension},
+    {"dmrf", &JUser::StaminaDimensionRefillCount},
+};
+
+const OrderedMap<std::string, int64_t JUser::*> InstantKeys = {
+    {"stuat", &JUser::StaminaUsedAt},
+    {"adstuat", &JUser::AdViewAt},
+    {"ght", &JUser::GoldHotTime},
+    {"arat", &JUser::AutoRewardedAt},
+    {"aradat", &JUser::AutoRewardedAdAt},
+    {"eustat", &JUser::EquipConverCountUsedAt},
+    {"lpat", &JUser::AvailableLegendaryPurchase},
+    {"istuat", &JUser::StaminaInfiniteUsedAt},
+    {"istauat", &JUser::StaminaInfiniteArcadeUsedAt},
+    {"estuat", &JUser::StaminaEventUsedAt},
+    {"bdstuat", &JUser::StaminaDoubleBossUsedAt},
+    {"wbstat", &JUser::StaminaWorldBossUsedAt},
+    {"dmstuat", &JUser::StaminaDimensionUsedAt},
+};
+
+const OrderedMap<std::string, void (JRealTimeDB::*)(int64_t)> FreeChestKeys = {
+    {"bnat", &JRealTimeDB::ApplyNormalOpenAt},     {"bsat", &JRealTimeDB::ApplySpecialOpenAt},
+    {"blat", &JRealTimeDB::ApplyLuckyboxOpenAt},   {"pnat", &JRealTimeDB::ApplyNormalPetOpenAt},
+    {"psat", &JRealTimeDB::ApplySpecialPetOpenAt},
+};
+
+int Chapter(const Value& value) {
+    return Min(value.AsInt(), JDungeonData::MAX_STAGE);
+}
+
+// A ranking value of the infinite tower has the floor above its last seven digits.
+int Floor(const Value& rankingValue) {
+    return static_cast<int>(rankingValue.AsInt64() / 10'000'000);
+}
+
+int DimensionScore(const Value& rankingValue) {
+    return static_cast<int>(rankingValue.AsInt64() / DodgeData::MaxTime);
+}
+
+template <class T>
+void AddMissing(std::vector<T>& list, const Value& items) {
+    for (const Value& item : items.Items())
+        if (!Contains(list, item.As<T>())) list.push_back(item.As<T>());
+}
+
+template <class T>
+void Merge(OrderedMap<std::string, T>& map, const Value& entries) {
+    for (const auto& [key, value] : entries.Members())
+        map[key] = value.template As<T>();
+}
+
+void ApplyPotentialSkills(JUser& user, const Value& ids) {
+    user.PotentialSkills.clear();
+    for (int id : ids.AsList<int>())
+        user.PotentialSkills.push_back(ToText(id));
+}
+
+void ApplyWarningBosses(const Value& ids) {
+    if (!BossBattleData::Instance) return;
+    BossBattleData::Instance->TodayPlayWarningBossIds.clear();
+    AddMissing(BossBattleData::Instance->TodayPlayWarningBossIds, ids);
+}
+
+// While the change of the settlement time was being announced, its notice came back once a day.
+void RenewCheckTimeNotice(int serverDate) {
+    const DateTime now = Clock::UtcNow();
+    const bool isSameDay = serverDate == now.Year() * 10'000 + now.Month() * 100 + now.Day();
+    const bool isAnnouncing = now >= DateTime(2022, 5, 10, 10) && now < DateTime(2022, 5, 23, 4);
+    if (!isSameDay && isAnnouncing) JOption::Instance->Option.IsFirstChangeCheckTime = true;
+}
+
+// The keys that are more than a plain assignment.
+const OrderedMap<std::string, void (*)(JUser&, const Value&)> OtherKeys = {
+    {"nick", [](JUser& user, const Value& value) { user.Nickname = UrlDecode(value.AsText()); }},
+    {"cdate", [](JUser& user, const Value& value) { user.CreatedAt = value["_seconds"].AsInt64() * 1000; }},
+    {"fplay", [](JUser& user, const Value& value) { user.IsFirstPlay = value.AsInt() == 1; }},
+    {"lcp", [](JUser& user, const Value& value) { user.LatestChapter = Chapter(value); }},
+    {"lcp_h", [](JUser& user, const Value& value) { user.LatestChapter_Hard = Chapter(value); }},
+    {"lcp_i", [](JUser& user, const Value& value) { user.LatestChapter_Inferno = Chapter(value); }},
+    {"miwr", [](JUser& user, const Value& value) { user.InfiniteMaxFloor = Floor(value); }},
+    {"miwra", [](JUser& user, const Value& value) { user.InfiniteArcadeMaxFloor = Floor(value); }},
+    {"dmmwr", [](JUser& user, const Value& value) { user.DimensionMaxScore = DimensionScore(value); }},
+    {"ssrs", [](JUser& user, const Value& value) { user.SetSubSkillRandomSeed(value.AsInt()); }},
+    {"dridx", [](JUser& user, const Value& value) { user.SetWarningAreaRandomSeed(value.AsInt()); }},
+    {"rtmails", [](JUser& user, const Value& value) { AddMissing(user.ReadTriggerMails, value); }},
+    {"dts", [](JUser& user, const Value& value) { AddMissing(user.Tutorials, value); }},
+    {"arlv", [](JUser& user, const Value& value) { Merge(user.SmeltryLvDic, value); }},
+    {"arsp", [](JUser& user, const Value& value) { Merge(user.SmeltryEquipPets, value); }},
+    {"dbids", [](JUser&, const Value& value) { ApplyWarningBosses(value); }},
+    {"cdatenum", [](JUser&, const Value& value) { RenewCheckTimeNotice(value.AsInt()); }},
+    {"pss", ApplyPotentialSkills},
+};
+
+} // namespace
+
+void JUser::ApplyData(const Value& record) {
+    if (record.IsNull()) return;
+    for (const auto& [key, value] : record.Members()) {
+        if (const auto number = IntKeys.GetOr(key))
+            this->*number = value.AsInt();
+        else if (const auto instant = InstantKeys.GetOr(key))
+            this->*instant = value.AsInt64();
+        else if (const auto applyOpenAt = FreeChestKeys.GetOr(key))
+            (*JRealTimeDB::Instance.*applyOpenAt)(value.AsInt64());
+        else if (const auto apply = OtherKeys.GetOr(key))
+            apply(*this, value);
+    }
+    if (OrvikNotification::Instance) OrvikNotification::Instance->UpdateAllNotifyTime();
+}
