@@ -2,6 +2,7 @@
 #include "app/GameOptions.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "engine/audio/Speakers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
@@ -39,6 +40,7 @@ void Play(const GameOptions& options) {
     Application::SetSystemLanguage(UserLanguage());
     Random::Generator() = RandomGenerator::Fresh();
     Window window({"Lumentale", options.Width, options.Height, options.Fullscreen});
+    Speakers::Open();
     Game game(options, Game::ServerMode::Threaded);
     Renderer renderer;
     FramePacer pacer;
@@ -50,6 +52,7 @@ void Play(const GameOptions& options) {
         window.Present();
         PauseWhileMinimized(window, pacer);
     }
+    Speakers::Close();
 }
 
 } // namespace

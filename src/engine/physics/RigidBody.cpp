@@ -31,6 +31,7 @@ void RigidBody::ReturnToSteppedPlace() {
     const Vec2 moved = LocalPlace() - drawn;
     if (moved != Vec2() && (Velocity == Vec2() || IsJump(moved))) {
         previous = stepped = LocalPlace();
+        wasPlaced = true;
         return;
     }
     previous += moved;
@@ -47,6 +48,8 @@ void RigidBody::BeginStep() {
 void RigidBody::EndStep() {
     if (!solid && Type != BodyType::Static && Velocity != Vec2()) Object().Move(Velocity * Time::PhysicsStep);
     stepped = LocalPlace();
+    // The place that it was given may lie in a wall, and must not be drawn or moved on from.
+    if (std::exchange(wasPlaced, false) && solid && isTravelling) previous = stepped;
 }
 
 void RigidBody::MoveToDrawnPlace(float stepFraction) {

@@ -13,7 +13,7 @@ ENUM(BodyType, Dynamic, Kinematic, Static)
 // The object may also be moved directly. A short move is travelled, so walls stop it; a long one is a jump.
 class RigidBody : public Component {
 public:
-    static constexpr float LongestTravelledMove = 0.75f;
+    static constexpr float LongestTravelledMove = 1;
 
     BodyType Type = BodyType::Dynamic;
     // World units a second. Hiding the body zeroes it.
@@ -40,6 +40,8 @@ private:
     // Local positions: before and after the last step, and where the object was put between them.
     Vec2 previous, stepped, drawn;
     bool hasStepped = false;
+    // Whether the game has set its position since the last step.
+    bool wasPlaced = false;
     int index = -1;
 
     // Only a body with solid colliders is known to the solver.

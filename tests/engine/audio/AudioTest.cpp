@@ -1,8 +1,12 @@
+#include "base/Files.h"
 #include "engine/EngineTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Speakers.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
 namespace {
 
@@ -55,4 +59,25 @@ TEST_F(AudioTest, AnyNumberOfOneShotsOverlapUntilTheSourceGoes) {
 TEST_F(AudioTest, AnUnknownNameIsEmptyInCodeAndAnErrorInATemplate) {
     EXPECT_FALSE(AudioClip::Load("kazoo"));
     EXPECT_ANY_THROW(Spawn(R"(<object><AudioSource Clip="kazoo"/></object>)"));
+}
+
+TEST_F(AudioTest, ACrowdOfSoundsIsHeardWithoutClipping) {
+    const std::string folder = Files::MakeTemporaryFolder(), recording = Files::Join(folder, "mix.raw");
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), true);
+    ASSERT_TRUE(OpenDevice("disk"));
+    for (int frame = 0; frame < 20; ++frame) {
+        source->PlayOneShot(AudioClip::Load("hit_hero_1"));
+        RunFrames();
+    }
+    for (int waits = 0; Speakers::VoiceCount() > 0 && waits < 1000; ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Speakers::Close();
+
+    const std::string bytes = Files::Read(recording);
+    Files::Remove(folder);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    ASSERT_FALSE(samples.empty());
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    EXPECT_GT(std::ranges::max(samples), 0.5f);
+    EXPECT_LE(std::ranges::max(samples), 1);
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Scenes.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -204,4 +206,14 @@ TEST(LayerMatrix, NamesTheLineOfAMistake) {
     for (std::string line : {"B = 32", "B = 1", "A touches B", "A likes A"})
         EXPECT_THAT([&] { LayerMatrix::Parse("A = 1 # fine\n" + line, "file"); },
                     testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("file:2: ")));
+}
+
+TEST_F(BodyTest, OneThatOutlivesASceneIsToldThatItsContactsEnded) {
+    const Ball hero = Solid("hero", "HeroBody", {}), enemy = Solid("enemy", "EnemyBody", {0.9f, 0});
+    Scenes::KeepAcrossLoads(*hero.Object);
+    Step();
+    Lifecycle::DestroyScene(false);
+    Lifecycle::Reclaim(false);
+    Step();
+    EXPECT_THAT(hero.Log->Events, ElementsAre("hit enemy", "part enemy"));
 }
