@@ -18,4 +18,5 @@ fails '-:2: gave up waiting for scene Lobby' 'until scene Lobby within 1'
 fails '-:2: gave up waiting for no object Camera' 'until no object Camera within 0'
 fails 'the expected error "boom" never came' 'expect-error "boom"'
 fails '-:2: cannot write' 'shot /nowhere/shot.png'
+fails 'is covered by' 'scene WidgetGallery\nspawn UI/Popup/frame\nwait 1\ntap OpenPopup'
 exit $status

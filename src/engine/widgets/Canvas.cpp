@@ -59,7 +59,7 @@ void DrawComponents(SceneObject& object, DrawList& list, Inherited& inherited) {
             list.SetTransform(inherited.Press * object.WorldTransform());
             graphic->Draw(list, inherited.Shade);
         } else if (auto* drawable = dynamic_cast<Drawable*>(component)) {
-            if (drawable->Layer == SortingLayer::Auto && !drawable->DrawsDescendants()) drawable->Draw(list);
+            if (drawable->Layer == SortingLayer::Auto && !drawable->DrawsDescendants()) drawable->Render(list);
         }
     }
     if (const auto* clip = object.ComponentPointer<ClipRect>(); clip && clip->IsShown()) {
