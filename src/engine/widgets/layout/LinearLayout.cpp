@@ -15,6 +15,8 @@ namespace {
 
 using Elements = std::vector<LayoutElement*>;
 
+constexpr float SmallestScroll = 96;
+
 float Gaps(size_t count, float gap) {
     return count > 1 ? gap * static_cast<float>(count - 1) : 0;
 }
@@ -22,7 +24,8 @@ float Gaps(size_t count, float gap) {
 // A scroll view has no size of its own to offer, so without a stated one it takes the spare room.
 SpaceClaim ClaimOf(const LayoutElement& item, float size, float preferred) {
     const bool isOpenScroll = preferred < 0 && item.Grow() == 0 && item.Object().ComponentPointer<ScrollView>();
-    return {size, isOpenScroll ? 1 : item.Grow(), preferred < 0 || item.Grow() > 0};
+    if (isOpenScroll) return {std::max(size, SmallestScroll), 1, true};
+    return {size, item.Grow(), preferred < 0 || item.Grow() > 0};
 }
 
 std::vector<float> Share(const Elements& items, float Vec2::* axis, float space, auto measure) {

@@ -12,7 +12,7 @@ void Grow(std::span<SpaceClaim> claims, float space) {
         if (claim.Grow <= 0) space -= claim.Size;
     }
     for (SpaceClaim& claim : claims)
-        if (claim.Grow > 0) claim.Size = space * claim.Grow / weights;
+        if (claim.Grow > 0) claim.Size = std::max(0.f, space) * claim.Grow / weights;
 }
 
 void Squeeze(std::span<SpaceClaim> claims, float space) {
@@ -37,8 +37,6 @@ void ShareSpace(std::span<SpaceClaim> claims, float space) {
     float wanted = 0;
     for (const SpaceClaim& claim : claims)
         wanted += claim.Size;
-    if (wanted <= space)
-        Grow(claims, space);
-    else
-        Squeeze(claims, space);
+    if (wanted > space) Squeeze(claims, space);
+    Grow(claims, space);
 }

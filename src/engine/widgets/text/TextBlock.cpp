@@ -9,6 +9,13 @@ namespace {
 constexpr float WidthTolerance = 0.05f;
 // The blank above and below the letters, in ems, may stick out of a box.
 constexpr float HeightTolerance = Font::LineHeight - 1;
+// A label shrinks this far on one line before it is squeezed onto two.
+constexpr float MildShrinking = 0.75f;
+
+bool Fits(const TextBlock::Arrangement& text, Vec2 box) {
+    return !text.SplitsWord && text.Extent.X <= box.X + WidthTolerance &&
+           text.Extent.Y <= box.Y + text.FontSize * HeightTolerance + WidthTolerance;
+}
 
 // Chinese, Japanese and Thai have no spaces to break at. Korean has, and keeps its words whole.
 bool BreaksAnywhere(std::string_view character) {
@@ -94,10 +101,17 @@ TextBlock::Arrangement TextBlock::Arrange(float fontSize, float width) const {
 }
 
 TextBlock::Arrangement TextBlock::Fit(Vec2 box, bool wrap, float largest, float smallest) const {
+    const bool hasRoomForTwoLines = box.Y + WidthTolerance >= 2 * largest * Font::LineHeight;
+    if (wrap && !hasRoomForTwoLines) {
+        Arrangement unwrapped = Shrink(box, false, largest, std::max(smallest, largest * MildShrinking));
+        if (Fits(unwrapped, box)) return unwrapped;
+    }
+    return Shrink(box, wrap, largest, smallest);
+}
+
+TextBlock::Arrangement TextBlock::Shrink(Vec2 box, bool wrap, float largest, float smallest) const {
     for (float size = largest;; size = std::max(smallest, std::floor(size * 0.96f))) {
         Arrangement result = Arrange(size, wrap ? box.X : Unbounded);
-        const bool fits = !result.SplitsWord && result.Extent.X <= box.X + WidthTolerance &&
-                          result.Extent.Y <= box.Y + size * HeightTolerance + WidthTolerance;
-        if (fits || size <= smallest) return result;
+        if (Fits(result, box) || size <= smallest) return result;
     }
 }

@@ -42,6 +42,7 @@ public:
 
 private:
     void AddRun(std::string_view run, Letter look, bool bold);
+    Arrangement Shrink(Vec2 box, bool wrap, float largest, float smallest) const;
     int EndOfLine(int first, float fontSize, float width, bool& splitsWord) const;
     Line MeasureLine(int first, int end, float fontSize) const;
 
