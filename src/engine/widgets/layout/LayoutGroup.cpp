@@ -7,10 +7,12 @@ COMPONENT(LayoutGroup, Component, gap, align)
 
 namespace {
 
-// An object made by code gets its element when it is first needed, and keeps the size that it has.
+// Any other object gets its element when it is first needed. It keeps its size, and floats if it has been anchored.
 LayoutElement& ElementOf(SceneObject& object) {
     if (auto* element = object.ComponentPointer<LayoutElement>()) return *element;
     LayoutElement& element = *object.AddComponent<LayoutElement>();
+    const Vec2 center(0.5f, 0.5f);
+    element.SetFloats(object.Rect().AnchorMin() != center || object.Rect().AnchorMax() != center);
     element.SetPreferredWidth(object.Rect().Width());
     element.SetPreferredHeight(object.Rect().Height());
     return element;
