@@ -28,7 +28,7 @@ public:
     bool RealTime = false;
 
     Color Tint;
-    // From 0 to 1: how far the figure is washed to the flash's colour.
+    // From 0 to 1: how far the figure is washed to white, over its own colours tinted by FlashColor.
     float Flash = 0;
     Color FlashColor;
     // Mirrors the pictures, but not the object or its children.

@@ -103,6 +103,7 @@ void SkeletonBuilder::ReadBone(WordReader& words) {
         bone.Joint = ReadPoint(words);
     else if (bone.Parent >= 0)
         bone.Joint = skeleton.Bones[bone.Parent].Joint;
+    if (words.Accept("swing")) bone.Swing = words.Number();
 }
 
 void SkeletonBuilder::ReadSlot(WordReader& words) {

@@ -16,6 +16,8 @@ struct Bone {
     std::string Name;
     int Parent = -1;
     Vec2 Joint;
+    // How much of an animation's turn it takes: an arm that holds a staff swings less than a free one.
+    float Swing = 1;
 };
 
 // A place on a bone that shows one attachment at a time. Slots are drawn in order.

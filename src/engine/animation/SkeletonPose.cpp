@@ -44,7 +44,7 @@ void SkeletonPose::PlaceBones(const SkeletonDefinition& skeleton) {
         const bool isRoot = bone.Parent < 0;
         const PlacedBone& parent = isRoot ? figure : placed[bone.Parent];
         const Vec2 offset = isRoot ? bone.Joint : bone.Joint - skeleton.Bones[bone.Parent].Joint;
-        placed[i] = {parent.ToFigure * Affine::From(offset + state.Move, state.Turn, state.Scale),
+        placed[i] = {parent.ToFigure * Affine::From(offset + state.Move, state.Turn * bone.Swing, state.Scale),
                      parent.Alpha * state.Alpha};
     }
 }
