@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/GameOptions.h"
+#include "app/ScreenPrompter.h"
 #include "base/BuildInfo.h"
 #include "base/Files.h"
 #include "base/Format.h"
@@ -30,14 +31,16 @@ std::string Subfolder(const std::string& dataFolder, const char* name) {
 
 } // namespace
 
-Game::Game(const GameOptions& options, ServerMode mode) : prompter(std::make_unique<FixedPrompter>()) {
+Game::Game(const GameOptions& options, ServerMode mode) : prompter(std::make_unique<ScreenPrompter>()) {
     std::string folder = options.DataFolder.empty() ? UserDataFolder() : options.DataFolder;
     Settings::LoadDefaults(Files::Join(BuildInfo::ContentFolder, "settings.ini"));
     Settings::LoadOverrides(Files::Join(folder, "settings.ini"));
     Application::SetPersistentDataPath(Subfolder(folder, "saves"));
     Application::SetDevelopment(options.Development);
 
-    LocalOptions local = LocalOptions::FromSettings(Subfolder(folder, "backend"), Subfolder(folder, "device"));
+    std::string backendFolder = Settings::Text("backend.folder");
+    if (backendFolder.empty()) backendFolder = Files::Join(folder, "backend");
+    LocalOptions local = LocalOptions::FromSettings(backendFolder, Subfolder(folder, "device"));
     local.Threaded = mode == ServerMode::Threaded;
     services = std::make_unique<LocalServices>(local, *prompter);
 

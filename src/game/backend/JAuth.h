@@ -113,7 +113,7 @@ private:
     void LinkAuth();
     void DeleteSignedInUser();
 
-    Ref<JPopup> MakeAccountPopup(const char* okCaption, const Action<>& submit);
+    void ShowAccountPopup(const char* okCaption, const Action<>& submit, const Action<>& close);
     Ref<JPopup> MakeBlockedPopup() const;
     void OfferSignInAgain();
     bool HoldsCurrentUser() const;

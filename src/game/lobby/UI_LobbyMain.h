@@ -6,4 +6,7 @@
 class UI_LobbyMain : public Singleton<UI_LobbyMain> {
 public:
     Ref<SceneObject> ObjNewEquip; // the badge that tells of items not yet looked at
+
+    // True at most once a week, and then records the time and saves the options.
+    bool IsShowPromotion(int64_t& lastAt);
 };

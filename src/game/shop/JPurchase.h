@@ -81,6 +81,7 @@ public:
     void SaveFile();
 
 private:
+    static TableRow FindCategory(const std::string& category);
     bool IsWindowClosed(int pid) const;
     bool IsBeforeFixedEnd(int pid, const TableRow& product) const;
     bool IsBelowLimit(int pid, const TableRow& product) const;

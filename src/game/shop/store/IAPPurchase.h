@@ -54,6 +54,7 @@ public:
 private:
     void OnCreate() override;
 
+    StoreListener MakeListener();
     void OnInitialized();
     void OnInitializeFailed(const std::string& reason, const std::string& message);
     PurchaseProcessing ProcessPurchase(const PurchaseEvent& e);

@@ -1,0 +1,74 @@
+#include "game/backend/BackendPopups.h"
+
+#include "engine/platform/Application.h"
+#include "game/backend/JConfig.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+namespace BackendPopups {
+namespace {
+
+constexpr Vec2 UpdatePopupSize{960, 480};
+
+std::string StoreHelp() {
+    constexpr const char* Lines[] = {
+        "Google Play 스토어 업데이트 문제 발생 시 아래 순서로 해결할 수 있습니다.",
+        "1. 기기의 설정을 엽니다.",
+        "2. 앱 또는 애플리케이션 메뉴에서, Google Play 스토어를 찾습니다.",
+        "3. 저장용량 또는 저장소에서 [캐시 지우기]를 실행합니다.\n[데이터 지우기]를 실행합니다.",
+        "4. Play 스토어를 다시 열고 루멘테일를 검색합니다.",
+    };
+    std::string help;
+    for (const char* line : Lines)
+        help += "\n" + OrvikTrans::Str(line);
+    return help;
+}
+
+Action<> Open(const std::string& url) {
+    return {nullptr, [url] { Application::OpenUrl(url); }};
+}
+
+} // namespace
+
+void ShowWait() {
+    if (UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(true);
+}
+
+void HideWait() {
+    if (UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(false);
+}
+
+Ref<JPopup> Notice(const std::string& name, const std::string& text) {
+    return JPopupMgr::Instance->MakePopup(name, true, text, false);
+}
+
+Ref<JPopup> Question(const std::string& name, const std::string& text) {
+    return JPopupMgr::Instance->MakePopup(name, false, text, false);
+}
+
+Ref<JPopup> Alert(const std::string& name, const std::string& text) {
+    return JPopupMgr::Instance->MakePopup(name, true, text, false, true, true);
+}
+
+void QuitOnOk(JPopup& popup) {
+    popup.AddListenerOkButton(&Application::Quit);
+}
+
+void ForceUpdate(const std::string& storeUrl) {
+    const std::string text = OrvikTrans::Str("새로운 버전으로 업데이트가 필요하여 다운로드 페이지로 이동합니다.") +
+                             "\n" + (JConfig::Instance->IsOneStore ? "" : StoreHelp());
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup("ver", true, text, false, false, true);
+    popup->SetPopupSize(UpdatePopupSize);
+    popup->AddListenerOkButton(Open(storeUrl), true);
+}
+
+void OfferUpdate(const std::string& storeUrl) {
+    const Ref<JPopup> popup =
+        Question("ver", OrvikTrans::Str("새로운 버전이 있습니다. 업데이트 하시겠습니까?") + "\n" + StoreHelp());
+    popup->SetPopupSize(UpdatePopupSize);
+    popup->AddListenerYesButton(Open(storeUrl), true);
+}
+
+} // namespace BackendPopups

@@ -1,0 +1,91 @@
+#include "game/backend/JRealTimeDB.h"
+
+#include "base/Clock.h"
+#include "base/Numeric.h"
+#include "base/OrderedMap.h"
+#include "base/Parse.h"
+#include "base/Settings.h"
+#include "engine/scene/Reflect.h"
+#include "game/backend/JConfig.h"
+#include "game/framework/JLog.h"
+#include "game/framework/data/JData.h"
+#include "game/player/profile/JUser.h"
+#include "services/BackendService.h"
+#include "services/RealtimeDatabase.h"
+
+COMPONENT(JRealTimeDB, Component)
+
+namespace {
+
+struct Chest {
+    const char* Key; // in the file and in the database alike
+    int64_t JRealTimeDB::* OpenAt;
+};
+
+constexpr Chest Chests[] = {
+    {"bnat", &JRealTimeDB::GachaNormalOpenAt},     {"bsat", &JRealTimeDB::GachaSpecialOpenAt},
+    {"blat", &JRealTimeDB::GachaLuckyboxOpenAt},   {"pnat", &JRealTimeDB::GachaNormalPetOpenAt},
+    {"psat", &JRealTimeDB::GachaSpecialPetOpenAt},
+};
+
+using RealtimeInfo = OrderedMap<std::string, int64_t>;
+
+} // namespace
+
+void JRealTimeDB::OnStart() {
+    Load();
+}
+
+void JRealTimeDB::OnUpdate() {
+    if (!parkedSnapshot.IsNull()) Apply(std::exchange(parkedSnapshot, Value()));
+}
+
+bool JRealTimeDB::HasPassed(int64_t instant) {
+    return instant < Clock::NowMs();
+}
+
+void JRealTimeDB::Raise(int64_t& openAt, int64_t other) {
+    openAt = Max(openAt, other);
+}
+
+RealtimeDatabase& JRealTimeDB::Database() {
+    const JConfig& config = *JConfig::Instance;
+    return config.DefaultApp().Database(
+        Settings::Text(config.IsDev ? "backend.timer_database_dev" : "backend.timer_database"));
+}
+
+void JRealTimeDB::Write(int64_t JRealTimeDB::* openAt) {
+    this->*openAt = Clock::NowMs();
+    for (const Chest& chest : Chests) {
+        if (chest.OpenAt == openAt) Database().Set(JUser::Instance->Adid + "/" + chest.Key, this->*openAt);
+    }
+    Save();
+}
+
+void JRealTimeDB::GetDatas() {
+    JLog::Simple("JUser.Instance.Adid = {0}", JUser::Instance->Adid);
+    const auto park = [this](const DatabaseSnapshot& snapshot) {
+        if (snapshot.Error.empty()) parkedSnapshot = snapshot.Children;
+    };
+    Database().Get(JUser::Instance->Adid, Action<const DatabaseSnapshot&>{this, park});
+}
+
+void JRealTimeDB::Apply(const Value& snapshot) {
+    for (const Chest& chest : Chests)
+        Raise(this->*chest.OpenAt, TryParseInt64(ToText(snapshot[chest.Key])).value_or(0));
+}
+
+void JRealTimeDB::Save() const {
+    RealtimeInfo info;
+    for (const Chest& chest : Chests)
+        info.Add(chest.Key, this->*chest.OpenAt);
+    Common::JData::_SaveJsonFile(GetSaveFilePath(), info, true, true);
+}
+
+void JRealTimeDB::Load() {
+    Apply(Common::JData::TryLoadJsonFile<RealtimeInfo>(GetSaveFilePath(), true, true));
+}
+
+std::string JRealTimeDB::GetSaveFilePath() {
+    return Common::JData::PathOf("/pr");
+}

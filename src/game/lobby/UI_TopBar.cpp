@@ -1,0 +1,7 @@
+#include "game/lobby/UI_TopBar.h"
+
+#include "base/NotBuilt.h"
+
+void UI_TopBar::UpdateValues() {
+    NotBuilt("UI_TopBar::UpdateValues");
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/framework/Singleton.h"
+
+// The strip at the top of the lobby, with the player's name, level, wings and currencies.
+class UI_TopBar : public Singleton<UI_TopBar> {
+public:
+    // Holds the wings' refill countdown still.
+    bool PauseStaminaUpdate = false;
+
+    void UpdateValues();
+};

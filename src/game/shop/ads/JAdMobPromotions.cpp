@@ -1,0 +1,136 @@
+#include "base/Lists.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/player/options/JOption.h"
+#include "game/shop/JPurchase.h"
+#include "game/shop/ads/JAdMob.h"
+#include "game/shop/ads/UI_PackageAds.h"
+#include "game/ui/UI_RootFront.h"
+
+namespace {
+
+constexpr const char* Categories = "shop_category";
+constexpr int LastCategoryRow = 98;
+
+bool IsSeasonal(const std::string& category) {
+    return Contains<std::string>({"new_year", "christmas", "first_anniversary", "second_anniversary", "equip_select"},
+                                 category);
+}
+
+bool IsLimited(const std::string& category) {
+    return category == "package_limit" || category == "package_pet";
+}
+
+// The category of a row that may appear in the promotion popups; empty for any other row.
+std::string PanelCategory(int cid) {
+    const TableRow row = Tables::Get(Categories, cid);
+    return row && row.Has("category") && row.Has("use_panel") && row.Int("use_panel") == 1 ? row["category"] : "";
+}
+
+bool WantsSubscription() {
+    return !JPurchase::Instance->IsSubscribingPremium;
+}
+
+bool LacksACostumeSet() {
+    return JPurchase::Instance->IsEnableCostumePackage("package_costume");
+}
+
+bool IsPromotable(int cid, const std::string& category) {
+    if (category == "monthly") return WantsSubscription();
+    if (category == "package_costume") return JAdMob::CheckEnableProduct(cid, category, false) && LacksACostumeSet();
+    const bool needsAllProducts = category == "welcome" || IsLimited(category) || IsSeasonal(category);
+    return !needsAllProducts || JAdMob::CheckEnableProduct(cid, category, false);
+}
+
+bool IsDueThisWeek(int64_t& lastShownAt) {
+    return !UI_LobbyMain::Instance || UI_LobbyMain::Instance->IsShowPromotion(lastShownAt);
+}
+
+bool IsPromotableThisWeek(int cid, const std::string& category) {
+    OptionData& option = JOption::Instance->Option;
+    if (category == "monthly") return IsPromotable(cid, category) && IsDueThisWeek(option.lastPromotionMonthlyAt);
+    if (category == "welcome") return IsPromotable(cid, category) && IsDueThisWeek(option.lastPromotionWelcomeAt);
+    if (category == "package_limit") return IsPromotable(cid, category) && IsDueThisWeek(option.lastPromotionLimitedAt);
+    return true;
+}
+
+void CollectRows(std::vector<int>& cids, bool (*qualifies)(int cid, const std::string& category)) {
+    for (int row = 1; row <= LastCategoryRow; ++row) {
+        const std::string category = PanelCategory(row);
+        if (!category.empty() && qualifies(row, category)) cids.push_back(Tables::GetAsInt(Categories, row, "cid"));
+    }
+}
+
+Ref<UI_PackageAds> MakePopup(const char* path) {
+    const Ref<SceneObject> popup =
+        JPreloader::Instance->Instantiate(path, UI_RootFront::Root, PreloadContainer::common);
+    return popup ? popup->GetComponent<UI_PackageAds>() : nullptr;
+}
+
+template <class Rows>
+bool Promote(const Rows& rows, const Completion<>& callback) {
+    const Ref<UI_PackageAds> popup = MakePopup("UI/Popup/Modules/ui_packagePromotion");
+    if (popup) popup->StartPromotion(rows, callback);
+    return static_cast<bool>(popup);
+}
+
+} // namespace
+
+void JAdMob::SetPackageAdsCids(std::vector<int>& cids) {
+    CollectRows(cids, IsPromotable);
+}
+
+void JAdMob::SetPackageAdsCidsForTerm(std::vector<int>& cids) {
+    CollectRows(cids, IsPromotableThisWeek);
+}
+
+bool JAdMob::CheckEnableProduct(int cid, const std::string& colum, bool isCheckkAll) {
+    if (Tables::GetAsString(Categories, cid, "category") != colum) return true;
+    const std::vector<int> pids = Tables::Get(Categories, cid).Ints("pid_list");
+    const auto isBuyable = [](int pid) { return JPurchase::Instance->IsEnablePackage(pid); };
+    if (isCheckkAll) return FindIndex(pids, isBuyable) >= 0;
+
+    const auto isGift = [&](int pid) {
+        return colum == "second_anniversary" && Tables::GetAsInt("package", pid, "price") == 0;
+    };
+    return FindIndex(pids, [&](int pid) { return !isBuyable(pid) && !isGift(pid); }) < 0;
+}
+
+bool JAdMob::GetPackageAdsCid(int cid, bool welcomeCheckAll) {
+    const std::string category = PanelCategory(cid);
+    if (category == "monthly") return WantsSubscription();
+    if (category == "welcome") return CheckEnableProduct(cid, category, welcomeCheckAll);
+    if (category == "package_costume") return CheckEnableProduct(cid, category, true) && LacksACostumeSet();
+    if (IsLimited(category)) return CheckEnableProduct(cid, category, false);
+    return IsSeasonal(category) && CheckEnableProduct(cid, category, true);
+}
+
+bool JAdMob::ShowPackageAds() {
+    std::vector<int> cids;
+    SetPackageAdsCids(cids);
+    const Ref<UI_PackageAds> popup = cids.empty() ? nullptr : MakePopup("UI/Popup/Modules/ui_packageAds");
+    if (!popup) return false;
+    JHardwareKeyListener::Instance->IsLocked = true;
+    popup->StartADs(cids);
+    return true;
+}
+
+bool JAdMob::ShowPackagePromotion(const Completion<>& callback) {
+    std::vector<int> cids;
+    SetPackageAdsCids(cids);
+    return !cids.empty() && Promote(cids, callback);
+}
+
+bool JAdMob::ShowPackagePromotion(int cid, bool adsCheck, const Completion<>& callback) {
+    return GetPackageAdsCid(cid, !adsCheck) && Promote(cid, callback);
+}
+
+bool JAdMob::ShowPackagePromotionForNoCheck(int cid, const Completion<>& callback) {
+    return Promote(cid, callback);
+}
+
+void JAdMob::ShowPackagePromotion_Test(int cid) {
+    if (Promote(cid, nullptr)) JHardwareKeyListener::Instance->IsLocked = true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/SecondStoreService.h"
+#include "services/StoreService.h"
+
+// What the clients of the two stores have in common.
+namespace StoreProducts {
+
+// The rows of "shop" and "package" that cost money, without the regional variants of other rows.
+std::vector<ProductDefinition> Catalogue();
+
+// The price before a discount of that fraction, to the nearest ten.
+float PriceBeforeSale(float price, float saleRate);
+
+// Hands a paid purchase, as the one store or the other reported it, to the flow that has the server grant it.
+void Grant(const std::string& pid, const std::optional<PurchaseEvent>& e,
+           const std::optional<PurchaseData>& purchaseData);
+
+} // namespace StoreProducts
