@@ -21,7 +21,8 @@ add_test_program(sound_tests 1 FOLDER tests/tools SOURCES tools/content/sound/Sc
 add_test_program(engine_tests 2 WITH_CONTENT FOLDER tests/engine USES engine)
 add_test_program(server_tests 4 WITH_CONTENT FOLDER tests/rules tests/services tests/server USES local_services server)
 add_test_program(game_tests 8 WITH_CONTENT FOLDER tests/game tests/app tests/content
-    SOURCES tests/engine/EngineTest.cpp USES ${WHOLE_GAME} pugixml::pugixml)
+    SOURCES tests/engine/EngineTest.cpp tools/translate/SourceTexts.cpp tools/translate/TranslationReport.cpp
+    USES ${WHOLE_GAME} pugixml::pugixml)
 
 # Every driver script is a test. Its screenshots land in the build folder's shots/.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/play tests/play/*.play)

@@ -20,6 +20,8 @@ std::string UserLanguage() {
         const char* locale = std::getenv(variable);
         if (!locale || !locale[0]) continue;
         std::string code = SplitAny(locale, "_.@").front();
+        for (const char* traditional : {"zh_TW", "zh_HK", "zh_MO"})
+            if (Contains(locale, traditional)) return "zh_tw";
         return code == "C" || code == "POSIX" ? "en" : code;
     }
     return "en";

@@ -18,7 +18,7 @@ void SetPersistentDataPath(std::string path);
 bool IsDevelopment();
 void SetDevelopment(bool development);
 
-// The two-letter code of the user's language.
+// The two-letter code of the user's language, or "zh_tw" for Traditional Chinese.
 std::string SystemLanguage();
 void SetSystemLanguage(std::string code);
 

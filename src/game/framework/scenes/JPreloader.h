@@ -19,7 +19,12 @@ private:
 
 class JPreloader : public SingletonAllTime<JPreloader> {
 public:
-    SpriteAtlas AtlasEquipment, AtlasCommonIcon, AtlasSkillIcon, AtlasPopup, AtlasPet, AtlasBossBattle;
+    SpriteAtlas AtlasEquipment = SpriteAtlas::Load("UI/Image/equipment");
+    SpriteAtlas AtlasCommonIcon = SpriteAtlas::Load("UI/Image/common");
+    SpriteAtlas AtlasSkillIcon = SpriteAtlas::Load("UI/Image/skillicon");
+    SpriteAtlas AtlasPopup = SpriteAtlas::Load("UI/Image/popup");
+    SpriteAtlas AtlasPet = SpriteAtlas::Load("UI/Image/pet");
+    SpriteAtlas AtlasBossBattle = SpriteAtlas::Load("UI/Image/bossbattle");
     // The number of reserved paths when the last preload started.
     int ReservedCountAtStart = 0, MaxReserved = 0;
 
@@ -89,7 +94,7 @@ private:
 // The boss portraits, for the scenes that show them.
 class Preloader_UIBoss : public Singleton<Preloader_UIBoss> {
 public:
-    SpriteAtlas AtlasBossPortrait;
+    SpriteAtlas AtlasBossPortrait = SpriteAtlas::Load("UI/Image/boss");
 
     Sprite GetBossPortraitIcon(std::string_view path) { return DicBossPortrait.Get(AtlasBossPortrait, path); }
 

@@ -39,7 +39,11 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    Ref<SceneObject> MakeFader() const;
-    Routine FadeOut(Ref<SceneObject> fader);
+    void StartFadeOut();
+    void LoadBehindFader();
+    Routine FadeOut();
     Routine FadeIn(Ref<SceneObject> fader);
+
+    // The overlay of this scene's own fade-out.
+    Ref<SceneObject> outgoingFader;
 };

@@ -1,6 +1,6 @@
 // The toast: one box over everything else that fades in, shows a short text and fades out, in real time. There is no
-// queue; a new message replaces the text at once. Heights are in the toast canvas's world space, which is the screen in
-// pixels from its lower edge. To end a repeating toast, call StopAllRoutines and then initMessage.
+// queue; a new message replaces the text at once. Heights are in canvas units from the screen's lower edge.
+// To end a repeating toast, call StopAllRoutines and then initMessage.
 #pragma once
 
 #include "base/Color.h"
@@ -15,6 +15,8 @@ public:
     Ref<Text> TextMessage;
     // The label's own size, to which it returns after each message.
     int FontSize = 0;
+    // A best-fit text takes no more than this size, however large the one asked for.
+    int LargestBestFit = 28;
 
     // Leaves colour and size as they are.
     void ShowMessage(const std::string& message, float yPos = 60, float duration = 1.5f);
@@ -28,7 +30,7 @@ public:
     // A band through the middle of the screen. Ends all other toasts, repeating ones too.
     void ShowMessageToCenter(const std::string& text);
 
-    // Shows the message every `repeat` seconds. Here `yPos` is measured from the middle of the canvas, in its units.
+    // Shows the message every `repeat` seconds. Here `yPos` is measured from the middle of the screen.
     void RepeatToastMessage(const std::string& message, float yPos = 0);
     void RepeatToastMessageAddOpt(const std::string& message, float yPos = 0, float duration = 2, float repeat = 8,
                                   bool IsfSizeMulti = false);

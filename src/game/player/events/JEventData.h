@@ -10,4 +10,7 @@ public:
     OrderedMap<std::string, bool> QuestCheck;
 
     bool GetCheckQuest(const std::string& key) const;
+
+    // A quest counter, permanent or of today; 0 when there is none.
+    int GetQuestValue(const std::string& key, bool daily = false) const;
 };

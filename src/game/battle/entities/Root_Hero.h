@@ -1,0 +1,6 @@
+// The object under which the hero lives, so that it survives the scene's reloads between waves.
+#pragma once
+
+#include "game/framework/Singleton.h"
+
+class Root_Hero : public SingletonAllTime<Root_Hero> {};

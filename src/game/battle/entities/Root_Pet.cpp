@@ -1,0 +1,5 @@
+#include "game/battle/entities/Root_Pet.h"
+
+#include "engine/scene/Reflect.h"
+
+COMPONENT(Root_Pet, Component)

@@ -1,0 +1,81 @@
+#include "game/framework/data/JSecurity.h"
+
+#include "base/Cipher.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Settings.h"
+#include "base/Strings.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Reflect.h"
+
+COMPONENT(Common::JSecurity, Component)
+
+namespace Common {
+namespace {
+
+// The file format uses these bytes as the initial vector too.
+std::string KeyBytes(std::string_view passPhrase) {
+    constexpr size_t AesKeyLength = 16;
+    std::string bytes(passPhrase);
+    bytes.resize(AesKeyLength, '\0');
+    return bytes;
+}
+
+std::string DecipherTable(std::string_view bytes) {
+    const std::string key = JSecurity::TableKey();
+    return std::string(WithoutByteOrderMark(DesDecrypt(bytes, key, key)));
+}
+
+} // namespace
+
+void JSecurity::OnCreate() {
+    SingletonAllTime::OnCreate();
+    Key = Settings::Text("security.main_pass_phrase");
+}
+
+std::string JSecurity::_GetKey() {
+    return Instance->Key;
+}
+
+std::string JSecurity::_GetSoftKey() {
+    return Settings::Text("security.soft_pass_phrase");
+}
+
+std::string JSecurity::TableKey() {
+    return Settings::Text("security.table_key");
+}
+
+std::optional<std::string> JSecurity::EncryptStr(const std::optional<std::string>& str, bool useSoftKey) {
+    if (!str) return std::nullopt;
+    return _Encrypt(*str, useSoftKey ? _GetSoftKey() : _GetKey());
+}
+
+std::optional<std::string> JSecurity::DecryptStr(const std::optional<std::string>& str, bool useSoftKey) {
+    if (!str) return std::nullopt;
+    return _Decrypt(*str, useSoftKey ? _GetSoftKey() : _GetKey());
+}
+
+std::string JSecurity::_Encrypt(std::string_view textToEncrypt, std::string_view key) {
+    return ToBase64(AesEncrypt(textToEncrypt, KeyBytes(key), KeyBytes(key)));
+}
+
+std::string JSecurity::_Decrypt(std::string_view textToDecrypt, std::string_view key) {
+    return AesDecrypt(FromBase64(textToDecrypt), KeyBytes(key), KeyBytes(key));
+}
+
+std::string JSecurity::DecryptFileForRead(std::string_view sInputFilename) {
+    const std::optional<std::string> bytes = Assets::Read(std::string(sInputFilename) + ".bytes");
+    if (!bytes) Fail("there is no asset {0}", sInputFilename);
+    return DecipherTable(*bytes);
+}
+
+void JSecurity::EncryptFile(const std::string& sInputFilename, const std::string& sOutputFilename) {
+    Files::Write(sOutputFilename, DesEncrypt(Files::Read(sInputFilename), TableKey(), TableKey()));
+}
+
+void JSecurity::DecryptFileForWrite(const std::string& sInputFilename, const std::string& sOutputFilename) {
+    Files::Write(sOutputFilename, DecipherTable(Files::Read(sInputFilename)));
+}
+
+} // namespace Common

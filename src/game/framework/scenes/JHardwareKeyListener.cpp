@@ -1,0 +1,39 @@
+#include "game/framework/scenes/JHardwareKeyListener.h"
+
+#include "base/Lists.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Reflect.h"
+#include "game/ui/UI_Root.h"
+
+COMPONENT(JHardwareKeyListener, Component)
+
+void JHardwareKeyListener::Push(Action<> action, const std::string& key) {
+    if (Callbacks.TryAdd(key, action)) Layers.insert(Layers.begin(), key);
+}
+
+void JHardwareKeyListener::Pop(std::string key) {
+    Callbacks.erase(key);
+    RemoveFirst(Layers, key);
+}
+
+void JHardwareKeyListener::Init() {
+    Callbacks.clear();
+    Layers.clear();
+}
+
+void JHardwareKeyListener::AllPopLobby() {
+    while (!Layers.empty() && Layers.front() != "lobby") {
+        const size_t before = Layers.size();
+        RunTopLayer();
+        if (Layers.size() >= before) return;
+    }
+}
+
+void JHardwareKeyListener::OnUpdate() {
+    if (!Input::WasButtonReleased("Back") || Layers.empty() || IsLocked) return;
+    if (UI_Root::Instance && !UI_Root::Instance->IsOnNetworking) RunTopLayer();
+}
+
+void JHardwareKeyListener::RunTopLayer() {
+    Callbacks.GetOr(Layers.front())();
+}

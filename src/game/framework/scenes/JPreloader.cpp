@@ -1,0 +1,160 @@
+#include "game/framework/scenes/JPreloader.h"
+
+#include "base/Lists.h"
+#include "engine/scene/Reflect.h"
+#include "engine/templates/Templates.h"
+#include "game/framework/JLog.h"
+#include "game/framework/data/Tables.h"
+
+COMPONENT(JPreloader, Component, AtlasEquipment, AtlasCommonIcon, AtlasSkillIcon, AtlasPopup, AtlasPet, AtlasBossBattle)
+COMPONENT(Preloader_UIBoss, Component, AtlasBossPortrait)
+COMPONENT(Preloader_UIShop, Component)
+
+namespace {
+
+constexpr std::pair<std::string_view, std::string_view> CurrencyIcons[] = {
+    {"dia", "icon_diamond"},           {"ss", "icon_magicstone"},        {"mps", "ui_summon_jam"},
+    {"mts", "icon_mythstone"},         {"ms_1", "icon_crystal_helmet"},  {"ms_2", "icon_crystal_dress"},
+    {"ms_3", "icon_crystal_weapon"},   {"ms_4", "icon_crystal_wing"},    {"ms_5", "icon_crystal_ring"},
+    {"mc_1", "icon_mythstone_helmet"}, {"mc_2", "icon_mythstone_armor"}, {"mc_3", "icon_mythstone_wepon"},
+    {"mc_4", "icon_mythstone_wing"},   {"mc_5", "icon_mythstone_ring"},
+};
+
+std::string_view LastSegment(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+Sprite LoadFrom(std::string folder, std::string_view path) {
+    return Sprite::Load(folder.append(LastSegment(path)));
+}
+
+bool NamesResource(const std::string& cell) {
+    return cell != "0" && cell != "x";
+}
+
+} // namespace
+
+Sprite SpriteCache::Get(const SpriteAtlas& atlas, std::string_view path) {
+    const std::string_view name = LastSegment(path);
+    const Sprite* cached = sprites.TryGet(name);
+    return cached ? *cached : sprites.Add(name, atlas.GetSprite(name));
+}
+
+void JPreloader::StartPreload() {
+    StartRoutine(Preload(PreloadContainer::ingame));
+}
+
+void JPreloader::StartPreloadCommon() {
+    StartRoutine(Preload(PreloadContainer::common));
+}
+
+Routine JPreloader::Preload(PreloadContainer container) {
+    ReservedCountAtStart = MaxReserved = Count(reserved);
+    while (!reserved.empty()) {
+        Add(reserved.front(), container);
+        RemoveAt(reserved, 0);
+        co_await NextFrame();
+    }
+}
+
+float JPreloader::GetPercentage() const {
+    return MaxReserved == 0 ? 1 : float(MaxReserved - Count(reserved)) / float(MaxReserved);
+}
+
+void JPreloader::PreLoadEnemy(const std::vector<int>& eids) {
+    for (const TableRow& row : Tables::Get("enemy"))
+        if (Contains(eids, row.Int("eid"))) _PreLoadEnemy(row.Int("eid"));
+}
+
+void JPreloader::_PreLoadEnemy(int eid) {
+    const TableRow enemy = Tables::Get("enemy").Row(eid);
+    for (const char* column : {"res", "missile_res_1", "missile_res_2", "missile_res_3", "missile_res_4"}) {
+        if (!NamesResource(enemy[column])) continue;
+        Reserve(enemy[column]);
+        Add(enemy[column], PreloadContainer::enemy);
+    }
+    for (const char* column : {"death_res", "moving_missile_res"})
+        if (NamesResource(enemy[column])) Add(enemy[column], PreloadContainer::enemy);
+}
+
+JPreloader::Container* JPreloader::ContainerOf(PreloadContainer container) {
+    switch (container) {
+    case PreloadContainer::common: return &commonResources;
+    case PreloadContainer::ingame: return &resources;
+    case PreloadContainer::temp: return &tempResources;
+    case PreloadContainer::enemy: return &enemyResources;
+    }
+    return nullptr;
+}
+
+void JPreloader::Add(std::string_view path, PreloadContainer container) {
+    Container* held = ContainerOf(container);
+    if (!held) return;
+    if (held->contains(path))
+        JLog::Warning("exist preloaded res = {0} in {1}", path, container);
+    else
+        held->Add(path, Templates::Load(path));
+}
+
+Ref<SceneObject> JPreloader::Get(std::string_view path, PreloadContainer container) {
+    const Container* held = ContainerOf(container);
+    if (held && held->contains(path)) return held->at(path);
+    JLog::Warning("no preloaded res = {0} in {1}", path, container);
+    return nullptr;
+}
+
+Ref<SceneObject> JPreloader::LoadOnDemand(std::string_view path, PreloadContainer container) {
+    Add(path, container);
+    const Ref<SceneObject> loaded = Get(path, container);
+    if (!loaded) Fail("there is no template \"{0}\"", path);
+    return loaded;
+}
+
+Ref<SceneObject> JPreloader::Instantiate(std::string_view path, PreloadContainer container) {
+    return Instantiate(path, nullptr, container);
+}
+
+Ref<SceneObject> JPreloader::Instantiate(std::string_view path, const Ref<SceneObject>& parent,
+                                         PreloadContainer container) {
+    Ref<SceneObject> source = Get(path, container);
+    if (!source) {
+        JLog::Simple("## warning! {0} do not preloaded!", path);
+        source = LoadOnDemand(path, container);
+    }
+    return ::Instantiate(source, parent);
+}
+
+void JPreloader::Clear(bool includeCommon) {
+    resources.clear();
+    reserved.clear();
+    tempSprites.clear();
+    if (includeCommon) commonResources.clear();
+}
+
+void JPreloader::ClearTempReserved() {
+    tempResources.clear();
+    tempSprites.clear();
+}
+
+Sprite JPreloader::GetSprite(std::string_view path) {
+    const Sprite* cached = tempSprites.TryGet(path);
+    return cached ? *cached : tempSprites.Add(path, Sprite::Load(path));
+}
+
+Sprite JPreloader::GetSkillIconNew(std::string_view path) {
+    return LoadFrom("UI/Image/skillicon_new/", path);
+}
+
+Sprite JPreloader::GetShopIcon(std::string_view path) {
+    return LoadFrom("UI/Image/shop/", path);
+}
+
+Sprite JPreloader::GetSpecialPackageBG(std::string_view path) {
+    return LoadFrom("UI/Image/common_package/", path);
+}
+
+Sprite JPreloader::GetCurrencyImage(std::string_view currencyType) {
+    for (const auto& [currency, icon] : CurrencyIcons)
+        if (currency == currencyType) return DicAtlasCommon.Get(AtlasCommonIcon, icon);
+    return DicAtlasCommon.Get(AtlasCommonIcon, "icon_gold");
+}

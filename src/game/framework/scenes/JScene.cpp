@@ -1,0 +1,133 @@
+#include "game/framework/scenes/JScene.h"
+
+#include "base/Numeric.h"
+#include "base/StaticReset.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "game/backend/JAuth.h"
+#include "game/backend/JConfig.h"
+#include "game/battle/entities/Root_Hero.h"
+#include "game/battle/entities/Root_Pet.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/ui/widgets/UI_Gauge.h"
+
+COMPONENT(JScene, Component, m_faderDuration, m_faderColor, m_renderOrder, DontFadeOut, SkipFrameBeforeFadein,
+          UseFixedDeltaTime, AutoFadeIn, OPTIONAL(m_loadingGauge))
+
+namespace {
+
+constexpr const char* FaderName = "Fader";
+
+// Test builds play their own battle scenes.
+std::string_view SceneForThisBuild(std::string_view name) {
+    if (name != "Game3" || !JConfig::Instance) return name;
+    return JConfig::Instance->IsTestDev ? "Game_test" : JConfig::Instance->IsTestDodge ? "Game_test_dodge" : name;
+}
+
+void SetTarget(std::string_view sceneName) {
+    JScene::DoneLoadingCallback = JScene::DoneFadeInCallback = nullptr;
+    JScene::nextScene = sceneName;
+}
+
+void LoadTarget() {
+    Scenes::Load(JScene::nextScene);
+    if (JPreloader::Instance) JPreloader::Instance->ClearTempReserved();
+}
+
+template <class Root>
+void RemoveIfAsked(bool& asked) {
+    if (!asked || !Root::Instance) return;
+    Root::Instance->DestroyForced();
+    asked = false;
+}
+
+} // namespace
+
+std::string JScene::nextScene;
+JSceneDelegate JScene::DoneFadeInCallback, JScene::DoneLoadingCallback;
+bool JScene::RemoveHeroRoot = false, JScene::RemovePetRoot = false;
+STATIC_RESET(SetTarget(""), JScene::RemoveHeroRoot = JScene::RemovePetRoot = false)
+
+void JScene::OnStart() {
+    m_isOnLoading = true;
+    if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayBGMByScene();
+}
+
+void JScene::OnUpdate() {
+    if (!std::exchange(m_isOnLoading, false)) return;
+    if (m_loadingGauge && JPreloader::Instance)
+        m_loadingGauge->SetPercentage(JPreloader::Instance->GetPercentage(), true, 1);
+    if (AutoFadeIn) _StartFadeIn();
+}
+
+void JScene::NextScene(std::string_view sceneName) {
+    SetTarget(SceneForThisBuild(sceneName));
+    if (DontFadeOut)
+        LoadTarget();
+    else
+        StartFadeOut();
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Init();
+}
+
+void JScene::NextSceneWithEnableAccount(std::string_view sceneName) {
+    if (!JAuth::Instance || !JAuth::Instance->IsAuthOk()) return;
+    SetTarget(sceneName);
+    StartFadeOut();
+}
+
+void JScene::StartFadeOut() {
+    // A second overlay could outlast the one that the next scene fades away. The running fade takes the new target.
+    if (outgoingFader) return;
+    outgoingFader = Instantiate(Templates::Load(FaderName));
+    outgoingFader->GetComponent<Canvas>()->Order = m_renderOrder;
+    outgoingFader->FindInChildren<Image>()->Color = m_faderColor;
+    StartRoutine(FadeOut());
+}
+
+Routine JScene::FadeOut() {
+    const Ref<CanvasGroup> cover = outgoingFader->GetComponent<CanvasGroup>();
+    cover->Alpha = 0;
+    while (cover->Alpha < 1) {
+        co_await NextFrame();
+        cover->Alpha = Min(cover->Alpha + Time::UnscaledDelta / m_faderDuration, 1);
+    }
+    LoadBehindFader();
+}
+
+void JScene::LoadBehindFader() {
+    Time::Scale = 1;
+    // The overlay that this scene came in under may still be there, and nobody would be left to remove it.
+    if (const Ref<SceneObject> oldest = Scenes::Find(FaderName); oldest != outgoingFader) Destroy(oldest);
+    Scenes::KeepAcrossLoads(*outgoingFader);
+    LoadTarget();
+    RemoveIfAsked<Root_Hero>(RemoveHeroRoot);
+    RemoveIfAsked<Root_Pet>(RemovePetRoot);
+}
+
+void JScene::_StartFadeIn() {
+    const Ref<SceneObject> fader = Scenes::Find(FaderName);
+    if (fader && fader != outgoingFader)
+        StartRoutine(FadeIn(fader));
+    else
+        DoneFadeInCallback();
+}
+
+Routine JScene::FadeIn(Ref<SceneObject> fader) {
+    const Ref<CanvasGroup> cover = fader->GetComponent<CanvasGroup>();
+    for (int frame = 0; frame < Max(SkipFrameBeforeFadein, 1); ++frame)
+        co_await NextFrame();
+    cover->Alpha = 1;
+    while (cover->Alpha > 0) {
+        co_await NextFrame();
+        cover->Alpha = Max(cover->Alpha - (UseFixedDeltaTime ? Time::PhysicsStep : Time::Delta) / m_faderDuration, 0);
+    }
+    Destroy(fader);
+    DoneFadeInCallback();
+}

@@ -1,0 +1,10 @@
+// A bar that shows how full something is.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class UI_Gauge : public Component {
+public:
+    // Fills to a fraction from 0 to 1, at once or over `duration` seconds.
+    void SetPercentage(float percentage, bool directly, float duration);
+};
