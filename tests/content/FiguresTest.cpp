@@ -1,5 +1,5 @@
-#include "engine/EngineTest.h"
 #include "engine/animation/SkeletonData.h"
+#include "game/GameTest.h"
 #include "game/battle/flow/CharAni.h"
 #include "game/framework/data/Tables.h"
 
@@ -7,10 +7,8 @@ namespace {
 
 constexpr float StrikeTime = 0.66f;
 
-class FiguresTest : public EngineTest {
+class FiguresTest : public GameTest {
 protected:
-    FiguresTest() { Tables::InitTables(); }
-
     static SkeletonData ExpectCharacter(const std::string& name, std::vector<std::string> animations) {
         const SkeletonData data = SkeletonData::Load(name);
         EXPECT_TRUE(data) << name;

@@ -1,9 +1,9 @@
 #include "game/battle/flow/SpineRenderer.h"
 
-#include "engine/EngineTest.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonLibrary.h"
-#include "game/framework/data/Tables.h"
+#include "game/GameTest.h"
+#include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int RavenHood = 401011, RavenRobe = 401021, JudgeHelm = 402011;
 
-class SpineRendererTest : public EngineTest {
+class SpineRendererTest : public GameTest {
 protected:
     SpineRendererTest() {
         hero = Spawn(R"(<skeleton data="Char/Hero/lumen">
@@ -90,7 +90,6 @@ TEST_F(SpineRendererTest, ALoopIsNeverDoneButAMissingAnimationIs) {
 }
 
 TEST_F(SpineRendererTest, DressingReplacesTheWholeOutfitWhereThereAreHooks) {
-    Tables::InitTables();
     hero->EquipAll({RavenHood, RavenRobe});
     EXPECT_EQ(Worn("head_1"), "raven_1");
     EXPECT_EQ(Worn("armor_1"), "raven_1");
@@ -108,7 +107,6 @@ TEST_F(SpineRendererTest, DressingReplacesTheWholeOutfitWhereThereAreHooks) {
 }
 
 TEST_F(SpineRendererTest, WhatWasWornBeforeComesFromTheCache) {
-    Tables::InitTables();
     hero->UpdateCachedRemappedAttachmentForInfinite({JudgeHelm}, {});
     const std::vector<int> parts{RavenHood, RavenRobe};
     hero->EquipAll(parts, parts);
@@ -117,8 +115,8 @@ TEST_F(SpineRendererTest, WhatWasWornBeforeComesFromTheCache) {
 }
 
 TEST_F(SpineRendererTest, TryingOnAPartKeepsTheOtherKinds) {
-    Tables::InitTables();
-    const Ref<JEquipmentData> store = SceneObject::Create("equipment")->AddComponent<JEquipmentData>();
+    Add<CostumeData>();
+    const Ref<JEquipmentData> store = Add<JEquipmentData>();
     for (const int partsId : {RavenHood, RavenRobe}) {
         store->Equipments.push_back(EquipData::Create(partsId / 10, 1));
         store->Equipments.back()->owner = 1001;
