@@ -1,0 +1,93 @@
+#include "game/player/PlayerTest.h"
+
+#include "game/player/options/JOption.h"
+
+class PetsAndCostumesTest : public PlayerTest {
+protected:
+    PetsAndCostumesTest() {
+        UseSmallTables();
+        Pets().ApplyData(R"({"5": {"puid": 5, "grade": 3, "lv": 25}, "6": {"puid": 6, "grade": 1},
+                             "7": {"puid": 7, "grade": 1}, "8": {"puid": 8, "grade": 1}})"_json);
+    }
+
+    static void LogInWithCostumes() {
+        Costumes().ApplyData(R"({"80101": {"cid": 80101, "lv": 2}, "90101": {"cid": 90101, "lv": 7},
+            "1": {"cid": 1, "lv": 1}, "res": {"51001": "12"}, "equipped": [0, 9010301, 8010102]})"_json,
+                             false);
+    }
+};
+
+TEST_F(PetsAndCostumesTest, PetsAreCappedAndUnknownOnesLeftOut) {
+    EXPECT_EQ(Pets().Pets.Keys(), (Numbers{5, 6, 7}));
+    EXPECT_EQ(Pets().Get(5)->lv, 20);
+    EXPECT_EQ(Pets().Get(5)->grade, 1);
+}
+
+TEST_F(PetsAndCostumesTest, TheServerFillsOnlyFreePlacesAndNeverWithTheSamePet) {
+    Pets().ApplyData(R"({"equipped": [5]})"_json);
+    Pets().ApplyData(R"({"equipped": [5, 8, 6, 7]})"_json);
+    EXPECT_EQ(Pets().Equipped, (Numbers{5, 6}));
+}
+
+TEST_F(PetsAndCostumesTest, APetPresetIsRestoredOnlyWhileItsPetsAreOwned) {
+    Pets().SetEquipped({6, 7});
+    Pets().SaveEquipmentState(3);
+    Pets().SaveEquipmentState(-1);
+    Pets().SetEquipped({7, 6});
+    JOption::Instance->Option.equippedPresetIdx = 0;
+    EXPECT_EQ(Pets().GetCurEquipmentStateWithSaveFileIdx(), 3);
+    Pets().UpdateEquipmentStateWithSaveFile(3);
+    EXPECT_EQ(Pets().Equipped, (Numbers{6, 7}));
+
+    Pets().ApplyData(R"({"7": {}})"_json);
+    Pets().SetEquipped({5});
+    Pets().UpdateEquipmentStateWithSaveFile(3);
+    EXPECT_EQ(Pets().Equipped, Numbers{5});
+    EXPECT_FALSE(Pets().GetChangedEquippedList(false));
+    Pets().CheckEquipmentData();
+    EXPECT_FALSE(Pets().LoadPresetIdList(3));
+}
+
+TEST_F(PetsAndCostumesTest, AWornCodeWithoutACostumeIsSkipped) {
+    LogInWithCostumes();
+    EXPECT_EQ(Costumes().FindEquippedIdAll(), Ids{"80101"});
+    EXPECT_EQ(Costumes().EquippedEidTemp.Values(), Ids{"80101"});
+    EXPECT_EQ(Costumes().CostumesList.size(), 2u);
+    EXPECT_EQ(Costumes().GetName(90101, true, true), "[Helmet Lv.4]");
+    EXPECT_EQ(Costumes().GetMyCostumesResources(51001), 12);
+    EXPECT_TRUE(Costumes().HasOneCostumeForSetNum("901"));
+    EXPECT_FALSE(Costumes().HasAllCostumeForSetNum("901"));
+}
+
+TEST_F(PetsAndCostumesTest, AChangeOfCostumeWaitsForTheNextBattle) {
+    LogInWithCostumes();
+    Costumes().Equip("90101", Hero);
+    Costumes().Find(90101)->step = 2;
+    Costumes().SaveEquipmentState();
+
+    LogInWithCostumes();
+    EXPECT_EQ(Costumes().FindEquippedIdAll(), Ids{"80101"});
+    Costumes().UpdateEquipmentStateWithSaveFile();
+    EXPECT_EQ(Costumes().FindEquippedIdAll(), Ids{"90101"});
+    EXPECT_EQ(Costumes().GetChangedEquippedList(Hero, true), (Numbers{9010102, 0, 0, 0}));
+    EXPECT_FALSE(Costumes().GetChangedEquippedList(Hero, true));
+}
+
+TEST_F(PetsAndCostumesTest, ACostumeReplacesTheLookOfItsPart) {
+    EXPECT_EQ(CostumeData::EidToPartsId(90101, 4), 901012);
+    EXPECT_EQ(CostumeData::EidToPartsId(90103, 4), 901031);
+    EXPECT_EQ(CostumeData::GetPartsIdList({8010109, 101, 9010101}), (Numbers{401017, 901011}));
+
+    Own("helmet", Helmet, 1, 0, Hero);
+    Own("sword", Sword, 2, 0, Hero);
+    Own("ring", Ring, 7, 0, Hero);
+    LogInWithCostumes();
+    EXPECT_EQ(Items().GetEquippedPartsIdWithCostume(Hero), (Numbers{401031, 401051, 401013}));
+}
+
+TEST_F(PetsAndCostumesTest, TheCostumeMarkShowsOnceAsAHint) {
+    EXPECT_TRUE(Costumes().HasEnableToUpgradeItem());
+    EXPECT_FALSE(Costumes().HasEnableToUpgradeItem());
+    LogInWithCostumes();
+    EXPECT_FALSE(Costumes().HasEnableToUpgradeItem());
+}
