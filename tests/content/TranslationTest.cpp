@@ -59,6 +59,8 @@ TEST(SourceTexts, AreFoundInTemplatesAndTables) {
     EXPECT_THAT(
         TextsInTemplate("<a hint='이름'>\n<text> 확인 </text><text translate='false'>한국어</text></a>", "a.xml"),
         ElementsAre(FieldsAre("이름", "a.xml:1"), FieldsAre("확인", "a.xml:2")));
+    EXPECT_THAT(TextsInTemplate("<a repeat='2'><text>{n}일</text></a>", "a.xml"),
+                ElementsAre(FieldsAre("1일", "a.xml:1"), FieldsAre("2일", "a.xml:1")));
     EXPECT_THAT(TextsInTable("id,t_name,note\n1,\"가,\\n나\",다", "Table/a"),
                 ElementsAre(FieldsAre("가,\n나", "Table/a")));
 }

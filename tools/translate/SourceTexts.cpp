@@ -39,15 +39,25 @@ bool IsMarkedUntranslated(std::string_view code, size_t offset) {
     return Contains(code.substr(offset, code.find('\n', offset) - offset), "// untranslated");
 }
 
+// An element with repeat="5" is written five times, with {i} and {n} counting in it and below it.
+std::vector<std::string> Repetitions(const std::string& text, pugi::xml_node node) {
+    while (node && !node.attribute("repeat"))
+        node = node.parent();
+    std::vector<std::string> texts;
+    for (int i = 0; i < node.attribute("repeat").as_int(1); ++i)
+        texts.push_back(Replace(Replace(text, "{i}", ToText(i)), "{n}", ToText(i + 1)));
+    return texts;
+}
+
 void CollectBelow(pugi::xml_node node, std::string_view xml, const std::string& fileName,
                   std::vector<SourceText>& texts) {
     if (!node.attribute("translate").as_bool(true)) return;
     std::vector<std::string> values{Trim(node.value())};
     for (pugi::xml_attribute attribute : node.attributes())
         values.push_back(attribute.value());
-    for (const std::string& value : values)
-        if (ContainsHangul(value))
-            texts.push_back({Replace(value, "\\n", "\n"), Place(fileName, xml, node.offset_debug())});
+    for (const std::string& value : Where(values, ContainsHangul))
+        for (const std::string& text : Repetitions(Replace(value, "\\n", "\n"), node))
+            texts.push_back({text, Place(fileName, xml, node.offset_debug())});
     for (pugi::xml_node child : node)
         CollectBelow(child, xml, fileName, texts);
 }
@@ -103,6 +113,7 @@ std::vector<SourceText> CollectTexts(const std::string& checkout, const std::str
         Append(texts, TextsInCode(Files::Read(path), Files::Relative(path, checkout)));
     for (const char* folder : {"content/templates", "content/scenes", "content/styles"})
         for (const std::string& path : Files::ListRecursively(Files::Join(checkout, folder), ".xml"))
-            Append(texts, TextsInTemplate(Files::Read(path), Files::Relative(path, checkout)));
+            if (!path.ends_with("Gallery.xml"))
+                Append(texts, TextsInTemplate(Files::Read(path), Files::Relative(path, checkout)));
     return texts;
 }

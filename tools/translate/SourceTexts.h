@@ -20,4 +20,5 @@ std::vector<SourceText> TextsInTemplate(std::string_view xml, const std::string&
 std::vector<SourceText> TextsInTable(std::string_view csv, const std::string& tableName);
 
 // All of the above: from the src/ and content/ of a checkout, and from the enciphered tables of the built content.
+// The gallery scenes, which show both languages side by side to developers, are left out.
 std::vector<SourceText> CollectTexts(const std::string& checkout, const std::string& builtContent);

@@ -1,0 +1,69 @@
+#include "base/Files.h"
+#include "base/Settings.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class FilesTest : public testing::Test {
+protected:
+    ~FilesTest() override { Files::Remove(folder); }
+
+    std::string Write(const char* name, std::string_view bytes) {
+        const std::string path = Files::Join(folder, name);
+        Files::Write(path, bytes);
+        return path;
+    }
+
+    const std::string folder = Files::MakeTemporaryFolder();
+};
+
+// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        const rlimit tiny{4, oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    void (*oldHandler)(int);
+    rlimit oldLimit;
+};
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    const std::string path = Write("deep/save", "old");
+    EXPECT_ANY_THROW((FullDisk(), Write("deep/save", "much longer")));
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_THAT(Files::ListRecursively(folder), ElementsAre(path));
+    EXPECT_FALSE(Files::TryRead(path + "2"));
+    EXPECT_ANY_THROW(Files::Read(folder));
+}
+
+TEST_F(FilesTest, SettingsTakeOverridesAndNameTheLineOfABadOne) {
+    Settings::LoadDefaults(Write("defaults.ini", "# note\n[a]\ncount = 3\non = false\nurl = x#y=z\ncode = \"007\"\n"));
+    Settings::LoadOverrides(Files::Join(folder, "absent.ini"));
+    Settings::LoadOverrides(Write("user.ini", "[a]\r\non = true\r\ncode = bond\r\n"));
+    EXPECT_EQ(Settings::Int("a.count"), 3);
+    EXPECT_TRUE(Settings::Bool("a.on"));
+    EXPECT_EQ(Settings::Text("a.url"), "x#y=z");
+    EXPECT_EQ(Settings::Text("a.code"), "bond");
+    EXPECT_ANY_THROW(Settings::Text("a.other"));
+
+    for (const char* bad : {"[a]\ncount = many", "[a]\ncuont = 1", "[a]\nnonsense"})
+        EXPECT_THAT([&] { Settings::LoadOverrides(Write("user.ini", bad)); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("user.ini:2")));
+}
+
+} // namespace
