@@ -199,12 +199,11 @@ void JAuth::OnQuietSignIn(const AuthResult& result) {
 
 void JAuth::OnPlatformSignIn(const AuthResult& result) {
     OnQuietSignIn(result);
-    if (!result.Succeeded()) {
+    BackendPopups::HideWait();
+    if (!result.Succeeded())
         signInResult = result.Error;
-    } else if (CurPlatform == AuthPlatform::gamecenter && IsLinkAction) {
-        BackendPopups::HideWait();
+    else if (CurPlatform == AuthPlatform::gamecenter && IsLinkAction)
         MakeQuitPopup();
-    }
 }
 
 void JAuth::OnUserCreated(const AuthResult& result) {

@@ -1,0 +1,201 @@
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Text.h"
+#include "game/backend/BackendTest.h"
+#include "game/backend/JMaintenanceData.h"
+#include "game/backend/JRealTimeDB.h"
+#include "game/backend/OvUmpManager.h"
+#include "game/framework/data/JData.h"
+#include "game/framework/text/JSimpleMessage.h"
+#include "server/core/Call.h"
+
+#include <gmock/gmock.h>
+
+using Common::JData;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+SERVER_FUNCTION(fixture_echo, Player) {
+    call.Reply.Set("request", call.Request);
+}
+
+namespace {
+
+using JCloudFunctionTest = BackendTest;
+using JAuthTest = BackendTest;
+using JRealTimeDBTest = BackendTest;
+using JMaintenanceDataTest = BackendTest;
+using OvUmpManagerTest = BackendTest;
+
+void Echo(const ReplyCallback& callback) {
+    Common::JNet::Send("fixture_echo", Value::Object({{"own", 1}}), callback, nullptr);
+}
+
+TEST_F(JCloudFunctionTest, DropsCallsUntilSignedInAndThenAddsTheEnvelope) {
+    Value sent;
+    const ReplyCallback keep{nullptr, [&](const Value& reply) { sent = reply["request"]; }};
+    Echo(keep);
+    SignIn();
+    EXPECT_TRUE(sent.IsNull());
+
+    Echo(keep);
+    Settle();
+    EXPECT_EQ(sent, Value::Object({{"own", 1}, {"skey", JCloudFunction::Instance->SessionKey}}));
+
+    JConfig::Instance->IsDev = true;
+    Add<JMaintenanceData>()->ApplyVerData(Value::Object({{"system_ver", "7"}}));
+    Echo(keep);
+    Settle();
+    EXPECT_THAT(sent.Keys(), ElementsAre("own", "skey", "is_dev", "sver"));
+    EXPECT_EQ(sent["sver"], 7);
+    EXPECT_THAT(Local->CrashLog.Lines.Recent(), testing::Contains("[functions] call zdev_fixture_echo"));
+}
+
+TEST_F(JCloudFunctionTest, AHandlerThatThrowsIsLoggedAndTheNextStillRunsEvenWithoutItsScreen) {
+    SignIn();
+    bool ran = false;
+    const Ref<SceneObject> screen = SceneObject::Create("screen");
+    Echo([](const Value& reply) { reply["missing"].AsInt(); });
+    Echo({screen, [&] { ran = true; }});
+    DestroyNow(screen);
+    ExpectError("[CloudFunction] Error!");
+    Settle();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(JCloudFunctionTest, ExplainsResultCodes) {
+    using Common::JNet::GetErrorMessage;
+    EXPECT_EQ(GetErrorMessage(1003), "Not enough gold.");
+    EXPECT_THAT(GetErrorMessage(1010), HasSubstr("ShortOfEventEnergy). Please restart"));
+    EXPECT_THAT(GetErrorMessage(1017), HasSubstr("NotMatchAttr). Please contact"));
+    EXPECT_THAT(GetErrorMessage(1021), HasSubstr("1021). Please contact"));
+    EXPECT_THAT(GetErrorMessage(99998), testing::EndsWith(". " + GetErrorMessage(99999)));
+    EXPECT_EQ(GetErrorMessage(5000), "");
+}
+
+TEST_F(JAuthTest, AQuitWipesOnlyAfterASignInThatDoesNotLast) {
+    JAuth& auth = *JAuth::Instance;
+    EXPECT_FALSE(auth.ShouldWipeOnQuit());
+    SignIn();
+    EXPECT_EQ(auth.Uid(), Local->Backend.Auth().CurrentUser()->UserId);
+    EXPECT_FALSE(auth.ShouldWipeOnQuit());
+    auth.Logout(true);
+    EXPECT_EQ(auth.Uid(), "");
+    EXPECT_TRUE(auth.ShouldWipeOnQuit());
+}
+
+TEST_F(JAuthTest, SignsInAsAGuestOrThroughThePhonesGameServices) {
+    JAuth::ForcedLoginWithStart = false;
+    JAuth::Instance->Init();
+    Settle();
+    ASSERT_TRUE(JAuth::Instance->IsAuthOk());
+    EXPECT_TRUE(JAuth::Instance->User->IsAnonymous);
+    EXPECT_EQ(JOption::Instance->Option.LoginType, "guest");
+
+    JAuth::ForcedLoginWithStart = true;
+    Local->Device.RunsOn = DevicePlatform::Android;
+    JAuth::Instance->Init();
+    Settle();
+    ASSERT_TRUE(JAuth::Instance->IsAuthOk());
+    EXPECT_EQ(JAuth::Instance->User->ProviderId, AuthCredential::GameServicesProvider);
+}
+
+TEST_F(JAuthTest, OnlyAnotherAccountWipesTheLocalFiles) {
+    const std::string preset = JData::PathOf("/eq0"), options = JData::PathOf("/option");
+    Files::Write(preset, "preset");
+    Files::Write(options, "options");
+    SignIn();
+    JAuth::Instance->CheckLocalUserData();
+    Files::Write(JAuth::GetSaveFilePath(), "noise");
+    JAuth::Instance->CheckLocalUserData();
+    JAuth::Instance->CheckLocalUserData();
+    EXPECT_TRUE(Files::Exists(preset));
+
+    SignIn("bo@example.com");
+    JAuth::Instance->CheckLocalUserData();
+    EXPECT_THAT(Files::List(Files::Folder(preset)), ElementsAre(options, JAuth::GetSaveFilePath()));
+}
+
+TEST_F(JRealTimeDBTest, AChestIsFreeOnlyAfterItsCooldownAndEarlierInstantsAreIgnored) {
+    SignIn();
+    JRealTimeDB& timers = *Add<JRealTimeDB>();
+    EXPECT_TRUE(timers.IsGachaNormalFree());
+    timers.WriteNormalGachaBoxAt();
+    timers.ApplyNormalOpenAt(1);
+    Clock::Advance(8 * 3600);
+    EXPECT_FALSE(timers.IsGachaNormalFree());
+    EXPECT_TRUE(timers.IsGachaNormalPetFree());
+    Clock::Advance(0.01);
+    EXPECT_TRUE(timers.IsGachaNormalFree());
+}
+
+TEST_F(JRealTimeDBTest, AnOpeningComesBackFromTheFileOrElseFromTheDatabase) {
+    SignIn();
+    const int64_t openedAt = Clock::NowMs();
+    Add<JRealTimeDB>()->WriteLuckyboxGachaBoxAt();
+    const auto restart = [] {
+        DestroyNow(JRealTimeDB::Instance->Object());
+        Add<JRealTimeDB>();
+        Settle();
+    };
+    restart();
+    EXPECT_EQ(JRealTimeDB::Instance->GachaLuckyboxOpenAt, openedAt);
+
+    Files::Write(JRealTimeDB::GetSaveFilePath(), "noise");
+    restart();
+    EXPECT_EQ(JRealTimeDB::Instance->GachaLuckyboxOpenAt, 0);
+    Local->Backend.Database("timers").Set(JUser::Instance->Adid + "/bnat", "soon");
+    JRealTimeDB::Instance->GetDatas();
+    Settle();
+    EXPECT_EQ(JRealTimeDB::Instance->GachaLuckyboxOpenAt, openedAt);
+    EXPECT_EQ(JRealTimeDB::Instance->GachaNormalOpenAt, 0);
+}
+
+TEST_F(JMaintenanceDataTest, WarnsFromHalfAnHourBeforeTheWindowToItsEnd) {
+    JMaintenanceData& data = *Add<JMaintenanceData>();
+    Instantiate(Templates::Load("toast"));
+    Settle();
+    const auto toastFor = [&](int64_t startsIn) {
+        const int64_t start = JServerTime::Instance->Now() + startsIn;
+        data.ApplyNoticeData(Value::Object({{"start_at", start}, {"end_at", start + JServerTime::ONE_HOUR}}));
+        JSimpleMessage::Instance->TextMessage->SetText("");
+        data.CheckMaintenance();
+        return JSimpleMessage::Instance->TextMessage->GetText();
+    };
+    EXPECT_EQ(toastFor(1'800'001), "");
+    EXPECT_EQ(toastFor(1'800'000), "Maintenance is coming up.\n2024-06-12 12:30 ~ 2024-06-12 13:30");
+    EXPECT_THAT(toastFor(0), HasSubstr("coming up"));
+    EXPECT_THAT(toastFor(-1), HasSubstr("under way"));
+    EXPECT_EQ(toastFor(-JServerTime::ONE_HOUR), "");
+}
+
+TEST_F(OvUmpManagerTest, AsksOnlyWhereItMustAndOnlyUntilThePlayerAgrees) {
+    OvUmpManager& consent = *Add<OvUmpManager>();
+    const auto ask = [&] {
+        std::vector<bool> answers;
+        consent.ShowPrivacyOptions({nullptr, [&](bool answer) { answers.push_back(answer); }});
+        Settle();
+        return answers;
+    };
+    Player->SaysYes = false;
+    EXPECT_THAT(ask(), ElementsAre(true));
+    EXPECT_FALSE(consent.IsEU);
+    Local->Courier.Fail(Operation::ConsentUpdate);
+    EXPECT_THAT(ask(), ElementsAre(false));
+
+    Local->Consent.IsRegulatedRegion = true;
+    EXPECT_THAT(ask(), ElementsAre(false));
+    EXPECT_TRUE(consent.IsEU);
+
+    Local->Courier.Fail(Operation::ConsentForm);
+    consent.Show();
+    Settle();
+    Player->SaysYes = true;
+    consent.Show();
+    Settle();
+    Player->SaysYes = false;
+    EXPECT_THAT(ask(), ElementsAre(true));
+}
+
+} // namespace
