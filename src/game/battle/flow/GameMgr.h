@@ -7,7 +7,7 @@
 #include "base/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "game/backend/requests/Request.h"
-#include "game/battle/flow/DodgeEnemyType.h"
+#include "game/battle/entities/EnemyTraits.h"
 #include "game/battle/flow/GameState.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/StateMachine.h"
@@ -33,7 +33,6 @@ class UI_InfiniteResult;
 class UI_TutorialInGame;
 struct EquipData;
 struct Pet;
-enum class BossSpecificityType : int;
 
 namespace Entity {
 enum class BuffType : int;
