@@ -23,6 +23,8 @@ public:
     EventPayload& AddPetPieces(int pieces);
     // Event balls, then pet posters.
     EventPayload& AddTokens(int balls, int petPapers);
+    // One battle for Halloween and for the New Year.
+    EventPayload& AddSeasonalBattle();
 
     // Adds "efs", "evs" and "limited_events", even when they are empty.
     void WriteTo(const Value& request) const;

@@ -62,6 +62,7 @@ protected:
     // The rows of the cleared chapters and of the next one.
     static std::vector<TableRow> ReachedChapters();
     static std::vector<std::string> EnemiesOf(const TableRow& chapter);
+    static void AddOnce(std::vector<std::string>& list, const std::string& id);
     int WaveInfoIndexOf(int wave) const;
     bool DropPetPieces(const Shared<Pet>& pet, int count);
 };

@@ -204,10 +204,11 @@ private:
     bool IsPlayingNodeOf(DungeonType type) const;
     bool IsEventStage() const { return IsChristmasStage() || IsMagicJewelleryStage(); }
     std::vector<int>& RecentBosses();
+    void StoreEventLoot(const DropItemData& drop);
     void BeginFirstWave();
     void PinHp(int64_t fullHp);
     Shared<Common::StageWaveInfo> ChooseWaveList(const DungeonNode& node);
-    Shared<Common::StageWaveInfo> DrawUnplayedWaveList(const DungeonNode& node);
+    Shared<Common::StageWaveInfo> DrawWaveList(const DungeonNode& node, std::vector<int>& played);
 
     bool isGoldHotTime = false;
 };

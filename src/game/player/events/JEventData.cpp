@@ -2,8 +2,20 @@
 
 #include "base/NotBuilt.h"
 #include "engine/scene/Reflect.h"
+#include "game/framework/data/JData.h"
 
 COMPONENT(JEventData, Component)
+RECORD(EventSaveData, HalloweenNoShowCount, NewyearNoShowCount)
+
+using Common::JData;
+
+void JEventData::Save() const {
+    JData::_SaveJsonFile(JData::PathOf("/evsd"), Data, true, true);
+}
+
+void JEventData::Load() {
+    Data = JData::TryLoadJsonFile<EventSaveData>(JData::PathOf("/evsd"), true, true).value_or(EventSaveData());
+}
 
 bool JEventData::GetCheckQuest(const std::string& key) const {
     return QuestCheck.GetOr(key);

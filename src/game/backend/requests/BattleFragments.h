@@ -1,0 +1,47 @@
+// The pieces that the requests of all battle modes are put together from.
+#pragma once
+
+#include "game/backend/requests/EventPayload.h"
+#include "game/backend/requests/HeroSnapshot.h"
+#include "game/backend/requests/Request.h"
+
+namespace Common::JNet {
+
+// Throws on a key that the request has already.
+void AddAll(const Value& request, std::initializer_list<Value::Member> members);
+// Under the prefix followed by 1, 2, ...
+void AddNumbered(const Value& request, std::string_view prefix, std::initializer_list<int> amounts);
+
+// The version as a number: 1.5 is 15000.
+float AppVersion();
+// 0, 1 or 2.
+int SubscriptionCount();
+
+// Adds what the player has put on since the last battle, then the events, and sends the request. The change files of
+// the pets and costumes are deleted once the server has them; that of the equipment is the caller's to delete.
+void SendStart(const std::string& function, const Value& request, const EventPayload& events,
+               const ReplyCallback& callback, const ErrorCallback& errorCallback);
+
+// The run's drops: items in full, items by kind, pet pieces by pet.
+Value DroppedItemParams(const BattleData& record);
+std::vector<int> DroppedItemKinds(const BattleData& record);
+std::vector<int> DroppedPetIds(const BattleData& record);
+void AddDropLists(const Value& request, const BattleData& record);
+// Kind after kind, each kind's list that many times over.
+std::vector<int> DroppedResources(const BattleData& record, int copies = 1);
+
+void AddQuestCounters(const Value& request, const BattleData& record);
+
+// Ranked modes list the gear in fixed places, costumes included.
+enum class GearForm { Worn, FixedSlots };
+// The hero, the gear and the subscriptions.
+void AddHeroSummary(const Value& request, GearForm form);
+// That, and the skills of the battle.
+void AddRunSummary(const Value& request, GearForm form);
+// All but the power, whose key differs from mode to mode.
+void AddHeroSnapshot(const Value& request, const HeroSnapshot& hero);
+void AddMultipliers(const Value& request, const RewardMultipliers& multipliers);
+
+Value RankingSlice(int min, int max, int includeTop, int lastSeason);
+
+} // namespace Common::JNet

@@ -1,0 +1,193 @@
+#include "game/backend/requests/ChapterRequests.h"
+
+#include "game/backend/requests/BattleFragments.h"
+#include "game/backend/requests/ItemParams.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/JRandom.h"
+#include "game/framework/data/Tables.h"
+#include "game/player/equipment/EquipType.h"
+#include "game/player/equipment/Gacha.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/profile/JUser.h"
+
+namespace Common::JNet {
+
+namespace {
+
+constexpr int NodeCleared = 1, ChapterCleared = 2;
+constexpr int FirstClearGrade = 3, AnyGrade = 0;
+
+JDungeonData& Run() {
+    return *JDungeonData::Instance;
+}
+
+int NodeKindCode(DungeonType type) {
+    if (type == DungeonType::normal) return 0;
+    if (type == DungeonType::elite) return 1;
+    if (IsBonusType(type)) return 2;
+    return type == DungeonType::boss ? 3 : 4;
+}
+
+void AddNodeKind(const Value& request, int idx) {
+    if (const Shared<DungeonNode> node = Run().FindNode(idx)) request.Add("dtype", NodeKindCode(node->type));
+}
+
+// What both forms of the finish have in common: all but the loot.
+Value NodeResult(int isClear, int isGiveup, int sid, int wave, int firstClearGrade) {
+    const JDungeonData& run = Run();
+    const Value request = Value::Object({
+        {"clear", isClear},
+        {"is_giveup", isGiveup},
+        {"sid", sid},
+        {"wave", wave},
+        {"is_bonus_stage", int(GameMgr::Instance->IsBonusStage())},
+        {"stype", EnumName(run.CurDungeonType)},
+        {"gold_multi", Tables::GetGoldMulti(run.CurChapter(), run.OrgDiff)},
+        {"used_cash", run.UsedCash},
+        {"used_gold", run.UsedGold},
+        {"score", run.GetGameScore()},
+        {"chapter_bonus_state", run.GetStateTenNumber(isClear)},
+    });
+    AddHeroSummary(request, GearForm::Worn);
+    run.ToCloudData(request, isClear != NodeCleared);
+    AddQuestCounters(request, run);
+    if (isClear == ChapterCleared)
+        request.Add("equipment_first_clear", Value::Array({ItemToParam(*Gacha::GachaSpecial(false, firstClearGrade))}));
+    return request;
+}
+
+// The loot of the node being played.
+DropData NodeLoot(int gold, int exp) {
+    const JDungeonData& run = Run();
+    return {
+        .gold = gold,
+        .skillStone = run.SkillStone,
+        .magicPowerStone = run.MagicPowerStone,
+        .magicStone_1 = run.MagicStone_1,
+        .magicStone_2 = run.MagicStone_2,
+        .magicStone_3 = run.MagicStone_3,
+        .magicStone_4 = run.MagicStone_4,
+        .magicStone_5 = run.MagicStone_5,
+        .mythicStone = run.MythicStone,
+        .elixir = run.Elixir,
+        .exp = exp,
+        .droppedEquipmentsEids = DroppedItemKinds(run),
+        .items = DroppedItemParams(run).Items(),
+        .Pets = DroppedPetIds(run),
+        .Event_petpaper = run.EventPetPaper,
+        .Event_ball = run.EventBall,
+        .Event_ornament_ball = run.EventXmasBall,
+        .Event_ornament_sock = run.EventXmasSock,
+        .Event_ornament_star = run.EventXmasStar,
+        .Event_ornament_sapphire = run.EventJewelSapphire,
+        .Event_ornament_emerald = run.EventJewelEmerald,
+        .Event_ornament_ruby = run.EventJewelRuby,
+        .Event_bingo = run.EventBingoCoin,
+    };
+}
+
+void AddGoods(const Value& to, const DropData& loot) {
+    AddAll(to, {{"gold", loot.gold}, {"sstone", loot.skillStone}, {"mps", loot.magicPowerStone}});
+    AddNumbered(to, "stone_",
+                {loot.magicStone_1, loot.magicStone_2, loot.magicStone_3, loot.magicStone_4, loot.magicStone_5});
+    AddAll(to, {{"mts", loot.mythicStone}, {"el", loot.elixir}, {"uexp", loot.exp}});
+    AddAll(to, {{"equipments", loot.items}, {"dropped_equipments", loot.droppedEquipmentsEids}});
+    to.Add("dropped_pets", loot.Pets);
+}
+
+void SetFinishDropData(const Value& request, const DropData& loot) {
+    AddGoods(request, loot);
+    EventPayload()
+        .AddPetPieces(Count(loot.Pets))
+        .AddTokens(loot.Event_ball, loot.Event_petpaper)
+        .Add(LimitedEvent::xmas_drop, {loot.Event_ornament_ball, loot.Event_ornament_sock, loot.Event_ornament_star})
+        .Add(LimitedEvent::magic_drop,
+             {loot.Event_ornament_sapphire, loot.Event_ornament_emerald, loot.Event_ornament_ruby})
+        .AddUnlisted(LimitedEvent::bingo_dungeon, loot.Event_bingo)
+        .WriteTo(request);
+}
+
+// A failed finish is built and sent again, and must not bank the node a second time.
+void BankOnce(const DropData& loot) {
+    if (Run().IsAddDropData) return;
+    const Value entries =
+        Value::Object({{"dropGball", loot.Event_ball}, {"ohMyPet", loot.Event_petpaper}, {"bingo", loot.Event_bingo}});
+    AddNumbered(entries, "xmasDrop_", {loot.Event_ornament_ball, loot.Event_ornament_sock, loot.Event_ornament_star});
+    AddNumbered(entries, "jewel_",
+                {loot.Event_ornament_sapphire, loot.Event_ornament_emerald, loot.Event_ornament_ruby});
+    AddGoods(entries, loot);
+
+    for (const auto& [key, value] : entries.Members())
+        Run().AddDropData(key, value);
+    Run().SaveDropData();
+    Run().IsAddDropData = true;
+}
+
+} // namespace
+
+void MakeDungeon(bool isNormal, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    Run().DungeonRandomSeed = JRandom::GetRandomSeed();
+    const Value request = Value::Object();
+    Run().ToCloudData(request, true);
+    AddAll(request, {{"drs", Run().DungeonRandomSeed}, {"skip_stage", int(isNormal)}});
+
+    EventPayload events;
+    if (isNormal) events.AddEnergy(JDungeonData::ENERGY_PER_PLAYING_ONCE_NORMAL);
+    events.WriteTo(request);
+    Send("make_dungeon", request, callback, errorCallback);
+}
+
+void StartGame(int energy, int selected, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    const Value request = Value::Object({{"energy", energy}, {"selected", selected}});
+    AddNodeKind(request, selected);
+    // Despite its name, the server takes this to be about the wings.
+    request.Add("use_weapon", JEquipmentData::Instance->FindEquipped(int(EquipType::wing)) ? 1 : 0);
+    SendStart("start_game", request, EventPayload().AddEnergy(energy), callback, errorCallback);
+}
+
+void FinishGame(int isClear, int isGiveup, int sid, int wave, int gold, int exp, const ReplyCallback& callback,
+                const ErrorCallback& errorCallback) {
+    const Value request = NodeResult(isClear, isGiveup, sid, wave, FirstClearGrade);
+    const JUser& user = *JUser::Instance;
+    request.Add("lpat", user.IsBuyLegendary ? user.AvailableLegendaryPurchase : 0);
+    SetFinishDropData(request, NodeLoot(gold, exp));
+    Send("finish_game", request, callback, errorCallback);
+}
+
+void FinishGameForSkipStage(int isClear, int isGiveup, int sid, int wave, int gold, int exp,
+                            const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    const Value request = NodeResult(isClear, isGiveup, sid, wave, AnyGrade);
+    request.Add("skip_stage", int(JGamePlay::SkipsStageSelect()));
+    AddNodeKind(request, Run().Selected);
+    if (isClear == NodeCleared || isClear == ChapterCleared) BankOnce(NodeLoot(gold, exp));
+    SetFinishDropData(request, isClear == NodeCleared ? DropData() : Run().DropData);
+    Send("finish_game", request, callback, errorCallback);
+}
+
+void GameFinishBonus(const FinishBonus& bonus, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    const Value request = Value::Object({
+        {"skip_stage", bonus.onlyCount},
+        {"gold", bonus.gold},
+        {"sstone", bonus.ss},
+        {"mps", bonus.mps},
+        {"mts", bonus.mts},
+        {"gball", bonus.gball},
+        {"pet_paper", bonus.petpaper},
+        {"pass_ad", bonus.passAd},
+        {"el", bonus.elixir},
+        {"bingo", bonus.bingo},
+    });
+    AddNumbered(request, "stone_", {bonus.ms_1, bonus.ms_2, bonus.ms_3, bonus.ms_4, bonus.ms_5});
+    Send("finish_game_bonus", request, callback, errorCallback);
+}
+
+void ClearDungeon(const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    const Value request = Value::Object();
+    Run().ToCloudData(request, true);
+    AddAll(request, {{"sid", Run().CurFloor()}, {"chapter_bonus_state", Run().GetStateTenNumber(0)}});
+    Send("clear", request, callback, errorCallback);
+}
+
+} // namespace Common::JNet

@@ -1,0 +1,62 @@
+#include "game/backend/requests/InfiniteRequests.h"
+
+#include "base/Numeric.h"
+#include "game/backend/requests/BattleFragments.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/data/Tables.h"
+#include "game/player/events/LimitedEventData.h"
+
+namespace Common::JNet {
+
+void StartInfiniteGame(int energy, int arcade, int events, const ReplyCallback& callback,
+                       const ErrorCallback& errorCallback) {
+    const Value request =
+        Value::Object({{"energy", energy}, {"is_arcade", arcade}, {"is_event", events}, {"appver", AppVersion()}});
+    SendStart("start_infinite_game", request,
+              EventPayload().Add(LimitedEvent::playing_id, 1).Add(LimitedEvent::start_playing_id, 1), callback,
+              errorCallback);
+}
+
+void FinishInfiniteGame(const InfiniteResult& result, const ReplyCallback& callback,
+                        const ErrorCallback& errorCallback) {
+    const InfiniteData& run = *InfiniteData::Instance;
+    const JDungeonData& chapter = *JDungeonData::Instance;
+    const Value request = Value::Object({
+        {"wave", result.wave},
+        {"is_proceed", result.isClear},
+        {"record", result.pt},
+        {"gold", result.gold},
+        {"sstone", result.ss},
+        {"mps", result.mps},
+        {"mts", result.mts},
+        {"el", result.elixir},
+        {"uexp", result.exp},
+        {"gold_multi", Tables::GetGoldMulti(chapter.CurChapter(), chapter.OrgDiff)},
+        {"pow", result.hero.pow},
+        {"appver", AppVersion()},
+        {"is_arcade", int(run.IsArcadeMode)},
+        {"day", run.Day},
+        {"is_event", run.IsEventMode ? LimitedEventData::Instance->GetEventSeason(LimitedEvent::dungeon) : 0},
+    });
+    AddNumbered(request, "stone_", {result.ms_1, result.ms_2, result.ms_3, result.ms_4, result.ms_5});
+    AddHeroSnapshot(request, result.hero);
+    AddRunSummary(request, GearForm::FixedSlots);
+    AddDropLists(request, run);
+    AddQuestCounters(request, run);
+    EventPayload().AddPetPieces(Count(run.DroppedPet)).AddTokens(run.EventBall, run.EventPetPaper).WriteTo(request);
+    Send("finish_infinite_game", request, callback, errorCallback);
+}
+
+void InfiniteRanking(int isArcade, int min, int max, int include_top, int last_season, const ReplyCallback& callback,
+                     const ErrorCallback& errorCallback) {
+    const Value request = RankingSlice(min, max, include_top, last_season);
+    request.Add("is_arcade", isArcade);
+    Send("infinite_ranking", request, callback, errorCallback);
+}
+
+void InfiniteTakeReward(int isArcade, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    Send("infinite_take_reward", Value::Object({{"is_arcade", isArcade}}), callback, errorCallback);
+}
+
+} // namespace Common::JNet

@@ -1,0 +1,153 @@
+#include "game/battle/flow/chapter/DungeonMaker.h"
+
+#include "base/Lists.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Scenes.h"
+#include "game/backend/requests/ChapterRequests.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/flow/scenes/SceneDungeonMaker.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/platform/OrvikLogger.h"
+#include "game/framework/scenes/JScene.h"
+#include "game/modes/chapter/UI_IconDungeon.h"
+#include "game/modes/chapter/UI_Path.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/profile/JUser.h"
+
+RECORD(NumberRate, num, rate)
+RECORD(StageRate, Floor, RateNormalStage, RateEliteStage, RateBossStage, RateBossRushStage, RateBossSingleStage,
+       RateSupporterStage, RateBonusGoldStage, RateBonusStoneStage, RateBonusSoulStoneStage, RateBonusPetStage,
+       RateShopStage, RateIconToRandom)
+
+COMPONENT(DungeonMaker, Component, MaxFloor, MaxNodeInFloor, MinNodeInFloor, MaxPathIn, MaxPathOut,
+          MaxDeltaNodeFromPrevFloor, MaxAllowedSameContinuousNodeCount, StartNodeCountRate, StageRateByFloor,
+          OffsetFloor, MapHeight, MinSpacingSameFloor, LastFloorAdderOffset, PaddingStartPos, IsVertical,
+          UseFixedNodePos, OPTIONAL(ResStageNormal), OPTIONAL(ResStageElite), OPTIONAL(ResStageSupporter),
+          OPTIONAL(ResStageBoss), OPTIONAL(ResStageBossRush), OPTIONAL(ResStageBonusGold), OPTIONAL(ResStageBonusStone),
+          OPTIONAL(ResStageBonusSoulStone), OPTIONAL(ResStageBonusPet), OPTIONAL(ResStageShop),
+          OPTIONAL(ResStageRandom), OPTIONAL(ResPathes))
+
+namespace {
+
+constexpr float HorizontalMargin = 50;
+constexpr float SecondsBeforeHandOver = 0.5f;
+
+const Ref<SceneObject>& Content() {
+    return SceneDungeonMaker::Instance->StageContent;
+}
+
+// True when the battle follows at once, without the map screen.
+bool TakeDirectStart() {
+    JGamePlay& play = *JGamePlay::Instance;
+    if (!play.IsFirstGame && !JGamePlay::SkipsStageSelect()) return false;
+    play.IsFirstGame = false;
+    return play.IsSkipStageSelect;
+}
+
+void OnMapAccepted(const Value& reply, bool isPaidFor) {
+    if (isPaidFor) {
+        JUser::Instance->ApplyData(reply["user"]);
+        LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
+    }
+    JDungeonData::Instance->OrgDiff = JDungeonData::Instance->CurDiff;
+    Common::OrvikLogger::Event("", "EventChSelect");
+
+    if (TakeDirectStart())
+        JGamePlay::Instance->PrepareStartGame(false);
+    else
+        JScene::Instance->NextScene("Stages");
+}
+
+void OnMapRefused() {
+    JDungeonData::Instance->Clear();
+    JScene::Instance->NextScene("Lobby");
+}
+
+} // namespace
+
+void DungeonMaker::OnStart() {
+    IsTestMode = !JDungeonData::Instance;
+    if (IsTestMode && !Scenes::Find("data")) SceneObject::Create("data", Object().Parent());
+    CurIdx = 0;
+
+    const float length = OffsetFloor * float(MaxFloor);
+    Content()->Rect().SetSizeDelta(IsVertical ? Vec2(MapHeight, length) : Vec2(length + HorizontalMargin, MapHeight));
+    StartRoutine(_MakeDungeon(JGamePlay::SkipsStageSelect()));
+}
+
+// The gauge is shown only on the way straight into a battle, whose loading fills the rest of it.
+Routine DungeonMaker::_MakeDungeon(bool isSkipStage) {
+    const auto report = [isSkipStage](float progress) {
+        if (isSkipStage) SceneDungeonMaker::Instance->maxPer = progress;
+    };
+
+    report(0.1f);
+    for (auto step : {&DungeonMaker::MakeFirstFloor, &DungeonMaker::MakeMiddleFloor, &DungeonMaker::MakeFinalFloor}) {
+        (this->*step)();
+        co_await NextFrame();
+    }
+    report(0.15f);
+    for (auto step : {&DungeonMaker::MakeAllPathes, &DungeonMaker::SetDungeonType, &DungeonMaker::SetNodesPos}) {
+        (this->*step)();
+        co_await NextFrame();
+    }
+    report(0.2f);
+    for (const Floor& floor : NodesByFloor) {
+        Append(Nodes, floor);
+        co_await NextFrame();
+    }
+    report(0.25f);
+    SetPathRandomIdx();
+    co_await NextFrame();
+    co_await Seconds(SecondsBeforeHandOver);
+    report(0.3f);
+    HandOver();
+}
+
+void DungeonMaker::HandOver() {
+    if (IsTestMode) {
+        SceneDungeonMaker::Instance->ShowOff();
+        MakeDungeonForTest();
+        return;
+    }
+    JDungeonData::Instance->Clear();
+    JDungeonData::Instance->Create(Nodes);
+    const bool isNormal = JGamePlay::SkipsStageSelect();
+    Common::JNet::MakeDungeon(isNormal, {nullptr, [isNormal](const Value& reply) { OnMapAccepted(reply, isNormal); }},
+                              &OnMapRefused);
+}
+
+void DungeonMaker::MakeDungeonForTest() {
+    for (const Shared<DungeonNode>& node : Nodes) {
+        const Ref<UI_IconDungeon> icon = node->random ? MakeRandomStage() : MakeStage(node->type);
+        icon->Object().SetLocalPosition(node->pos);
+        icon->Init(node->idx, true, false, node->type);
+
+        for (int i = 0; i < Count(node->neighbor); ++i) {
+            const int art = IsIndexOf(node->path_idxes, i) ? node->path_idxes[i] : 0;
+            const Ref<UI_Path> path = Instantiate(At(ResPathes, Min(art, Count(ResPathes) - 1)), Content());
+            path->Object().SetAsFirstSibling();
+            path->Init(true, node->pos, At(Nodes, node->neighbor[i])->pos);
+        }
+    }
+}
+
+Ref<UI_IconDungeon> DungeonMaker::MakeStage(DungeonType type) const {
+    const OrderedMap<DungeonType, Ref<UI_IconDungeon>> icons = {
+        {DungeonType::supporter, ResStageSupporter},
+        {DungeonType::elite, ResStageElite},
+        {DungeonType::boss, ResStageBoss},
+        {DungeonType::boss_single, ResStageBoss},
+        {DungeonType::boss_rush, ResStageBossRush},
+        {DungeonType::bonus_gold, ResStageBonusGold},
+        {DungeonType::bonus_stone, ResStageBonusStone},
+        {DungeonType::bonus_soulstone, ResStageBonusSoulStone},
+        {DungeonType::bonus_pet, ResStageBonusPet},
+        {DungeonType::shop, ResStageShop},
+    };
+    return Instantiate(icons.GetOr(type, ResStageNormal), Content());
+}
+
+Ref<UI_IconDungeon> DungeonMaker::MakeRandomStage() const {
+    return Instantiate(ResStageRandom, Content());
+}
