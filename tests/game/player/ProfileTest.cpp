@@ -1,7 +1,9 @@
 #include "game/player/PlayerTest.h"
 
 #include "base/Clock.h"
+#include "game/backend/JRealTimeDB.h"
 #include "game/backend/JServerTime.h"
+#include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/mail/JMailData.h"
 #include "game/player/options/JOption.h"
@@ -48,6 +50,19 @@ TEST_F(ProfileTest, ReadsEachFormOfValue) {
     EXPECT_EQ(User().SmeltryLvDic.Values(), (Numbers{4, 2}));
     EXPECT_EQ(User().SubSkillRandomSeed(), 864);
     EXPECT_EQ(User().WarningAreaRandomSeed(), 9);
+}
+
+TEST_F(ProfileTest, HandsOnWhatBelongsToOtherRecords) {
+    const Value reply = R"({"dbids": [3, "3", 4], "bsat": 7, "psat": 9})"_json;
+    const Ref<JRealTimeDB> chests = Add<JRealTimeDB>();
+    User().ApplyData(reply);
+    EXPECT_EQ(chests->GachaSpecialOpenAt, 7);
+    EXPECT_EQ(chests->GachaSpecialPetOpenAt, 9);
+
+    const Ref<BossBattleData> bosses = Add<BossBattleData>();
+    bosses->TodayPlayWarningBossIds = {"1"};
+    User().ApplyData(reply);
+    EXPECT_EQ(bosses->TodayPlayWarningBossIds, (Ids{"3", "4"}));
 }
 
 TEST_F(ProfileTest, AMalformedValueStopsTheReplyAtItsKey) {

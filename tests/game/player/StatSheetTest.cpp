@@ -70,6 +70,20 @@ TEST_F(StatSheetTest, ThePreviewSwapsOneItemAndLeavesTheSheetAlone) {
     EXPECT_EQ(JStat::AppliedSetOptions.size(), 2u);
 }
 
+TEST_F(StatSheetTest, WorldBossBonusesCountOnlyAgainstTheWorldBoss) {
+    UseSmallTables();
+    Add<BattleDataMgr>();
+    Add<BossBattleData>()->CurBossMode = BossMode::world;
+    BossBattleData::Instance->CurWorldBossBonusOptions = {{"3", "4"}, {40, 1.5f}};
+    Rebuild();
+    EXPECT_EQ(JStat::GetAsInt(power), 100);
+
+    BattleDataMgr::Instance->CurBattleType = BattleType::boss;
+    Rebuild();
+    EXPECT_EQ(JStat::GetAsInt(power), 140);
+    EXPECT_EQ(JStat::GetAsInt(cri), 6); // 6.5 rounds to even
+}
+
 TEST_F(StatSheetTest, EachKindOfOptionReachesItsLayer) {
     const struct {
         const char* Type;
