@@ -1,0 +1,5 @@
+#include "game/battle/hud/UI_World.h"
+
+#include "engine/scene/Reflect.h"
+
+COMPONENT(UI_World, Component)
