@@ -3,4 +3,13 @@
 
 #include "game/framework/Singleton.h"
 
-class Root_Hero : public SingletonAllTime<Root_Hero> {};
+class JHero;
+
+class Root_Hero : public SingletonAllTime<Root_Hero> {
+public:
+    static inline Ref<SceneObject> Root;
+    Ref<JHero> Hero;
+
+private:
+    void OnCreate() override;
+};

@@ -1,6 +1,22 @@
-// The object under which the pets live, so that they survive the scene's reloads between waves.
+// The object under which the pets live, so that they survive the scene's reloads between waves. It also passes notices
+// on to them.
 #pragma once
 
+#include "base/Enum.h"
 #include "game/framework/Singleton.h"
 
-class Root_Pet : public SingletonAllTime<Root_Pet> {};
+class JPet;
+
+ENUM(PetNotiType, back_to_hero, stop_targeting)
+
+class Root_Pet : public SingletonAllTime<Root_Pet> {
+public:
+    static inline Ref<SceneObject> Root;
+    // In the order in which they were made.
+    std::vector<Ref<JPet>> Pets;
+
+    void Notify(PetNotiType notification);
+
+private:
+    void OnCreate() override;
+};
