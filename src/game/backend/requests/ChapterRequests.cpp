@@ -2,7 +2,6 @@
 
 #include "game/backend/requests/BattleFragments.h"
 #include "game/backend/requests/ItemParams.h"
-#include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/JRandom.h"
@@ -42,7 +41,7 @@ Value NodeResult(int isClear, int isGiveup, int sid, int wave, int firstClearGra
         {"is_giveup", isGiveup},
         {"sid", sid},
         {"wave", wave},
-        {"is_bonus_stage", int(GameMgr::Instance->IsBonusStage())},
+        {"is_bonus_stage", int(run.IsBonusStage() || run.IsEventStage())},
         {"stype", EnumName(run.CurDungeonType)},
         {"gold_multi", Tables::GetGoldMulti(run.CurChapter(), run.OrgDiff)},
         {"used_cash", run.UsedCash},

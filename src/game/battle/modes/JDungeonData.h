@@ -108,6 +108,7 @@ public:
     bool IsBonusStage() const { return IsBonusType(CurDungeonType); }
     bool IsChristmasStage() const { return IsPlayingNodeOf(DungeonType::christmas); }
     bool IsMagicJewelleryStage() const { return IsPlayingNodeOf(DungeonType::magic_jewellery); }
+    bool IsEventStage() const { return IsChristmasStage() || IsMagicJewelleryStage(); }
     bool IsBigBossChapter() const;
     bool IsEnableToShowResultStage() const;
     // Never in the infinite dungeon.
@@ -202,7 +203,6 @@ private:
     void OnStart() override;
 
     bool IsPlayingNodeOf(DungeonType type) const;
-    bool IsEventStage() const { return IsChristmasStage() || IsMagicJewelleryStage(); }
     std::vector<int>& RecentBosses();
     void StoreEventLoot(const DropItemData& drop);
     void BeginFirstWave();

@@ -3,6 +3,8 @@
 
 #include "game/framework/Singleton.h"
 
+class JPopup;
+
 class Skills : public Singleton<Skills> {
 public:
     // The main attack of a hero whose weapon brings none.
@@ -10,4 +12,7 @@ public:
 
     // Main skills are not listed.
     std::vector<std::string> skills;
+
+    // Offers skill cards.
+    Ref<JPopup> RunSkillSelectPopup(bool isFirst, int lv, bool isMultiSelect, int selectSkillCount);
 };

@@ -1,0 +1,8 @@
+#include "game/battle/missiles/skills/Skills.h"
+
+#include "base/NotBuilt.h"
+
+Ref<JPopup> Skills::RunSkillSelectPopup(bool, int, bool, int) {
+    NotBuilt("Skills::RunSkillSelectPopup");
+    return nullptr;
+}
