@@ -3,7 +3,7 @@
 #include "base/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
-#include "game/battle/missiles/drops/DropItemData.h"
+#include "game/battle/loot/DropItemData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/ReplyFields.h"
 

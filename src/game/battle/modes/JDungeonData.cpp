@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/battle/flow/waves/DungeonWaveInfo.h"
-#include "game/battle/missiles/drops/DropItemData.h"
+#include "game/battle/loot/DropItemData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"

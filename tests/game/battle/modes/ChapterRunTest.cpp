@@ -1,7 +1,7 @@
 #include "base/Lists.h"
 #include "game/battle/flow/chapter/StageRule.h"
 #include "game/battle/flow/waves/DungeonWaveInfo.h"
-#include "game/battle/missiles/drops/DropItemData.h"
+#include "game/battle/loot/DropItemData.h"
 #include "game/battle/modes/ModesTest.h"
 #include "game/framework/data/JData.h"
 #include "game/player/skills/JSkillData.h"

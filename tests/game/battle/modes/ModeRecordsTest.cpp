@@ -1,6 +1,6 @@
 #include "base/Lists.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/missiles/drops/DropItemData.h"
+#include "game/battle/loot/DropItemData.h"
 #include "game/battle/modes/DisposableOption.h"
 #include "game/battle/modes/ModesTest.h"
 #include "game/player/events/JEventData.h"

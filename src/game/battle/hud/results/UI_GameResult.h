@@ -3,7 +3,7 @@
 
 #include "base/OrderedMap.h"
 #include "engine/scene/Component.h"
-#include "game/battle/missiles/drops/DropItemData.h"
+#include "game/battle/loot/DropItemData.h"
 #include "game/player/equipment/VirtualItemBoxData.h"
 
 class Button;

@@ -1,4 +1,4 @@
-#include "game/battle/missiles/skills/Skills.h"
+#include "game/battle/skills/Skills.h"
 
 #include "base/NotBuilt.h"
 

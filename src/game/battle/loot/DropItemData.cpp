@@ -1,4 +1,4 @@
-#include "game/battle/missiles/drops/DropItemData.h"
+#include "game/battle/loot/DropItemData.h"
 
 #include "base/NotBuilt.h"
 #include "game/battle/modes/BonusBoxData.h"
