@@ -1,0 +1,27 @@
+#include "game/battle/missiles/Homing.h"
+
+#include "base/Numeric.h"
+#include "engine/scene/Time.h"
+#include "game/framework/StateMachine.h"
+
+void Homing::ResetHoming() {
+    tracingOn = false;
+    tracingTimer = 0;
+}
+
+bool Homing::IsHoming(Entity::StateClock& clock) {
+    if (clock.IsOverTime(StartTracingTime)) tracingOn = true;
+    return tracingOn;
+}
+
+bool Homing::TakeLook() {
+    if (tracingTimer > 0) return false;
+    tracingTimer += UpdateTracingTime;
+    return true;
+}
+
+Vec2 Homing::Steered(Vec2 dir, float degreesPerSecond) const {
+    if (TargetDir == Vec2()) return dir;
+    const float limit = degreesPerSecond * Time::Delta;
+    return dir.Rotated(Clamp(SignedDegrees(dir, TargetDir), -limit, limit));
+}

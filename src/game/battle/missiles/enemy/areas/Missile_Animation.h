@@ -1,0 +1,47 @@
+// An area that strikes whatever touches it while its window is open, one victim a period. It can also pass itself on
+// to the next enemy, release a child, and drive its owner's animation.
+#pragma once
+
+#include "game/battle/missiles/Missile.h"
+
+class Missile_Animation : public Missile {
+public:
+    float StartTime = 0.1f, EndTime = 2;
+    float DamagePeriod = 0.5f;
+    bool StartFromParentPos = false;
+    Ref<Skeleton> SpineAnimation;
+    float ChildMissileTime = 0;
+    Ref<SceneObject> ObjAppended;
+    float AppendedObjEnableTime = 0;
+
+    bool ChainReaction = false;
+    float ChainRange = 0, ChainReactionCheckTime = 0;
+    int MaxChainReactionCount = 5, ChainReactionedCount = 0;
+
+    // The owner's animation. A looped one runs for RepeatTime, and keeps the missile alive so long.
+    bool ChangeParentAni = false, IsLoopAni = false;
+    std::string ChangeAniName, EndAniName;
+    float RepeatTime = 0;
+
+    void Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) override;
+    bool IsCollidable(const JObject& obj) const override { return Missile::IsCollidable(obj) && damageTimer <= 0; }
+    void Collide(JObject& obj, int64_t damage) override { damageTimer = DamagePeriod; }
+
+    // The chain's next victim, or none.
+    Ref<JEnemy> GetTarget(float range);
+    void AddHittedIdxesWithChainCount(const std::vector<std::string>& list);
+    void AddHittedIdxWithChainCount(const std::string& idx) { AddHittedIdxesWithChainCount({idx}); }
+
+private:
+    void OnCreate() override;
+    void Move() override;
+
+    void Open();
+    void UpdateAttachments();
+    void UpdateChain();
+    void UpdateOwnerLoop();
+
+    float damageTimer = 0;
+    float loopTimeLeft = 0;
+    bool RunChainReaction = false, RunChildMissile = false, hasLoopEnded = false;
+};
