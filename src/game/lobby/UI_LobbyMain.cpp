@@ -6,3 +6,11 @@ bool UI_LobbyMain::IsShowPromotion(int64_t& lastAt) {
     NotBuilt("UI_LobbyMain::IsShowPromotion");
     return false;
 }
+
+void UI_LobbyMain::InitButtonCallbackDungeon() {
+    NotBuilt("UI_LobbyMain::InitButtonCallbackDungeon");
+}
+
+void UI_LobbyMain::OpenCostumeSelect(bool isGetItem, int rewardIdx) {
+    NotBuilt("UI_LobbyMain::OpenCostumeSelect");
+}

@@ -9,4 +9,6 @@ public:
 
     // True at most once a week, and then records the time and saves the options.
     bool IsShowPromotion(int64_t& lastAt);
+    void InitButtonCallbackDungeon();
+    void OpenCostumeSelect(bool isGetItem, int rewardIdx);
 };

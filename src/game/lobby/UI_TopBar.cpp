@@ -5,3 +5,7 @@
 void UI_TopBar::UpdateValues() {
     NotBuilt("UI_TopBar::UpdateValues");
 }
+
+void UI_TopBar::UpdateWithAniForced(BuyType type) {
+    NotBuilt("UI_TopBar::UpdateWithAniForced");
+}

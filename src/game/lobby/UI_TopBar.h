@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/Singleton.h"
+#include "game/shop/BuyType.h"
 
 // The strip at the top of the lobby, with the player's name, level, wings and currencies.
 class UI_TopBar : public Singleton<UI_TopBar> {
@@ -9,4 +10,5 @@ public:
     bool PauseStaminaUpdate = false;
 
     void UpdateValues();
+    static void UpdateWithAniForced(BuyType type);
 };

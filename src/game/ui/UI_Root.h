@@ -32,5 +32,11 @@ public:
     }
 
 private:
+    void OnCreate() override;
+    void OnShow() override { OnResize(); }
+    void OnResize() override;
+
+    Ref<SceneObject> MakeOverlay(std::string_view path) const;
+
     static OrderedMap<std::string, Ref<SceneObject>> modules;
 };

@@ -1,6 +1,25 @@
 #include "game/ui/UI_RootFront.h"
 
 #include "base/StaticReset.h"
+#include "engine/scene/Reflect.h"
+#include "game/ui/CanvasMatch.h"
+#include "game/ui/UI_PopupHelp.h"
+
+COMPONENT(UI_RootFront, Component, UseAutoMatch)
 
 Ref<SceneObject> UI_RootFront::Root;
 STATIC_RESET(UI_RootFront::Root = nullptr)
+
+void UI_RootFront::SetCanvasScalerMatch() {
+    MatchCanvasToCamera(Object());
+}
+
+void UI_RootFront::OnCreate() {
+    Singleton::OnCreate();
+    Root = Object();
+    UI_PopupHelp::CreateIfAbsent(Root);
+}
+
+void UI_RootFront::OnResize() {
+    if (UseAutoMatch) SetCanvasScalerMatch();
+}

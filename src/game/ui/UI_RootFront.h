@@ -8,7 +8,13 @@ public:
     // The object of the front canvas created last.
     static Ref<SceneObject> Root;
 
+    Ref<SceneObject> NetBackImage;
     bool UseAutoMatch = true;
 
     void SetCanvasScalerMatch();
+
+private:
+    void OnCreate() override;
+    void OnShow() override { OnResize(); }
+    void OnResize() override;
 };

@@ -3,3 +3,4 @@
 #include "engine/scene/Reflect.h"
 
 COMPONENT(UI_World, Component)
+COMPONENT(UI_WorldFront, Component)

@@ -10,3 +10,12 @@ public:
 private:
     void OnCreate() override { Root = Object(); }
 };
+
+// The world's canvas in front of that one.
+class UI_WorldFront : public Component {
+public:
+    static inline Ref<SceneObject> Root;
+
+private:
+    void OnCreate() override { Root = Object(); }
+};

@@ -25,3 +25,7 @@ int JEventData::GetQuestValue(const std::string&, bool) const {
     NotBuilt("JEventData::GetQuestValue");
     return 0;
 }
+
+void JEventData::ApplyData(const Value& data) {
+    NotBuilt("JEventData::ApplyData");
+}

@@ -4,6 +4,8 @@
 #include "base/OrderedMap.h"
 #include "game/framework/Singleton.h"
 
+class Value;
+
 // How many boss battles in a row went without each seasonal boss.
 struct EventSaveData {
     int HalloweenNoShowCount = 0;
@@ -24,4 +26,5 @@ public:
 
     // A quest counter, permanent or of today; 0 when there is none.
     int GetQuestValue(const std::string& key, bool daily = false) const;
+    void ApplyData(const Value& data);
 };

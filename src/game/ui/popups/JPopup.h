@@ -86,6 +86,35 @@ public:
     void AddResult_MagicStone_4(int64_t delta);
     void AddResult_MagicStone_5(int64_t delta);
 
+    // The numbered slots. One that the template lacks is empty; showing or hiding it does nothing, but writing throws.
+    Ref<SceneObject> Slot(int index) const;
+    void ShowSlot(int index, bool show = true) const;
+    // The label on the slot's object, or else the first one below it.
+    Ref<Text> SlotLabel(int index) const;
+    void SetSlotText(int index, const std::string& text) const;
+
+    // Puts the popup on the front canvas, if the scene has one.
+    void MoveToFrontRoot();
+
     void TryDestroy();
     Ref<JPopup> OpenAppendedPopup();
+
+protected:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnHide() override;
+    void OnDestroy() override;
+
+    bool IsClosing() const { return isClosing; }
+
+private:
+    Ref<Button> BackKeyButton() const;
+    void SetFiguresActive(bool active);
+    Routine FadeIn();
+    Routine FadeOut();
+
+    RoutineHandle fadingIn;
+    bool isClosing = false;
 };

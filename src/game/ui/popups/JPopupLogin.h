@@ -8,4 +8,7 @@ class InputField;
 class JPopupLogin : public JPopup {
 public:
     Ref<InputField> InputEmail, InputPass;
+
+private:
+    void OnUpdate() override {}
 };

@@ -2,6 +2,7 @@
 
 #include "base/OrderedMap.h"
 #include "game/framework/Singleton.h"
+#include "game/shop/BuyType.h"
 
 #include <optional>
 
@@ -10,7 +11,10 @@ class JPopup_Help;
 class JPopup_HelpWithImage;
 class JPopupNickname;
 class UI_PopupEventInfo;
+class UI_PopupLevelup;
+class UI_PopupRewardPanel;
 class UI_SkillIcon;
+class Value;
 
 // Opens the scene's popups and knows them by name: a new popup closes the one that holds its name. A maker returns the
 // popup registered but not yet started, so that the caller can add listeners and texts. Texts are shown as given.
@@ -52,9 +56,79 @@ public:
     Ref<JPopup_HelpWithImage> MakeChapterBonusInfo();
     Ref<UI_PopupEventInfo> MakeEventInfoPopup(const std::string& name, bool lockBackKey = false);
 
+    // Each check is true when the player has enough; otherwise it says what is lacking, on the front canvas. Outside
+    // the shop, those for gems, gold and wings offer the matching shop box, and `callback` runs when that is closed.
+    static bool CheckCashPopup(int64_t cash, const Action<>& callback = {}, const Action<>& buyCallback = {},
+                               bool inShop = false, int layerOrder = -1);
+    // The beginner quest `tutoID` pays for the player while it is the current one.
+    static bool CheckGoldPopup(int64_t gold, const Action<>& callback = {}, bool inShop = false, int tutoID = 0);
+    static bool CheckEnergyPopup(int energy, const Action<>& callback = {});
+    // Whether that many more wings fit under the cap.
+    static bool CheckAddEnergyPopup(int adder, bool isMail = false);
+    // True when no hot time is running; otherwise `callback` runs if the player agrees to extend it.
+    static bool CheckGoldHotTimePopup(int hour, const Action<>& callback);
+    static bool CheckMagicPowerStonePopup(int mps, const Action<>& callback = {}, bool inShop = false);
+    static bool CheckLevelSmeltryPopup(int level);
+    static bool CheckStonePopup(int stone, int posNum);
+    static bool CheckEssencePopup(int stone, int posNum);
+    static bool CheckBossPointPopup(int bPoint);
+    static bool CheckElixirPopup(int elixir);
+    static bool CheckAnotherPiecePopup(int anotherpiece);
+    static bool CheckSkillPointPopup(int skillpoint);
+    static bool CheckMythicStone(int stone);
+
+    // The shop boxes, which are not registered.
+    static void MakeBuyDiaPopup(const Action<>& callback = {}, const Action<>& buyCallback = {});
+    static void MakeBuyGoldPopup(const Action<>& callback = {});
+    static void MakeBuyEnergyPopup(const Action<>& callback = {});
+
+    // Confirmations of a purchase, which is left to the caller's Yes listener. `price` is the button's caption.
+    Ref<JPopup> MakeBuyPopup(const std::string& name, const std::string& price, BuyType buyType,
+                             const Ref<SceneObject>& itemIcon = {}, const std::string& currency = "");
+    Ref<JPopup> MakeBuyGachaPopup(const std::string& name, const std::string& price, const std::string& desc,
+                                  BuyType buyType, const Ref<SceneObject>& itemIcon = {},
+                                  const std::string& currency = "");
+    // With `isSelect` the roles are swapped: No confirms and Yes cancels.
+    Ref<JPopup> MakeBuyCostumePopup(const std::string& name, const std::string& price, BuyType buyType,
+                                    const std::vector<int>& cid, bool isSelect = false);
+    // Unless `relatedPid` is -1, the No button offers that product.
+    Ref<JPopup> MakeBuyPackagePopup(const std::string& name, int pid, int relatedPid, const std::string& price,
+                                    BuyType buyType, const Ref<SceneObject>& itemIcon = {},
+                                    const std::string& currency = "");
+    Ref<JPopup> MakeBuyLumenPassPopup(const std::string& name, const std::string& price, BuyType buyType, int pid);
+    // The translated format of a package's content line; the amount goes in its {0}.
+    static std::string GetItemStr(const std::string& item, int pid = 0);
+
+    // An empty panel: add the rewards, then call its PlayRewardPanel.
+    Ref<UI_PopupRewardPanel> MakeSimpleRewardPopup(const std::optional<std::string>& title = {},
+                                                   bool frontRoot = false);
+    // These pick the presentation that suits each reward. The list is the server's: maps from key to value.
+    void MakeGetRewardPoopup(const std::string& rtype, const std::string& rvalue, int mpsCount = 0);
+    Ref<UI_PopupRewardPanel> MakeGetRewardPoopup(const Value& reward, int mpsCount = 0, bool useGachaResult = false);
+    Ref<UI_PopupLevelup> MakeLevelUpPopup(int oldStamina, int oldLv, int Lv);
+    // From material id to the number made.
+    Ref<JPopup> MakeAutoCostumeMaterialUpgrade(const OrderedMap<int, int>& makedMythicCostumeMaterial);
+
+    void CurrentSkillPopupRefreshForTest();
+
     // These are not registered.
     Ref<JPopupNickname> MakeNickNamePopup(const std::string& name, const Completion<>& callback);
     Ref<JPopupNickname> MakePresetNamePopup(const std::string& name, const Completion<>& callback);
     Ref<JPopup> MakeIOSLoginSelectPopup();
     void ChangeNicknameCallback(const std::string& nickname, const Completion<>& callback);
+
+private:
+    void OnUpdate() override;
+
+    // Closes whatever holds the name, and makes a popup that is registered under it.
+    Ref<JPopup> Open(const Ref<JPopup>& res, const std::string& name, const Ref<SceneObject>& parent = {});
+    // The same from the preloader; the name is released when the popup has closed.
+    Ref<JPopup> Open(std::string_view path, const std::string& name);
+    void ReleaseWhenClosed(const Ref<JPopup>& popup);
+    void Release(const Ref<JPopup>& popup, const std::string& name);
+    static Ref<JPopup> Preloaded(std::string_view path);
+
+    Ref<JPopup_HelpWithImage> OpenGuide(const std::string& name, std::string_view title);
+    Ref<JPopup> OpenBuyPopup(std::string_view path, const std::string& name, const std::string& price);
+    Ref<JPopupNickname> OpenNamePopup(std::string_view path, const std::string& name);
 };

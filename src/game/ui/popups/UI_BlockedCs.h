@@ -10,4 +10,7 @@ class UI_BlockedCs : public Component {
 public:
     Ref<Text> TextCopy, TextAdid;
     Ref<Button> ButtonCopy;
+
+private:
+    void OnStart() override;
 };
