@@ -187,6 +187,8 @@ public:
     // Alive in the game's sense. Whether the component still exists is what a Ref to it tests.
     bool IsAlive() const;
     bool IsActive() const { return IsAlive() && ActionStarted; }
+    // Alive, in sight, and with a body that can be hit.
+    bool IsTargetable() const;
     // The whole character, which is this object's parent, and its figure.
     SceneObject& Holder() const { return *Object().Parent(); }
     Ref<SceneObject> Figure() const;
@@ -207,6 +209,8 @@ public:
     void LookAt(const Ref<JEnemy>& target);
     void SetShadow(bool isShow);
     void SetTargetOn(bool isOn);
+    // All that goes with it when it vanishes: shadow, bar, block body and lasting effects.
+    void ShowTrappings(bool isShown);
     void Cloaking(bool isOn);
     void Pause(bool pause);
     virtual void UpdateHitEffect();
@@ -264,6 +268,7 @@ public:
     virtual void ForcedDisappear();
 
     // Attacks: JEnemyAttack.cpp
+    MissileOption& SelectedAttack() const;
     virtual void DecideNextAttack();
     virtual void Fire();
     virtual void Melee();
@@ -310,6 +315,9 @@ public:
     void CheckDying();
     virtual void Heal(int amount, bool skipInfiniteException = false);
     virtual void HealByPercentage(float percentage, bool skipInfiniteException = false);
+    // Whether its HP shows on the HUD instead of on its own bar, which ShowHp updates.
+    bool UsesBossGauge() const;
+    void ShowHp(float duration, bool directly = false) const;
     void UpgradeToShield(bool isFirst);
     void InitShield();
 

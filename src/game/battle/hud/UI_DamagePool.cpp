@@ -13,3 +13,19 @@ void UI_DamagePool::RunBonusCoin(int64_t coin, float offset_x, float offset_y, f
                                  const Ref<SceneObject>& parent) {
     NotBuilt("UI_DamagePool::RunBonusCoin");
 }
+
+void UI_DamagePool::RunNormal(int64_t, Vec3, bool, bool, const Ref<SceneObject>&) {
+    NotBuilt("UI_DamagePool::RunNormal");
+}
+
+void UI_DamagePool::RunNormalForBoss(int64_t, Vec3, bool, bool, Vec3) {
+    NotBuilt("UI_DamagePool::RunNormalForBoss");
+}
+
+void UI_DamagePool::RunHeal(int64_t, Vec3, const Ref<SceneObject>&) {
+    NotBuilt("UI_DamagePool::RunHeal");
+}
+
+void UI_DamagePool::RunDeath(Vec3, const Ref<SceneObject>&) {
+    NotBuilt("UI_DamagePool::RunDeath");
+}

@@ -92,3 +92,7 @@ void UI_Game::SetDpsViewer(bool) {
 void UI_Game::SetSkillLevelupButton(bool) {
     NotBuilt("UI_Game::SetSkillLevelupButton");
 }
+
+void UI_Game::SetBossAttribute(bool, std::string_view) {
+    NotBuilt("UI_Game::SetBossAttribute");
+}

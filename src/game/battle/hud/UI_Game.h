@@ -27,6 +27,8 @@ public:
     // A negative amount is a heal.
     void DecBossHp(int64_t hp);
     void SetBossName(const std::string& affixes, const std::string& name, bool isNoTrans);
+    // Shows or hides the icon of the boss's element.
+    void SetBossAttribute(bool isShown, std::string_view attr);
     void SetBossLevel(int level);
     void SetBossFuryTimer(bool active, float remainTime);
 

@@ -8,3 +8,7 @@ COMPONENT(UI_Gauge, Component)
 void UI_Gauge::SetPercentage(float, bool, float) {
     NotBuilt("UI_Gauge::SetPercentage");
 }
+
+void UI_Gauge::Init(bool) {
+    NotBuilt("UI_Gauge::Init");
+}

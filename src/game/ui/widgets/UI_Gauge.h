@@ -3,8 +3,14 @@
 
 #include "engine/scene/Component.h"
 
+class DebuffIndicator;
+
 class UI_Gauge : public Component {
 public:
+    Ref<SceneObject> BG;
+    Ref<class DebuffIndicator> DebuffIndicator;
+
+    void Init(bool onStart);
     // Fills to a fraction from 0 to 1, at once or over `duration` seconds.
     void SetPercentage(float percentage, bool directly, float duration);
 };

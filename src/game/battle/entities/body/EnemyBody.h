@@ -25,4 +25,5 @@ private:
     void Meet(Collider& otherEnemy);
     void Part(Collider& otherEnemy);
     void ReleaseHero();
+    void SetEnteredHero(bool isInside);
 };
