@@ -1,5 +1,6 @@
 #include "game/backend/requests/AccountRequests.h"
 
+#include "base/Encoding.h"
 #include "base/Parse.h"
 #include "engine/platform/Application.h"
 #include "game/backend/JAuth.h"
@@ -45,6 +46,10 @@ void TransferGuestData(const std::string& old_uid, const std::string& new_uid, c
 void DeleteUser(const ReplyCallback& callback, const ErrorCallback& errorCallback) {
     Send("remove_block_user_data", WithStore(Value::Object({{"uid", JAuth::Instance->Uid()}})), callback,
          errorCallback);
+}
+
+void ChangeNickname(const std::string& nickname, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    Send("change_nickname", Value::Object({{"nick", UrlEncode(nickname)}}), callback, errorCallback);
 }
 
 } // namespace Common::JNet

@@ -1,0 +1,125 @@
+#include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+
+#include "base/Format.h"
+#include "base/Numeric.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/ui/icons/UI_IconCostume.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconItem.h"
+#include "game/ui/icons/UI_IconPet.h"
+
+COMPONENT(UI_PopupRewardPanel, JPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransOk), SlotReward, ResSlot, ResItem)
+
+namespace {
+
+constexpr int KindsOfStone = 5;
+constexpr int DoublePointSeason = 9;
+constexpr float FirstItemDelay = 0.5f, ItemInterval = 0.1f, ButtonDelay = 1.15f;
+
+bool AreBossPointsDoubled() {
+    return BossBattleData::Instance && BossBattleData::Instance->CurSeason == DoublePointSeason;
+}
+
+} // namespace
+
+void UI_PopupRewardPanel::AddResult_RewardItem(const std::string& rtype, int delta) {
+    if (delta <= 0) return;
+    if (rtype != "mc" && rtype != "stone") return AddItem(rtype, delta);
+    for (int kind = 1; kind <= KindsOfStone; ++kind)
+        AddItem(Format("{0}_{1}", rtype, kind), delta);
+}
+
+void UI_PopupRewardPanel::AddResult_Equipment(const std::string& data) {
+    const Ref<SceneObject> holder = NewHolder();
+    CountSlot(holder, UI_IconEquipment::Create(ResEquip, data, holder) != nullptr);
+}
+
+void UI_PopupRewardPanel::AddResult_Costume(const std::string& data) {
+    const Ref<SceneObject> holder = NewHolder();
+    UI_IconCostume::Create(ResCostume, data, holder);
+    CountSlot(holder, true);
+}
+
+void UI_PopupRewardPanel::AddResult_Costume(const std::vector<std::string>& data) {
+    for (const std::string& id : data)
+        AddResult_Costume(id);
+}
+
+void UI_PopupRewardPanel::AddResult_Costume(const std::vector<int>& data, int lv) {
+    for (int cid : data) {
+        const Ref<SceneObject> holder = NewHolder();
+        UI_IconCostume::Create(ResCostume, cid, lv, holder);
+        CountSlot(holder, true);
+    }
+}
+
+void UI_PopupRewardPanel::AddResult_PetPiece(const std::vector<int>& data) {
+    for (int packed : data)
+        AddResult_PetPiece(packed, false);
+}
+
+void UI_PopupRewardPanel::AddResult_PetPiece(int data, bool withName) {
+    if (data < 1) return;
+    const Ref<SceneObject> holder = NewHolder();
+    CountSlot(holder, MakePetIcon(holder, data, withName));
+}
+
+void UI_PopupRewardPanel::AddResult_BossPoint(int data, bool withName) {
+    if (data < 1) return;
+    const Ref<SceneObject> holder = NewHolder();
+    CountSlot(holder, MakePetIcon(holder->Parent(), data, withName));
+}
+
+void UI_PopupRewardPanel::AddResult_EquipmentSelect(int grade, int value) {
+    const Ref<SceneObject> holder = NewHolder();
+    CountSlot(holder, UI_IconItem::CreateChoiceEquip(ResItem, holder, value, grade) != nullptr);
+}
+
+void UI_PopupRewardPanel::PlayRewardPanel() {
+    StartRoutine(ShowItems(Count(ItemSlots)));
+    StartRoutine(ShowButtons(Count(ItemSlots)));
+}
+
+Ref<SceneObject> UI_PopupRewardPanel::NewHolder() {
+    return Instantiate(ResSlot, SlotReward)->Child(0);
+}
+
+void UI_PopupRewardPanel::CountSlot(const Ref<SceneObject>& holder, bool isFilled) {
+    if (isFilled) ItemSlots.push_back(holder->Parent());
+}
+
+void UI_PopupRewardPanel::AddItem(const std::string& key, int amount) {
+    const Ref<SceneObject> holder = NewHolder();
+    const Ref<UI_IconItem> icon = UI_IconItem::CreateRewards(ResItem, holder, key, amount);
+    if (!icon) {
+        Log::Warning(Format("there is no icon for the reward {0}", key));
+        return Destroy(holder->Parent());
+    }
+    icon->IsGacha = true;
+    if (key == "point_b" && AreBossPointsDoubled()) {
+        icon->IsBonus = true;
+        icon->SetValueByMulti(2, false);
+    }
+    CountSlot(holder, true);
+}
+
+bool UI_PopupRewardPanel::MakePetIcon(const Ref<SceneObject>& parent, int packed, bool withName) {
+    return UI_IconPet::CreateSingleDropped(ResPetIcon, ToText(packed / 100), parent, true, packed % 100, withName) !=
+           nullptr;
+}
+
+Routine UI_PopupRewardPanel::ShowItems(int cnt) {
+    for (int i = 0; i < cnt; ++i) {
+        co_await RealSeconds(i == 0 ? FirstItemDelay : ItemInterval);
+        JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->ShowGotItem);
+        ItemSlots[i]->Child(0).SetActive(true);
+    }
+}
+
+Routine UI_PopupRewardPanel::ShowButtons(int cnt) {
+    co_await RealSeconds(ButtonDelay + ItemInterval * cnt);
+    ButtonOk->Object().SetActive(true);
+}

@@ -1,0 +1,227 @@
+// Commands that open the common popups with sample contents, in any scene built on UI/Base/stage.
+
+#include "base/Format.h"
+#include "base/Value.h"
+#include "drive/Command.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Scenes.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JServerTime.h"
+#include "game/framework/data/JSecurity.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/UI_PopupHelp.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/JPopupNickname.h"
+#include "game/ui/popups/JPopup_Exchange.h"
+#include "game/ui/popups/UI_BlockedCs.h"
+#include "game/ui/popups/UI_PopupVoteEncourage.h"
+#include "game/ui/popups/help/JPopup_Help.h"
+#include "game/ui/popups/help/JPopup_HelpWithImage.h"
+#include "game/ui/popups/help/JPopup_HelpWothTime.h"
+#include "game/ui/popups/help/UI_PopupEventInfo.h"
+#include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "game/ui/popups/rewards/UI_PopupChoiceItem.h"
+#include "game/ui/popups/rewards/UI_PopupLevelup.h"
+#include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+
+namespace {
+
+constexpr float SettlingTime = 0.6f, PresentationTime = 3.5f;
+constexpr int Hood = 40101, HoodCostume = 80101, WelcomePackage = 2001, CostumePackage = 2311;
+const std::vector<int> CostumeSet = {8010103, 8010203, 8010303, 8010403};
+
+JPopupMgr& Manager() {
+    return *JPopupMgr::Instance;
+}
+
+std::string Heading() {
+    return OrvikTrans::Str("속성 안내");
+}
+
+std::string Sentence() {
+    return OrvikTrans::Str("보너스는 1회성으로 챕터를 클리어하거나 포기하면 해당 챕터의 보너스 효과는 사라집니다.");
+}
+
+template <class T>
+Ref<T> Spawn(std::string_view path) {
+    return Instantiate(Templates::Load<T>(path), UI_Root::Root);
+}
+
+Shared<EquipData> OwnedItem(int grade) {
+    const Shared<EquipData> item = EquipData::Create(Hood, grade);
+    item->_id = "sample";
+    item->lv = 12;
+    JEquipmentData::Instance->OverwriteData(item);
+    return item;
+}
+
+Ref<JPopup_UpgradeResult> ItemCard() {
+    const auto card = Spawn<JPopup_UpgradeResult>("UI/Popup/popup_flexible_upgrade_item");
+    card->Celebrate(UI_IconEquipment::Create(card->ResEquip, "sample", card->IconSlot()));
+    return card;
+}
+
+void OpenResults() {
+    const Ref<JPopup> popup = Manager().MakePopup("sample", true, OrvikTrans::Str("수령 완료"), false);
+    popup->AddResult_Cash(300);
+    popup->AddResult_Gold(1234567);
+    popup->AddResult_SkillStone(40);
+    popup->AddResult_MagicStone_1(12);
+    popup->AddResult_MagicStone_3(7);
+}
+
+void OpenHelp(bool useScroll) {
+    const Ref<JPopup_Help> help = Manager().MakeHelpPopup("sample", useScroll);
+    help->SetContent_1(Heading());
+    help->SetContent_2(Sentence());
+    help->SetContent_3(Heading());
+    help->SetContent_4(Join("\n", std::vector(useScroll ? 20 : 3, Sentence())));
+}
+
+void OpenTimedNotice() {
+    const auto notice =
+        Manager().MakeCustomPopup("UI/Popup/popup_flexible_timenotify", "sample", false, {}).As<JPopup_HelpWothTime>();
+    notice->WaitTime = 5;
+    notice->ButtonYes->Object().SetActive(false);
+    notice->SetContent_1(Heading());
+    notice->SetContent_2(Sentence());
+    notice->TextSpValue->SetText("12");
+    notice->TextGoldValue->SetText("198,000");
+}
+
+void OpenEventInfo() {
+    const Ref<UI_PopupEventInfo> info = Manager().MakeEventInfoPopup("sample");
+    info->SetContent_1(Sentence());
+    info->SetImage_1(Sprite::Load("UI/Image/pet/titania"));
+}
+
+void OpenBlocked() {
+    const Ref<JPopup> popup = Spawn<JPopup>("UI/Popup/popup_flexible_cs");
+    popup->SetContents(Sentence());
+    popup->GetComponent<UI_BlockedCs>()->TextAdid->SetText("0f8fad5b-d9cb-469f-a165-70867728950e");
+}
+
+void OpenSkipWave() {
+    const Ref<JPopup> popup = Manager().MakeSkipWavePopup("sample", Sentence(), true);
+    for (int slot : {1, 2, 7, 9})
+        popup->SetSlotText(slot, OrvikTrans::Str("{0}층", slot * 10 + 1));
+}
+
+void OpenPass(const std::vector<int>& rewards) {
+    LumenPassData& pass = *LumenPassData::Instance;
+    pass.Season = 18;
+    pass.EndAt = JServerTime::Instance->Now() + 3 * JServerTime::ONE_WEEK;
+    pass.LumenPassCashRewardsValues = rewards;
+    Manager().MakeBuyLumenPassPopup("sample", "₩12,000", BuyType::Cash, 0);
+}
+
+void OpenPromotionResult() {
+    const Shared<EquipData> before = OwnedItem(4);
+    ItemCard()->Init(before, before->Clone()->Upgrade());
+}
+
+void OpenOptionChange() {
+    const Shared<EquipData> item = OwnedItem(7);
+    ItemCard()->InitOptionChange(item->ChangeMythicOption("53001"));
+}
+
+void OpenExchange() {
+    Manager()
+        .MakeCustomPopup("UI/Popup/popup_flexible_exchange", "sample", false, {})
+        .As<JPopup_Exchange>()
+        ->InitExchange(OwnedItem(4), EquipData::Create(Hood, 5));
+}
+
+struct Family {
+    std::string_view Name;
+    void (*Open)();
+};
+
+constexpr Family Families[] = {
+    {"question", [] { Manager().MakePopup("sample", false, Sentence()); }},
+    {"results", OpenResults},
+    {"three", [] { Manager().MakeThreeButtonPopup("sample", Heading(), Sentence(), "A", "B", "C", true, Heading()); }},
+    {"skip_wave", OpenSkipWave},
+    {"help", [] { OpenHelp(false); }},
+    {"help_scroll", [] { OpenHelp(true); }},
+    {"notify", [] { Manager().MakeNotifyPopup("notify")->SetContent_1(Sentence()); }},
+    {"timed", OpenTimedNotice},
+    {"elements", [] { Manager().MakeAttributeInfoPopup(); }},
+    {"chapter_bonus", [] { Manager().MakeChapterBonusInfo(); }},
+    {"event", OpenEventInfo},
+    {"tooltip", [] { UI_PopupHelp::Instance->Show(true, {6, 3}, Heading(), Sentence()); }},
+    {"no_gems", [] { JPopupMgr::CheckCashPopup(JUser::Instance->Cash() + 1); }},
+    {"gem_box", [] { JPopupMgr::MakeBuyDiaPopup(); }},
+    {"buy_chest", [] { Manager().MakeBuyGachaPopup("sample", "300", Sentence(), BuyType::Diamond); }},
+    {"buy_package", [] { Manager().MakeBuyPackagePopup("sample", WelcomePackage, -1, "₩5,900", BuyType::Cash); }},
+    {"buy_costume", [] { Manager().MakeBuyPackagePopup("sample", CostumePackage, -1, "₩19,000", BuyType::Cash); }},
+    {"select_costume", [] { Manager().MakeBuyCostumePopup("sample", "", BuyType::Cash, CostumeSet, true); }},
+    {"pass_costume", [] { OpenPass(CostumeSet); }},
+    {"pass_ticket", [] { OpenPass({1}); }},
+    {"rewards", [] { Manager().MakeGetRewardPoopup(Value::Parse(R"([{"gold": 3200, "cash": 50, "stone": 5}])")); }},
+    {"level_up", [] { Manager().MakeLevelUpPopup(0, 170, 172); }},
+    {"new_skills", [] { Manager().MakeLevelUpPopup(0, 1, 5); }},
+    {"materials", [] { Manager().MakeAutoCostumeMaterialUpgrade({{51011, 2}, {51014, 1}}); }},
+    {"promoted", OpenPromotionResult},
+    {"promote", [] { ItemCard()->Init_UpgradeInfo(OwnedItem(6)); }},
+    {"option_change", OpenOptionChange},
+    {"got_costume", [] { ItemCard()->InitGetCostume(CostumeEquipData::Create(HoodCostume, 3), Heading(), 0); }},
+    {"make_costume", [] { ItemCard()->Init_CostumeUpgradeInfo(HoodCostume, OwnedItem(4)->_id); }},
+    {"choice", [] { Spawn<UI_PopupChoiceItem>("UI/Popup/popup_choice_item")->InitChoiceEquipment(5, -1, {}); }},
+    {"exchange", OpenExchange},
+    {"nickname", [] { Manager().MakeNickNamePopup("sample", {})->SetActiveInvalidWarning(true); }},
+    {"preset_name", [] { Manager().MakePresetNamePopup("sample", {}); }},
+    {"login", [] { Manager().MakeCustomPopup("UI/Popup/popup_login", "sample", true, Sentence()); }},
+    {"login_method", [] { Manager().MakeIOSLoginSelectPopup(); }},
+    {"blocked", OpenBlocked},
+    {"terms", [] { Instantiate(Templates::Load("UI/Popup/popup_terms"), UI_Root::Root); }},
+    {"survey", [] { Spawn<UI_PopupVoteEncourage>("UI/Event/google_event_banner")->Init(true); }},
+    {"waiting", [] { UI_Root::Instance->ShowNetBackImage(true); }},
+    {"transmuting", [] { UI_Root::Instance->ShowNetBackImage(true, BackImageType::SmeltryImage); }},
+};
+
+template <class... Managers>
+void AddMissing() {
+    ((Managers::Instance || SceneObject::Create("manager")->AddComponent<Managers>()), ...);
+}
+
+void Open(Driver& driver, const Family& family) {
+    AddMissing<Common::JSecurity>();
+    Tables::InitTables();
+    if (!JPreloader::Instance) Instantiate(Templates::Load("preloader"));
+    AddMissing<JHardwareKeyListener, JServerTime, JUser, JEquipmentData, CostumeData, LumenPassData>();
+    family.Open();
+    driver.RunSeconds(SettlingTime);
+}
+
+void OpenPopup(Driver& driver, const ScriptLine& line) {
+    for (const Family& family : Families)
+        if (family.Name == line.Text(0)) return Open(driver, family);
+    Fail("there is no popup family {0}", line.Text(0));
+}
+
+void TourPopups(Driver& driver, const ScriptLine& line) {
+    OrvikTrans::Init(line.Text(0), true);
+    for (const Family& family : Families) {
+        Scenes::Load("PopupGallery");
+        driver.RunFrames();
+        Open(driver, family);
+        driver.RunSeconds(PresentationTime);
+        driver.Screenshot().SavePng(Format("popup_{0}_{1}.png", family.Name, line.Text(0)));
+    }
+}
+
+} // namespace
+
+DRIVER_COMMAND("popup", "FAMILY", 1, 1, OpenPopup);
+DRIVER_COMMAND("tour-popups", "LANGUAGE", 1, 1, TourPopups);
