@@ -81,3 +81,11 @@ std::string StripRichText(std::string_view markup) {
         plain += span.Characters;
     return plain;
 }
+
+std::string EscapeRichText(std::string_view text) {
+    // A bracket opens no tag when another comes before its end, so each is followed by a pair that changes nothing.
+    std::string markup;
+    for (char character : text)
+        markup += character == '<' ? std::string_view("<<b></b>") : std::string_view(&character, 1);
+    return markup;
+}

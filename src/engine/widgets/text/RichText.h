@@ -18,3 +18,5 @@ struct TextSpan {
 // Reads <color=#hex or name>, <size=N> and <b>, which nest. Anything else in angle brackets is ordinary text.
 std::vector<TextSpan> ParseRichText(std::string_view markup);
 std::string StripRichText(std::string_view markup);
+// Markup that shows the text as it is written, for putting what a player typed between tags.
+std::string EscapeRichText(std::string_view text);

@@ -32,6 +32,11 @@ bool IsLegendlyWeapon(const EquipData& data, int grade) {
     return data.grade >= grade && data.PosNum() == int(EquipType::weapon);
 }
 
+void AddDrawnItem(const Value& request, const EquipData& item) {
+    request.Add("equipments", Value::Array().Push(ItemToParam(item)));
+    if (IsLegendlyWeapon(item, LegendaryGrade)) request.Add("is_legendly_weapon", 1);
+}
+
 int GetItemRareGrade(const std::string& id) {
     const Shared<EquipData> item = JEquipmentData::Instance->Find(id);
     return item ? item->Rare() : 1;

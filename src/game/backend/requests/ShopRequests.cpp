@@ -1,24 +1,101 @@
 #include "game/backend/requests/ShopRequests.h"
 
-#include "base/NotBuilt.h"
+#include "base/Lists.h"
+#include "game/backend/JAuth.h"
+#include "game/backend/JConfig.h"
+#include "game/framework/JLog.h"
+#include "game/shop/UI_Shop.h"
+#include "game/shop/store/OrvikReceipt.h"
+#include "services/StoreService.h"
 
 namespace Common::JNet {
+namespace {
+
+constexpr int MainStore = 2;
+const std::vector<int> Subscriptions = {2101, 2102, 3102};
+const std::vector<int> PackagesWithEquipment = {2001, 2002, 2201, 2202, 3001, 3002, 3201, 3202};
+
+// Empty for a receipt that cannot be read, which leaves it to the server to refuse the purchase.
+std::string PayloadOf(const std::string& receipt) {
+    const std::optional<Value> record = Value::TryParse(receipt);
+    return record && record->IsObject() ? FromValue<OrvikReceipt>(*record).Payload : "";
+}
+
+Value PurchaseFields(int pid, int price, const std::string& currencyCode, const std::string& storePid,
+                     const std::string& receipt, const std::string& transactionId) {
+    const Value request = Value::Object({{"pid", pid},
+                                         {"sid", storePid},
+                                         {"price", price},
+                                         {"cc", currencyCode},
+                                         {"receipt", receipt},
+                                         {"transaction_id", transactionId}});
+    if (!JConfig::Instance->IsOneStore) request.Add("is_ios", MainStore).Add("payload", PayloadOf(receipt));
+    return request;
+}
+
+} // namespace
 
 void BuyCash(int pid, int price, const PurchaseEvent& e, const ReplyCallback& callback,
              const ErrorCallback& errorCallback) {
-    NotBuilt("Common::JNet::BuyCash");
-    errorCallback();
+    const StoreProduct& bought = e.PurchasedProduct;
+    BuyCash(pid, price, bought.IsoCurrencyCode, bought.StoreSpecificId, bought.Receipt, bought.TransactionId, callback,
+            errorCallback);
+}
+
+void BuyCash(int pid, int price, const std::string& currencyCode, const std::string& storePid,
+             const std::string& receipt, const std::string& transactionId, const ReplyCallback& callback,
+             const ErrorCallback& errorCallback) {
+    JLog::Simple("buy cash pid = {0}", pid);
+    const Value request = PurchaseFields(pid, price, currencyCode, storePid, receipt, transactionId);
+    Send("buy_cash", request, callback, errorCallback);
 }
 
 void BuyPackage(int pid, int price, const PurchaseEvent& e, const ReplyCallback& callback,
                 const ErrorCallback& errorCallback) {
-    NotBuilt("Common::JNet::BuyPackage");
-    errorCallback();
+    const StoreProduct& bought = e.PurchasedProduct;
+    BuyPackage(pid, price, bought.IsoCurrencyCode, bought.StoreSpecificId, bought.Receipt, bought.TransactionId,
+               callback, errorCallback);
+}
+
+void BuyPackage(int pid, int price, const std::string& currencyCode, const std::string& storePid,
+                const std::optional<std::string>& receipt, const std::string& transactionId,
+                const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    const Value request = PurchaseFields(pid, price, currencyCode, storePid, receipt.value_or(""), transactionId);
+    if (!receipt) request.Remove("receipt");
+    if (price <= 0) request.Remove("payload");
+    if (Contains(PackagesWithEquipment, pid)) UI_Shop::SetPackageItemToPacket(pid, request);
+    Send(Contains(Subscriptions, pid) ? "buy_subscribe" : "buy_package", request, callback, errorCallback);
+}
+
+void LumenPassBuy(int season, int pid, int price, const std::string& currencyCode, const std::string& storePid,
+                  const std::string& receipt, const std::string& transactionId, const ReplyCallback& callback,
+                  const ErrorCallback& errorCallback) {
+    const Value request = PurchaseFields(pid, price, currencyCode, storePid, receipt, transactionId);
+    Send("lumenpass_buy", request.Add("season", season), callback, errorCallback);
 }
 
 void AddToRefund(const std::string& pid, const std::string& tid, const std::string& receipt,
                  const ReplyCallback& callback) {
-    NotBuilt("Common::JNet::AddToRefund");
+    const Value request = Value::Object({{"pid", pid}, {"tid", tid}, {"receipt", receipt}});
+    Send("refund", request, callback, nullptr, BackImageType::none);
+}
+
+void BuyBossBattleGoods(int pid, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    const Value request = Value::Object({{"uid", JAuth::Instance->Uid()}, {"pid", pid}});
+    Send("buy_boss_point_item", request, callback, errorCallback);
+}
+
+void BuyGold(int pid, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    Send("buy_gold", Value::Object({{"pid", pid}}), callback, errorCallback);
+}
+
+void BuyEnergy(int pid, bool isFree, int passAd, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    const Value request = Value::Object({{"pid", pid}, {"pass_ad", passAd}, {"is_free", isFree ? 1 : 0}});
+    Send("buy_energy", request, callback, errorCallback);
+}
+
+void WarningAreaRefresh(const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    Send("boss_update_dangerous_region", Value::Object(), callback, errorCallback);
 }
 
 } // namespace Common::JNet

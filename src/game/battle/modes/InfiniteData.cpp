@@ -179,3 +179,7 @@ void InfiniteData::LoadFromLocal() {
 void InfiniteData::DeleteSaveData() {
     JData::DeleteFile(GetSaveFilePath());
 }
+
+bool InfiniteData::IsOpened() const {
+    return JUser::Instance->MaxStage_Normal >= UnlockInfiniteNormalChapter;
+}

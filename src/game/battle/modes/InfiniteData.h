@@ -20,6 +20,7 @@ public:
     static constexpr int MaxHeroPower = 11; // the hero's highest level in a run
 
     InfiniteData();
+    bool IsOpened() const;
 
     bool IsArcadeMode = true;
     bool IsEventMode = false;

@@ -1,31 +1,99 @@
 #include "game/player/events/JEventData.h"
 
-#include "base/NotBuilt.h"
+#include "base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/JData.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/platform/OrvikLogger.h"
+#include "game/player/events/ReplyMerging.h"
 
 COMPONENT(JEventData, Component)
 RECORD(EventSaveData, HalloweenNoShowCount, NewyearNoShowCount)
 
 using Common::JData;
 
+namespace {
+
+constexpr int NewUserEventDays = 7;
+constexpr int FirstReportedQuest = 99901, LastReportedQuest = 99927;
+
+const OrderedMap<std::string, int JEventData::*> Numbers = {
+    {"nu_1", &JEventData::NewUserValue_1},    {"nu_2", &JEventData::NewUserValue_2},
+    {"av_1", &JEventData::AttendanceValue_1}, {"av_2", &JEventData::AttendanceValue_2},
+    {"wgc", &JEventData::WelcomeGachaCount},
+};
+
+bool IsRetired(int qid) {
+    return qid > 91700 && qid < 91900;
+}
+
+} // namespace
+
+void JEventData::ApplyData(const Value& data) {
+    if (data.IsNull()) return;
+    for (const auto& [key, value] : data.Members()) {
+        if (key == "quests") ApplyQuestData(value);
+        if (key == "dquests") ApplyDailyQuestData(value);
+        if (key == "done_quests") MergeIds(DoneQuests, value);
+        if (key == "done_dquests") MergeIds(DoneQuestsDaily, value);
+        if (Numbers.contains(key)) this->*Numbers.at(key) = value.AsInt();
+    }
+    ApplyCheckData();
+}
+
+void JEventData::ApplyQuestData(const Value& data) {
+    MergeCounters(Quests, data);
+}
+
+void JEventData::ApplyDailyQuestData(const Value& data) {
+    MergeCounters(QuestsDaily, data);
+}
+
+void JEventData::ApplyCheckData() {
+    for (const TableRow& quest : Tables::Get("quest")) {
+        const int qid = quest.Int("qid");
+        const std::string& key = quest["check_key"];
+        if (IsRetired(qid) || key == "x") continue;
+        QuestCheck[key] = IsDoneQuest(qid);
+        QuestCheckId[key] = ToText(qid);
+    }
+}
+
+void JEventData::ApplyAlramsData(const Value& data) {
+    for (const auto& [key, value] : data.Members())
+        Log::Info(Format("notice {0} = {1}", key, Alrams.Add(key, value.AsInt())));
+}
+
+int JEventData::GetQuestValue(const std::string& key, bool daily) const {
+    return (daily ? QuestsDaily : Quests).GetOr(key);
+}
+
+bool JEventData::IsDoneQuest(int qid, bool daily) const {
+    return Contains(daily ? DoneQuestsDaily : DoneQuests, qid);
+}
+
+bool JEventData::IsEnableToShowNewUserEvent(bool directly) const {
+    return directly ? NewUserValue_2 < NewUserValue_1 : NewUserValue_1 >= 1 && NewUserValue_2 < NewUserEventDays;
+}
+
+void JEventData::WriteRetentionByQid(int qid) {
+    if (qid >= FirstReportedQuest && qid <= LastReportedQuest)
+        Common::OrvikLogger::Event("", "EventQuest_" + ToText(qid));
+}
+
+void JEventData::WriteRetentionByQid(const std::vector<int>& qids) {
+    for (int qid : qids)
+        WriteRetentionByQid(qid);
+}
+
+std::string JEventData::GetSaveFilePath() {
+    return JData::PathOf("/evsd");
+}
+
 void JEventData::Save() const {
-    JData::_SaveJsonFile(JData::PathOf("/evsd"), Data, true, true);
+    JData::_SaveJsonFile(GetSaveFilePath(), Data, true, true);
 }
 
 void JEventData::Load() {
-    Data = JData::TryLoadJsonFile<EventSaveData>(JData::PathOf("/evsd"), true, true).value_or(EventSaveData());
-}
-
-bool JEventData::GetCheckQuest(const std::string& key) const {
-    return QuestCheck.GetOr(key);
-}
-
-int JEventData::GetQuestValue(const std::string&, bool) const {
-    NotBuilt("JEventData::GetQuestValue");
-    return 0;
-}
-
-void JEventData::ApplyData(const Value& data) {
-    NotBuilt("JEventData::ApplyData");
+    Data = JData::TryLoadJsonFile<EventSaveData>(GetSaveFilePath(), true, true).value_or(EventSaveData());
 }

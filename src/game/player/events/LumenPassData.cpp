@@ -1,10 +1,116 @@
 #include "game/player/events/LumenPassData.h"
 
-#include "base/NotBuilt.h"
 #include "engine/scene/Reflect.h"
+#include "game/backend/JServerTime.h"
+#include "game/events/pass/UI_PagePassQuest.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/events/ReplyMerging.h"
 
 COMPONENT(LumenPassData, Component)
 
-void LumenPassData::ApplyData(const Value& data, bool refresh) {
-    NotBuilt("LumenPassData::ApplyData");
+namespace {
+
+enum Tab { DailyQuestsTab, SeasonQuestsTab, RewardsTab };
+
+const OrderedMap<std::string, int LumenPassData::*> Numbers = {
+    {"ss", &LumenPassData::Season},      {"exp", &LumenPassData::Exp},
+    {"ridx", &LumenPassData::RewardIdx}, {"ridxp", &LumenPassData::PremiumRewardIdx},
+    {"cc", &LumenPassData::ChargeCount},
+};
+
+template <class First>
+void AppendPairs(std::vector<First>& firsts, std::vector<int>& seconds, const Value& pairs) {
+    for (const Value& pair : pairs.Items()) {
+        const int second = pair[1].AsInt();
+        firsts.push_back(pair[0].As<First>());
+        seconds.push_back(second);
+    }
+}
+
+// A costume that the player has at that level already is no reward. Past a track's end its last reward repeats.
+bool IsWorthTaking(const std::vector<std::string>& types, const std::vector<int>& values, int step) {
+    const int index = Min(step, Count(types) - 1);
+    if (At(types, index) != "costume") return true;
+    const int code = At(values, index);
+    const Shared<CostumeEquipData> owned = CostumeData::Instance->Find(code / 100);
+    return !owned || owned->lv < code % 100;
+}
+
+} // namespace
+
+void LumenPassData::ApplyData(const Value& data) {
+    for (const auto& [key, value] : data.Members()) {
+        if (Numbers.contains(key)) this->*Numbers.at(key) = value.AsInt();
+        if (key == "hp") IsPremium = value.AsInt() != 0;
+        if (key == "dqids") MergeIds(DoneQuestIds, value);
+        if (key == "dqvs") MergeCounters(QuestValues, value);
+        if (key == "info") ApplySeason(value);
+    }
+}
+
+void LumenPassData::ApplySeason(const Value& info) {
+    for (const auto& [key, value] : info.Members()) {
+        if (key == "sat") StartAt = value.AsInt64();
+        if (key == "swu") WeekUnit = value.AsInt();
+        if (key == "eu") ExpUnit = value.AsInt();
+        if (key == "rwds") AppendPairs(RewardTypes, RewardValues, value);
+        if (key == "prwds") AppendPairs(PremiumRewardTypes, PremiumRewardValues, value);
+        if (key == "brwds") AppendPairs(LumenPassCashRewardsTypes, LumenPassCashRewardsValues, value);
+        if (key == "iidxes") Append(ImportantRewardIdxes, value.AsList<int>());
+        if (key == "ipidxes") Append(ImportantPremiumRewardIdxes, value.AsList<int>());
+        if (key == "qids") AppendPairs(QuestIds, QuestDelays, value);
+        if (key == "emqe") MergeCounters(ExpByQidForEmergency, value);
+    }
+}
+
+int64_t LumenPassData::EndAt() const {
+    return StartAt + WeekUnit * JServerTime::ONE_WEEK;
+}
+
+bool LumenPassData::HasDayCome(int day) const {
+    return JServerTime::Instance->GetRemainToFewDays(StartAt, day) < 0;
+}
+
+std::vector<int> LumenPassData::GetEnableQuests() const {
+    std::vector<int> open;
+    for (int i = 0; i < Count(QuestIds); ++i)
+        if (HasDayCome(QuestDelays[i])) open.push_back(QuestIds[i]);
+    return open;
+}
+
+bool LumenPassData::IsEnableToQuest(int qid) const {
+    return HasDayCome(GetQuestDelay(qid));
+}
+
+int LumenPassData::GetQuestDelay(int qid) const {
+    const int index = IndexOf(QuestIds, qid);
+    return index < 0 ? -1 : QuestDelays[index];
+}
+
+bool LumenPassData::IsDoneQuest(int qid) const {
+    return Contains(DoneQuestIds, qid);
+}
+
+bool LumenPassData::HasGetReward(int curPageIndex, int curRewardIdx) const {
+    if (curPageIndex == DailyQuestsTab || curPageIndex == SeasonQuestsTab)
+        return UI_PagePassQuest::HasTakableQuest(curPageIndex == DailyQuestsTab);
+    return curPageIndex == RewardsTab && HasTrackReward(curRewardIdx);
+}
+
+bool LumenPassData::IsReached(int step) const {
+    return ExpUnit >= 1 && Exp >= int64_t(ExpUnit) * (step + 1);
+}
+
+bool LumenPassData::HasTrackReward(int skipped) const {
+    for (;; ++skipped) {
+        const int premiumStep = PremiumRewardIdx + skipped, freeStep = RewardIdx + skipped;
+        const int premiumSteps = Count(PremiumRewardTypes);
+        if (IsPremium && premiumSteps > 0 && premiumStep != premiumSteps && IsReached(premiumStep)) {
+            if (IsWorthTaking(PremiumRewardTypes, PremiumRewardValues, premiumStep)) return true;
+        } else if (RewardTypes.empty() || !IsReached(freeStep)) {
+            return false;
+        } else if (IsWorthTaking(RewardTypes, RewardValues, freeStep)) {
+            return true;
+        }
+    }
 }
