@@ -1,5 +1,6 @@
 #include "server/Host.h"
 
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Log.h"
 #include "base/Strings.h"
@@ -55,6 +56,8 @@ Value Host::Dispatch(const std::string& token, std::string_view name, const Valu
                       .Db = Db(),
                       .Accounts = accounts,
                       .Tables = Tables(),
+                      .Documents = Documents(),
+                      .SaveKey = options.SaveKey,
                       .Random = random};
     function->Run(call);
     // The copy shares nothing with what the server keeps, so another thread may have it.
@@ -75,6 +78,16 @@ Database& Host::Db() {
         database = std::move(opened);
     }
     return *database;
+}
+
+const Value& Host::Documents() {
+    if (documents.IsNull()) {
+        const Value loaded = Value::Object();
+        for (const std::string name : {"new_account", "events", "pass", "lobby", "rivals"})
+            loaded.Set(name, Value::Parse(Files::Read(Files::Join(options.DocumentsFolder, name + ".json"))));
+        documents = loaded;
+    }
+    return documents;
 }
 
 const TableSet& Host::Tables() {

@@ -15,6 +15,10 @@ namespace Server {
 struct Options {
     std::string DatabasePath = Database::InMemory;
     std::string TablesFolder;
+    // The JSON files that describe a new account, the events and the season pass.
+    std::string DocumentsFolder;
+    // Enciphers the save files of every account.
+    std::string SaveKey;
     // E-mail addresses or ids of the accounts that may call operator functions.
     std::vector<std::string> Operators;
     int64_t Seed = 0;
@@ -60,12 +64,14 @@ public:
 private:
     Value Dispatch(const std::string& token, std::string_view name, const Value& request, bool asOperator);
     bool IsOperator(const Account& account) const;
+    const Value& Documents();
 
     Options options;
     int64_t now = 0;
     RandomGenerator random;
     std::unique_ptr<Database> database;
     std::optional<TableSet> tables;
+    Value documents;
 };
 
 } // namespace Server

@@ -29,6 +29,18 @@ int64_t Call::Amount(std::string_view key, int64_t limit) const {
     return amount;
 }
 
+int Call::Number(std::string_view key, int low, int high) const {
+    const int number = Request.At(key).AsInt();
+    if (number < low || number > high) Refuse(JNetResult::UnknownError, Format("\"{0}\" is out of range", key));
+    return number;
+}
+
+std::vector<Value> Call::List(std::string_view key) const {
+    constexpr int LongestList = 5000;
+    Require(Request[key].Size() <= LongestList, JNetResult::UnknownError, "a list is too long");
+    return Request[key].Items();
+}
+
 Function::Function(const char* name, Access access, Body body) : Needs(access), Run(body) {
     Functions().Add(name, this);
 }

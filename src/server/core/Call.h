@@ -21,6 +21,9 @@ struct Call {
     Database& Db;
     class Accounts& Accounts;
     const TableSet& Tables;
+    // The files of content/server by name. Every call shares them, so clone what is to be changed.
+    const Value& Documents;
+    const std::string& SaveKey;
     RandomGenerator& Random;
 
     // Refuses a request whose "uid" names anyone but the caller.
@@ -29,6 +32,11 @@ struct Call {
     Account RequireGuest(std::string_view key) const;
     // An amount from the request. Refuses one that is missing, not an integer, negative or above the limit.
     int64_t Amount(std::string_view key, int64_t limit = INT32_MAX) const;
+    int Number(std::string_view key, int low, int high) const;
+    // Anything but 0 is true, and a missing key is false.
+    bool Flag(std::string_view key) const { return Request[key].Or(0).AsInt() != 0; }
+    // Empty for a missing key. Refuses a list of unreasonable length.
+    std::vector<Value> List(std::string_view key) const;
 };
 
 enum class Access { Player, Operator };

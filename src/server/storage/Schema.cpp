@@ -48,6 +48,29 @@ constexpr Sql Steps[] = {
     );
     CREATE INDEX purchases_by_account ON purchases (account);
     )",
+    R"(
+    CREATE TABLE profiles (
+        account TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+        state TEXT NOT NULL
+    );
+    CREATE TABLE items (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account TEXT NOT NULL REFERENCES profiles ON DELETE CASCADE ON UPDATE CASCADE,
+        record TEXT NOT NULL
+    );
+    CREATE INDEX items_by_account ON items (account);
+    CREATE TABLE scores (
+        board TEXT NOT NULL,
+        season INTEGER NOT NULL,
+        account TEXT REFERENCES profiles ON DELETE CASCADE ON UPDATE CASCADE,
+        rival INTEGER,
+        score INTEGER NOT NULL,
+        gear TEXT NOT NULL DEFAULT '',
+        boss_level INTEGER NOT NULL DEFAULT 0,
+        UNIQUE (account, board, season)
+    );
+    CREATE INDEX scores_by_rank ON scores (board, season, score DESC);
+    )",
 };
 
 } // namespace

@@ -13,6 +13,10 @@ std::string TablesFolder() {
     return Files::Join(BuildInfo::ContentFolder, "tables");
 }
 
+std::string DocumentsFolder() {
+    return Files::Join(BuildInfo::ContentFolder, "server");
+}
+
 } // namespace
 
 LocalOptions LocalOptions::FromSettings(const std::string& backendFolder, const std::string& deviceFolder) {
@@ -21,6 +25,8 @@ LocalOptions LocalOptions::FromSettings(const std::string& backendFolder, const 
     options.RegulatedRegion = Settings::Bool("ads.ask_for_consent");
     options.Server.DatabasePath = Files::Join(backendFolder, "lumentale.db");
     options.Server.TablesFolder = TablesFolder();
+    options.Server.DocumentsFolder = DocumentsFolder();
+    options.Server.SaveKey = Settings::Text("backend.save_key");
     options.Server.Seed = static_cast<int64_t>(RandomGenerator::Fresh().NextBits());
     for (const std::string& name : SplitNonEmpty(Settings::Text("backend.operators"), ',')) {
         options.Server.Operators.push_back(Trim(name));
@@ -29,7 +35,10 @@ LocalOptions LocalOptions::FromSettings(const std::string& backendFolder, const 
 }
 
 LocalOptions LocalOptions::InMemory() {
-    return {.Server = {.TablesFolder = TablesFolder(), .PasswordCost = 1}};
+    return {.Server = {.TablesFolder = TablesFolder(),
+                       .DocumentsFolder = DocumentsFolder(),
+                       .SaveKey = "inmemory",
+                       .PasswordCost = 1}};
 }
 
 LocalServices::LocalServices(const LocalOptions& options, Prompter& prompter)

@@ -1,0 +1,47 @@
+// What opens each battle mode, what entering it costs, and how its results are packed into one ranking score.
+#pragma once
+
+#include "base/Numeric.h"
+
+namespace ModeRules {
+
+constexpr int LastChapter = 19;
+constexpr int LastAbyssStage = 252;
+
+// Normal chapters to have cleared.
+constexpr int AbyssOpensAt = 1, InfiniteOpensAt = 3, DimensionOpensAt = 5, HardOpensAt = 7;
+// Hard chapters to have cleared.
+constexpr int EliteOpensAt = 1, DoubleOpensAt = 1, WorldBossOpensAt = 3, HellOpensAt = 7;
+
+// In wings.
+constexpr int NodeEnergy = 2, WholeChapterEnergy = 25, AbyssEnergy = 10, BossEnergy = 10;
+
+constexpr int ReviveGems = 50;
+constexpr int GemsPerLevel = 50;
+
+// Gems for an infinite or dimension run once the entries are used up.
+constexpr int ExtraEntryGems(int boughtToday) {
+    return 100 + 20 * boughtToday;
+}
+
+constexpr int WarningAreaRefreshGems(int refreshesToday) {
+    return 200 + 200 * refreshesToday;
+}
+
+constexpr int WorldBossRerollGold(int rerollsThisSeason) {
+    const int rerolls = Min(rerollsThisSeason, 15);
+    return 2000 * rerolls * rerolls + 2000;
+}
+
+// A score is the achievement times the unit, plus what the time taken leaves of the unit.
+constexpr int64_t InfiniteScoreUnit = 10'000'000; // milliseconds
+constexpr int64_t DimensionScoreUnit = 100'000;   // seconds
+
+constexpr int64_t PackScore(int64_t achievement, int64_t time, int64_t unit) {
+    return achievement * unit + unit - Clamp<int64_t>(time, 1, unit);
+}
+
+// Damage to a shown point in the boss battles.
+constexpr int DamagePerPoint = 1000;
+
+} // namespace ModeRules

@@ -1,0 +1,83 @@
+// Logging in, which hands the game everything about the player, and moving or removing that progress.
+#include "base/BuildInfo.h"
+#include "rules/KoreaTime.h"
+#include "rules/TableSet.h"
+#include "server/player/Inventory.h"
+#include "server/storage/Database.h"
+#include "server/world/LimitedEvents.h"
+#include "server/world/SeasonPass.h"
+#include "server/world/Standings.h"
+
+namespace Server {
+namespace {
+
+// The server is part of the game, so the one version that it admits is its own.
+Value Versions(const Call& call) {
+    const Value versions = Value::Object({{"system_ver", 1}, {"biosc", 0}});
+    for (const std::string store : {"aos", "aoso", "ios"}) {
+        versions.Set("app_ver_" + store, BuildInfo::Version).Set("app_ver_min_" + store, BuildInfo::Version);
+        versions.Set("download_url_" + store, call.Documents["lobby"].At("download_url"));
+    }
+    return versions;
+}
+
+Value BadWords(const Call& call) {
+    const Value words = Value::Array();
+    for (const TableRow& row : call.Tables["badwords"])
+        words.Push(row["word"]);
+    return words;
+}
+
+void CountLogin(Profile& player) {
+    const Value& state = player.State;
+    const bool isFirstToday = state["login_day"] != state["day"];
+    player.Call.Reply.Set("is_new_user", int(!state.Has("login_days"))).Set("first_login", int(isFirstToday));
+    state.Set("login_day", state["day"]);
+    AddTo(state, "login_days", isFirstToday);
+}
+
+void DeleteProfile(Call& call) {
+    call.Db.Execute("DELETE FROM profiles WHERE account = ?", call.Caller.Id);
+}
+
+} // namespace
+
+PLAYER_FUNCTION(login) {
+    const Value snapshot = Value::Object({
+        {"key", call.SaveKey},
+        {"now", call.Now},
+        {"tomorrow", KoreaTime::ToKoreaFrame(KoreaTime::NextDay(call.Now))},
+        {"ver", Versions(call)},
+        {"equipments", Inventory::AllItems(player)},
+        {"pets", Inventory::AllPets(player)},
+        {"costumes", Inventory::AllCostumes(player)},
+        {"skills", player.Section("skills")},
+        {"purchase", player.Section("purchase")},
+        {"dungeon", player.Section("dungeon")},
+        {"infinite", Standings::Infinite(player)},
+        {"dimension", Standings::Dimension(player)},
+        {"bosses", Standings::Bosses(player)},
+        {"limited_event_data", LimitedEvents::Schedule(player)},
+        {"lumen_data", player.Section("pass").Clone().Set("info", SeasonPass::Info(call))},
+        {"chats", call.Documents["lobby"].At("chats")},
+        {"BadWords", BadWords(call)},
+    });
+    Merge(call.Reply, snapshot);
+    CountLogin(player);
+}
+
+// The guest's progress replaces the caller's. The guest account stays, empty, so that the call can be repeated.
+SERVER_FUNCTION(transfer_guest_user_data, Player) {
+    call.RequireOwnUid();
+    const Account guest = call.RequireGuest("old_uid");
+    if (guest.Id == call.Caller.Id || !call.Db.Exists("SELECT 1 FROM profiles WHERE account = ?", guest.Id)) return;
+    DeleteProfile(call);
+    call.Db.Execute("UPDATE profiles SET account = ? WHERE account = ?", call.Caller.Id, guest.Id);
+}
+
+SERVER_FUNCTION(remove_block_user_data, Player) {
+    call.RequireOwnUid();
+    DeleteProfile(call);
+}
+
+} // namespace Server

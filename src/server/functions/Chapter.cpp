@@ -1,0 +1,251 @@
+// The chapter run. The game makes the map, and the server keeps it with the hero's state between nodes, so that a
+// run survives a restart. Wings are paid node by node, or for the whole chapter when node selection is skipped.
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "rules/ModeRules.h"
+#include "rules/NodeKinds.h"
+#include "rules/RefillRules.h"
+#include "rules/TableSet.h"
+#include "server/player/Inventory.h"
+#include "server/player/Quests.h"
+#include "server/player/Wallet.h"
+#include "server/runs/Chapters.h"
+#include "server/runs/Runs.h"
+#include "server/world/Board.h"
+#include "server/world/LimitedEvents.h"
+
+namespace Server {
+namespace {
+
+constexpr std::string_view Mode = "chapter";
+constexpr int Lost = 0, NodeCleared = 1, ChapterCleared = 2;
+constexpr int NoNode = -1;
+constexpr int MostFloors = 99, MostSkills = 1000;
+constexpr int FirstClearRewards = 4;
+constexpr int ChapterBonusBits = 0b1111110;
+// On a chapter's board the floors cleared count first, and the points second.
+constexpr int64_t FloorWeight = 1'000'000;
+// The ad triples the loot, of which the finish has paid one part.
+constexpr int AdBonusShares = 2;
+
+int64_t RivalRun(double strength, double luck) {
+    const int64_t floors = Min(RoundToInt64(1 + 24 * strength), 20);
+    return floors * FloorWeight + RoundToInt64(floors * (200 + 300 * luck));
+}
+
+TableRow ChapterOf(const Profile& player) {
+    const Value dungeon = player.Section("dungeon");
+    return player.Call.Tables.FindChapter(dungeon["chapter"].AsInt(), dungeon["diff"].AsInt());
+}
+
+void RequireOpenChapter(const Profile& player, int chapter, int diff) {
+    if (diff == Chapters::Hard) Runs::RequireChapters(player, "mstg", ModeRules::HardOpensAt);
+    if (diff == Chapters::Hell) Runs::RequireChapters(player, "mstg_h", ModeRules::HellOpensAt);
+    Runs::RequireChapters(player, Chapters::KeysOf(diff).Best, chapter - 1);
+}
+
+// What is stored comes back at every login, where a value of the wrong form would keep the player out.
+Value CheckedNode(const Value& node) {
+    const int depth = node.At("depth").AsInt();
+    Require(depth >= 0 && depth < MostFloors, JNetResult::UnknownError, "a node lies too deep");
+    return Value::Object({
+        {"idx", node.At("idx").AsInt()},
+        {"pos", Value::Array({node.At("pos")[0].AsFloat(), node.At("pos")[1].AsFloat()})},
+        {"depth", depth},
+        {"ypos", node["ypos"].Or(0).AsInt()},
+        {"random", node["random"].Or(0).AsInt()},
+        {"type", EnumName(ParseEnum<DungeonType>(node.At("type").AsText()))},
+        {"neighbor", node["neighbor"].AsList<int>()},
+        {"path_idxes", node["path_idxes"].AsList<int>()},
+    });
+}
+
+void StoreHero(const Call& call, const Value& dungeon) {
+    for (const char* key : {"lv", "exp", "rc", "pr", "rs", "uex", "uex2", "dmc", "score"})
+        if (call.Request.Has(key)) dungeon.Set(key, call.Request[key].AsInt());
+    for (const char* key : {"lskill", "lboss", "leboss", "enwavei", "eewavei"})
+        dungeon.Set(key, Value(call.List(key)).AsList<int>());
+    Require(call.Request["skill"].Size() <= MostSkills, JNetResult::UnknownError, "too many skills");
+    dungeon.Set("skill", call.Request["skill"].AsList<std::string>());
+    dungeon.Set("hp", Runs::Measured(call, "hp", INT32_MAX));
+}
+
+// Null unless the node is on the player's map and not cleared yet.
+Value PlayableNode(const Profile& player, int idx) {
+    const Value dungeon = player.Section("dungeon");
+    if (Holds(dungeon["cleared"], idx)) return {};
+    for (const Value& node : dungeon["nodes"].Items())
+        if (node["idx"] == idx) return node;
+    return {};
+}
+
+// Without node selection the game starts its nodes by itself, and the finish stands for the start too. A run that was
+// begun the other way then still pays by the node.
+void OpenUnannouncedNode(Profile& player, int idx) {
+    const bool isPrepaid = player.State["is_chapter_prepaid"] == 1;
+    if (player.Section("runs")[Mode]["node"] == idx || PlayableNode(player, idx).IsNull()) return;
+    if (!isPrepaid && !player.Call.Flag("skip_stage")) return;
+    if (!isPrepaid) Wallet::SpendUpTo(player, "st", ModeRules::NodeEnergy);
+    player.Section("runs").Set(Mode, Value::Object({{"node", idx}}));
+}
+
+// The merchant's goods are in the loot already, so a price that can no longer be met takes what there is.
+void PayMerchant(Profile& player) {
+    const Call& call = player.Call;
+    if (call.Request.Has("used_gold")) Wallet::SpendUpTo(player, "gold", call.Amount("used_gold"));
+    if (call.Request.Has("used_cash")) Wallet::SpendUpTo(player, "cash", call.Amount("used_cash"));
+    RaiseTo(player.User, "lpat", Runs::Measured(call, "lpat", INT64_MAX));
+}
+
+void MarkCleared(Profile& player, const Value& node) {
+    const Value dungeon = player.Section("dungeon");
+    ChildList(dungeon, "cleared").Push(node["idx"]);
+    dungeon.Set("selected", player.Call.Flag("skip_stage") ? Value(NoNode) : node["idx"]);
+    player.User.Set("fplay", 0);
+    Quests::Reach(player, Chapters::KeysOf(dungeon["diff"].AsInt()).Counter,
+                  Chapters::FloorCode(dungeon["chapter"].AsInt(), node["depth"].AsInt() + 1));
+}
+
+void GrantFirstClear(Profile& player, const TableRow& chapter) {
+    const std::vector<Value> rolled = player.Call.List("equipment_first_clear");
+    const Value itemIds = Value::Array();
+    for (int slot = 1; slot <= FirstClearRewards; ++slot) {
+        const std::string& reward = chapter[Format("1stclear_reward_{0}", slot)];
+        if (reward == "gacha_l") {
+            if (itemIds.Size() < Count(rolled)) itemIds.Push(Inventory::AddItem(player, rolled[itemIds.Size()]));
+        } else if (reward != "x") {
+            Wallet::Grant(player, reward, chapter.Int(Format("1stclear_reward_value_{0}", slot)));
+        }
+    }
+    player.Call.Reply.Set("chapter_clear_equipment_rewards", itemIds);
+
+    const Chapters::Keys& keys = Chapters::KeysOf(chapter.Int("diff"));
+    const int number = chapter.Int("chapter");
+    player.User.Set(keys.Best, number).Set(keys.Latest, Min(number + 1, ModeRules::LastChapter));
+    Quests::Reach(player, keys.Counter, Chapters::FloorCode(number, chapter.Int("floors")));
+    LimitedEvents::Advance(player, "start_chapter_clear", 1);
+}
+
+void EndRun(Profile& player, bool isSuccess) {
+    Call& call = player.Call;
+    const Value dungeon = player.Section("dungeon");
+    const TableRow chapter = ChapterOf(player);
+    const int floors = dungeon["cleared"].Size();
+    const int64_t points = Clamp<int64_t>(dungeon["score"].Or(0).AsInt64(), 0, FloorWeight - 1);
+    const int64_t result = floors * FloorWeight + points;
+    const bool isFirstClear =
+        isSuccess && chapter.Int("chapter") > player.Get(Chapters::KeysOf(chapter.Int("diff")).Best);
+
+    Board board(player, "chapter_" + chapter.Key(), 0, RivalRun);
+    const bool isBest = board.Submit(result);
+    const int64_t exp = Runs::WithSubscriberBonus(player, floors * (1 + chapter.Float("gold_multi")));
+    const Value clearData = Runs::GrantExp(player, exp, board.RankOf(result), board.Total());
+    clearData.Set("score", points).Set("is_success", int(isSuccess)).Set("is_best", int(isBest));
+    clearData.Set("is_upgrade", int(isFirstClear)).Set("has_chapter_reward", int(isFirstClear));
+    call.Reply.Set("clear_data", clearData);
+    if (isFirstClear) GrantFirstClear(player, chapter);
+
+    player.User.Set("cbs", player.Get("cbs") | (call.Request["chapter_bonus_state"].Or(0).AsInt() & ChapterBonusBits));
+    player.Section("runs").Remove(Mode);
+    player.State.Remove("is_chapter_prepaid");
+    dungeon.Clear();
+}
+
+void PayOutNode(Profile& player, const Value& run) {
+    Call& call = player.Call;
+    const int outcome = call.Number("clear", Lost, ChapterCleared);
+    const Value node = PlayableNode(player, run["node"].AsInt());
+    Require(outcome != ChapterCleared || node["neighbor"].IsEmpty(), JNetResult::UnknownError, "not the last node");
+
+    const Value loot = Runs::TakeCurrencies(player);
+    call.Reply.Set("drop_results", Runs::TakeItems(player));
+    Runs::TakePetsAndCounters(player);
+    PayMerchant(player);
+    Quests::Count(player, "pns");
+
+    const Value dungeon = player.Section("dungeon");
+    StoreHero(call, dungeon);
+    AddTo(dungeon, "tgold", loot["gold"].Or(0).AsInt());
+    if (outcome != Lost) {
+        MarkCleared(player, node);
+        player.State.Set("ad_bonus",
+                         Value::Object({{"loot", loot}, {"efs", call.List("efs")}, {"evs", call.List("evs")}}));
+    }
+    if (outcome != NodeCleared) EndRun(player, outcome == ChapterCleared);
+}
+
+// The popup's amounts count only as far as the node really paid them.
+void GrantAdBonus(Profile& player, const Value& earned) {
+    const Call& call = player.Call;
+    for (const auto& [key, amount] : earned["loot"].Members())
+        if (call.Request.Has(key)) Wallet::Grant(player, key, AdBonusShares * Min(call.Amount(key), amount.AsInt()));
+
+    const Value::Member eventDrops[] = {
+        {"gball", "drop_gball"}, {"pet_paper", "oh_my_pet"}, {"bingo", "bingo_dungeon"}};
+    for (const auto& [key, event] : eventDrops) {
+        if (!call.Request.Has(key) || !LimitedEvents::IsRunning(player, event.AsText())) continue;
+        const int reported = IndexOf(earned["efs"].Items(), LimitedEvents::Field(player, event.AsText(), 0));
+        const int64_t dropped = reported < 0 ? 0 : earned["evs"][reported].AsInt();
+        LimitedEvents::Advance(player, event.AsText(), AdBonusShares * Min(call.Amount(key), dropped));
+    }
+}
+
+} // namespace
+
+PLAYER_FUNCTION(make_dungeon) {
+    const int diff = call.Number("diff", Chapters::Normal, Chapters::Hell);
+    const int chapter = call.Number("chapter", 1, ModeRules::LastChapter);
+    RequireOpenChapter(player, chapter, diff);
+
+    const Value nodes = Value::Array();
+    for (const Value& node : call.List("nodes"))
+        nodes.Push(CheckedNode(node));
+    Require(!nodes.IsEmpty(), JNetResult::UnknownError, "the map is empty");
+
+    // The difficulty comes first, because it says whose chapter it is.
+    const Value dungeon = Value::Object({{"diff", diff}, {"chapter", chapter}, {"selected", NoNode}, {"nodes", nodes}});
+    dungeon.Set("drs", call.Request["drs"].Or(0).AsInt());
+    StoreHero(call, dungeon);
+
+    const bool isPrepaid = call.Flag("skip_stage") && diff == Chapters::Normal;
+    if (isPrepaid) Wallet::Spend(player, "st", ModeRules::WholeChapterEnergy);
+    LimitedEvents::ApplyReport(player);
+    player.State.Set("dungeon", dungeon).Set("is_chapter_prepaid", int(isPrepaid));
+    player.Section("runs").Remove(Mode);
+    player.User.Set("ldf", diff).Set(Chapters::KeysOf(diff).Latest, chapter);
+}
+
+PLAYER_FUNCTION(start_game) {
+    const int idx = call.Request.At("selected").AsInt();
+    Require(!PlayableNode(player, idx).IsNull(), JNetResult::SyncError, "no such node to play");
+    Wallet::Spend(player, "st", ModeRules::NodeEnergy);
+    Runs::Open(player, Mode).Set("node", idx);
+    player.Section("dungeon").Set("selected", idx);
+    player.State.Remove("ad_bonus");
+}
+
+PLAYER_FUNCTION(finish_game) {
+    if (call.Request.Has("selected")) OpenUnannouncedNode(player, call.Request["selected"].AsInt());
+    Runs::Finish(player, Mode, PayOutNode);
+}
+
+// Without node selection the game triples a bonus box by itself, and only the use of the ad is counted.
+PLAYER_FUNCTION(finish_game_bonus) {
+    Require(player.Get("adbst") < RefillRules::MaxAdGameBonuses, JNetResult::OnCooltime);
+    AddTo(player.User, "adbst", 1);
+    if (call.Flag("skip_stage")) return;
+
+    const Value earned = player.State["ad_bonus"];
+    Require(player.State.Remove("ad_bonus"), JNetResult::AlreadyDone);
+    GrantAdBonus(player, earned);
+}
+
+// Giving up from the map.
+PLAYER_FUNCTION(clear) {
+    if (player.Section("dungeon").Has("nodes"))
+        EndRun(player, false);
+    else
+        call.Reply.Set("clear_data", Runs::GrantExp(player, 0));
+}
+
+} // namespace Server

@@ -1,0 +1,194 @@
+#include "server/player/Inventory.h"
+
+#include "base/Lists.h"
+#include "base/Parse.h"
+#include "base/Random.h"
+#include "rules/CostumeRules.h"
+#include "rules/EquipmentRules.h"
+#include "rules/PetRules.h"
+#include "rules/TableSet.h"
+#include "server/player/Quests.h"
+#include "server/storage/Database.h"
+
+namespace Server::Inventory {
+namespace {
+
+// The game sorts ids as text, so they all have the same number of digits.
+constexpr int64_t FirstItemId = 100'000'000'000;
+constexpr int HighestRoll = 200;
+constexpr int WeaponPart = 2, LegendaryGrade = 5;
+
+// Weights of the rarities from 1.
+const std::vector<int> NormalPetOdds = {70, 30}, SpecialPetOdds = {0, 0, 80, 16, 4};
+
+int Within(const Value& value, int low, int high) {
+    const int number = value.AsInt();
+    Require(number >= low && number <= high, JNetResult::StrangeEquipment, "an item's number is out of range");
+    return number;
+}
+
+Value CheckedOptions(const TableSet& tables, const Value& options, int most) {
+    Require(options.Size() <= most, JNetResult::StrangeEquipment, "an item has too many options");
+    const Value checked = Value::Object();
+    for (const auto& [oid, roll] : options.Members()) {
+        Require(bool(tables["option"].Find(oid)), JNetResult::StrangeEquipment, "no such option");
+        checked.Set(oid, Within(roll, 0, HighestRoll));
+    }
+    return checked;
+}
+
+// The game needs the grade and the awakening before the level and the options.
+Value CheckedItem(const TableSet& tables, const Value& record) {
+    using namespace EquipmentRules;
+    const int eid = record.At("eid").AsInt();
+    Require(bool(tables["equipment"].Find(eid)), JNetResult::StrangeEquipment, "no such equipment");
+    const int grade = Within(record["grade"], 1, MaxGrade);
+    const int awakenings = Within(record["ac"].Or(0), 0, grade == MaxGrade ? MaxAwaken : 0);
+    return Value::Object({
+        {"eid", eid},
+        {"grade", grade},
+        {"ac", awakenings},
+        {"lv", Within(record["lv"].Or(0), 0, GetMaxLevel(grade, awakenings))},
+        {"mv", Within(record["mv"].Or(100), 0, HighestRoll)},
+        {"ops", CheckedOptions(tables, record["ops"], GetSubOptionCount(grade))},
+        {"ops_m", CheckedOptions(tables, record["ops_m"], 1)},
+    });
+}
+
+bool OwnsItem(const Profile& player, const std::string& id) {
+    const int64_t row = TryParseInt64(id).value_or(0) - FirstItemId;
+    return player.Call.Db.Exists("SELECT 1 FROM items WHERE id = ? AND account = ?", row, player.Owner.Id);
+}
+
+bool IsAcquired(const Value& pet) {
+    return pet["grade"].Or(0).AsInt() > 0;
+}
+
+int DrawIndex(RandomGenerator& random, const std::vector<int>& weights) {
+    int total = 0;
+    for (int weight : weights)
+        total += weight;
+    int index = 0;
+    for (int roll = random.Range(0, total); roll >= weights[index]; ++index)
+        roll -= weights[index];
+    return index;
+}
+
+Value WithWorn(const Profile& player, std::string_view section) {
+    return player.Section(section).Clone().Set("equipped", ChildList(player.Section("worn"), section));
+}
+
+template <class Test>
+void Wear(Profile& player, std::string_view kind, int slots, Test isOwned) {
+    if (!player.Call.Request.Has(kind)) return;
+    const Value worn = Value::Array();
+    for (const Value& entry : player.Call.List(kind))
+        if (worn.Size() < slots && isOwned(entry)) AddOnce(worn, entry);
+    player.Section("worn").Set(kind, worn);
+}
+
+} // namespace
+
+std::string AddItem(Profile& player, const Value& record) {
+    Call& call = player.Call;
+    const Value item = CheckedItem(call.Tables, record);
+    call.Db.Execute("INSERT INTO items (account, record) VALUES (?, ?)", player.Owner.Id, item.ToJson());
+    const std::string id = std::to_string(FirstItemId + call.Db.LastInsertedId());
+    player.ChangedItems.Set(id, item);
+
+    const bool isWeapon = call.Tables["equipment"].Row(item["eid"].AsInt()).Int("pos_num") == WeaponPart;
+    if (isWeapon && item["grade"].AsInt() >= LegendaryGrade) Quests::Count(player, "lwc");
+    return id;
+}
+
+Value AddItems(Profile& player, const std::vector<Value>& records) {
+    const Value added = Value::Object();
+    for (const Value& record : records) {
+        const std::string id = AddItem(player, record);
+        added.Set(id, player.ChangedItems[id]);
+    }
+    return added;
+}
+
+Value AllItems(const Profile& player) {
+    const Value items = Value::Object();
+    const Value worn = player.Section("worn")["equipped"];
+    Rows rows = player.Call.Db.Query("SELECT id, record FROM items WHERE account = ? ORDER BY id", player.Owner.Id);
+    while (rows.Next()) {
+        const std::string id = std::to_string(FirstItemId + rows.Int64(0));
+        items.Set(id, Value::Parse(rows.Text(1)).Set("owner", Holds(worn, id) ? Profile::HeroId : 0));
+    }
+    return items;
+}
+
+void RemoveAllItems(Profile& player) {
+    player.Call.Db.Execute("DELETE FROM items WHERE account = ?", player.Owner.Id);
+    player.Section("worn").Remove("equipped");
+    player.ChangedItems.Clear();
+}
+
+void SetPet(Profile& player, int puid, int grade, int lv, int pieces) {
+    Require(bool(player.Call.Tables["pet"].Find(puid)), JNetResult::NoItem, "no such pet");
+    const Value pets = player.Section("pets");
+    const Value pet = Value::Object({{"puid", puid}, {"grade", grade}, {"lv", lv}, {"exp", pieces}});
+    pets.Set(ToText(puid), pet);
+    player.ChangedPets.Set(ToText(puid), pet);
+    if (grade == 0) return;
+
+    int acquired = 0;
+    for (const auto& [id, held] : pets.Members())
+        acquired += IsAcquired(held);
+    Quests::Reach(player, "pet", acquired);
+}
+
+void AddPetPieces(Profile& player, int puid, int pieces) {
+    const Value pet = player.Section("pets")[ToText(puid)].Or(Value::Object());
+    SetPet(player, puid, pet["grade"].Or(0).AsInt(), pet["lv"].Or(1).AsInt(), int(AddTo(pet, "exp", pieces)));
+}
+
+int DrawPet(Profile& player, bool isSpecial) {
+    RandomGenerator& random = player.Call.Random;
+    const int rarity = 1 + DrawIndex(random, isSpecial ? SpecialPetOdds : NormalPetOdds);
+    std::vector<int> candidates;
+    for (const TableRow& pet : player.Call.Tables["pet"])
+        if (pet.Int("rare") == rarity) candidates.push_back(pet.Id());
+    return At(candidates, random.Range(0, Count(candidates)));
+}
+
+void SetCostume(Profile& player, int cid, int lv) {
+    Require(bool(player.Call.Tables["costume"].Find(cid)), JNetResult::NoItem, "no such costume");
+    const Value costume = Value::Object({{"cid", cid}, {"lv", Clamp(lv, 1, CostumeRules::MaxLevel)}});
+    player.Section("costumes").Set(ToText(cid), costume);
+    player.ChangedCostumes.Set(ToText(cid), costume);
+}
+
+void AddCostume(Profile& player, int cid, int lv) {
+    SetCostume(player, cid, Max(lv, player.Section("costumes")[ToText(cid)]["lv"].Or(0).AsInt()));
+}
+
+void AddCostumeMaterial(Profile& player, int mid, int amount) {
+    Require(bool(player.Call.Tables["costume_materials"].Find(mid)), JNetResult::NoItem, "no such material");
+    const int64_t held = AddTo(ChildObject(player.Section("costumes"), "res"), ToText(mid), amount);
+    ChildObject(player.ChangedCostumes, "res").Set(ToText(mid), held);
+}
+
+Value AllPets(const Profile& player) {
+    return WithWorn(player, "pets");
+}
+
+Value AllCostumes(const Profile& player) {
+    return WithWorn(player, "costumes");
+}
+
+void ApplyLoadout(Profile& player) {
+    Wear(player, "equipped", EquipmentRules::PartCount,
+         [&](const Value& id) { return id.IsText() && OwnsItem(player, id.AsText()); });
+    Wear(player, "pets", PetRules::MaxEquipped,
+         [&](const Value& puid) { return IsAcquired(player.Section("pets")[ToText(puid.AsInt())]); });
+    Wear(player, "costumes", EquipmentRules::PartCount, [&](const Value& code) {
+        return player.Section("costumes").Has(ToText(CostumeRules::CostumeOf(code.AsInt())));
+    });
+    if (const int worn = player.Section("worn")["equipped"].Size()) Quests::Reach(player, "pge", worn);
+}
+
+} // namespace Server::Inventory

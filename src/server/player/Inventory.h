@@ -1,0 +1,35 @@
+// A player's equipment, pets and costumes, and which of them the hero takes into battle. The game rolls items; the
+// server checks that they are possible, records them and gives them ids. Changes reach the reply by themselves.
+#pragma once
+
+#include "server/player/Profile.h"
+
+namespace Server::Inventory {
+
+// Returns the new item's id. Refuses a record that no item can have.
+std::string AddItem(Profile& player, const Value& record);
+// Returns the new records by id.
+Value AddItems(Profile& player, const std::vector<Value>& records);
+// The whole inventory by id, each item with its "owner".
+Value AllItems(const Profile& player);
+void RemoveAllItems(Profile& player);
+
+// A pet is "puid", "grade" (1 once acquired), "lv" and "exp" (its pieces). Both refuse an unknown pet.
+void SetPet(Profile& player, int puid, int grade, int lv, int pieces);
+void AddPetPieces(Profile& player, int puid, int pieces);
+// What a normal or a special pet chest holds.
+int DrawPet(Profile& player, bool isSpecial);
+
+void SetCostume(Profile& player, int cid, int lv);
+// Keeps a higher level that the player has already.
+void AddCostume(Profile& player, int cid, int lv);
+void AddCostumeMaterial(Profile& player, int mid, int amount);
+
+// The pets or the costumes, followed by "equipped".
+Value AllPets(const Profile& player);
+Value AllCostumes(const Profile& player);
+
+// Takes over the changes that a battle's start request carries, leaving out what the player does not own.
+void ApplyLoadout(Profile& player);
+
+} // namespace Server::Inventory

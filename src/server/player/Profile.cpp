@@ -1,0 +1,111 @@
+#include "server/player/Profile.h"
+
+#include "base/Format.h"
+#include "base/Numeric.h"
+#include "base/Random.h"
+#include "rules/KoreaTime.h"
+#include "server/player/Inventory.h"
+#include "server/player/Quests.h"
+#include "server/player/Wallet.h"
+#include "server/storage/Database.h"
+#include "server/world/LimitedEvents.h"
+#include "server/world/SeasonPass.h"
+
+namespace Server {
+
+Profile::Profile(Server::Call& call, Account owner) : Call(call), Owner(std::move(owner)) {
+    if (Rows row = call.Db.Query("SELECT state FROM profiles WHERE account = ?", Owner.Id); row.Next())
+        State = Value::Parse(row.Text(0));
+    if (State.IsNull()) Create();
+    User = State.At("user");
+    Receipt = State["receipt"];
+    State.Remove("receipt");
+
+    Wallet::RefillPools(*this);
+    SeasonPass::Renew(*this);
+    LimitedEvents::Renew(*this);
+    if (const int64_t today = KoreaTime::DayNumber(call.Now); today > State["day"].Or(-1).AsInt64()) StartDay(today);
+}
+
+void Profile::Create() {
+    const Value outfit = Call.Documents["new_account"];
+    User = outfit.At("user").Clone();
+    State = Value::Object({{"user", User}});
+    User.Set("nick", Format("Hero{0}", Call.Random.Range(10'000, 100'000)));
+    User.Set("cdate", Value::Object({{"_seconds", Owner.CreatedAt / 1000}}));
+    User.Set("ssrs", NewSeed()).Set("arat", Call.Now);
+    Quests::Reach(*this, "ulv", Get("ulv"));
+
+    Call.Db.Execute("INSERT INTO profiles (account, state) VALUES (?, '{}')", Owner.Id);
+    for (const Value& item : outfit["equipments"].Items())
+        Inventory::AddItem(*this, item);
+}
+
+void Profile::StartDay(int64_t day) {
+    State.Set("day", day);
+    Merge(User, Call.Documents["new_account"].At("daily").Clone());
+    User.Set("cbr", NewSeed()).Set("dridx", NewSeed());
+    Quests::StartDay(*this);
+    LimitedEvents::StartDay(*this);
+}
+
+Value Profile::Section(std::string_view name) const {
+    return ChildObject(State, name);
+}
+
+int Profile::NewSeed() const {
+    return Call.Random.Range(1, INT32_MAX);
+}
+
+void Profile::SaveAndReply() {
+    const Value::Member common[] = {
+        {"user", User},
+        {std::string(QuestsKey), Section("events")},
+        {"lumen_data", Section("pass")},
+        {"limited_event_value", Section("event_values")},
+        {"equipments", ChangedItems},
+        {"pets", ChangedPets},
+        {"costumes", ChangedCostumes},
+    };
+    Call.Db.Execute("UPDATE profiles SET state = ? WHERE account = ?", State.ToJson(), Owner.Id);
+    for (const auto& [key, value] : common)
+        if (!Call.Reply.Has(key)) Call.Reply.Set(key, value);
+}
+
+Value ChildObject(const Value& object, std::string_view key) {
+    if (!object.Has(key)) object.Set(key, Value::Object());
+    return object[key];
+}
+
+Value ChildList(const Value& object, std::string_view key) {
+    if (!object.Has(key)) object.Set(key, Value::Array());
+    return object[key];
+}
+
+int64_t AddTo(const Value& object, std::string_view key, int64_t amount, int64_t limit) {
+    const int64_t held = object[key].Or(0).AsInt64();
+    const int64_t sum = held + Min(amount, Max(limit - held, 0));
+    object.Set(key, sum);
+    return sum;
+}
+
+void RaiseTo(const Value& object, std::string_view key, int64_t number) {
+    object.Set(key, Max(object[key].Or(0).AsInt64(), number));
+}
+
+void Merge(const Value& object, const Value& members) {
+    for (const auto& [key, value] : members.Members())
+        object.Set(key, value);
+}
+
+bool Holds(const Value& list, const Value& item) {
+    for (const Value& held : list.Items())
+        if (held == item) return true;
+    return false;
+}
+
+void AddOnce(const Value& list, const Value& item) {
+    if (!Holds(list, item)) list.Push(item);
+}
+
+} // namespace Server

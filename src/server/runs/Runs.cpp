@@ -1,0 +1,139 @@
+#include "server/runs/Runs.h"
+
+#include "rules/ModeRules.h"
+#include "rules/TableSet.h"
+#include "server/player/Inventory.h"
+#include "server/player/Quests.h"
+#include "server/player/Wallet.h"
+#include "server/runs/Chapters.h"
+#include "server/world/LimitedEvents.h"
+#include "server/world/Seasons.h"
+
+namespace Server::Runs {
+namespace {
+
+constexpr const char* LootKeys[] = {"gold",    "sstone",  "mps",     "mts",  "el",   "stone_1", "stone_2",
+                                    "stone_3", "stone_4", "stone_5", "st_1", "st_2", "st_3",    "st_4",
+                                    "st_5",    "mc_1",    "mc_2",    "mc_3", "mc_4", "mc_5"};
+constexpr const char* CounterKeys[] = {"mcnt", "bcnt", "gsps", "gss", "ues"};
+constexpr double HighestMultiplier = 20;
+
+// Everything that some finish handler of the game cannot do without.
+Value NothingGained(Profile& player) {
+    const Value baseReward = Value::Object();
+    for (const char* key : {"fcash", "gold", "ms_1", "ms_2", "ms_3", "ms_4", "ms_5", "ss"})
+        baseReward.Set(key, 0);
+    return Value::Object({
+        {"clear_data", GrantExp(player, 0)},
+        {"base_reward", baseReward},
+        {"drop_results", Value::Object()},
+        {"dropped_pets", Value::Array()},
+        {"drop_result", Value::Array()},
+        {"rewards", Value::Array()},
+    });
+}
+
+} // namespace
+
+Value Open(Profile& player, std::string_view mode) {
+    Inventory::ApplyLoadout(player);
+    LimitedEvents::ApplyReport(player);
+    const Value run = Value::Object({{"season", Seasons::Current(player.Call.Now)}});
+    player.Section("runs").Set(mode, run);
+    return run;
+}
+
+void Finish(Profile& player, std::string_view mode, void (*payOut)(Profile& player, const Value& run)) {
+    const Value& reply = player.Call.Reply;
+    Merge(reply, NothingGained(player));
+    if (const Value run = player.Section("runs")[mode]; !run.IsNull()) {
+        player.Section("runs").Remove(mode);
+        payOut(player, run);
+        reply.Set("equipments", player.ChangedItems).Set("pets", player.ChangedPets);
+        reply.Set("costumes", player.ChangedCostumes);
+    } else {
+        Merge(reply, player.Receipt[mode]);
+    }
+    player.State.Set("receipt", Value::Object({{std::string(mode), reply.Clone()}}));
+}
+
+void RequireChapters(const Profile& player, std::string_view bestKey, int chapters) {
+    Require(player.Get(bestKey) >= chapters, JNetResult::UnknownError, "it is still locked");
+}
+
+void RequireOpenSeason(const Profile& player) {
+    Require(!Seasons::IsSettling(player.Call.Now), JNetResult::InfiniteDungeonIsClosed);
+}
+
+bool IsRecordable(const Profile& player, const Value& run) {
+    return run["season"] == Seasons::Current(player.Call.Now) && !Seasons::IsSettling(player.Call.Now);
+}
+
+void PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey) {
+    if (player.Get(pool) > 0) return Wallet::Spend(player, pool, 1);
+    Wallet::Spend(player, "cash", ModeRules::ExtraEntryGems(player.Get(boughtKey)));
+    AddTo(player.User, boughtKey, 1);
+}
+
+Value TakeCurrencies(Profile& player) {
+    const Value loot = Value::Object();
+    for (const char* key : LootKeys)
+        if (player.Call.Request.Has(key)) loot.Set(key, player.Call.Amount(key));
+    Wallet::GrantAll(player, loot);
+    return loot;
+}
+
+Value TakeItems(Profile& player, std::string_view key) {
+    return Inventory::AddItems(player, player.Call.List(key));
+}
+
+Value TakeMaterials(Profile& player) {
+    const Value amounts = Value::Object();
+    for (const Value& mid : player.Call.List("dropped_resources")) {
+        Inventory::AddCostumeMaterial(player, mid.AsInt(), 1);
+        AddTo(amounts, ToText(mid.AsInt()), 1);
+    }
+    return amounts;
+}
+
+void TakePetsAndCounters(Profile& player) {
+    Call& call = player.Call;
+    const std::vector<Value> pieces = call.List("dropped_pets");
+    for (const Value& puid : pieces)
+        Inventory::AddPetPieces(player, puid.AsInt(), 1);
+    call.Reply.Set("dropped_pets", pieces);
+
+    for (const char* key : CounterKeys)
+        if (call.Request.Has(key)) Quests::Count(player, key, call.Amount(key));
+    LimitedEvents::ApplyReport(player);
+}
+
+int64_t Measured(const Call& call, std::string_view key, int64_t limit) {
+    return Clamp<int64_t>(call.Request[key].Or(0).AsInt64(), 0, limit);
+}
+
+int64_t Multiplied(const Call& call, std::string_view key, double amount) {
+    return RoundToInt64(amount * Clamp(call.Request[key].Or(1).AsDouble(), 1, HighestMultiplier));
+}
+
+float ProgressFactor(const Profile& player) {
+    float factor = 1;
+    for (int diff = Chapters::Normal; diff <= Chapters::Hell; ++diff)
+        if (const TableRow best = player.Call.Tables.FindChapter(player.Get(Chapters::KeysOf(diff).Best), diff))
+            factor = Max(factor, best.Float("gold_multi"));
+    return factor;
+}
+
+int64_t WithSubscriberBonus(const Profile& player, double exp) {
+    const bool isPremium = player.Call.Now < player.Section("purchase")["sub_end_at_p"].Or(0).AsInt64();
+    return RoundToInt64(isPremium ? exp * 1.1 : exp);
+}
+
+Value GrantExp(Profile& player, int64_t exp, int rank, int total) {
+    const Value result = Value::Object({{"old_lv", player.Get("ulv")}, {"old_exp", player.Get("uexp")}});
+    Wallet::Grant(player, "exp", exp);
+    result.Set("new_lv", player.Get("ulv")).Set("new_exp", player.Get("uexp")).Set("got_exp", Min(exp, INT32_MAX));
+    return result.Set("cnt", rank).Set("total", Max(total, rank));
+}
+
+} // namespace Server::Runs

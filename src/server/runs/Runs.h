@@ -1,0 +1,44 @@
+// What the battle modes share. A start opens a run, and the first finish closes it and pays out. The game repeats a
+// finish until it gets an answer, so one that finds no open run succeeds too, and pays nothing.
+#pragma once
+
+#include "server/player/Profile.h"
+
+namespace Server::Runs {
+
+// Takes over the request's loadout and event report, and opens the mode's run in place of any earlier one. The caller
+// may note in the returned object what the finish needs to know.
+Value Open(Profile& player, std::string_view mode);
+
+// Closes the mode's run and has `payOut` settle it. Without an open run it repeats the previous reply, if that was to
+// a finish of this mode, or else answers that nothing was gained.
+void Finish(Profile& player, std::string_view mode, void (*payOut)(Profile& player, const Value& run));
+
+void RequireChapters(const Profile& player, std::string_view bestKey, int chapters);
+void RequireOpenSeason(const Profile& player);
+// Whether the run's season still takes results.
+bool IsRecordable(const Profile& player, const Value& run);
+// Takes an entry from the pool, or once that is empty the gems for one more.
+void PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey);
+
+// Each pays out one kind of what the request reports, and returns it: the currencies by the request's keys, the items
+// by their new ids, the costume materials as amounts by id.
+Value TakeCurrencies(Profile& player);
+Value TakeItems(Profile& player, std::string_view key = "equipments");
+Value TakeMaterials(Profile& player);
+// Also the quest counters and the event report. The pieces go back in the reply as "dropped_pets".
+void TakePetsAndCounters(Profile& player);
+
+// A count or a time that the battle measured, which is brought into range rather than refused.
+int64_t Measured(const Call& call, std::string_view key, int64_t limit);
+// An amount times the request's "gold_multi" or "exp_multi".
+int64_t Multiplied(const Call& call, std::string_view key, double amount);
+// The loot multiplier of the hardest chapter that the player has cleared.
+float ProgressFactor(const Profile& player);
+// With a premium subscriber's extra tenth.
+int64_t WithSubscriberBonus(const Profile& player, double exp);
+
+// Grants the experience and returns the "clear_data" that tells of it, with a place on a board of `total`.
+Value GrantExp(Profile& player, int64_t exp, int rank = 1, int total = 1);
+
+} // namespace Server::Runs

@@ -1,0 +1,128 @@
+#include "server/world/Board.h"
+
+#include "base/Random.h"
+#include "rules/ModeRules.h"
+#include "server/storage/Database.h"
+#include "server/world/Rivals.h"
+#include "server/world/Seasons.h"
+
+#include <cmath>
+
+namespace Server {
+namespace {
+
+constexpr int MostGearCodes = 10;
+
+int64_t RivalFloors(double strength, double luck) {
+    const int64_t floors = RoundToInt64(3 + 110 * strength * strength);
+    return ModeRules::PackScore(floors, RoundToInt64(floors * (12'000 + 8'000 * luck)), ModeRules::InfiniteScoreUnit);
+}
+
+int64_t RivalSurvival(double strength, double luck) {
+    const int64_t points = RoundToInt64(40 * std::pow(1000, strength));
+    const int64_t seconds = RoundToInt64(45 + 600 * strength + 30 * luck);
+    return ModeRules::PackScore(points, seconds, ModeRules::DimensionScoreUnit);
+}
+
+int64_t RivalDamage(double strength, double) {
+    return RoundToInt64(500 * std::pow(20'000, strength));
+}
+
+int SeasonOf(const Profile& player, int seasonsAgo) {
+    return Seasons::Current(player.Call.Now) - seasonsAgo;
+}
+
+int CountOf(Rows rows) {
+    return rows.Next() ? rows.Int(0) : 0;
+}
+
+std::string GearOf(const Call& call) {
+    const std::vector<Value> codes = call.List("used_equipments");
+    std::string gear;
+    for (int i = 0; i < Min(Count(codes), MostGearCodes); ++i)
+        gear += "|" + std::to_string(Clamp<int64_t>(codes[i].AsInt64(), 0, INT32_MAX * 100'000LL));
+    return gear;
+}
+
+} // namespace
+
+Board::Board(const Profile& player, std::string name, int season, RivalScore rivalScore)
+    : player(player), database(player.Call.Db), name(std::move(name)), season(season) {
+    if (!database.Exists("SELECT 1 FROM scores WHERE board = ? AND season = ?", this->name, season))
+        AddRivals(rivalScore);
+}
+
+Board Board::Infinite(const Profile& player, bool isArcade, int seasonsAgo) {
+    return {player, isArcade ? "arcade" : "hardcore", SeasonOf(player, seasonsAgo), RivalFloors};
+}
+
+Board Board::Dimension(const Profile& player, int seasonsAgo) {
+    return {player, "dimension", SeasonOf(player, seasonsAgo), RivalSurvival};
+}
+
+Board Board::WorldBoss(const Profile& player, int seasonsAgo) {
+    return {player, "world_boss", SeasonOf(player, seasonsAgo), RivalDamage};
+}
+
+// A rival's form varies a little from board to board.
+void Board::AddRivals(RivalScore rivalScore) {
+    RandomGenerator& random = player.Call.Random;
+    for (int rival = 0; rival < RivalCount; ++rival) {
+        const double strength = Rivals::Strength(rival) * (0.85 + 0.15 * random.NextDouble());
+        database.Execute("INSERT INTO scores (board, season, rival, score, boss_level) VALUES (?, ?, ?, ?, ?)", name,
+                         season, rival, rivalScore(strength, random.NextDouble()), 1 + RoundToInt(strength * 40));
+    }
+}
+
+int Board::Total() const {
+    return CountOf(database.Query("SELECT COUNT(*) FROM scores WHERE board = ? AND season = ?", name, season));
+}
+
+int64_t Board::Score() const {
+    Rows row = database.Query("SELECT score FROM scores WHERE account = ? AND board = ? AND season = ?",
+                              player.Owner.Id, name, season);
+    return row.Next() ? row.Int64(0) : 0;
+}
+
+int Board::Rank() const {
+    Rows row = database.Query("SELECT score, rowid FROM scores WHERE account = ? AND board = ? AND season = ?",
+                              player.Owner.Id, name, season);
+    if (!row.Next()) return 0;
+    const int64_t score = row.Int64(0);
+    return RankOf(score) +
+           CountOf(database.Query("SELECT COUNT(*) FROM scores WHERE board = ? AND season = ? AND score = ? AND "
+                                  "rowid < ?",
+                                  name, season, score, row.Int64(1)));
+}
+
+int Board::RankOf(int64_t score) const {
+    return 1 + CountOf(database.Query("SELECT COUNT(*) FROM scores WHERE board = ? AND season = ? AND score > ?", name,
+                                      season, score));
+}
+
+std::vector<Board::Entry> Board::Slice(int first, int count) const {
+    std::vector<Entry> entries;
+    Rows rows = database.Query("SELECT IFNULL(account, ''), rival, score, gear, boss_level FROM scores "
+                               "WHERE board = ? AND season = ? ORDER BY score DESC, rowid LIMIT ? OFFSET ?",
+                               name, season, count, first);
+    while (rows.Next())
+        entries.push_back({rows.Text(0), rows.Int(1), rows.Int64(2), rows.Text(3), rows.Int(4)});
+    return entries;
+}
+
+bool Board::Submit(int64_t score, int bossLevel) {
+    if (score <= Score()) return false;
+    database.Execute("REPLACE INTO scores (board, season, account, score, gear, boss_level) VALUES (?, ?, ?, ?, ?, ?)",
+                     name, season, player.Owner.Id, score, GearOf(player.Call), bossLevel);
+    return true;
+}
+
+int Board::UnclaimedRank() const {
+    return player.Section("claimed_seasons")[name].Or(0).AsInt() >= season ? 0 : Rank();
+}
+
+void Board::MarkClaimed() {
+    player.Section("claimed_seasons").Set(name, season);
+}
+
+} // namespace Server

@@ -1,0 +1,101 @@
+#include "server/world/LimitedEvents.h"
+
+#include "base/DateTime.h"
+#include "base/Numeric.h"
+#include "rules/KoreaTime.h"
+#include "rules/TableSet.h"
+
+namespace Server::LimitedEvents {
+namespace {
+
+Value Kinds(const Profile& player) {
+    return player.Call.Documents["events"];
+}
+
+int64_t Length(const TableRow& row, const std::string& column) {
+    return row.Int(column) * (row[column + "_type"] == "week" ? KoreaTime::Week : KoreaTime::Day);
+}
+
+Window LatestRun(const TableRow& row, int64_t now) {
+    const DateTime first = DateTime::Parse(row["date"] + " " + row["time"]);
+    const auto startOf = [&](int run) {
+        if (row["period_type"] == "year") return KoreaTime::FromKoreaFrame(first.AddYears(run).UnixMs());
+        return KoreaTime::FromKoreaFrame(first.UnixMs()) + run * Length(row, "period");
+    };
+    // No year is longer than the estimate, so this never overshoots.
+    const int64_t longestPeriod = row["period_type"] == "year" ? 366 * KoreaTime::Day : Length(row, "period");
+    int run = int(Divide(Max(now - startOf(0), 0), longestPeriod));
+    while (startOf(run + 1) <= now)
+        ++run;
+    return {.StartAt = startOf(run), .Season = run + 1};
+}
+
+} // namespace
+
+Window WindowOf(const Profile& player, std::string_view event) {
+    const TableRow row = player.Call.Tables["event"].Row(event);
+    Window window = row["period_type"] == "account"
+                        ? Window{.StartAt = KoreaTime::StartOfDay(player.Owner.CreatedAt), .Season = 1}
+                        : LatestRun(row, player.Call.Now);
+    window.EndAt = window.StartAt + Length(row, "term") - 1;
+    return window;
+}
+
+bool IsRunning(const Profile& player, std::string_view event) {
+    if (!Kinds(player).Has(event)) return false;
+    const Window window = WindowOf(player, event);
+    return window.StartAt <= player.Call.Now && player.Call.Now <= window.EndAt;
+}
+
+Value Field(const Profile& player, std::string_view event, int index) {
+    return Kinds(player).At(event)["fields"][index];
+}
+
+Value Schedule(const Profile& player) {
+    const Value schedule = Value::Object();
+    for (const auto& [event, kind] : Kinds(player).Members()) {
+        const Window window = WindowOf(player, event);
+        const Value entry = Value::Array({window.StartAt, window.EndAt, window.Season});
+        for (const Value& field : kind["fields"].Items())
+            entry.Push(field);
+        schedule.Set(event, entry);
+    }
+    return schedule;
+}
+
+void Renew(Profile& player) {
+    const Value seasons = player.Section("event_seasons");
+    for (const std::string& event : Kinds(player).Keys()) {
+        const int season = WindowOf(player, event).Season;
+        if (seasons[event].Or(0).AsInt() >= season) continue;
+        seasons.Set(event, season);
+        Restart(player, event);
+    }
+}
+
+void Restart(Profile& player, std::string_view event) {
+    const Value kind = Kinds(player).At(event).Clone();
+    Merge(player.Section("event_values"), kind["values"]);
+    Merge(player.Section("event_values"), kind["daily"]);
+}
+
+void StartDay(Profile& player) {
+    for (const auto& [event, kind] : Kinds(player).Members())
+        Merge(player.Section("event_values"), kind["daily"].Clone());
+}
+
+void ApplyReport(Profile& player) {
+    const std::vector<Value> counters = player.Call.List("efs"), amounts = player.Call.List("evs");
+    Require(counters.size() == amounts.size(), JNetResult::UnknownError, "event counters without amounts");
+    const Value values = player.Section("event_values");
+    for (int i = 0; i < Count(counters); ++i) {
+        Require(amounts[i].AsInt() >= 0, JNetResult::UnknownError, "an event amount is negative");
+        if (values[counters[i].AsText()].IsInteger()) AddTo(values, counters[i].AsText(), amounts[i].AsInt());
+    }
+}
+
+void Advance(Profile& player, std::string_view event, int64_t amount) {
+    if (IsRunning(player, event)) AddTo(player.Section("event_values"), Field(player, event, 0).AsText(), amount);
+}
+
+} // namespace Server::LimitedEvents

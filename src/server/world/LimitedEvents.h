@@ -1,0 +1,35 @@
+// Limited-time events. The table "event" says when each kind runs, and content/server/events.json what the game is
+// told about it and which values a player holds in it. A kind that is not in both does not run.
+#pragma once
+
+#include "server/player/Profile.h"
+
+namespace Server::LimitedEvents {
+
+// One run of an event. Both ends belong to it.
+struct Window {
+    int64_t StartAt = 0;
+    int64_t EndAt = 0;
+    int Season = 0;
+};
+
+// The run that is under way, or else the last one.
+Window WindowOf(const Profile& player, std::string_view event);
+bool IsRunning(const Profile& player, std::string_view event);
+// An entry of what the game knows as the event's value keys.
+Value Field(const Profile& player, std::string_view event, int index);
+
+// The login reply's "limited_event_data".
+Value Schedule(const Profile& player);
+
+// Puts the values of each event that has begun a new run back to their start.
+void Renew(Profile& player);
+void Restart(Profile& player, std::string_view event);
+void StartDay(Profile& player);
+
+// Adds the amounts that a request reports under "efs" and "evs", for the counters that some event has.
+void ApplyReport(Profile& player);
+// Adds to the event's first counter, if it is running.
+void Advance(Profile& player, std::string_view event, int64_t amount);
+
+} // namespace Server::LimitedEvents

@@ -1,0 +1,19 @@
+// Where a player stands in each ranked mode, and what the mode has on today, as the mode's record reads it.
+#pragma once
+
+#include "server/player/Profile.h"
+
+namespace Server::Standings {
+
+Value Infinite(const Profile& player);
+Value Dimension(const Profile& player);
+// Also the best scores of the elite and double battles.
+Value Bosses(const Profile& player);
+
+// The player's own world boss of this season: "boss_lv", "boss_hp", and the seed, re-rolls and slots of its options.
+Value WorldBoss(const Profile& player);
+
+// The game knows one size for both of last season's infinite boards.
+int InfiniteTotalOfLastSeason(const Profile& player);
+
+} // namespace Server::Standings

@@ -1,0 +1,137 @@
+#include "server/ServerTest.h"
+
+namespace {
+
+class Chapter : public ServerTest {
+protected:
+    // Two nodes, the second of which stands on the last floor.
+    static Value Map(int chapter = 1, int diff = 1, int skip = 0) {
+        return Json(R"({"drs": 7, "hp": 1000, "lv": 1, "nodes": [
+            {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [1], "path_idxes": [2]},
+            {"idx": 1, "pos": [3, 1], "depth": 19, "type": "boss", "neighbor": [], "path_idxes": []}]})")
+            .Set("chapter", chapter)
+            .Set("diff", diff)
+            .Set("skip_stage", skip);
+    }
+
+    static Value Result(int node, int clear) {
+        return Json(R"({"gold": 100, "stone_2": 4, "mcnt": 9, "hp": 640, "lv": 3, "score": 500, "skill": ["7701"],
+            "dropped_pets": [62001, 62001], "equipments": [{"eid": 40101, "grade": 2, "lv": 0, "mv": 104}],
+            "equipment_first_clear": [{"eid": 40103, "grade": 3, "lv": 0, "mv": 101}]})")
+            .Set("selected", node)
+            .Set("clear", clear);
+    }
+
+    Value Play(int node, int clear) {
+        Call("start_game", Value::Object({{"selected", node}}));
+        return Call("finish_game", Result(node, clear));
+    }
+};
+
+TEST_F(Chapter, ANodePaysOnceAndTheRunSurvivesALogin) {
+    Call("make_dungeon", Map());
+    const Value first = Play(0, 1);
+    EXPECT_EQ(User("st"), 148);
+    EXPECT_EQ(User("ms_2"), 4);
+    EXPECT_EQ(User("fplay"), 0);
+    EXPECT_EQ(first["events"]["quests"]["br"], 101);
+    EXPECT_EQ(first["pets"]["62001"]["exp"], 2);
+    EXPECT_EQ(first["drop_results"].Keys(), first["equipments"].Keys());
+    EXPECT_EQ(Call("finish_game", Result(0, 1)), first) << "a repeated finish gets the same answer";
+    EXPECT_EQ(Try("start_game", R"({"selected": 0})"), JNetResult::SyncError);
+
+    const Value dungeon = Call("login")["dungeon"];
+    EXPECT_EQ(User("gold"), 1100);
+    EXPECT_EQ(Reply["equipments"].Size(), 2);
+    EXPECT_EQ(dungeon["cleared"], Json("[0]"));
+    EXPECT_EQ(dungeon["hp"], 640);
+    EXPECT_EQ(dungeon["nodes"].Size(), 2);
+
+    EXPECT_TRUE(Call("finish_game", Result(1, 2))["equipments"].IsEmpty()) << "never started";
+    EXPECT_EQ(User("gold"), 1100);
+}
+
+TEST_F(Chapter, OnlyTheFirstClearPaysTheTablesRewards) {
+    const TableRow row = Host.Tables().FindChapter(1, 1);
+    EXPECT_EQ(Try("make_dungeon", Map(2)), JNetResult::UnknownError);
+    Call("make_dungeon", Map());
+    const Value clear = Play(1, 2);
+    EXPECT_EQ(clear["clear_data"]["has_chapter_reward"], 1);
+    EXPECT_EQ(clear["clear_data"]["total"], 151);
+    EXPECT_EQ(User("fcash"), row.Int("1stclear_reward_value_1"));
+    EXPECT_EQ(User("gold"), 1100 + row.Int("1stclear_reward_value_2"));
+    EXPECT_EQ(clear["equipments"][clear["chapter_clear_equipment_rewards"][0].AsText()]["eid"], 40103);
+    EXPECT_FALSE(Call("login")["dungeon"].Has("nodes"));
+
+    Call("make_dungeon", Map());
+    EXPECT_EQ(Play(1, 2)["equipments"].Size(), 1);
+    EXPECT_EQ(User("fcash"), row.Int("1stclear_reward_value_1"));
+    Call("make_dungeon", Map(2));
+    EXPECT_EQ(Try("make_dungeon", Map(1, 2)), JNetResult::UnknownError);
+}
+
+TEST_F(Chapter, WithoutNodeSelectionTheWingsArePaidAtOnce) {
+    Call("make_dungeon", Map(1, 1, 1));
+    for (int node : {0, 0, 1, 1})
+        Call("finish_game", Result(node, node + 1).Set("skip_stage", 1));
+    EXPECT_EQ(User("st"), 125);
+    EXPECT_EQ(User("ms_2"), 8);
+    EXPECT_EQ(User("mstg"), 1);
+}
+
+TEST_F(Chapter, AMalformedFinishChangesNothingAndLeavesTheRunOpen) {
+    Call("make_dungeon", Map());
+    Call("start_game", R"({"selected": 0})");
+    const Value::Member faults[] = {
+        {"gold", -1},
+        {"gold", 1LL << 40},
+        {"clear", 2},
+        {"dropped_pets", Json("[5]")},
+        {"equipments", Json(R"([{"eid": 40101, "grade": 8}])")},
+        {"equipments", Json(R"([{"eid": 40101, "grade": 1, "lv": 999}])")},
+    };
+    for (const auto& [key, value] : faults)
+        EXPECT_NE(Try("finish_game", Result(0, 1).Set(key, value)), JNetResult::Success) << key;
+
+    Call("finish_game", Result(0, 1).Set("used_gold", 300).Set("used_cash", 70));
+    EXPECT_EQ(User("gold"), 800);
+    EXPECT_EQ(User("fcash"), 0);
+}
+
+TEST_F(Chapter, TheAdTriplesWhatTheNodePaid) {
+    Call("make_dungeon", Map());
+    Play(0, 1);
+    Call("finish_game_bonus", R"({"gold": 9999, "stone_2": 4})");
+    EXPECT_EQ(User("gold"), 1300);
+    EXPECT_EQ(User("ms_2"), 12);
+    EXPECT_EQ(Try("finish_game_bonus", R"({"gold": 100})"), JNetResult::AlreadyDone);
+}
+
+TEST_F(Chapter, GivingUpPaysTheExperienceOfTheFloorsCleared) {
+    Call("make_dungeon", Map());
+    Play(0, 1);
+    EXPECT_EQ(Call("clear", R"({"chapter_bonus_state": 4})")["clear_data"]["got_exp"], 2);
+    EXPECT_EQ(User("cbs"), 4);
+    EXPECT_EQ(Call("clear")["clear_data"]["got_exp"], 0);
+}
+
+TEST_F(Chapter, AStartRecordsOnlyWhatThePlayerOwnsAsWorn) {
+    const std::string id = Reply["equipments"].Keys().at(0);
+    Call("make_dungeon", Map());
+    Call("start_game",
+         Json(R"({"selected": 0, "pets": [62001], "costumes": [0]})").Set("equipped", Value::Array({"5", id})));
+    EXPECT_EQ(Reply["events"]["quests"]["pge"], 1);
+    EXPECT_EQ(Call("login")["equipments"][id]["owner"], 1001);
+    EXPECT_TRUE(Reply["pets"]["equipped"].IsEmpty());
+}
+
+TEST_F(Chapter, WingsRunOutAndComeBack) {
+    for (int run = 0; run < 6; ++run)
+        Call("make_dungeon", Map(1, 1, 1));
+    EXPECT_EQ(Try("start_game", R"({"selected": 0})"), JNetResult::ShortOfEnergy);
+    Wait(7 * 60'000);
+    Call("start_game", R"({"selected": 0})");
+    EXPECT_EQ(User("stuat"), Start + 6 * 60'000);
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "base/Format.h"
+#include "rules/JNetResult.h"
+#include "rules/KoreaTime.h"
+#include "server/Host.h"
+#include "services/local/LocalServices.h"
+
+#include <gtest/gtest.h>
+
+// The server alone, with one player who has logged in at noon on a Wednesday. Requests are written as JSON.
+class ServerTest : public testing::Test {
+protected:
+    static constexpr int64_t Start = 1'718'161'200'000;
+    static constexpr int64_t Hour = KoreaTime::Hour, Day = KoreaTime::Day;
+
+    ServerTest() {
+        Host.SetNow(Start);
+        Session = Host.Accounts().SignInAsGuest();
+        Call("login");
+    }
+
+    JNetResult Try(std::string_view name, const Value& request, bool asOperator = false) {
+        Reply = Host.Call(Session.Token, name, request.IsText() ? Json(request.AsText()) : request, asOperator);
+        return JNetResult(Reply["fc_result"].AsInt());
+    }
+
+    // The call must succeed.
+    Value Call(std::string_view name, const Value& request = "{}", bool asOperator = false) {
+        EXPECT_EQ(Try(name, request, asOperator), JNetResult::Success) << name << " " << ToText(request);
+        return Reply;
+    }
+
+    void Arrange(std::string_view name, const Value& request = "{}") { Call(name, request, true); }
+    // A number of the "user" in the last reply.
+    int64_t User(std::string_view key) const { return Reply["user"].At(key).AsInt64(); }
+    void Wait(int64_t milliseconds) { Host.SetNow(Host.Now() + milliseconds); }
+    static Value Json(std::string_view text) { return Value::Parse(text); }
+
+    Server::Host Host{LocalOptions::InMemory().Server};
+    Server::Session Session;
+    Value Reply;
+};
