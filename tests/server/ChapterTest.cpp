@@ -125,6 +125,13 @@ TEST_F(Chapter, AStartRecordsOnlyWhatThePlayerOwnsAsWorn) {
     EXPECT_TRUE(Reply["pets"]["equipped"].IsEmpty());
 }
 
+TEST_F(Chapter, AnOperatorCanMoveARunToItsLastNode) {
+    Call("make_dungeon", Map());
+    Arrange("set_dungeon_node", R"({"skills": ["7604"]})");
+    EXPECT_EQ(Call("login")["dungeon"]["cleared"], Json("[0]"));
+    EXPECT_EQ(Play(1, 2)["clear_data"]["is_success"], 1);
+}
+
 TEST_F(Chapter, WingsRunOutAndComeBack) {
     for (int run = 0; run < 6; ++run)
         Call("make_dungeon", Map(1, 1, 1));

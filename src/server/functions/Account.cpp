@@ -63,6 +63,7 @@ PLAYER_FUNCTION(login) {
         {"BadWords", BadWords(call)},
     });
     Merge(call.Reply, snapshot);
+    Standings::NoteBests(player);
     CountLogin(player);
 }
 

@@ -11,7 +11,6 @@ class Profile {
 public:
     static constexpr int HeroId = 1001;
 
-    explicit Profile(Server::Call& call) : Profile(call, call.Caller) {}
     Profile(Server::Call& call, Account owner);
     Profile(const Profile&) = delete;
 
@@ -53,10 +52,12 @@ void AddOnce(const Value& list, const Value& item);
 } // namespace Server
 
 // Defines a function on the caller's profile. Its body sees `call` and `player`, which is saved afterwards.
-#define PLAYER_FUNCTION(name)                                                                                          \
+#define PLAYER_FUNCTION(name) PROFILE_FUNCTION(name, Player, call.Caller)
+
+#define PROFILE_FUNCTION(name, access, owner)                                                                          \
     static void Play_##name(::Server::Call& call, ::Server::Profile& player);                                          \
-    SERVER_FUNCTION(name, Player) {                                                                                    \
-        ::Server::Profile player(call);                                                                                \
+    SERVER_FUNCTION(name, access) {                                                                                    \
+        ::Server::Profile player(call, owner);                                                                         \
         Play_##name(call, player);                                                                                     \
         player.SaveAndReply();                                                                                         \
     }                                                                                                                  \

@@ -12,7 +12,6 @@
 namespace Server::Wallet {
 namespace {
 
-constexpr int MaxLevel = 999;
 constexpr int PartKinds = 5;
 // The game adds paid and free gems in 32 bits.
 constexpr int64_t MaxGems = 1'000'000'000, MaxCurrency = 2'000'000'000;

@@ -5,6 +5,8 @@
 
 namespace Server::Wallet {
 
+constexpr int MaxLevel = 999;
+
 // Every currency under its key in "user".
 const std::vector<std::string>& Currencies();
 

@@ -84,9 +84,9 @@ int64_t Board::Score() const {
     return row.Next() ? row.Int64(0) : 0;
 }
 
-int Board::Rank() const {
-    Rows row = database.Query("SELECT score, rowid FROM scores WHERE account = ? AND board = ? AND season = ?",
-                              player.Owner.Id, name, season);
+int Board::RankOfAccount(const std::string& account) const {
+    Rows row = database.Query("SELECT score, rowid FROM scores WHERE account = ? AND board = ? AND season = ?", account,
+                              name, season);
     if (!row.Next()) return 0;
     const int64_t score = row.Int64(0);
     return RankOf(score) +

@@ -30,7 +30,8 @@ public:
     int Total() const;
     // Both are 0 for a player who is not on the board.
     int64_t Score() const;
-    int Rank() const;
+    int Rank() const { return RankOfAccount(player.Owner.Id); }
+    int RankOfAccount(const std::string& account) const;
     // The rank that a result would have among the others.
     int RankOf(int64_t score) const;
     // From the position `first`, counted from 0.

@@ -12,6 +12,12 @@ Value Kinds(const Profile& player) {
     return player.Call.Documents["events"];
 }
 
+bool IsCounter(const Profile& player, const Value& key) {
+    for (const auto& [event, kind] : Kinds(player).Members())
+        if (Holds(kind["counters"], key)) return true;
+    return false;
+}
+
 int64_t Length(const TableRow& row, const std::string& column) {
     return row.Int(column) * (row[column + "_type"] == "week" ? KoreaTime::Week : KoreaTime::Day);
 }
@@ -75,6 +81,8 @@ void Renew(Profile& player) {
 
 void Restart(Profile& player, std::string_view event) {
     const Value kind = Kinds(player).At(event).Clone();
+    for (const Value& counter : kind["counters"].Items())
+        player.Section("event_values").Set(counter.AsText(), 0);
     Merge(player.Section("event_values"), kind["values"]);
     Merge(player.Section("event_values"), kind["daily"]);
 }
@@ -90,7 +98,7 @@ void ApplyReport(Profile& player) {
     const Value values = player.Section("event_values");
     for (int i = 0; i < Count(counters); ++i) {
         Require(amounts[i].AsInt() >= 0, JNetResult::UnknownError, "an event amount is negative");
-        if (values[counters[i].AsText()].IsInteger()) AddTo(values, counters[i].AsText(), amounts[i].AsInt());
+        if (IsCounter(player, counters[i])) AddTo(values, counters[i].AsText(), amounts[i].AsInt());
     }
 }
 

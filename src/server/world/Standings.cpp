@@ -55,6 +55,12 @@ Value Dimension(const Profile& player) {
         .Set("rank_l", last.UnclaimedRank());
 }
 
+void NoteBests(Profile& player) {
+    player.User.Set("miwr", Board::Infinite(player, false).Score());
+    player.User.Set("miwra", Board::Infinite(player, true).Score());
+    player.User.Set("dmmwr", Board::Dimension(player).Score());
+}
+
 Value WorldBoss(const Profile& player) {
     const Value boss = player.Section("world_boss");
     if (const int season = Seasons::Current(player.Call.Now); boss["wbseason"] != season) {

@@ -10,6 +10,9 @@ Value Dimension(const Profile& player);
 // Also the best scores of the elite and double battles.
 Value Bosses(const Profile& player);
 
+// Copies the season's best results into "user".
+void NoteBests(Profile& player);
+
 // The player's own world boss of this season: "boss_lv", "boss_hp", and the seed, re-rolls and slots of its options.
 Value WorldBoss(const Profile& player);
 

@@ -1,0 +1,111 @@
+// The abyss, whose stages pay what their rows of the table "abyss" say: for a first clear, a repeat, or a sweep.
+#include "base/Format.h"
+#include "rules/ModeRules.h"
+#include "rules/TableSet.h"
+#include "server/player/Inventory.h"
+#include "server/player/Quests.h"
+#include "server/player/Wallet.h"
+#include "server/runs/Runs.h"
+#include "server/world/Board.h"
+
+namespace Server {
+namespace {
+
+constexpr std::string_view Mode = "abyss";
+constexpr std::string_view FirstClear = "1stclear_", Repeat = "challenge_", Sweep = "";
+constexpr int MostSweeps = 50;
+// A stage's board ranks what a clear left of this many milliseconds.
+constexpr int64_t TimeAllowance = 600'000;
+
+int64_t RivalTimeLeft(double strength, double luck) {
+    return TimeAllowance - RoundToInt64(175'000 - 125'000 * strength + 5'000 * luck);
+}
+
+// Amounts by reward. The chests and the drops of a sweep are in it too, but are rolled rather than granted.
+Value RewardsOf(const TableRow& stage, std::string_view columns) {
+    const Value rewards = Value::Object();
+    for (int slot = 1; stage.Has(Format("{0}reward_{1}", columns, slot)); ++slot)
+        rewards.Set(stage[Format("{0}reward_{1}", columns, slot)],
+                    stage.Int(Format("{0}reward_value_{1}", columns, slot)));
+    rewards.Remove("x");
+    return rewards;
+}
+
+int TakeOut(const Value& rewards, std::string_view reward) {
+    const int amount = rewards[reward].Or(0).AsInt();
+    rewards.Remove(reward);
+    return amount;
+}
+
+void OpenChests(Profile& player, const Value& rewards) {
+    Call& call = player.Call;
+    const int itemChests = TakeOut(rewards, "gacha_l") + TakeOut(rewards, "gacha_n");
+    if (const std::vector<Value> rolled = call.List("equipments"); itemChests > 0 && !rolled.empty())
+        call.Reply["added_equipments"].Push(player.ChangedItems[Inventory::AddItem(player, rolled.front())]);
+
+    for (const bool isSpecial : {false, true}) {
+        for (int left = TakeOut(rewards, isSpecial ? "pet_l" : "pet_n"); left > 0; --left) {
+            const int puid = Inventory::DrawPet(player, isSpecial);
+            Inventory::AddPetPieces(player, puid, 1);
+            AddTo(call.Reply["added_pet"], ToText(puid), 1);
+        }
+    }
+}
+
+void PayOut(Profile& player, const Value&) {
+    Call& call = player.Call;
+    const int best = player.Get("adepth");
+    const int stage = call.Number("stage", 1, Min(best + 1, ModeRules::LastAbyssStage));
+    Runs::TakeCurrencies(player);
+    call.Reply.Set("dropped_results", Runs::TakeItems(player, "dropped_results"));
+    Runs::TakePetsAndCounters(player);
+
+    Board board(player, Format("abyss_{0}", stage), 0, RivalTimeLeft);
+    int64_t exp = 0, timeLeft = 0;
+    if (call.Flag("clear")) {
+        const Value rewards = RewardsOf(call.Tables["abyss"].Row(stage), stage > best ? FirstClear : Repeat);
+        exp = TakeOut(rewards, "exp");
+        OpenChests(player, rewards);
+        Wallet::GrantAll(player, rewards);
+        RaiseTo(player.User, "adepth", stage);
+        Quests::Reach(player, "adepth", stage);
+        timeLeft = TimeAllowance - Runs::Measured(call, "record", TimeAllowance - 1);
+        board.Submit(timeLeft);
+    }
+    call.Reply.Set("clear_data", Runs::GrantExp(player, exp, board.RankOf(timeLeft), board.Total()));
+}
+
+} // namespace
+
+// The player pays the way that the screen showed, which may not know yet of a new day's free challenges.
+PLAYER_FUNCTION(abyss_start) {
+    Runs::RequireChapters(player, "mstg", ModeRules::AbyssOpensAt);
+    if (call.Amount("energy") == 0 && player.Get("asst") > 0)
+        Wallet::Spend(player, "asst", 1);
+    else
+        Wallet::Spend(player, "st", ModeRules::AbyssEnergy);
+    Runs::Open(player, Mode);
+}
+
+PLAYER_FUNCTION(abyss_finish) {
+    call.Reply.Set("added_equipments", Value::Array()).Set("added_pet", Value::Object());
+    Runs::Finish(player, Mode, PayOut);
+}
+
+PLAYER_FUNCTION(abyss_auto_clear) {
+    const int stage = call.Number("stage", 1, player.Get("adepth"));
+    const int count = call.Number("count", 1, MostSweeps);
+    Wallet::Spend(player, "aast", count);
+    Wallet::Spend(player, "st", count * ModeRules::AbyssEnergy);
+    Quests::Count(player, "dac", count);
+
+    const Value rewards = RewardsOf(call.Tables["abyss"].Row(stage), Sweep);
+    const int drops = call.Request["equipments"].Size() + call.Request["dropped_pets"].Size();
+    Require(drops <= count * Max(TakeOut(rewards, "drop"), 1), JNetResult::UnknownError, "too many drops");
+    Runs::TakeItems(player);
+    Runs::TakePetsAndCounters(player);
+    call.Reply.Set("clear_data", Runs::GrantExp(player, count * TakeOut(rewards, "exp")));
+    Wallet::GrantAll(player, rewards, count);
+}
+
+} // namespace Server

@@ -1,0 +1,213 @@
+// The timed boss battles: elite and double, the weekly world boss with its bonus options, and the miracle event's.
+// Their rewards grow with the levels beaten and with the hardest chapter that the player has cleared.
+#include "base/Format.h"
+#include "rules/KoreaTime.h"
+#include "rules/ModeRules.h"
+#include "rules/TableSet.h"
+#include "server/player/Quests.h"
+#include "server/player/Wallet.h"
+#include "server/runs/Runs.h"
+#include "server/world/Board.h"
+#include "server/world/LimitedEvents.h"
+#include "server/world/Standings.h"
+
+namespace Server {
+namespace {
+
+using namespace ModeRules;
+
+constexpr std::string_view EliteOrDouble = "boss", World = "world_boss", Miracle = "miracle_dungeon";
+constexpr int EliteMode = 0, DoubleMode = 1;
+constexpr int MostLevelsPaid = 100, HighestBossLevel = 100'000;
+constexpr int StoneKinds = 5;
+constexpr int MaterialCodeUnit = 10'000; // a "cres" reward is the material's id times this, plus the amount
+constexpr int64_t SlotOpenTime = 24 * KoreaTime::Hour;
+
+// Entries of the events' fields.
+constexpr int HotGoldPercent = 2, HotStonePercent = 3;
+constexpr int MiracleStartsKey = 0, MiracleRushDays = 1;
+
+void RequireNoOtherUid(const Call& call) {
+    if (call.Request.Has("uid")) call.RequireOwnUid();
+}
+
+int64_t PointsOf(const Call& call) {
+    return call.Amount("damage", INT64_MAX) / DamagePerPoint;
+}
+
+// The result screen takes a list of one-member objects.
+Value AsRewardList(const Value& amounts) {
+    const Value list = Value::Array();
+    for (const auto& [reward, amount] : amounts.Members())
+        if (amount != 0) list.Push(Value::Object({{reward, amount}}));
+    return list;
+}
+
+Value BaseRewards(const Profile& player, int64_t levels) {
+    const double scale = Runs::ProgressFactor(player) * (1 + Min(levels, MostLevelsPaid) / 10.0);
+    return Value::Object({{"gold", Runs::Multiplied(player.Call, "gold_multi", 600 * scale)},
+                          {"exp", Runs::Multiplied(player.Call, "exp_multi", 2 * scale)}});
+}
+
+void PayRewards(Profile& player, const Value& rewards) {
+    Wallet::GrantAll(player, rewards);
+    player.Call.Reply.Set("rewards", AsRewardList(rewards));
+}
+
+void TakeDrops(Profile& player) {
+    const Value drops = AsRewardList(Runs::TakeCurrencies(player));
+    for (const auto& [mid, amount] : Runs::TakeMaterials(player).Members())
+        drops.Push(Value::Object({{"cres", Value(mid).AsInt() * MaterialCodeUnit + amount.AsInt()}}));
+    player.Call.Reply.Set("drop_result", drops);
+    Runs::TakeItems(player);
+    Runs::TakePetsAndCounters(player);
+}
+
+std::string FirstBoss(const Call& call) {
+    return call.Tables["enemy"].Row(call.Request.At("boss_ids")[0].AsText()).Key();
+}
+
+// Each boss of the danger area gives its essences once a day. A seasonal guest stands for the boss that it replaced.
+void NoteDangerBoss(Profile& player) {
+    const int replaced = player.Call.Request["reward_boss_id"].Or(0).AsInt();
+    AddOnce(ChildList(player.User, "dbids"), replaced != 0 ? ToText(replaced) : FirstBoss(player.Call));
+}
+
+void PayOutEliteOrDouble(Profile& player, const Value& run) {
+    Call& call = player.Call;
+    const bool isDouble = run["mode"] == DoubleMode;
+    TakeDrops(player);
+
+    const int64_t kills = Min(call.Amount("kill_count"), MostLevelsPaid);
+    const Value rewards = BaseRewards(player, kills);
+    if (call.Flag("is_double_reward")) AddTo(rewards, "gold", rewards["gold"].AsInt());
+    PayRewards(player, rewards);
+    Wallet::Grant(player, "bwp", (isDouble ? 20 : 10) + 2 * kills + Runs::Measured(call, "drop_bwp", INT32_MAX));
+
+    RaiseTo(player.Section("boss_bests"), isDouble ? "double" : FirstBoss(call), PointsOf(call));
+    if (!isDouble && call.Flag("is_dangerous")) NoteDangerBoss(player);
+    Quests::Count(player, isDouble ? "bbd" : "bbe");
+}
+
+Value WorldBossRewards(const Profile& player, int level) {
+    const bool isHotTime = LimitedEvents::IsRunning(player, "hottime_wboss");
+    const auto heated = [&](int64_t amount, int percentField) {
+        return isHotTime ? amount * LimitedEvents::Field(player, "hottime_wboss", percentField).AsInt() / 100 : amount;
+    };
+    const Value rewards = BaseRewards(player, level);
+    rewards.Set("gold", heated(2 * rewards["gold"].AsInt64(), HotGoldPercent));
+    for (int kind = 1; kind <= StoneKinds; ++kind)
+        rewards.Set(Format("stone_{0}", kind), heated(20 + 2 * Min(level, MostLevelsPaid), HotStonePercent));
+    return rewards;
+}
+
+// The boss keeps its wounds, and the points of a season's battles add up.
+void PayOutWorld(Profile& player, const Value& run) {
+    Call& call = player.Call;
+    const int level = Max(call.Number("boss_lv", 0, HighestBossLevel), 1);
+    const int64_t points = PointsOf(call);
+    Runs::TakeCurrencies(player);
+    Runs::TakePetsAndCounters(player);
+    PayRewards(player, WorldBossRewards(player, level));
+    Wallet::Grant(player, "bwp", 30 + 2 * Min(level, MostLevelsPaid));
+    Quests::Count(player, "wbp");
+
+    const bool isRecordable = Runs::IsRecordable(player, run);
+    if (isRecordable) {
+        Board board = Board::WorldBoss(player);
+        board.Submit(board.Score() + Min(points, INT64_MAX - board.Score()), level);
+        Standings::WorldBoss(player).Set("boss_lv", level).Set("boss_hp", Runs::Measured(call, "boss_hp", INT64_MAX));
+    }
+    call.Reply.Set("bosses", Standings::Bosses(player).Set("is_recordable", int(isRecordable)));
+}
+
+void PayOutMiracle(Profile& player, const Value&) {
+    Runs::TakeCurrencies(player);
+    Runs::TakePetsAndCounters(player);
+    PayRewards(player, BaseRewards(player, player.Call.Amount("boss_lv")));
+}
+
+// In the event's last days, wings buy further starts.
+void PayMiracleStart(Profile& player) {
+    const Value values = player.Section("event_values");
+    const std::string startsKey = LimitedEvents::Field(player, Miracle, MiracleStartsKey).AsText();
+    if (const int starts = values[startsKey].AsInt(); starts > 0) {
+        values.Set(startsKey, starts - 1);
+        return;
+    }
+    const int64_t rush = LimitedEvents::Field(player, Miracle, MiracleRushDays).AsInt() * KoreaTime::Day;
+    Require(player.Call.Now >= LimitedEvents::WindowOf(player, Miracle).EndAt - rush, JNetResult::ShortOfEventEnergy);
+    Wallet::Spend(player, "st", BossEnergy);
+}
+
+void FinishBattle(Profile& player, std::string_view mode, void (*payOut)(Profile&, const Value&)) {
+    RequireNoOtherUid(player.Call);
+    Runs::Finish(player, mode, payOut);
+    if (!player.Call.Reply.Has("bosses")) player.Call.Reply.Set("bosses", Standings::Bosses(player));
+}
+
+} // namespace
+
+PLAYER_FUNCTION(boss_start) {
+    RequireNoOtherUid(call);
+    const int mode = call.Number("mode", EliteMode, DoubleMode);
+    Runs::RequireChapters(player, "mstg_h", mode == EliteMode ? EliteOpensAt : DoubleOpensAt);
+    if (mode == EliteMode)
+        Wallet::Spend(player, "st", BossEnergy);
+    else
+        Wallet::Spend(player, "bdst", 1);
+    Runs::Open(player, EliteOrDouble).Set("mode", mode);
+}
+
+PLAYER_FUNCTION(boss_finish) {
+    FinishBattle(player, EliteOrDouble, PayOutEliteOrDouble);
+}
+
+PLAYER_FUNCTION(boss_update_dangerous_region) {
+    Wallet::Spend(player, "cash", WarningAreaRefreshGems(player.Get("dcnt")));
+    AddTo(player.User, "dcnt", 1);
+    player.User.Set("dridx", player.NewSeed());
+}
+
+PLAYER_FUNCTION(boss_world_start) {
+    RequireNoOtherUid(call);
+    Runs::RequireChapters(player, "mstg_h", WorldBossOpensAt);
+    Runs::RequireOpenSeason(player);
+    Wallet::Spend(player, "wbst", 1);
+    Runs::Open(player, World);
+}
+
+PLAYER_FUNCTION(boss_world_finish) {
+    FinishBattle(player, World, PayOutWorld);
+}
+
+// The game derives the options from the season's seed and the number of re-rolls.
+PLAYER_FUNCTION(boss_world_reset_bonus) {
+    const Value boss = Standings::WorldBoss(player);
+    Wallet::Spend(player, "gold", WorldBossRerollGold(boss["rcnt"].AsInt()));
+    AddTo(boss, "rcnt", 1);
+    call.Reply.Set("bosses", Standings::Bosses(player));
+}
+
+PLAYER_FUNCTION(boss_world_open_slot) {
+    const Value boss = Standings::WorldBoss(player);
+    const std::string closesAtKey = Format("s{0}_eat", call.Number("slot_idx", 0, 1) + 1);
+    Require(boss[closesAtKey].Or(0).AsInt64() <= call.Now, JNetResult::AlreadyDone);
+    Wallet::Spend(player, "wbs", 1);
+    boss.Set(closesAtKey, call.Now + SlotOpenTime);
+    call.Reply.Set("bosses", Standings::Bosses(player));
+}
+
+PLAYER_FUNCTION(event_dungeon_start) {
+    RequireNoOtherUid(call);
+    Require(call.Request["event_name"] == Miracle && LimitedEvents::IsRunning(player, Miracle),
+            JNetResult::ShortOfEventEnergy, "no such event is running");
+    PayMiracleStart(player);
+    Runs::Open(player, Miracle);
+}
+
+PLAYER_FUNCTION(event_dungeon_finish) {
+    FinishBattle(player, Miracle, PayOutMiracle);
+}
+
+} // namespace Server

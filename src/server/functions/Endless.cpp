@@ -1,0 +1,110 @@
+// The two ranked modes that go on until the hero falls: the infinite dungeon and the dimension.
+#include "rules/ModeRules.h"
+#include "server/player/Quests.h"
+#include "server/player/Wallet.h"
+#include "server/runs/Runs.h"
+#include "server/world/Board.h"
+#include "server/world/LimitedEvents.h"
+#include "server/world/Seasons.h"
+#include "server/world/Standings.h"
+
+namespace Server {
+namespace {
+
+using namespace ModeRules;
+
+constexpr std::string_view Infinite = "infinite", Dimension = "dimension";
+constexpr int HighestFloor = 9999;
+constexpr int GoldPerFloor = 500;
+constexpr double DimensionExpPerMinute = 2, MostDimensionMinutes = 20;
+
+// The infinite dungeon's bonus for each floor, from Sunday.
+constexpr std::pair<const char*, int> BonusOfDay[] = {{"fcash", 1}, {"ms_1", 8}, {"ms_2", 8}, {"ms_3", 8},
+                                                      {"ms_4", 8},  {"ms_5", 8}, {"ss", 2}};
+
+void TakeLoot(Profile& player) {
+    Runs::TakeCurrencies(player);
+    Runs::TakeItems(player);
+    Runs::TakePetsAndCounters(player);
+}
+
+// Enters a packed score on its board, and returns the "clear_data".
+Value Record(Profile& player, Board board, int64_t score, int64_t unit, bool isRecordable, int64_t exp) {
+    const int64_t oldBest = board.Score();
+    const bool isBest = isRecordable && board.Submit(score);
+    Standings::NoteBests(player);
+    const Value clearData = Runs::GrantExp(player, exp, board.RankOf(score), board.Total());
+    clearData.Set("rank", board.Rank()).Set("old_best", oldBest / unit);
+    return clearData.Set("is_best", int(isBest)).Set("is_recordable", int(isRecordable));
+}
+
+void PayOutInfinite(Profile& player, const Value& run) {
+    Call& call = player.Call;
+    TakeLoot(player);
+    Quests::Count(player, "idh");
+
+    // A run that ends on the floor where it began has climbed nothing, however high that was.
+    const int wave = call.Number("wave", 0, HighestFloor);
+    const int floors = call.Flag("is_proceed") ? wave : 0;
+    const auto [bonus, perFloor] = BonusOfDay[run["day"].AsInt()];
+    const Value baseReward = call.Reply["base_reward"];
+    baseReward.Set("gold", floors * GoldPerFloor).Set(bonus, floors * perFloor);
+    Wallet::GrantAll(player, baseReward);
+
+    const int64_t time = Runs::Measured(call, "record", InfiniteScoreUnit);
+    const int64_t score = floors > 0 ? PackScore(floors, time, InfiniteScoreUnit) : 0;
+    const bool isRecordable = run["is_event"] == 0 && Runs::IsRecordable(player, run);
+    const Value clearData = Record(player, Board::Infinite(player, run["is_arcade"] == 1), score, InfiniteScoreUnit,
+                                   isRecordable, Runs::WithSubscriberBonus(player, floors));
+    call.Reply.Set("clear_data", clearData.Set("score", floors));
+}
+
+void PayOutDimension(Profile& player, const Value& run) {
+    Call& call = player.Call;
+    TakeLoot(player);
+    Runs::TakeMaterials(player);
+
+    const int64_t points = call.Amount("score");
+    const int64_t seconds = Runs::Measured(call, "record", INT64_MAX) / 1000;
+    const int64_t score = points > 0 ? PackScore(points, seconds, DimensionScoreUnit) : 0;
+    const double exp = Min(seconds / 60.0, MostDimensionMinutes) * DimensionExpPerMinute * Runs::ProgressFactor(player);
+    const Value clearData = Record(player, Board::Dimension(player), score, DimensionScoreUnit,
+                                   Runs::IsRecordable(player, run), Runs::Multiplied(call, "exp_multi", exp));
+    call.Reply.Set("clear_data", clearData.Set("score", score));
+}
+
+} // namespace
+
+PLAYER_FUNCTION(start_infinite_game) {
+    const bool isArcade = call.Flag("is_arcade"), isEvent = call.Flag("is_event");
+    Runs::RequireOpenSeason(player);
+    if (isEvent) {
+        Require(LimitedEvents::IsRunning(player, "dungeon"), JNetResult::ShortOfEventEnergy, "the event is over");
+        Wallet::Spend(player, "evst", 1);
+        player.User.Set("estuat", call.Now);
+    } else {
+        Runs::RequireChapters(player, "mstg", InfiniteOpensAt);
+        Runs::PayEntry(player, isArcade ? "ista" : "ist", "irrf");
+    }
+    const Value run = Runs::Open(player, Infinite);
+    run.Set("is_arcade", int(isArcade)).Set("is_event", int(isEvent)).Set("day", Seasons::Weekday(call.Now));
+}
+
+PLAYER_FUNCTION(finish_infinite_game) {
+    Runs::Finish(player, Infinite, PayOutInfinite);
+    call.Reply.Set("infinite", Standings::Infinite(player));
+}
+
+PLAYER_FUNCTION(start_dimension) {
+    Runs::RequireOpenSeason(player);
+    Runs::RequireChapters(player, "mstg", DimensionOpensAt);
+    Runs::PayEntry(player, "dmst", "dmrf");
+    Runs::Open(player, Dimension);
+}
+
+PLAYER_FUNCTION(finish_dimension) {
+    Runs::Finish(player, Dimension, PayOutDimension);
+    call.Reply.Set("dimension", Standings::Dimension(player));
+}
+
+} // namespace Server

@@ -1,0 +1,180 @@
+#include "base/Strings.h"
+#include "server/ServerTest.h"
+
+namespace {
+
+class Modes : public ServerTest {
+protected:
+    Modes() { Arrange("set_chapter", R"({"c1": 7, "c2": 3})"); }
+
+    Value Climb(int floor, int time = 754'321) {
+        Call("start_infinite_game");
+        return Call("finish_infinite_game", Value::Object({{"wave", floor}, {"record", time}, {"is_proceed", 1}}));
+    }
+
+    // The season is settled on Monday from 13:00 to 17:00.
+    void WaitUntilMonday(int hour) { Host.SetNow(KoreaTime::NextWeek(Start) + hour * Hour); }
+};
+
+struct Battle {
+    const char* Start;
+    const char* StartRequest;
+    const char* Finish;
+    const char* FinishRequest;
+    const char* Pool;
+    int Left;
+};
+
+constexpr Battle Battles[] = {
+    {"abyss_start", R"({"energy": 0})", "abyss_finish", R"({"stage": 1, "clear": 0})", "asst", 2},
+    {"start_infinite_game", "{}", "finish_infinite_game", R"({"wave": 4, "is_proceed": 1})", "ist", 2},
+    {"start_dimension", "{}", "finish_dimension", R"({"score": 37, "record": 95000})", "dmst", 2},
+    {"boss_start", R"({"mode": 0})", "boss_finish", R"({"kill_count": 2, "damage": 5, "boss_ids": ["2019901"]})", "st",
+     140},
+    {"boss_start", R"({"mode": 1})", "boss_finish", R"({"kill_count": 2, "damage": 5})", "bdst", 4},
+    {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 2, "damage": 5000})", "wbst", 2},
+};
+
+TEST_F(Modes, EachStartIsPaidForAndPaysOutOnce) {
+    for (const Battle& battle : Battles) {
+        SCOPED_TRACE(battle.Finish);
+        const Value result = Json(battle.FinishRequest).Set("mps", 5);
+        const int64_t before = User("mps");
+        Call(battle.Finish, result);
+        EXPECT_EQ(User("mps"), before);
+
+        Call(battle.Start, battle.StartRequest);
+        EXPECT_EQ(User(battle.Pool), battle.Left);
+        const Value first = Call(battle.Finish, result);
+        EXPECT_EQ(User("mps"), before + 5);
+        EXPECT_TRUE(first["equipments"].IsObject() && first["pets"].IsObject());
+        EXPECT_FALSE(Contains(first.ToJson(), "null"));
+        EXPECT_EQ(Call(battle.Finish, result), first);
+    }
+}
+
+TEST_F(Modes, AreLockedForANewPlayer) {
+    Arrange("set_chapter", R"({"c1": 0, "c2": 0})");
+    for (const Battle& battle : Battles)
+        EXPECT_EQ(Try(battle.Start, battle.StartRequest), JNetResult::UnknownError) << battle.Start;
+}
+
+TEST_F(Modes, TheAbyssPaysItsTable) {
+    const TableRow stage = Host.Tables()["abyss"].Row(1);
+    const char* clear = R"({"stage": 1, "clear": 1, "record": 60000, "equipments": [{"eid": 40101, "grade": 2}]})";
+    EXPECT_EQ(Try("abyss_auto_clear", R"({"stage": 1, "count": 1})"), JNetResult::UnknownError);
+    Call("abyss_start", R"({"energy": 0})");
+    EXPECT_EQ(Call("abyss_finish", clear)["added_equipments"][0]["eid"], 40101);
+    EXPECT_EQ(User("fcash"), stage.Int("1stclear_reward_value_1"));
+
+    Call("abyss_start", R"({"energy": 10})");
+    EXPECT_TRUE(Call("abyss_finish", clear)["equipments"].IsEmpty());
+    const int64_t gold = User("gold"), wings = User("st");
+    Call("abyss_auto_clear", R"({"stage": 1, "count": 5})");
+    EXPECT_EQ(User("gold"), gold + 5 * stage.Int("reward_value_1"));
+    EXPECT_EQ(User("st"), wings - 50);
+    EXPECT_EQ(Reply["clear_data"]["new_lv"], 2);
+    EXPECT_EQ(User("fcash"), stage.Int("1stclear_reward_value_1") + 50);
+
+    Call("abyss_start", R"({"energy": 0})");
+    EXPECT_EQ(Call("abyss_finish", R"({"stage": 2, "clear": 1})")["added_pet"].Keys(), Reply["pets"].Keys());
+    EXPECT_EQ(Reply["pets"].Size(), 1);
+}
+
+TEST_F(Modes, ExtraEntriesCostMoreAndMoreGems) {
+    Arrange("refill_resources", R"({"isallres": -1, "res_name": "cash", "resnum": 230})");
+    for (int run = 0; run < 5; ++run)
+        Call("start_dimension");
+    EXPECT_EQ(User("fcash"), 10);
+    EXPECT_EQ(Try("start_dimension", "{}"), JNetResult::ShortOfCash);
+}
+
+TEST_F(Modes, TheBoardKeepsTheBestClimb) {
+    EXPECT_EQ(Climb(123)["clear_data"]["is_best"], 1);
+    EXPECT_EQ(Climb(20)["clear_data"]["is_best"], 0);
+    EXPECT_EQ(User("miwr"), 1'239'245'679);
+    EXPECT_EQ(Reply["infinite"]["rank"], 1);
+
+    Call("change_nickname", R"({"nick": "%ea%b0%80%eb%82%98"})");
+    const Value page = Call("infinite_ranking", R"({"min": 100, "max": 199, "include_top": 3})");
+    EXPECT_EQ(page["ranking"].Size(), 2 * 51);
+    EXPECT_EQ(page["ranking_top"][0], Session.User.Id);
+    EXPECT_EQ(Split(page["user_info_top"][0].AsText(), '|').at(1), "%ea%b0%80%eb%82%98");
+    EXPECT_EQ(Split(page["user_base_info_top"][0].AsText(), '|').at(7), "1");
+    EXPECT_EQ(Split(page["user_info"][0].AsText(), '|').size(), 8u);
+    EXPECT_EQ(page["my_score"], 1'239'245'679);
+}
+
+TEST_F(Modes, ASeasonIsSettledAndPaysOnce) {
+    Climb(123);
+    Call("start_infinite_game");
+    WaitUntilMonday(13);
+    EXPECT_EQ(Call("finish_infinite_game", R"({"wave": 200, "is_proceed": 1})")["clear_data"]["is_recordable"], 0);
+    EXPECT_EQ(Try("start_infinite_game", "{}"), JNetResult::InfiniteDungeonIsClosed);
+    EXPECT_EQ(Try("infinite_take_reward", "{}"), JNetResult::AlreadyDone);
+
+    WaitUntilMonday(17);
+    EXPECT_EQ(Call("login")["infinite"]["rank_l"], 1);
+    EXPECT_EQ(User("miwr"), 0);
+    EXPECT_EQ(Call("infinite_take_reward")["added_gold"],
+              Host.Tables()["rank_reward"].Row(1).Int("hardcore_reward_value"));
+    EXPECT_EQ(Try("infinite_take_reward", "{}"), JNetResult::AlreadyDone);
+    EXPECT_EQ(Call("login")["infinite"]["rank_l"], 0);
+}
+
+TEST_F(Modes, TheWorldBossKeepsItsWoundsAndOptionsForASeason) {
+    Arrange("refill_resources");
+    for (int battle = 0; battle < 2; ++battle) {
+        Call("boss_world_start");
+        Call("boss_world_finish", R"({"boss_lv": 3, "boss_hp": 77, "damage": 1234567})");
+    }
+    const int64_t gold = User("gold");
+    Call("boss_world_reset_bonus");
+    Call("boss_world_reset_bonus");
+    EXPECT_EQ(User("gold"), gold - 6000);
+    const Value bosses = Call("boss_world_open_slot", R"({"slot_idx": 1})")["bosses"];
+    EXPECT_EQ(bosses["s2_eat"], Start + Day);
+    EXPECT_EQ(bosses["world"], 2468);
+    EXPECT_EQ(bosses["boss_hp"], 77);
+    EXPECT_EQ(bosses["world_day"], 1);
+    EXPECT_EQ(Try("boss_world_open_slot", R"({"slot_idx": 1})"), JNetResult::AlreadyDone);
+
+    WaitUntilMonday(17);
+    const Value next = Call("boss_world_take_reward")["bosses"];
+    EXPECT_EQ(next["wbseason"], bosses["wbseason"].AsInt() + 1);
+    for (const char* key : {"world", "boss_hp", "rcnt", "world_day", "world_rank_l"})
+        EXPECT_EQ(next[key], 0) << key;
+}
+
+TEST_F(Modes, AnEliteBattleKeepsItsBestAndMarksTheDangerBoss) {
+    EXPECT_EQ(Try("boss_start", R"({"mode": 0, "uid": "someone"})"), JNetResult::NoUser);
+    Call("boss_start", R"({"mode": 0})");
+    Call("boss_finish", R"({"kill_count": 1, "damage": 42000, "boss_ids": ["34005"], "reward_boss_id": "2019901",
+                            "is_dangerous": 1, "dropped_resources": [50000, 50000]})");
+    EXPECT_EQ(Reply["bosses"]["34005"], 42);
+    EXPECT_EQ(Reply["user"]["dbids"], Json(R"(["2019901"])"));
+    EXPECT_EQ(Reply["drop_result"], Json(R"([{"cres": 500000002}])"));
+    EXPECT_EQ(Reply["costumes"]["res"]["50000"], 2);
+}
+
+TEST_F(Modes, MiracleStartsRunOutUntilTheLastDays) {
+    const char* start = R"({"event_name": "miracle_dungeon"})";
+    EXPECT_EQ(Try("event_dungeon_start", start), JNetResult::ShortOfEventEnergy);
+    const Value lastRun = Call("login")["limited_event_data"]["miracle_dungeon"];
+    const auto useFreeStartsAt = [&](int64_t instant) {
+        Host.SetNow(instant + 8 * KoreaTime::Week);
+        for (int battle = 0; battle < 3; ++battle)
+            Call("event_dungeon_start", start);
+    };
+    useFreeStartsAt(lastRun[0].AsInt64());
+    EXPECT_EQ(Try("event_dungeon_start", start), JNetResult::ShortOfEventEnergy);
+    useFreeStartsAt(lastRun[1].AsInt64());
+    Call("event_dungeon_start", start);
+    EXPECT_EQ(User("st"), 140);
+
+    Call("event_dungeon_finish", R"({"boss_lv": 1, "efs": ["ea14", "miracle_starts"], "evs": [4, 9]})");
+    EXPECT_EQ(Reply["limited_event_value"]["ea14"], 4);
+    EXPECT_EQ(Reply["limited_event_value"]["miracle_starts"], 0);
+}
+
+} // namespace

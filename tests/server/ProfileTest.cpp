@@ -1,0 +1,132 @@
+#include "base/BuildInfo.h"
+#include "base/Strings.h"
+#include "server/ServerTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Profile = ServerTest;
+
+TEST_F(Profile, TheFirstLoginMakesAPlayerWhoCanStart) {
+    EXPECT_EQ(Reply["is_new_user"], 1);
+    EXPECT_EQ(Reply["tomorrow"], Start + (12 + 9) * Hour);
+    EXPECT_EQ(Reply["ver"]["app_ver_min_aos"], BuildInfo::Version);
+    EXPECT_EQ(User("fplay"), 1);
+    EXPECT_EQ(User("stuat"), Start);
+    EXPECT_FALSE(Contains(Reply.ToJson(), "null"));
+    const Value item = Reply["equipments"].Members().at(0).Value;
+    EXPECT_THAT(item.Keys(), testing::ElementsAre("eid", "grade", "ac", "lv", "mv", "ops", "ops_m", "owner"));
+
+    Call("done_tutorial", R"({"idx": 0})");
+    EXPECT_FALSE(Reply["lumen_data"].Has("info"));
+    EXPECT_EQ(Call("login")["is_new_user"], 0);
+    EXPECT_EQ(Reply["first_login"], 0);
+    EXPECT_EQ(Reply["user"]["dts"], Json("[0]"));
+}
+
+TEST_F(Profile, APassSeasonIsRunningInAnyYear) {
+    for (int step = 0; step < 12; ++step) {
+        const Value info = Call("login")["lumen_data"]["info"];
+        EXPECT_LE(info["sat"].AsInt64(), Host.Now());
+        EXPECT_GT(info["sat"].AsInt64() + info["swu"].AsInt() * KoreaTime::Week, Host.Now());
+        EXPECT_EQ(Reply["lumen_data"]["exp"], 0);
+        Arrange("lumenpass_init_season_forced", R"({"exp": 300})");
+        Wait(400 * Day + 5 * Hour);
+    }
+}
+
+TEST_F(Profile, RevivesCostGemsOrWaitForTheAd) {
+    const char* ad = R"({"reward": "resurrection"})";
+    EXPECT_EQ(Try("use_cash", R"({"cash": 50, "category": "resurrection"})"), JNetResult::ShortOfCash);
+    EXPECT_EQ(Try("use_cash", R"({"cash": -50, "category": "resurrection"})"), JNetResult::UnknownError);
+    Wait(12 * Hour); // midnight
+    for (int revive = 1; revive <= 3; ++revive) {
+        EXPECT_EQ(Call("ad_reward", ad)["event"]["dquests"]["rc"], revive);
+        EXPECT_EQ(Try("ad_reward", ad), JNetResult::OnCooltime);
+        Wait(4 * Hour);
+    }
+    Wait(12 * Hour - 1);
+    EXPECT_EQ(Try("ad_reward", ad), JNetResult::OnCooltime);
+    Wait(1);
+    EXPECT_EQ(Call("login")["events"]["dquests"]["rc"], 0);
+    Call("ad_reward", ad);
+}
+
+TEST_F(Profile, ANicknameCannotBreakARankingRow) {
+    for (const char* nick : {"a", "thirteenchars", "a%7Cb", "two+words", "%3Cb%3E", "%ff%ff", "xxfuckxx"})
+        EXPECT_EQ(Try("change_nickname", Value::Object({{"nick", nick}})), JNetResult::UnknownError) << nick;
+    EXPECT_EQ(Call("change_nickname", R"({"nick": "Aria7"})")["user"]["nick"], "Aria7");
+}
+
+TEST_F(Profile, AQuestIsClaimedInTurnAndOnce) {
+    const char* first = R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 1}})";
+    EXPECT_EQ(Try("done_quest", first), JNetResult::SyncError);
+    Arrange("set_chapter", R"({"c1": 1})");
+    EXPECT_EQ(Try("done_quest", R"({"qid": 99903})"), JNetResult::SyncError);
+    EXPECT_EQ(Try("done_quest", R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 7}})"),
+              JNetResult::StrangeEquipment);
+    EXPECT_TRUE(Call("done_quest", first)["equipments"].Has(Reply["new_id"].AsText()));
+    EXPECT_EQ(Try("done_quest", first), JNetResult::AlreadyDone);
+    EXPECT_EQ(Call("done_all_quests", R"({"qids": [99902, 99903]})")["event"]["done_quests"].Size(), 3);
+}
+
+TEST_F(Profile, EveryQuestOfTheTableCanBePaid) {
+    for (const TableRow& quest : Host.Tables()["quest"])
+        Arrange("change_quest_value", Value::Object({{"quest_name", quest["type"]}, {"quest_value", 10'000'000}}));
+    for (const TableRow& quest : Host.Tables()["quest"]) {
+        const int code = quest.Int("reward_value_1");
+        const Value request = Json(R"({"equipments": [{"eid": 40101, "grade": 3}]})").Set("qid", quest.Id());
+        Call("done_quest", request.Set("equipment", Value::Object({{"eid", code / 100}, {"grade", code % 100}})));
+    }
+}
+
+TEST_F(Profile, AGuestsProgressMovesToTheSignedInAccount) {
+    Arrange("add_item_test", R"({"equipments": [{"eid": 40101, "grade": 7, "ac": 20, "lv": 180}]})");
+    const Server::Session guest = std::exchange(Session, Host.Accounts().SignUp("aria@example.com", "feathers"));
+    Call("login");
+    const Value move = Value::Object({{"old_uid", guest.User.Id}, {"uid", Session.User.Id}});
+    Call("transfer_guest_user_data", move);
+    Call("transfer_guest_user_data", move);
+    EXPECT_EQ(Call("login")["equipments"].Size(), 2);
+
+    EXPECT_EQ(Try("remove_block_user_data", Value::Object({{"uid", guest.User.Id}})), JNetResult::NoUser);
+    Call("remove_block_user_data", Value::Object({{"uid", Session.User.Id}}));
+    EXPECT_EQ(Call("login")["equipments"].Size(), 1);
+}
+
+TEST_F(Profile, OnlyOperatorsMaySetAnAccountUp) {
+    const std::pair<const char*, const char*> calls[] = {
+        {"refill_energy", "{}"},
+        {"refill_resources", "{}"},
+        {"change_quest_value", R"({"quest_name": "pns", "quest_value": 3})"},
+        {"set_chapter", R"({"as": 252})"},
+        {"add_pet", R"({"puids": [62001], "grade": 1, "lv": 5})"},
+        {"add_costume", R"({"cids": [90101], "rids": [50000], "ridnum": 9})"},
+        {"set_user_data", R"({"ulv": 30, "uexp": -1})"},
+        {"remove_all_equipments", "{}"},
+        {"add_item_test", "{}"},
+        {"skill_init_all", R"({"sids": ["7711"]})"},
+        {"skill_levelup_full", R"({"sids_sp": ["7101"], "max_lvs_sp": [3], "custom_1": 1, "custom_2": 2})"},
+        {"lumenpass_init_season_forced", R"({"hp": 1})"},
+        {"refill_event", R"({"event_name": "miracle_drop"})"},
+        {"purchase_init_all", "{}"},
+        {"init_box_time", "{}"},
+    };
+    const Server::Session target = Host.Accounts().SignInAsGuest();
+    for (const auto& [name, request] : calls) {
+        EXPECT_EQ(Try(name, request), JNetResult::UnknownError) << name;
+        Arrange(name, Json(request).Set("uid", target.User.Id));
+    }
+    EXPECT_EQ(Try("refill_energy", R"({"uid": "nobody"})", true), JNetResult::NoUser);
+    EXPECT_EQ(Call("login")["user"]["ulv"], 1);
+
+    Session = target;
+    EXPECT_EQ(Call("login")["user"]["ulv"], 30);
+    EXPECT_EQ(Reply["pets"].Keys().back(), "equipped");
+    EXPECT_EQ(Reply["skills"]["7101"], 2103);
+    EXPECT_EQ(Reply["events"]["quests"]["pet"], 1);
+    EXPECT_TRUE(Reply["equipments"].IsEmpty());
+}
+
+} // namespace
