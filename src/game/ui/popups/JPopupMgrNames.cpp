@@ -47,7 +47,7 @@ void JPopupMgr::ChangeNicknameCallback(const std::string& nickname, const Comple
     const auto apply = [callback](const Value& reply) {
         JUser::Instance->ApplyData(reply["user"]);
         JEventData::Instance->ApplyData(reply["events"]);
-        LumenPassData::Instance->ApplyData(reply["lumen_data"], false);
+        LumenPassData::Instance->ApplyData(reply["lumen_data"]);
         if (UI_TopBar::Instance) UI_TopBar::Instance->UpdateValues();
         callback();
     };
