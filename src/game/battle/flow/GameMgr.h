@@ -278,7 +278,8 @@ public:
     void StoreWave(bool lastWave);
     void StoreQuestValues();
 
-    // The uploads. FinishChapter and FinishBossBattle pick the one that suits the run.
+    // The uploads. UploadResult, FinishChapter and FinishBossBattle pick the one that suits the run.
+    void UploadResult(bool isClear);
     void FinishChapter(bool isClear, bool isGiveup);
     void FinishGameToFunc(bool isClear, bool isGiveup, const Completion<>& callback = {});
     void FinishGameToFuncForSkipStage(bool isClear, bool isGiveup, const Completion<>& callback = {});

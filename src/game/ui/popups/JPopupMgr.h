@@ -48,6 +48,7 @@ public:
                                      bool useButton3Desc = false, const std::string& button3Desc = "",
                                      bool useCloseButton = true, bool lockBackKey = false, bool rootfront = false);
     Ref<JPopup> MakeSkipWavePopup(const std::string& name, const std::string& contents, bool anotherLevel = false);
+    Ref<JPopup> MakeJoystickSelectPopup(bool softPause);
 
     Ref<JPopup_Help> MakeHelpPopup(const std::string& name, bool useScroll = false);
     Ref<JPopup_Help> MakeNotifyPopup(const std::string& name);

@@ -9,6 +9,9 @@ class Skeleton;
 
 class HeroFactory {
 public:
+    // The order of all that stands on the battlefield, so that it sorts by y alone.
+    static constexpr int BattleOrder = 0;
+
     // A holder "hero" with the barrier, the JHero and the figure "spine". `isEvent` picks the event dungeon's look.
     static Ref<JHero> MakeHero(int hid, const Ref<SceneObject>& parent, bool isEvent);
     static Ref<Skeleton> MakeHeroSpine(const std::string& hid, const Ref<SceneObject>& parent,

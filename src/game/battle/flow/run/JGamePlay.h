@@ -75,5 +75,6 @@ public:
 
 private:
     void ConvertNodesTo(DungeonType eventType);
+    void Store(const PlayData& data);
     void EnterBattle(int idx, const class Value& reply);
 };

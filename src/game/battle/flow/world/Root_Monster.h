@@ -56,4 +56,5 @@ private:
 
     std::vector<Ref<EnemyRegenPoint>> SpawnPoints(const Ref<SceneObject>& group = {}) const;
     Ref<JEnemy> TakeFree(const std::string& eid);
+    Ref<JEnemy> Take(Ref<JEnemy> enemy);
 };

@@ -1,0 +1,52 @@
+#include "game/battle/flow/cameras/CameraMain.h"
+
+#include "base/Numeric.h"
+#include "base/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+
+COMPONENT(CameraMain, FollowingCamera)
+
+void CameraMain::OnCreate() {
+    FollowingCamera::OnCreate();
+    Instance = this;
+}
+
+void CameraMain::UpdateCamSize() {
+    constexpr float WideAspect = 16.f / 9, WideSize = 3.6f;
+    if (Camera->Aspect() < WideAspect)
+        Camera->OrthographicSize = Min((WideAspect - Camera->Aspect()) * 1.3f, 4.3f) + WideSize;
+    FollowingCamera::UpdateCamSize();
+}
+
+void CameraMain::OnUpdate() {
+    if (Pause) return;
+    Follow(Offset);
+    UpdateShake();
+}
+
+void CameraMain::Shake(float xPower, float yPower, int speed, float duration) {
+    ShakePowerX = xPower;
+    ShakePowerY = yPower;
+    ShakeSubTimer = ShakePeriod = 1 / float(speed);
+    ShakeTimer = duration;
+}
+
+void CameraMain::UpdateShake() {
+    if (ShakeTimer <= 0) return;
+    ShakeTimer -= Time::Delta;
+    ShakeSubTimer -= Time::Delta;
+    if (ShakeSubTimer <= 0) {
+        Offset = GetShakePos();
+        ShakeSubTimer += ShakePeriod;
+    }
+    if (ShakeTimer <= 0) Offset = {};
+}
+
+Vec3 CameraMain::GetShakePos() const {
+    const float x = Random::Range(-ShakePowerX, ShakePowerX);
+    const bool staysOnItsSide = Offset != Vec3() && x * Offset.X >= 0;
+    if (!staysOnItsSide) return {x, Random::Range(-ShakePowerY, ShakePowerY)};
+    return {x, Offset.Y >= 0 ? Random::Range(-ShakePowerY, 0.f) : Random::Range(0.f, ShakePowerY)};
+}

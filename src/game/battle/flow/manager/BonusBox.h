@@ -1,0 +1,6 @@
+#pragma once
+
+class GameMgr;
+
+// Fills the treasure box that ends some stages, and lets it fall where the portal will open.
+void DropBonusBox(GameMgr& game);

@@ -1,0 +1,50 @@
+#include "game/battle/flow/results/ResultParts.h"
+
+#include "game/backend/JServerTime.h"
+#include "game/battle/entities/hero/JHero.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/util/GamePlayTimer.h"
+#include "game/player/stats/JStat.h"
+#include "game/shop/JPurchase.h"
+
+void CloseBattle(GameMgr& game) {
+    game.LockPause = true;
+    JPreloader::Instance->Clear(false);
+}
+
+void UnlockOnceInStageSkills() {
+    JDungeonData::Instance->ExceptSkills.clear();
+}
+
+int64_t StopPlayClock() {
+    return OrvikUtils::GamePlayTimer::GetPlayTime(JServerTime::Instance->Now());
+}
+
+Common::JNet::HeroSnapshot SnapshotOf(const JHero& hero) {
+    return {.hp = hero.Hp(),
+            .maxhp = hero.MaxHp(),
+            .fireperiod = hero.FirePeriod(),
+            .fireperiodmulti = hero.FirePeriodMulti,
+            .def = hero.Def(),
+            .cri = hero.Cri,
+            .cridamage = hero.CriDamage(),
+            .pow = hero.Power};
+}
+
+Common::JNet::RewardMultipliers CurrentRewardMultipliers() {
+    using Common::JStat, Common::StatType;
+    const float premiumBonus = JPurchase::Instance->IsSubscribingPremium ? 0.1f : 0;
+    return {.gold_mul = 1 + JStat::GetAddedAsFloat(StatType::add_gold) / 100,
+            .exp_mul = 1 + JStat::GetAddedAsFloat(StatType::add_exp) / 100 + premiumBonus};
+}
+
+Action<> BackToLobby(GameMgr& game) {
+    return {&game, [&game] { game.LeaveTo("Lobby"); }};
+}
+
+void ResetBattleType() {
+    BattleDataMgr::Instance->CurBattleType = BattleType::dungeon;
+}

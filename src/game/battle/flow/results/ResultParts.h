@@ -1,0 +1,23 @@
+// What the uploads of the battle modes have in common.
+#pragma once
+
+#include "engine/scene/Callback.h"
+#include "game/backend/requests/HeroSnapshot.h"
+
+class GameMgr;
+class JHero;
+
+// From here on the battle can no longer be paused.
+void CloseBattle(GameMgr& game);
+// Every mode notes them in the chapter record, where they would stay locked for the next battle.
+void UnlockOnceInStageSkills();
+// Ends the play clock, and gives its milliseconds.
+int64_t StopPlayClock();
+
+Common::JNet::HeroSnapshot SnapshotOf(const JHero& hero);
+Common::JNet::RewardMultipliers CurrentRewardMultipliers();
+
+// For a result screen's OK button.
+Action<> BackToLobby(GameMgr& game);
+// The screens that follow read their mode's record by name; a chapter that is started offline relies on this.
+void ResetBattleType();

@@ -1,0 +1,104 @@
+#include "game/battle/flow/world/MapMgr.h"
+
+#include "base/Lists.h"
+#include "base/Parse.h"
+#include "base/Random.h"
+#include "engine/scene/Reflect.h"
+#include "engine/templates/Templates.h"
+#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/waves/WaveCandidatesRule.h"
+#include "game/battle/modes/AbyssData.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/JLog.h"
+#include "game/framework/data/Tables.h"
+
+COMPONENT(MapMgr, Component)
+
+namespace {
+
+// A map's number reads KCCLLNN: its kind (2 ordinary, 3 hard), chapter, wave level and running number.
+constexpr int OrdinaryKind = 2, HardKind = 3, BossLevel = 99;
+
+int ChapterOf(int map) {
+    return map % 1000000 / 10000;
+}
+
+std::string ChapterMapPath(int chapter, bool isHardFolder, int map) {
+    return Format(isHardFolder ? "Map/Chapter{0}_h/{1}" : "Map/Chapter{0}/{1}", chapter, map);
+}
+
+std::string AbyssMap(int wave, bool isBossWave) {
+    const TableRow stage = Tables::GetAbyssStageInfo(AbyssData::Instance->CurStage);
+    const int map = isBossWave ? stage.Int("boss_ids") : At(ParseIntList(stage.Text("map_ids"), ';'), wave - 1);
+    return MapMgr::GetAbyssMapPath(ChapterOf(map), map, map / 1000000 == HardKind, map % 10000 / 100 == BossLevel);
+}
+
+std::string ChapterBossMap(JDungeonData& run) {
+    run.SetCurMapBossId();
+    return ChapterMapPath(ChapterOf(run.CurMapBossId), run.OrgDiff > 1, run.CurMapBossId);
+}
+
+WaveCandidatesByGroup FindGroup(const JDungeonData& run, int chapter, int level) {
+    const char* kind = run.IsChristmasStage() ? "christmas" : run.IsMagicJewelleryStage() ? "gemevent" : "chapter";
+    const auto& entries =
+        Templates::Load<WaveCandidatesRule>(Format("UI/Stage/wave_candidates_by_{0}", kind))->Chapters;
+    const int entry = FindIndex(entries, [&](const WaveCandidatesByChapter& each) { return each.chapter == chapter; });
+    for (const WaveCandidatesByGroup& group : At(entries, Max(entry, 0)).Groups)
+        if (group.Group == level) return group;
+    return {.Group = level, .Count = 1, .UseCommonPath = true};
+}
+
+std::string SharedFolder(const JDungeonData& run, int level) {
+    const std::string suffix = level == BossLevel && run.CurDiff == 1 ? "_N" : "";
+    if (run.IsChristmasStage()) return "Event_1" + suffix;
+    if (run.IsMagicJewelleryStage()) return "Event_Gems" + suffix;
+    return "Bonus";
+}
+
+std::string GroupMapPath(const JDungeonData& run, int chapter, const WaveCandidatesByGroup& group, int number) {
+    if (group.UseCommonPath)
+        return Format("Map/{0}/200{1:00}{2:00}", SharedFolder(run, group.Group), group.Group, number);
+    // Only the first two chapters have maps of their own for the harder difficulties.
+    const bool isHard = (chapter == 1 || chapter == 2) && (run.CurDiff == 2 || run.CurDiff == 3);
+    const int kind = isHard ? HardKind : OrdinaryKind;
+    return ChapterMapPath(chapter, isHard, kind * 1000000 + chapter * 10000 + group.Group * 100 + number);
+}
+
+} // namespace
+
+std::string MapMgr::GetMapForDungeon(int wave, bool isInfinite) {
+    if (isInfinite) return InfiniteData::Instance->GetMap(wave);
+    if (CurrentBattleType() == BattleType::boss || CurrentBattleType() == BattleType::dodge)
+        return CurrentRecord().GetMap(wave);
+
+    JDungeonData& run = *JDungeonData::Instance;
+    std::vector<std::string> candidates = GetMapCandidatesForDungeon(run.CurMapIdx, wave, run.OpenedMaps);
+    if (candidates.empty()) candidates = GetMapCandidatesForDungeon(run.CurMapIdx, wave, {});
+    JLog::Simple("[GameMap] final candidates count = {0}", Count(candidates));
+    const std::string map = At(candidates, Random::Range(0, Count(candidates)));
+    run.AddOpenedMap(map);
+    return map;
+}
+
+std::vector<std::string> MapMgr::GetMapCandidatesForDungeon(int chapter, int wave,
+                                                            const std::vector<std::string>& excepts) {
+    JDungeonData& run = *JDungeonData::Instance;
+    const Common::WaveInfo info = At(CurrentWaves(), wave - 1);
+    if (CurrentBattleType() == BattleType::abyss) return {AbyssMap(wave, info.is_boss)};
+    if (info.is_boss && CurrentBattleType() == BattleType::dungeon && !run.IsChristmasStage() &&
+        !run.IsMagicJewelleryStage())
+        return {ChapterBossMap(run)};
+
+    const int level = info.diff_offset > 0 ? Random::Range(info.diff, info.diff + info.diff_offset + 1) : info.diff;
+    const WaveCandidatesByGroup group = FindGroup(run, chapter, level);
+    std::vector<std::string> candidates;
+    for (int number = 1; number <= group.Count; ++number)
+        if (std::string path = GroupMapPath(run, chapter, group, number); !Contains(excepts, path))
+            candidates.push_back(std::move(path));
+    return candidates;
+}
+
+std::string MapMgr::GetAbyssMapPath(int chapterIdx, int currentMap, bool isHard, bool isBoss) {
+    return ChapterMapPath(chapterIdx, chapterIdx > 3 ? isBoss : isHard, currentMap);
+}

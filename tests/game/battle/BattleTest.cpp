@@ -1,0 +1,108 @@
+#include "game/battle/BattleTest.h"
+
+#include "base/Format.h"
+#include "base/Numeric.h"
+#include "base/Strings.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "engine/templates/Templates.h"
+#include "game/battle/flow/factories/EnemyFactory.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/flow/world/Root_Monster.h"
+#include "game/battle/modes/AbyssData.h"
+#include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/BookingMgr.h"
+#include "game/framework/data/Tables.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/mail/JMailData.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/skills/JSkillData.h"
+#include "game/shop/JPurchase.h"
+
+namespace {
+
+template <class... Managers>
+void AddManagers() {
+    (SceneObject::Create("manager")->AddComponent<Managers>(), ...);
+}
+
+} // namespace
+
+BattleTest::BattleTest() {
+    // The battle brings its own.
+    DestroyNow(BookingMgr::Instance->Object());
+    AddManagers<JEquipmentData, PetData, CostumeData, JSkillData, JMailData, JEventData, LimitedEventData,
+                LumenPassData, JPurchase, JGamePlay, BattleDataMgr, JDungeonData, AbyssData, BossBattleData,
+                InfiniteData, DodgeData>();
+    JUser::Instance->Level = 1;
+    SignIn();
+    BeginStage();
+    PlaceOnMap("");
+}
+
+void BattleTest::BeginStage(std::string_view waves, DungeonType type) {
+    JDungeonData& run = *JDungeonData::Instance;
+    run.Create({MakeShared<DungeonNode>(DungeonNode{.idx = 0, .depth = 0, .neighbor = {1}}),
+                MakeShared<DungeonNode>(DungeonNode{.idx = 1, .depth = 1, .neighbor = {2}, .type = type}),
+                MakeShared<DungeonNode>(DungeonNode{.idx = 2, .depth = 2, .type = DungeonType::boss})});
+    run.Cleared = {0};
+    JGamePlay::Instance->UpdateValues();
+    run.Lv = 1;
+    run.Hp = JGamePlay::Instance->volatilityHp;
+    run.SaveWithStart(1, run.Hp);
+    run.CurStageWaveInfo = MakeShared<Common::StageWaveInfo>();
+    for (const std::string& wave : Split(waves, ','))
+        ParseField(run.CurStageWaveInfo->Waves.emplace_back(), Trim(wave));
+}
+
+void BattleTest::PlaceOnMap(std::string_view placements) {
+    // A map that stands in the scene is used in place of the wave's own.
+    const std::string scene = *Assets::Read("scenes/Game3.xml");
+    const std::string map = Format(
+        R"(<object name="TestMap" base="Map/glade"><edit target="enemies">{0}</edit></object></scene>)", placements);
+    AddAsset("scenes/Game3.xml",
+             scene.substr(0, Min(scene.find("<object name=\"TestMap\""), scene.rfind("</scene>"))) + map);
+}
+
+void BattleTest::LoadBattle() {
+    Scenes::Load("Game3");
+    RunFrames();
+    if (!RunUntil([] { return GameMgr::Instance && Game().DonePrepare; })) Fail("the battle was not set up");
+}
+
+void BattleTest::StartFight() {
+    LoadBattle();
+    Game().IsClear = false;
+    Game().State.ChangeStateForced(GameState::start);
+    if (!RunUntil([] { return Game().IsWaveStart && Hero().state.GetState() > CharState::stopped; }))
+        Fail("the hero did not appear");
+}
+
+void BattleTest::EnsureFigure(const std::string& eid) {
+    const std::string path = Tables::GetAsString("enemy", eid, "res");
+    if (!Templates::Exists(path))
+        AddAsset(Format("templates/{0}.xml", path),
+                 Format(R"(<skeleton base="{0}"/>)", Tables::GetAsString("enemy", Slime, "res")));
+}
+
+Ref<JEnemy> BattleTest::SpawnEnemy(const std::string& eid, Vec2 position) {
+    EnsureFigure(eid);
+    const Ref<SceneObject> holder = SceneObject::Create(eid, Root_Monster::Root);
+    holder->SetPosition(position);
+    const Ref<JEnemy> enemy = EnemyFactory::MakeEnemy(eid, Root_Monster::Root, holder);
+    Root_Monster::Instance->InitEnemyFromTransform(holder, 1, 1, false);
+    enemy->StartAction();
+    return enemy;
+}
+
+bool BattleTest::RunUntilState(GameState state, float seconds) {
+    return RunUntil([&] { return GameMgr::Instance && Game().State.GetState() == state; }, seconds);
+}

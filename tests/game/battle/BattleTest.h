@@ -1,0 +1,48 @@
+// The fixture for tests of the battle: the real battle scene, with its manager and the hero, on an empty glade. A new
+// player has signed in, and no server function is called unless the test plays on to an upload.
+//
+//     StartFight();
+//     const Ref<JEnemy> slime = SpawnEnemy("10101", {2, 0});
+//     ASSERT_TRUE(RunUntil([&] { return !slime->IsAlive(); }));
+#pragma once
+
+#include "game/backend/BackendTest.h"
+#include "game/battle/entities/hero/JHero.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/chapter/DungeonType.h"
+
+class BattleTest : public BackendTest {
+protected:
+    // An enemy that every test can count on.
+    static constexpr const char* Slime = "10101";
+
+    BattleTest();
+
+    // Loads the battle and runs until the hero has appeared. Unless the test has started another mode, it is the first
+    // wave of a chapter's second stage, for which no cards are offered. The wave stays open although nobody is there.
+    void StartFight();
+
+    // The steps of that, for tests of the flow itself. Waves are written as in templates: "1, 2 elite, boss".
+    void BeginStage(std::string_view waves = "1, 1", DungeonType type = DungeonType::normal);
+    // Every wave from now on is fought on the glade, with these children under its enemy root.
+    void PlaceOnMap(std::string_view placements);
+    // Runs until the wave has been set up.
+    static void LoadBattle();
+
+    // Prepared, scaled, listed and started, like a placed one.
+    Ref<JEnemy> SpawnEnemy(const std::string& eid, Vec2 position);
+    // Gives an enemy without a template a slime's figure.
+    void EnsureFigure(const std::string& eid);
+
+    static GameMgr& Game() { return *GameMgr::Instance; }
+    static JHero& Hero() { return *Game().Hero; }
+
+    // False when that many seconds were not enough.
+    template <class Condition>
+    [[nodiscard]] static bool RunUntil(Condition isMet, float seconds = 10) {
+        for (int frame = 0; frame < int(seconds * 60) && !isMet(); ++frame)
+            RunFrames();
+        return isMet();
+    }
+    [[nodiscard]] static bool RunUntilState(GameState state, float seconds = 10);
+};
