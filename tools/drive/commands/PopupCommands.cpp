@@ -120,7 +120,8 @@ void OpenSkipWave() {
 void OpenPass(const std::vector<int>& rewards) {
     LumenPassData& pass = *LumenPassData::Instance;
     pass.Season = 18;
-    pass.EndAt = JServerTime::Instance->Now() + 3 * JServerTime::ONE_WEEK;
+    pass.StartAt = JServerTime::Instance->Now();
+    pass.WeekUnit = 3;
     pass.LumenPassCashRewardsValues = rewards;
     Manager().MakeBuyLumenPassPopup("sample", "₩12,000", BuyType::Cash, 0);
 }

@@ -48,8 +48,4 @@ void DeleteUser(const ReplyCallback& callback, const ErrorCallback& errorCallbac
          errorCallback);
 }
 
-void ChangeNickname(const std::string& nickname, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
-    Send("change_nickname", Value::Object({{"nick", UrlEncode(nickname)}}), callback, errorCallback);
-}
-
 } // namespace Common::JNet

@@ -117,7 +117,7 @@ Ref<JPopup> JPopupMgr::MakeBuyLumenPassPopup(const std::string& name, const std:
     const Ref<JPopup> popup = OpenBuyPopup("UI/Shop/buy_pass_new", name, price);
     const LumenPassData& pass = *LumenPassData::Instance;
     const std::string season = Format("{0} {1}", OrvikTrans::Str("시즌"), pass.Season);
-    const int64_t daysLeft = (pass.EndAt - JServerTime::Instance->Now()) / JServerTime::ONE_DAY;
+    const int64_t daysLeft = (pass.EndAt() - JServerTime::Instance->Now()) / JServerTime::ONE_DAY;
 
     popup->ShowSlot(Title);
     Write(*popup, Title, OrvikTrans::Str("루멘 패스") + " " + season);
