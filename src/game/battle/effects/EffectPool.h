@@ -11,6 +11,7 @@ class EffectObject : public Entity::PoolObject<EffectPool, EffectObject, Vec2> {
 public:
     Ref<ParticleSystem> effect; // a pickup has none
     Ref<SceneObject> parent;    // where it hung when it was woken
+    bool IsPlayingOnce = false;
 
     void SetReferences() override;
     void WakeUp(Vec2 position) override;
@@ -19,6 +20,10 @@ public:
     // Lets the effect play for its duration and then ends it. For the caller to start on its own object.
     Routine WaitEnd(bool backToParent);
     void LoopingEnd(bool backToParent);
+
+private:
+    // An effect that was hung under a character is destroyed with it.
+    void ReplaceLostInstance();
 };
 
 class EffectPool : public Entity::ObjectPool<EffectPool, EffectObject, Vec2> {
@@ -33,4 +38,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+
+    void Fill();
 };

@@ -21,6 +21,8 @@ public:
     bool IsEventMiracleItem = false, IsElixir = false, IsBingo = false;
 
     void Init(int gold, bool isBox);
+    // With the right skill, each potion found strengthens the main shot.
+    static void CountPotion();
 
 private:
     void Rise() override;

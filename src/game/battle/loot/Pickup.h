@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 
 class CircleCollider;
+class Sprite;
+class SpriteRenderer;
 
 class Pickup : public Component {
 public:
@@ -32,6 +34,8 @@ public:
 
 protected:
     static constexpr float Gravity = 10;
+    // A fade ends at this alpha.
+    static constexpr float Invisible = 1 / 255.f;
 
     void OnCreate() override;
 
@@ -49,6 +53,9 @@ protected:
     // One frame of falling along a direction.
     void FallAlong(Vec3 direction);
     void Land();
+
+    // Shows an icon of any size as large as a pickup's.
+    static void ShowIcon(SpriteRenderer& renderer, const Sprite& icon);
 
 private:
     struct Figures {

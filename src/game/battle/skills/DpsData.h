@@ -58,5 +58,5 @@ public:
     void RemoveDpsWindow();
 
 private:
-    void Count(const std::string& name, const std::string& sid, int64_t damage);
+    void Record(const std::string& name, const std::string& sid, int64_t damage);
 };

@@ -10,6 +10,7 @@
 class JHero;
 class JPopup;
 class Skill;
+class TableRow;
 struct SpecialSkillInfo;
 
 // What a choice of cards was drawn from, kept for a re-roll.
@@ -64,6 +65,10 @@ public:
     static bool IsSpecialSkill(const std::string& sid);
     static bool IsExtraSkill(const std::string& sid);
     static bool IsSubNoLevelSkill(const std::string& sid);
+    static int GetMaxLevel(const std::string& sid);
+    // Whether each pick raises its level. Otherwise the level comes from the account.
+    static bool IsOverlapable(const std::string& sid);
+    static std::string GetAction(const std::string& sid);
     // The dimension mode shortens every range but those that cover the whole field.
     static float LimitRangeForMode(float range);
 
@@ -136,7 +141,8 @@ public:
     // Append the merchant's wares, and the supporter's.
     void GetSkillDicEnableLevelup(Ids& sids, std::vector<int>& levels, int minLevel = 0,
                                   bool arrowOverlap = false) const;
-    void GetSupporterSkillDicSEnableLevelup(Ids& sids, std::vector<int>& levels) const;
+    void GetSupporterSkillDicSEnableLevelup(Ids& sids, std::vector<int>& levels, int minLevel, bool arrowOverlap,
+                                            bool exceptMaxLevel) const;
     Ids GetSupporterGachaCandidates() const;
     std::string GachaSupporterSubSkill() const;
     Ids GetExtraCandidates(const Ids& excepts) const;
@@ -158,5 +164,24 @@ public:
     Ref<JPopup> ResetSkillSelectWithClear();
 
 private:
+    struct Cards {
+        Ids Sids;
+        std::vector<int> Levels;
+    };
+
     void OnCreate() override;
+
+    void AddExtraSkill(const std::string& sid);
+    void AddSubSkill(const std::string& sid, bool fromMainSkill);
+    void AddSpecialSkill(const std::string& sid, bool realtime);
+    void SetLevel(const std::string& sid, int level);
+    int AddDiagonalShots(std::string_view action);
+
+    bool IsOfferable(const TableRow& row, int minLevel) const;
+    bool MeetsConditions(const TableRow& row, int minLevel) const;
+
+    // Takes the drawn ids and their weights out of the lists.
+    Cards Draw(Ids& candidates, std::vector<int>& rates, int count) const;
+    Ref<JPopup> OpenChoice(struct ResetSelectInfo& choice, bool isReset) const;
+    Ref<JPopup> OpenClearChoice(struct ResetSelectInfo& choice, bool isReset) const;
 };

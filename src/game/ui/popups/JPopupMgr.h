@@ -110,6 +110,16 @@ public:
     // From material id to the number made.
     Ref<JPopup> MakeAutoCostumeMaterialUpgrade(const OrderedMap<int, int>& makedMythicCostumeMaterial);
 
+    // The skill cards of a battle, which pause it: battle/hud/cards/. A popup may be given no cards at all.
+    Ref<JPopup> MakeSkillSelectPopup(const std::vector<std::string>& sids, const std::vector<int>& levels, bool isFirst,
+                                     bool softPause, bool includeSpecial, bool isReset);
+    Ref<JPopup> MakeSkillSelectPopupWithClear(const std::vector<std::string>& sids, const std::vector<int>& levels,
+                                              bool isElite, bool softPause, bool includeSpecial, bool isReset);
+    Ref<JPopup> MakeSkillSelectAbyssPopup(const std::vector<std::string>& sids, const std::vector<int>& levels,
+                                          int selectCount, bool isFirst, bool softPause, bool isReset);
+    // How a choice ends, with or without a pick. A single pick costs a skill point unless `isFirst`.
+    void FinishSkillSelect(const Ref<JPopup>& popup, bool isFirst);
+    void FinishMultiSelect(const Ref<JPopup>& popup);
     void CurrentSkillPopupRefreshForTest();
 
     // These are not registered.

@@ -1,0 +1,10 @@
+#include "game/battle/loot/Essence.h"
+
+#include "base/Random.h"
+#include "game/battle/modes/BossBattleData.h"
+
+int DrawEssenceKind() {
+    constexpr int Kinds = 5;
+    const int today = BossBattleData::Instance->TodayEssence;
+    return today != 0 ? today - 1 : Random::Range(0, Kinds);
+}

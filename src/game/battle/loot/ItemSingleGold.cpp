@@ -1,0 +1,88 @@
+#include "game/battle/loot/ItemSingleGold.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "game/battle/effects/GameEffect.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/framework/sound/JSoundMgr.h"
+
+COMPONENT(ItemSingleGold, Pickup, OPTIONAL(sprite))
+
+namespace {
+
+constexpr float CoinGravity = 12;
+constexpr int BounceCount = 2;
+// Of the launch speed, for each bounce that is left.
+constexpr float BounceShare = 0.3f;
+constexpr float RestTime = 0.5f;
+constexpr float VanishSpeed = 5, VanishFade = 0.3f;
+
+} // namespace
+
+void ItemSingleGold::OnCreate() {
+    Pickup::OnCreate();
+    if (!sprite) sprite = GetComponent<SpriteRenderer>();
+}
+
+void ItemSingleGold::Init(int gold) {
+    Reset();
+    Hop();
+    Gold = gold;
+    OrgY = Position().Y;
+    CurBoundingCount = BounceCount;
+    SetAlpha(1);
+}
+
+void ItemSingleGold::Rise() {
+    CurJumpSpeed -= CoinGravity * Time::Delta;
+    if (IsHopOver())
+        ToGround = true;
+    else
+        Object().Move({0, CurJumpSpeed * Time::Delta});
+}
+
+void ItemSingleGold::Fall() {
+    CurJumpSpeed -= CoinGravity * Time::Delta;
+    const float step = CurJumpSpeed * Time::Delta;
+    if (Position().Y + step >= OrgY) {
+        Object().Move({0, step});
+    } else if (CurBoundingCount >= 1) {
+        CurJumpSpeed = float(CurBoundingCount--) * BounceShare * JumpSpeed;
+        ToGround = false;
+    } else {
+        Land();
+        SetGoldData(RestTime);
+    }
+}
+
+void ItemSingleGold::SetGoldData(float time) {
+    StartRoutine(OnGoldData(time));
+}
+
+Routine ItemSingleGold::OnGoldData(float time) {
+    co_await Seconds(time);
+    GameEffect::Instance->MakeVanishGoldEffect(Position().X, Position().Y);
+    ShowGain();
+    for (float alpha = 1; alpha > Invisible; alpha -= alpha * VanishFade) {
+        SetAlpha(alpha);
+        Object().Move({0, VanishSpeed * Time::Delta});
+        co_await NextFrame();
+    }
+    SetAlpha(1);
+    callback();
+}
+
+void ItemSingleGold::Take() {
+    ShowGain();
+    callback();
+}
+
+void ItemSingleGold::ShowGain() {
+    JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->GetGold);
+    GameMgr::Instance->AddGold(Gold, true, false);
+}
+
+void ItemSingleGold::SetAlpha(float alpha) {
+    sprite->Color.A = alpha;
+}
