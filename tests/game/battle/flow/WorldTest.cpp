@@ -1,0 +1,150 @@
+#include "base/Lists.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/templates/Templates.h"
+#include "engine/tilemap/Tilemap.h"
+#include "game/battle/entities/JEnemy.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/cameras/CameraMain.h"
+#include "game/battle/flow/cameras/CameraSub.h"
+#include "game/battle/flow/factories/EnemyFactory.h"
+#include "game/battle/flow/world/GameMap.h"
+#include "game/battle/flow/world/MapMgr.h"
+#include "game/battle/flow/world/MissilePool.h"
+#include "game/battle/missiles/MissileOption.h"
+#include "game/battle/modes/ModesTest.h"
+
+class WorldTest : public ModesTest {
+protected:
+    // Three cells by three, with a block on (1, 1) and dug ground on (-1, -1).
+    static GameMap& SmallMap() {
+        return *Spawn(R"(<object base="Map/base"><GameMap FillingTile_1="proving/path"/>
+            <edit target="ground_base">g=solid @0,2 ggg ggg ggg</edit>
+            <edit target="level1_ground">b=solid @1,1 b</edit>
+            <edit target="ground_digged_1">d=solid @-1,-1 d</edit>
+            <edit target="no_visitable">n=solid @3,0 n</edit></object>)")
+                    ->GetComponent<GameMap>();
+    }
+    static Vec3 Cell(int x, int y) { return GameMap::Instance->GroundBaseTilemap->CellCenter({x, y}); }
+
+    static void PlayWaveOf(int chapter, int diff, int level) {
+        Chapter().CurMapIdx = chapter;
+        Chapter().CurDiff = diff;
+        Chapter().CurStageWaveInfo = MakeShared<Common::StageWaveInfo>(Common::StageWaveInfo{{{.diff = level}}});
+    }
+};
+
+TEST_F(WorldTest, RaisedAndDugGroundBecomeBarriers) {
+    const GameMap& map = SmallMap();
+    EXPECT_TRUE(map.IsNoVisitablePos(Cell(1, 1)));
+    EXPECT_EQ(map.GetWallTimemap()->FilledCells(), (std::vector<Vec2Int>{{2, 2}}));
+    EXPECT_FALSE(map.IsNoVisitablePos(Cell(2, 2)));
+    EXPECT_TRUE(map.IsUnreachableMapsMap(Cell(2, 2).X, Cell(2, 2).Y));
+
+    EXPECT_EQ(map.GroundBaseTilemap->GetTile({-1, -1}), map.FillingTile_1);
+    EXPECT_TRUE(map.IsNoVisitablePos(Cell(0, 0)));
+    EXPECT_FALSE(map.IsOutOfMap(Cell(0, 0).X, Cell(0, 0).Y));
+    EXPECT_TRUE(map.IsOutOfMap(Cell(3, 0).X, Cell(3, 0).Y));
+}
+
+TEST_F(WorldTest, RandomPlacesAreFreeForAsLongAsThereAreAny) {
+    const GameMap& map = SmallMap();
+    const std::vector<Vec3> places = map.GetRandomPosToReachable(Cell(1, 1), 20, 1);
+    ASSERT_EQ(Count(places), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(map.IsNoVisitablePos(places[i] + Vec3(0, 0.25f)), i >= 7) << i;
+
+    for (int i = 0; i < 20; ++i) {
+        const Vec3 drop = map.GetRandomDropPosition(Cell(0, 1), 1);
+        EXPECT_FALSE(map.IsNoVisitablePos(drop) || drop == Cell(0, 1));
+    }
+    EXPECT_EQ(map.GetRandomDropPosition(Cell(9, 9), 1), Cell(9, 9));
+}
+
+TEST_F(WorldTest, MapPathsFollowChapterDifficultyAndLevel) {
+    const struct {
+        int Chapter, Diff, Level;
+        const char* First;
+    } cases[] = {{5, 1, 3, "Map/Chapter5/2050301"},
+                 {1, 2, 3, "Map/Chapter1_h/3010301"},
+                 {3, 2, 3, "Map/Chapter3/2030301"},
+                 {3, 1, 21, "Map/Bonus/2002101"}};
+    for (const auto& [chapter, diff, level, first] : cases) {
+        PlayWaveOf(chapter, diff, level);
+        EXPECT_EQ(MapMgr::GetMapCandidatesForDungeon(chapter, 1, {}).front(), first);
+    }
+    EXPECT_EQ(MapMgr::GetAbyssMapPath(5, 3050101, true, false), "Map/Chapter5/3050101");
+    EXPECT_EQ(MapMgr::GetAbyssMapPath(5, 2059901, false, true), "Map/Chapter5_h/2059901");
+    EXPECT_EQ(MapMgr::GetAbyssMapPath(2, 3020101, true, false), "Map/Chapter2_h/3020101");
+}
+
+TEST_F(WorldTest, AMapComesAgainOnlyWhenItsGroupIsUsedUp) {
+    PlayWaveOf(1, 1, 2);
+    const Ids group = MapMgr::GetMapCandidatesForDungeon(1, 1, {});
+    Ids played;
+    while (played.size() < group.size()) {
+        const std::string map = MapMgr::GetMapForDungeon(1, false);
+        ASSERT_FALSE(Contains(played, map));
+        played.push_back(map);
+    }
+    EXPECT_TRUE(Contains(group, MapMgr::GetMapForDungeon(1, false)));
+}
+
+TEST_F(WorldTest, TheCameraFollowsWithinTheMapAndComesToRestAfterAShake) {
+    SmallMap();
+    const Ref<CameraMain> camera = Spawn("<camera><CameraMain/></camera>")->GetComponent<CameraMain>();
+    const Ref<SceneObject> target = SceneObject::Create("target");
+    target->SetPosition({30, 0.1f});
+    camera->Init(target);
+    camera->ShakePortal();
+    RunSeconds(3);
+    EXPECT_NEAR(camera->Position().X, 7 - 6.4f, 0.001f);
+    EXPECT_NEAR(camera->Position().Y, 0.1f, 0.001f);
+    EXPECT_FALSE(camera->IsOutOfCamera({7.9f, 0}, 1, 1));
+    EXPECT_TRUE(camera->IsOutOfCamera({8.1f, 0}, 1, 1));
+
+    Screen::SetSize(800, 600);
+    camera->Init(target);
+    EXPECT_FLOAT_EQ(camera->Camera->OrthographicSize, 4.1777778f);
+    Screen::SetSize(2560, 720);
+    camera->Init(target);
+    EXPECT_EQ(camera->MinX, camera->MaxX);
+}
+
+TEST_F(WorldTest, TheDimensionModeGetsARingOfSpawnPointsOutsideTheView) {
+    SmallMap();
+    Add<GameMgr>()->IsDodgeMode = true;
+    const Ref<CameraSub> camera =
+        Spawn(R"(<camera orthographicsize="5"><CameraSub/></camera>)")->GetComponent<CameraSub>();
+    camera->EnemyPointRes = Templates::Parse("<object/>");
+    camera->TransEnemyPoints = SceneObject::Create("ring");
+    camera->Init(camera->Object());
+    EXPECT_EQ(camera->TransEnemyPoints->ChildCount(), 2 * 9 + 2 * 5);
+    EXPECT_EQ(camera->TransEnemyPoints->Child(1).LocalPosition(), Vec3(2, -6));
+}
+
+TEST_F(WorldTest, AMissilePoolLendsReturnsAndLeavesTheRegistryWithItsObject) {
+    const Ref<SceneObject> launcher = Templates::Parse("<object><MissileOption/></object>");
+    const Ref<MissilePool> pool = MissilePool::AddPool("bite", launcher, 2);
+    EXPECT_EQ(MissilePool::AddPool("bite", nullptr, 9), pool);
+    RunFrames();
+    const Ref<MissileOption> first = MissilePool::GetMissile("bite"), second = MissilePool::GetMissile("bite");
+    EXPECT_FALSE(MissilePool::IsAvailableObjectRemain("bite"));
+    second->MyPoolObject->ReturnToPool();
+    EXPECT_EQ(MissilePool::GetMissile("bite"), second);
+
+    DestroyNow(pool->Object());
+    EXPECT_FALSE(MissilePool::GetObjectPool("bite"));
+    EXPECT_ANY_THROW(MissilePool::GetMissile("bite"));
+}
+
+TEST_F(WorldTest, TheFactoryCopiesAnEnemysRow) {
+    const Ref<SceneObject> root = SceneObject::Create("root"), holder = SceneObject::Create("holder", root);
+    const Ref<JEnemy> slime = EnemyFactory::MakeEnemy("10101", root, holder);
+    EXPECT_TRUE(holder->Find("spine"));
+    EXPECT_GT(slime->Hp(), 0);
+    EXPECT_EQ(slime->Hp(), slime->OrgHp);
+    EXPECT_EQ(Count(slime->MissilePower), 4);
+    EXPECT_NE(EnemyFactory::MakeEnemy("10101", root, SceneObject::Create("other"))->Idx, slime->Idx);
+    EXPECT_ANY_THROW(EnemyFactory::MakeEnemy("nobody", root, holder));
+}
