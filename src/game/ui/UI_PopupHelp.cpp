@@ -4,6 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/UI_Root.h"
@@ -72,6 +73,7 @@ void UI_PopupHelp::OnHide() {
 // The window stays off the screen for a frame, until the layout has given it its size.
 Routine UI_PopupHelp::SetPositionArea(Vec3 pos, Ref<SceneObject> window) {
     co_await NextFrame();
+    LayoutElement::UpdateAll();
     const Vec3 point = UI_Root::Root->ToLocal(pos);
     const Vec2 reach = (UI_Root::Root->Rect().Size() - window->Rect().Size()) / 2 - Vec2(EdgeMargin, EdgeMargin);
     window->SetLocalPosition({Max(Min(point.X, reach.X), -reach.X), Max(Min(point.Y, reach.Y), -reach.Y), point.Z});

@@ -1,6 +1,5 @@
 #include "game/backend/requests/AccountRequests.h"
 
-#include "base/Encoding.h"
 #include "base/Parse.h"
 #include "engine/platform/Application.h"
 #include "game/backend/JAuth.h"

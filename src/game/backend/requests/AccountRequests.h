@@ -14,6 +14,4 @@ void TransferGuestData(const std::string& old_uid, const std::string& new_uid, c
 // Removes the signed-in account's progress from the server.
 void DeleteUser(const ReplyCallback& callback, const ErrorCallback& errorCallback);
 
-void ChangeNickname(const std::string& nickname, const ReplyCallback& callback, const ErrorCallback& errorCallback);
-
 } // namespace Common::JNet

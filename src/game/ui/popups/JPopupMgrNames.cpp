@@ -2,7 +2,7 @@
 #include "base/Numeric.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
-#include "game/backend/requests/AccountRequests.h"
+#include "game/backend/requests/ProfileRequests.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"

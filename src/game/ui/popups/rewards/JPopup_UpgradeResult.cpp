@@ -181,8 +181,7 @@ void JPopup_UpgradeResult::Init_CostumeUpgradeInfo(int eid, const std::string& e
 void JPopup_UpgradeResult::RefreshPopupWidth() {
     const float room = Common::JApp::GetRealWidth() - SideMargins;
     const float chooser = Min(ObjSelectMythicOption->Rect().Width(), room / 2);
-    if (LayoutPopup->Preferred().X == room - chooser) return;
-    LayoutPopup->SetPreferredWidth(room - chooser);
+    if (LayoutPopup->Preferred().X != room - chooser) LayoutPopup->SetPreferredWidth(room - chooser);
     Rect().SetAnchoredX(-chooser / 2);
 }
 

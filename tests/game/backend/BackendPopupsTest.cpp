@@ -1,0 +1,224 @@
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/InputField.h"
+#include "game/backend/BackendTest.h"
+#include "game/backend/JMaintenanceData.h"
+#include "game/shop/store/IAPPurchase.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopupLogin.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "server/core/Call.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+SERVER_FUNCTION(fixture_answer, Player) {
+    throw Server::Refusal{static_cast<JNetResult>(call.Request["code"].AsInt()), "",
+                          Value::Object({{"now", call.Now}, {"end_at", call.Now + 3'600'000}})};
+}
+
+namespace {
+
+class BackendPopupsTest : public BackendTest {
+protected:
+    BackendPopupsTest() { Enter("Title"); }
+
+    void Enter(const std::string& scene) {
+        AddAsset("scenes/" + scene + ".xml", R"(<scene><canvas><UI_Root/><panel fill="0"><JPopupMgr/></panel></canvas>
+                                                       <canvas><UI_RootFront/></canvas></scene>)");
+        Scenes::Load(scene);
+        RunFrames(2);
+    }
+
+    static std::vector<std::string> Open() { return JPopupMgr::Instance->Popups.Keys(); }
+    static Ref<JPopup> Popup(const std::string& name) { return JPopupMgr::Instance->Popups.at(name); }
+    static std::string TextOf(const std::string& name) { return Popup(name)->TextContents->GetText(); }
+    static bool IsWaiting() { return UI_Root::Instance->IsOnNetworking; }
+
+    static void Press(const std::string& name, Ref<Button> JPopup::* button = &JPopup::ButtonOk) {
+        ((*Popup(name)).*button)->OnClick();
+        RunSeconds(0.5f);
+    }
+
+    // Yes of the choice signs up, No logs in.
+    static void Submit(Ref<Button> JPopup::* choice, const char* email, const char* password) {
+        Press("select", choice);
+        Popup("create").As<JPopupLogin>()->InputEmail->SetText(email);
+        Popup("create").As<JPopupLogin>()->InputPass->SetText(password);
+        Press("create");
+    }
+
+    void Answer(int code) {
+        Common::JNet::Send("fixture_answer", Value::Object({{"code", code}}), {nullptr, [this] { Heard += "reply"; }},
+                           {nullptr, [this] { Heard += "error"; }});
+        EXPECT_TRUE(IsWaiting());
+        Settle();
+        EXPECT_FALSE(IsWaiting());
+    }
+
+    std::string Heard;
+};
+
+TEST_F(BackendPopupsTest, AnErrorReachesTheCallerOnceThePlayerHasSeenIt) {
+    SignIn();
+    Answer(5003);
+    Answer(-1);
+    EXPECT_THAT(Open(), ElementsAre());
+
+    Answer(1003);
+    EXPECT_EQ(TextOf("net_result_error"), "Not enough gold.");
+    EXPECT_EQ(Heard, "");
+    Press("net_result_error");
+    EXPECT_EQ(Heard, "error");
+
+    Local->Courier.Fail("fixture_answer");
+    Answer(1000);
+    EXPECT_THAT(TextOf("net_result_error"), HasSubstr("check your connection and try again.\n(Internal;"));
+    Press("net_result_error");
+    EXPECT_FALSE(Application::IsQuitting());
+}
+
+TEST_F(BackendPopupsTest, MaintenanceAndUpdatesLeadToTheirPages) {
+    SignIn();
+    Add<JMaintenanceData>()->UrlDownloadAOS = "https://example.com/store";
+    Answer(5000);
+    EXPECT_THAT(TextOf("maintenance"), HasSubstr("2024/06/12 13:00"));
+    Press("maintenance");
+    Answer(5002);
+    Press("ver");
+    EXPECT_THAT(Open(), ElementsAre("ver"));
+    EXPECT_THAT(Application::OpenedUrls(),
+                ElementsAre("https://lumentale.example/community", "https://example.com/store"));
+    EXPECT_EQ(Heard, "");
+}
+
+class FatalResultTest : public BackendPopupsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FatalResultTest, QuitsOnOk) {
+    SignIn();
+    Answer(GetParam());
+    EXPECT_FALSE(Application::IsQuitting());
+    Press(Open().at(0));
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(Heard, GetParam() == 1100 ? "error" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, FatalResultTest, testing::Values(1100, 5001, 6021));
+
+TEST_F(BackendPopupsTest, TheStoresVersionsForceOrOfferAnUpdate) {
+    JMaintenanceData& data = *Add<JMaintenanceData>();
+    data.AppVerAOS = Application::Version();
+    data.CheckVer();
+    EXPECT_THAT(Open(), ElementsAre());
+    EXPECT_FALSE(data.BlockAOSCoupon);
+
+    data.AppVerAOS = "99.1";
+    data.CheckVer();
+    Press("ver", &JPopup::ButtonNo);
+    EXPECT_THAT(Open(), ElementsAre());
+
+    data.AppVerMinAOS = "99";
+    data.CheckVer();
+    EXPECT_THAT(TextOf("ver"), HasSubstr("An update is required"));
+}
+
+TEST_F(BackendPopupsTest, OnTheTitleEveryDeadEndLeadsBackToTheChoice) {
+    KeepUser();
+    Local->Backend.Auth().SignOut();
+    JAuth::Instance->Init();
+
+    for (auto choice : {&JPopup::ButtonYes, &JPopup::ButtonNo}) {
+        Press("select", choice);
+        Press("create", &JPopup::ButtonClose);
+    }
+    Submit(&JPopup::ButtonYes, "bo@example.com", "short");
+    Press("error");
+    Submit(&JPopup::ButtonYes, Email, Password);
+    Press("warning", &JPopup::ButtonNo);
+    Submit(&JPopup::ButtonNo, Email, "wrong");
+    EXPECT_EQ(TextOf("error"), "Wrong password.");
+    Press("error");
+    EXPECT_FALSE(JAuth::Instance->ShouldWipeOnQuit());
+
+    Submit(&JPopup::ButtonNo, Email, Password);
+    EXPECT_TRUE(JAuth::Instance->IsAuthOk());
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_THAT(Open(), ElementsAre());
+}
+
+TEST_F(BackendPopupsTest, ANewAccountIsKeptAtAQuit) {
+    JAuth::Instance->Init();
+    Submit(&JPopup::ButtonYes, Email, Password);
+    Press("error");
+    EXPECT_TRUE(JAuth::Instance->IsAuthOk());
+    EXPECT_TRUE(JAuth::Instance->AuthenticatedPlatform);
+    EXPECT_THAT(Open(), ElementsAre());
+}
+
+TEST_F(BackendPopupsTest, AFailedLoginOrRemovalLeavesASignedInPlayerSignedIn) {
+    SignIn();
+    Enter("Lobby");
+    JAuth::Instance->StartLogin();
+    Submit(&JPopup::ButtonNo, Email, "wrong");
+    Press("error");
+    EXPECT_THAT(Open(), ElementsAre());
+    EXPECT_TRUE(JAuth::Instance->IsAuthOk());
+
+    Local->Courier.Fail("remove_block_user_data");
+    JAuth::Instance->DeleteAccount();
+    Settle();
+    Press("net_result_error");
+    EXPECT_TRUE(JAuth::Instance->IsAuthOk());
+}
+
+TEST_F(BackendPopupsTest, AGuestLinksToThePhonesGameServices) {
+    Local->Device.RunsOn = DevicePlatform::Android;
+    JAuth::Instance->LoginGuest();
+    Settle();
+    const std::string guest = JAuth::Instance->Uid();
+    JAuth::Instance->StartLogin(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf("link_result"), "Your account is linked.");
+    EXPECT_EQ(JAuth::Instance->Uid(), guest);
+    EXPECT_FALSE(JAuth::Instance->User->IsAnonymous);
+    EXPECT_FALSE(IsWaiting());
+}
+
+TEST_F(BackendPopupsTest, ADeferredPurchaseEndsTheWait) {
+    SignIn();
+    Add<IAPPurchase>();
+    Settle();
+    Local->Courier.Fail(Operation::StorePayment);
+    UI_Root::Instance->ShowNetBackImage(true);
+    IAPPurchase::Instance->Purchase("1001");
+    Settle();
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_FALSE(IAPPurchase::Instance->Purchase("7"));
+    EXPECT_THAT(TextOf("fail_prepare_purchase"), HasSubstr("10402"));
+}
+
+// Needs the server function "remove_block_user_data".
+TEST_F(BackendPopupsTest, TheDeletionIsAnnouncedOnlyOnceItHasSucceeded) {
+    SignIn();
+    Local->Courier.Fail(Operation::DeleteUser);
+    JAuth::Instance->DeleteAccount();
+    Settle();
+    EXPECT_THAT(Open(), ElementsAre("error"));
+
+    SignIn("bo@example.com");
+    Local->Courier.Delay(Operation::DeleteUser, 1);
+    JAuth::Instance->DeleteAccount();
+    Settle();
+    EXPECT_THAT(Open(), ElementsAre("error"));
+    RunSeconds(1);
+    EXPECT_FALSE(Local->Backend.Auth().CurrentUser());
+    Press("appli_end");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "base/Files.h"
+#include "base/Settings.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/platform/OrvikOSUtils.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/ui/StageTest.h"
+#include "game/ui/UI_PopupHelp.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/help/JPopup_HelpWithImage.h"
+#include "game/ui/popups/help/JPopup_HelpWothTime.h"
+#include "services/local/LocalServices.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+using PopupTest = StageTest;
+
+TEST_F(PopupTest, TheBackKeyPressesTheButtonThatFitsTheMode) {
+    const struct {
+        bool Ok, Close, Lock;
+        const char* Pressed;
+    } cases[] = {
+        {true, true, false, "close"}, {true, false, false, "ok"}, {false, false, false, "no"}, {true, true, true, ""}};
+    for (const auto& mode : cases) {
+        Notes->clear();
+        const Ref<JPopup> popup = Manager().MakePopup("ask", mode.Ok, "", mode.Close, mode.Lock);
+        popup->AddListenerCloseButton(Note("close"));
+        popup->AddListenerOkButton(Note("ok"));
+        popup->AddListenerNoButton(Note("no"));
+        Fade();
+        Tap(Key::Escape);
+        Fade();
+        EXPECT_EQ(*Notes, mode.Pressed);
+        EXPECT_EQ(Manager().Popups.contains("ask"), mode.Lock);
+    }
+}
+
+TEST_F(PopupTest, AReplacedPopupLeavesItsSuccessorTheNameAndTheBackKey) {
+    for (int framesBetween : {0, 30}) {
+        const Ref<JPopup> first = Manager().MakePopup("ask", true, "first");
+        RunFrames(framesBetween);
+        const Ref<JPopup> second = Manager().MakePopup("ask", true, "second");
+        RunFrames(2);
+        first->TryDestroy();
+        Fade();
+        EXPECT_FALSE(first);
+        EXPECT_EQ(Manager().GetPopup("ask"), second);
+        Tap(Key::Escape);
+        Fade();
+        EXPECT_FALSE(second);
+        EXPECT_TRUE(JHardwareKeyListener::Instance->Layers.empty());
+    }
+}
+
+TEST_F(PopupTest, TheClosedActionRunsOnceEvenInAPauseButNotAtTheScenesEnd) {
+    const Completion<> closed{nullptr, Note("closed")};
+    const Ref<JPopup> popup = Manager().MakePopup("timed", true, "");
+    popup->ClosedAction.Add(closed);
+    popup->AutoClose = true;
+    Time::Scale = 0;
+    RunSeconds(2);
+    EXPECT_TRUE(popup);
+    popup->ButtonOk->OnClick();
+    popup->ButtonClose->OnClick();
+    Fade();
+    EXPECT_EQ(*Notes, "closed");
+
+    Manager().MakePopup("left", true, "")->ClosedAction.Add(closed);
+    Scenes::Load("Preview");
+    RunFrames(2);
+    EXPECT_EQ(*Notes, "closed");
+}
+
+TEST_F(PopupTest, ResultRowsShowOnlyGains) {
+    const Ref<JPopup> popup = Manager().MakePopup("ok", true, "");
+    popup->AddResult_Cash(0);
+    popup->AddResult_Gold(1234567);
+    EXPECT_FALSE(IsShown(popup->TextResultCash));
+    EXPECT_TRUE(IsShown(popup->TextResultGold));
+    EXPECT_EQ(popup->TextResultGold->GetText(), "+1,234,567");
+}
+
+TEST_F(PopupTest, AGuideLiftsTheBackKeysLockWhileItIsOpen) {
+    JHardwareKeyListener::Instance->IsLocked = true;
+    const Ref<JPopup> guide = Manager().MakeAttributeInfoPopup();
+    Fade();
+    Tap(Key::Escape);
+    Fade();
+    EXPECT_FALSE(guide);
+    EXPECT_TRUE(JHardwareKeyListener::Instance->IsLocked);
+}
+
+TEST_F(PopupTest, ATimedNoticeCountsDownToItsButton) {
+    const auto notice =
+        Manager().MakeCustomPopup("UI/Popup/popup_flexible_timenotify", "t", false, {}).As<JPopup_HelpWothTime>();
+    notice->WaitTime = 5;
+    notice->ButtonYes->Object().SetActive(false);
+    RunSeconds(0.5f);
+    EXPECT_THAT(notice->TextButtonBlock->GetText(), HasSubstr("4"));
+    RunSeconds(4.6f);
+    EXPECT_TRUE(IsShown(notice->ButtonYes));
+    EXPECT_FALSE(IsShown(notice->TextButtonBlock));
+}
+
+TEST_F(PopupTest, OneOffHidesBothOverlays) {
+    UI_Root& root = *UI_Root::Instance;
+    root.ShowNetBackImage(true);
+    root.ShowNetBackImage(true, BackImageType::SmeltryImage);
+    EXPECT_EQ(root.NetBackImage->Parent(), UI_RootFront::Root);
+    EXPECT_TRUE(root.IsOnNetworking && root.NetBackImage->IsActive() && root.SmeltryImage->IsActive());
+    root.ShowNetBackImage(false);
+    EXPECT_FALSE(root.IsOnNetworking || root.NetBackImage->IsActive() || root.SmeltryImage->IsActive());
+}
+
+TEST_F(PopupTest, TheCanvasFollowsTheHeightOnlyBeyondSixteenToNine) {
+    for (auto [width, match] : {std::pair(1440, 1), {1280, 0}, {960, 0}, {1680, 1}}) {
+        Screen::SetSize(width, 720);
+        RunFrames(2);
+        EXPECT_EQ(UI_Root::Root->GetComponent<Canvas>()->Match(), match) << width;
+    }
+}
+
+TEST_F(PopupTest, TheTooltipStaysOnTheScreenAndClosesFirst) {
+    const Ref<JPopup> popup = Manager().MakePopup("ask", true, "");
+    Fade();
+    UI_PopupHelp& help = *UI_PopupHelp::Instance;
+    help.Show(true, {100, 0}, "Title", "Some words about the thing that was pressed", false, true);
+    RunFrames(3);
+    EXPECT_NEAR(help.Window->Rect().WorldBounds().Max.X, (640 - 13.5f) / 100, 1e-3);
+    Tap(Key::Escape);
+    Fade();
+    EXPECT_FALSE(help.IsShown());
+    EXPECT_EQ(help.Object().Parent(), UI_Root::Root);
+    EXPECT_TRUE(popup);
+}
+
+TEST_F(PopupTest, ABrokenTableIsShownAndOkQuits) {
+    AddAsset("Table/encrypt_hero.bytes", "not a cipher text");
+    ExpectError("Table/encrypt_hero");
+    Tables::IsInit = false;
+    Add<Tables>();
+    RunFrames(2);
+    Tables::EnableToStartPreload = true;
+    RunSeconds(1);
+    EXPECT_THAT(Popup("table_error")->TextContents->GetText(), HasSubstr("Table/encrypt_hero"));
+    Popup("table_error")->ButtonOk->OnClick();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(PopupTest, AMissingPlatformAppLeadsToItsStorePageAndARestart) {
+    Local->Device.RunsOn = DevicePlatform::Android;
+    for (const char* endpoint : {"gps_url", "gpgs_url"}) {
+        const std::string page = std::string("https://store.example/") + endpoint;
+        Local->Web.Pages[Files::Join(Settings::Text("backend.function_host"), endpoint)] = page;
+        Common::OrvikOSUtils::CheckEssentialApp();
+        const Ref<JPopup> question = Popup("ask_install");
+        (question->UseOkButton ? question->ButtonOk : question->ButtonYes)->OnClick();
+        RunSeconds(1);
+        ASSERT_FALSE(Application::OpenedUrls().empty());
+        EXPECT_EQ(Application::OpenedUrls().back(), page);
+        Local->Device.Packages.push_back(InstalledPackage{"com.android.vending", "Store", true});
+    }
+    Popup("ask_install")->ButtonOk->OnClick();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+} // namespace
