@@ -44,7 +44,7 @@ Game::Game(const GameOptions& options, ServerMode mode) : prompter(std::make_uni
     local.Threaded = mode == ServerMode::Threaded;
     services = std::make_unique<LocalServices>(local, *prompter);
 
-    Scenes::Load(options.Scene);
+    Scenes::Load(options.Development && options.Scene == "Logo" ? "Logo_dev" : options.Scene);
 }
 
 Game::~Game() {

@@ -15,8 +15,6 @@
 
 namespace {
 
-// Every run begins on Wednesday 4 March 2026 at 03:00 UTC, which is noon where the days reset.
-constexpr int64_t StartInstant = 1'772'593'200'000;
 constexpr double FrameSeconds = 1.0 / Time::FramesPerSecond;
 
 int FramesIn(float seconds) {
@@ -27,7 +25,7 @@ int FramesIn(float seconds) {
 
 Driver::Driver(const DriverOptions& options) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
-    Clock::Fix(StartInstant);
+    Clock::Fix(options.StartInstant);
     Random::FixEntropy(options.Seed);
     Application::SetSystemLanguage(options.Language);
     Screen::SetSize(options.Game.Width, options.Game.Height);

@@ -14,6 +14,8 @@ struct Bitmap;
 struct DriverOptions {
     GameOptions Game;
     int64_t Seed = 1;
+    // Wednesday 4 March 2026 at 03:00 UTC, which is noon where the days reset.
+    int64_t StartInstant = 1'772'593'200'000;
     std::string Language = "en";
 };
 

@@ -1,9 +1,11 @@
 // Plays a script against the real game, without a display. docs/driver.md lists the commands.
 
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
+#include "drive/ChildProcess.h"
 #include "drive/Command.h"
 #include "engine/scene/Time.h"
 
@@ -69,12 +71,9 @@ std::vector<ScriptLine> ReadScript(const std::string& script) {
     return lines;
 }
 
-void Play(Request request) {
-    std::vector<ScriptLine> lines = ReadScript(request.Script);
-    ScratchFolder scratch;
-    GameOptions& game = request.Options.Game;
-    if (game.DataFolder.empty()) game.DataFolder = scratch.Path;
-    if (lines.front().Name() == "scene") game.Scene = lines.front().Text(0);
+// One run of the game, from its start to its quit.
+void PlayRun(Request request, const std::vector<ScriptLine>& lines) {
+    if (lines.front().Name() == "scene") request.Options.Game.Scene = lines.front().Text(0);
 
     Driver driver(request.Options);
     for (const ScriptLine& line : lines) {
@@ -86,6 +85,27 @@ void Play(Request request) {
         });
     }
     AtLine(request.Script, lines.back().Number(), [&] { driver.Finish(); });
+}
+
+// Every run but the last has a child process, so that none inherits anything from another but its files.
+void Play(Request request) {
+    const std::vector<ScriptLine> lines = ReadScript(request.Script);
+    ScratchFolder scratch;
+    DriverOptions& options = request.Options;
+    if (options.Game.DataFolder.empty()) options.Game.DataFolder = scratch.Path;
+
+    std::vector<ScriptLine> run;
+    for (const ScriptLine& line : lines) {
+        run.push_back(line);
+        if (line.Name() != "restart") continue;
+        options.StartInstant = ParseInt64(RunInChildProcess([&] {
+            PlayRun(request, run);
+            return ToText(Clock::NowMs());
+        }));
+        ++options.Seed;
+        run.clear();
+    }
+    if (!run.empty()) PlayRun(request, run);
 }
 
 } // namespace

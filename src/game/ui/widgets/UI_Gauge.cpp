@@ -2,11 +2,13 @@
 
 #include "base/NotBuilt.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/Image.h"
 
-COMPONENT(UI_Gauge, Component)
+COMPONENT(UI_Gauge, Component, OPTIONAL(Body))
 
-void UI_Gauge::SetPercentage(float, bool, float) {
-    NotBuilt("UI_Gauge::SetPercentage");
+void UI_Gauge::SetPercentage(float percentage, bool directly, float) {
+    if (Body) Body->GetComponent<Image>()->SetFillAmount(percentage);
+    if (!directly) NotBuilt("UI_Gauge::SetPercentage");
 }
 
 void UI_Gauge::Init(bool) {

@@ -7,6 +7,9 @@ class DebuffIndicator;
 
 class UI_Gauge : public Component {
 public:
+    // The front bar, a filled image.
+    Ref<SceneObject> Body;
+
     Ref<SceneObject> BG;
     Ref<class DebuffIndicator> DebuffIndicator;
 

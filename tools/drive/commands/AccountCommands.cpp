@@ -1,0 +1,89 @@
+// Commands that take a player through the start of the game.
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "drive/Command.h"
+#include "drive/Targets.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "game/backend/JAuth.h"
+#include "game/backend/JConfig.h"
+#include "game/framework/data/Tables.h"
+#include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
+#include "game/startup/SceneTitle2.h"
+#include "services/BackendService.h"
+#include "services/local/LocalServices.h"
+
+namespace {
+
+// In the tables of stories and of guides, a row's key is its tutorial times this, plus its line.
+constexpr int RowsPerTutorial = 1000;
+
+void Await(Driver& driver, const char* what, const std::function<bool()>& condition) {
+    if (!driver.RunUntil(condition)) Fail("gave up waiting for {0}. {1}", what, Targets::DescribeScreen());
+}
+
+bool IsTitleReady() {
+    const Ref<SceneTitle2> title = Scenes::FindComponent<SceneTitle2>();
+    return title && title->ObjTouch->IsActive();
+}
+
+bool IsInLobby() {
+    return Scenes::CurrentName() == "Lobby" && !Scenes::Find("Fader");
+}
+
+// The title then finds the account as if it had been kept from an earlier run.
+void SignUp(Driver& driver) {
+    AuthService& auth = JConfig::Instance->DefaultApp().Auth();
+    if (auth.CurrentUser()) return;
+    auth.CreateUser("player@example.com", "feathers", {});
+    Await(driver, "the account", [&] { return auth.CurrentUser().has_value(); });
+}
+
+void Finish(int tutorial) {
+    const Value request = Value::Object({{"idx", tutorial}});
+    JUser::Instance->ApplyData(LocalServices::Current().Backend.CallAsOperator("done_tutorial", request)["user"]);
+    if (!Contains(JUser::Instance->Tutorials, tutorial)) Fail("the server did not record tutorial {0}", tutorial);
+}
+
+std::vector<int> TutorialsIn(std::string_view table) {
+    std::vector<int> tutorials;
+    for (const TableRow& row : Tables::Get(table))
+        if (const int tutorial = row.Id() / RowsPerTutorial; !Contains(tutorials, tutorial))
+            tutorials.push_back(tutorial);
+    return tutorials;
+}
+
+void SkipTutorials() {
+    for (int story : TutorialsIn("tutorial"))
+        Finish(story);
+    JOption::Instance->Option.IsTutorialExplanList = TutorialsIn("guide");
+    JOption::Instance->Save();
+}
+
+void Account(Driver& driver, const ScriptLine& line) {
+    const bool keepsTutorials = line.Count() == 1;
+    if (keepsTutorials && line.Text(0) != "with-tutorials") Fail("only \"with-tutorials\" may follow");
+    if (!JAuth::Instance) Fail("the game must have begun with the logo or the title");
+
+    SignUp(driver);
+    Await(driver, "the title", IsTitleReady);
+    keepsTutorials ? Finish(0) : SkipTutorials();
+    Scenes::FindComponent<SceneTitle2>()->StartGame();
+    Await(driver, "the lobby", IsInLobby);
+}
+
+// The run ends with this line, and main.cpp begins the next.
+void Restart(Driver&, const ScriptLine&) {}
+
+void Damage(Driver&, const ScriptLine& line) {
+    Files::Write(Files::Join(Application::PersistentDataPath(), line.Text(0)), "not a save file");
+}
+
+} // namespace
+
+DRIVER_COMMAND("account", "[with-tutorials]", 0, 1, Account);
+DRIVER_COMMAND("restart", "", 0, 0, Restart);
+DRIVER_COMMAND("damage", "FILE", 1, 1, Damage);
