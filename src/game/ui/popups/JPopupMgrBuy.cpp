@@ -110,9 +110,11 @@ void PlaceIcon(const JPopup& popup, SceneObject& icon) {
     layout->SetPadding(padding);
 }
 
-// The four pieces, at level 3, of the set that a key such as "costume_911" names.
+// The four pieces, at level 3, of the set that a key names: "costume_911", or counted from 800, "costume_111".
 std::vector<int> CostumeCodesOf(const std::string& key) {
-    const int head = 8000103 + 1000 * ParseInt(Split(key, '_').back() + "0");
+    constexpr int SetBase = 800;
+    const int number = ParseInt(Split(key, '_').back());
+    const int head = (number < SetBase ? SetBase + number : number) * 10000 + 103;
     return {head, head + 100, head + 200, head + 300};
 }
 
