@@ -29,6 +29,11 @@
 
 namespace {
 
+// Stands in for a launcher that the content lacks.
+constexpr const char* PlainShot = R"(<object><MissileOption/>
+    <object><RigidBody/><CircleCollider Radius="0.1"/><CircleCollider Radius="0.2" IsTrigger="true"/>
+      <Missile Speed="12" AliveTime="2" IsMainSkill="true" Sid="7500"/></object></object>)";
+
 template <class... Managers>
 void AddManagers() {
     (SceneObject::Create("manager")->AddComponent<Managers>(), ...);
@@ -43,6 +48,8 @@ BattleTest::BattleTest() {
                 LumenPassData, JPurchase, JGamePlay, BattleDataMgr, JDungeonData, AbyssData, BossBattleData,
                 InfiniteData, DodgeData>();
     JUser::Instance->Level = 1;
+    for (const char* launcher : {"Missile/Main/lumen_arrow", "Missile/Skill/howl", "Missile/Skill/dash"})
+        if (!Templates::Exists(launcher)) AddAsset(Format("templates/{0}.xml", launcher), PlainShot);
     SignIn();
     BeginStage();
     PlaceOnMap("");

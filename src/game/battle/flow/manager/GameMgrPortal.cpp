@@ -25,7 +25,6 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
-#include "game/ui/widgets/UI_Gauge.h"
 
 namespace {
 
@@ -102,7 +101,7 @@ void GameMgr::RunPortal(bool IsAuto) {
     SendOff(*Hero, destination);
     for (const Ref<JPet>& pet : Pets)
         SendOff(*pet, destination);
-    Hero->ui->gauge->Object().SetActive(false);
+    Hero->ui->Object().SetActive(false);
     PauseAllObjects(true, true);
     RemoveStatusEffects(*Hero);
     IsBossDead = DeadBossIsElite = false;

@@ -6,6 +6,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/backend/JConfig.h"
+#include "game/backend/JServerTime.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/entities/Root_Hero.h"
@@ -32,6 +33,7 @@
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/JLog.h"
+#include "game/framework/data/JSecurity.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/DataObject.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
@@ -39,6 +41,8 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/GamePlayTimer.h"
 #include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
@@ -53,9 +57,9 @@ constexpr int HellDifficulty = 3;
 constexpr int NoLevelCap = 999;
 
 // These two serve a battle scene that was opened without the title.
-template <class T>
-void AddIfMissing() {
-    if (!T::Instance) DataObject()->AddComponent<T>();
+template <class... Managers>
+void AddMissing() {
+    ((Managers::Instance ? void() : void(DataObject()->AddComponent<Managers>())), ...);
 }
 
 template <class... Records>
@@ -224,10 +228,9 @@ void FillHud(GameMgr& game) {
 
 void GameMgr::PrepareBaseModules() {
     IsDodgeMode = JConfig::Instance && JConfig::Instance->IsTestDodge;
-    AddIfMissing<BattleDataMgr>();
+    AddMissing<Common::JSecurity, JOption, JServerTime, JUser, JEquipmentData, BattleDataMgr>();
     CreateMissingForTest<JDungeonData, AbyssData, BossBattleData, PetData, InfiniteData, CostumeData, DpsData>();
-    AddIfMissing<JHardwareKeyListener>();
-    AddIfMissing<JSkillData>();
+    AddMissing<JHardwareKeyListener, JSkillData>();
 
     const DungeonType node = CurrentRecord().CurDungeonType;
     if (IsBonusType(node) && CurrentBattleType() != BattleType::infinite) {
