@@ -1,11 +1,16 @@
+#include "base/BuildInfo.h"
 #include "base/Files.h"
+#include "base/Settings.h"
 #include "engine/EngineTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/templates/Templates.h"
 
 namespace {
 
-using ShippedContent = EngineTest;
+class ShippedContent : public EngineTest {
+protected:
+    ShippedContent() { Settings::LoadDefaults(Files::Join(BuildInfo::ContentFolder, "settings.ini")); }
+};
 
 TEST_F(ShippedContent, EveryTemplateLoads) {
     for (const std::string& path : Templates::AllPaths())

@@ -75,6 +75,11 @@ void Account(Driver& driver, const ScriptLine& line) {
     Await(driver, "the lobby", IsInLobby);
 }
 
+void SignOut(Driver& driver, const ScriptLine&) {
+    JAuth::Instance->Logout(true);
+    driver.RunFrames();
+}
+
 // The run ends with this line, and main.cpp begins the next.
 void Restart(Driver&, const ScriptLine&) {}
 
@@ -85,5 +90,6 @@ void Damage(Driver&, const ScriptLine& line) {
 } // namespace
 
 DRIVER_COMMAND("account", "[with-tutorials]", 0, 1, Account);
+DRIVER_COMMAND("sign-out", "", 0, 0, SignOut);
 DRIVER_COMMAND("restart", "", 0, 0, Restart);
 DRIVER_COMMAND("damage", "FILE", 1, 1, Damage);

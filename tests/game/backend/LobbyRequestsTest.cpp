@@ -1,0 +1,55 @@
+#include "game/backend/requests/EquipmentRequests.h"
+#include "game/backend/requests/EventRequests.h"
+#include "game/backend/requests/GachaRequests.h"
+#include "game/backend/requests/OperatorRequests.h"
+#include "game/backend/requests/RewardRequests.h"
+#include "game/backend/requests/ShopRequests.h"
+#include "game/battle/modes/ModesTest.h"
+#include "game/player/events/JEventData.h"
+
+using namespace Common::JNet;
+
+namespace {
+
+using LobbyRequestsTest = ModesTest;
+
+TEST_F(LobbyRequestsTest, APromotionNeedsOwnedItems) {
+    Own("1", Sword, 4);
+    Own("2", Sword, 4);
+    ItemUpgrade("1", "2", "3", "", {}, {});
+    ReadMail("none", false, nullptr, {}, {});
+    GetCostumeSelect(0, 7, {}, {});
+    EXPECT_EQ(Function, "");
+
+    ItemUpgrade("1", "2", "", "", {}, {});
+    EXPECT_EQ(Request["src_id_2"], Value("2"));
+    EXPECT_EQ(Request["is_legendly_weapon"], Value(1));
+    EXPECT_FALSE(Request.Has("moid"));
+}
+
+TEST_F(LobbyRequestsTest, OnlyAPaidPackageCarriesItsPayload) {
+    BuyPackage(2102, 5900, "KRW", "monthly", R"({"Payload": "p"})", "t", {}, {});
+    EXPECT_EQ(Function, "buy_subscribe");
+    EXPECT_EQ(Request["payload"], Value("p"));
+    BuyPackage(2103, 0, "KRW", "free", std::nullopt, "t", {}, {});
+    EXPECT_EQ(Function, "buy_package");
+    EXPECT_FALSE(Request.Has("payload") || Request.Has("receipt"));
+}
+
+TEST_F(LobbyRequestsTest, ChestsAreRolledHereButTheBeginnersIsFixed) {
+    GachaNormal(0, 0, 10, {}, {});
+    EXPECT_EQ(Request["equipments"].Size(), 10);
+    JEventData::Instance->DoneQuests = {99901, 99902, 99903};
+    GachaNormal(0, 0, 10, {}, {});
+    ASSERT_EQ(Request["equipments"].Size(), 1);
+    EXPECT_EQ(Request["equipments"][0]["eid"], Value(40701));
+    DailyPresent(7, "swbox", {}, {});
+    EXPECT_EQ(Request["is_legendly_weapon"], Value(1));
+}
+
+TEST_F(LobbyRequestsTest, ANoticeCarriesItsTexts) {
+    AddNotice({.contents_en = "Back soon"}, {}, {});
+    EXPECT_EQ(Request["cont_en"], Value("Back soon"));
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "game/backend/JServerTime.h"
+#include "game/player/PlayerTest.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/events/LumenPassData.h"
+
+using enum LimitedEvent;
+
+namespace {
+
+class EventsTest : public PlayerTest {
+protected:
+    // Schedules one event, which ends in thirty seconds. `rest` is its entry from the value keys on.
+    static Ref<LimitedEventData> Schedule(LimitedEvent event, const std::string& rest, const char* values) {
+        const int64_t now = JServerTime::Instance->Now();
+        const Value entry = Value::Parse("[0, " + std::to_string(now + 30'000) + ", 1, " + rest + "]");
+        const Ref<LimitedEventData> events = Add<LimitedEventData>();
+        events->ApplyData(Value::Object({{"unheard_of", Value::Array()}, {EnumName(event), entry}}), true);
+        events->ApplyValues(Value::Parse(values));
+        return events;
+    }
+};
+
+TEST_F(EventsTest, EachKindKnowsWhenItHasSomethingToClaim) {
+    const char* mileage = R"("a", "b", [10, 20], ["gold", "gold"], [1, 2])";
+    const char* board = R"("a", "b", 10, "r")";
+    const char* exchange = R"("a", "b", "c", "r", {"1": ["gold", 1, 3, "eb9", 50]})";
+    const char* recipe = R"("a", "b", "c", "r", {"1": ["gold", 1, 1, "ea14;ea14;eb14", 0]}, "d", "e")";
+    const char* growth = R"("a", "b", {"1": ["gold", 1, 1, "ulv", 99]}, "r", "g",
+                            {"1": ["gold", 1, 0, "x", 10], "2": ["gold", 1, 0, "x", 20], "3": ["gold", 1, 0, "x", 30]})";
+    const std::tuple<LimitedEvent, const char*, const char*, bool> cases[] = {
+        {use_energy, mileage, R"({"a": 20, "b": 1})", true},
+        {use_energy, mileage, R"({"a": 19, "b": 1})", false},
+        {start_use_energy, mileage, R"({"a": 99, "b": 2})", false},
+        {oh_my_pet, board, R"({"a": 10})", true},
+        {oh_my_pet, board, R"({"a": 9})", false},
+        {oh_my_pet, board, R"({"r": {"init_count": 4}})", true},
+        {bingo_quest, board, R"({"r": {"bgc": 5}})", true},
+        {bingo_quest, board, R"({"r": {"bgc": 5, "line": [6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6]}})", false},
+        {xmas_drop, exchange, R"({"b": 50})", true},
+        {xmas_drop, exchange, R"({"b": 50, "r": {"1": 3}})", false},
+        {miracle_drop, recipe, R"({"a": 2, "b": 1})", true},
+        {miracle_drop, recipe, R"({"a": 1, "b": 1})", false},
+        {start_grow_event, growth, R"({"a": 25, "g": 1})", true},
+        {start_grow_event, growth, R"({"a": 25, "g": 2})", false},
+        {pet2x, board, "{}", false},
+    };
+    for (const auto& [event, entry, values, expected] : cases)
+        EXPECT_EQ(Schedule(event, entry, values)->HasGetReward(event), expected) << EnumName(event) << values;
+}
+
+TEST_F(EventsTest, AnEventCountsDownAndEndsAtTheNextRefresh) {
+    const Ref<LimitedEventData> events = Schedule(pet2x, R"("a")", "{}");
+    EXPECT_EQ(events->GetRemainEventTimeStr(pet2x, 1, "~"), "~00:30");
+    EXPECT_EQ(events->GetRemainEventTimeStr(pet2x, 2), "00:00:30");
+    JServerTime::Instance->Init(events->EndAt.at(pet2x) + 1);
+    EXPECT_TRUE(events->IsEnable(pet2x));
+    events->Refresh();
+    EXPECT_FALSE(events->IsEnable(pet2x));
+}
+
+TEST_F(EventsTest, ThePassOffersOnlyStepsThatAreReachedAndWorthTaking) {
+    constexpr int RewardsTab = 2;
+    const Ref<LumenPassData> pass = Add<LumenPassData>();
+    EXPECT_FALSE(pass->HasGetReward(RewardsTab));
+    pass->ApplyData(R"({"hp": 2, "exp": 150, "info": {"eu": 100}})"_json);
+    EXPECT_FALSE(pass->HasGetReward(RewardsTab));
+
+    Costumes().CostumesList.push_back(MakeShared<CostumeEquipData>(CostumeEquipData{._id = "7", .cid = 7, .lv = 2}));
+    pass->ApplyData(R"({"info": {"rwds": [["costume", 702], ["costume", 703]]}})"_json);
+    EXPECT_FALSE(pass->HasGetReward(RewardsTab));
+    pass->Exp = 200;
+    EXPECT_TRUE(pass->HasGetReward(RewardsTab));
+    pass->ExpUnit = 0;
+    EXPECT_FALSE(pass->HasGetReward(RewardsTab));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "engine/widgets/text/RichText.h"
+#include "game/AccountTest.h"
+#include "game/backend/JAuth.h"
+#include "game/backend/JServerTime.h"
+#include "game/player/PlayerTest.h"
+#include "game/player/events/JEventData.h"
+#include "game/social/JChat.h"
+#include "game/social/quests/UI_Quest.h"
+#include "game/social/ranking/RankingReply.h"
+#include "services/local/LocalServices.h"
+
+namespace {
+
+class ChatTest : public AccountTest {
+protected:
+    ChatTest() { RunFrames(2); }
+
+    static JChat& Chat() { return *JChat::Instance; }
+    static std::string LastLine() { return StripRichText(Chat().GetLastChatText().value_or("nothing")); }
+};
+
+TEST_F(ChatTest, MessagesComeBackThroughTheDatabaseAsLiteralText) {
+    JUser::Instance->Nickname = "<b>Aria";
+    Chat().SendMessaging("<color=red>hi</color> <<b>size=99>all");
+    Settle();
+    EXPECT_EQ(LastLine(), "<b>Aria : hi <size=99>all");
+
+    Chat().SendSystemMessaging(SystemChatCode::ranking, "/시스템/<size=99>");
+    Settle();
+    EXPECT_EQ(LastLine(), "System : <b>Aria reached #<size=99> in System.");
+    Chat().ChatToggleNum = JChat::ShowChannel;
+    EXPECT_EQ(LastLine(), "<b>Aria : hi <size=99>all");
+}
+
+TEST_F(ChatTest, UnreadableRecordsAreSkipped) {
+    for (const char* text : {"", "none/u/n/1", "gossip/u/n/1", "get_pet/u/n/shop/1"})
+        Chat().ListenMessagesCallback(ChatData(JChat::SystemId, "", text));
+    const Value record = ToValue(ChatData("hello")).Set("text", Value::Array());
+    Local->Backend.Database("chat").Push("messages/" + Chat().nowChannelName, record);
+    Settle();
+    EXPECT_TRUE(Chat().ChannelDatas.empty());
+}
+
+TEST_F(ChatTest, AChannelChangeKeepsOnlyTheAnnouncements) {
+    Chat().ListenMessagesCallback(ChatData(JChat::SystemId, "", "upgradell/u/n/40701/5"));
+    for (int i = 0; i < 3; ++i)
+        Chat().ListenMessagesCallback(ChatData("other", "Bo", "hello"));
+    EXPECT_FALSE(Chat().IsChangeServer());
+    Chat().ChangeServer(0);
+    EXPECT_EQ(Chat().ChannelDatas.size(), 1u);
+
+    RunFrames(2);
+    for (int i = 0; i < 60; ++i)
+        Chat().ListenMessagesCallback(ChatData("other", "Bo", "hello"));
+    EXPECT_EQ(Chat().ChannelDatas.size(), 50u);
+    EXPECT_EQ(Chat().SystemChannelDatas.size(), 1u);
+}
+
+TEST_F(ChatTest, BansAreKeptAndAChannelOutOfRangeIsSearchedAnew) {
+    const ChatData rude("other", "Bo", "boo");
+    Chat().ListenMessagesCallback(rude);
+    Chat().nowChannelCnt = 99;
+    Chat().AddRemoveBan(ChatData("my own"), true);
+    Chat().AddRemoveBan(rude, true);
+    Chat().Load();
+    EXPECT_EQ(Chat().BanDic.Keys(), std::vector<std::string>{"other"});
+    EXPECT_EQ(LastLine(), "nothing");
+    EXPECT_EQ(Chat().FindDocName(Chat().nowChannelCnt), Chat().nowChannelName);
+}
+
+using RankingTest = PlayerTest;
+
+TEST_F(RankingTest, ASliceGivesRowsOutfitsAndStatistics) {
+    const std::vector<RankingEntry> entries = RankingReply::ReadSlice(R"({
+        "ranking": ["a", 1239245679, "b", 0, "odd"],
+        "user_info": ["12|A+b%20c|0|4070103007", null],
+        "user_base_info": ["a|12|A|5|4", null]})"_json,
+                                                                      RankingBoard::Infinite, 10);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Row.grade, 11);
+    EXPECT_EQ(entries[0].Row.floor, 123);
+    EXPECT_EQ(entries[0].Row.recordTime, "00:12:34");
+    EXPECT_EQ(entries[0].Row.nickname, "A b c");
+    ASSERT_EQ(entries[0].Outfit.Equipments.size(), 1u);
+    EXPECT_EQ(entries[0].Outfit.Equipments[0]->lv, 7);
+    EXPECT_EQ(entries[0].Statistics.bossCnt, 4);
+    EXPECT_EQ(entries[1].Statistics.level, 0);
+
+    RankingData own{.grade = 7};
+    RankingReply::ApplyOwnRow(own, R"({"my_score": 3799905})"_json, RankingBoard::Dimension);
+    EXPECT_EQ(own.grade, 7);
+    EXPECT_EQ(own.wbscore + " " + own.recordTime, "37 00:01:35");
+}
+
+TEST_F(GameTest, QuestsAreFilteredAndOrdered) {
+    SetTable("quest", "qid,category,type,value,t_desc,condition_type,condition_value,check_key\n"
+                      "1,normal,a,10,x,x,0,x\n2,normal,a,5,x,quest_clear,91750,x\n3,normal,a,1,x,quest_clear,91950,x\n"
+                      "4,daily,a,1,x,x,0,x\n5,daily,a,9,x,x,0,x\n91750,normal,a,1,x,x,0,hidden\n"
+                      "99901,beginner,a,1,x,x,0,bag\n99902,beginner,b,1,x,quest_clear,99901,x");
+    const Ref<JEventData> events = Add<JEventData>();
+    events->ApplyData(R"({"quests": {"a": 5}, "dquests": {"a": 2}, "done_quests": [99901], "done_dquests": [4]})"_json);
+    EXPECT_EQ(UI_Quest::GetQuestList(true, false, true), (std::vector{99902, 2, 1}));
+    EXPECT_EQ(UI_Quest::GetQuestList(false, true, false), (std::vector{5, 4}));
+    EXPECT_TRUE(UI_Quest::HasTakableQuest(true, false, true));
+    EXPECT_FALSE(UI_Quest::HasTakableQuest(false, true, false));
+    EXPECT_EQ(UI_Quest::GetCurrentNewbieQid(true), 0);
+    EXPECT_TRUE(events->GetCheckQuest("bag"));
+    EXPECT_EQ(events->GetQuestIdFromCheckKey("hidden"), "");
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "base/Files.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/backend/ScriptedServer.h"
+#include "game/player/PlayerTest.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/options/JOption.h"
+#include "game/social/quests/UI_Quest.h"
+#include "game/startup/SceneTitle2.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+namespace {
+
+void Confirm(const std::string& popup) {
+    JPopupMgr::Instance->GetPopup(popup)->ButtonOk->OnClick();
+}
+
+// The test answers the title's calls itself.
+class ScriptedTitleTest : protected ScriptedServer, public StartupTest {
+protected:
+    ScriptedTitleTest() {
+        RunFrames();
+        Local->Courier.Delay(Operation::StoreInit, 2);
+        RunSeconds(1.5f);
+        TakeOver(*Local);
+    }
+};
+
+TEST_F(AccountTest, TheLoginFillsThePlayersRecords) {
+    EXPECT_EQ(JUser::Instance->Level, 1);
+    EXPECT_TRUE(JUser::Instance->IsFirstLoginToday);
+    EXPECT_FALSE(JEquipmentData::Instance->Equipments.empty());
+    EXPECT_GT(LumenPassData::Instance->EndAt(), StartMs);
+    EXPECT_EQ(UI_Quest::GetCurrentNewbieQid(false), 99901);
+}
+
+TEST_F(AccountTest, TheLobbyRewritesDamagedPresets) {
+    JOption::Instance->Option.equippedPresetIdx = 2;
+    Files::Write(JEquipmentData::GetSaveFilePath(2), "nonsense");
+    EnterLobby();
+    EXPECT_EQ(Scenes::CurrentName(), "Lobby");
+    EXPECT_EQ(JOption::Instance->Option.equippedPresetIdx, 0);
+    EXPECT_FALSE(Files::Exists(JEquipmentData::GetSaveFilePath(2)));
+    EXPECT_TRUE(JEquipmentData::Instance->LoadPresetIdList(0));
+}
+
+TEST_F(StartupTest, AFailureConfirmedLateIsNotRetried) {
+    Local->Courier.Fail("login");
+    RunSeconds(12);
+    Confirm("net_result_error");
+    Settle();
+    EXPECT_EQ(Title()->State.GetState(), TitleState::retry_popup);
+    Confirm("warning");
+    FinishTitle();
+}
+
+TEST_F(ScriptedTitleTest, AReplyThatCannotBeAppliedOffersToQuit) {
+    RunSeconds(2);
+    ASSERT_EQ(Function, "login");
+    ExpectError("[CloudFunction] Error!");
+    Answer(JNetResult::Success, R"({"key": "k", "now": "soon"})"_json);
+    Settle();
+    EXPECT_EQ(Title()->State.GetState(), TitleState::sync_data);
+    Confirm("sync_error");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(ScriptedTitleTest, AGuestIsCarriedOverBeforeTheLogin) {
+    JOption::Instance->Option.GuestUID = "guest-1";
+    RunSeconds(2);
+    ASSERT_EQ(Function, "transfer_guest_user_data");
+    EXPECT_EQ(Request["old_uid"], Value("guest-1"));
+    Answer();
+    Settle();
+    EXPECT_EQ(Function, "login");
+    EXPECT_EQ(JOption::Instance->Option.GuestUID, "");
+}
+
+} // namespace
