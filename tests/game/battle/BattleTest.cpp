@@ -57,6 +57,7 @@ BattleTest::BattleTest() {
 
 void BattleTest::BeginStage(std::string_view waves, DungeonType type) {
     JDungeonData& run = *JDungeonData::Instance;
+    run.Clear();
     run.Create({MakeShared<DungeonNode>(DungeonNode{.idx = 0, .depth = 0, .neighbor = {1}}),
                 MakeShared<DungeonNode>(DungeonNode{.idx = 1, .depth = 1, .neighbor = {2}, .type = type}),
                 MakeShared<DungeonNode>(DungeonNode{.idx = 2, .depth = 2, .type = DungeonType::boss})});
