@@ -147,7 +147,7 @@ void JEnemy::LookAt(const Ref<JEnemy>& target) {
 }
 
 void JEnemy::SetShadow(bool isShow) {
-    if (Shadow) Shadow->Object().SetActive(isShow);
+    if (Shadow) Shadow->Object().SetActive(isShow && !IsTrap);
 }
 
 void JEnemy::SetTargetOn(bool isOn) {

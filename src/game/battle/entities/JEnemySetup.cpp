@@ -60,6 +60,17 @@ Shared<EffectObject> MakeHitBoxMarker(const CircleCollider& hitBox) {
     return marker;
 }
 
+float ShadowWidth(const JEnemy& enemy) {
+    return enemy.charInfo->ShadowSize * (enemy.IsBoss ? 1.4f : 0.65f);
+}
+
+// A ring on the floor, a little wider than the shadow.
+Ref<SceneObject> MakeTargetMark(const JEnemy& enemy) {
+    const auto mark = JPreloader::Instance->Instantiate("Char/target_mark", enemy.Object(), PreloadContainer::ingame);
+    mark->SetLocalScale(mark->LocalScale() * ShadowWidth(enemy));
+    return mark;
+}
+
 Ref<SceneObject> ShadowLayer() {
     SceneObject& map = GameMap::Instance->Object();
     const Ref<SceneObject> layer = map.Find("shadow_layer");
@@ -149,8 +160,7 @@ void JEnemy::InitUI() {
     if (UsesBossGauge() && UI_Game::Instance) UI_Game::Instance->BossGauge->Object().SetActive(true);
 
     // The hero comes here once a wave, and keeps its mark.
-    if (!TargetMark)
-        TargetMark = JPreloader::Instance->Instantiate("Char/target_mark", Object(), PreloadContainer::ingame);
+    if (!TargetMark) TargetMark = MakeTargetMark(*this);
     SetTargetOn(false);
     InitHp();
 }
@@ -182,6 +192,6 @@ void JEnemy::Init() {
 void JEnemy::InitShadow() {
     Shadow = JPreloader::Instance->Instantiate<::Shadow>("Char/shadow", ShadowLayer(), PreloadContainer::ingame);
     Shadow->Parent = this;
-    Shadow->BaseSize = charInfo->ShadowSize * (IsBoss ? 1.4f : 0.65f);
+    Shadow->BaseSize = ShadowWidth(*this);
     if (IsSummoner || IsEnemySummoner || IsTrap || IsHide) SetShadow(false);
 }

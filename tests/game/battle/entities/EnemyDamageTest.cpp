@@ -1,0 +1,161 @@
+#include "engine/physics/Collider.h"
+#include "game/battle/entities/CharacterTest.h"
+#include "game/battle/entities/GameConstant.h"
+#include "game/battle/entities/hero/JHero.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/world/MissilePool.h"
+#include "game/battle/missiles/Missile.h"
+#include "game/battle/missiles/MissileOption.h"
+#include "game/battle/skills/Skills.h"
+#include "game/player/stats/JStat.h"
+
+#include <climits>
+
+namespace {
+
+using Common::JStat;
+using Common::StatType;
+using Entity::BuffType;
+
+class EnemyDamage : public CharacterTest {
+protected:
+    // Fires a missile of the hero's that stays on the victim. The attributes go on its launcher and on itself.
+    Ref<Missile> Touch(JEnemy& victim, int64_t power, const std::string& onLauncher, const std::string& onMissile) {
+        const Ref<SceneObject> launcher = Spawn("<object><MissileOption " + onLauncher + "/>" +
+                                                "<object layer='HeroMissile' tag='missile_hero'><RigidBody/>" +
+                                                "<CircleCollider IsTrigger='true'/><Missile " + onMissile +
+                                                " PenetrationCount='1'/></object></object>");
+        const Ref<Missile> missile = launcher->FindInChildren<Missile>();
+        missile->Parent = Hero;
+        missile->Power = power;
+        missile->SetEnabled(false);
+        launcher->SetPosition(victim.Position());
+        RunFrames(5);
+        return missile;
+    }
+};
+
+TEST_F(EnemyDamage, ElementAndDefence) {
+    const struct {
+        const char *Victim, *Hit;
+        float Def;
+        int64_t Damage, Expected;
+    } cases[] = {{"none", "none", 0, 10, 10},   {"none", "ice", 100, 10, 5},
+                 {"none", "none", 9000, 10, 1}, {"ice", "fire", 0, 10, 13},
+                 {"fire", "ice", 0, 10, 7},     {"light", "ice", 0, 10, 13},
+                 {"wind", "light", 0, 10, 13},  {"fire", "wind", 25, 50, 52},
+                 {"fire", "light", 0, 10, 10},  {"none", "none", 0, 9'000'000'000, INT_MAX}};
+    for (const auto& [victimElement, element, def, damage, expected] : cases) {
+        const Ref<JEnemy> victim = MakeDummy(10'000'000'000);
+        victim->Attr = victimElement;
+        victim->SetDef(def);
+        EXPECT_EQ(Strike(*victim, damage, element), expected) << element << " on " << victimElement;
+        EXPECT_EQ(victim->Hp(), victim->MaxHp() - expected);
+    }
+}
+
+TEST_F(EnemyDamage, TheWholeChainOfAMissileHit) {
+    JStat::AddAddedValue(StatType::damage_burning, 20);
+    JStat::AddAddedValue(StatType::damage_to_normal, 10);
+    JStat::AddAddedValue(StatType::damage_up_fire, 15);
+    Hero->Cri = 100;
+    Hero->SetCriDamage(200);
+    const Ref<JEnemy> victim = MakeDummy(10'000);
+    victim->Attr = "ice";
+    victim->SetDef(25);
+    victim->Buff->AddBuff(BuffType::burning, 5, 0);
+    victim->Buff->AddBuff(BuffType::weakness, 5, 20);
+
+    Touch(*victim, 100, "BuffCritical='burning' BuffCriticalMulti='2' CriDamageMulti='1.5' AddDamagaToNormal='5'",
+          "Attr='fire' IsMainSkill='true' Buff='bleeding' BuffAliveTime='5'");
+
+    // 100 x 2 by the launcher, + 50% of options, + 20% of weakness, x 3 critical, x 1.3 by element, x 0.8 by defence.
+    EXPECT_EQ(victim->Hp(), 10'000 - 1123);
+    EXPECT_EQ(victim->DamagedCount, 1);
+    EXPECT_EQ(victim->Buff->GetBuffValue(BuffType::bleeding), 89);
+}
+
+TEST_F(EnemyDamage, AlliesAndTheCloakedAreNotHitByTheHero) {
+    const Ref<JEnemy> ally = MakeEnemy([](JEnemy& enemy) { enemy.IsSummoner = true, enemy.AliveTimer = 100; });
+    const Ref<JEnemy> cloaked = MakeEnemy();
+    cloaked->Cloaking(true);
+    Touch(*ally, 50, "", "");
+    EXPECT_EQ(ally->Hp(), TableHp);
+    EXPECT_EQ(cloaked->Hp(), TableHp);
+}
+
+TEST_F(EnemyDamage, AFixedHitSkipsEverythingAndReportsWhatItRemoved) {
+    Hero->Cri = 100;
+    Skills::Instance->DeathAdder = 100;
+    const Ref<JEnemy> victim = MakeEnemy();
+    int64_t removed = 0;
+    EXPECT_EQ(victim->SetDamage(Hero, nullptr, 70, removed, {}, true), 70);
+    EXPECT_EQ(victim->SetDamage(Hero, nullptr, 70, removed, {}, true), 70);
+    EXPECT_EQ(removed, 30);
+    EXPECT_EQ(victim->DamagedCount, 0);
+}
+
+TEST_F(EnemyDamage, InstantDeathKillsEnemiesButOnlyHitsBossesAndShieldsHard) {
+    Skills::Instance->DeathAdder = 100;
+    Hero->SetCriDamage(200);
+    const Ref<JEnemy> victim = MakeDummy();
+    Strike(*victim, 1);
+    EXPECT_EQ(victim->Hp(), 0);
+
+    const Ref<JEnemy> boss = MakeDummy();
+    boss->IsBoss = true;
+    EXPECT_EQ(Strike(*boss, 10), 20);
+    EXPECT_EQ(Strike(*boss, 10), 10);
+
+    const Ref<JEnemy> shielded = MakeDummy();
+    shielded->IsElite = true;
+    shielded->ShieldRate = 1;
+    shielded->UpgradeToShield(true);
+    Strike(*shielded, 1);
+    EXPECT_EQ(shielded->Shield, 2000);
+    EXPECT_EQ(shielded->Hp(), 1000);
+}
+
+TEST_F(EnemyDamage, ExecutionNeedsHpBelowTheThreshold) {
+    JStat::AddAddedValue(StatType::covid, 30);
+    const Ref<JEnemy> victim = MakeDummy(100);
+    victim->SetHp(30);
+    Strike(*victim, 1);
+    EXPECT_EQ(victim->Hp(), 29);
+    Strike(*victim, 1);
+    EXPECT_EQ(victim->Hp(), 0);
+}
+
+TEST_F(EnemyDamage, AnAuraLowersDefenceOnlyWhileItIsThere) {
+    const Ref<JEnemy> victim = MakeDummy();
+    victim->SetDef(100);
+    RunFrames(2);
+    victim->AddOthers(StatType::add_area_debuff_def, 20, 7);
+    victim->AddOthers(StatType::add_area_debuff_def, 75, 7);
+    EXPECT_EQ(Strike(*victim, 100), 80);
+    victim->RemoveOthersWithId(7);
+    EXPECT_EQ(Strike(*victim, 100), 50);
+}
+
+TEST_F(EnemyDamage, ACarefulBossFollowsItsHpAndAHardOneIsRaisedOnce) {
+    const Ref<JEnemy> boss = MakeBoss();
+    boss->BossSpecificity = BossSpecificityType::careful;
+    boss->SetDef(100);
+    RunFrames(2);
+    for (const auto& [hp, def] : {std::pair{100, 101}, {75, 126}, {10, 151}}) {
+        boss->SetHp(hp);
+        EXPECT_EQ(boss->EffectiveDef(), def);
+    }
+    boss->BossSpecificity = BossSpecificityType::hard;
+    boss->SetDef(100);
+    RunFrames(3);
+    EXPECT_EQ(boss->EffectiveDef(), 125);
+}
+
+TEST_F(EnemyDamage, HugeDamageOverTimeSaturates) {
+    const Ref<JEnemy> victim = MakeDummy();
+    victim->AddBuffFromMissile(BuffType::burning, 5, 0, 900'000'000'000);
+    EXPECT_EQ(victim->Buff->GetBuffValue(BuffType::burning), INT_MAX);
+}
+
+} // namespace
