@@ -36,11 +36,17 @@ struct State {
 } state;
 
 struct Binding {
-    std::vector<Key> Keys;
-    Key Negative = Key::None, Positive = Key::None;
+    std::vector<Key> Keys, Negative, Positive;
     PadAxis Stick = PadAxis::None;
 };
 using Bindings = std::map<std::string, Binding, std::less<>>;
+
+std::vector<Key> ReadKeys(pugi::xml_attribute names) {
+    std::vector<Key> keys;
+    for (const std::string& name : SplitNonEmpty(names.value(), ' '))
+        keys.push_back(ParseEnum<Key>(name));
+    return keys;
+}
 
 Bindings ReadBindings() {
     pugi::xml_document document;
@@ -49,10 +55,9 @@ Bindings ReadBindings() {
     Bindings bindings;
     for (const pugi::xml_node node : document.document_element().children()) {
         Binding& binding = bindings[node.attribute("name").value()];
-        for (const std::string& key : SplitNonEmpty(node.attribute("keys").value(), ' '))
-            binding.Keys.push_back(ParseEnum<Key>(key));
-        binding.Negative = ParseEnum<Key>(node.attribute("negative").as_string("None"));
-        binding.Positive = ParseEnum<Key>(node.attribute("positive").as_string("None"));
+        binding.Keys = ReadKeys(node.attribute("keys"));
+        binding.Negative = ReadKeys(node.attribute("negative"));
+        binding.Positive = ReadKeys(node.attribute("positive"));
         binding.Stick = ParseEnum<PadAxis>(node.attribute("stick").as_string("None"));
     }
     return bindings;
@@ -156,7 +161,8 @@ bool Input::WasButtonReleased(std::string_view name) {
 float Input::Axis(std::string_view name) {
     const Binding& binding = BindingOf(name);
     if (binding.Stick != PadAxis::None) return state.Sticks.at(static_cast<size_t>(binding.Stick));
-    return static_cast<float>(IsKeyHeld(binding.Positive) - IsKeyHeld(binding.Negative));
+    return static_cast<float>(std::ranges::any_of(binding.Positive, IsKeyHeld) -
+                              std::ranges::any_of(binding.Negative, IsKeyHeld));
 }
 
 bool Input::IsPadConnected() {

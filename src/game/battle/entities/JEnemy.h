@@ -38,7 +38,8 @@ enum class StatType : int;
 }
 namespace Entity {
 class Movement;
-}
+enum class MovementResult : int;
+} // namespace Entity
 
 class JEnemy : public JObject {
 public:
@@ -261,6 +262,8 @@ public:
     virtual void None();
     virtual void AttackIdle();
     virtual void Move();
+    // One frame of its movement. It has acted on the result, unless that is one of a pet's.
+    Entity::MovementResult DriveMovement();
     virtual void Dash();
     virtual void Stun();
     virtual void Damaged();

@@ -210,6 +210,11 @@ void JEnemy::AttackIdle() {
 }
 
 void JEnemy::Move() {
+    DriveMovement();
+    UpdateMovingMissile();
+}
+
+MovementResult JEnemy::DriveMovement() {
     const MovementResult result = RunBehaviour(*this);
     React(*this, result);
     if (state.IsFirstFrame()) {
@@ -217,7 +222,7 @@ void JEnemy::Move() {
         if (result != MovementResult::idle && result != MovementResult::attack)
             SetCharAni(CloakingOnMoving ? CharAni::move_c : CharAni::move, true);
     }
-    UpdateMovingMissile();
+    return result;
 }
 
 void JEnemy::Dash() {

@@ -3,3 +3,8 @@
 #include "engine/scene/Reflect.h"
 
 COMPONENT(Root_Hero, Component)
+
+void Root_Hero::OnCreate() {
+    SingletonAllTime::OnCreate();
+    Root = Object();
+}

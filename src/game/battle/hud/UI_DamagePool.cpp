@@ -29,3 +29,11 @@ void UI_DamagePool::RunHeal(int64_t, Vec3, const Ref<SceneObject>&) {
 void UI_DamagePool::RunDeath(Vec3, const Ref<SceneObject>&) {
     NotBuilt("UI_DamagePool::RunDeath");
 }
+
+void UI_DamagePool::RunPhoenix(Vec3, const Ref<SceneObject>&) {
+    NotBuilt("UI_DamagePool::RunPhoenix");
+}
+
+void UI_DamagePool::RunEvasion(Vec3, const Ref<SceneObject>&) {
+    NotBuilt("UI_DamagePool::RunEvasion");
+}

@@ -254,6 +254,12 @@ void Missile::ReleaseChildMissile() {
     ChildMissile->Object().SetActive(true);
 }
 
+void Missile::ReleaseHere(Missile& other) const {
+    other.Object().Tag = Object().Tag;
+    other.SetPosition(Position());
+    other.Object().SetActive(true);
+}
+
 Ref<MissileOption> Missile::Launcher() const {
     return Object().FindInParents<MissileOption>(Search::All);
 }

@@ -138,6 +138,8 @@ public:
     virtual void InitWithStart() {}
     // Cuts its own share of the wait.
     void FireImmediately() { DelayTimer += Delay; }
+    // Shows another missile of its launcher, which has been waiting hidden, at its own place.
+    void ReleaseHere(Missile& other) const;
 
     // These also turn the picture, unless LockRotation is set.
     void SetDir(Vec2 dir) override { SetDirWithAdderAngle(dir, 0); }

@@ -115,6 +115,8 @@ public:
                                      bool softPause, bool includeSpecial, bool isReset);
     Ref<JPopup> MakeSkillSelectPopupWithClear(const std::vector<std::string>& sids, const std::vector<int>& levels,
                                               bool isElite, bool softPause, bool includeSpecial, bool isReset);
+    Ref<JPopup> MakeSkillLevelupPopupForSupporter(const std::vector<std::string>& sids, const std::vector<int>& levels,
+                                                  const Completion<>& endAction);
     Ref<JPopup> MakeSkillSelectAbyssPopup(const std::vector<std::string>& sids, const std::vector<int>& levels,
                                           int selectCount, bool isFirst, bool softPause, bool isReset);
     // How a choice ends, with or without a pick. A single pick costs a skill point unless `isFirst`.

@@ -145,7 +145,7 @@ public:
     // The hit that ends an abyss run whose time is up. Nothing lessens it.
     void KillByTimeOut();
     // The HP to be left with: 1 in place of none, once in a run, for a hero with the spirit option.
-    int64_t ApplySpiritOption(int64_t hp, bool& isSpirit);
+    int64_t ApplySpiritOption(int64_t left, bool& isSpirit);
     void RunCounter();
     void RunRevenge(const Ref<JEnemy>& target);
     void RunRevenge(const Ref<JEnemy>& target, int64_t damage);
@@ -182,7 +182,6 @@ private:
     void OnPhysicsStep() override { UpdateStat(); }
 
     void RunHeroState();
-    void ShowSteering();
     void BeginAppearing();
 
     float UserLevelFactor() const { return 1 + 0.01f * float(UserLevel - 1); }
@@ -191,6 +190,7 @@ private:
     float ComputeCriDamage() const;
     float ComputeCri() const;
     float ComputeDef() const;
+    void EnterMainLauncherStat();
 
     void AddMainSkillOfEquipment();
     void RestoreChapterRun();
@@ -203,15 +203,16 @@ private:
     void AddMainPool(int cnt);
     void AddSubPool(const Ref<MissileOption>& launcher, int cnt);
     void AddAppendedSkillPool();
-    void AddPassiveSkillPool(int passiveSkillId);
+    void AddPassiveSkillPool(const std::string& sid);
     void RefillMainSkillSummons();
     Ref<MissileOption> LoadSkillLauncher(std::string_view sid, std::string_view path);
 
     void Shoot();
     int64_t PowerOfEachShot() const;
 
-    int64_t TakeHit(Missile& missile, const Collider& body);
-    void Evade();
+    int64_t TakeHit(Missile& missile, const Collider& missileBody);
+    bool AvoidHit();
+    void ShowHp();
     int64_t ReducedDamage(const JEnemy& attacker, const Ref<Missile>& missile, int64_t damage, bool fixedDamage);
     void LoseHp(int64_t damage, bool fixedDamage, bool changeToDamaged);
 

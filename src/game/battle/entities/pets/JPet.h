@@ -8,10 +8,6 @@
 
 class JHero;
 
-namespace Entity {
-enum class MovementResult : int;
-}
-
 class JPet : public JEnemy {
 public:
     enum class FindResult { first_Wall, first_Enemey, not_Find, None };
@@ -51,7 +47,7 @@ public:
     void DecideNextAttack() override;
     // Fires the skill that goes off by itself, if the pet has one.
     void UpdateIdleOption();
-    void SetEachSkillCumstomValue(const Ref<Missile>& missile, int idx);
+    void SetEachSkillCumstomValue(const Ref<Missile>& missile);
     void OnTriggerStay(Collider& other) override {}
 
     float CriDamage() const override;
@@ -82,14 +78,15 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    void AddAttackPool(const Ref<MissileOption>& launcher, int cnt);
+    // The key under which it holds a movement.
+    static std::string KeyOf(MovementType type);
+
+    Ref<MissileOption> PrivateCopyOf(const Ref<MissileOption>& launcher);
+    void AddAttackPool(const Ref<MissileOption>& source, int cnt);
     void AddDyingPool();
     void AddMovingPool();
 
     void RunPetState();
-    void React(Entity::MovementResult result);
-    void BeginAttack();
-    void SwitchMovementTo(MovementType type);
     void TakeAim(bool isMelee);
     void Launch();
     void EndAttackWithAnimation();
@@ -97,4 +94,7 @@ private:
     bool HasValidTarget() const;
     void ComeBackBeforeFighting();
     FindResult FindFirstOnLine(const JEnemy& target, float radius, LayerMask layers) const;
+
+    // Hidden; holds its own copies of its launchers.
+    Ref<SceneObject> templateShelf;
 };

@@ -49,3 +49,11 @@ void JPopupMgr::FinishMultiSelect(const Ref<JPopup>& popup) {
     IsLevelUp = false;
     popup->TryDestroy();
 }
+
+Ref<JPopup> JPopupMgr::MakeSkillLevelupPopupForSupporter(const std::vector<std::string>& sids,
+                                                         const std::vector<int>& levels,
+                                                         const Completion<>& endAction) {
+    NotBuilt("JPopupMgr::MakeSkillLevelupPopupForSupporter");
+    endAction();
+    return nullptr;
+}

@@ -8,4 +8,5 @@ public:
     // In percent.
     int ValuePowerUp = 0;
     float ValueSpeedUp = 0;
+    bool IsFever = false;
 };

@@ -24,4 +24,6 @@ private:
 
     void UpdateWindow();
     void Pull();
+
+    bool hasReleasedSubMissile = false;
 };

@@ -43,7 +43,7 @@ private:
     void DriveOwner();
     void RunBack();
 
-    Vec3 startPos;
+    Vec3 startPos; // the owner's
     float latestDistance = 0;
     float TriggerTimer = 0, TracingPeriodTimer = 0;
 };

@@ -1,0 +1,151 @@
+#include "game/battle/entities/movement/BossPatternController.h"
+
+#include "base/Random.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "game/backend/JConfig.h"
+#include "game/battle/entities/JEnemy.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/battle/missiles/MissileOption.h"
+#include "game/framework/JLog.h"
+#include "game/framework/JRandom.h"
+
+#include <cmath>
+
+using Entity::MovementResult;
+
+RECORD(AttackPattern, Delay, Pattern, MovingSpeed, OrgMovingSpeed, TeleportMovement, MoveToFixedPos, TargetPos,
+       MoveByRandom, RandomMovingDistance, TracingTarget, TargetRefreshPeriod, TargetRange, MaxTracingTime, SliceDaikon)
+RECORD(AttackPatternList, Patterns)
+RECORD(AppearPattern, AppearAni, AppearParticle)
+COMPONENT(BossPatternController, Component, PatternSet, IsBigBoss, appearPattern)
+
+namespace {
+
+// There the boss searches no paths, and walks straight at its target.
+bool IsDodgeMode() {
+    return GameMgr::Instance->IsDodgeMode;
+}
+
+Vec2 RandomPointOnCircle(float radius) {
+    const float x = Random::Range(-radius, radius);
+    const float side = Random::Range(0, 2) == 0 ? 1 : -1;
+    return {x, side * std::sqrt(radius * radius - x * x)};
+}
+
+} // namespace
+
+void BossPatternController::InitPattern() {
+    if (DoneSetIdxes.size() == PatternSet.size()) DoneSetIdxes.clear();
+    CurSetIdx = Common::JRandom::SelectNumberInRange(0, Count(PatternSet) - 1, DoneSetIdxes);
+    DoneSetIdxes.push_back(CurSetIdx);
+    CurPatternIdx = 0;
+    CurPattern = At(At(PatternSet, CurSetIdx).Patterns, 0);
+    JLog::Simple(!JConfig::Instance || JConfig::Instance->IsDev, "Init pattern! {0}", CurSetIdx);
+}
+
+void BossPatternController::NextPattern() {
+    ++CurPatternIdx;
+    if (CurSetIdx >= 0 && IsIndexOf(PatternSet[CurSetIdx].Patterns, CurPatternIdx))
+        CurPattern = PatternSet[CurSetIdx].Patterns[CurPatternIdx];
+    else
+        InitPattern();
+}
+
+MovementResult BossPatternController::UpdateMovement(bool isFirstFrame, bool) {
+    if (isFirstFrame) {
+        if (!CurPattern) InitPattern();
+        if (!CurPattern->MoveByRandom && !CurPattern->MoveToFixedPos && !CurPattern->TracingTarget)
+            return StopWith(AttackIfAny());
+        InitTargetPos();
+        RefreshTarget();
+        TracingTimer = TargetingTimer = 0;
+    }
+    if (CurPattern->TracingTarget && !UpdateTracing())
+        return StopWith(CurPattern->SliceDaikon ? AttackIfAny() : MovementResult::idle);
+    if (IsArrived()) {
+        route.DropWaypoint();
+        if (route.WaypointCount() == 0) return StopWith(AttackIfAny());
+        RefreshTarget();
+    }
+    if (IsBigBoss) return AttackIfAny();
+
+    const bool isStriking = !Parent->IsBoss && Parent->CurMissile && Parent->CurMissile->IsMeleeAttack;
+    if (!isStriking) Parent->Move(CurPattern->MovingSpeed);
+    return MovementResult::moving;
+}
+
+bool BossPatternController::UpdateTracing() {
+    TracingTimer += Time::Delta;
+    TargetingTimer += Time::Delta;
+    if (TargetingTimer >= CurPattern->TargetRefreshPeriod) {
+        TargetingTimer -= CurPattern->TargetRefreshPeriod;
+        InitTargetPos();
+        RefreshTarget();
+    }
+    return TracingTimer < CurPattern->MaxTracingTime;
+}
+
+MovementResult BossPatternController::AttackIfAny() const {
+    return CurPattern->Pattern >= 0 ? MovementResult::attack : MovementResult::idle;
+}
+
+MovementResult BossPatternController::StopWith(MovementResult result) {
+    Parent->Stop();
+    return result;
+}
+
+Vec3 BossPatternController::ChooseGoal() const {
+    if (IsDodgeMode()) return Parent->Target->GetPos();
+    if (CurPattern->TracingTarget) return Parent->Target->GetPos(true);
+    if (CurPattern->MoveByRandom) return Parent->GetPos() + RandomPointOnCircle(CurPattern->RandomMovingDistance);
+    return CurPattern->TargetPos;
+}
+
+void BossPatternController::InitTargetPos() {
+    TargetPos = ChooseGoal();
+    if (!IsDodgeMode()) route.Plan(*Parent, TargetPos, CurPattern->TargetRange);
+}
+
+void BossPatternController::RefreshTarget() {
+    if (IsDodgeMode())
+        route.AimAt(*Parent, TargetPos);
+    else
+        route.Aim(*Parent);
+}
+
+bool BossPatternController::IsArrived() {
+    if (IsDodgeMode()) return Distance(Parent->GetPos().XY(), TargetPos.XY()) <= float(Parent->AttackRange);
+    return route.IsArrived(Parent->GetPos());
+}
+
+std::vector<Shared<AttackPattern>> BossPatternController::AllPatterns() const {
+    std::vector<Shared<AttackPattern>> patterns;
+    for (const AttackPatternList& set : PatternSet)
+        Append(patterns, set.Patterns);
+    return patterns;
+}
+
+void BossPatternController::UpgradeSpeed(float speed) {
+    for (const Shared<AttackPattern>& pattern : AllPatterns())
+        pattern->MovingSpeed += speed;
+}
+
+void BossPatternController::DecDelay(float val) {
+    for (const Shared<AttackPattern>& pattern : AllPatterns())
+        pattern->Delay -= val;
+}
+
+// The two bosses rest for different times, so that they do not attack together.
+void BossPatternController::UpgradeDoubleBoss(bool firstBoss) {
+    DecDelay(firstBoss ? -4 : -1);
+    UpgradeSpeed(2);
+}
+
+void BossPatternController::UpgradeSpeedForLevel(int step, bool first) {
+    for (const Shared<AttackPattern>& pattern : AllPatterns()) {
+        if (first) pattern->OrgMovingSpeed = pattern->MovingSpeed;
+        const float original = pattern->OrgMovingSpeed;
+        pattern->MovingSpeed = step == -1 ? original + 2 : (0.2f * float(step) + 2) * original;
+    }
+}

@@ -1,0 +1,188 @@
+#include "game/battle/entities/movement/JPath.h"
+
+#include "base/Lists.h"
+#include "engine/tilemap/Tilemap.h"
+#include "game/battle/entities/Pools.h"
+#include "game/battle/flow/GameMgr.h"
+
+#include <tuple>
+
+namespace Entity {
+namespace {
+
+constexpr int UsualSearchCount = 100;
+// So many enemies move at once in the dimension mode that their searches are cut short.
+constexpr int DodgeSearchCount = 25;
+constexpr int HopelessRoundCount = 90;
+
+bool AnyHasTile(const std::vector<Ref<Tilemap>>& tilemaps, int x, int y) {
+    for (const Ref<Tilemap>& tilemap : tilemaps)
+        if (tilemap->HasTile({x, y})) return true;
+    return false;
+}
+
+JGridF* FindNode(const std::vector<Shared<JGridF>>& nodes, int x, int y) {
+    for (const Shared<JGridF>& shared : nodes) {
+        JGridF* node = shared.Get();
+        if (node->x == x && node->y == y) return node;
+    }
+    return nullptr;
+}
+
+bool IsMorePromising(const JGridF& a, const JGridF& b) {
+    return a.f != b.f ? a.f < b.f : std::tie(a.h, a.x, a.y) < std::tie(b.h, b.x, b.y);
+}
+
+void ReturnNodes(std::vector<Shared<JGridF>>& nodes) {
+    for (Shared<JGridF>& node : nodes)
+        JGridPool::Push(std::move(node));
+    nodes.clear();
+}
+
+} // namespace
+
+Shared<JPath> JPath::Create() {
+    return JPathPool::Pop();
+}
+
+void JPath::Init() {
+    ReturnNodes(done);
+    ReturnNodes(doing);
+    paths.clear();
+    worldPaths.clear();
+    maps.clear();
+    openedMaps.clear();
+    unreachableMaps.clear();
+    startX = startY = endX = endY = minH = 0;
+    IsNoWay = false;
+    MaxSearchCount = GameMgr::Instance && GameMgr::Instance->IsDodgeMode ? DodgeSearchCount : UsualSearchCount;
+}
+
+bool JPath::HasTile(int x, int y) const {
+    return AnyHasTile(maps, x, y);
+}
+
+bool JPath::IsOpendTile(int x, int y) const {
+    return AnyHasTile(openedMaps, x, y);
+}
+
+bool JPath::IsStandTile(int x, int y) const {
+    return AnyHasTile(unreachableMaps, x, y);
+}
+
+Vec2Int JPath::CellAt(Vec3 position) const {
+    return At(maps, 0)->WorldToCell(position);
+}
+
+Vec3 JPath::WorldPos(Vec2Int cell) const {
+    return At(maps, 0)->CellToWorld(cell) + TILE_CENTER_OFFSET;
+}
+
+void JPath::Start(int x, int y, int toX, int toY, int range) {
+    startX = x;
+    startY = y;
+    endX = toX;
+    endY = toY;
+    minH = range;
+
+    bool hasArrived = Travel(CreateGrid(x, y, nullptr));
+    int round = 0;
+    while (!hasArrived && round < MaxSearchCount) {
+        ++round;
+        if (doing.empty()) break;
+        hasArrived = Travel(TakeMostPromising());
+    }
+    IsNoWay = round >= HopelessRoundCount;
+    RecordWorldPathes(*done.back());
+}
+
+int JPath::CalcGFrom(int fromX, int fromY, int toX, int toY) {
+    const int dx = Abs(toX - fromX), dy = Abs(toY - fromY);
+    const int diagonals = Min(dx, dy);
+    return diagonals * G_DIA + (dx + dy - 2 * diagonals) * G;
+}
+
+// It overestimates diagonals, which trades the shortest way for a quicker search.
+int JPath::CalcH(int x, int y) const {
+    return G * (Abs(endX - x) + Abs(endY - y));
+}
+
+Shared<JGridF> JPath::CreateGrid(int x, int y, const JGridF* parent) const {
+    const int g = parent ? parent->g + CalcGFrom(parent->x, parent->y, x, y) : 0;
+    const int h = CalcH(x, y);
+    const Shared<JGridF> node = JGridPool::Pop();
+    *node = {x, y, g, h, g + h, parent ? parent->x : x, parent ? parent->y : y};
+    return node;
+}
+
+Shared<JGridF> JPath::TakeMostPromising() {
+    Shared<JGridF>* best = &doing.front();
+    for (Shared<JGridF>& node : doing)
+        if (IsMorePromising(*node, **best)) best = &node;
+    std::swap(*best, doing.back());
+    const Shared<JGridF> taken = std::move(doing.back());
+    doing.pop_back();
+    return taken;
+}
+
+bool JPath::Travel(const Shared<JGridF>& node) {
+    done.push_back(node);
+    if (node->x != endX || node->y != endY) {
+        GetEnableGrid(*node);
+        return false;
+    }
+    if (minH < node->h) PrependToResult({endX, endY});
+    return true;
+}
+
+// A diagonal step never cuts a corner.
+bool JPath::CanStep(const JGridF& from, int dx, int dy) const {
+    if (HasTile(from.x + dx, from.y + dy)) return false;
+    return dx == 0 || dy == 0 || !(HasTile(from.x + dx, from.y) || HasTile(from.x, from.y + dy));
+}
+
+void JPath::GetEnableGrid(const JGridF& cur) {
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int x = cur.x + dx, y = cur.y + dy;
+            if (FindNode(done, x, y) || !CanStep(cur, dx, dy)) continue;
+            JGridF* known = FindNode(doing, x, y);
+            const int cost = cur.g + CalcGFrom(cur.x, cur.y, x, y);
+            if (!known)
+                doing.push_back(CreateGrid(x, y, &cur));
+            else if (cost <= known->g)
+                *known = {x, y, cost, known->h, cost + known->h, cur.x, cur.y};
+        }
+    }
+}
+
+void JPath::RecordWorldPathes(const JGridF& last) {
+    for (const JGridF* node = &last; node->x != startX || node->y != startY;
+         node = FindNode(done, node->parent_x, node->parent_y))
+        if (node->h >= minH) PrependToResult({node->x, node->y});
+}
+
+void JPath::PrependToResult(Vec2Int cell) {
+    paths.insert(paths.begin(), cell);
+    worldPaths.insert(worldPaths.begin(), WorldPos(cell));
+}
+
+std::vector<Vec3> JPath::GetAroundTileWorldPos(int x, int y, int dist, bool isUnreachable,
+                                               const std::vector<Vec2Int>& excepts) const {
+    std::vector<Vec3> positions;
+    for (int dy = -dist; dy <= dist; ++dy) {
+        for (int dx = -dist; dx <= dist; ++dx) {
+            const Vec2Int cell{x + dx, y + dy};
+            if ((dx == 0 && dy == 0) || Contains(excepts, cell)) continue;
+            const bool isBarred = isUnreachable ? IsStandTile(cell.X, cell.Y) : HasTile(cell.X, cell.Y);
+            if (!isBarred && IsOpendTile(cell.X, cell.Y)) positions.push_back(WorldPos(cell));
+        }
+    }
+    return positions;
+}
+
+std::vector<Vec3> JPath::GetAroundTileWorldFixedPos(int x, int y, int dist) const {
+    return {WorldPos({x + dist, y - dist})};
+}
+
+} // namespace Entity

@@ -1,0 +1,5 @@
+#include "game/battle/hud/results/JPopup_MerchantShop.h"
+
+#include "engine/scene/Reflect.h"
+
+COMPONENT(JPopup_MerchantShop, JPopup)

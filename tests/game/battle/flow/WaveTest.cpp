@@ -1,0 +1,253 @@
+#include "base/Lists.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/ScriptedServer.h"
+#include "game/battle/BattleTest.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/flow/world/GameMap.h"
+#include "game/battle/flow/world/Portal.h"
+#include "game/battle/hud/results/UI_BossBattleResult.h"
+#include "game/battle/hud/results/UI_GameResult.h"
+#include "game/battle/modes/AbyssData.h"
+#include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/skills/DpsData.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+class WaveTest : protected ScriptedServer, public BattleTest {
+protected:
+    WaveTest() {
+        TakeOver(*Local);
+        AddAsset("scenes/Stages.xml", "<scene/>");
+    }
+
+    static JDungeonData& Chapter() { return *JDungeonData::Instance; }
+    static BattleDataMgr& Modes() { return *BattleDataMgr::Instance; }
+
+    // Starts the fight of any mode without waiting for its questions and cards.
+    static void SkipGate() {
+        LoadBattle();
+        for (const std::string& name : JPopupMgr::Instance->Popups.Keys())
+            JPopupMgr::Instance->RemovePopup(name, true);
+        Game().PauseAllObjects(false, false);
+        Game().IsClear = false;
+        Game().State.ChangeStateForced(GameState::start);
+        RunFrames(2);
+    }
+
+    static void EnterPortal() {
+        ASSERT_TRUE(RunUntil([] { return Game().Portal && Hero().state.GetState() > CharState::stopped; }));
+        Hero().Holder().SetPosition(Game().Portal->Position());
+    }
+
+    // The server refuses, and the player confirms the error some seconds later.
+    void FailAndRetry() {
+        Answer(JNetResult(9999));
+        Function.clear();
+        RunSeconds(0.5f);
+        ASSERT_FALSE(JPopupMgr::Instance->Popups.empty());
+        JPopupMgr::Instance->Popups.Values().back()->ButtonOk->OnClick();
+        ASSERT_TRUE(RunUntil([&] { return !Function.empty(); }));
+    }
+};
+
+TEST_F(WaveTest, AStageRunsThroughItsWavesToTheUpload) {
+    Local->Analytics.SetCollectionEnabled(true);
+    BeginStage("1, 1");
+    LoadBattle();
+    const Ref<JHero> hero = Game().Hero;
+    Game().Gold = 70;
+    EnterPortal();
+    ASSERT_TRUE(RunUntil([] { return GameMgr::Instance && Game().DonePrepare && Game().Wave == 2; }));
+    EXPECT_EQ(Game().Hero, hero);
+    EXPECT_EQ(Game().Gold, 70);
+
+    EnterPortal();
+    EXPECT_TRUE(Game().Portal->ObjComplete->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return Function == "finish_game"; }));
+    EXPECT_EQ(Request["clear"].AsInt(), 1);
+    EXPECT_EQ(Request["gold"].AsInt(), 70);
+
+    // Even a reply with nothing in it leaves a way out.
+    Answer();
+    RunFrames(2);
+    Scenes::FindComponent<UI_GameResult>()->ButtonOK->OnClick();
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Stages"; }));
+    EXPECT_FALSE(hero);
+    EXPECT_TRUE(Contains(Local->Analytics.Lines.Recent(), "event EventStClear"));
+}
+
+TEST_F(WaveTest, TheLastKillOpensThePortal) {
+    PlaceOnMap(R"(<object name="10101" x="3"/><object name="10101" x="4"/>)");
+    LoadBattle();
+    ASSERT_EQ(Count(Game().Enemies), 2);
+    ASSERT_TRUE(RunUntilState(GameState::start));
+    RunSeconds(2);
+    EXPECT_FALSE(Game().Portal);
+    Game().KillAllEnemy();
+    ASSERT_TRUE(RunUntilState(GameState::finish));
+    EXPECT_TRUE(Game().Portal);
+    EXPECT_EQ(Game().QuestDiedMonsterCount, 2);
+}
+
+TEST_F(WaveTest, ABonusStageEndsWithABoxThatDoublesItsGold) {
+    BeginStage("1", DungeonType::bonus_gold);
+    StartFight();
+    Game().Gold = 300;
+    Game().CheckAllEnemyDied();
+    ASSERT_TRUE(RunUntilState(GameState::bonus_box));
+    RunSeconds(4);
+    Hero().Holder().SetPosition(GameMap::Instance->PortalPos->Position());
+    ASSERT_TRUE(RunUntilState(GameState::finish));
+    EXPECT_EQ(Game().Gold, 600);
+}
+
+TEST_F(WaveTest, WithoutTheMapScreenAClearedStageLeadsStraightToTheNext) {
+    JGamePlay::Instance->IsSkipStageSelect = JGamePlay::Instance->IsAutoNextPlay = true;
+    BeginStage("1");
+    LoadBattle();
+    const Ref<JHero> hero = Game().Hero;
+    Game().Gold = 70;
+    DpsData::AddDamage("burning", 5);
+    ASSERT_EQ(DpsData::Instance->GetTotalDamage(), 5);
+    ASSERT_TRUE(RunUntil([&] { return Function == "finish_game"; }));
+    EXPECT_EQ(Request["gold"].AsInt(), 0);
+    Answer();
+    ASSERT_TRUE(RunUntil([&] { return !hero && GameMgr::Instance && Game().DonePrepare; }));
+    EXPECT_EQ(JGamePlay::Instance->CurFloor, 3);
+    EXPECT_EQ(Chapter().DropData.gold, 70);
+    EXPECT_EQ(DpsData::Instance->GetTotalDamage(), 0);
+}
+
+TEST_F(WaveTest, TheNearestEnemyIsTheFirstListedAmongEquals) {
+    StartFight();
+    const Ref<JEnemy> left = SpawnEnemy(Slime, {-1, 0}), right = SpawnEnemy(Slime, {1, 0});
+    EXPECT_EQ(Game().GetNearestEnemy({}, 1), left);
+    EXPECT_EQ(Game().GetNearestEnemy({}, 1, {left->Idx}), right);
+    EXPECT_FALSE(Game().GetNearestEnemy({}, 0.9f));
+}
+
+TEST_F(WaveTest, AChapterRunBuysOneRevivalAndTheNextDeathEndsIt) {
+    JUser::Instance->Fcash = 50;
+    StartFight();
+    Game().HeroDied();
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale, 0);
+    const Ref<JPopup> offer = JPopupMgr::Instance->GetPopup("resurrection_ad");
+    EXPECT_EQ(offer->TextYesButton->GetText(), "50");
+    offer->ButtonYes->OnClick();
+    EXPECT_EQ(Function, "use_cash");
+    Answer();
+    RunSeconds(1);
+    EXPECT_EQ(Game().ResurrectionCount, 1);
+    EXPECT_EQ(Time::Scale, 1);
+
+    Game().HeroDied();
+    ASSERT_TRUE(RunUntil([&] { return Function == "finish_game"; }));
+    EXPECT_EQ(Request["clear"].AsInt(), 0);
+    EXPECT_EQ(JGamePlay::Instance->resultTitleType, TypeOfResultTitle::DIE);
+}
+
+TEST_F(WaveTest, ClosingTheOfferOfRevivalIsADefeat) {
+    JUser::Instance->AdViewCount = 3;
+    StartFight();
+    Game().HeroDied();
+    RunFrames(2);
+    JPopupMgr::Instance->GetPopup("resurrection")->TryDestroy();
+    EXPECT_TRUE(RunUntil([&] { return Function == "finish_game"; }));
+}
+
+TEST_F(WaveTest, AGiveUpThatIsRetriedIsStillAGiveUp) {
+    Local->Analytics.SetCollectionEnabled(true);
+    StartFight();
+    Game().FinishChapter(false, true);
+    FailAndRetry();
+    EXPECT_EQ(Request["is_giveup"].AsInt(), 1);
+    Answer();
+    EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Stages"; }));
+    EXPECT_TRUE(Chapter().IsCleared);
+    EXPECT_FALSE(Contains(Local->Analytics.Lines.Recent(), "event EventStClear"));
+}
+
+TEST_F(WaveTest, ARetriedInfiniteUploadKeepsItsPlayTime) {
+    PlaceOnMap(R"(<object repeat="6" x="{n}"><EnemyRegenPoint/></object>)");
+    InfiniteData::Instance->Init();
+    for (const std::string& eid : InfiniteData::Instance->EnemyCandidates)
+        EnsureFigure(eid);
+    Modes().StartInfinite();
+    SkipGate();
+    EXPECT_GE(Count(Game().Enemies), 3 * 4);
+    Game().RegenEnemyForInfinite();
+    RunFrames(30);
+    EXPECT_GE(Count(Game().WaveEnemies), 4);
+
+    Game().PauseAllObjects(true, false);
+    Game().FinishInfiniteGameToFunc();
+    const Value record = Request["record"];
+    FailAndRetry();
+    EXPECT_EQ(Request["record"], record);
+    Answer();
+    RunFrames(2);
+    EXPECT_TRUE(Scenes::FindComponent<UI_GameResult>());
+    EXPECT_EQ(Modes().CurBattleType, BattleType::dungeon);
+}
+
+TEST_F(WaveTest, TheAbyssTimeOutSparesAHeroWhoHasNobodyLeftToFight) {
+    AbyssData::Instance->CurStage = 1;
+    Modes().StartAbyssMode();
+    SkipGate();
+    JServerTime::Instance->Init(JServerTime::Instance->Now() + 200'000);
+    RunFrames(2);
+    EXPECT_TRUE(Game().IsTimeOver);
+    EXPECT_GT(Hero().Hp(), 0);
+
+    Chapter().AddExceptSkill("7101");
+    Game().FinishAbyssGameToFunc(false);
+    EXPECT_EQ(Function, "abyss_finish");
+    EXPECT_TRUE(Chapter().ExceptSkills.empty());
+    Answer(JNetResult::Success, Value::Parse(R"({"added_pet": {"61001": 2}})"));
+    RunFrames();
+    EXPECT_EQ(Scenes::FindComponent<UI_GameResult>()->boxItems.at(0).itemType, "pet_nd");
+}
+
+TEST_F(WaveTest, AWorldBossBattleIsUploadedEvenWithoutItsBoss) {
+    BossBattleData::Instance->CurBossMode = BossMode::world;
+    Modes().StartBossBattleMode();
+    SkipGate();
+    Game().BossLevel = 7;
+    Game().KillAllEnemy();
+    Game().CalcBossLevel();
+    Game().FinishBossBattle();
+    EXPECT_EQ(Function, "boss_world_finish");
+    EXPECT_EQ(Request["boss_lv"].AsInt(), 7);
+    Answer();
+    RunFrames();
+    EXPECT_TRUE(Scenes::FindComponent<UI_BossBattleResult>());
+}
+
+TEST_F(WaveTest, TheDimensionModeAsksItsDifficultyAndKeepsSendingEnemies) {
+    PlaceOnMap(R"(<object repeat="4" x="{n}" y="1"><EnemyRegenPoint/></object>)");
+    for (const auto* kinds : {&DodgeData::EnemyIds, &DodgeData::BossEnemyIds, &DodgeData::NonDieEnemyIds})
+        for (const std::string& eid : *kinds)
+            EnsureFigure(eid);
+    EnsureFigure("60107"); // summoned
+    Modes().StartDodgeMode();
+    LoadBattle();
+    RunFrames(2);
+    DodgeData::Instance->Lv = 2; // no cards
+    JPopupMgr::Instance->GetPopup("ask_skip")->TransformSlots.at(4)->GetComponent<Button>()->OnClick();
+    EXPECT_EQ(DodgeData::Instance->CurDiff, DodgeDiff::difficulty);
+    EXPECT_EQ(Time::Scale, 1);
+
+    ASSERT_TRUE(RunUntil([] { return Count(Game().WaveEnemies) >= DodgeData::RegenEnemyCount; }));
+    Game().HeroDied();
+    ASSERT_TRUE(RunUntil([&] { return Function == "finish_dimension"; }));
+    Answer();
+    RunFrames(2);
+    EXPECT_TRUE(Scenes::FindComponent<UI_GameResult>());
+}
