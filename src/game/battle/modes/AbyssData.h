@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/battle/modes/BattleData.h"
+#include "rules/ModeRules.h"
 
 struct AbyssClearReward {
     int ss = 0;
@@ -17,10 +18,10 @@ struct AbyssChestReward {
 
 class AbyssData : public ModeRecord<AbyssData> {
 public:
-    static constexpr int UnlockAbyssNormalChapter = 1;
+    static constexpr int UnlockAbyssNormalChapter = ModeRules::AbyssOpensAt;
     static constexpr int MaxWave = 5;
-    static constexpr int MaxStage = 252;
-    static constexpr int ENERGY_PER_PLAYING_ONCE = 10; // once the free plays are used up
+    static constexpr int MaxStage = ModeRules::LastAbyssStage;
+    static constexpr int ENERGY_PER_PLAYING_ONCE = ModeRules::AbyssEnergy; // once the free plays are used up
     static constexpr float TIME_LIMIT = 180;
     static constexpr int SelectSkillCount = 3;
     static constexpr float SelectCardSize = 0.85f;

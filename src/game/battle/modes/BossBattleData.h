@@ -4,6 +4,7 @@
 
 #include "game/battle/modes/BattleData.h"
 #include "game/battle/modes/BossMode.h"
+#include "rules/ModeRules.h"
 
 // Bonus options of the world boss: rows of the table "option", and the value of each.
 struct WorldBossData {
@@ -13,12 +14,14 @@ struct WorldBossData {
 
 class BossBattleData : public ModeRecord<BossBattleData> {
 public:
-    static constexpr int UnlockEliteHardChapter = 1, UnlockDoubleHardChapter = 1, UnlockWorldHardChapter = 3;
+    static constexpr int UnlockEliteHardChapter = ModeRules::EliteOpensAt,
+                         UnlockDoubleHardChapter = ModeRules::DoubleOpensAt,
+                         UnlockWorldHardChapter = ModeRules::WorldBossOpensAt;
     static constexpr int WORLD_BOSS_MAX_OPTION_SLOT = 4;
-    static constexpr int ENERGY_PER_ELITE_PLAYING_ONCE = 10;
+    static constexpr int ENERGY_PER_ELITE_PLAYING_ONCE = ModeRules::BossEnergy;
     static constexpr float BOSS_TIME_LIMIT = 120, WORLD_BOSS_TIME_LIMIT = 180;
     static constexpr int FIGHT_BOSS_EVENT_MAX_KILLCOUNT = 5;
-    static constexpr int SCORE_SEPARATE = 1000; // raw points to a shown point
+    static constexpr int SCORE_SEPARATE = ModeRules::DamagePerPoint; // raw points to a shown point
     static constexpr int64_t BonusCoinArray[] = {10, 30, 100};
 
     // In shown points, by boss id and under "double".

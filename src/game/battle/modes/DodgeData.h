@@ -4,18 +4,19 @@
 
 #include "game/battle/modes/EndlessData.h"
 #include "game/framework/StateMachine.h"
+#include "rules/ModeRules.h"
 
 ENUM(DodgeState, playing, skill_levelup)
 ENUM(DodgeDiff, normal, difficulty, hell1, hell2, hell3)
 
 class DodgeData : public ModeRecord<DodgeData, EndlessData> {
 public:
-    static constexpr int UnlockDimensionNormalChapter = 5;
+    static constexpr int UnlockDimensionNormalChapter = ModeRules::DimensionOpensAt;
     static constexpr int MaxHeroPower = 30; // the hero's highest level in a run
     static constexpr float GameOverTimer = 10;
     // With this many alive the run no longer counts for the ranking.
     static constexpr int MaxEnemyCount = 30, MaxBossEnemyCount = 5;
-    static constexpr int MaxTime = 100000; // the server packs a result as score * MaxTime + time
+    static constexpr int MaxTime = ModeRules::DimensionScoreUnit; // the server packs a result as score * MaxTime + time
     // How many of each kind are made before the fight.
     static constexpr int PreCreateCount = 15, PreBossCreateCount = 1, PreNonDieCreateCount = 1;
     static constexpr int RegenEnemyCount = 3;      // a spawn

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/battle/modes/EndlessData.h"
+#include "rules/ModeRules.h"
 
 // The contents of the continue file.
 struct InfSaveData {
@@ -16,7 +17,7 @@ struct InfSaveData {
 
 class InfiniteData : public ModeRecord<InfiniteData, EndlessData> {
 public:
-    static constexpr int UnlockInfiniteNormalChapter = 3;
+    static constexpr int UnlockInfiniteNormalChapter = ModeRules::InfiniteOpensAt;
     static constexpr int MaxHeroPower = 11; // the hero's highest level in a run
 
     InfiniteData();

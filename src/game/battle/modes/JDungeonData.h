@@ -7,6 +7,7 @@
 #include "game/battle/modes/BattleData.h"
 #include "game/battle/modes/DropData.h"
 #include "game/battle/modes/EChapterBonusType.h"
+#include "rules/ModeRules.h"
 
 class Sprite;
 
@@ -28,11 +29,12 @@ using DungeonNodes = std::vector<Shared<DungeonNode>>;
 
 class JDungeonData : public ModeRecord<JDungeonData> {
 public:
-    static constexpr int MAX_STAGE = 19;                      // chapters to a difficulty
-    static constexpr int ENERGY_PER_PLAYING_ONCE = 2;         // a node
-    static constexpr int ENERGY_PER_PLAYING_ONCE_NORMAL = 25; // a chapter without the map screen
+    static constexpr int MAX_STAGE = ModeRules::LastChapter;              // chapters to a difficulty
+    static constexpr int ENERGY_PER_PLAYING_ONCE = ModeRules::NodeEnergy; // a node
+    static constexpr int ENERGY_PER_PLAYING_ONCE_NORMAL =
+        ModeRules::WholeChapterEnergy; // a chapter without the map screen
     // The chapter to clear on the difficulty before.
-    static constexpr int UNLOCK_DIFF_STAGE = 7, UNLOCK_INFERNO_STAGE = 7;
+    static constexpr int UNLOCK_DIFF_STAGE = ModeRules::HardOpensAt, UNLOCK_INFERNO_STAGE = ModeRules::HellOpensAt;
 
     bool IsTestMode = false;      // the battle was opened without the title scene
     bool IsContrllerMode = false; // it is the practice field of the control settings

@@ -1,0 +1,135 @@
+// The game's own requests against the embedded server, with every reply applied by the game's own records.
+#include "game/backend/BackendTest.h"
+#include "game/backend/requests/AbyssRequests.h"
+#include "game/backend/requests/BossRequests.h"
+#include "game/backend/requests/ChapterRequests.h"
+#include "game/backend/requests/DimensionRequests.h"
+#include "game/backend/requests/InfiniteRequests.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/modes/AbyssData.h"
+#include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/skills/JSkillData.h"
+#include "game/shop/JPurchase.h"
+#include "rules/EquipmentRules.h"
+
+using namespace Common::JNet;
+
+namespace {
+
+class RoundTrip : public BackendTest {
+protected:
+    RoundTrip() {
+        AddEach<JEquipmentData, PetData, CostumeData, JSkillData, JPurchase, JEventData, LimitedEventData,
+                LumenPassData, JGamePlay, BattleDataMgr, JDungeonData, InfiniteData, AbyssData, DodgeData,
+                BossBattleData>();
+        SignIn();
+        JUser::Instance->InitTempData();
+        Local->Backend.CallAsOperator("set_chapter", Value::Object({{"c1", 7}, {"c2", 3}}));
+        Send("login", Value::Object(), Keep(), {});
+        Apply();
+        LimitedEventData::Instance->ApplyData(Reply["limited_event_data"], true);
+    }
+
+    template <class... Managers>
+    void AddEach() {
+        (Add<Managers>(), ...);
+    }
+
+    ReplyCallback Keep() {
+        Reply = Value();
+        return {nullptr, [this](const Value& reply) { Reply = reply; }};
+    }
+
+    void Apply(BattleData* record = nullptr) {
+        Settle();
+        ASSERT_FALSE(Reply.IsNull()) << "the request was refused";
+        JUser::Instance->ApplyData(Reply["user"]);
+        JEquipmentData::Instance->ApplyData(Reply["equipments"], true);
+        PetData::Instance->ApplyData(Reply["pets"]);
+        CostumeData::Instance->ApplyData(Reply["costumes"], true);
+        JEventData::Instance->ApplyData(Reply["events"]);
+        LumenPassData::Instance->ApplyData(Reply["lumen_data"]);
+        LimitedEventData::Instance->ApplyValues(Reply["limited_event_value"]);
+        InfiniteData::Instance->ApplyData(Reply["infinite"]);
+        DodgeData::Instance->ApplyData(Reply["dimension"]);
+        BossBattleData::Instance->ApplyData(Reply["bosses"]);
+        if (record) record->ApplyClearData(Reply["clear_data"]);
+    }
+
+    Value Reply;
+};
+
+TEST_F(RoundTrip, AChapterWithItemsOfEveryGrade) {
+    JDungeonData& run = *JDungeonData::Instance;
+    run.ApplyData(Reply["dungeon"]);
+    run.Clear();
+    run.Create({MakeShared<DungeonNode>(DungeonNode{.idx = 0, .depth = 0, .type = DungeonType::boss})});
+    MakeDungeon(false, Keep(), {});
+    Apply();
+    StartGame(2, 0, Keep(), {});
+    Apply();
+
+    run.Selected = 0;
+    run.CurNode = run.Nodes[0];
+    for (int grade = 1; grade <= EquipmentRules::MaxGrade; ++grade)
+        run.Dropped.push_back(EquipData::Create(40103, grade, grade % 2 == 0));
+    FinishGame(2, 0, 1, 1, 100, 30, Keep(), {});
+    Apply(&run);
+    EXPECT_TRUE(run.HasChapterClearReward);
+    EXPECT_EQ(JUser::Instance->MaxStage_Normal, 8);
+    const std::vector<std::string> ids = JEquipmentData::ToIdList(Reply["drop_results"]);
+    for (int i = 0; i < Count(run.Dropped); ++i)
+        EXPECT_EQ(Value(JEquipmentData::Instance->Find(ids.at(i))->ops), Value(run.Dropped[i]->ops));
+
+    GameFinishBonus({.gold = 100}, Keep(), {});
+    Apply();
+}
+
+TEST_F(RoundTrip, EveryOtherMode) {
+    AbyssData::Instance->CurStage = 1;
+    StartAbyss(0, Keep(), {});
+    Apply();
+    FinishAbyss(60'000, 1, 1, 1, 100, 0, 0, Keep(), {});
+    Apply(&*AbyssData::Instance);
+    EXPECT_EQ(JEquipmentData::ToVirtualBoxList(Reply["added_equipments"]).size(), 1u);
+    AbyssAutoClear(1, 5, Keep(), {});
+    Apply(&*AbyssData::Instance);
+
+    StartInfiniteGame(1, 0, 0, Keep(), {});
+    Apply();
+    FinishInfiniteGame({.isClear = 1, .wave = 300, .pt = 90'000}, Keep(), {});
+    Apply(&*InfiniteData::Instance);
+    EXPECT_EQ(JUser::Instance->InfiniteMaxFloor, 300);
+    EXPECT_EQ(InfiniteData::Instance->BestRank, 1);
+
+    StartDimension(Keep(), {});
+    Apply();
+    FinishDimension({.score = 50'000, .play_time = 95'000}, Keep(), {});
+    Apply(&*DodgeData::Instance);
+    EXPECT_EQ(DodgeData::Instance->ClearScore, 50'000);
+    EXPECT_EQ(JUser::Instance->DimensionMaxScore, 50'000);
+
+    BossBattleData::Instance->RealBossIds = {"2019901"};
+    StartBossBattle(10, 0, Keep(), {});
+    Apply();
+    FinishBossBattle({.damage = 42'000}, {.killCount = 1}, Keep(), {});
+    Apply();
+    StartWorldBoss(Keep(), {});
+    Apply();
+    FinishWorldBoss({.damage = 7'000}, 2, 55, Keep(), {});
+    Apply();
+    EXPECT_EQ(BossBattleData::Instance->WorldBossScore, 7);
+    EXPECT_EQ(Value(BossBattleData::DicBestScore), Value::Object({{"2019901", 42}}));
+}
+
+} // namespace
