@@ -39,7 +39,8 @@ protected:
 TEST_P(Bestiary, FightsAndFalls) {
     StartFight();
     Hero().SetEnabled(false);
-    const Ref<JEnemy> enemy = SpawnEnemy(GetParam(), {2, 1});
+    const Ref<JEnemy> enemy = SpawnEnemy(GetParam(), {1.2f, 0.4f});
+    enemy->CheckToTracingMovement();
     const bool isPeaceful = Is("is_supporter") || Is("is_summoner") || Is("alivetime");
     if (isPeaceful) return RunSeconds(3);
 
