@@ -5,6 +5,6 @@
 
 COMPONENT(UI_IconDungeon, Component)
 
-void UI_IconDungeon::Init(int, bool, bool, DungeonType) {
+void UI_IconDungeon::Init(int, bool, bool, ::DungeonType) {
     NotBuilt("UI_IconDungeon::Init");
 }
