@@ -1,0 +1,157 @@
+#include "game/ui/icons/UI_IconQuest.h"
+
+#include "base/DateTime.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JServerTime.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/player/costumes/CostumeEquipData.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/social/quests/UI_Quest.h"
+#include "game/ui/icons/IconParts.h"
+#include "game/ui/icons/UI_IconCostume.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+
+COMPONENT(UI_IconQuest, RewardRow, ImageFrame, GaugeProgress, TextValue, OPTIONAL(TextNotYetOpenTime), ButtonQuest,
+          OPTIONAL(ObjNotYetOpenImage), SpriteNormal, SpriteNewbie, SpriteGachaBoxLegend, SpriteSeasonExp, ResEquipment,
+          ResCostume)
+
+namespace {
+
+constexpr int FirstGuidedQuest = 99901, LastGuidedQuest = 99910;
+constexpr float FingerScale = 0.8f, RewardIconScale = 0.6f;
+
+int CountOf(const std::string& type, bool isSeason, bool isDaily) {
+    if (isSeason) return LumenPassData::Instance->GetQuestValue(type);
+    if (type == "all") return static_cast<int>(JEventData::Instance->DoneQuestsDaily.size());
+    return JEventData::Instance->GetQuestValue(type, isDaily);
+}
+
+} // namespace
+
+void UI_IconQuest::Refresh() {
+    IsNewbie = UI_Quest::IsNewbieQuest(Qid);
+    ImageFrame->SetSprite(IsNewbie ? SpriteNewbie : SpriteNormal);
+    DestroyEquipIcon();
+
+    const TableRow quest = Tables::Get(IsSeason ? "season_quest" : "quest", Qid);
+    const bool isDaily = !IsSeason && quest["category"] == "daily";
+    const bool isReached = ShowProgress(quest, isDaily);
+    ShowRewards(quest);
+    if (IsSeason && ObjNotYetOpenImage) SetTakableItem();
+
+    const bool isTaken = (isDaily || IsSeason) &&
+                         (JEventData::Instance->IsDoneQuest(Qid, true) || LumenPassData::Instance->IsDoneQuest(Qid));
+    ButtonQuest->Interactable = isReached && !isTaken;
+    TextTransTake->SetText(isTaken ? OrvikTrans::Str("완료") : OrvikTrans::Str("수령"));
+    Icons::Show(ImageFakeButton, isReached || isTaken);
+    Icons::Show(TextValue, !isTaken);
+
+    IsTakeableNewbie = isReached && Qid >= FirstGuidedQuest && Qid <= LastGuidedQuest;
+    if (IsTakeableNewbie) HelpMgr::Instance->SetTutorialFinger(ImageFakeButton->Object(), FingerScale);
+}
+
+bool UI_IconQuest::ShowProgress(const TableRow& quest, bool isDaily) {
+    const std::string type = quest.Text("type");
+    int goal = quest.Int("value"), count = CountOf(type, IsSeason, isDaily);
+    if (type == "pge") count = std::min(count, 1);
+    if (isDaily) count = std::min(count, goal);
+
+    // These goals are a chapter x 100 + a floor, and are either reached or not.
+    const bool isPlace = type == "br" || type == "hbr" || type == "ibr";
+    TextTitle->SetText(OrvikTrans::Str(quest.Text("t_desc"), isPlace ? goal / 100 : goal, isPlace ? goal % 100 : 0));
+    if (isPlace) {
+        count = count >= goal;
+        goal = 1;
+    }
+    TextValue->SetText(Format("{0}/{1}", count, goal));
+    Icons::Show(GaugeProgress, true);
+    GaugeProgress->SetFillAmount(float(count) / float(goal));
+    return count >= goal;
+}
+
+void UI_IconQuest::ShowRewards(const TableRow& quest) {
+    ClearSlots();
+    if (!IsSeason) {
+        AddRewardOfKind(quest.Text("reward_type_1"), quest.Int("reward_value_1"));
+        AddRewardOfKind(quest.Text("reward_type_2"), quest.Int("reward_value_2"));
+    }
+    if (!SpriteSeasonExp) return;
+    const int exp = LumenPassData::Instance->ExpByQidForEmergency.GetOr(std::to_string(Qid),
+                                                                        quest.Int(IsSeason ? "exp" : "sub_value"));
+    if (exp != 0) AddReward(SpriteSeasonExp, exp);
+}
+
+void UI_IconQuest::AddRewardOfKind(const std::string& kind, int value) {
+    const std::pair<std::string_view, Sprite> pictures[] = {
+        {"cash", SpriteCash},
+        {"gold", SpriteGold},
+        {"gacha_l", SpriteGachaBoxLegend},
+        {"lp_exp", SpriteSeasonExp},
+        {"el", SpriteElixir},
+        {"mc", SpriteMythstone_all},
+        {"mts", SpriteMythstone},
+        {"mc_0", SpriteMythstone_random},
+        {"mc_1", SpriteMythstone_helmet},
+        {"mc_2", SpriteMythstone_armor},
+        {"mc_3", SpriteMythstone_wepon},
+        {"mc_4", SpriteMythstone_wing},
+        {"mc_5", SpriteMythstone_ring},
+        {"stone", SpriteMagicStone_1},
+        {"stone", SpriteMagicStone_2},
+        {"stone", SpriteMagicStone_3},
+        {"stone", SpriteMagicStone_4},
+        {"stone", SpriteMagicStone_5},
+    };
+    for (const auto& [key, picture] : pictures)
+        if (key == kind) AddReward(picture, value);
+    if (kind == "pet") AddPet(value);
+    if (kind == "equipment" || kind == "costume") AddIcon(kind, value);
+}
+
+// The code is id x 100 + grade or level.
+void UI_IconQuest::AddIcon(const std::string& kind, int code) {
+    const int slot = TakeSlot();
+    if (slot < 0) return;
+    Ref<CollectibleIcon> icon;
+    if (kind == "equipment") {
+        const Ref<UI_IconEquipment> item = Instantiate(ResEquipment, ObjRewards[slot]);
+        item->VirtualData = EquipData::Create(code / 100, code % 100);
+        icon = item;
+    } else {
+        const Ref<UI_IconCostume> costume = Instantiate(ResCostume, ObjRewards[slot]);
+        costume->VirtualData = CostumeEquipData::Create(code / 100, code % 100);
+        icon = costume;
+    }
+    icon->Refresh();
+    icon->LockRefresh = true;
+    icon->Object().SetLocalScale({RewardIconScale, RewardIconScale, 1});
+    rewardIcons.push_back(icon->Object());
+    Icons::Show(ImageRewards.at(slot), false);
+    Icons::Show(TextRewards.at(slot), false);
+}
+
+void UI_IconQuest::DestroyEquipIcon() {
+    for (const Ref<SceneObject>& icon : std::exchange(rewardIcons, {}))
+        Destroy(icon);
+    for (size_t slot = 0; slot < ObjRewards.size(); ++slot) {
+        Icons::Show(ImageRewards.at(slot), true);
+        Icons::Show(TextRewards.at(slot), true);
+    }
+}
+
+void UI_IconQuest::SetTakableItem() {
+    const LumenPassData& pass = *LumenPassData::Instance;
+    const bool isOpen = pass.IsEnableToQuest(Qid);
+    ObjNotYetOpenImage->SetActive(!isOpen);
+    if (isOpen) return;
+    const TimeSpan left = TimeSpan::FromMilliseconds(
+        double(JServerTime::Instance->GetRemainToFewDays(pass.StartAt, pass.GetQuestDelay(Qid))));
+    TextNotYetOpenTime->SetText(
+        left.Days() >= 1 ? OrvikTrans::Str("{0}일 후 오픈", left.Days())
+                         : OrvikTrans::Str("{0}시간 {1}분 후 오픈", left.Hours(), std::max(left.Minutes(), 1)));
+}

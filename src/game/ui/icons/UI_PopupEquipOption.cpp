@@ -1,0 +1,58 @@
+#include "game/ui/icons/UI_PopupEquipOption.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/util/JApp.h"
+#include "game/ui/icons/IconParts.h"
+
+COMPONENT(UI_PopupEquipOption, Component, TextMainOption, ObjSubOptions, TextSubOptions, Button, CanvasGroup,
+          RectContents)
+
+namespace {
+
+constexpr const char* BackKeyLayer = "popup_equip_option";
+constexpr float HalfWorldUnitsPerUiUnit = 0.01f * 0.5f;
+
+float HeldWithin(float position, float room, float size) {
+    const float limit = (room - size) * HalfWorldUnitsPerUiUnit;
+    return position < -limit ? -limit : position > limit ? limit : position;
+}
+
+} // namespace
+
+void UI_PopupEquipOption::OnCreate() {
+    Singleton::OnCreate();
+    Object().SetActive(false);
+}
+
+void UI_PopupEquipOption::OnStart() {
+    Button->OnClick.Add({this, [this] { Show(false); }});
+}
+
+void UI_PopupEquipOption::OnShow() {
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { Button->OnClick(); }}, BackKeyLayer);
+}
+
+void UI_PopupEquipOption::OnHide() {
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+}
+
+void UI_PopupEquipOption::Show(bool isOn, Vec3 pos, const Shared<EquipData>& data) {
+    Object().SetActive(isOn);
+    if (!isOn) return;
+    Object().SetAsLastSibling();
+    CanvasGroup->Alpha = 0;
+    Icons::ShowOptions(*data, *TextMainOption, ObjSubOptions, TextSubOptions);
+    StartRoutine(SetClampPos(pos));
+}
+
+Routine UI_PopupEquipOption::SetClampPos(Vec3 pos) {
+    co_await NextFrame(); // for the panel to be laid out
+    const Vec2 size = RectContents->Rect().Size();
+    CanvasGroup->Alpha = 1;
+    SetPosition({HeldWithin(pos.X, Common::JApp::GetRealWidth(), size.X),
+                 HeldWithin(pos.Y, Common::JApp::GetRealHeight(), size.Y), pos.Z});
+    Button->SetPosition({});
+}
