@@ -1,0 +1,56 @@
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/backend/JServerTime.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/mail/JMailData.h"
+#include "game/ui/icons/UI_IconItem.h"
+#include "game/ui/icons/UI_IconMail.h"
+#include "game/ui/icons/UI_IconQuest.h"
+
+namespace {
+
+using IconsTest = AccountTest;
+
+TEST_F(IconsTest, RewardKeysPickTheirKindAndMultipliersRoundToEven) {
+    const auto res = Templates::Load<UI_IconItem>("UI/Icon/icon_item");
+    EXPECT_FALSE(UI_IconItem::CreateRewards(res, {}, "nonsense", 1));
+    const auto stone = UI_IconItem::CreateRewards(res, {}, "stone_3", 7);
+    const auto scroll = UI_IconItem::CreateRewards(res, {}, "cres", 51004 * 10000 + 1200);
+    RunFrames();
+    EXPECT_TRUE(stone->ImageIcon->GetSprite() == stone->ImageIconStone_3);
+    EXPECT_EQ(scroll->CosMaterialIdx, 51004);
+    EXPECT_EQ(scroll->TextTitle->GetText(), " +1,200");
+
+    stone->SetValueByMulti(1.5f, true);
+    EXPECT_EQ(stone->Value_1, 10);
+    EXPECT_EQ(stone->TextBonus->GetText(), "X1.5");
+}
+
+TEST_F(IconsTest, AMailTicketOfAnUnknownKindHasASlotWithoutAPicture) {
+    const auto row = Instantiate(Templates::Load<UI_IconMail>("UI/Icon/icon_mail"));
+    const auto mail = MakeShared<MailData>();
+    mail->gold = 500;
+    mail->eselect = 99;
+    row->Refresh(mail, true);
+    EXPECT_EQ(row->TextRewards[0]->GetText(), "500");
+    EXPECT_TRUE(row->ObjRewards[1]->IsActive());
+    EXPECT_FALSE(row->ImageRewards[1]->GetSprite());
+    EXPECT_FALSE(row->ObjRewards[2]->IsActive());
+}
+
+TEST_F(IconsTest, AQuestThatOpensWithinTheHourCountsItsMinutes) {
+    constexpr int64_t Minute = 60'000, Day = 24 * 60 * Minute;
+    const auto row = Instantiate(Templates::Load<UI_IconQuest>("UI/Icon/icon_season_quest"));
+    row->Qid = 5;
+    LumenPassData& pass = *LumenPassData::Instance;
+    pass.QuestIds = {5};
+    pass.QuestDelays = {3};
+    pass.StartAt = -JServerTime::Instance->GetRemainToFewDays(0, 0) - 3 * Day + 20 * Minute + 30'000;
+    row->SetTakableItem();
+    EXPECT_TRUE(row->ObjNotYetOpenImage->IsActive());
+    EXPECT_EQ(row->TextNotYetOpenTime->GetText(), "Opens in 0 h 20 min");
+    DestroyNow(row->Object());
+}
+
+} // namespace
