@@ -1,0 +1,59 @@
+// The lobby's side menu: quests, events, offers, and a folding bar of the lesser screens, each with its lock or dot.
+// A banner beside it shows the current beginner quest.
+#pragma once
+
+#include "base/DateTime.h"
+#include "game/framework/Singleton.h"
+
+class Button;
+class Text;
+
+class Lobby_EventViewHandler : public Singleton<Lobby_EventViewHandler> {
+public:
+    Ref<SceneObject> ObjMenubar, ObjOutMenu, ObjQuestTutoPos, ObjNewbieQuest;
+    Ref<Button> ButtonMenubar, ButtonCafe, ButtonDiscord, ButtonTwitter, ButtonCostume, ButtonLab, ButtonPet,
+        ButtonWarehouse, ButtonBossShop, ButtonAutoReward, ButtonLimitedEvent, ButtonQuest, ButtonEventDungeon,
+        ButtonVoteEvent, ButtonWelcomeGacha, ButtonPackageMonthly, ButtonPackage, ButtonLinkGameCenter;
+    Ref<SceneObject> ObjLockPet, ObjLockCostume, ObjLockBossShop, ObjLockWarehouse, ObjLockLab;
+    Ref<SceneObject> ObjCheckLimitedEvent, ObjCheckAutoReward, ObjCheckQuest, ObjCheckPet, ObjCheckCostume,
+        ObjCheckBossShop, ObjCheckWarehouse, ObjCheckLab, ObjCheckCommu, ObjCheckMenu;
+    Ref<Text> TextNewbieQuest, TextFreeGacha, TextPackageLimitTime, TextPackageMonthly, TextTransMenu, TextTransQuest,
+        TextTransEvnet, TextTransLab, TextTransCostume, TextTransPet, TextTransBossShop, TextTransWarehouse,
+        TextTransCommu, TextTransLinkGameCenter;
+    Ref<SceneObject> ResQuest, ResAutoReward, ResLimitedEvent, ResCostume, ResWarehouse, ResPet;
+    std::string PathWelcomeGacha, PathLab, PathBossShop;
+
+    bool IsOpenMenu = false; // the bar is folded, so the next press opens it
+    bool IsFullAutoReward = false;
+    bool AutoRewardWithStart = false;
+    bool IsPetTutorial = false; // the next unfolding points the finger at the pets
+    bool IsFirstOpenPromotion = true;
+    DateTime VoteEvent_dDay{2021, 10, 9};
+
+    void Init();
+    void Refresh();
+    void InitCallback();
+    void InitLockState();
+    void InitTransText();
+    void OpenLab();
+    void SetLobbyAllButtonInteractable(bool active);
+    static bool IsEnableLimitedEvent();
+    static bool IsOpenAttendence();
+
+    // The offers and popups of the first visit after the title.
+    void FirstOpenPromotion();
+    bool CheckVoteEncourage();
+    void OpenVoteEncourageUI(const Action<>& callback = {});
+
+private:
+    void OnShow() override;
+    void OnStart() override { InitTransText(); }
+
+    void RefreshDots();
+    void RefreshOffers();
+    void RefreshNewbieQuest();
+    void ToggleMenu();
+    void OpenQuests();
+    void OpenBossShop();
+    void OpenMonthlyPackage();
+};
