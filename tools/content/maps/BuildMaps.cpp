@@ -131,6 +131,7 @@ private:
         const Terrain terrain(ChooseLayout(order, random));
         const Population population = Populate(order, terrain, random);
         const std::string tileSet = order.Wanted.Text("tiles", chapters.Row(order.Chapter)["tile_set"].c_str());
+        if (!Contains(tileSets, "art/tiles/" + tileSet + ".xml")) Fail("there is no tile set '{0}'", tileSet);
         build.Write(output, WriteMapTemplate(terrain, population, tileSet, random));
     }
 
@@ -196,6 +197,7 @@ private:
 
     ContentBuild& build;
     const Table chapters, enemies;
+    const Words tileSets = build.Sources("art/tiles", ".xml");
     std::vector<Layout> layouts;
     std::set<std::string> outputs;
 };

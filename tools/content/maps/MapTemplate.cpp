@@ -11,9 +11,11 @@ constexpr char NoTile = '.';
 constexpr float SideMargin = 1, TopMargin = 1.6f, BottomMargin = 0.9f;
 // The surroundings reach further still, and fill the widest and the tallest window.
 constexpr Vec2 SurroundingsMargin{2, 2.5f}, LeastSurroundings{9.5f, 5.5f};
-constexpr float TallSceneryChance = 0.5f, LowSceneryChance = 0.13f, DetailChance = 0.11f;
+constexpr float TallSceneryChance = 0.62f, LowSceneryChance = 0.13f, DetailChance = 0.11f;
 // Tall scenery covers this many cells above its own.
 constexpr int TallSceneryCells = 2;
+// It stands on every third row, which staggers it.
+constexpr int TallSceneryRows = 3;
 
 std::string Pair(Vec2 point) {
     return Format("{0} {1}", point.X, point.Y);
@@ -127,7 +129,7 @@ private:
         if (IsNearFloor(cell)) return NoTile;
         const float roll = random.Value();
         if (roll < LowSceneryChance) return 'l';
-        const bool hasRoom = (cell.X + cell.Y) % 2 == 0 && !WouldHideFloor(cell);
+        const bool hasRoom = (cell.X + cell.Y) % TallSceneryRows == 0 && !WouldHideFloor(cell);
         return hasRoom && roll > 1 - TallSceneryChance ? 'T' : NoTile;
     }
 

@@ -1,3 +1,5 @@
+#include "base/BuildInfo.h"
+#include "base/Files.h"
 #include "base/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -38,6 +40,11 @@ protected:
         Game().IsClear = false;
         Game().State.ChangeStateForced(GameState::start);
         RunFrames(2);
+    }
+
+    // In place of the glade, every wave is fought on the map that its mode names.
+    void UseShippedMaps() {
+        AddAsset("scenes/Game3.xml", Files::Read(Files::Join(BuildInfo::ContentFolder, "scenes/Game3.xml")));
     }
 
     static void EnterPortal() {
@@ -175,7 +182,7 @@ TEST_F(WaveTest, AGiveUpThatIsRetriedIsStillAGiveUp) {
 }
 
 TEST_F(WaveTest, ARetriedInfiniteUploadKeepsItsPlayTime) {
-    PlaceOnMap(R"(<object repeat="6" x="{n}"><EnemyRegenPoint/></object>)");
+    UseShippedMaps();
     InfiniteData::Instance->Init();
     for (const std::string& eid : InfiniteData::Instance->EnemyCandidates)
         EnsureFigure(eid);
@@ -231,7 +238,7 @@ TEST_F(WaveTest, AWorldBossBattleIsUploadedEvenWithoutItsBoss) {
 }
 
 TEST_F(WaveTest, TheDimensionModeAsksItsDifficultyAndKeepsSendingEnemies) {
-    PlaceOnMap(R"(<object repeat="4" x="{n}" y="1"><EnemyRegenPoint/></object>)");
+    UseShippedMaps();
     for (const auto* kinds : {&DodgeData::EnemyIds, &DodgeData::BossEnemyIds, &DodgeData::NonDieEnemyIds})
         for (const std::string& eid : *kinds)
             EnsureFigure(eid);
