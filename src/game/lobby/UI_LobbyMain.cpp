@@ -11,6 +11,7 @@ void UI_LobbyMain::InitButtonCallbackDungeon() {
     NotBuilt("UI_LobbyMain::InitButtonCallbackDungeon");
 }
 
-void UI_LobbyMain::OpenCostumeSelect(bool isGetItem, int rewardIdx) {
+Ref<SceneObject> UI_LobbyMain::OpenCostumeSelect(bool isGetItem, int rewardIdx) {
     NotBuilt("UI_LobbyMain::OpenCostumeSelect");
+    return nullptr;
 }

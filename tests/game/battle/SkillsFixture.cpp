@@ -4,7 +4,6 @@
 #include "game/battle/entities/body/CharInfo.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/hud/UI_SkillController.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
@@ -25,7 +24,7 @@ SkillsFixture::SkillsFixture() {
     Add<BossBattleData>();
     Add<DodgeData>();
     Add<JPopupMgr>();
-    Add<UI_SkillController>()->SetEnabled(false);
+    Instantiate(Templates::Load("UI/InGame/skill_controller"));
     Add<GameMgr>()->SetEnabled(false);
 
     const Ref<SceneObject> holder = Spawn(R"(

@@ -1,9 +1,15 @@
-// The bar over the hero's head.
+// The bar over the hero's head, which also flashes for a heal and announces a new level.
 #pragma once
 
 #include "game/battle/hud/UI_Enemy.h"
 
+class Skeleton;
+
 class UI_Hero : public UI_Enemy {
 public:
+    Ref<Skeleton> HealEffect;
+
+    void Init(bool isElite, bool isSummoner, bool isDoubleBoss) override;
+    void RunHealEffect(Vec3 pos, const Ref<SceneObject>& parent) override;
     void ShowLevelUpMessage(int lv);
 };

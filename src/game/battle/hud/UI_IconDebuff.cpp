@@ -1,11 +1,15 @@
 #include "game/battle/hud/UI_IconDebuff.h"
 
-#include "base/NotBuilt.h"
+#include "base/Format.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/Text.h"
 
-COMPONENT(UI_IconDebuff, Component, BuffType)
+COMPONENT(UI_IconDebuff, Component, BuffType, OPTIONAL(TextCount))
 
 void UI_IconDebuff::SetCount(int value) {
     count = value;
-    NotBuilt("UI_IconDebuff::SetCount");
+    if (!TextCount) return;
+    const bool stacks = BuffType == Entity::BuffType::slow_addable || BuffType == Entity::BuffType::weakness;
+    TextCount->SetText(ToText(count));
+    TextCount->Object().SetActive(stacks && count > 0);
 }

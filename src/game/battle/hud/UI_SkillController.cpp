@@ -1,26 +1,59 @@
 #include "game/battle/hud/UI_SkillController.h"
 
-#include "base/NotBuilt.h"
+#include "base/Numeric.h"
+#include "base/Parse.h"
 #include "engine/scene/Reflect.h"
+#include "game/battle/hud/controls/UI_SkillControlIcon.h"
 
-COMPONENT(UI_SkillController, Component)
+COMPONENT(UI_SkillController, Component, ResIcon)
 
 void UI_SkillController::ApplyControlIcon(const std::string& sid) {
-    NotBuilt("UI_SkillController::ApplyControlIcon");
+    if (DicSkillIcons.GetOr(sid)) return;
+    const Ref<UI_SkillControlIcon> icon = Instantiate(ResIcon, Object());
+    icon->Object().Name = "Skill" + sid;
+    icon->Sid = ParseInt(sid);
+    icon->Idx = Count(SkillIconList);
+    icon->Object().SetActive(true);
+    DicSkillIcons[sid] = icon;
+    SkillIconList.push_back(icon);
 }
 
 void UI_SkillController::SetOn(bool isOn) {
-    NotBuilt("UI_SkillController::SetOn");
+    for (const Ref<UI_SkillControlIcon>& icon : SkillIconList) {
+        icon->SetOn(isOn);
+        icon->ShowSpent();
+    }
 }
 
 void UI_SkillController::SetOn(bool isOn, const std::string& sid) {
-    NotBuilt("UI_SkillController::SetOn");
+    const Ref<UI_SkillControlIcon> icon = DicSkillIcons.GetOr(sid);
+    if (!icon) return;
+    icon->SetOn(isOn);
+    icon->SetIcon(sid);
 }
 
 void UI_SkillController::SetCount(int cnt, const std::string& sid) {
-    NotBuilt("UI_SkillController::SetCount");
+    if (const Ref<UI_SkillControlIcon> icon = DicSkillIcons.GetOr(sid)) icon->SetCount(cnt);
 }
 
 void UI_SkillController::UpdateCooltimeGauge(const std::string& sid) {
-    NotBuilt("UI_SkillController::UpdateCooltimeGauge");
+    if (const Ref<UI_SkillControlIcon> icon = DicSkillIcons.GetOr(sid)) icon->UpdateCooltimeGauge();
+}
+
+void UI_SkillController::Refresh() {
+    for (const Ref<UI_SkillControlIcon>& icon : SkillIconList)
+        icon->Refresh();
+}
+
+void UI_SkillController::UpdateTransform(Vec3 position, int index) {
+    if (IsIndexOf(SkillIconList, index)) SkillIconList[index]->Object().SetLocalPosition(position);
+}
+
+void UI_SkillController::UpdateScale(float scale, int index) {
+    if (IsIndexOf(SkillIconList, index)) SkillIconList[index]->Object().SetLocalScale({scale, scale, 1});
+}
+
+void UI_SkillController::SetActiveInput(bool active) {
+    for (const Ref<UI_SkillControlIcon>& icon : SkillIconList)
+        icon->SetActiveInput(active);
 }

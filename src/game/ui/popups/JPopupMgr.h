@@ -119,6 +119,10 @@ public:
                                                   const Completion<>& endAction);
     Ref<JPopup> MakeSkillSelectAbyssPopup(const std::vector<std::string>& sids, const std::vector<int>& levels,
                                           int selectCount, bool isFirst, bool softPause, bool isReset);
+    Ref<JPopup> MakeSkillLevelupPopup(const std::vector<std::string>& sids, const std::vector<int>& levels,
+                                      const Completion<>& endAction);
+    // A skill at its level beside the same at the next.
+    Ref<JPopup> MakeSkillLevelupConfirmPopup(const Ref<JPopup>& parentPopup, const std::string& sid, int lv);
     // How a choice ends, with or without a pick. A single pick costs a skill point unless `isFirst`.
     void FinishSkillSelect(const Ref<JPopup>& popup, bool isFirst);
     void FinishMultiSelect(const Ref<JPopup>& popup);
@@ -143,5 +147,9 @@ private:
 
     Ref<JPopup_HelpWithImage> OpenGuide(const std::string& name, std::string_view title);
     Ref<JPopup> OpenBuyPopup(std::string_view path, const std::string& name, const std::string& price);
+    Ref<JPopup> OpenCardTable(std::string_view path, const std::string& name, bool softPause, bool isReset);
+    Ref<JPopup> OpenLevelupChoice(const std::vector<std::string>& sids, const std::vector<int>& levels,
+                                  const Completion<>& endAction, bool isSupporter);
+    void SelectSkill(const Ref<UI_SkillIcon>& icon, const Ref<JPopup>& popup, int picks);
     Ref<JPopupNickname> OpenNamePopup(std::string_view path, const std::string& name);
 };

@@ -1,16 +1,164 @@
 #include "game/ui/widgets/UI_Gauge.h"
 
-#include "base/NotBuilt.h"
+#include "base/Format.h"
+#include "base/Lists.h"
 #include "engine/scene/Reflect.h"
-#include "engine/widgets/Image.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Text.h"
+#include "game/backend/JConfig.h"
+#include "game/battle/entities/buffs/DebuffIndicator.h"
+#include "game/battle/modes/JDungeonData.h"
 
-COMPONENT(UI_Gauge, Component, OPTIONAL(Body))
+COMPONENT(UI_Gauge, Component, OPTIONAL(Body), OPTIONAL(Back), OPTIONAL(Middle), OPTIONAL(BG),
+          OPTIONAL(DecoMaxPercentage), OPTIONAL(TextHp), BodyColor, BackColor, MiddleColor, BodyImage, BackImage,
+          MiddleImage, IsVertical, UseRadial, FillOrigin, ClockWise, OffsetStart, OffsetEnd, UseText, ShowMaxHp,
+          UpdateRealTime, UseLooping, UseMaxDecoImage, Percentage, UnscaledTime, OPTIONAL(ImageIcon),
+          OPTIONAL(ImageBackLevel), OPTIONAL(DebuffIndicator))
+COMPONENT(UI_GaugeFollower, Component, ParentImage)
 
-void UI_Gauge::SetPercentage(float percentage, bool directly, float) {
-    if (Body) Body->GetComponent<Image>()->SetFillAmount(percentage);
-    if (!directly) NotBuilt("UI_Gauge::SetPercentage");
+namespace {
+
+float Share(int64_t cur, int64_t max) {
+    return max == 0 ? 0 : float(cur) / float(max);
 }
 
-void UI_Gauge::Init(bool) {
-    NotBuilt("UI_Gauge::Init");
+bool IsDeveloperPlaying() {
+    return (JDungeonData::Instance && JDungeonData::Instance->IsTestMode) ||
+           (JConfig::Instance && JConfig::Instance->IsDev);
+}
+
+} // namespace
+
+void UI_Gauge::Init(bool onStart) {
+    if (!Body) return;
+    if (TextHp && (!UseText || IsDeveloperPlaying())) TextHp->Object().SetActive(UseText);
+    SetUpBar(Body, BodyColor, BodyImage);
+    SetUpBar(Back, BackColor, BackImage);
+    SetUpBar(Middle, MiddleColor, MiddleImage);
+    Body->GetComponent<Image>()->Clockwise = ClockWise;
+    if (Middle) Middle->SetActive(!UseLooping && UpdateRealTime);
+    if (!onStart) SetPercentage(TruncateToInt64(Percentage * 1000), 1000, true, 1);
+}
+
+void UI_Gauge::SetUpBar(const Ref<SceneObject>& bar, Color color, Sprite sprite) const {
+    if (!bar) return;
+    Image& image = *bar->GetComponent<Image>();
+    if (color != Color::White) image.Color = color;
+    if (sprite) image.SetSprite(sprite);
+    image.FillMethod = UseRadial ? FillMethod::Radial : IsVertical ? FillMethod::Vertical : FillMethod::Horizontal;
+    image.FillOrigin = UseRadial ? FillOrigin : ::FillOrigin::Bottom;
+}
+
+void UI_Gauge::SetPercentage(float percentage, bool directly, float duration) {
+    if (directly || !UpdateRealTime || !IsShown()) {
+        filling.Stop();
+        SetBodyScale(percentage);
+        SetMiddleScale(percentage);
+    } else if (percentage != TargetScale) {
+        filling.Stop();
+        filling = StartRoutine(Fill(percentage, duration));
+    }
+    TargetScale = percentage;
+    if (DecoMaxPercentage) DecoMaxPercentage->SetActive(percentage >= 1 && UseMaxDecoImage);
+}
+
+void UI_Gauge::SetPercentage(int64_t cur, int64_t max, bool directly, float duration) {
+    SetPercentage(Share(cur, max), directly, duration);
+    WriteText(cur, max);
+}
+
+void UI_Gauge::SetPercentageWithLoop(int cur, int max, int loopingCnt, bool directly, float duration,
+                                     const std::vector<Action<>>& loopingActions) {
+    if (directly) {
+        SetBodyScale(TargetScale = Share(cur, max));
+    } else {
+        actions.push_back({Share(cur, max), duration, loopingCnt, loopingActions});
+        if (!looping) looping = StartRoutine(RunLoopingFills());
+    }
+    WriteText(cur, max);
+}
+
+std::string UI_Gauge::GetHpString(int64_t cur, int64_t max, bool showMax) {
+    return Format(showMax ? "{0} / {1}" : "{0}", cur, max);
+}
+
+void UI_Gauge::WriteText(int64_t cur, int64_t max) {
+    if (!UseText) return;
+    TargetText = GetHpString(cur, max, ShowMaxHp);
+    if (TextHp) TextHp->SetText(TargetText);
+}
+
+void UI_Gauge::SetBodyScale(float scale) {
+    SetFill(Body, OffsetStart + (1 - OffsetStart - OffsetEnd) * scale);
+}
+
+float UI_Gauge::GetBodyScale() const {
+    return (FillOf(Body) - OffsetStart) / (1 - OffsetStart - OffsetEnd);
+}
+
+void UI_Gauge::SetFill(const Ref<SceneObject>& bar, float fill) const {
+    if (!bar) return;
+    if (Image& image = *bar->GetComponent<Image>(); image.GetSprite())
+        image.SetFillAmount(fill);
+    else
+        bar->SetLocalScale(IsVertical ? Vec3(1, fill, 1) : Vec3(fill, 1, 1));
+}
+
+float UI_Gauge::FillOf(const Ref<SceneObject>& bar) const {
+    if (!bar) return 0;
+    if (const Image& image = *bar->GetComponent<Image>(); image.GetSprite()) return image.FillAmount();
+    return IsVertical ? bar->LocalScale().Y : bar->LocalScale().X;
+}
+
+float UI_Gauge::FrameTime() const {
+    return UnscaledTime ? Time::UnscaledDelta : Time::Delta;
+}
+
+Routine UI_Gauge::Fill(float target, float duration) {
+    const bool isFalling = GetMiddleScale() >= target;
+    const float start = isFalling ? GetMiddleScale() : GetBodyScale();
+    for (float elapsed = FrameTime(); elapsed < duration; elapsed += FrameTime()) {
+        const float following = Lerp(start, target, elapsed / duration);
+        SetBodyScale(isFalling ? target : following);
+        SetMiddleScale(isFalling ? following : target);
+        co_await NextFrame();
+    }
+    SetBodyScale(target);
+    SetMiddleScale(target);
+}
+
+Routine UI_Gauge::RunLoopingFills() {
+    while (!actions.empty()) {
+        const LoopingFill next = actions.front();
+        RemoveAt(actions, 0);
+        co_await FillWithTurns(next);
+    }
+}
+
+Routine UI_Gauge::FillWithTurns(LoopingFill fill) {
+    TargetScale = fill.Target;
+    const float start = GetBodyScale();
+    int turns = 0;
+    for (float elapsed = FrameTime(); elapsed < fill.Duration; elapsed += FrameTime()) {
+        const float travelled = Lerp(start, fill.Target + float(fill.Turns), elapsed / fill.Duration);
+        if (turns < fill.Turns && travelled >= float(turns + 1)) {
+            if (turns < Count(fill.Actions)) fill.Actions[turns]();
+            ++turns;
+        }
+        SetBodyScale(travelled - float(turns));
+        co_await NextFrame();
+    }
+    SetBodyScale(fill.Target);
+    // A slow frame can skip a turn, but never what the turn grants.
+    for (; turns < Count(fill.Actions); ++turns)
+        fill.Actions[turns]();
+}
+
+void UI_GaugeFollower::OnStart() {
+    if (ParentImage->FillMethod == FillMethod::Horizontal) Rect().SetAnchors({0, 0.5f}, {0, 0.5f});
+}
+
+void UI_GaugeFollower::OnUpdate() {
+    if (ParentImage->FillMethod == FillMethod::Horizontal)
+        Rect().SetAnchoredPosition({ParentImage->Rect().Width() * ParentImage->FillAmount(), 0});
 }

@@ -109,11 +109,13 @@ Sprite GameMgr::GetExtraSkillSprite(std::string_view path) {
 
 void GameMgr::PauseAllObjects(bool pause, bool isSoftPause) {
     if (!pause && IsPauseScreenOverSkillChoice()) return;
-    HeroController::Instance->Lock = pause;
-    HeroController::Instance->EndTouch();
+    if (const Ref<HeroController> controls = HeroController::Instance) {
+        controls->Lock = pause;
+        controls->EndTouch();
+    }
     if (isSoftPause) return;
 
-    CameraMain::Instance->Pause = pause;
+    if (CameraMain::Instance) CameraMain::Instance->Pause = pause;
     PauseCharacters(*this, pause);
     if (IsInfiniteMode || IsAbyssMode || IsDodgeMode) PausePlayClock(pause);
     Time::Scale = pause ? 0 : 1;

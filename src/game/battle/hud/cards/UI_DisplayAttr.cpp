@@ -1,0 +1,45 @@
+#include "game/battle/hud/cards/UI_DisplayAttr.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/hud/HudParts.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/widgets/ImageToggleGroup.h"
+
+COMPONENT(UI_DisplayAttr, Component, ToggleAttributes, ButtonAttribute, TextTransTitle)
+
+namespace {
+
+constexpr int Hell = 3;
+
+bool IsArcade() {
+    return CurrentBattleType() == BattleType::infinite && InfiniteData::Instance->IsArcadeMode;
+}
+
+} // namespace
+
+bool UI_DisplayAttr::StageHasAttribute() {
+    const BattleType type = CurrentBattleType();
+    return IsArcade() ||
+           (JDungeonData::Instance->CurDiff == Hell && type != BattleType::infinite && type != BattleType::dodge);
+}
+
+void UI_DisplayAttr::Init(float posy) {
+    Rect().SetAnchoredPosition({0, posy});
+    const JDungeonData& run = *JDungeonData::Instance;
+    std::string attr = "none";
+    if (IsArcade()) {
+        TextTransTitle->SetText(OrvikTrans::Str(InfiniteData::Instance->IsEventMode ? "이벤트" : "아케이드"));
+        attr = InfiniteData::Instance->Attr;
+    } else if (run.CurDiff == Hell) {
+        TextTransTitle->SetText(OrvikTrans::Str("챕터 {0}", run.CurChapter()));
+        attr = Tables::GetAsStringFromChapter(run.CurChapter(), Hell, "attr");
+    }
+    ToggleAttributes->SetImageByAttribute(attr);
+    Hud::OnTap(ButtonAttribute, [] { JPopupMgr::Instance->MakeAttributeInfoPopup(); });
+}

@@ -1,0 +1,104 @@
+#include "game/battle/BattleTest.h"
+
+#include "base/Lists.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Slider.h"
+#include "game/battle/hud/TextDamage.h"
+#include "game/battle/hud/UI_DamagePool.h"
+#include "game/battle/hud/UI_Game.h"
+#include "game/battle/hud/UI_GamePause.h"
+#include "game/battle/hud/UI_SkillController.h"
+#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/controls/UI_SkillControlIcon.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/skills/Skills.h"
+#include "game/player/options/JOption.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/widgets/UI_Gauge.h"
+
+namespace {
+
+class HudTest : public BattleTest {
+protected:
+    HudTest() { StartFight(); }
+
+    static void Pick(const Ref<JPopup>& popup, int slot) {
+        popup->Slot(slot)->FindInChildren<UI_SkillIcon>()->ButtonSkill->OnClick();
+    }
+};
+
+TEST_F(HudTest, APickedCardCostsOnePointAndIsRecordedWhenItArrives) {
+    Hero().Sp = 2;
+    const Ref<JPopup> popup =
+        JPopupMgr::Instance->MakeSkillSelectPopup({"7708", "7713"}, {0, 0}, false, false, false, false);
+    RunSeconds(2);
+    Pick(popup, 0);
+    Pick(popup, 1);
+    EXPECT_EQ(Hero().Sp, 1);
+    EXPECT_FALSE(Contains(JDungeonData::Instance->Skills, "7708"));
+    ASSERT_TRUE(RunUntil([] { return Contains(JDungeonData::Instance->Skills, "7708"); }, 2));
+    EXPECT_EQ(Skills::Instance->GetHasSkillLevel("7713"), 0);
+}
+
+TEST_F(HudTest, AChoiceNeedsNoMorePicksThanItHasCards) {
+    Ref<JPopup> popup = JPopupMgr::Instance->MakeSkillSelectAbyssPopup({"7708"}, {0}, 3, true, false, false);
+    Pick(popup, 1);
+    EXPECT_TRUE(RunUntil([&] { return !popup; }, 1));
+    popup = JPopupMgr::Instance->MakeSkillSelectPopupWithClear({"7713"}, {0}, true, false, false, false);
+    Pick(popup, 0);
+    EXPECT_TRUE(RunUntil([&] { return !popup; }, 1));
+    EXPECT_EQ(Time::Scale, 1);
+}
+
+TEST_F(HudTest, OpeningThePauseScreenKeepsTheVolumes) {
+    JOption::Instance->Option.bgm = 0.6f;
+    UI_Game::Instance->ButtonPause->OnClick();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Time::Scale, 0);
+    EXPECT_EQ(JOption::Instance->Option.bgm, 0.6f);
+
+    UI_GamePause::Instance->SliderBGM->SetValue(0.4f);
+    EXPECT_EQ(JOption::Instance->Option.bgm, 0);
+    UI_GamePause::Instance->ButtonResume->OnClick();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Time::Scale, 1);
+}
+
+TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
+    UI_DamagePool& pool = *UI_DamagePool::Instance;
+    pool.StopAll();
+    pool.RunNormalForBoss(1284, {}, false, false, {3, 1});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(pool.Texts[0]->IsShown());
+    EXPECT_NEAR(pool.Texts[0]->Position().X, 3, 0.31f);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(pool.Texts[0]->IsShown());
+}
+
+TEST_F(HudTest, AFillTooShortForItsTurnsStillGrantsEachOfThem) {
+    int granted = 0;
+    const Action<> grant{nullptr, [&granted] { ++granted; }};
+    UI_Gauge& gauge = *UI_Game::Instance->GaugeExp;
+    gauge.SetPercentageWithLoop(0, 4, 3, false, 0.03f, {grant, grant, grant});
+    gauge.SetPercentageWithLoop(1, 4, 1, false, 0.1f, {grant});
+    RunSeconds(0.3f);
+    EXPECT_EQ(granted, 4);
+    EXPECT_EQ(gauge.GetBodyScale(), 0.25f);
+}
+
+TEST_F(HudTest, AThirdSkillButtonStandsClearOfTheOthers) {
+    Skills::Instance->AddSkill("7604");
+    UI_SkillController& buttons = *UI_SkillController::Instance;
+    for (const char* sid : {"7605", "7601"})
+        buttons.ApplyControlIcon(sid);
+    RunFrames(2);
+    ASSERT_EQ(Count(buttons.SkillIconList), 3);
+    for (int other : {0, 1})
+        EXPECT_GT(Distance(buttons.SkillIconList[2]->Object().LocalPosition(),
+                           buttons.SkillIconList[other]->Object().LocalPosition()),
+                  UI_SkillController::SkillIconSize);
+}
+
+} // namespace
