@@ -4,8 +4,13 @@
 
 #include "engine/scene/Component.h"
 
+class Button;
+
 class UI_Quest : public Component {
 public:
+    bool IsLobbyPopup = true;
+    Ref<Button> ButtonClose;
+
     // The open quests: beginner quests first, then the most advanced, and today's done dailies last.
     static std::vector<int> GetQuestList(bool includeNormal, bool includeDaily, bool includeBeginner);
     // Looks at the first two of that list only.

@@ -1,0 +1,6 @@
+// The equipment screen.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class UI_Equipment : public Component {};

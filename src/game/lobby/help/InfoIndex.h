@@ -1,0 +1,7 @@
+#pragma once
+
+#include "base/Enum.h"
+
+// The topics of the help pages.
+ENUM(InfoIndex, NONE, EQUIPMENT, SKILL, STATUS, BOSS_AFFIXES, INFINITE, DIMENSION, ABYSS, BOSS_BATTLE, WORLD_BOSS,
+     COSTUME, PET, MITHIC_EQUIPMENT, LAB)

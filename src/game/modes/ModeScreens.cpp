@@ -1,0 +1,85 @@
+#include "game/modes/ModeScreens.h"
+
+#include "base/Numeric.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/UI_LobbyInfo.h"
+#include "game/player/profile/JUser.h"
+#include "game/social/quests/UI_Quest.h"
+#include "game/ui/UI_Mover.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include <cmath>
+
+namespace ModeScreens {
+
+void PlayClick() {
+    JSoundMgr::Instance()->PlayButtonClick();
+}
+
+Action<> Clicking(const Action<>& action) {
+    return {nullptr, [action] {
+                PlayClick();
+                action();
+            }};
+}
+
+bool HasWings(int wings) {
+    return JPopupMgr::CheckEnergyPopup(wings, [] { UI_TopBar::UpdateWithAniForced(BuyType::Energy); });
+}
+
+void FloatCost(UI_Mover& effect, const SceneObject& from) {
+    effect.StopAllRoutines();
+    effect.Object().SetActive(true);
+    effect.GetComponent<CanvasGroup>()->Alpha = 1;
+    effect.SetPosition(from.Position() + Vec3(0, 0.5f));
+    effect.MoveTo(from.Position() + Vec3(0, 3), 3);
+    effect.OpacityTo(0, 1.5f);
+}
+
+Routine FadeIn(Ref<CanvasGroup> group, float duration) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta) {
+        group->Alpha = elapsed / duration;
+        co_await NextFrame();
+    }
+    group->Alpha = 1;
+}
+
+void RestoreLobby() {
+    if (!UI_LobbyMain::Instance || Scenes::IsLoading()) return;
+    UI_LobbyMain::Instance->SetTutorial();
+    UI_LobbyMain::Instance->InitButtonCallbackDungeon();
+}
+
+void PopBackKey(const std::string& layer) {
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(layer);
+}
+
+void OpenAttributeInfo() {
+    PlayClick();
+    JPopupMgr::Instance->MakeAttributeInfoPopup();
+}
+
+void OpenLobbyInfo(InfoIndex page) {
+    if (!UI_LobbyMain::Instance) return;
+    const Ref<SceneObject> window = Instantiate(UI_LobbyMain::Instance->ResPopupLobbyInfo, UI_RootFront::Root);
+    if (const Ref<UI_LobbyInfo> info = window->GetComponent<UI_LobbyInfo>()) info->Init(page);
+}
+
+bool IsAbyssTutorialDue() {
+    constexpr int EnterAbyssQuest = 99911, FirstFloorQuest = 92801;
+    return JUser::Instance->MaxStage_Normal >= 1 && UI_Quest::GetCurrentNewbieQid(false) == EnterAbyssQuest &&
+           !UI_Quest::IsTakeable(FirstFloorQuest);
+}
+
+Vec3 CarouselScale(float curPos, float basePos, float baseOffset) {
+    const float scale = Min(1.05f - 0.3f * std::abs(curPos - basePos) / baseOffset, 1.f);
+    return {scale, scale, 1};
+}
+
+} // namespace ModeScreens

@@ -1,0 +1,41 @@
+// What the screens that lead into a battle have in common.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/ui/UI_Root.h"
+
+class CanvasGroup;
+class UI_Mover;
+enum class InfoIndex : int;
+
+namespace ModeScreens {
+
+void PlayClick();
+// A listener that sounds the click before it acts.
+Action<> Clicking(const Action<>& action);
+// Otherwise it offers the wing shop.
+bool HasWings(int wings);
+// Lets the price of a start drift up from what was pressed.
+void FloatCost(UI_Mover& effect, const SceneObject& from);
+Routine FadeIn(Ref<CanvasGroup> group, float duration = 0.25f);
+// Lets the lobby put its tutorial finger and its start button back, once a screen over it has gone.
+void RestoreLobby();
+void PopBackKey(const std::string& layer);
+void OpenAttributeInfo();
+void OpenLobbyInfo(InfoIndex page);
+// Whether the beginner quest is leading the player to the abyss.
+bool IsAbyssTutorialDue();
+// The scale of a carousel's item, by its distance from the middle.
+Vec3 CarouselScale(float curPos, float basePos, float baseOffset);
+
+// Brings forward the copy of a screen that was made before, or else makes one.
+template <class T>
+Ref<T> ShowOrCreate(const Ref<T>& res, const Ref<SceneObject>& parent = UI_Root::Root) {
+    const Ref<T> kept = parent->FindInChildren<T>(Search::All);
+    if (!kept) return Instantiate(res, parent);
+    kept->Object().SetAsLastSibling();
+    kept->Object().SetActive(true);
+    return kept;
+}
+
+} // namespace ModeScreens

@@ -1,0 +1,57 @@
+#include "game/modes/abyss/UI_Abyss.h"
+
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/OrderedMap.h"
+#include "game/framework/data/Tables.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconItem.h"
+#include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/icons/UI_IconVirtualBox.h"
+
+namespace {
+
+constexpr int ChallengeSlots = 4, SweepSlots = 5;
+constexpr int SweepBonusFactor = 3;
+
+// From the table's reward keys to those of the item icon->
+const OrderedMap<std::string, std::string> Currencies = {{"wing", "st"}, {"gold", "gold"}, {"dia", "cash"},
+                                                         {"exp", "exp"}, {"mts", "mts"},   {"mps", "mps"}};
+const OrderedMap<std::string, std::string> Stones = {{"ss", "ss"},        {"ms_1", "stone_1"}, {"ms_2", "stone_2"},
+                                                     {"ms_3", "stone_3"}, {"ms_4", "stone_4"}, {"ms_5", "stone_5"}};
+const std::vector<std::string> Boxes = {"gacha_n", "gacha_l", "pet_n", "pet_l", "drop"};
+
+// A sweep's stones show how they are multiplied in place of their amount.
+void MarkAsBonus(const Ref<UI_IconItem>& icon, bool autoClear) {
+    if (!icon) return;
+    icon->IsBonus = true;
+    if (!autoClear) return;
+    icon->SetValueByMulti(SweepBonusFactor, false);
+    icon->Object().FindDescendant("TextTitle")->SetActive(false);
+}
+
+} // namespace
+
+void UI_Abyss::SetRewardIcon(bool autoClear, bool first, int stage) {
+    const Ref<SceneObject> parent = autoClear ? ObjIconPos_autoClear : ObjIconPos;
+    DestroyChildren(parent);
+    const TableRow row = Tables::GetAbyssStageInfo(stage);
+    const std::string prefix = autoClear ? "" : first ? "1stclear_" : "challenge_";
+    for (int slot = 1; slot <= (autoClear ? SweepSlots : ChallengeSlots); ++slot) {
+        const std::string& type = row[Format("{0}reward_{1}", prefix, slot)];
+        if (type != "x") AddReward(type, row.Int(Format("{0}reward_value_{1}", prefix, slot)), parent, autoClear);
+    }
+}
+
+void UI_Abyss::AddReward(const std::string& type, int value, const Ref<SceneObject>& parent, bool autoClear) const {
+    if (Currencies.contains(type))
+        UI_IconItem::CreateRewards(ResItem, parent, Currencies.at(type), value);
+    else if (Stones.contains(type))
+        MarkAsBonus(UI_IconItem::CreateRewards(ResItem, parent, Stones.at(type), value), autoClear);
+    else if (type == "equipment")
+        UI_IconEquipment::Create(ResEquipment, value / 100, value % 100, parent);
+    else if (type == "pet")
+        UI_IconPet::CreateSingleDropped(ResPet, ToText(value / 100), parent, true, value % 100, false);
+    else if (Contains(Boxes, type))
+        UI_IconVirtualBox::Create(ResVirtualBox, parent, type);
+}

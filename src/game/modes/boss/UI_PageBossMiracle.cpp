@@ -1,0 +1,5 @@
+#include "game/modes/boss/UI_PageBossMiracle.h"
+
+#include "engine/scene/Reflect.h"
+
+COMPONENT(UI_PageBossMiracle, Component)

@@ -1,0 +1,109 @@
+#include "game/modes/chapter/UI_Dungeon.h"
+
+#include "base/Lists.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/modes/chapter/UI_IconDungeon.h"
+#include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
+#include "game/social/quests/UI_Quest.h"
+
+namespace {
+
+// Beginner quests
+constexpr int FirstStageQuest = 99901, FourFloorsQuest = 99903, FifthFloorQuest = 99906, LastGuidedQuest = 99910;
+const std::vector<int> LobbyQuests = {99902, 99904, 99905, 99907, 99909};
+
+// Guides
+constexpr int MapGuide = 1, FirstRewardGuide = 2, FirstFloorGuide = 3, FloorsRewardGuide = 6, FifthFloorGuide = 8;
+
+constexpr float SmallFinger = 0.6f, LargeFinger = 0.8f;
+constexpr float DescentSpeed = 0.4f; // map heights a second
+constexpr Color Completed{0, 1, 1};
+
+void StartGuide(int guide, bool waits = false) {
+    HelpMgr::Instance->StartHelp(guide, waits, {});
+}
+
+} // namespace
+
+void UI_Dungeon::RefreshQuest() {
+    ObjCheckQuest->SetActive(UI_Quest::HasTakableQuest(true, false, true));
+    const int qid = UI_Quest::GetCurrentNewbieQid();
+    ObjNewbieQuest->SetActive(qid >= 1);
+    if (qid < 1) return;
+
+    const bool isDone = UI_Quest::IsTakeable(qid);
+    TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
+    TextNewbieQuest->Color = isDone ? Completed : Color::White;
+    if (!isDone) return SetForTutorial();
+    if (qid < FirstStageQuest || qid > LastGuidedQuest) return;
+
+    HelpMgr::Instance->SetTutorialFinger(TutorialPos, SmallFinger);
+    if (qid == FourFloorsQuest) StartGuide(FloorsRewardGuide);
+    if (qid == FirstStageQuest) StartGuide(FirstRewardGuide);
+    ShowMarker(0, ButtonQuest->Object());
+}
+
+void UI_Dungeon::SetForTutorial() {
+    const int qid = UI_Quest::GetCurrentNewbieQid();
+    if (qid == FifthFloorQuest && JDungeonData::Instance->CurFloor() == 4) StartGuide(FifthFloorGuide);
+    if (qid == FourFloorsQuest) PointAtNextNode();
+    if (qid == FirstStageQuest && JUser::Instance->IsFirstPlay) PointAtFirstFloor();
+    if (Contains(LobbyQuests, qid)) {
+        HelpMgr::Instance->SetTutorialFinger(ButtonLobby->Object(), LargeFinger);
+        ShowMarker(0, ButtonLobby->Object());
+    }
+}
+
+void UI_Dungeon::PointAtNextNode() {
+    const JDungeonData& run = *JDungeonData::Instance;
+    const int floor = run.CurFloor();
+    if (!run.IsCleared && floor >= 1 && floor <= 3) StartGuide(FirstFloorGuide + floor - 1);
+    for (const Ref<UI_IconDungeon>& icon : DungeonIcons)
+        if (icon->Floor == floor && icon->Enable->IsActiveSelf())
+            return HelpMgr::Instance->SetTutorialFinger(icon->Object(), SmallFinger);
+}
+
+void UI_Dungeon::PointAtFirstFloor() {
+    const int selected = JDungeonData::Instance->Selected;
+    int finger = 0;
+    for (const Ref<UI_IconDungeon>& icon : DungeonIcons) {
+        if (selected < 0 && icon->Floor == 0) {
+            HelpMgr::Instance->SetTutorialFingers(finger, icon->Object(), SmallFinger);
+            ShowMarker(finger++, icon->Object());
+        } else if (icon->Idx == selected) {
+            HelpMgr::Instance->SetTutorialFinger(icon->Object(), LargeFinger);
+            ShowMarker(0, icon->Object());
+        }
+    }
+    if (selected < 0 && !Contains(JOption::Instance->Option.IsTutorialExplanList, MapGuide)) FirstDungeonSelect();
+}
+
+void UI_Dungeon::ShowMarker(int index, SceneObject& target) {
+    SceneObject& marker = *At(ObjTutorials, index);
+    marker.SetParent(target, Keep::LocalPlacement);
+    marker.SetActive(true);
+}
+
+void UI_Dungeon::FirstDungeonSelect() {
+    StartRoutine(OnDecentAnimation());
+}
+
+Routine UI_Dungeon::OnDecentAnimation() {
+    StartGuide(MapGuide, true);
+    FirstPosX = SizeX;
+    FirstPosY = SizeY;
+    Rect->SetNormalizedY(1);
+    co_await Seconds(0.5f);
+    for (float y = 1; y > 0;) {
+        y -= Time::Delta * DescentSpeed;
+        Rect->SetNormalizedY(Max(y, 0.f));
+        co_await NextFrame();
+    }
+    co_await Seconds(0.5f);
+    HelpMgr::Instance->Resume();
+}

@@ -1,0 +1,159 @@
+#include "game/ui/widgets/SwipeOnebyOne.h"
+
+#include "base/Lists.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include <cmath>
+
+COMPONENT(SwipeOnebyOne, Component, ScrollRect, ContentsTransform, IsHorizontalMove, UseScale, IsEnableDoubleClick,
+          DefaultScale, MaxScale)
+
+namespace {
+
+constexpr float Tolerance = 0.001f;
+constexpr float StepSpeed = 10, JumpSpeed = 6;
+constexpr int ToTheEnd = 99, VerticalFling = 10;
+constexpr int RememberedFrames = 6;
+constexpr double DoubleTapSeconds = 0.3;
+
+} // namespace
+
+void SwipeOnebyOne::Init(int idx) {
+    if (ContentsTransform->ChildCount() == 0) return;
+    Rects = ContentsTransform->Children();
+    ChildCount = Count(Rects);
+    Unit = 1.f / float(Max(ChildCount, 2) - 1);
+    SizeX = Rects[0]->Rect().Width();
+    SizeY = Rects[0]->Rect().Height();
+    Pos.clear();
+    for (int i = 0; i < ChildCount; ++i)
+        Pos.push_back(Unit * float(IsHorizontalMove ? i : ChildCount - 1 - i));
+
+    CurIdx = NextIdx = Clamp(idx, 0, ChildCount - 1);
+    SetScrollPos(Pos[CurIdx]);
+    UpdateScales();
+    ScrollRect->SetEnabled(ChildCount > 1);
+}
+
+float SwipeOnebyOne::ScrollPos() const {
+    if (ChildCount == 1) return 0;
+    const Vec2 position = ScrollRect->NormalizedPosition();
+    return IsHorizontalMove ? position.X : position.Y;
+}
+
+void SwipeOnebyOne::SetScrollPos(float position) {
+    ScrollRect->StopMovement();
+    ScrollRect->SetNormalizedPosition(IsHorizontalMove ? Vec2(position, 0) : Vec2(0, position));
+}
+
+void SwipeOnebyOne::UpdateScales() {
+    if (!UseScale) return;
+    const float range = MaxScale - DefaultScale, position = ScrollPos();
+    for (int i = 0; i < ChildCount; ++i) {
+        const float scale = MaxScale - Min(range, range * std::abs(position - Pos[i]) / Unit);
+        Rects[i]->SetLocalScale({scale, scale, 1});
+    }
+}
+
+int SwipeOnebyOne::GetFocusedItem() const {
+    if (ChildCount == 0) return 0;
+    const int steps = Clamp(int(std::lround(ScrollPos() / Unit)), 0, ChildCount - 1);
+    return IsHorizontalMove ? steps : ChildCount - 1 - steps;
+}
+
+int SwipeOnebyOne::GetScrollPower() const {
+    const float travel = Sum(ScrollDeltas);
+    if (std::abs(travel) < Tolerance) return 0;
+    const int sign = (travel >= 0) == IsHorizontalMove ? 1 : -1;
+    if (std::abs(travel) < Unit * 100) return sign;
+    return sign * (IsHorizontalMove ? ToTheEnd : VerticalFling);
+}
+
+void SwipeOnebyOne::SetNextIdx(int nextIdx, bool forced) {
+    SetNextPos(nextIdx - GetFocusedItem(), StepSpeed, forced);
+}
+
+void SwipeOnebyOne::SetNextPos(int power, float speed, bool forced) {
+    const float position = ScrollPos();
+    if (!forced && (position > 1 + Tolerance || position < -Tolerance)) power = 0;
+    NextIdx = Max(Min(GetFocusedItem() + power, ChildCount - 1), 0);
+    IsMoving = true;
+    ScrollSpeed = speed;
+    if (NextIdx == CurIdx) return;
+    IsEnable = false;
+    CallbackDisabled();
+}
+
+void SwipeOnebyOne::OnUpdate() {
+    if (ChildCount == 0) return;
+    if (Input::IsPointerHeld()) {
+        if (StartDrag) TrackDrag();
+        return;
+    }
+    const float position = ScrollPos(), target = At(Pos, NextIdx);
+    if (std::abs(position - target) > Tolerance) {
+        SetScrollPos(position + (target - position) * Clamp(Time::Delta * ScrollSpeed, 0.f, 1.f));
+        CallbackBeginDraged();
+        UpdateScales();
+    } else if (IsMoving) {
+        Settle();
+    }
+}
+
+void SwipeOnebyOne::TrackDrag() {
+    ScrollDeltas.push_back(ScrollPos() - LatestScrollPos);
+    LatestScrollPos = ScrollPos();
+    if (Count(ScrollDeltas) > RememberedFrames) RemoveAt(ScrollDeltas, 0);
+    UpdateScales();
+    DoubleClickTimer -= Time::Delta;
+}
+
+void SwipeOnebyOne::Settle() {
+    SetScrollPos(Pos[NextIdx]);
+    UpdateScales();
+    IsMoving = false;
+    IsEnable = true;
+    CurIdx = NextIdx;
+    CallbackEnabled();
+}
+
+void SwipeOnebyOne::OnPotentialDrag(const PointerEvent& event) {
+    ScrollRect->OnPotentialDrag(event);
+    if (!IsEnableDoubleClick) return;
+    const bool isTowardFirst =
+        IsHorizontalMove ? event.Position.X < Screen::Size().X / 2 : event.Position.Y > Screen::Size().Y / 2;
+    if (event.PressTime > DoubleClickTimer + DoubleTapSeconds || isTowardFirst != DoubleClickIsLeft) {
+        DoubleClickTimer = event.PressTime;
+        DoubleClickIsLeft = isTowardFirst;
+        return;
+    }
+    DoubleClickTimer = 0;
+    SetNextPos(isTowardFirst ? -ToTheEnd : ToTheEnd, JumpSpeed, true);
+    StartDrag = false;
+}
+
+void SwipeOnebyOne::OnBeginDrag(const PointerEvent& event) {
+    ScrollRect->OnBeginDrag(event);
+    LatestScrollPos = ScrollPos();
+    ScrollDeltas.clear();
+    StartDrag = true;
+    CallbackBeginDraged();
+}
+
+void SwipeOnebyOne::OnDrag(const PointerEvent& event) {
+    ScrollRect->OnDrag(event);
+}
+
+void SwipeOnebyOne::OnEndDrag(const PointerEvent& event) {
+    ScrollRect->OnEndDrag(event);
+    StartDrag = false;
+    SetNextPos(GetScrollPower(), StepSpeed);
+}
+
+bool SwipeOnebyOne::OnWheel(float notches) {
+    SetNextIdx(NextIdx + (notches > 0 ? -1 : 1), true);
+    return true;
+}

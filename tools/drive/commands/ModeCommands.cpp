@@ -1,0 +1,34 @@
+#include "base/Format.h"
+#include "drive/Command.h"
+#include "engine/templates/Templates.h"
+#include "game/modes/abyss/UI_Abyss.h"
+#include "game/modes/chapter/UI_Chapter.h"
+#include "game/modes/infinite/UI_Infinite.h"
+#include "game/modes/select/UI_PageModeSelect.h"
+#include "game/ui/UI_Root.h"
+
+namespace {
+
+template <class Screen>
+Ref<Screen> Make(const std::string& name) {
+    return Instantiate(Templates::Load<Screen>("UI/Mode/" + name), UI_Root::Root);
+}
+
+void OpenModeScreen(Driver& driver, const ScriptLine& line) {
+    const std::string name = line.Text(0);
+    if (name == "chapter" || name == "chapter-opening")
+        Make<UI_Chapter>("chapter")->Init(name != "chapter");
+    else if (name == "abyss" || name == "abyss-opening")
+        Make<UI_Abyss>("abyss")->Init(name != "abyss");
+    else if (name == "infinite" || name == "dimension")
+        Make<UI_Infinite>(name)->Init(false);
+    else if (name == "select")
+        Make<UI_PageModeSelect>("mode_select")->Init();
+    else
+        Fail("there is no mode screen {0}", name);
+    driver.RunSeconds(1.5f);
+}
+
+} // namespace
+
+DRIVER_COMMAND("mode-screen", "NAME", 1, 1, OpenModeScreen);
