@@ -22,6 +22,10 @@ void DamagePeriods::CountDown() {
         entry.Seconds -= Time::Delta;
 }
 
+void DamagePeriods::CountDown(const std::string& idx) {
+    SecondsOf(idx) -= Time::Delta;
+}
+
 void DamagePeriods::ReleaseExpired(std::vector<std::string>& hitList) {
     for (int i = Count() - 1; i >= 0; --i) {
         if (entries[i].Seconds >= 0) continue;

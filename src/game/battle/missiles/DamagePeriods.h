@@ -10,12 +10,17 @@ public:
     // Whether it has an entry, even one that has run out.
     bool Has(const std::string& idx) const { return IndexOf(idx) >= 0; }
     int Count() const { return int(entries.size()); }
+    // Whether it may be struck now, when only so many may have an entry (0: any number).
+    bool Admits(const std::string& idx, int most) const {
+        return Has(idx) ? !IsRunning(idx) : most <= 0 || Count() < most;
+    }
 
     void Set(const std::string& idx, float seconds) { SecondsOf(idx) = seconds; }
     // Carries over what the last period has overrun.
     void Extend(const std::string& idx, float seconds) { SecondsOf(idx) += seconds; }
     // By this frame's time.
     void CountDown();
+    void CountDown(const std::string& idx);
     // Drops the entries that are below 0, and takes them off the hit list too.
     void ReleaseExpired(std::vector<std::string>& hitList);
     void Clear() { entries.clear(); }

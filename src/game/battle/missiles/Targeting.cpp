@@ -1,6 +1,8 @@
 #include "game/battle/missiles/Targeting.h"
 
+#include "base/Lists.h"
 #include "engine/physics/Collider.h"
+#include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"
 
 namespace Targeting {
@@ -40,6 +42,14 @@ Ref<JEnemy> Nearest(const Characters& candidates, Vec3 from, PointOf pointOf) {
         shortest = distance;
     }
     return nearest;
+}
+
+Ref<JEnemy> NearestExposed(JObject& seeker, Vec3 center, float range, const std::vector<std::string>& excepts,
+                           Vec3 from) {
+    const auto isEligible = [&](const Ref<JEnemy>& enemy) {
+        return IsExposed(*enemy) && !Contains(excepts, enemy->Idx);
+    };
+    return Nearest(Where(InRange(seeker, center, range, Entity::GameConstant::LayerEnemy), isEligible), from, Feet);
 }
 
 } // namespace Targeting

@@ -4,6 +4,7 @@
 #include "base/Vector.h"
 #include "engine/scene/Ref.h"
 
+#include <string>
 #include <vector>
 
 class JEnemy;
@@ -36,5 +37,8 @@ bool IsExposed(const JEnemy& character);
 Characters InRange(JObject& seeker, Vec3 center, float range, int layer);
 // In the plane; the first of equals. None for an empty list.
 Ref<JEnemy> Nearest(const Characters& candidates, Vec3 from, PointOf pointOf);
+// Of the exposed enemies in a circle, other than those listed, the one whose feet are nearest to `from`.
+Ref<JEnemy> NearestExposed(JObject& seeker, Vec3 center, float range, const std::vector<std::string>& excepts,
+                           Vec3 from);
 
 } // namespace Targeting

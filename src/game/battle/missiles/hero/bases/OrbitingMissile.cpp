@@ -1,0 +1,23 @@
+#include "game/battle/missiles/hero/bases/OrbitingMissile.h"
+
+#include "engine/animation/Skeleton.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "game/battle/entities/JEnemy.h"
+
+COMPONENT(OrbitingMissile, Missile, OffsetFromParent, InitAngle, DeltaAngle, DamagePeriod, OPTIONAL(SpineAnimation))
+
+void OrbitingMissile::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
+    Missile::Init(target, parent);
+    PlayIdle(SpineAnimation);
+    CurAngle = InitAngle;
+}
+
+void OrbitingMissile::Move() {
+    if (state.IsFirstFrame()) PlayFireSound();
+    UpdatePosition();
+    CurAngle += DeltaAngle * Time::Delta;
+    if (CurAngle >= 360) CurAngle -= 360;
+    UpdateRotation();
+    if (MyTimer >= AliveTime) CheckParentAndDestroy();
+}

@@ -1,0 +1,38 @@
+#include "game/battle/missiles/hero/shots/Missile_Hero_Guided.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "game/battle/entities/JEnemy.h"
+
+COMPONENT(Missile_Hero_Guided, SeekingMissile, ReflectCountBundle)
+
+void Missile_Hero_Guided::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
+    SeekingMissile::Init(target, parent);
+    PowerByReflect = 100;
+    ReflectCount = ReflectCountBundle;
+}
+
+void Missile_Hero_Guided::Move() {
+    if (state.IsFirstFrame()) BeginAimed();
+    UpdateGuided();
+    UpdateTurnRate();
+    Spin();
+    FlyOn();
+    EndAtAliveTime();
+}
+
+void Missile_Hero_Guided::UpdateGuided() {
+    if (!IsHoming(state)) return;
+    if (TakeLook()) UpdateTarget();
+    if (!tracingOn) return;
+    UpdateGuided_Dir();
+    tracingTimer -= Time::Delta;
+    StopHomingIfDone();
+}
+
+void Missile_Hero_Guided::UpdateTarget() {
+    if (HasLivingTarget() || InitGuidedTarget())
+        UpdateGuided_Target();
+    else
+        tracingOn = false;
+}

@@ -1,0 +1,67 @@
+#include "game/battle/missiles/hero/streams/Missile_HeroSparkChain.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "game/battle/entities/JEnemy.h"
+#include "game/battle/missiles/Targeting.h"
+#include "game/battle/missiles/hero/bases/Tether.h"
+
+COMPONENT(Missile_HeroSparkChain, SeekingMissile, SpeedDecTime, DamagePeriod, MaxDistance, EffectChain,
+          EffectStartPoint)
+
+namespace {
+
+constexpr Vec3 ChainStartOffset{0, 1, 0};
+
+} // namespace
+
+void Missile_HeroSparkChain::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
+    SeekingMissile::Init(target, parent);
+    PowerByReflect = 100;
+    damageTimer = DecTimer = 0;
+    StartDecSpeed = false;
+    ShowChain(false);
+}
+
+void Missile_HeroSparkChain::Move() {
+    if (state.IsFirstFrame()) BeginAimed();
+    if (IsWaitingToMove()) return;
+    Spin();
+    const bool letsGo = StartDecSpeed && !UpdateDecSpeed();
+    UpdateGuided();
+    JObject::Move(StartDecSpeed ? 0 : Speed);
+    damageTimer -= Time::Delta;
+    if (!letsGo && !HasReached(AliveTime)) return;
+    ShowChain(false);
+    CheckParentAndDestroy();
+}
+
+bool Missile_HeroSparkChain::UpdateDecSpeed() {
+    if (!Target) return false;
+    SetPosition(Targeting::AimPoint(*Target) - ChainOffsetWithTarget);
+    const Vec3 start = Parent->GetPos(true) + ChainStartOffset;
+    EffectStartPoint->SetPosition(start);
+    const float length = StretchBetween(*EffectChain, start, Position());
+    DecTimer += Time::Delta;
+    return DecTimer < SpeedDecTime && length <= MaxDistance;
+}
+
+void Missile_HeroSparkChain::ShowChain(bool isShown) {
+    EffectChain->SetActive(isShown);
+    EffectStartPoint->SetActive(isShown);
+}
+
+bool Missile_HeroSparkChain::IsCollidable(const JObject& obj) const {
+    return (HittedIdxes.empty() || HasHit(obj)) && IsEnable && damageTimer <= 0;
+}
+
+void Missile_HeroSparkChain::Collide(JObject& obj, int64_t damage) {
+    damageTimer = DamagePeriod;
+    JEnemy* const victim = dynamic_cast<JEnemy*>(&obj);
+    if (!victim || HasHit(obj)) return;
+    AddHittedObj(obj);
+    StartDecSpeed = true;
+    ShowChain(true);
+    Target = victim;
+    ChainOffsetWithTarget = Targeting::AimPoint(*victim) - Position();
+}

@@ -1,0 +1,134 @@
+#include "base/Strings.h"
+#include "engine/templates/Templates.h"
+#include "game/battle/BattleTest.h"
+#include "game/battle/entities/hero/LimitedStat.h"
+#include "game/battle/flow/world/MissilePool.h"
+#include "game/battle/missiles/MissileOption.h"
+#include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
+#include "game/battle/missiles/hero/shots/MainSkillShots.h"
+
+namespace {
+
+constexpr int64_t FullHp = 1'000'000'000;
+
+class HeroMissilesTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        StartFight();
+        Hero().SetPos({});
+        // It stands as it is, and fires only what the test does.
+        Hero().SetEnabled(false);
+    }
+
+    Ref<JEnemy> Dummy(Vec2 position) {
+        const Ref<JEnemy> enemy = SpawnEnemy(Slime, position);
+        EXPECT_TRUE(RunUntil([&] { return enemy->IsTargetable() && enemy->state.GetState() != CharState::appear; }));
+        RunFrames(60);
+        enemy->Stop();
+        enemy->SetEnabled(false);
+        enemy->SetPos(position);
+        enemy->SetMaxHp(FullHp);
+        enemy->SetHp(FullHp);
+        return enemy;
+    }
+
+    static void AddPool(const Ref<MissileOption>& launcher, const std::string& key) {
+        MissilePool::AddPool(Hero().GetName(key), launcher->Object(), 1);
+    }
+
+    static Ref<MissileOption> Fire(const std::string& path, const Ref<JEnemy>& target) {
+        const Ref<MissileOption> source = Templates::Load<MissileOption>(path);
+        AddPool(source, path);
+        if (source->SubMissile) AddPool(source->SubMissile, source->SubMissile->Object().Name);
+        RunFrames(2);
+        return Hero().MakeMissile(target, 1000, Hero().GetName(path), 0, 0, 0, 0, false);
+    }
+
+    // As the skill book does for the launchers that have a manager.
+    static void DealTargets(MissileOption& launcher, int count) {
+        const auto manager = launcher.Object().FindInChildren<Missile_ManagerTarget>();
+        if (!manager) return;
+        manager->InitTarget(count);
+        for (const Ref<Missile>& missile : launcher.AllMissiles())
+            missile->InitWithStart();
+    }
+
+    void ExpectHurtsAndReturns(const std::string& path, const Ref<JEnemy>& enemy, Vec2 place = {1.3f, 0}) {
+        SCOPED_TRACE(path);
+        enemy->SetPos(place);
+        enemy->SetHp(FullHp);
+        const Ref<MissileOption> launcher = Fire(path, enemy);
+        if (!Contains(path, "Pet/")) DealTargets(*launcher, 1);
+        EXPECT_TRUE(RunUntil([&] { return launcher->EndAction; }, 12));
+        EXPECT_LT(enemy->Hp(), FullHp);
+    }
+};
+
+TEST_F(HeroMissilesTest, EveryMainShotHurtsAndReturns) {
+    const Ref<JEnemy> enemy = Dummy({2, 0});
+    for (const std::string shot :
+         {"lumen_arrow", "double_blade", "thunder_storm", "death_claw", "wind_slash", "ice_spear", "shooting_star",
+          "gale_arrow", "fire_ball", "lightning_bolt", "phoenix_ring"})
+        for (const char* grade : {"", "_legend", "_mythic"})
+            ExpectHurtsAndReturns("Missile/Main/" + shot + grade, enemy);
+}
+
+TEST_F(HeroMissilesTest, EverySpecialSkillHurtsAndReturnsWithAnyTraits) {
+    const Ref<JEnemy> enemy = Dummy({2, 0});
+    for (const std::string skill :
+         {"fire_breath", "magma_rush", "flame_orbit", "blizzard", "glacier_fall", "frost_guard", "spark_chain",
+          "sun_ray", "storm_orb", "wind_cutter", "tornado", "spirit_wolf", "shadow_spikes", "soul_leech"})
+        for (const char* traits : {"", "_a", "_b", "_c", "_d", "_ab", "_ac", "_ad", "_bc", "_bd", "_cd"})
+            ExpectHurtsAndReturns("Missile/Skill/" + skill + traits, enemy);
+}
+
+TEST_F(HeroMissilesTest, TheOtherAttacksHurtAndReturn) {
+    const Ref<JEnemy> enemy = Dummy({2, 0});
+    for (const std::string skill : {"meteor", "frost_nova", "howl", "star_burst", "splash", "bombing", "death_bomb",
+                                    "holy_sword", "lightning_force_ab", "magic_barrier_cd"})
+        ExpectHurtsAndReturns("Missile/Skill/" + skill, enemy, {1, 0});
+    for (const std::string attack : {"bite_", "shot_", "lob_", "seek_", "bolt_", "split_"})
+        for (const char* element : {"fire", "ice", "light", "wind", "dark"})
+            ExpectHurtsAndReturns("Missile/Pet/" + attack + element, enemy);
+    for (const std::string skill : {"flame", "icepillar", "thunderbolt", "fierce_wind", "dark_thorn"})
+        ExpectHurtsAndReturns("Char/summon/Skill/s_" + skill, enemy);
+}
+
+TEST_F(HeroMissilesTest, AShotLosesPowerWithEachPassAndEndsAfterItsLast) {
+    const std::vector<Ref<JEnemy>> row{Dummy({2, 0}), Dummy({3, 0}), Dummy({4, 0})};
+    const auto shot = Fire("Missile/Main/death_claw_mythic", row[0])->Object().FindInChildren<PiercingShot>();
+    const int64_t powers[] = {1000, 700, 489};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(shot->IsCollidable(*row[i]));
+        EXPECT_EQ(shot->PrepareCollidePower(row[i]->Idx), powers[i]);
+        shot->Collide(*row[i], 1);
+        EXPECT_FALSE(shot->IsCollidable(*row[i]));
+        EXPECT_EQ(shot->IsCollided, i == 2);
+    }
+}
+
+TEST_F(HeroMissilesTest, JumpsAndChainsReachOnlyEnemiesInRange) {
+    const Ref<JEnemy> first = Dummy({-1.5f, 0}), near = Dummy({-2, 1.5f}), far = Dummy({4, 0});
+    for (const char* path : {"Missile/Main/shooting_star_legend", "Missile/Skill/wind_cutter"}) {
+        near->SetHp(FullHp);
+        const Ref<MissileOption> launcher = Fire(path, first);
+        DealTargets(*launcher, 1);
+        ASSERT_TRUE(RunUntil([&] { return launcher->EndAction; }));
+        EXPECT_LT(near->Hp(), FullHp) << path;
+        EXPECT_EQ(far->Hp(), FullHp) << path;
+    }
+}
+
+TEST_F(HeroMissilesTest, ABuffIsTakenBackWhenItsLauncherIsCancelled) {
+    const float speed = Hero().Speed;
+    const Ref<MissileOption> fever = Fire("Missile/Skill/fever", Dummy({2, 0}));
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(Hero().Speed, speed * 1.5f);
+    EXPECT_FLOAT_EQ(LimitedStat::Instance->GetStaticMulti(Common::StatType::power), 1.5f);
+    fever->DestroyForced(true);
+    EXPECT_FLOAT_EQ(Hero().Speed, speed);
+    EXPECT_FLOAT_EQ(LimitedStat::Instance->GetStaticMulti(Common::StatType::power), 1);
+}
+
+} // namespace
