@@ -1,7 +1,6 @@
 // The registry, and the makers of plain questions and notices.
 #include "game/ui/popups/JPopupMgr.h"
 
-#include "base/NotBuilt.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
@@ -103,10 +102,6 @@ Ref<JPopup> JPopupMgr::MakeSkipWavePopup(const std::string& name, const std::str
     popup->ShowSlot(FourthButton, anotherLevel);
     popup->ShowSlot(FifthButton, anotherLevel);
     return popup;
-}
-
-void JPopupMgr::CurrentSkillPopupRefreshForTest() {
-    NotBuilt("JPopupMgr::CurrentSkillPopupRefreshForTest");
 }
 
 void JPopupMgr::OnUpdate() {

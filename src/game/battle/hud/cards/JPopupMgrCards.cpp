@@ -279,3 +279,19 @@ Ref<JPopup> JPopupMgr::MakeJoystickSelectPopup(bool softPause) {
     }
     return popup;
 }
+
+// The new popup takes over what the old one would have done on closing.
+void JPopupMgr::CurrentSkillPopupRefreshForTest() {
+    for (const std::string name : {"skill_select_abyss", "skill_select", "skill_select_special", "skill_select_sub"}) {
+        const Ref<JPopup> old = Popups.GetOr(name);
+        if (!old || !old->ValueBForChilds) continue;
+        const Completions<> closing = old->ClosedAction;
+        old->ClosedAction.RemoveAll();
+        old->ValueBForChilds = false;
+        RemovePopup(name, true);
+        Skills& book = *Skills::Instance;
+        const Ref<JPopup> fresh = name == "skill_select" ? book.ResetSkillSelectWithClear() : book.ResetSkillSelect();
+        fresh->ClosedAction.Add({nullptr, [closing] { closing(); }});
+        return;
+    }
+}

@@ -1,0 +1,52 @@
+// Brings up the parts of the HUD that a fight shows only now and then.
+#include "drive/Command.h"
+
+#include "base/Format.h"
+#include "game/battle/entities/buffs/DebuffIndicator.h"
+#include "game/battle/entities/hero/JHero.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/battle/hud/UI_Game.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/widgets/UI_Gauge.h"
+
+namespace {
+
+void DealCards(Driver& driver, const ScriptLine& line) {
+    const std::vector<std::string> sids = {"7701", "7101", "7802", "7705", "7104", "7715"};
+    const std::vector<int> levels(sids.size());
+    JPopupMgr& popups = *JPopupMgr::Instance;
+    const std::string kind = line.Text(0);
+    if (kind == "first")
+        popups.MakeSkillSelectPopup(sids, levels, true, false, true, false);
+    else if (kind == "elite")
+        popups.MakeSkillSelectPopupWithClear(sids, levels, true, false, true, false);
+    else if (kind == "multi")
+        popups.MakeSkillSelectAbyssPopup(sids, levels, 2, true, false, false);
+    else if (kind == "supporter")
+        popups.MakeSkillLevelupPopupForSupporter(sids, levels, {});
+    else if (kind == "joystick")
+        popups.MakeJoystickSelectPopup(false);
+    else
+        Fail("there is no choice of cards called {0}", kind);
+    driver.RunSeconds(2.6f);
+}
+
+void ShowBossGauge(Driver& driver, const ScriptLine&) {
+    UI_Game& hud = *UI_Game::Instance;
+    hud.BossGauge->Object().SetActive(true);
+    hud.SetBossHp(700, 1000);
+    hud.SetBossName("", "최종 보스", false);
+    hud.SetBossLevel(7);
+    hud.SetBossAttribute(true, "fire");
+    hud.SetBossFuryTimer(true, 12.5f);
+    hud.SetTimer(25, false);
+    hud.BossGauge->DebuffIndicator->AddDebuff(Entity::BuffType::weakness, 3);
+    GameMgr::Instance->Hero->AddExp(800);
+    driver.RunSeconds(0.7f);
+}
+
+} // namespace
+
+DRIVER_COMMAND("cards", "first|elite|multi|supporter|joystick", 1, 1, DealCards);
+DRIVER_COMMAND("boss-gauge", "", 0, 0, ShowBossGauge);
