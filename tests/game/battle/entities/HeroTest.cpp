@@ -1,0 +1,197 @@
+#include "base/Format.h"
+#include "engine/input/Input.h"
+#include "engine/templates/Templates.h"
+#include "game/battle/BattleTest.h"
+#include "game/battle/entities/Pools.h"
+#include "game/battle/entities/Root_Pet.h"
+#include "game/battle/entities/hero/LimitedStat.h"
+#include "game/battle/entities/movement/BossPatternController.h"
+#include "game/battle/entities/movement/Movement.h"
+#include "game/battle/entities/pets/JPet.h"
+#include "game/battle/skills/Skills.h"
+#include "game/player/pets/PetData.h"
+
+using Common::StatType;
+using Entity::MovementResult;
+
+namespace {
+
+class HeroTest : public BattleTest {
+protected:
+    // It stands still and outlasts the test.
+    Ref<JEnemy> SpawnDummy(Vec2 position) {
+        const Ref<JEnemy> dummy = SpawnEnemy(Slime, position);
+        dummy->state.ChangeStateForced(CharState::stopped);
+        dummy->SetMaxHp(1'000'000);
+        dummy->SetHp(dummy->MaxHp());
+        return dummy;
+    }
+
+    static int64_t Hit(const Ref<JEnemy>& attacker, int64_t damage) {
+        int64_t unused = 0;
+        return Hero().SetDamage(attacker, nullptr, damage, unused, {}, false);
+    }
+
+    static Vec2 WayCoveredIn(float seconds) {
+        const Vec3 start = Hero().GetPos();
+        RunSeconds(seconds);
+        return (Hero().GetPos() - start).XY();
+    }
+};
+
+TEST_F(HeroTest, WalksByKeysPadAndTouch) {
+    StartFight();
+    Input::Push(InputEvent::KeyDown(Key::D));
+    EXPECT_NEAR(WayCoveredIn(0.5f).X, Hero().MoveSpeed() * 0.5f, 0.3f);
+    Input::Push(InputEvent::KeyUp(Key::D));
+
+    Input::Push(InputEvent::PadCount(1));
+    Input::Push(InputEvent::Axis(PadAxis::StickX, -1));
+    EXPECT_LT(WayCoveredIn(0.3f).X, -0.5f);
+    Input::Push(InputEvent::PadCount(0));
+
+    Input::Push(InputEvent::PointerDown({400, 300}));
+    RunFrames();
+    Input::Push(InputEvent::PointerMove({400, 150}));
+    EXPECT_LT(WayCoveredIn(0.3f).Y, -0.3f);
+    Input::Push(InputEvent::PointerUp({400, 150}));
+    RunFrames(5);
+    EXPECT_LT(WayCoveredIn(0.2f).Length(), 0.01f);
+}
+
+TEST_F(HeroTest, ShootsTheNearestEnemy) {
+    StartFight();
+    const Ref<JEnemy> far = SpawnDummy({0, -0.5f}), near = SpawnDummy({-3.5f, -2});
+    ASSERT_TRUE(RunUntil([&] { return near->Hp() < near->MaxHp(); }));
+    EXPECT_EQ(far->Hp(), far->MaxHp());
+}
+
+TEST_F(HeroTest, DefenceCutOffAndAngerShapeAHit) {
+    StartFight();
+    const Ref<JEnemy> attacker = SpawnDummy({3, 0});
+    Hero().SetDef(100);
+    Skills::Instance->CutOffDamage = 60;
+    EXPECT_EQ(Hit(attacker, 1001), 300);
+    EXPECT_TRUE(Hero().IsPhoenix);
+
+    attacker->IsBoss = true;
+    attacker->BossSpecificity = BossSpecificityType::angry;
+    attacker->SetHp(attacker->MaxHp() / 5);
+    EXPECT_EQ(Hit(attacker, 1001), 451);
+    EXPECT_EQ(Game().DamagedInWave, 751);
+}
+
+TEST_F(HeroTest, TheSpiritSavesItOnce) {
+    StartFight();
+    const Ref<JEnemy> attacker = SpawnDummy({3, 0});
+    LimitedStat::Instance->SetStatic(StatType::spirit, 1);
+    Hit(attacker, 999'999);
+    EXPECT_EQ(Hero().Hp(), 1);
+    Hit(attacker, 999'999);
+    EXPECT_TRUE(Game().IsHeroDied);
+}
+
+TEST_F(HeroTest, TheTimeOutKillsDespiteCutOffAndWhileAppearing) {
+    StartFight();
+    SpawnDummy({3, 0});
+    Skills::Instance->CutOffDamage = 40;
+    Hero().state.ChangeStateForced(CharState::appear);
+    Hero().KillByTimeOut();
+    RunFrames();
+    EXPECT_EQ(Hero().Hp(), 0);
+    EXPECT_EQ(Hero().state.GetState(), CharState::dying);
+}
+
+TEST_F(HeroTest, ALevelUpHoldsTheWaveUntilItHasBeenShown) {
+    StartFight();
+    SpawnDummy({3, 0});
+    Hero().AddExp(600);
+    EXPECT_EQ(Hero().Level, 2);
+    EXPECT_EQ(Hero().Exp, 100);
+    EXPECT_EQ(Game().LockClearCount, 1);
+    RunSeconds(1);
+    EXPECT_EQ(Hero().Sp, 1);
+    EXPECT_EQ(Game().LockClearCount, 0);
+}
+
+TEST_F(HeroTest, TimedStatsOverlapUpToTheirLimitAndRunOut) {
+    StartFight();
+    LimitedStat& limited = *LimitedStat::Instance;
+    for (int i = 0; i < 4; ++i)
+        limited.Add(StatType::cri, 2.f, 0.5f, true, 3);
+    limited.Add(StatType::cri, 50.f, 5, false);
+    RunFrames();
+    EXPECT_EQ(limited.GetAsFloat(StatType::cri), 6);
+    RunSeconds(0.6f);
+    EXPECT_EQ(limited.GetAsFloat(StatType::cri), 0);
+}
+
+TEST_F(HeroTest, AWanderingPetComesBackAndThenFights) {
+    constexpr const char* launcher = "Missile/Pet/shot_ice";
+    if (!Templates::Exists(launcher))
+        AddAsset(Format("templates/{0}.xml", launcher), R"(<object base="Missile/Main/lumen_arrow"/>)");
+    PetData::Instance->Pets[61002] = MakeShared<Pet>(Pet{.puid = 61002, .grade = 1, .lv = 1});
+    PetData::Instance->Equipped = {61002};
+    StartFight();
+    Game().StopMainSkill = true;
+    JPet& pet = *Root_Pet::Instance->Pets.at(0);
+    RunSeconds(1);
+    ASSERT_TRUE(pet.NoAttackMoving);
+
+    pet.Holder().SetPosition({3, 0, pet.GetPos().Z});
+    const Ref<JEnemy> dummy = SpawnDummy({-1, -1});
+    pet.RefreshTarget();
+    EXPECT_TRUE(pet.LockMovement);
+    EXPECT_TRUE(RunUntil([&] { return dummy->Hp() < dummy->MaxHp(); }));
+}
+
+TEST_F(HeroTest, ABossPatternWithoutAnAttackIdlesAndItsPathGoesBack) {
+    StartFight();
+    const Ref<JEnemy> boss = SpawnDummy({3, 0});
+    const int freePaths = Entity::JPathPool::Instance->GetCount();
+    const auto controller = SceneObject::Create("patterns", boss->Object())->AddComponent<BossPatternController>();
+    controller->Parent = boss;
+    controller->IsBigBoss = true;
+    controller->PatternSet = {
+        {{MakeShared<AttackPattern>(AttackPattern{.Pattern = -1, .MoveToFixedPos = false}),
+          MakeShared<AttackPattern>(AttackPattern{.Pattern = -1, .SliceDaikon = true}), MakeShared<AttackPattern>()}}};
+    for (MovementResult expected : {MovementResult::idle, MovementResult::idle, MovementResult::attack}) {
+        controller->NextPattern();
+        EXPECT_EQ(controller->UpdateMovement(true), expected);
+    }
+    DestroyNow(controller->Object());
+    EXPECT_EQ(Entity::JPathPool::Instance->GetCount(), freePaths);
+}
+
+TEST_F(HeroTest, ChasersAndTeleportersReachTheHero) {
+    StartFight();
+    Game().StopMainSkill = true;
+    for (MovementType type : {MovementType::tracing, MovementType::tracing_smart, MovementType::tracing_teleport}) {
+        const Ref<JEnemy> enemy = SpawnDummy({0, 0});
+        const auto chase = Entity::Movement::Create(type, *enemy);
+        chase->SetSpeed(3);
+        chase->MovementTime = 3;
+        chase->Sight = 1;
+        chase->IsSensitive = true;
+        chase->Init();
+        for (int frame = 0; frame < 300 && chase->Update(false, false) == MovementResult::moving; ++frame)
+            RunFrames();
+        EXPECT_LT(Distance(enemy->GetPos().XY(), Hero().GetPos().XY()), 1.6f) << EnumName(type);
+        chase->Destroy();
+        enemy->Holder().SetActive(false);
+    }
+}
+
+TEST_F(HeroTest, ATeleporterWithNowhereToLandStays) {
+    StartFight();
+    const Ref<JEnemy> enemy = SpawnDummy({3, 0});
+    const auto teleport = Entity::Movement::Create(MovementType::around_teleport, *enemy);
+    teleport->OrgPos = {50, 50};
+    teleport->MovementTime = -1;
+    const Vec3 before = enemy->GetPos();
+    EXPECT_EQ(teleport->Update(true, false), MovementResult::idle);
+    EXPECT_EQ(enemy->GetPos(), before);
+    teleport->Destroy();
+}
+
+} // namespace
