@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "drive/Command.h"
+#include "drive/Gestures.h"
 #include "drive/Targets.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/controls/InputField.h"
@@ -10,18 +11,9 @@
 
 namespace {
 
+using namespace Gestures;
+
 constexpr int DragFrames = 15;
-
-void Send(Driver& driver, const InputEvent& event) {
-    Input::Push(event);
-    driver.RunFrames();
-}
-
-void TapAt(Driver& driver, Vec2 point) {
-    Send(driver, InputEvent::PointerDown(point));
-    Send(driver, InputEvent::PointerUp(point));
-    driver.RunFrames();
-}
 
 void Press(Driver& driver, Key key, float seconds = 0) {
     Send(driver, InputEvent::KeyDown(key));

@@ -1,10 +1,103 @@
 #include "game/lobby/help/SpeechMgr.h"
 
-#include "base/NotBuilt.h"
+#include "base/Strings.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JConfig.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/framework/util/JUtil.h"
 
-COMPONENT(SpeechMgr, Component, ObjSpeech_1)
+COMPONENT(Speech, Component, Loop)
+COMPONENT(SpeechMgr, Component, ObjSpeech_1, ObjOneLine_1, ObjMultiLine_1, ObjSpeech_2, ObjOneLine_2, ObjMultiLine_2,
+          TextSpeechOneLine_1, TextSpeechMultiLine_1, TextSpeechOneLine_2, TextSpeechMultiLine_2, Speech, UpdatePeriod)
 
-void SpeechMgr::Init(const std::vector<std::string>&) {
-    NotBuilt("SpeechMgr::Init");
+namespace {
+
+constexpr int LinesInARow = 7, WidestSingleLine = 22;
+
+// A Hangul syllable is as wide as two letters.
+int WidthOf(const std::string& text) {
+    int width = 0;
+    for (char32_t character : DecodeUtf8(text)) {
+        const int bytes = static_cast<int>(EncodeUtf8(character).size());
+        width += bytes == 3 ? 2 : bytes;
+    }
+    return width;
+}
+
+} // namespace
+
+Routine TextFadeIn(Ref<Text> label) {
+    for (float alpha = 0; alpha < 1; alpha += 3 * Time::Delta) {
+        label->SetAlpha(alpha);
+        co_await NextFrame();
+    }
+    label->SetAlpha(1);
+}
+
+void Speech::Init(const std::vector<std::string>& tags) {
+    Tags.clear();
+    Speeches.clear();
+    Cids.clear();
+    if (!JConfig::Instance) return;
+    Tags = tags;
+    SetSpeeches();
+}
+
+void Speech::InitTags() {
+    for (const std::string& tag : Tags)
+        for (const TableRow& row : Tables::Get("speech"))
+            if (row["tag"] == tag) Cids.emplace_back(row.Key());
+    JUtils::JUtil::Shuffle(Cids);
+}
+
+void Speech::SetSpeeches() {
+    if (Cids.empty()) InitTags();
+    Speeches.clear();
+    if (Cids.empty()) return;
+    for (int n = 1; n <= LinesInARow; ++n) {
+        const std::string line = Tables::GetAsString("speech", Cids.front(), "t_speech_" + std::to_string(n));
+        if (!EqualsIgnoreCase(line, "x")) Speeches.push_back(OrvikTrans::ConvertStr(line));
+    }
+    Cids.erase(Cids.begin());
+}
+
+std::optional<std::string> Speech::Next() {
+    if (Speeches.empty()) {
+        if (Loop) SetSpeeches();
+        return std::nullopt;
+    }
+    const std::string line = Speeches.front();
+    Speeches.erase(Speeches.begin());
+    return line;
+}
+
+void SpeechMgr::OnCreate() {
+    Singleton::OnCreate();
+    SetText(std::nullopt, 1);
+}
+
+void SpeechMgr::OnUpdate() {
+    if (Pause) return;
+    Timer += Time::Delta;
+    if (Timer < UpdatePeriod) return;
+    SetText(Speech->Next(), 1);
+    Timer -= UpdatePeriod;
+}
+
+void SpeechMgr::SetText(const std::optional<std::string>& text, int idx) {
+    const bool isFirst = idx == 1;
+    ObjSpeech_1->SetActive(text && isFirst);
+    ObjSpeech_2->SetActive(text && !isFirst);
+    if (!text) return;
+
+    const bool isLong = WidthOf(*text) > WidestSingleLine;
+    (isFirst ? ObjOneLine_1 : ObjOneLine_2)->SetActive(!isLong);
+    (isFirst ? ObjMultiLine_1 : ObjMultiLine_2)->SetActive(isLong);
+    const Ref<Text> label = isLong ? (isFirst ? TextSpeechMultiLine_1 : TextSpeechMultiLine_2)
+                                   : (isFirst ? TextSpeechOneLine_1 : TextSpeechOneLine_2);
+    label->SetText(*text);
+    StartRoutine(TextFadeIn(label));
 }

@@ -1,15 +1,50 @@
-// Speech balloons that show lines of the table "speech", one after another.
+// Speech balloons that change by themselves: greetings and tips in the lobby, and a supporter's greeting in battle.
 #pragma once
 
 #include "game/framework/Singleton.h"
 
+#include <optional>
+
+class Text;
+
+// The lines of the table "speech" that carry some tags, a row at a time in shuffled order.
+class Speech : public Component {
+public:
+    bool Loop = true;
+
+    void Init(const std::vector<std::string>& tags);
+    // Nothing once between two rows.
+    std::optional<std::string> Next();
+
+private:
+    void InitTags();
+    void SetSpeeches();
+
+    std::vector<std::string> Speeches, Cids, Tags;
+};
+
 class SpeechMgr : public Singleton<SpeechMgr> {
 public:
-    Ref<SceneObject> ObjSpeech_1;
+    // The balloon of each side, in its two forms.
+    Ref<SceneObject> ObjSpeech_1, ObjOneLine_1, ObjMultiLine_1, ObjSpeech_2, ObjOneLine_2, ObjMultiLine_2;
+    Ref<Text> TextSpeechOneLine_1, TextSpeechMultiLine_1, TextSpeechOneLine_2, TextSpeechMultiLine_2;
+    Ref<class Speech> Speech;
+    float UpdatePeriod = 4;
     float Timer = 0;
+    bool Pause = false;
 
     static Ref<SpeechMgr> Create(const Ref<SpeechMgr>& res, const Ref<SceneObject>& parent) {
         return Instantiate(res, parent);
     }
-    void Init(const std::vector<std::string>& tags);
+    void Init(const std::vector<std::string>& tags) { Speech->Init(tags); }
+    void SetPause(bool pause) { Pause = pause; }
+    // No text hides both balloons.
+    void SetText(const std::optional<std::string>& text, int idx);
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
 };
+
+// Fades a line in, keeping its colour.
+Routine TextFadeIn(Ref<Text> label);

@@ -3,8 +3,13 @@
 
 #include "engine/scene/Component.h"
 
+class Text;
+
 class UI_TutorialInGame : public Component {
 public:
+    Ref<SceneObject> Obj_1, Obj_2, Obj_3, Obj_4, Rect_Skill_1, Rect_Skill_2;
+    Ref<Text> Text_1, Text_2, Text_3, Text_4;
+
     // From 1 to 4.
     void Init(int caption);
 };

@@ -1,0 +1,47 @@
+#include "game/lobby/help/UI_SpeechWindow.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/modes/chapter/UI_Dungeon.h"
+
+#include <cmath>
+
+COMPONENT(UI_SpeechWindow, Component, WindowPos, WindowObj, WindowPosObj, DefBlackOut, ObjChar, TextName, TextContents,
+          ButtonNext)
+
+void UI_SpeechWindow::OnStart() {
+    TextName->SetText(OrvikTrans::Str("도란"));
+    ButtonNext->OnClick.Add({this, [this] { TutorialEndCallback(); }});
+}
+
+void UI_SpeechWindow::SetActiveWindow(bool isactive) {
+    for (const Ref<SceneObject>& part : {DefBlackOut, WindowObj, WindowPosObj})
+        part->SetActive(isactive);
+}
+
+void UI_SpeechWindow::SetDirctionSprite(bool isRight) {
+    const auto sided = [isRight](Vec3 vector) {
+        return Vec3(std::abs(vector.X) * (isRight ? 1 : -1), vector.Y, vector.Z);
+    };
+    ObjChar->SetLocalScale(sided(ObjChar->LocalScale()));
+    ObjChar->SetLocalPosition(sided(ObjChar->LocalPosition()));
+}
+
+void UI_SpeechWindow::SetWindow(int sid, const Action<>& action) {
+    const TableRow line = Tables::Get("guide", sid);
+    SetActiveWindow(true);
+    WindowObj->SetParent(WindowPos.at(line.Int("posidx")));
+    SetDirctionSprite(line.Int("dir") == 0);
+    DefBlackOut->SetActive(line.Int("isblackout") == 1 || !UI_Dungeon::Instance);
+    if (const Ref<UI_Dungeon> map = UI_Dungeon::Instance) {
+        const int sight = line.Int("sightidx");
+        if (sight != -1) map->indicaters.at(sight)->SetActive(true);
+        if (sight == -1)
+            for (const Ref<SceneObject>& indicator : map->indicaters)
+                indicator->SetActive(false);
+    }
+    TextContents->SetText(OrvikTrans::ConvertStr(line["t_speech"]));
+    TutorialEndCallback = action;
+}

@@ -1,0 +1,24 @@
+// The window in which the guide says one line at a time.
+#pragma once
+
+#include "game/framework/Singleton.h"
+
+class Button;
+class Text;
+
+class UI_SpeechWindow : public Singleton<UI_SpeechWindow> {
+public:
+    std::vector<Ref<SceneObject>> WindowPos;
+    Ref<SceneObject> WindowObj, WindowPosObj, DefBlackOut, ObjChar;
+    Ref<Text> TextName, TextContents;
+    Ref<Button> ButtonNext;
+    Action<> TutorialEndCallback;
+
+    void SetActiveWindow(bool isactive);
+    void SetDirctionSprite(bool isRight);
+    // Shows a row of the table "guide"; a tap then runs the action.
+    void SetWindow(int sid, const Action<>& action);
+
+private:
+    void OnStart() override;
+};

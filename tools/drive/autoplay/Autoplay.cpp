@@ -1,0 +1,29 @@
+#include "drive/autoplay/Autoplay.h"
+
+#include "drive/Driver.h"
+#include "drive/Gestures.h"
+#include "drive/autoplay/MenuSense.h"
+#include "drive/autoplay/Pilot.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/pointer/HitTest.h"
+
+namespace {
+
+constexpr int FramesPerDecision = 4;
+constexpr int DecisionsPerTap = 8;
+
+} // namespace
+
+bool Autoplay(Driver& driver, const std::function<bool()>& isGoalMet, float seconds, bool isIdle) {
+    Pilot pilot(isIdle);
+    const double deadline = Time::UnscaledNow + seconds;
+    for (int decision = 1; !isGoalMet(); ++decision) {
+        if (Time::UnscaledNow > deadline) return false;
+        pilot.Steer();
+        driver.RunFrames(FramesPerDecision);
+        if (decision % DecisionsPerTap != 0 || isGoalMet()) continue;
+        if (const Ref<SceneObject> target = NextThingToTap()) Gestures::TapAt(driver, HitTest::ScreenCenter(*target));
+    }
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Vector.h"
+#include "engine/scene/Ref.h"
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class Collider;
+class JHero;
+
+// Steers the hero with the arrow keys: out of the way of shots, into range, still while shooting, and on to the portal.
+class Pilot {
+public:
+    explicit Pilot(bool isIdle) : isIdle(isIdle) {}
+    ~Pilot() { Hold({}); }
+
+    void Steer() { Hold(Decide()); }
+
+private:
+    struct Threat {
+        const Collider* Area;
+        Vec2 Velocity;
+    };
+
+    // Which keys to hold: -1, 0 or 1 along each axis.
+    Vec2Int Decide();
+    std::optional<Vec2> Destination(JHero& hero) const;
+    void WatchThreats(Vec2 around);
+    float Danger(JHero& hero, Vec2 velocity) const;
+    void Hold(Vec2Int keys);
+
+    bool isIdle;
+    Vec2Int held;
+    std::vector<Threat> threats;
+    std::unordered_map<Ref<Collider>, Vec2> lastSeen;
+    double lastSeenTime = 0;
+};
