@@ -66,6 +66,20 @@ TEST_F(HudTest, OpeningThePauseScreenKeepsTheVolumes) {
     EXPECT_EQ(Time::Scale, 1);
 }
 
+TEST_F(HudTest, TheStatusSheetGivesNoMissingHpBonusBetweenNodes) {
+    JDungeonData& run = *JDungeonData::Instance;
+    run.ClearLocalSaveData();
+    run.Hp = 1000000;
+    const Ref<UI_GamePause> sheet = UI_Game::Instance->ShowGamePause();
+    sheet->Init({}, 0, 0, 0, false);
+    sheet->RefreshStat();
+    const std::string calm = sheet->TextValuePower->GetText();
+
+    sheet->skillList = {"7710"};
+    sheet->RefreshStat();
+    EXPECT_EQ(sheet->TextValuePower->GetText(), calm);
+}
+
 TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
     UI_DamagePool& pool = *UI_DamagePool::Instance;
     pool.StopAll();
