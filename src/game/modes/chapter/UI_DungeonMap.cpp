@@ -81,7 +81,8 @@ bool UI_Dungeon::Init() {
         extent = {Max(extent.X, node->pos.X), Max(extent.Y, node->pos.Y)};
     SizeX = extent.X + MapMargin.X;
     SizeY = extent.Y + MapMargin.Y;
-    StageContent->Rect().SetSize({SizeX, SizeY});
+    // Nodes are placed from the lower left corner, and the map does not scroll sideways.
+    StageContent->Rect().Set({}, {}, {}, {}, {SizeX, SizeY});
 
     for (const Shared<DungeonNode>& node : Run().Nodes) {
         AddIcon(*node, selected);

@@ -44,7 +44,7 @@ bool UI_IconChapter::IsReleased() const {
 void UI_IconChapter::Init() {
     const TableRow row = Tables::GetChapterInfo(Chapter, CurDiff());
     TextTransChapter->SetText(IsReleased() ? Format("{0} {1}", OrvikTrans::Str("챕터"), Chapter) : "Coming Soon!");
-    TextName->SetText(IsReleased() ? row["t_name"] : "");
+    TextName->SetText(IsReleased() ? OrvikTrans::ConvertStr(row["t_name"]) : "");
     ImageChapter->SetSprite(GetChapterIcon(Tables::GetAsString("chapter", Chapter, "res")));
     if (!IsDoneClearReward) {
         TextTransClearReward->SetText(OrvikTrans::Str("챕터 최초 클리어 시 보상 지급"));

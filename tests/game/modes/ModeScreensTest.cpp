@@ -1,0 +1,111 @@
+#include "base/Lists.h"
+#include "engine/scene/Scenes.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/backend/JServerTime.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/modes/abyss/UI_Abyss.h"
+#include "game/modes/chapter/UI_Chapter.h"
+#include "game/modes/chapter/UI_Dungeon.h"
+#include "game/modes/chapter/UI_IconDungeon.h"
+#include "game/modes/select/UI_PageModeSelect.h"
+#include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/widgets/SwipeOnebyOne.h"
+#include "services/local/LocalServices.h"
+
+namespace {
+
+class ModeScreensTest : public AccountTest {
+protected:
+    ModeScreensTest() { EnterLobby(); }
+
+    template <class Page>
+    static Ref<Page> Open(std::string_view path) {
+        const Ref<Page> page = Instantiate(Templates::Load<Page>(path), UI_Root::Root);
+        page->Init(false);
+        RunSeconds(2);
+        return page;
+    }
+
+    // Two nodes on each of two floors: 0 leads to 2, and 1 to both.
+    static void ShowMap(int selected, const std::vector<int>& cleared) {
+        JDungeonData& run = *JDungeonData::Instance;
+        run.Nodes = {MakeShared<DungeonNode>(DungeonNode{.idx = 0, .pos = {400, 200}, .depth = 0, .neighbor = {2}}),
+                     MakeShared<DungeonNode>(DungeonNode{.idx = 1, .pos = {700, 200}, .depth = 0, .neighbor = {2, 3}}),
+                     MakeShared<DungeonNode>(DungeonNode{.idx = 2, .pos = {400, 600}, .depth = 1}),
+                     MakeShared<DungeonNode>(DungeonNode{.idx = 3, .pos = {700, 600}, .depth = 1})};
+        run.Selected = selected;
+        run.Cleared = cleared;
+        Scenes::Load("Stages");
+        RunSeconds(1);
+    }
+
+    static std::vector<int> PlayableNodes(int selected, const std::vector<int>& cleared) {
+        ShowMap(selected, cleared);
+        std::vector<int> playable;
+        for (const Ref<UI_IconDungeon>& icon : UI_Dungeon::Instance->EnableIconCandidates)
+            playable.push_back(icon->Idx);
+        return playable;
+    }
+};
+
+TEST_F(ModeScreensTest, TheMapOffersTheFirstFloorALostNodeOrTheWaysOn) {
+    EXPECT_EQ(PlayableNodes(-1, {}), (std::vector{0, 1}));
+    EXPECT_EQ(PlayableNodes(99, {}), (std::vector{0, 1}));
+    EXPECT_EQ(PlayableNodes(1, {}), (std::vector{1}));
+    EXPECT_EQ(PlayableNodes(0, {0}), (std::vector{2}));
+    EXPECT_EQ(PlayableNodes(1, {1}), (std::vector{2, 3}));
+}
+
+TEST_F(ModeScreensTest, AFailedGiveUpKeepsTheRunAndItsFile) {
+    ShowMap(1, {});
+    JDungeonData& run = *JDungeonData::Instance;
+    run.Save(321);
+    Local->Courier.Fail("clear");
+    UI_Dungeon::Instance->ButtonGiveup->OnClick();
+    RunSeconds(0.5f);
+    JPopupMgr::Instance->GetPopup("giveup")->ButtonYes->OnClick();
+    EXPECT_TRUE(run.Nodes.empty());
+    RunSeconds(10);
+    EXPECT_EQ(Count(run.Nodes), 4);
+    EXPECT_EQ(run.Selected, 1);
+    EXPECT_EQ(run.GetCurHp(), 321);
+}
+
+TEST_F(ModeScreensTest, OnlyAnOpenChapterCanBeSelected) {
+    JUser::Instance->MaxStage_Normal = 6;
+    const Ref<UI_Chapter> screen = Open<UI_Chapter>("UI/Mode/chapter");
+    EXPECT_TRUE(screen->LockDiff[1]->IsActive());
+    for (int chapter : {7, 8, 1}) {
+        screen->Swiper->SetNextIdx(chapter - 1);
+        RunSeconds(2);
+        EXPECT_EQ(screen->ButtonSelect->Interactable, chapter <= 7) << chapter;
+    }
+}
+
+TEST_F(ModeScreensTest, FiveSweepsNeedFiveLeft) {
+    JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
+    JUser::Instance->AbyssMaxClearStage = 3;
+    JUser::Instance->AbyssAutoStamina = 4;
+    const Ref<UI_Abyss> screen = Open<UI_Abyss>("UI/Mode/abyss");
+    EXPECT_TRUE(screen->TextTransAutoClear->Object().IsActive());
+    screen->ButtonAutoClear_Five->OnClick();
+    EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("not_enough_abyss_stamina"));
+}
+
+TEST_F(ModeScreensTest, RankedModesCloseOnMondayAfternoonInKorea) {
+    const int64_t closing = DateTime(2026, 3, 9, 4).UnixMs(), opening = closing + 4 * JServerTime::ONE_HOUR;
+    const std::pair<int64_t, bool> cases[] = {
+        {closing, true}, {closing + 1, false}, {opening - 1, false}, {opening, true}};
+    for (const auto& [now, isOpen] : cases) {
+        JServerTime::Instance->Init(now);
+        EXPECT_EQ(UI_PageModeSelect::EnableEntranceRankingMode(), isOpen) << now - closing;
+    }
+}
+
+} // namespace
