@@ -6,6 +6,7 @@
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/hero/shots/MainSkillShots.h"
+#include "game/battle/skills/Skills.h"
 
 namespace {
 
@@ -129,6 +130,42 @@ TEST_F(HeroMissilesTest, ABuffIsTakenBackWhenItsLauncherIsCancelled) {
     fever->DestroyForced(true);
     EXPECT_FLOAT_EQ(Hero().Speed, speed);
     EXPECT_FLOAT_EQ(LimitedStat::Instance->GetStaticMulti(Common::StatType::power), 1);
+}
+
+TEST_F(HeroMissilesTest, AFireBallExplodesOnlyOnEveryFourthShot) {
+    const Ref<JEnemy> victim = Dummy({2, 0}), bystander = Dummy({2.2f, 0.9f});
+    for (const int count : {3, 4}) {
+        Hero().FireCount = count;
+        Fire("Missile/Main/fire_ball_legend", victim);
+        RunFrames(60);
+        EXPECT_EQ(bystander->Hp() < FullHp, count == 4);
+    }
+}
+
+TEST_F(HeroMissilesTest, ShardsSplitsAndThePenetrationCardReachTheEnemyBehind) {
+    const Ref<JEnemy> front = Dummy({1.5f, 0}), behind = Dummy({2.8f, -0.1f});
+    const auto reachesBehind = [&](const char* path) {
+        behind->SetHp(FullHp);
+        Fire(path, front);
+        RunFrames(90);
+        return behind->Hp() < FullHp;
+    };
+    EXPECT_FALSE(reachesBehind("Missile/Main/ice_spear"));
+    EXPECT_TRUE(reachesBehind("Missile/Main/ice_spear_legend"));
+    EXPECT_TRUE(reachesBehind("Missile/Pet/split_ice"));
+    Skills::Instance->skillDicByAction["penetration"] = 1;
+    EXPECT_TRUE(reachesBehind("Missile/Main/ice_spear"));
+}
+
+TEST_F(HeroMissilesTest, AReusedSlicedBeamStartsFromItsAuthoredSize) {
+    AddAsset("templates/beam.xml", R"(<object base="Missile/Hero/launcher"><object base="Missile/Hero/sun_ray">
+        <Missile_HeroLaser SlicedSprite="#Picture"/><edit target="Picture" size="1 0.5"/></object></object>)");
+    const Ref<JEnemy> enemy = Dummy({2, 0});
+    for (int firing = 0; firing < 2; ++firing) {
+        const Ref<MissileOption> launcher = Fire("beam", enemy);
+        EXPECT_FLOAT_EQ(launcher->AllMissiles().front()->Object().LocalScale().Y, 0.5f);
+        ASSERT_TRUE(RunUntil([&] { return launcher->EndAction; }));
+    }
 }
 
 } // namespace
