@@ -70,8 +70,9 @@ TEST_F(ModeScreensTest, AFailedGiveUpKeepsTheRunAndItsFile) {
     UI_Dungeon::Instance->ButtonGiveup->OnClick();
     RunSeconds(0.5f);
     JPopupMgr::Instance->GetPopup("giveup")->ButtonYes->OnClick();
-    EXPECT_TRUE(run.Nodes.empty());
-    RunSeconds(10);
+
+    Settle();
+    EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("net_result_error"));
     EXPECT_EQ(Count(run.Nodes), 4);
     EXPECT_EQ(run.Selected, 1);
     EXPECT_EQ(run.GetCurHp(), 321);

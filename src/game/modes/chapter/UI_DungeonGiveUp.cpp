@@ -23,21 +23,20 @@ auto ProgressOf(JDungeonData& run) {
                     run.ExceptsEliteWaveInfoIdx);
 }
 
-// The server is sent the emptied run, so the record is emptied first and put back if the request fails.
+// The server is sent the emptied run, but the record stays empty only once it has agreed.
 void AbandonRun() {
     JDungeonData& run = *JDungeonData::Instance;
     const auto progress = std::apply([](const auto&... field) { return std::tuple(field...); }, ProgressOf(run));
     const std::optional<DungeonData> file = run.Load();
     run.Clear();
     const auto leave = [](const Value& reply) {
+        JDungeonData::Instance->Clear();
         JUser::Instance->ApplyData(reply["user"]);
         JScene::Instance->NextScene("Lobby");
     };
-    const auto restore = [progress, file] {
-        ProgressOf(*JDungeonData::Instance) = progress;
-        if (file) JDungeonData::Instance->Save(file->hp);
-    };
-    Common::JNet::ClearDungeon(leave, {nullptr, restore});
+    Common::JNet::ClearDungeon(leave, [] {});
+    ProgressOf(run) = progress;
+    if (file) run.Save(file->hp);
 }
 
 } // namespace
