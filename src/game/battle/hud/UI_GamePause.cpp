@@ -26,17 +26,20 @@
 #include "game/player/skills/JSkillData.h"
 #include "game/player/stats/JStat.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 #include <cmath>
 
-COMPONENT(UI_GamePause, Component, ResSkill, IconSkill, OPTIONAL(ResChat), SliderBGM, SliderEffect, ButtonQuit,
-          ButtonResume, ButtonChat, ButtonCloseSkillInfo, ObjWingGroup, ContentsSkill, ObjSkillInfo, TextTransTitle,
-          TextTransButtonQuit, TextTransButtonResume, TextBGMOnOff, TextEffectOnOff, TextValuePower, TextValueHp,
-          TextValueCri, TextValueCriDamage, TextValueSpeed, TextValueDef, TextValueAtkSpeed, TextValueEvasion,
-          TextValuePowerState, TextValueHpState, TextValueCriState, TextValueCriDamageState, TextValueSpeedSstate,
-          TextValueDefState, TextValueAtkSpeedState, TextValueEvasionState, StrColorUp, StrColorDown)
+COMPONENT(UI_GamePause, Component, ResSkill, IconSkill, OPTIONAL(ResEquipment), OPTIONAL(ResItem),
+          OPTIONAL(ContentsItem), OPTIONAL(ResChat), SliderBGM, SliderEffect, ButtonQuit, ButtonResume, ButtonChat,
+          ButtonCloseSkillInfo, ObjWingGroup, ContentsSkill, ObjSkillInfo, TextTransTitle, TextTransButtonQuit,
+          TextTransButtonResume, TextBGMOnOff, TextEffectOnOff, TextValuePower, TextValueHp, TextValueCri,
+          TextValueCriDamage, TextValueSpeed, TextValueDef, TextValueAtkSpeed, TextValueEvasion, TextValuePowerState,
+          TextValueHpState, TextValueCriState, TextValueCriDamageState, TextValueSpeedSstate, TextValueDefState,
+          TextValueAtkSpeedState, TextValueEvasionState, StrColorUp, StrColorDown)
 
 namespace {
 
@@ -164,6 +167,13 @@ void UI_GamePause::InitSkills() {
                                            IconSkill->Init(Sids[i], Lvs[i], false, false, false);
                                        }});
     }
+}
+
+void UI_GamePause::InitItems() {
+    for (const std::string& id : Items)
+        UI_IconEquipment::Create(ResEquipment, id, ContentsItem);
+    if (Gold > 0) UI_IconItem::CreateGold(ResItem, ContentsItem, Gold);
+    UI_IconItem::CreateStone(ResItem, ContentsItem, Stone, 0);
 }
 
 void UI_GamePause::UpdateBGM(float v, bool updateSlider) {

@@ -7,17 +7,21 @@
 class Button;
 class Slider;
 class Text;
+class UI_IconEquipment;
+class UI_IconItem;
 class UI_SkillIcon;
 
 class UI_GamePause : public Singleton<UI_GamePause> {
 public:
     Ref<UI_SkillIcon> ResSkill, IconSkill;
+    Ref<UI_IconEquipment> ResEquipment;
+    Ref<UI_IconItem> ResItem;
     Ref<SceneObject> ResChat;
     Ref<Slider> SliderBGM, SliderEffect;
     Ref<Button> ButtonQuit, ButtonResume, ButtonChat, ButtonCloseSkillInfo;
     // Says that giving up costs wings.
     Ref<SceneObject> ObjWingGroup;
-    Ref<SceneObject> ContentsSkill, ObjSkillInfo;
+    Ref<SceneObject> ContentsItem, ContentsSkill, ObjSkillInfo;
     Ref<Text> TextTransTitle, TextTransButtonQuit, TextTransButtonResume, TextBGMOnOff, TextEffectOnOff;
     Ref<Text> TextValuePower, TextValueHp, TextValueCri, TextValueCriDamage, TextValueSpeed, TextValueDef,
         TextValueAtkSpeed, TextValueEvasion;
@@ -34,6 +38,8 @@ public:
     std::vector<std::string> skillList;
 
     void Init(const std::vector<std::string>& items, int gold, int stone, int exp, bool ingame);
+    // For a template that has an area for the loot.
+    void InitItems();
     void UpdateBGM(float v, bool updateSlider);
     void UpdateEffect(float v, bool updateSlider);
     void RefreshStat();

@@ -9,6 +9,8 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/Portal.h"
+#include "game/battle/hud/UI_Game.h"
+#include "game/battle/hud/UI_GamePause.h"
 #include "game/battle/hud/results/UI_BossBattleResult.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/modes/AbyssData.h"
@@ -235,6 +237,24 @@ TEST_F(WaveTest, AWorldBossBattleIsUploadedEvenWithoutItsBoss) {
     Answer();
     RunFrames();
     EXPECT_TRUE(Scenes::FindComponent<UI_BossBattleResult>());
+}
+
+TEST_F(WaveTest, GivingUpTheDimensionModeStoresItsLootFirst) {
+    UseShippedMaps();
+    Modes().StartDodgeMode();
+    LoadBattle();
+    RunFrames(2);
+    DodgeData::Instance->Lv = 2; // no cards
+    JPopupMgr::Instance->GetPopup("ask_skip")->TransformSlots.at(4)->GetComponent<Button>()->OnClick();
+    RunSeconds(1);
+    Game().Event_ball = 7;
+
+    UI_Game::Instance->ButtonPause->OnClick();
+    RunFrames(2);
+    UI_GamePause::Instance->ButtonQuit->OnClick();
+    JPopupMgr::Instance->GetPopup("giveup")->ButtonYes->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return Function == "finish_dimension"; }));
+    EXPECT_EQ(DodgeData::Instance->EventBall, 7);
 }
 
 TEST_F(WaveTest, TheDimensionModeAsksItsDifficultyAndKeepsSendingEnemies) {
