@@ -3,6 +3,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class Button;
 
 namespace LobbyScreens {
@@ -22,6 +24,6 @@ void WireWithClick(const Ref<Button>& button, const Action<>& action);
 
 bool IsQuestChecked(const std::string& key);
 // Once the tutorial finger has settled, hands it to `parent`, with which it then slides and hides.
-void AttachFingerLater(const Ref<SceneObject>& parent);
+void AttachFingerLater(const Ref<SceneObject>& parent, std::optional<int> extraFinger = {});
 
 } // namespace LobbyScreens

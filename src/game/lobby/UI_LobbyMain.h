@@ -7,6 +7,7 @@
 class Button;
 class ClipPlayer;
 class ImageToggleGroup;
+class JDungeonData;
 class Lobby_EventViewHandler;
 class Text;
 class UI_GameResult;
@@ -108,7 +109,7 @@ private:
     bool ReopenLastPage();
     void StartPopupQueue();
     void CheckPromotion();
-    void QueuePromotion(const std::string& category, bool& flag);
+    void QueuePromotion(const std::string& category, bool JDungeonData::* flag);
     void CheckUnLockContents();
     void ShowUnlockedContent();
 

@@ -1,0 +1,48 @@
+#include "game/lobby/LobbyScreens.h"
+
+#include "engine/widgets/controls/Button.h"
+#include "game/framework/BookingMgr.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/player/events/JEventData.h"
+
+namespace LobbyScreens {
+
+Ref<SceneObject> Show(const Ref<SceneObject>& res, const Ref<SceneObject>& parent) {
+    for (const Ref<SceneObject>& child : parent->Children()) {
+        if (child->Name != res->Name) continue;
+        child->SetAsLastSibling();
+        child->SetActive(true);
+        return child;
+    }
+    const Ref<SceneObject> screen = Instantiate(res, parent);
+    screen->Name = res->Name;
+    return screen;
+}
+
+void Wire(const Ref<Button>& button, const Action<>& action) {
+    button->OnClick.RemoveAll();
+    button->OnClick.Add(action);
+}
+
+void WireWithClick(const Ref<Button>& button, const Action<>& action) {
+    Wire(button, [] { JSoundMgr::Instance()->PlayButtonClick(); });
+    button->OnClick.Add(action);
+}
+
+bool IsQuestChecked(const std::string& key) {
+    return JEventData::Instance && JEventData::Instance->GetCheckQuest(key);
+}
+
+void AttachFingerLater(const Ref<SceneObject>& parent, std::optional<int> extraFinger) {
+    constexpr float SettleTime = 0.6f;
+    const auto attach = [parent, extraFinger] {
+        const Ref<HelpMgr> help = HelpMgr::Instance;
+        if (!parent || !help) return;
+        const Ref<SceneObject> finger = extraFinger ? help->TutorialFingers.at(*extraFinger) : help->TutorialFinger;
+        if (finger) finger->SetParent(parent);
+    };
+    BookingMgr::Instance->Add({nullptr, attach}, SettleTime);
+}
+
+} // namespace LobbyScreens

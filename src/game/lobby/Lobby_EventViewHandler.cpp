@@ -1,0 +1,286 @@
+#include "game/lobby/Lobby_EventViewHandler.h"
+
+#include "base/Format.h"
+#include "base/NotBuilt.h"
+#include "base/Settings.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Reflect.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JMaintenanceData.h"
+#include "game/backend/JServerTime.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/LobbyScreens.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/lobby/help/UI_SpeechWindow.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/JPurchase.h"
+#include "game/shop/ads/JAdMob.h"
+#include "game/shop/ads/UI_PackageAds.h"
+#include "game/social/quests/UI_Quest.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/help/JPopup_Help.h"
+
+COMPONENT(Lobby_EventViewHandler, Component, ObjMenubar, ObjOutMenu, ObjQuestTutoPos, ObjNewbieQuest, ButtonMenubar,
+          ButtonCafe, ButtonDiscord, ButtonTwitter, ButtonCostume, ButtonLab, ButtonPet, ButtonWarehouse,
+          ButtonBossShop, ButtonAutoReward, ButtonLimitedEvent, ButtonQuest, ButtonEventDungeon, ButtonVoteEvent,
+          ButtonWelcomeGacha, ButtonPackageMonthly, ButtonPackage, ButtonLinkGameCenter, ObjLockPet, ObjLockCostume,
+          ObjLockBossShop, ObjLockWarehouse, ObjLockLab, ObjCheckLimitedEvent, ObjCheckAutoReward, ObjCheckQuest,
+          ObjCheckPet, ObjCheckCostume, ObjCheckBossShop, ObjCheckWarehouse, ObjCheckLab, ObjCheckCommu, ObjCheckMenu,
+          TextNewbieQuest, TextFreeGacha, TextPackageLimitTime, TextPackageMonthly, TextTransMenu, TextTransQuest,
+          TextTransEvnet, TextTransLab, TextTransCostume, TextTransPet, TextTransBossShop, TextTransWarehouse,
+          TextTransCommu, TextTransLinkGameCenter, ResQuest, ResAutoReward, ResLimitedEvent, ResCostume, ResWarehouse,
+          ResPet, PathWelcomeGacha, PathLab, PathBossShop)
+
+using namespace LobbyScreens;
+
+namespace {
+
+constexpr int64_t COOLTIME_AUTO_REWARD = 4 * JServerTime::ONE_HOUR;
+constexpr int64_t COOLTIME_AUTO_AD_REWARD = 8 * JServerTime::ONE_HOUR;
+constexpr int MAX_AUTO_REWARD_TIME = 48; // hours
+constexpr int FirstQuest = 99901, AttendanceQuest = 99908, LastGuidedQuest = 99910;
+constexpr int QuestRewardGuide = 2;
+constexpr const char* WelcomePackage = "2001";
+
+void OpenOverLobby(const Ref<SceneObject>& res) {
+    Show(res, UI_Root::Root);
+    UI_LobbyMain::Instance->StepBehindScreen();
+}
+
+std::string Lines(std::initializer_list<const char*> sources) {
+    std::string text;
+    for (const char* source : sources)
+        text += OrvikTrans::Str(source) + "\n";
+    return text;
+}
+
+void ExplainChristmasEvent() {
+    const Ref<JPopup_Help> help = JPopupMgr::Instance->MakeHelpPopup("sub_skill_help", false);
+    help->TextTitle->SetText(OrvikTrans::Str("크리스마스 이벤트"));
+    help->SetContent_1(OrvikTrans::Str("크리스마스 대소동!"));
+    help->SetContent_2(Lines({"- 외부에서 흘러들어온 기운으로 인해 새로운 공간이 나타났습니다.",
+                              "- 해당 던전은 마력이 불안정하여 하루에 <color=#FFC000>5회</color>만 입장 가능합니다.",
+                              "- 아린이 <color=#FFC000>산타 복장</color>을 입고 해당 던전을 조사합니다."}));
+    help->SetContent_3(OrvikTrans::Str("보상"));
+    help->SetContent_4(
+        Lines({"- 다량의 골드와 마법석을 획득할 수 있습니다.", "- 보너스 스테이지 클리어 시, 보석을 획득합니다."}));
+    help->SetContent_5(OrvikTrans::Str("오픈 기간"));
+}
+
+} // namespace
+
+void Lobby_EventViewHandler::OnShow() {
+    ObjMenubar->SetActive(false);
+    ObjOutMenu->SetActive(true);
+    IsOpenMenu = true;
+}
+
+void Lobby_EventViewHandler::Init() {
+    IsOpenMenu = true;
+    Refresh();
+    InitCallback();
+    IsFirstOpenPromotion = true;
+    FirstOpenPromotion();
+}
+
+void Lobby_EventViewHandler::InitTransText() {
+    const std::pair<Ref<Text>, const char*> captions[] = {{TextFreeGacha, "100회 뽑기"},
+                                                          {TextTransBossShop, "보스전 상점"},
+                                                          {TextTransCommu, "커뮤니티"},
+                                                          {TextTransCostume, "코스튬"},
+                                                          {TextTransEvnet, "이벤트"},
+                                                          {TextTransLab, "연구실"},
+                                                          {TextTransPet, "소환수"},
+                                                          {TextTransQuest, "퀘스트"},
+                                                          {TextTransWarehouse, "재료 창고"},
+                                                          {TextTransMenu, "메뉴"},
+                                                          {TextTransLinkGameCenter, "계정 연동"}};
+    for (const auto& [label, source] : captions)
+        label->SetText(OrvikTrans::Str(source));
+}
+
+void Lobby_EventViewHandler::Refresh() {
+    if (!JServerTime::Instance || !JUser::Instance) return;
+    InitLockState();
+    RefreshDots();
+    RefreshOffers();
+    RefreshNewbieQuest();
+}
+
+void Lobby_EventViewHandler::InitLockState() {
+    for (const Ref<SceneObject>& lock : {ObjLockPet, ObjLockLab, ObjLockCostume, ObjLockWarehouse})
+        lock->SetActive(false);
+    ObjLockBossShop->SetActive(!BossBattleData::Instance->IsEliteOpened());
+}
+
+void Lobby_EventViewHandler::RefreshDots() {
+    const JUser& user = *JUser::Instance;
+    const int64_t now = JServerTime::Instance->Now();
+    const bool lab = now - user.AutoRewardedAt >= COOLTIME_AUTO_REWARD;
+    const bool pet = !user.CheckMenuNotification(MenuNotificationType::PET) && IsQuestChecked(PetsCheck);
+    const bool costume = !user.CheckMenuNotification(MenuNotificationType::COSTUME) && IsQuestChecked(SkillsCheck);
+    IsFullAutoReward = (now - user.AutoRewardedAt) / JServerTime::ONE_HOUR >= MAX_AUTO_REWARD_TIME;
+
+    ObjCheckAutoReward->SetActive(lab || now - user.AutoRewardedAdAt >= COOLTIME_AUTO_AD_REWARD);
+    ObjCheckLimitedEvent->SetActive(IsEnableLimitedEvent());
+    ObjCheckQuest->SetActive(UI_Quest::HasTakableQuest(true, false, true));
+    ObjCheckPet->SetActive(pet);
+    ObjCheckLab->SetActive(lab);
+    ObjCheckCostume->SetActive(costume);
+    ObjCheckMenu->SetActive(pet || lab || costume);
+    for (const Ref<SceneObject>& dot : {ObjCheckWarehouse, ObjCheckBossShop, ObjCheckCommu})
+        dot->SetActive(false);
+}
+
+void Lobby_EventViewHandler::RefreshOffers() {
+    const bool isKorean = OrvikTrans::Language == "ko", isJapanese = OrvikTrans::Language == "ja";
+    ButtonCafe->Object().SetActive(isKorean);
+    ButtonTwitter->Object().SetActive(isJapanese);
+    ButtonDiscord->Object().SetActive(!isKorean && !isJapanese);
+    ButtonVoteEvent->Object().SetActive(isKorean && JServerTime::IsEnableToDDay(VoteEvent_dDay) &&
+                                        JMaintenanceData::Instance && !JMaintenanceData::Instance->BlockAOSCoupon);
+    ButtonWelcomeGacha->Object().SetActive(JUser::Instance->GetIsShowWelcomeGacha());
+    ButtonLinkGameCenter->Object().SetActive(false);
+
+    JPurchase& purchases = *JPurchase::Instance;
+    const bool hasPackages = IsQuestChecked(SkillsCheck);
+    ButtonPackage->Object().SetActive(hasPackages && purchases.IsEnablePackageCategory("welcome"));
+    ButtonPackageMonthly->Object().SetActive(hasPackages);
+    TextPackageLimitTime->SetText(purchases.GetPackageRemainTimeStr(WelcomePackage));
+    TextPackageMonthly->SetText(OrvikTrans::Str(purchases.IsSubscribingPremium ? "활성화" : "월정액"));
+}
+
+void Lobby_EventViewHandler::RefreshNewbieQuest() {
+    const int qid = UI_Quest::GetCurrentNewbieQid();
+    ObjNewbieQuest->SetActive(qid >= 1);
+    if (qid < 1) return;
+    const bool isDone = UI_Quest::IsTakeable(qid);
+    TextNewbieQuest->Color = isDone ? Color{0, 1, 1, 1} : Color{1, 1, 1, 1};
+    TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
+    if (!isDone || qid < FirstQuest || qid > LastGuidedQuest || !HelpMgr::Instance) return;
+    HelpMgr::Instance->SetTutorialFinger(ObjQuestTutoPos, FingerScale);
+    if (qid == FirstQuest) HelpMgr::Instance->StartHelp(QuestRewardGuide, UI_Root::Root, {}, true);
+}
+
+bool Lobby_EventViewHandler::IsEnableLimitedEvent() {
+    const JEventData& attendance = *JEventData::Instance;
+    if (attendance.IsEnableToShowNewUserEvent(true) || attendance.IsEnableToShowAttendance()) return true;
+    for (LimitedEvent event : EnumValues<LimitedEvent>())
+        if (LimitedEventData::IsRunning(event) && LimitedEventData::Instance->HasGetReward(event)) return true;
+    return false;
+}
+
+bool Lobby_EventViewHandler::IsOpenAttendence() {
+    const int qid = UI_Quest::GetCurrentNewbieQid();
+    return qid >= AttendanceQuest || qid == 0;
+}
+
+void Lobby_EventViewHandler::InitCallback() {
+    WireWithClick(ButtonMenubar, {this, [this] { ToggleMenu(); }});
+    Wire(ButtonAutoReward, {this, [this] { Show(ResAutoReward, UI_Root::Root); }});
+    WireWithClick(ButtonLimitedEvent, {this, [this] {
+                                           Show(ResLimitedEvent, UI_Root::Root);
+                                           UI_LobbyMain::Instance->SetActiveLobby(false);
+                                       }});
+    WireWithClick(ButtonQuest, {this, [this] { OpenQuests(); }});
+    ButtonEventDungeon->Object().SetActive(false);
+    Wire(ButtonEventDungeon, &ExplainChristmasEvent);
+
+    Wire(ButtonCafe, [] { Application::OpenUrl(Settings::Text("support.community_url_ko")); });
+    Wire(ButtonTwitter, [] { Application::OpenUrl(Settings::Text("support.community_url_ja")); });
+    Wire(ButtonDiscord, [] { Application::OpenUrl(Settings::Text("support.community_url")); });
+    Wire(ButtonVoteEvent, {this, [this] { OpenVoteEncourageUI(); }});
+    WireWithClick(ButtonWelcomeGacha, {this, [this] { Show(Templates::Load(PathWelcomeGacha), UI_Root::Root); }});
+    WireWithClick(ButtonPackage,
+                  [] { JAdMob::ShowPackagePromotion(Tables::FindCidByShopCategory("welcome"), false, {}); });
+    WireWithClick(ButtonPackageMonthly, {this, [this] { OpenMonthlyPackage(); }});
+
+    WireWithClick(ButtonCostume, {this, [this] { OpenOverLobby(ResCostume); }});
+    WireWithClick(ButtonLab, {this, [this] { OpenLab(); }});
+    WireWithClick(ButtonPet, {this, [this] { OpenOverLobby(ResPet); }});
+    WireWithClick(ButtonBossShop, {this, [this] { OpenBossShop(); }});
+    Wire(ButtonWarehouse, {this, [this] { OpenOverLobby(ResWarehouse); }});
+}
+
+void Lobby_EventViewHandler::SetLobbyAllButtonInteractable(bool active) {
+    for (const Ref<Button>& button :
+         {ButtonAutoReward, ButtonLimitedEvent, ButtonQuest, ButtonCafe, ButtonDiscord, ButtonEventDungeon,
+          ButtonTwitter, ButtonCostume, ButtonLab, ButtonPet, ButtonBossShop, ButtonWarehouse, ButtonPackageMonthly})
+        button->Interactable = active;
+}
+
+void Lobby_EventViewHandler::ToggleMenu() {
+    ObjMenubar->SetActive(IsOpenMenu);
+    ObjOutMenu->SetActive(!IsOpenMenu);
+    const Ref<HelpMgr> help = HelpMgr::Instance;
+    if (help && IsOpenMenu && IsPetTutorial) {
+        help->SetTutorialFinger(ButtonPet->Object(), FingerScale);
+        AttachFingerLater(ButtonMenubar->Object());
+        IsPetTutorial = false;
+    } else if (help) {
+        help->RemoveFingers();
+        UI_LobbyMain::Instance->SetTutorial();
+    }
+    IsOpenMenu = !IsOpenMenu;
+}
+
+void Lobby_EventViewHandler::OpenQuests() {
+    if (const Ref<UI_SpeechWindow> guide = UI_SpeechWindow::Instance; guide && guide->TutorialEndCallback) {
+        const Action<> endGuide = guide->TutorialEndCallback;
+        endGuide();
+    }
+    Show(ResQuest, UI_Root::Root);
+}
+
+void Lobby_EventViewHandler::OpenLab() {
+    OpenOverLobby(Templates::Load(PathLab));
+}
+
+void Lobby_EventViewHandler::OpenBossShop() {
+    if (BossBattleData::Instance && BossBattleData::Instance->IsEliteOpened()) {
+        OpenOverLobby(Templates::Load(PathBossShop));
+        UI_TopBar::SetBossPointObj(true);
+        return;
+    }
+    JPopupMgr::Instance->MakePopup(
+        "lock_boss_shop", true,
+        OrvikTrans::Str("어려움 {0}챕터 클리어 시 해금", BossBattleData::UnlockEliteHardChapter), false);
+}
+
+void Lobby_EventViewHandler::OpenMonthlyPackage() {
+    constexpr const char* Path = "UI/Popup/Modules/ui_packagePromotion";
+    if (!Templates::Exists(Path)) {
+        Show(Templates::Load("UI/Lobby/packages"), UI_Root::Root);
+        return;
+    }
+    const Ref<UI_PackageAds> offer =
+        JPreloader::Instance->Instantiate<UI_PackageAds>(Path, UI_RootFront::Root, PreloadContainer::common);
+    if (offer)
+        offer->StartPromotion(Tables::FindCidByShopCategory("monthly"), {this, [this] {
+                                                                             if (Instance) Refresh();
+                                                                         }});
+}
+
+void Lobby_EventViewHandler::FirstOpenPromotion() {
+    NotBuilt("Lobby_EventViewHandler::FirstOpenPromotion");
+}
+
+bool Lobby_EventViewHandler::CheckVoteEncourage() {
+    NotBuilt("Lobby_EventViewHandler::CheckVoteEncourage");
+    return false;
+}
+
+void Lobby_EventViewHandler::OpenVoteEncourageUI(const Action<>& callback) {
+    NotBuilt("Lobby_EventViewHandler::OpenVoteEncourageUI");
+    if (callback) callback();
+}

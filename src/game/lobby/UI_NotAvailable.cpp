@@ -1,0 +1,38 @@
+#include "game/lobby/UI_NotAvailable.h"
+
+#include "engine/scene/Reflect.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/lobby/UI_Lobby.h"
+#include "game/lobby/UI_LobbyMain.h"
+
+COMPONENT(UI_NotAvailable, Component, METHOD(Close))
+
+namespace {
+
+// A screen that the defeat guide asks for clears the request itself, or the lobby would open it at every visit.
+void DismissShortcuts(JDungeonData& run) {
+    run.IsEquipHeadOpen = run.IsEquipArmorOpen = run.IsEquipWeaponOpen = run.IsEquipWingOpen = false;
+    run.IsEquipRingOpen = run.IsEquipRing2Open = run.IsSubSkillOpen = run.IsSpecialSkillOpen = false;
+}
+
+} // namespace
+
+void UI_NotAvailable::OnShow() {
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { Close(); }}, BackKeyLayer());
+    if (JDungeonData::Instance) DismissShortcuts(*JDungeonData::Instance);
+    coversLobby = UI_Lobby::Instance && UI_Lobby::Instance->IsShown();
+    if (coversLobby) UI_LobbyMain::Instance->StepBehindScreen();
+}
+
+void UI_NotAvailable::OnHide() {
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer());
+}
+
+void UI_NotAvailable::Close() {
+    JSoundMgr::Instance()->PlayButtonClick();
+    Object().SetActive(false);
+    if (coversLobby) UI_LobbyMain::Instance->ReturnFromScreen();
+}
