@@ -256,6 +256,8 @@ void UI_Abyss::InitForOpenPerformance() {
     ButtonSelect->Object().SetActive(false);
     ObjLockLayer->SetActive(true);
     ObjUnlock->SetActive(true);
+    // Over a result screen nothing can be started, and this button is the way out.
+    ButtonOk->Object().SetActive(!UI_LobbyMain::Instance);
     TextTransOk->SetText(OrvikTrans::Str("확인"));
     TextTransOpenNewChapter->SetText(OrvikTrans::Str("새로운 스테이지가 오픈 되었습니다."));
     TextTransOpenNewChapter->Object().SetActive(false);
@@ -277,7 +279,8 @@ Routine UI_Abyss::OpenStage() {
     icon->SetSelected(true);
     TextTransOpenNewChapter->Object().SetActive(true);
     co_await Seconds(2);
-    OpenPerformanceOk();
+    AbyssData::Instance->IsUpgradeStage = false;
+    if (UI_LobbyMain::Instance) OpenPerformanceOk();
 }
 
 void UI_Abyss::OpenPerformanceOk() {
