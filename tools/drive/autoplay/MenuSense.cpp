@@ -1,5 +1,7 @@
 #include "drive/autoplay/MenuSense.h"
 
+#include "base/Lists.h"
+#include "base/Strings.h"
 #include "drive/Targets.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
@@ -7,11 +9,14 @@
 
 namespace {
 
-// By preference. Declining comes before agreeing, so that it never pays for a revival or watches an ad.
+// The names of buttons, by preference; those of one entry are equally good. Declining comes before agreeing, so that
+// it never pays for a revival or watches an ad.
 constexpr const char* WaysOn[] = {
-    "ButtonNo",
-    "ButtonOk",
-    "ButtonClose",
+    "NextLine",       "Card1 Card2 Card3 Card4",
+    "ButtonNo",       "ButtonOk ButtonOK",
+    "ButtonComplete", "ButtonSelect",
+    "ButtonStart",    "OpenNode",
+    "ButtonExit",     "ButtonClose",
 };
 
 bool CanTap(SceneObject& object) {
@@ -22,11 +27,16 @@ bool CanTap(SceneObject& object) {
 } // namespace
 
 Ref<SceneObject> NextThingToTap() {
-    for (const char* name : WaysOn) {
-        std::vector<Ref<SceneObject>> candidates = Targets::Named(name);
+    for (const char* names : WaysOn) {
+        std::vector<Ref<SceneObject>> candidates;
+        for (const std::string& name : Split(names, ' '))
+            Append(candidates, Targets::Named(name));
         std::erase_if(candidates, [](const Ref<SceneObject>& object) { return !CanTap(*object); });
+        if (candidates.empty()) continue;
         // Taking turns gets past a choice that needs several picks, without touching the game's generator.
-        if (!candidates.empty()) return candidates[Time::Frame / Time::FramesPerSecond % candidates.size()];
+        const Ref<SceneObject> choice = candidates[Time::Frame / Time::FramesPerSecond % candidates.size()];
+        Log::Info("autoplay taps " + choice->Path());
+        return choice;
     }
     return {};
 }
