@@ -1,0 +1,74 @@
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/backend/JServerTime.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
+
+namespace {
+
+class LobbyTest : public AccountTest {
+protected:
+    void Arrive() {
+        EnterLobby();
+        RunSeconds(2);
+    }
+};
+
+TEST_F(LobbyTest, AScreenIsMadeOnlyOnce) {
+    Arrive();
+    Lobby_EventViewHandler::Instance->OpenLab();
+    const int count = UI_Root::Root->ChildCount();
+    UI_Root::Root->Find("lab")->SetActive(false);
+    Lobby_EventViewHandler::Instance->OpenLab();
+    EXPECT_EQ(UI_Root::Root->ChildCount(), count);
+    EXPECT_TRUE(UI_Root::Root->Find("lab")->IsActive());
+}
+
+TEST_F(LobbyTest, ThePassiveShortcutOpensTheSkillsOnce) {
+    JDungeonData::Instance->IsPassiveSkillOpen = true;
+    Arrive();
+    EXPECT_TRUE(UI_LobbyMain::Instance->Object().Find("skills"));
+    EXPECT_FALSE(JDungeonData::Instance->IsPassiveSkillOpen);
+}
+
+TEST_F(LobbyTest, ASlideBringsTheFrameHomeFromAnywhere) {
+    Arrive();
+    UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
+    lobby.MoveUI(false, true);
+    lobby.MoveUI(true, true);
+    lobby.MoveUI(true, true);
+    EXPECT_NEAR(UI_TopBar::Instance->Position().Y, lobby.OrgPosTopBar.Y + 10, 0.01);
+    lobby.MoveUI(false, false);
+    EXPECT_TRUE(JHardwareKeyListener::Instance->IsLocked);
+    RunSeconds(1);
+    EXPECT_NEAR(UI_TopBar::Instance->Position().Y, lobby.OrgPosTopBar.Y, 0.01);
+}
+
+TEST_F(LobbyTest, ACounterFallsInRedToTheExactAmount) {
+    Arrive();
+    const UI_TopBar& bar = *UI_TopBar::Instance;
+    JUser::Instance->Gold = 12'345;
+    UI_TopBar::UpdateValues();
+    JUser::Instance->Gold = 1'001;
+    UI_TopBar::UpdateWithAniForced(BuyType::Gold);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(bar.TextGold->Color == bar.ColorDec);
+    RunSeconds(1);
+    EXPECT_EQ(bar.TextGold->GetText(), "1,001");
+    EXPECT_TRUE(bar.TextGold->Color == bar.ColorNormal);
+}
+
+TEST_F(LobbyTest, APromotionShowsOnceAWeek) {
+    int64_t lastAt = 0;
+    EXPECT_TRUE(UI_LobbyMain::IsShowPromotion(lastAt));
+    EXPECT_FALSE(UI_LobbyMain::IsShowPromotion(lastAt));
+    lastAt -= JServerTime::ONE_WEEK;
+    EXPECT_TRUE(UI_LobbyMain::IsShowPromotion(lastAt));
+}
+
+} // namespace
