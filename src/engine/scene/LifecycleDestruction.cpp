@@ -15,18 +15,21 @@ struct Doomed {
 std::vector<Doomed> doomed;
 // Destroyed, but not yet freed. Memory goes only between frames, so no running method loses its object.
 std::vector<Tracked*> graveyard;
-bool hasFreshGraves = false;
+// How many of them, from the front, have already been through a sweep.
+size_t sweptGraves = 0;
 
 // A Ref that lets go of a destroyed object is noticed within this many frames.
 constexpr int FramesBetweenSweeps = 120;
 
 // Freeing one may release others, so it goes round until nothing more can go.
 template <class Test>
-void FreeAllThat(Test canGo) {
+void FreeAllThat(Test canGo, size_t first = 0) {
     for (size_t before = graveyard.size() + 1; graveyard.size() < before;) {
         before = graveyard.size();
-        std::erase_if(graveyard, [&](Tracked* target) { return canGo(*target) && (delete target, true); });
+        const auto freed = [&](Tracked* target) { return canGo(*target) && (delete target, true); };
+        graveyard.erase(std::remove_if(graveyard.begin() + first, graveyard.end(), freed), graveyard.end());
     }
+    sweptGraves = graveyard.size();
 }
 
 } // namespace
@@ -89,7 +92,6 @@ void Lifecycle::Bury(SceneObject& object) {
     object.isDying = object.isDetached = true;
     object.slot->IsDestroyed = true;
     graveyard.push_back(&object);
-    hasFreshGraves = true;
 }
 
 void Lifecycle::Bury(Component& component) {
@@ -97,7 +99,6 @@ void Lifecycle::Bury(Component& component) {
     component.isDying = true;
     component.slot->IsDestroyed = true;
     graveyard.push_back(&component);
-    hasFreshGraves = true;
 }
 
 void Lifecycle::DestroyScene(bool survivorsToo) {
@@ -111,8 +112,8 @@ void Lifecycle::DestroyScene(bool survivorsToo) {
 }
 
 void Lifecycle::FreeUnheld() {
-    if (std::exchange(hasFreshGraves, false) || Time::Frame % FramesBetweenSweeps == 0)
-        FreeAllThat([](Tracked& target) { return target.slot->Holders == 0; });
+    const size_t first = Time::Frame % FramesBetweenSweeps == 0 ? 0 : sweptGraves;
+    FreeAllThat([](Tracked& target) { return target.slot->Holders == 0; }, first);
 }
 
 void Lifecycle::Reclaim(bool evenAwaiting) {

@@ -12,11 +12,17 @@ namespace {
 // The names of buttons, by preference; those of one entry are equally good. Declining comes before agreeing, so that
 // it never pays for a revival or watches an ad.
 constexpr const char* WaysOn[] = {
-    "NextLine",       "Card1 Card2 Card3 Card4",
-    "ButtonNo",       "ButtonOk ButtonOK",
-    "ButtonComplete", "ButtonSelect",
-    "ButtonStart",    "OpenNode",
-    "ButtonExit",     "ButtonClose",
+    "NextLine",
+    "Card1 Card2 Card3 Card4",
+    "popup_supporter/ButtonYes",
+    "ButtonNo",
+    "ButtonOk ButtonOK",
+    "ButtonComplete",
+    "ButtonSelect",
+    "ButtonStart",
+    "OpenNode",
+    "ButtonExit",
+    "ButtonClose",
 };
 
 bool CanTap(SceneObject& object) {
