@@ -26,17 +26,17 @@
 
 COMPONENT(UI_Dungeon, Component, WarningMessageTimer, ResStageNormal, ResStageSupporter, ResStageElite, ResStageBoss,
           ResStageBossRush, ResStageShop, ResStageBonusGold, ResStageBonusStone, ResStageBonusSoulStone,
-          ResStageBonusPet, ResStageChristmas, ResStageMagicJewellery, ResStageRandom, ResPathes,
-          OPTIONAL(ResChapterResultPopup), OPTIONAL(ResQuest), ResPopupGamePause, StageContent, Rect, RectBG, MapImages,
-          BgByChapter, EffectStart, ObjHardDiffEffect_1, ObjHardDiffEffect_2, ToggleDiffEffect_1, ToggleDiffEffect_2,
-          ToggleAttributes, DiffTextColors, ButtonLobby, ButtonGiveup, ButtonQuest, ButtonGameInfo, ButtonAttribute,
-          ButtonBonus, ImageChapterBonus, ObjWingGroup, ObjCheckQuest, ObjNewbieQuest, TutorialPos, WarningMessage,
-          ObjHotTime, ObjEvent, ObjXmasEvent, ObjMagicJewellery, ObjTutorials, TextEnergy, TextNewbieQuest,
-          TextRemainHottime, TextTransFreeResurrection, TextTransRemainBonus, TextTransXmasEventTitle,
-          TextTransXmasRemainTime, TextTransXmas, TextTransMagicJewelleryTitle, TextTransMagicJewelleryRemainTime,
-          TextTransMagicJewellery, TextTransDiffNormal, TextTransDiffHard, TextTransGiveup, TextTransLobby,
-          TextTransStatus, TextTransMessageSelect, TextTransNormal, TextTransElite, TextTransBoss, TextTransShop,
-          TextTransBonusGold, TextTransBonusStone, TextTransSupporter, TextTransRandom, METHOD(FirstDungeonSelect),
+          ResStageBonusPet, ResStageChristmas, ResStageMagicJewellery, ResStageRandom, ResPathes, ResChapterResultPopup,
+          OPTIONAL(ResQuest), ResPopupGamePause, StageContent, Rect, RectBG, MapImages, BgByChapter, EffectStart,
+          ObjHardDiffEffect_1, ObjHardDiffEffect_2, ToggleDiffEffect_1, ToggleDiffEffect_2, ToggleAttributes,
+          DiffTextColors, ButtonLobby, ButtonGiveup, ButtonQuest, ButtonGameInfo, ButtonAttribute, ButtonBonus,
+          ImageChapterBonus, ObjWingGroup, ObjCheckQuest, ObjNewbieQuest, TutorialPos, WarningMessage, ObjHotTime,
+          ObjEvent, ObjXmasEvent, ObjMagicJewellery, ObjTutorials, TextEnergy, TextNewbieQuest, TextRemainHottime,
+          TextTransFreeResurrection, TextTransRemainBonus, TextTransXmasEventTitle, TextTransXmasRemainTime,
+          TextTransXmas, TextTransMagicJewelleryTitle, TextTransMagicJewelleryRemainTime, TextTransMagicJewellery,
+          TextTransDiffNormal, TextTransDiffHard, TextTransGiveup, TextTransLobby, TextTransStatus,
+          TextTransMessageSelect, TextTransNormal, TextTransElite, TextTransBoss, TextTransShop, TextTransBonusGold,
+          TextTransBonusStone, TextTransSupporter, TextTransRandom, METHOD(FirstDungeonSelect),
           METHOD(SetStageOffsetWithResolution))
 
 using namespace ModeScreens;
@@ -173,7 +173,6 @@ void UI_Dungeon::SetCanvasScalerMatch() {
 }
 
 void UI_Dungeon::OpenClearPopup() {
-    if (!ResChapterResultPopup) return NotBuilt("UI_ChapterResult::OnStart");
     Instantiate(ResChapterResultPopup, UI_Root::Root);
 }
 

@@ -1,6 +1,31 @@
 #include "game/battle/hud/results/UI_AbyssResult.h"
 
 #include "engine/scene/Reflect.h"
-#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/Widgets.h"
+#include "game/battle/hud/HudParts.h"
+#include "game/battle/modes/AbyssData.h"
+#include "game/framework/scenes/JScene.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/modes/abyss/UI_Abyss.h"
+#include "game/ui/UI_Root.h"
 
-COMPONENT(UI_AbyssResult, Component, ButtonOK)
+COMPONENT(UI_AbyssResult, ResultScreen, ResChapter, METHOD(MakeNewChapterOpen))
+
+void UI_AbyssResult::InitDatas() {
+    AbyssData& abyss = *AbyssData::Instance;
+    ReadAccount(abyss, abyss.OldUserLv, abyss.OldUserExp);
+    IsBestScore = true;
+    Rank = abyss.TotalUser > 0 ? float(abyss.MyRank) / float(abyss.TotalUser) : 1;
+    abyss.IsAbyssUIOpen = true;
+}
+
+void UI_AbyssResult::WriteFigures() {
+    TextScore->SetText(OrvikTrans::Str("{0}층", AbyssData::Instance->CurStage));
+    WriteRankPercentage();
+}
+
+void UI_AbyssResult::MakeNewChapterOpen() {
+    const Ref<UI_Abyss> screen = Instantiate(ResChapter, UI_Root::Root);
+    screen->Init(true);
+    Hud::OnTap(screen->ButtonOk, {nullptr, [] { JScene::Instance->NextScene("Lobby"); }});
+}

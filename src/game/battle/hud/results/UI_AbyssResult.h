@@ -1,11 +1,18 @@
 // The page on which an abyss run ends. The battle manager adds what OK does.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/battle/hud/results/ResultScreen.h"
 
-class Button;
+class UI_Abyss;
 
-class UI_AbyssResult : public Component {
+class UI_AbyssResult : public ResultScreen {
 public:
-    Ref<Button> ButtonOK;
+    Ref<UI_Abyss> ResChapter;
+
+    void InitDatas() override;
+    void MakeNewChapterOpen();
+
+private:
+    void WriteFigures() override;
+    std::string ExpSuffix() const override { return {}; }
 };

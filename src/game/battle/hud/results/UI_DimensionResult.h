@@ -1,11 +1,19 @@
 // The page on which a dimension run ends. The battle manager adds what OK does.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/battle/hud/results/ResultScreen.h"
 
-class Button;
-
-class UI_DimensionResult : public Component {
+class UI_DimensionResult : public ResultScreen {
 public:
-    Ref<Button> ButtonOK;
+    int64_t OldBestScore = 0;
+
+    void InitDatas() override;
+    void InitTrans() override;
+
+private:
+    void WriteFigures() override;
+    void OnBestShown() override;
+    bool ShowsOldBest() const override { return true; }
+    std::string RankingWarning() const override;
+    bool OpensSkillOfLevel(int level) const override { return level == Lv; }
 };

@@ -1,16 +1,251 @@
 #include "game/battle/hud/results/UI_GameResult.h"
 
-#include "base/NotBuilt.h"
+#include "base/Numeric.h"
+#include "base/Value.h"
 #include "engine/scene/Reflect.h"
-#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/requests/ChapterRequests.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/hud/HudParts.h"
+#include "game/battle/loot/ItemBoxBonusStage.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/JPurchase.h"
+#include "game/shop/ads/JAdMob.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconItem.h"
+#include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/icons/UI_IconVirtualBox.h"
 
-COMPONENT(UI_GameResult, Component, ButtonOK, ButtonOpen)
+#include <utility>
 
-void UI_GameResult::Init(const std::vector<std::string>&, const OrderedMap<int, int>&, const DropItemData&, int, int,
-                         int, int) {
-    NotBuilt("UI_GameResult::Init");
+COMPONENT(UI_GameResult, Component, ResEquipment, ResItem, ResPetSimple, ResVirtualBox, Contents, scrollRect,
+          TextTransTitle, TextTransGetItem, TextTransButtonOk, TextTransButtonOpen, TextTransAdBonus,
+          TextTransBonusRemain, ButtonOK, ButtonOpen, ButtonAdBonus, ObjAdBonus, ObjAdIcon, IsMini)
+
+namespace {
+
+constexpr int AdFactor = 3, PetEventFactor = 2, IconsInOneRow = 7;
+constexpr float ButtonDelay = 1.15f, DelayPerIcon = 0.1f, FanfareVolume = 0.6f;
+
+void PlayFanfare() {
+    JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->StageClear, FanfareVolume);
 }
 
-void UI_GameResult::InitAppended(int, const DropItemData&) {
-    NotBuilt("UI_GameResult::InitAppended");
+bool IsEndlessRun() {
+    return GameMgr::Instance && (GameMgr::Instance->IsInfiniteMode || GameMgr::Instance->IsDodgeMode);
+}
+
+bool SkipsAds() {
+    return JPurchase::Instance && JPurchase::Instance->IsSubscribingPremium;
+}
+
+template <class Icon>
+void Enlist(std::vector<Ref<Icon>>& list, const Ref<Icon>& icon) {
+    Hud::Show(icon->ObjGetEffect);
+    list.push_back(icon);
+}
+
+} // namespace
+
+void UI_GameResult::Init(const std::vector<std::string>& items, const OrderedMap<int, int>& puids,
+                         const DropItemData& data, int oldLv, int lv, int oldExp, int exp) {
+    Items.insert(Items.end(), items.begin(), items.end());
+    DicPuids = puids;
+    Loot = data;
+    OldLv = oldLv;
+    Lv = lv;
+    OldExp = oldExp;
+    Exp = exp;
+}
+
+void UI_GameResult::InitAppended(int record, const DropItemData& reward) {
+    Record_A = record;
+    AppendedLoot = reward;
+}
+
+void UI_GameResult::OnStart() {
+    InitTrans();
+    InitButtonCallback();
+    _InitItems();
+    Hud::Show(ButtonOK, false);
+    PlayFanfare();
+}
+
+void UI_GameResult::InitTrans() {
+    TextTransGetItem->SetText(OrvikTrans::Str("획득 보상"));
+    TextTransButtonOk->SetText(OrvikTrans::Str("확인"));
+    TextTransButtonOpen->SetText(OrvikTrans::Str("확인"));
+    TextTransAdBonus->SetText(OrvikTrans::Str("보상 3배 받기"));
+    const std::string title = OrvikTrans::Str(BaseTitle());
+    if (JGamePlay::Instance->IsFirstGame || JGamePlay::SkipsStageSelect())
+        SetTitle(title);
+    else
+        TextTransTitle->SetText(title);
+}
+
+std::string UI_GameResult::BaseTitle() const {
+    if (!GameMgr::Instance) return "소탕 클리어";
+    if (GameMgr::Instance->IsAbyssMode) return IsClear ? "도전 완료" : IsTimeOver ? "시간 초과" : "도전 실패";
+    return IsEndlessRun() ? "도전 완료" : "스테이지 클리어";
+}
+
+void UI_GameResult::SetTitle(const std::string& title) {
+    Text& label = *TextTransTitle;
+    switch (std::exchange(JGamePlay::Instance->resultTitleType, TypeOfResultTitle::NONE)) {
+    case TypeOfResultTitle::NONE: return label.SetText(title);
+    case TypeOfResultTitle::DIE: return label.SetText(OrvikTrans::Str(IsEndlessRun() ? "도전 완료" : "도전 실패"));
+    case TypeOfResultTitle::GIVEUP: return label.SetText(OrvikTrans::Str("챕터 포기"));
+    case TypeOfResultTitle::CLEAR:
+        return label.SetText(OrvikTrans::Str("보통 {0}챕터 클리어", JDungeonData::Instance->CurChapter()));
+    case TypeOfResultTitle::BONUS_BOX: return label.SetText(OrvikTrans::Str("특별 보상"));
+    }
+}
+
+void UI_GameResult::InitButtonCallback() {
+    if (IsMini) ButtonOK->OnClick.Add({this, [this] { Destroy(Object()); }});
+    ButtonOpen->OnClick.Add({this, [this] { OpenBoxes(); }});
+}
+
+void UI_GameResult::_InitItems() {
+    const std::vector<Ref<UI_IconItem>> appended = AddAmountIcons(AppendedLoot);
+    for (const Ref<UI_IconItem>& icon : appended) {
+        icon->IsBonus = true;
+        icon->SetValueText(OrvikTrans::Str("{0}층", Record_A));
+    }
+    for (const std::string& id : Items) {
+        Enlist(IconEquipments, Instantiate(ResEquipment, Contents));
+        IconEquipments.back()->_id = id;
+    }
+    AddPetIcons();
+    IconDrops = AddAmountIcons(Loot);
+    if (Exp > 0 && (!GameMgr::Instance || GameMgr::Instance->IsAbyssMode))
+        Enlist(IconDrops, UI_IconItem::CreateExp(ResItem, Contents, Exp));
+    AddBoxIcons();
+
+    const int count = int(appended.size() + Items.size() + DicPuids.size() + IconDrops.size() + boxItems.size());
+    if (count <= IconsInOneRow && !IsMini) scrollRect->SetEnabled(false);
+    StartRoutine(ShowButtons(count));
+}
+
+std::vector<Ref<UI_IconItem>> UI_GameResult::AddAmountIcons(const DropItemData& loot) {
+    std::vector<Ref<UI_IconItem>> icons;
+    const auto add = [&](auto create, int amount, auto... kind) {
+        if (amount > 0) Enlist(icons, create(ResItem, Contents, amount, kind...));
+    };
+    const auto addKinds = [&](auto create, std::initializer_list<int> amounts) {
+        for (int kind = 0; const int amount : amounts)
+            add(create, amount, kind++);
+    };
+    add(UI_IconItem::CreateDia, loot.Dia);
+    add(UI_IconItem::CreateGold, loot.Gold);
+    add(UI_IconItem::CreateSkillStone, loot.SkillStone);
+    addKinds(UI_IconItem::CreateStone, {loot.Stone_1, loot.Stone_2, loot.Stone_3, loot.Stone_4, loot.Stone_5});
+    add(UI_IconItem::CreateMagicPowerStone, loot.MagicPowerStone);
+    add(UI_IconItem::CreateMythicStone, loot.MythicStone);
+    add(UI_IconItem::CreateEventBall, loot.EventBall);
+    add(UI_IconItem::CreateElixir, loot.Elixir);
+    add(UI_IconItem::CreateEventPetPaper, loot.EventPaper);
+    addKinds(UI_IconItem::CreateXmasOrnament, {loot.EventXmasBall, loot.EventXmasSock, loot.EventXmasStar});
+    addKinds(UI_IconItem::CreateJewelOrnament, {loot.EventJewelSapphire, loot.EventJewelEmerald, loot.EventJewelRuby});
+    add(UI_IconItem::CreateBingoCoin, loot.EventBingoCoin);
+    return icons;
+}
+
+void UI_GameResult::AddPetIcons() {
+    const bool isDimension = GameMgr::Instance && GameMgr::Instance->IsDodgeMode;
+    const bool isDoubled =
+        IsInfiniteMode || (LimitedEventData::IsRunning(LimitedEvent::pet2x) && !IsAbyssMode && !isDimension);
+    for (const auto& [pet, pieces] : DicPuids) {
+        const Ref<UI_IconPet> icon =
+            UI_IconPet::CreateSingleDropped(ResPetSimple, ToText(pet), Contents, true, pieces, false);
+        if (!icon) continue;
+        icon->IsBonus = isDoubled;
+        if (isDoubled) icon->SetValueByMulti(PetEventFactor);
+        Enlist(IconDropsPet, icon);
+    }
+}
+
+void UI_GameResult::AddBoxIcons() {
+    for (const VirtualItemBoxData& box : boxItems) {
+        Enlist(IconVirtualBoxs, UI_IconVirtualBox::Create(ResVirtualBox, Contents, box.itemType));
+        IconVirtualBoxs.back()->currentData = box;
+    }
+}
+
+Routine UI_GameResult::ShowButtons(int cnt) {
+    co_await RealSeconds(float(cnt) * DelayPerIcon + ButtonDelay);
+    if (IsActiveAds) SetAdBonus();
+    Hud::Show(ButtonOK);
+}
+
+void UI_GameResult::OpenBoxes() {
+    for (const Ref<UI_IconVirtualBox>& box : IconVirtualBoxs)
+        StartRoutine(box->SetEquipIcon());
+    Hud::Show(ButtonOpen, false);
+    Hud::Show(ButtonOK);
+}
+
+void UI_GameResult::SetAdBonus() {
+    IsActiveAds = true;
+    Hud::Show(ObjAdBonus);
+    Hud::Show(ObjAdIcon, !SkipsAds());
+    ButtonAdBonus->OnClick.Add({this, [this] { AskForBonus(); }});
+    TextTransBonusRemain->SetText(Format("{0} : {1}", OrvikTrans::Str("오늘 남은 횟수"),
+                                         JUser::MaxStaminaGameAdBonus - JUser::Instance->AdGameBonusStamina));
+}
+
+void UI_GameResult::AskForBonus() {
+    Hud::Show(ObjAdBonus, false);
+    const bool skipsStages = JGamePlay::SkipsStageSelect();
+    if (SkipsAds()) return RequestBonus(skipsStages, 1);
+    JAdMob::Instance->SetCallback({this, [this, skipsStages](int passAd) { RequestBonus(skipsStages, passAd); }});
+    JAdMob::Instance->Show();
+}
+
+void UI_GameResult::RequestBonus(bool skipsStages, int passAd) {
+    const Common::JNet::FinishBonus bonus{.onlyCount = skipsStages,
+                                          .gold = Loot.Gold,
+                                          .ss = Loot.SkillStone,
+                                          .mps = Loot.MagicPowerStone,
+                                          .mts = Loot.MythicStone,
+                                          .ms_1 = Loot.Stone_1,
+                                          .ms_2 = Loot.Stone_2,
+                                          .ms_3 = Loot.Stone_3,
+                                          .ms_4 = Loot.Stone_4,
+                                          .ms_5 = Loot.Stone_5,
+                                          .gball = Loot.EventBall,
+                                          .elixir = Loot.Elixir,
+                                          .petpaper = Loot.EventPaper,
+                                          .bingo = Loot.EventBingoCoin,
+                                          .passAd = passAd};
+    Common::JNet::GameFinishBonus(
+        bonus,
+        {this,
+         [this, skipsStages](const Value& reply) { skipsStages ? BonusResult(reply) : BonusResult(reply, Loot.Gold); }},
+        {this, [this, skipsStages, passAd] { RequestBonus(skipsStages, passAd); }});
+}
+
+void UI_GameResult::BonusResult(const Value& data) {
+    JUser::Instance->ApplyData(data["user"]);
+    JEventData::Instance->ApplyData(data["events"]);
+    for (const Ref<UI_IconItem>& icon : IconDrops)
+        if (icon) icon->SetValueByMulti(AdFactor, true);
+    if (ItemBoxBonusStage) ItemBoxBonusStage->IsShowAds = true;
+}
+
+void UI_GameResult::BonusResult(const Value& data, int gold) {
+    BonusResult(data);
+    LumenPassData::Instance->ApplyData(data["lumen_data"]);
+    JEquipmentData::Instance->ApplyData(data["equipments"]);
+    LimitedEventData::Instance->ApplyValues(data["limited_event_value"]);
+    JDungeonData::Instance->TotalGold += gold;
+    PlayFanfare();
 }

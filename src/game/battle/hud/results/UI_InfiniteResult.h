@@ -1,11 +1,18 @@
-// The page on which a run of the infinite dungeon ends. The battle manager adds what OK does.
+// The page on which a run of the infinite dungeon ends, on either board. The battle manager adds what OK does.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/battle/hud/results/ResultScreen.h"
 
-class Button;
-
-class UI_InfiniteResult : public Component {
+class UI_InfiniteResult : public ResultScreen {
 public:
-    Ref<Button> ButtonOK;
+    int OldBestScore = 0;
+
+    void InitDatas() override;
+    void InitTrans() override;
+
+private:
+    void WriteFigures() override;
+    std::string RankingWarning() const override;
+    bool OpensSkillOfLevel(int level) const override { return level == Lv; }
+    bool HasRecord() const;
 };

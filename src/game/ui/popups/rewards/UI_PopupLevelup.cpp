@@ -74,14 +74,19 @@ bool UI_PopupLevelup::CheckLevelupPopup() {
 }
 
 void UI_PopupLevelup::MakeOpenSkillPopup() {
-    const Ref<JPopup> popup = Instantiate(ResSkillOpen, UI_Root::Root);
+    ShowOpenedSkills(ResSkillOpen, ResSkillIconOpen, sids)->ClosedAction.Add({this, [this] { ShowOk(); }});
+}
+
+Ref<JPopup> UI_PopupLevelup::ShowOpenedSkills(const Ref<JPopup>& resPopup, const Ref<UI_SkillIcon>& resCard,
+                                              const std::vector<std::string>& sids) {
+    const Ref<JPopup> popup = Instantiate(resPopup, UI_Root::Root);
     popup->TextTitle->SetText(OrvikTrans::Str("새로운 스킬이 오픈되었습니다."));
-    popup->ClosedAction.Add({this, [this] { ShowOk(); }});
     for (int i = 0; i < Count(sids); ++i) {
-        const Ref<UI_SkillIcon> card = Instantiate(ResSkillIconOpen, popup->ChildsRoot);
+        const Ref<UI_SkillIcon> card = Instantiate(resCard, popup->ChildsRoot);
         card->Init(sids[i], 1, false, false, false);
         Deal(card->Object(), i);
     }
+    return popup;
 }
 
 void UI_PopupLevelup::ShowOk() {

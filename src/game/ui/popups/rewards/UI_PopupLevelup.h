@@ -27,6 +27,9 @@ public:
     // Fills `sids`, and tells whether there are any.
     bool CheckLevelupPopup();
     void MakeOpenSkillPopup();
+    // Opens a popup that deals a card for each newly opened skill.
+    static Ref<JPopup> ShowOpenedSkills(const Ref<JPopup>& resPopup, const Ref<UI_SkillIcon>& resCard,
+                                        const std::vector<std::string>& sids);
 
 private:
     void ShowOk();
