@@ -23,7 +23,8 @@ bool Autoplay(Driver& driver, const std::function<bool()>& isGoalMet, float seco
         pilot.Steer();
         driver.RunFrames(FramesPerDecision);
         if (decision % DecisionsPerTap != 0 || isGoalMet()) continue;
-        if (const Ref<SceneObject> target = NextThingToTap()) Gestures::TapAt(driver, HitTest::ScreenCenter(*target));
+        if (const Ref<SceneObject> target = NextThingToTap(decision / DecisionsPerTap))
+            Gestures::TapAt(driver, HitTest::ScreenCenter(*target));
     }
     return true;
 }

@@ -3,7 +3,6 @@
 #include "base/Lists.h"
 #include "base/Strings.h"
 #include "drive/Targets.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/pointer/HitTest.h"
 
@@ -13,6 +12,8 @@ namespace {
 // it never pays for a revival or watches an ad.
 constexpr const char* WaysOn[] = {
     "NextLine",
+    "Floor1",
+    "ButtonOpen",
     "Card1 Card2 Card3 Card4",
     "popup_supporter/ButtonYes",
     "ButtonNo",
@@ -32,15 +33,14 @@ bool CanTap(SceneObject& object) {
 
 } // namespace
 
-Ref<SceneObject> NextThingToTap() {
+Ref<SceneObject> NextThingToTap(int turn) {
     for (const char* names : WaysOn) {
         std::vector<Ref<SceneObject>> candidates;
         for (const std::string& name : Split(names, ' '))
             Append(candidates, Targets::Named(name));
         std::erase_if(candidates, [](const Ref<SceneObject>& object) { return !CanTap(*object); });
         if (candidates.empty()) continue;
-        // Taking turns gets past a choice that needs several picks, without touching the game's generator.
-        const Ref<SceneObject> choice = candidates[Time::Frame / Time::FramesPerSecond % candidates.size()];
+        const Ref<SceneObject> choice = candidates[turn % candidates.size()];
         Log::Info("autoplay taps " + choice->Path());
         return choice;
     }
