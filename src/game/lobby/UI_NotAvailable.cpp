@@ -1,11 +1,13 @@
 #include "game/lobby/UI_NotAvailable.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/templates/Templates.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
+#include "game/ui/UI_Root.h"
 
 COMPONENT(UI_NotAvailable, Component, METHOD(Close))
 
@@ -18,6 +20,12 @@ void DismissShortcuts(JDungeonData& run) {
 }
 
 } // namespace
+
+void UI_NotAvailable::Open(const std::string& page) {
+    const Ref<SceneObject> earlier = UI_Root::Root->Find(page);
+    if (earlier && earlier->GetComponent<UI_NotAvailable>()) DestroyNow(earlier);
+    Instantiate(Templates::Load("UI/Lobby/" + page), UI_Root::Root);
+}
 
 void UI_NotAvailable::OnShow() {
     if (JHardwareKeyListener::Instance)

@@ -5,6 +5,9 @@
 
 class UI_NotAvailable : public Component {
 public:
+    // Opens the page that stands in for a screen, by its name in UI/Lobby/pages.xml.
+    static void Open(const std::string& page);
+
     void Close();
 
 private:

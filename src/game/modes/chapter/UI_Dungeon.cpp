@@ -1,6 +1,5 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 
-#include "base/NotBuilt.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
@@ -13,6 +12,7 @@
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_NotAvailable.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
@@ -177,7 +177,7 @@ void UI_Dungeon::OpenClearPopup() {
 }
 
 void UI_Dungeon::OpenQuests() {
-    if (!ResQuest) return NotBuilt("UI_Quest::Init");
+    if (!ResQuest) return UI_NotAvailable::Open("quests");
     const Ref<UI_Quest> quests = Instantiate(ResQuest, UI_Root::Root);
     quests->IsLobbyPopup = false;
     quests->ButtonClose->OnClick.Add({this, [this] { RefreshQuest(); }});

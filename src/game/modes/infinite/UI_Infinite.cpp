@@ -1,7 +1,6 @@
 #include "game/modes/infinite/UI_Infinite.h"
 
 #include "base/Clock.h"
-#include "base/NotBuilt.h"
 #include "base/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
@@ -13,6 +12,7 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_NotAvailable.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/infinite/RankTexts.h"
@@ -325,11 +325,11 @@ void UI_Infinite::SendStart(int events) {
 }
 
 void UI_Infinite::InfiniteRanking() {
-    if (!ResInfiniteRanking) return NotBuilt("UI_PopupInfiniteRanking::Init");
+    if (!ResInfiniteRanking) return UI_NotAvailable::Open("rankings");
     ShowOrCreate(ResInfiniteRanking)->Init(false, false);
 }
 
 void UI_Infinite::DodgeRanking() {
-    if (!ResDimensionRanking) return NotBuilt("UI_PopupDimensionRanking::Init");
+    if (!ResDimensionRanking) return UI_NotAvailable::Open("rankings");
     ShowOrCreate(ResDimensionRanking)->Init(false, false);
 }
