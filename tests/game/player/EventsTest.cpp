@@ -1,5 +1,6 @@
 #include "game/backend/JServerTime.h"
 #include "game/player/PlayerTest.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/events/LumenPassData.h"
 
@@ -72,6 +73,21 @@ TEST_F(EventsTest, ThePassOffersOnlyStepsThatAreReachedAndWorthTaking) {
     EXPECT_TRUE(pass->HasGetReward(RewardsTab));
     pass->ExpUnit = 0;
     EXPECT_FALSE(pass->HasGetReward(RewardsTab));
+}
+
+TEST_F(EventsTest, EventBossCountsSurviveARestartButNotADamagedFile) {
+    const Ref<JEventData> events = Add<JEventData>();
+    events->Data = {.HalloweenNoShowCount = 3, .NewyearNoShowCount = 5};
+    events->Save();
+    events->Data = {};
+    events->Load();
+    EXPECT_EQ(events->Data.HalloweenNoShowCount, 3);
+    EXPECT_EQ(events->Data.NewyearNoShowCount, 5);
+
+    DamageFile(JEventData::GetSaveFilePath());
+    events->Load();
+    EXPECT_EQ(events->Data.HalloweenNoShowCount, 0);
+    EXPECT_EQ(events->Data.NewyearNoShowCount, 0);
 }
 
 } // namespace
