@@ -3,6 +3,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/controls/InputField.h"
 #include "game/backend/JServerTime.h"
+#include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/options/JOption.h"
@@ -31,6 +32,7 @@ protected:
         Add<JOption>();
         Add<JPurchase>();
         Add<JEquipmentData>();
+        Add<CostumeData>();
     }
 
     static Shared<EquipData> Own(const std::string& id, int grade) {
