@@ -31,18 +31,24 @@ bool CanTap(SceneObject& object) {
     return (!button || button->Interactable) && HitTest::IsReachable(object);
 }
 
+Ref<SceneObject> OneOf(const char* names, int turn) {
+    std::vector<Ref<SceneObject>> candidates;
+    for (const std::string& name : Split(names, ' '))
+        Append(candidates, Targets::Named(name));
+    std::erase_if(candidates, [](const Ref<SceneObject>& object) { return !CanTap(*object); });
+    if (candidates.empty()) return {};
+    const Ref<SceneObject> choice = candidates[turn % candidates.size()];
+    Log::Info("autoplay taps " + choice->Path());
+    return choice;
+}
+
 } // namespace
 
 Ref<SceneObject> NextThingToTap(int turn) {
-    for (const char* names : WaysOn) {
-        std::vector<Ref<SceneObject>> candidates;
-        for (const std::string& name : Split(names, ' '))
-            Append(candidates, Targets::Named(name));
-        std::erase_if(candidates, [](const Ref<SceneObject>& object) { return !CanTap(*object); });
-        if (candidates.empty()) continue;
-        const Ref<SceneObject> choice = candidates[turn % candidates.size()];
-        Log::Info("autoplay taps " + choice->Path());
-        return choice;
-    }
+    // It buys nothing, so the merchant's only question is whether it really wants to leave.
+    if (!Targets::Named("popup_merchant_shop").empty())
+        if (const Ref<SceneObject> yes = OneOf("ButtonYes", turn)) return yes;
+    for (const char* names : WaysOn)
+        if (const Ref<SceneObject> choice = OneOf(names, turn)) return choice;
     return {};
 }

@@ -19,7 +19,9 @@ void Missile_Merchant::Collision() {
 }
 
 void Missile_Merchant::TryToDestroy() {
-    Parent->SetHp(0);
-    Parent->ChangeCharState(CharState::dying);
+    // The launcher goes first: its end asks the merchant for another state, which would replace a pending death.
+    const auto merchant = Parent;
     CheckParentAndDestroyForced(false);
+    merchant->SetHp(0);
+    merchant->ChangeCharState(CharState::dying);
 }
