@@ -93,6 +93,8 @@ void Play(Request request) {
     ScratchFolder scratch;
     DriverOptions& options = request.Options;
     if (options.Game.DataFolder.empty()) options.Game.DataFolder = scratch.Path;
+    // The game reseeds its generator from the clock, so runs that start at one instant soon fall into step.
+    options.StartInstant += (options.Seed - 1) % 100 * 7'919;
 
     std::vector<ScriptLine> run;
     for (const ScriptLine& line : lines) {

@@ -9,7 +9,7 @@
 namespace {
 
 // The names of buttons, by preference; those of one entry are equally good. Declining comes before agreeing, so that
-// it never pays for a revival or watches an ad.
+// it never pays for a revival. It does take the free one, which is that popup's other button.
 constexpr const char* WaysOn[] = {
     "NextLine",
     "Floor1",

@@ -1,8 +1,10 @@
 #include "game/battle/BattleTest.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/flow/world/MissilePool.h"
+#include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -81,6 +83,17 @@ TEST_F(EnemyAttackTest, TheSupporterHealsAndLeaves) {
     JPopupMgr::Instance->GetPopup("supporter")->ButtonYes->OnClick();
     EXPECT_GT(Hero().Hp(), Hero().MaxHp() / 3);
     EXPECT_TRUE(RunUntil([&] { return !supporter->IsAlive(); }, 2));
+}
+
+TEST_F(EnemyAttackTest, TheMerchantLeavesAfterAVisit) {
+    const Ref<JEnemy> merchant = SpawnBeside("20502", 0.5f);
+    ASSERT_TRUE(RunUntil([] { return !Scenes::FindComponents<JPopup_MerchantShop>().empty(); }));
+    RunFrames(30);
+    Scenes::FindComponents<JPopup_MerchantShop>().front()->ButtonClose->OnClick();
+    JPopupMgr::Instance->GetPopup("close")->ButtonYes->OnClick();
+    RunFrames(120);
+    EXPECT_FALSE(merchant && merchant->IsAlive());
+    EXPECT_TRUE(Scenes::FindComponents<JPopup_MerchantShop>().empty());
 }
 
 struct LauncherCase {
