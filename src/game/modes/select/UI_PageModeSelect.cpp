@@ -11,6 +11,7 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_NotAvailable.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
@@ -54,7 +55,11 @@ bool IsUnlocked(SelectedMode mode) {
 template <class Page>
 bool OpenBossPage(const Ref<Page>& res, SelectedMode unlockedWith, BossMode mode) {
     if (!BossBattleData::Instance || !IsUnlocked(unlockedWith)) return false;
-    if (!res) return NotBuilt("UI_PageBossMain::Init"), false;
+    if (!res) {
+        NotBuilt("UI_PageBossMain::Init");
+        UI_NotAvailable::Open("boss_battles");
+        return false;
+    }
     BossBattleData::Instance->CurBossMode = mode;
     ShowOrCreate(res);
     return true;

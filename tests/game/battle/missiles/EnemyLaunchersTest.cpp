@@ -91,8 +91,7 @@ TEST_F(EnemyAttackTest, TheMerchantLeavesAfterAVisit) {
     RunFrames(30);
     Scenes::FindComponents<JPopup_MerchantShop>().front()->ButtonClose->OnClick();
     JPopupMgr::Instance->GetPopup("close")->ButtonYes->OnClick();
-    RunFrames(120);
-    EXPECT_FALSE(merchant && merchant->IsAlive());
+    EXPECT_TRUE(RunUntil([&] { return merchant->state.GetState() == CharState::died; }, 5));
     EXPECT_TRUE(Scenes::FindComponents<JPopup_MerchantShop>().empty());
 }
 
