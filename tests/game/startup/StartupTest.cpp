@@ -57,6 +57,18 @@ TEST_F(StartupTest, AFailureConfirmedLateIsNotRetried) {
     FinishTitle();
 }
 
+TEST_F(StartupTest, TheTitleGoesOnWithoutTheStore) {
+    Local->Courier.Fail(Operation::StoreInit);
+    ExpectError("Init IAPPurchase Fail");
+    FinishTitle();
+}
+
+TEST_F(StartupTest, TheTitleGoesOnWithoutAds) {
+    Local->Courier.Fail(Operation::AdsInit);
+    ExpectError("the initialisation failed");
+    FinishTitle();
+}
+
 TEST_F(ScriptedTitleTest, AReplyThatCannotBeAppliedOffersToQuit) {
     RunSeconds(2);
     ASSERT_EQ(Function, "login");
