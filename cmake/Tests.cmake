@@ -37,3 +37,5 @@ add_test(NAME includes_point_one_way COMMAND ${CMAKE_COMMAND} -P cmake/CheckIncl
 
 add_test(NAME driver_fails_when_it_should COMMAND ${CMAKE_SOURCE_DIR}/tests/play/driver_failures.sh $<TARGET_FILE:drive>)
 set_tests_properties(driver_fails_when_it_should PROPERTIES ENVIRONMENT "${HEADLESS}")
+
+add_test(NAME bad_tables_are_refused COMMAND ${CMAKE_SOURCE_DIR}/tests/content/table_failures.sh $<TARGET_FILE:content_builder>)

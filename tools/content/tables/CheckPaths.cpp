@@ -22,28 +22,34 @@ std::string FolderOf(const TableCheck::PathUse& use) {
     return ToLower(Files::Folder(use.Row[use.Column]));
 }
 
+// A file may hold several resources, each named within the file's folder by an attribute of its element.
+void AddMembers(const ContentBuild& build, const std::string& source, const char* attribute,
+                std::set<std::string>& names) {
+    pugi::xml_document list;
+    if (!list.load_file(build.SourcePath(source).c_str())) Fail("{0} is not well-formed XML", source);
+    for (const pugi::xml_node& member : list.document_element().children()) {
+        if (const pugi::xml_attribute name = member.attribute(attribute))
+            names.insert(ToLower(Files::Join(Files::Folder(source), name.value())));
+    }
+}
+
 std::set<std::string> ListResources(const ContentBuild& build) {
     std::set<std::string> names;
-    for (const std::string& source : build.Sources("templates", ".xml"))
+    for (const std::string& source : build.Sources("templates", ".xml")) {
         names.insert(NameOf(source));
+        AddMembers(build, source, "path", names);
+    }
     for (const std::string& source : build.Sources("art", ".svg"))
         names.insert(NameOf(source));
-    for (const std::string& source : build.Sources("art", ".xml")) {
-        pugi::xml_document list;
-        if (!list.load_file(build.SourcePath(source).c_str())) Fail("{0} is not well-formed XML", source);
-        for (const pugi::xml_node& picture : list.document_element().children("svg"))
-            names.insert(ToLower(Files::Join(Files::Folder(source), picture.attribute("name").value())));
-    }
+    for (const std::string& source : build.Sources("art", ".xml"))
+        AddMembers(build, source, "name", names);
     return names;
 }
 
-std::set<std::string> FoldersToCheck(const TableCheck& check, const std::set<std::string>& resources) {
+std::set<std::string> UnfinishedFolders(const TableCheck& check) {
     std::set<std::string> folders;
-    for (const TableCheck::PathUse& use : check.Paths) {
-        if (resources.contains(NameOf(use))) folders.insert(FolderOf(use));
-    }
     for (const std::string& folder : check.ReadLines("unfinished.txt"))
-        folders.erase(ToLower(folder));
+        folders.insert(ToLower(folder));
     return folders;
 }
 
@@ -51,11 +57,11 @@ std::set<std::string> FoldersToCheck(const TableCheck& check, const std::set<std
 
 void CheckPaths(const TableCheck& check) {
     const std::set<std::string> resources = ListResources(check.Build);
-    const std::set<std::string> folders = FoldersToCheck(check, resources);
+    const std::set<std::string> unfinished = UnfinishedFolders(check);
     std::set<std::string> reported;
     for (const TableCheck::PathUse& use : check.Paths) {
         const std::string name = NameOf(use);
-        if (!folders.contains(FolderOf(use)) || resources.contains(name) || !reported.insert(name).second) continue;
+        if (unfinished.contains(FolderOf(use)) || resources.contains(name) || !reported.insert(name).second) continue;
         check.Error(use.TableName, use.Row, use.Column,
                     Format("there is no {0} (a folder in progress belongs in tables/unfinished.txt)", name));
     }
