@@ -38,3 +38,24 @@ struct RankingOutfit {
     std::vector<Shared<EquipData>> Equipments;
     std::vector<Shared<CostumeEquipData>> Costumes;
 };
+
+using EquipList = std::vector<Shared<EquipData>>;
+using CostumeList = std::vector<Shared<CostumeEquipData>>;
+struct RankingEntry;
+
+// The rows of a board that are loaded, in rank order, and what is known of each row's player at the same index. A
+// profile is found by a row's index, so the four lists only ever change together.
+struct RankingLists {
+    std::vector<RankingData> RankingDataList;
+    std::vector<RankingBaseData> RankingBaseDataList;
+    std::vector<EquipList> RankerEquipList;
+    std::vector<CostumeList> RankerCostumeEquipList;
+
+    int Count() const { return int(RankingDataList.size()); }
+    bool Empty() const { return RankingDataList.empty(); }
+    void Clear();
+    // Puts a page before the loaded rows or after them.
+    void Place(std::vector<RankingEntry> page, bool inFront);
+    // The first row of that rank, or null.
+    const RankingData* Find(int grade) const;
+};
