@@ -54,9 +54,18 @@ void JAuth::OnUpdate() {
     if (entered == AuthState::credential) SetCredential();
     State.Update();
 
-    if (const auto error = std::exchange(linkResult, {})) OnLinkResult(*error);
-    if (const auto error = std::exchange(signUpResult, {})) OnCreateResult(*error);
-    if (const auto error = std::exchange(signInResult, {})) OnLoginResult(*error);
+    if (HasResultLink) {
+        OnLinkResult(ErrorCodeOnLink);
+        HasResultLink = false;
+    }
+    if (HasResultSignUp) {
+        OnCreateResult(ErrorCodeOnSignUp);
+        HasResultSignUp = false;
+    }
+    if (HasResultSignIn) {
+        OnLoginResult(ErrorCodeOnSignIn);
+        HasResultSignIn = false;
+    }
 }
 
 void JAuth::Log(const std::string& message) {
@@ -79,6 +88,7 @@ void JAuth::Init() {
         SignedIn(Auth().CurrentUser().value());
         AuthenticatedPlatform = !User->IsAnonymous;
         State.ChangeState(AuthState::done);
+        Log("login continue " + User->UserId);
     } else if (ForcedLoginWithStart) {
         StartLogin();
     } else {
@@ -123,14 +133,15 @@ void JAuth::StartLogin(bool isLink, AuthPlatform platform) {
 }
 
 void JAuth::PrepareGooglePlayLogin() {
-    Log("PrepareGooglePlayLogin");
+    Log("[auth] PrepareGooglePlayLogin");
     Services::PlatformSignIn().Authenticate(
         Action<SignInStatus>{this, [this](SignInStatus status) { ProcessAuthentication(status); }});
 }
 
 void JAuth::ProcessAuthentication(SignInStatus status) {
-    Log("ProcessAuthentication." + EnumName(status));
+    Log("[auth] ProcessAuthentication." + EnumName(status));
     if (status != SignInStatus::Success) {
+        Log("game services sign-in failed: " + EnumName(status));
         State.ChangeState(AuthState::fail);
         return MakeRetryPopup(Format("GooglePlay Login Failed.({0})", status));
     }
@@ -141,40 +152,76 @@ void JAuth::ProcessAuthentication(SignInStatus status) {
     Services::PlatformSignIn().RequestServerSideAccess(true, Action<const std::string&>{this, useCode});
 }
 
+// Each sign-in asks to wait before it starts, so that the done of its completion is never overwritten. Without what it
+// needs the state stays in auth, and the overlay stays up.
 void JAuth::TryLogin() {
     BackendPopups::ShowWait();
-    if (CurPlatform == AuthPlatform::none) CurPlatform = GetDefaultPlatform();
+    if (CurPlatform == AuthPlatform::none) {
+        CurPlatform = GetDefaultPlatform();
+        return TryLogin();
+    }
 
-    if (CurPlatform == AuthPlatform::email) {
-        LoginByEmail();
-    } else if (CurPlatform == AuthPlatform::googleplay && AuthCode) {
-        LoginWithCredential({AuthCredential::GameServicesProvider, *AuthCode}, &JAuth::OnPlatformSignIn);
+    switch (CurPlatform) {
+    case AuthPlatform::googleplay:
+        if (!AuthCode) return;
+        State.ChangeState(AuthState::wait);
+        LoginByGooglePlay();
         AuthCode.reset();
-    } else if (CurPlatform == AuthPlatform::facebook && AuthCode) {
-        LoginWithCredential({AuthCredential::SocialProvider, *AuthCode}, &JAuth::OnQuietSignIn);
-        AuthCode.reset();
-    } else if (CurPlatform == AuthPlatform::gamecenter && Credential) {
-        LoginWithCredential(*Credential, &JAuth::OnPlatformSignIn);
+        return;
+    case AuthPlatform::gamecenter:
+        Log("gamecenter / auth state");
+        if (!Credential) return;
+        State.ChangeState(AuthState::wait);
+        LoginByGameCenter();
         AuthCode.reset();
         Credential.reset();
+        return;
+    case AuthPlatform::email:
+        State.ChangeState(AuthState::wait);
+        return LoginByEmail();
+    case AuthPlatform::facebook:
+        if (!AuthCode) return;
+        State.ChangeState(AuthState::wait);
+        LoginByFacebook();
+        AuthCode.reset();
+        return;
+    default: return;
     }
 }
 
-void JAuth::LoginWithCredential(const AuthCredential& credential, ResultHandler handler) {
-    Log("sign in with " + credential.ProviderId);
-    State.ChangeState(AuthState::wait);
-    Auth().SignIn(credential, Then(handler));
+void JAuth::LoginByGooglePlay() {
+    Log("[auth] LoginByGooglePlay GetCredential");
+    const AuthCredential credential{AuthCredential::GameServicesProvider, AuthCode.value_or("")};
+    Log("[auth] LoginByGooglePlay");
+    Auth().SignIn(credential, Then(&JAuth::OnPlatformSignIn));
+}
+
+void JAuth::LoginByGameCenter() {
+    Log("gamecenter / try sign credential");
+    Auth().SignIn(Credential.value_or(AuthCredential()), Then(&JAuth::OnGameCenterSignIn));
+}
+
+void JAuth::LoginByFacebook() {
+    Auth().SignIn({AuthCredential::SocialProvider, AuthCode.value_or("")}, Then(&JAuth::OnSocialSignIn));
 }
 
 void JAuth::LoginByEmail() {
     if (IsLinkAction) ActionLoginSuccess = {this, [this] { Restart(); }};
-    LoginWithCredential({AuthCredential::EmailProvider, Pass, Identifier}, &JAuth::OnEmailSignIn);
+    Auth().SignIn({AuthCredential::EmailProvider, Pass, Identifier}, Then(&JAuth::OnEmailSignIn));
+}
+
+void JAuth::Login() {
+    const auto signedIn = [this](const AuthResult& result) {
+        OnEmailSignIn(result);
+        if (result.Succeeded()) State.ChangeState(AuthState::done);
+    };
+    Auth().SignIn({AuthCredential::EmailProvider, Pass, Identifier}, Action<const AuthResult&>{this, signedIn});
 }
 
 void JAuth::LoginGuest() {
     CurPlatform = AuthPlatform::annoy_platform;
     JOption::Instance->Option.LoginType = StringLoginGuest;
-    Auth().SignInAnonymously(Then(&JAuth::OnQuietSignIn));
+    Auth().SignInAnonymously(Then(&JAuth::OnGuestSignIn));
 }
 
 void JAuth::CreateEmailUser() {
@@ -182,33 +229,85 @@ void JAuth::CreateEmailUser() {
 }
 
 void JAuth::SignedIn(const AuthUser& user) {
-    Log(Format("User signed in successfully: {0} ({1})", user.UserId, user.ProviderId));
     User = user;
     AuthenticatedPlatform = hasSignedIn = true;
 }
 
 void JAuth::OnEmailSignIn(const AuthResult& result) {
-    if (result.Succeeded()) SignedIn(result.User);
-    signInResult = result.Error;
+    ErrorCodeOnSignIn = result.Error;
+    if (result.Succeeded()) {
+        SignedIn(result.User);
+        Log(Format("User signed in: {0} ({1})", result.User.UserId, result.User.ProviderId));
+    }
+    HasResultSignIn = true;
 }
 
-void JAuth::OnQuietSignIn(const AuthResult& result) {
-    result.Succeeded() ? SignedIn(result.User) : Log(Format("{0} failed: {1}", CurPlatform, result.Message));
-    State.ChangeState(result.Succeeded() ? AuthState::done : AuthState::fail);
-}
-
+// The overlay goes with a success too: no result handler follows it, and the lobby would stay covered.
 void JAuth::OnPlatformSignIn(const AuthResult& result) {
-    OnQuietSignIn(result);
-    BackendPopups::HideWait();
-    if (!result.Succeeded())
-        signInResult = result.Error;
-    else if (CurPlatform == AuthPlatform::gamecenter && IsLinkAction)
-        MakeQuitPopup();
+    if (result.Succeeded()) {
+        BackendPopups::HideWait();
+        SignedIn(result.User);
+        Log(Format("User signed in successfully: {0} ({1})", User->DisplayName, User->UserId));
+        return State.ChangeState(AuthState::done);
+    }
+    Log("fail! " + result.Message);
+    Log("signin error = " + EnumName(result.Error));
+    ErrorCodeOnSignIn = result.Error;
+    HasResultSignIn = true;
+    State.ChangeState(AuthState::fail);
 }
 
+void JAuth::OnGameCenterSignIn(const AuthResult& result) {
+    if (!result.Succeeded()) {
+        ErrorCodeOnSignIn = result.Error;
+        Log("gamecenter / sign failed");
+        State.ChangeState(AuthState::fail);
+        HasResultSignIn = true;
+        return;
+    }
+    SignedIn(result.User);
+    Log("gamecenter / sign success");
+    Log(Format("User signed in successfully: {0} ({1})", User->DisplayName, User->UserId));
+    State.ChangeState(AuthState::done);
+    if (IsLinkAction) {
+        BackendPopups::HideWait();
+        MakeQuitPopup();
+    }
+}
+
+void JAuth::OnSocialSignIn(const AuthResult& result) {
+    if (!result.Succeeded()) {
+        ::Log::Warning(result.Error == AuthError::Cancelled ? "[Auth] social network sign-in was cancelled"
+                                                            : "[Auth] social network sign-in failed: " + result.Message);
+        return State.ChangeState(AuthState::fail);
+    }
+    SignedIn(result.User);
+    Log(Format("User signed in successfully: {0} ({1})", User->DisplayName, User->UserId));
+    State.ChangeState(AuthState::done);
+}
+
+void JAuth::OnGuestSignIn(const AuthResult& result) {
+    if (!result.Succeeded()) {
+        Log(result.Error == AuthError::Cancelled ? "guest sign-in was cancelled"
+                                                 : "guest sign-in failed: " + result.Message);
+        return State.ChangeState(AuthState::fail);
+    }
+    SignedIn(result.User);
+    Log("User signed in successfully: " + User->UserId);
+    State.ChangeState(AuthState::done);
+}
+
+// The new account is signed in, and lasts: a quit keeps the local files.
 void JAuth::OnUserCreated(const AuthResult& result) {
-    OnQuietSignIn(result);
-    signUpResult = result.Error;
+    ErrorCodeOnSignUp = result.Error;
+    if (result.Succeeded()) {
+        SignedIn(result.User);
+        State.ChangeState(AuthState::done);
+        Log(Format("user created successfully: {0} ({1})", User->DisplayName, User->UserId));
+    } else {
+        State.ChangeState(AuthState::fail);
+    }
+    HasResultSignUp = true;
 }
 
 void JAuth::AuthStateChanged() {

@@ -37,6 +37,13 @@ public:
     // The sign-in in progress links the current account to a platform.
     bool IsLinkAction = false;
 
+    // No operation sets or reads it.
+    bool IsInit = false;
+    // A completion writes the outcome, then raises its flag; the next update handles it and lowers the flag.
+    bool HasResultSignUp = false, HasResultSignIn = false, HasResultLink = false;
+    AuthError ErrorCodeOnSignUp = AuthError::None, ErrorCodeOnSignIn = AuthError::None,
+              ErrorCodeOnLink = AuthError::None;
+
     // These run after a result has been handled, whether or not it was a success.
     Action<> ActionLoginSuccess, ActionLinkSuccess;
 
@@ -54,6 +61,17 @@ public:
     void LoginGuest();
     // Signs in with what the current platform has gathered.
     void TryLogin();
+    void PrepareGooglePlayLogin();
+    void ProcessAuthentication(SignInStatus status);
+    void LoginByGooglePlay();
+    void LoginByGameCenter();
+    void LoginByFacebook();
+    void LoginByEmail();
+    // The e-mail sign-in that never links. Nothing calls it.
+    void Login();
+    void CreateEmailUser();
+    void OnLoginResult(AuthError error);
+    void OnCreateResult(AuthError error);
     void AuthStateChanged();
 
     void ShowAuthSelectPopup();
@@ -91,21 +109,15 @@ private:
     void SignedIn(const AuthUser& user);
     void Restart();
 
-    void PrepareGooglePlayLogin();
-    void ProcessAuthentication(SignInStatus status);
-    void LoginWithCredential(const AuthCredential& credential, ResultHandler handler);
-    void LoginByEmail();
-    void CreateEmailUser();
-
     void OnEmailSignIn(const AuthResult& result);
     void OnPlatformSignIn(const AuthResult& result);
-    void OnQuietSignIn(const AuthResult& result);
+    void OnGameCenterSignIn(const AuthResult& result);
+    void OnSocialSignIn(const AuthResult& result);
+    void OnGuestSignIn(const AuthResult& result);
     void OnUserCreated(const AuthResult& result);
     void OnLinked(const AuthResult& result);
     void OnUserDeleted(const AuthResult& result);
 
-    void OnLoginResult(AuthError error);
-    void OnCreateResult(AuthError error);
     void OnLinkResult(AuthError error);
 
     void SetCredential();
@@ -118,8 +130,6 @@ private:
     void OfferSignInAgain();
     bool HoldsCurrentUser() const;
 
-    // Results wait here for the next update, after the state that they asked for has taken effect.
-    std::optional<AuthError> linkResult, signUpResult, signInResult;
     int linkAttempts = 0;
     bool hasSignedIn = false;
 };

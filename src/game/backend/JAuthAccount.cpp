@@ -35,11 +35,14 @@ void JAuth::SetCredential() {
 }
 
 void JAuth::RequestGameCenterCredential() {
+    Log("gamecenter / try get credential");
     const auto useToken = [this](const std::string& token) {
         if (token.empty()) {
-            State.ChangeState(AuthState::fail);
-            return MakeRetryPopup(EnumName(AuthError::InvalidCredential));
+            ErrorCodeOnSignUp = AuthError::InvalidCredential;
+            MakeRetryPopup(EnumName(ErrorCodeOnSignUp));
+            return State.ChangeState(AuthState::fail);
         }
+        Log("gamecenter / get credential success");
         Credential = {AuthCredential::GameCenterProvider, token};
         State.ChangeState(IsLinkAction ? AuthState::link : AuthState::auth);
     };
@@ -53,13 +56,16 @@ void JAuth::LinkAuth() {
 }
 
 void JAuth::OnLinked(const AuthResult& result) {
+    ErrorCodeOnLink = result.Error;
     if (result.Succeeded()) {
         SignedIn(result.User);
+        Log("linked " + User->UserId);
         if (IsLinkAction) State.ChangeState(AuthState::auth);
     } else {
-        Log("failed to link account: " + result.Message);
+        Log("failed to link account");
+        Log(result.Message);
     }
-    linkResult = result.Error;
+    HasResultLink = true;
 }
 
 void JAuth::OnLinkResult(AuthError error) {
@@ -101,7 +107,8 @@ void JAuth::DeleteSignedInUser() {
 
 void JAuth::OnUserDeleted(const AuthResult& result) {
     if (!result.Succeeded()) {
-        Log("DeleteAccount encountered an error: " + result.Message);
+        Log(result.Error == AuthError::Cancelled ? "DeleteAccount was canceled."
+                                                 : "DeleteAccount encountered an error: " + result.Message);
         State.ChangeState(AuthState::fail);
         const std::string text =
             OrvikTrans::Str("계정 삭제에 실패하였습니다.") + "\n" + OrvikTrans::Str("앱을 종료합니다.");

@@ -120,11 +120,12 @@ Ref<JPopup> JAuth::MakeBlockedPopup() const {
 }
 
 void JAuth::OnCreateResult(AuthError error) {
-    Log("create result = " + EnumName(error));
+    Log("on create result");
     BackendPopups::HideWait();
     if (error == AuthError::EmailAlreadyInUse) return ShowExistWarningPopup();
     const Ref<JPopup> popup = Notice("error", DescribeSignUp(error));
     if (error != AuthError::None) popup->AddListenerOkButton({this, [this] { ShowAuthSelectPopup(); }});
+    Log("create error = " + EnumName(error));
 }
 
 void JAuth::ShowExistWarningPopup() {
