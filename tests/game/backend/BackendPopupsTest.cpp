@@ -5,6 +5,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "game/backend/BackendTest.h"
 #include "game/backend/JMaintenanceData.h"
+#include "game/backend/ScriptedServer.h"
 #include "game/shop/store/IAPPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
@@ -219,6 +220,121 @@ TEST_F(BackendPopupsTest, TheDeletionIsAnnouncedOnlyOnceItHasSucceeded) {
     EXPECT_FALSE(Local->Backend.Auth().CurrentUser());
     Press("appli_end");
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+} // namespace
+
+namespace {
+
+struct ResultCase {
+    std::string Label;
+    FunctionResult Result;
+    std::string Popup; // empty: none shows
+    std::string Text;  // a part of its contents
+    std::string Heard; // once OK has been pressed
+    bool Quits = false;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* out) {
+    *out << c.Label;
+}
+
+FunctionResult Code(const Value& code) {
+    return {.Data = Value::Object({{"fc_result", code}})};
+}
+
+FunctionResult Failure(std::vector<FunctionError> errors) {
+    return {.Failed = true, .Errors = std::move(errors)};
+}
+
+// The server's stand-in answers as the case says, and the player presses OK on whatever shows.
+class ResultCodeTest : public BackendPopupsTest, protected ScriptedServer, public testing::WithParamInterface<ResultCase> {
+protected:
+    ResultCodeTest() {
+        SignIn();
+        Add<JMaintenanceData>()->UrlDownloadAOS = "https://example.com/store";
+        TakeOver(*Local);
+    }
+
+    std::string Run(const FunctionResult& result) {
+        Common::JNet::Send("anything", Value::Object(), {nullptr, [this] { Heard += "reply"; }},
+                           {nullptr, [this] { Heard += "error"; }});
+        EXPECT_TRUE(IsWaiting());
+        Complete(result);
+        RunFrames(2);
+        EXPECT_FALSE(IsWaiting());
+        const std::vector<std::string> open = Open();
+        return open.empty() ? "" : open.at(0);
+    }
+};
+
+TEST_P(ResultCodeTest, HasItsReaction) {
+    const ResultCase& c = GetParam();
+    ASSERT_EQ(Run(c.Result), c.Popup);
+    if (!c.Popup.empty()) {
+        EXPECT_THAT(TextOf(c.Popup), HasSubstr(c.Text));
+        // Only a failed call has details to add.
+        if (!c.Result.Failed) EXPECT_THAT(TextOf(c.Popup), testing::Not(HasSubstr("\n(")));
+        EXPECT_EQ(Heard, "");
+        Press(c.Popup);
+    }
+    EXPECT_EQ(Heard, c.Heard);
+    EXPECT_EQ(Application::IsQuitting(), c.Quits);
+}
+
+const Value Window = Value::Object({{"fc_result", 5000}, {"now", 1'718'200'000'000}, {"end_at", 1'718'200'000'000}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ResultCodeTest,
+    testing::Values(
+        ResultCase{"Success", Code(1000), "", "", "reply"},
+        ResultCase{"SuccessAsText", Code("1000"), "", "", "reply"},
+        ResultCase{"ShortOfGold", Code(1003), "net_result_error", "Not enough gold.", "error"},
+        ResultCase{"RetryText", Code(1010), "net_result_error", "ShortOfEventEnergy). Please restart", "error"},
+        ResultCase{"ContactText", Code(1017), "net_result_error", "NotMatchAttr). Please contact", "error"},
+        ResultCase{"BetweenMembers", Code(1021), "net_result_error", "1021). Please contact", "error"},
+        ResultCase{"UnknownError", Code(2000), "net_result_error", "UnknownError", "error"},
+        ResultCase{"AlreadyDone", Code(1100), "net_result_error", "", "error", true},
+        ResultCase{"Maintenance", {.Data = Window}, "maintenance", "\n\n", ""},
+        ResultCase{"NeedToRestart", Code(5001), "maintenance", "", "", true},
+        ResultCase{"NeedToUpdate", Code(5002), "ver", "An update is required", ""},
+        ResultCase{"AlreadyPurchased", Code(5003), "", "", ""},
+        ResultCase{"SessionError", Code(6021), "maintenance", "", "", true},
+        ResultCase{"InternalNetworkError", Code(99999), "net_result_error", "check your connection", "error"},
+        ResultCase{"Negative", Code(-7), "", "", ""},
+        ResultCase{"NoCode", {.Data = Value::Object({{"user", Value::Object()}})}, "net_result_error",
+                   "UnknownError). Please contact support.", "error"},
+        ResultCase{"CodeThatIsNoNumber", Code("soon"), "net_result_error", "UnknownError", "error"},
+        ResultCase{"ReplyThatIsNoMap", {.Data = Value::Array({1000})}, "net_result_error", "UnknownError", "error"},
+        ResultCase{"InternalFailure", Failure({{"Internal", "boom"}}), "net_result_error",
+                   "check your connection and try again.\n(Internal;boom;)", "error"},
+        ResultCase{"TwoFailures", Failure({{"NotFound", "a"}, {"Unavailable", "b"}}), "net_result_error",
+                   "UnknownError). Please contact support.\n(NotFound;Unavailable;a;b;)", "error"}),
+    [](const testing::TestParamInfo<ResultCase>& info) { return info.param.Label; });
+
+// A reply's handler that meets a missing, mistyped or oversized value stops there; the call road logs it and the game
+// goes on with the next reply.
+using MalformedReplyTest = ResultCodeTest;
+
+TEST_F(MalformedReplyTest, IsLoggedAndTheGameGoesOn) {
+    const Value replies[] = {
+        Value::Object({{"fc_result", 1000}, {"user", Value::Object({{"gold", 7}})}}),
+        Value::Object({{"fc_result", 1000}, {"user", Value::Object({{"gold", "plenty"}})}}),
+        Value::Object({{"fc_result", 1000}, {"user", Value::Object({{"gold", int64_t{1} << 40}})}}),
+        Value::Object({{"fc_result", 1000}}),
+    };
+    for (const Value& reply : replies) {
+        int gold = -1;
+        Common::JNet::Send("anything", Value::Object(),
+                           {nullptr, [&](const Value& data) { gold = data["user"]["gold"].AsInt(); }}, nullptr);
+        if (&reply != &replies[0]) ExpectError("[CloudFunction] Error!");
+        Complete({.Data = reply});
+        RunFrames(2);
+        EXPECT_EQ(gold, &reply == &replies[0] ? 7 : -1);
+        EXPECT_THAT(Open(), ElementsAre());
+        EXPECT_FALSE(IsWaiting());
+    }
+    EXPECT_THAT(Local->CrashLog.Lines.Recent(), testing::Contains(HasSubstr("[CloudFunction] Error! ")));
 }
 
 } // namespace

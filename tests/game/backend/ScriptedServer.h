@@ -12,6 +12,8 @@ public:
     void TakeOver(LocalServices& local);
     // Answers the last call. The game reacts in its next frame.
     void Answer(JNetResult result = JNetResult::Success, const Value& reply = Value::Object()) const;
+    // Answers it as it stands: a failure, or a reply that may lack its result code.
+    void Complete(const FunctionResult& result) const { waiting(result); }
 
     std::string Function;
     Value Request;
