@@ -67,7 +67,7 @@ void StoreHero(const Call& call, const Value& dungeon) {
         dungeon.Set(key, Value(call.List(key)).AsList<int>());
     Require(call.Request["skill"].Size() <= MostSkills, JNetResult::UnknownError, "too many skills");
     dungeon.Set("skill", call.Request["skill"].AsList<std::string>());
-    dungeon.Set("hp", Runs::Measured(call, "hp", INT32_MAX));
+    dungeon.Set("hp", Runs::Measured(call, "hp", INT64_MAX));
 }
 
 // Null unless the node is on the player's map and not cleared yet.

@@ -95,6 +95,65 @@ TEST_F(RoundTrip, AChapterWithItemsOfEveryGrade) {
     Apply();
 }
 
+// What a chapter's requests leave with the server is what the next login hands back, down to hit points beyond 32 bits.
+TEST_F(RoundTrip, AChapterRunComesBackWithTheNextLogin) {
+    JDungeonData& run = *JDungeonData::Instance;
+    run.ApplyData(Reply["dungeon"]);
+    run.Clear();
+    run.CurDiff = 1;
+    run.Create({
+        MakeShared<DungeonNode>(DungeonNode{0, {-3.5f, 0.25f}, 0, 1, {1, 2}, DungeonType::normal, false, {4, 5}}),
+        MakeShared<DungeonNode>(DungeonNode{1, {-1.f, 2.75f}, 1, 0, {3}, DungeonType::elite, true, {6}}),
+        MakeShared<DungeonNode>(DungeonNode{2, {1.f, 2.5f}, 1, 2, {3}, DungeonType::bonus_gold, false, {7}}),
+        MakeShared<DungeonNode>(DungeonNode{3, {0.f, 5.f}, 2, 1, {}, DungeonType::boss, false, {}}),
+    });
+    MakeDungeon(false, Keep(), {});
+    Apply();
+    StartGame(2, 0, Keep(), {});
+    Apply();
+
+    run.Selected = 0;
+    run.CurNode = run.Nodes[0];
+    run.Cleared = {0};
+    run.Hp = 3'000'000'000;
+    run.Lv = 4;
+    run.Exp = 55;
+    run.ResurrectionCnt = 1;
+    run.PR = 2;
+    run.RS = 777;
+    run.UsedExtra = 1;
+    run.UsedExtra2 = 2;
+    run.DeadMonsterCount = 31;
+    run.Skills = {"7604", "7605"};
+    run.LatestSelectedSkill = {3, 1};
+    run.LatestBosses = {2};
+    run.LatestEliteBosses = {5, 6};
+    run.ExceptsNormalWaveInfoIdx = {11, 12};
+    run.ExceptsEliteWaveInfoIdx = {21};
+    FinishGame(1, 0, 1, 1, 100, 30, Keep(), {});
+    Apply(&run);
+    const Value sent = Value::Object();
+    run.ToCloudData(sent, true);
+
+    Send("login", Value::Object(), Keep(), {});
+    Apply();
+    DestroyNow(run.Object());
+    Add<JDungeonData>();
+    RunFrames();
+    JDungeonData::Instance->ApplyData(Reply["dungeon"]);
+    const Value loaded = Value::Object();
+    JDungeonData::Instance->ToCloudData(loaded, true);
+
+    EXPECT_EQ(loaded.ToJson(), sent.ToJson());
+
+    // And the device's own save of the run, across another start.
+    JDungeonData::Instance->Save(0);
+    DestroyNow(JDungeonData::Instance->Object());
+    Add<JDungeonData>();
+    RunFrames();
+    EXPECT_EQ(JDungeonData::Instance->GetCurHp(), 3'000'000'000);
+}
+
 TEST_F(RoundTrip, EveryOtherMode) {
     AbyssData::Instance->CurStage = 1;
     StartAbyss(0, Keep(), {});
