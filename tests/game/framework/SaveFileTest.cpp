@@ -1,9 +1,16 @@
+#include "base/BuildInfo.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Format.h"
+#include "base/Random.h"
+#include "base/Settings.h"
+#include "base/Strings.h"
+#include "engine/assets/Assets.h"
 #include "game/GameTest.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/JSecurity.h"
 
+#include <cstdio>
 #include <gmock/gmock.h>
 
 using Common::JData;
@@ -20,6 +27,25 @@ using SaveFile = GameTest;
 
 const std::string Preamble = FromHex("0001000000ffffffff01000000000000000601000000");
 
+// What the command writes to its standard output.
+std::string OutputOf(const std::string& command) {
+    std::string output;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    pclose(pipe);
+    return output;
+}
+
+// A pass phrase as the ciphers use it, for the command line.
+std::string KeyInHex(std::string_view passPhrase, size_t length) {
+    std::string bytes(passPhrase.substr(0, length));
+    bytes.resize(length, '\0');
+    return ToHex(bytes);
+}
+
 TEST_F(SaveFile, HasItsLayoutByteForByte) {
     const std::string path = JData::PathOf("/note"), filler(117, 'a');
     JData::_SaveJsonFile(path, Note{filler}, false);
@@ -29,6 +55,33 @@ TEST_F(SaveFile, HasItsLayoutByteForByte) {
     // The cipher text is that of `openssl enc -aes-128-cbc -a`.
     JData::_SaveJsonFile(path, Note{"hi"}, true, true);
     EXPECT_EQ(Files::Read(path), Preamble + "\x18" + "W/hXnScOEmofyNby0ql2cA==" + "\x0B");
+}
+
+// Anyone can read these files with standard tools: the format is meant only to deter casual editing.
+TEST_F(SaveFile, OpensslReadsSaveFilesAndTableAssets) {
+    const std::string path = JData::PathOf("/note"), text(150, 'n');
+    for (const bool soft : {false, true}) {
+        JData::_SaveJsonFile(path, Note{text}, true, soft);
+        const std::string key = KeyInHex(soft ? JSecurity::_GetSoftKey() : JSecurity::_GetKey(), 16);
+        const std::string base64 = *JSecurity::EncryptStr(Common::Json::ToJson(Note{text}), soft);
+        ASSERT_GT(base64.size(), 128u);
+        EXPECT_EQ(Files::Read(path),
+                  Preamble + char(0x80 | base64.size()) + char(base64.size() >> 7) + base64 + "\x0B");
+        const std::string command =
+            Format("tail -c +{0} '{1}' | head -c {2} | openssl enc -d -aes-128-cbc -a -A -K {3} -iv {3}",
+                   Preamble.size() + 3, path, base64.size(), key);
+        EXPECT_EQ(OutputOf(command), "{\"text\":\"" + text + "\"}") << command;
+    }
+
+    const std::string key = KeyInHex(JSecurity::TableKey(), 8);
+    for (const char* table : {"hero", "skill"}) {
+        const std::string asset = *Assets::Find(Format("Table/encrypt_{0}.bytes", table));
+        const std::string source = Format("{0}/tables/{1}.csv", BuildInfo::ContentFolder, table);
+        const std::string command =
+            Format("openssl enc -d -des-cbc -provider legacy -provider default -K {0} -iv {0} -in '{1}'", key, asset);
+        EXPECT_EQ(OutputOf(command), TrimEnd(Files::Read(source), "\r\n")) << command;
+        EXPECT_EQ(OutputOf(command), JSecurity::DecryptFileForRead(Format("Table/encrypt_{0}", table)));
+    }
 }
 
 TEST_F(SaveFile, OnlyTheSoftPassPhraseOutlastsALogin) {
@@ -53,6 +106,14 @@ TEST_F(SaveFile, ADamagedOneThrowsOrCountsAsMissing) {
                                      Preamble + "\x02!!\x0B", whole + std::string(17 << 20, ' ')};
     for (size_t length = 0; length < whole.size(); ++length)
         damaged.push_back(whole.substr(0, length));
+    RandomGenerator noise(7);
+    for (int length = 1; length < 120; length += 7) {
+        std::string bytes;
+        for (int i = 0; i < length; ++i)
+            bytes += char(noise.Range(0, 256));
+        damaged.push_back(bytes);
+        damaged.push_back(Preamble + char(length) + bytes + "\x0B");
+    }
 
     for (const std::string& bytes : damaged) {
         Files::Write(path, bytes, Files::Durability::Cached);

@@ -1,6 +1,11 @@
 #include "game/framework/data/Tables.h"
+#include "base/Cipher.h"
+#include "base/Files.h"
+#include "base/Random.h"
+#include "engine/assets/Assets.h"
 #include "game/GameTest.h"
 #include "game/battle/modes/BattleType.h"
+#include "game/framework/data/JSecurity.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "rules/TableSet.h"
 
@@ -34,11 +39,28 @@ TEST_F(TablesTest, TheLoaderTakesOneTableAFrame) {
 }
 
 TEST_F(TablesTest, ABrokenAssetIsReportedByName) {
-    AddAsset("Table/encrypt_hero.bytes", "not a cipher text");
-    ExpectError("Table/encrypt_hero");
-    StartLoader();
-    RunSeconds(1);
-    EXPECT_FALSE(Tables::IsInit);
+    const std::string whole = Files::Read(*Assets::Find("Table/encrypt_hero.bytes"));
+    RandomGenerator noise(3);
+    std::string random;
+    for (int i = 0; i < 4096; ++i)
+        random += char(noise.Range(0, 256));
+    const std::pair<std::string, const char*> cases[] = {
+        {whole.substr(0, whole.size() - 8), "cannot load Table/encrypt_hero: the data is damaged"},
+        {whole.substr(0, 13), "cannot load Table/encrypt_hero: the data is damaged"},
+        {random, "cannot load Table/encrypt_hero: the data is damaged"},
+        {whole + std::string(16 << 20, '\0'), "cannot load Table/encrypt_hero: Table/encrypt_hero is too large"},
+        {DesEncrypt(random, Common::JSecurity::TableKey(), Common::JSecurity::TableKey()),
+         "cannot load Table/encrypt_hero: the table does not decipher to text"},
+        {"not a cipher text", "cannot load Table/encrypt_hero: the data is damaged"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        AddAsset("Table/encrypt_hero.bytes", bytes);
+        ExpectError(reason);
+        StartLoader();
+        RunSeconds(1);
+        EXPECT_FALSE(Tables::IsInit) << reason;
+        EXPECT_TRUE(Logged(reason));
+    }
 
     const Shared<std::string> outcome = MakeShared<std::string>();
     Tables::Init(true, {nullptr, [outcome] { *outcome += "done"; }},

@@ -22,9 +22,14 @@ std::string KeyBytes(std::string_view passPhrase) {
     return bytes;
 }
 
+// No table comes near this; a larger asset is not one of ours, and is not worth reading into memory.
+constexpr int64_t LargestTable = 16 << 20;
+
 std::string DecipherTable(std::string_view bytes) {
     const std::string key = JSecurity::TableKey();
-    return std::string(WithoutByteOrderMark(DesDecrypt(bytes, key, key)));
+    std::string text(WithoutByteOrderMark(DesDecrypt(bytes, key, key)));
+    if (!IsValidUtf8(text)) Fail("the table does not decipher to text");
+    return text;
 }
 
 } // namespace
@@ -65,9 +70,10 @@ std::string JSecurity::_Decrypt(std::string_view textToDecrypt, std::string_view
 }
 
 std::string JSecurity::DecryptFileForRead(std::string_view sInputFilename) {
-    const std::optional<std::string> bytes = Assets::Read(std::string(sInputFilename) + ".bytes");
-    if (!bytes) Fail("there is no asset {0}", sInputFilename);
-    return DecipherTable(*bytes);
+    const std::optional<std::string> file = Assets::Find(std::string(sInputFilename) + ".bytes");
+    if (!file) Fail("there is no asset {0}", sInputFilename);
+    if (Files::Size(*file) > LargestTable) Fail("{0} is too large to be a table", sInputFilename);
+    return DecipherTable(Files::Read(*file));
 }
 
 void JSecurity::EncryptFile(const std::string& sInputFilename, const std::string& sOutputFilename) {
