@@ -12,7 +12,7 @@ constexpr TableSource Plain(std::string_view name) {
     return {name, name, {}};
 }
 
-constexpr TableSource AllSources[] = {
+constexpr TableSource TABLE_LIST[] = {
     Plain("enemy"),
     Plain("hero"),
     Plain("skill"),
@@ -53,22 +53,23 @@ constexpr TableSource AllSources[] = {
     Plain("event_recipe"),
 };
 
-constexpr std::string_view UnquotedTables[] = {"abyss", "badwords", "parts", "quest"};
+// Every comma of these separates, so they can be read without looking for quotes.
+constexpr std::string_view TableWithFasterLoading[] = {"abyss", "badwords", "parts", "quest"};
 
 } // namespace
 
 std::span<const TableSource> TableSet::Sources() {
-    return AllSources;
+    return TABLE_LIST;
 }
 
 Table TableSet::Parse(std::string_view name, std::string_view text, std::string_view keyColumn) {
-    const auto read = std::ranges::count(UnquotedTables, name) > 0 ? Csv::ReadFaster : Csv::ReadQuoted;
+    const auto read = std::ranges::count(TableWithFasterLoading, name) > 0 ? Csv::ReadFaster : Csv::ReadQuoted;
     return read(text, keyColumn, std::string(name));
 }
 
 TableSet TableSet::LoadFolder(const std::string& folder) {
     TableSet set;
-    for (const TableSource& source : AllSources) {
+    for (const TableSource& source : TABLE_LIST) {
         const auto text = Files::TryRead(Files::Join(folder, std::string(source.File) + ".csv"));
         if (text) set.Add(Parse(source.Name, TrimEnd(*text, "\r\n"), source.KeyColumn));
     }

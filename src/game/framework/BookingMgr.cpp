@@ -3,10 +3,17 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
+
 COMPONENT(BookingMgr, Component)
 
 void BookingMgr::Add(Completion<> action, float delay) {
     bookings.push_back({action, timer + delay});
+}
+
+// Those that have run in this frame wait for the end of the frame to be removed.
+int BookingMgr::GetRemainActionCount() const {
+    return int(std::ranges::count_if(bookings, [](const Booking& booking) { return bool(booking.Run); }));
 }
 
 void BookingMgr::OnUpdate() {

@@ -8,7 +8,7 @@ class BookingMgr : public Singleton<BookingMgr> {
 public:
     // An action booked by another one is looked at from the next frame on, even without a delay.
     void Add(Completion<> action, float delay);
-    int GetRemainActionCount() const { return int(bookings.size()); }
+    int GetRemainActionCount() const;
 
 private:
     struct Booking {

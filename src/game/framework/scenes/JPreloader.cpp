@@ -68,7 +68,9 @@ void JPreloader::PreLoadEnemy(const std::vector<int>& eids) {
 
 void JPreloader::_PreLoadEnemy(int eid) {
     const TableRow enemy = Tables::Get("enemy").Row(eid);
-    for (const char* column : {"res", "missile_res_1", "missile_res_2", "missile_res_3", "missile_res_4"}) {
+    Reserve(enemy["res"]);
+    Add(enemy["res"], PreloadContainer::enemy);
+    for (const char* column : {"missile_res_1", "missile_res_2", "missile_res_3", "missile_res_4"}) {
         if (!NamesResource(enemy[column])) continue;
         Reserve(enemy[column]);
         Add(enemy[column], PreloadContainer::enemy);

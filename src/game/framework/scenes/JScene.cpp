@@ -36,8 +36,7 @@ void SetTarget(std::string_view sceneName) {
     JScene::nextScene = sceneName;
 }
 
-void LoadTarget() {
-    Scenes::Load(JScene::nextScene);
+void ClearTemporaryTemplates() {
     if (JPreloader::Instance) JPreloader::Instance->ClearTempReserved();
 }
 
@@ -69,9 +68,10 @@ void JScene::OnUpdate() {
 
 void JScene::NextScene(std::string_view sceneName) {
     SetTarget(SceneForThisBuild(sceneName));
-    if (DontFadeOut)
-        LoadTarget();
-    else
+    if (DontFadeOut) {
+        Scenes::Load(nextScene);
+        ClearTemporaryTemplates();
+    } else
         StartFadeOut();
     if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Init();
 }
@@ -106,9 +106,10 @@ void JScene::LoadBehindFader() {
     // The overlay that this scene came in under may still be there, and nobody would be left to remove it.
     if (const Ref<SceneObject> oldest = Scenes::Find(FaderName); oldest != outgoingFader) Destroy(oldest);
     Scenes::KeepAcrossLoads(*outgoingFader);
-    LoadTarget();
+    Scenes::Load(nextScene);
     RemoveIfAsked<Root_Hero>(RemoveHeroRoot);
     RemoveIfAsked<Root_Pet>(RemovePetRoot);
+    ClearTemporaryTemplates();
 }
 
 void JScene::_StartFadeIn() {

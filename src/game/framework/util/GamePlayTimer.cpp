@@ -49,7 +49,7 @@ int64_t GamePlayTimer::GetPlayTime(int64_t endTime) {
 }
 
 float GamePlayTimer::GetRemainPlayTime(float targetTimeLimit) {
-    return targetTimeLimit - float(PlayedUntil(JServerTime::Instance->Now())) * 0.001f;
+    return float(targetTimeLimit - double(PlayedUntil(JServerTime::Instance->Now())) * 0.001);
 }
 
 } // namespace OrvikUtils

@@ -1,0 +1,73 @@
+#include "base/Format.h"
+#include "engine/widgets/Text.h"
+#include "game/ui/StageTest.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/widgets/UI_Gauge.h"
+
+namespace {
+
+class GaugeTest : public StageTest {
+protected:
+    static Ref<UI_Gauge> Gauge(std::string_view settings = "") {
+        const Ref<SceneObject> object = Spawn(Format(R"(<image style="gauge" size="200 20"><UI_Gauge {0}/>
+            <image id="Middle" style="bar"/><image id="Body" style="bar"/><text id="TextHp"/></image>)",
+                                                     settings),
+                                              UI_Root::Root);
+        RunFrames();
+        return object->GetComponent<UI_Gauge>();
+    }
+};
+
+TEST_F(GaugeTest, TheDelayedBarFollowsAFallAndTheFrontBarARise) {
+    const Ref<UI_Gauge> gauge = Gauge();
+    gauge->SetPercentage(30, 100, false, 0.25f);
+    EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0.3f);
+    RunSeconds(0.125f);
+    EXPECT_NEAR(gauge->GetMiddleScale(), 0.62f, 0.06f);
+    gauge->SetPercentage(30, 100, false, 0.25f);
+    RunSeconds(0.15f);
+    EXPECT_FLOAT_EQ(gauge->GetMiddleScale(), 0.3f);
+    EXPECT_EQ(gauge->TextHp->GetText(), "30 / 100");
+
+    gauge->SetPercentage(80, 100, false, 0.5f);
+    EXPECT_FLOAT_EQ(gauge->GetMiddleScale(), 0.8f);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(gauge->GetBodyScale(), 0.55f, 0.03f);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0.8f);
+
+    gauge->Object().SetActive(false);
+    gauge->SetPercentage(10, 100, false, 1);
+    EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0.1f);
+    EXPECT_FLOAT_EQ(gauge->GetMiddleScale(), 0.1f);
+}
+
+TEST_F(GaugeTest, LoopingFillsWrapOncePerTurnAndWaitForEachOther) {
+    const Ref<UI_Gauge> gauge = Gauge("UseLooping='true' ShowMaxHp='false'");
+    gauge->SetPercentage(0.25f, true, 0);
+    gauge->SetPercentageWithLoop(50, 100, 2, false, 1.2f, {Note("a1"), Note("a2")});
+    gauge->SetPercentageWithLoop(75, 100, 0, false, 0.5f, {Note("b")});
+    EXPECT_EQ(gauge->TextHp->GetText(), "75");
+    RunSeconds(0.45f);
+    EXPECT_EQ(*Notes, "a1");
+    RunSeconds(0.8f);
+    EXPECT_EQ(*Notes, "a1a2");
+    EXPECT_NEAR(gauge->GetBodyScale(), 0.5f, 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0.75f);
+    EXPECT_EQ(*Notes, "a1a2b");
+}
+
+TEST_F(GaugeTest, TheFrontPictureKeepsItsMargins) {
+    const Ref<UI_Gauge> gauge = Gauge("OffsetStart='0.1' OffsetEnd='0.1' UseMaxDecoImage='true'");
+    const Ref<Image> front = gauge->Body->GetComponent<Image>();
+    gauge->SetPercentage(0.5f, true, 0);
+    EXPECT_FLOAT_EQ(front->FillAmount(), 0.5f);
+    gauge->SetPercentage(1, true, 0);
+    EXPECT_FLOAT_EQ(front->FillAmount(), 0.9f);
+    EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 1);
+    EXPECT_EQ(UI_Gauge::GetHpString(1200, 5000, true), "1200 / 5000");
+    EXPECT_EQ(UI_Gauge::GetHpString(1200, 5000, false), "1200");
+}
+
+} // namespace
