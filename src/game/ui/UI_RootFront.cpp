@@ -4,6 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/ui/CanvasMatch.h"
 #include "game/ui/UI_PopupHelp.h"
+#include "game/ui/icons/UI_PopupEquipOption.h"
 
 COMPONENT(UI_RootFront, Component, UseAutoMatch)
 
@@ -18,6 +19,7 @@ void UI_RootFront::OnCreate() {
     Singleton::OnCreate();
     Root = Object();
     UI_PopupHelp::CreateIfAbsent(Root);
+    UI_PopupEquipOption::CreateIfAbsent(Root);
 }
 
 void UI_RootFront::OnResize() {

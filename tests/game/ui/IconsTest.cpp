@@ -40,17 +40,23 @@ TEST_F(IconsTest, AMailTicketOfAnUnknownKindHasASlotWithoutAPicture) {
 }
 
 TEST_F(IconsTest, AQuestThatOpensWithinTheHourCountsItsMinutes) {
-    constexpr int64_t Minute = 60'000, Day = 24 * 60 * Minute;
-    const auto row = Instantiate(Templates::Load<UI_IconQuest>("UI/Icon/icon_season_quest"));
-    row->Qid = 5;
+    constexpr int64_t Second = 1000, Minute = 60 * Second, Day = 24 * 60 * Minute;
+    const struct {
+        int64_t Left;
+        const char* Shown;
+    } cases[] = {{20 * Minute + 30 * Second, "Opens in 0 h 20 min"}, {30 * Second, "Opens in 0 h 1 min"}};
     LumenPassData& pass = *LumenPassData::Instance;
     pass.QuestIds = {5};
     pass.QuestDelays = {3};
-    pass.StartAt = -JServerTime::Instance->GetRemainToFewDays(0, 0) - 3 * Day + 20 * Minute + 30'000;
-    row->SetTakableItem();
-    EXPECT_TRUE(row->ObjNotYetOpenImage->IsActive());
-    EXPECT_EQ(row->TextNotYetOpenTime->GetText(), "Opens in 0 h 20 min");
-    DestroyNow(row->Object());
+    for (const auto& [left, shown] : cases) {
+        const auto row = Instantiate(Templates::Load<UI_IconQuest>("UI/Icon/icon_season_quest"));
+        row->Qid = 5;
+        pass.StartAt = -JServerTime::Instance->GetRemainToFewDays(0, 0) - 3 * Day + left;
+        row->SetTakableItem();
+        EXPECT_TRUE(row->ObjNotYetOpenImage->IsActive());
+        EXPECT_EQ(row->TextNotYetOpenTime->GetText(), shown);
+        DestroyNow(row->Object());
+    }
 }
 
 } // namespace

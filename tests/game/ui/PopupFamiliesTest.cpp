@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "game/backend/JServerTime.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
@@ -10,6 +11,9 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/JPurchase.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/util/JApp.h"
+#include "game/ui/icons/UI_PopupEquipOption.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/GoodsMark.h"
@@ -206,6 +210,30 @@ TEST_F(PopupFamiliesTest, AMythicOptionMustBePickedAndNotOwned) {
     EXPECT_EQ(card->SlotLabel(6)->Color, Color::Red);
     RunFrames(2);
     EXPECT_LT(card->ObjSelectMythicOption->Rect().WorldBounds().Max.X, UI_Root::Root->Rect().WorldBounds().Max.X);
+}
+
+TEST_F(PopupFamiliesTest, TheOptionTooltipListsTheSubOptionsAndStaysOnTheScreen) {
+    UI_PopupEquipOption& tooltip = *UI_PopupEquipOption::Instance;
+    const Shared<EquipData> item = Own("a", 3);
+    item->ops = {{52061, 40}, {50001, 60}};
+    tooltip.Show(true, {-100, 0, 0}, item);
+    EXPECT_TRUE(IsShown(tooltip.TextSubOptions[1]));
+    EXPECT_FALSE(IsShown(tooltip.TextSubOptions[2]));
+    EXPECT_EQ(tooltip.CanvasGroup->Alpha, 0);
+
+    item->ops.Add(52031, 50);
+    tooltip.Show(true, {-100, 0, 0}, item);
+    LayoutElement::UpdateAll(); // as at the end of the frame of a tap
+    RunFrames();
+    EXPECT_TRUE(IsShown(tooltip.TextSubOptions[2]));
+    EXPECT_EQ(tooltip.CanvasGroup->Alpha, 1);
+    const float halfRoom = Common::JApp::GetRealWidth() * 0.005f;
+    const float halfPanel = tooltip.RectContents->Rect().Size().X * 0.005f;
+    EXPECT_FLOAT_EQ(tooltip.Position().X, halfPanel - halfRoom);
+
+    Tap(Key::Escape);
+    EXPECT_FALSE(tooltip.Object().IsActive());
+    EXPECT_THAT(JHardwareKeyListener::Instance->Layers, testing::Not(testing::Contains("popup_equip_option")));
 }
 
 } // namespace

@@ -50,6 +50,7 @@ void AddCollectibles(const Ref<SceneObject>& grid) {
 
 void AddRows(const Ref<SceneObject>& column) {
     const Shared<MailData> mail = MakeShared<MailData>();
+    mail->contents_ko = "루멘테일에 오신 것을 환영합니다!";
     mail->contents_en = "Welcome to Lumentale!";
     mail->expired_at = Clock::Now() + TimeSpan::FromDays(2.5);
     mail->cash = 100;
@@ -61,7 +62,7 @@ void AddRows(const Ref<SceneObject>& column) {
 
 void ShowIcons(Driver& driver, const ScriptLine&) {
     const Ref<SceneObject> page =
-        Instantiate(Templates::Parse(R"(<column color="#26214f" fill="0" padding="24"><grid cell="96" gap="12"/>
+        Instantiate(Templates::Parse(R"(<column color="#26214f" fill="0" padding="24"><grid cell="96" gap="12 20"/>
         <column name="Rows" width="880"/></column>)"),
                     UI_RootFront::Instance->Object());
     AddItems(page->Child(0));

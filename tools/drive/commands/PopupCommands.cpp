@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/data/JSecurity.h"
 #include "game/framework/data/Tables.h"
@@ -16,10 +17,14 @@
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconCostume.h"
 #include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconItem.h"
+#include "game/ui/icons/UI_PopupEquipOption.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/JPopupNickname.h"
 #include "game/ui/popups/JPopup_Exchange.h"
@@ -37,7 +42,7 @@
 namespace {
 
 constexpr float SettlingTime = 0.6f, PresentationTime = 3.5f;
-constexpr int Hood = 40101, HoodCostume = 80101, WelcomePackage = 2001, CostumePackage = 2311;
+constexpr int Hood = 40101, HoodCostume = 80101, WelcomePackage = 2001, CostumePackage = 2311, BundlePackage = 2002, GemPouch = 2003;
 const std::vector<int> CostumeSet = {8010103, 8010203, 8010303, 8010403};
 
 JPopupMgr& Manager() {
@@ -61,13 +66,27 @@ Shared<EquipData> OwnedItem(int grade) {
     const Shared<EquipData> item = EquipData::Create(Hood, grade);
     item->_id = "sample";
     item->lv = 12;
-    JEquipmentData::Instance->OverwriteData(item);
+    JEquipmentData& inventory = *JEquipmentData::Instance;
+    inventory.OverwriteData(item);
+    std::erase(inventory.NewEquipments, item->_id);
     return item;
 }
 
-Ref<JPopup_UpgradeResult> ItemCard() {
+Shared<CostumeEquipData> OwnedCostume(int level) {
+    const Shared<CostumeEquipData> costume = CostumeEquipData::Create(HoodCostume, level);
+    CostumeData::Instance->OverwriteData(costume);
+    return costume;
+}
+
+Ref<JPopup_UpgradeResult> ItemCard(const Shared<EquipData>& item) {
     const auto card = Spawn<JPopup_UpgradeResult>("UI/Popup/popup_flexible_upgrade_item");
-    card->Celebrate(UI_IconEquipment::Create(card->ResEquip, "sample", card->IconSlot()));
+    card->Celebrate(UI_IconEquipment::Create(card->ResEquip, item->_id, card->IconSlot()));
+    return card;
+}
+
+Ref<JPopup_UpgradeResult> CostumeCard(int level) {
+    const auto card = Spawn<JPopup_UpgradeResult>("UI/Popup/popup_flexible_upgrade_item");
+    card->Celebrate(UI_IconCostume::Create(card->ResCostume, HoodCostume, level, card->IconSlot()));
     return card;
 }
 
@@ -128,12 +147,28 @@ void OpenPass(const std::vector<int>& rewards) {
 
 void OpenPromotionResult() {
     const Shared<EquipData> before = OwnedItem(4);
-    ItemCard()->Init(before, before->Clone()->Upgrade());
+    ItemCard(before)->Init(before, before->Clone()->Upgrade());
 }
 
 void OpenOptionChange() {
     const Shared<EquipData> item = OwnedItem(7);
-    ItemCard()->InitOptionChange(item->ChangeMythicOption("53001"));
+    ItemCard(item)->InitOptionChange(item->ChangeMythicOption("53001"));
+}
+
+void OpenBuyItem() {
+    const auto icon = UI_IconItem::CreateRewards(Templates::Load<UI_IconItem>("UI/Icon/icon_item"), UI_Root::Root,
+                                                 "stone_3", 30);
+    Manager().MakeBuyPopup("sample", "25,000", BuyType::Gold, icon->Object());
+}
+
+void OpenEquipOption() {
+    const Shared<EquipData> item = OwnedItem(5);
+    const auto icon = UI_IconEquipment::Create(Templates::Load<UI_IconEquipment>("UI/Icon/icon_equip"), item->_id,
+                                               UI_Root::Root);
+    icon->SetDesc(false);
+    icon->Object().SetLocalPosition({-400, 120});
+    LayoutElement::UpdateAll();
+    icon->ButtonClick->OnClick();
 }
 
 void OpenExchange() {
@@ -146,6 +181,7 @@ void OpenExchange() {
 struct Family {
     std::string_view Name;
     void (*Open)();
+    bool IsInTour = true;
 };
 
 constexpr Family Families[] = {
@@ -163,21 +199,34 @@ constexpr Family Families[] = {
     {"tooltip", [] { UI_PopupHelp::Instance->Show(true, {6, 3}, Heading(), Sentence()); }},
     {"no_gems", [] { JPopupMgr::CheckCashPopup(JUser::Instance->Cash() + 1); }},
     {"gem_box", [] { JPopupMgr::MakeBuyDiaPopup(); }},
+    {"gold_box", [] { JPopupMgr::MakeBuyGoldPopup(); }},
+    {"wing_box", [] { JPopupMgr::MakeBuyEnergyPopup(); }},
+    {"buy_item", OpenBuyItem},
+    {"buy_ad", [] { Manager().MakeBuyPopup("sample", OrvikTrans::Str("무료"), BuyType::Ad); }},
     {"buy_chest", [] { Manager().MakeBuyGachaPopup("sample", "300", Sentence(), BuyType::Diamond); }},
     {"buy_package", [] { Manager().MakeBuyPackagePopup("sample", WelcomePackage, -1, "₩5,900", BuyType::Cash); }},
+    // The offer of a related product names its store price, so this one needs an account.
+    {"buy_bundle", [] { Manager().MakeBuyPackagePopup("sample", BundlePackage, GemPouch, "₩25,000", BuyType::Cash); },
+     false},
     {"buy_costume", [] { Manager().MakeBuyPackagePopup("sample", CostumePackage, -1, "₩19,000", BuyType::Cash); }},
     {"select_costume", [] { Manager().MakeBuyCostumePopup("sample", "", BuyType::Cash, CostumeSet, true); }},
     {"pass_costume", [] { OpenPass(CostumeSet); }},
     {"pass_ticket", [] { OpenPass({1}); }},
     {"rewards", [] { Manager().MakeGetRewardPoopup(Value::Parse(R"([{"gold": 3200, "cash": 50, "stone": 5}])")); }},
+    {"costume_set", [] { Manager().MakeGetRewardPoopup("costume_select", ToText(HoodCostume * 100 + 2)); }},
+    {"pet_pieces", [] { Manager().MakeGetRewardPoopup("pet", "6200103"); }},
     {"level_up", [] { Manager().MakeLevelUpPopup(0, 170, 172); }},
     {"new_skills", [] { Manager().MakeLevelUpPopup(0, 1, 5); }},
     {"materials", [] { Manager().MakeAutoCostumeMaterialUpgrade({{51011, 2}, {51014, 1}}); }},
     {"promoted", OpenPromotionResult},
-    {"promote", [] { ItemCard()->Init_UpgradeInfo(OwnedItem(6)); }},
+    {"promote", [] { ItemCard(OwnedItem(6))->Init_UpgradeInfo(OwnedItem(6)); }},
     {"option_change", OpenOptionChange},
-    {"got_costume", [] { ItemCard()->InitGetCostume(CostumeEquipData::Create(HoodCostume, 3), Heading(), 0); }},
-    {"make_costume", [] { ItemCard()->Init_CostumeUpgradeInfo(HoodCostume, OwnedItem(4)->_id); }},
+    {"got_costume", [] { Manager().MakeGetRewardPoopup("costume", ToText(OwnedCostume(3)->cid * 100 + 3)); }},
+    {"make_costume", [] { CostumeCard(1)->Init_CostumeUpgradeInfo(HoodCostume, OwnedItem(4)->_id); }},
+    {"made_costume", [] { CostumeCard(2)->InitCostume(OwnedCostume(1), OwnedCostume(1)->Upgrade()); }},
+    {"awaken", [] { ItemCard(OwnedItem(7))->Init_AwakenInfo(OwnedItem(7)); }},
+    {"item_view", [] { Manager().MakeGetRewardPoopup("equipment", OwnedItem(5)->_id); }},
+    {"equip_option", OpenEquipOption},
     {"choice", [] { Spawn<UI_PopupChoiceItem>("UI/Popup/popup_choice_item")->InitChoiceEquipment(5, -1, {}); }},
     {"exchange", OpenExchange},
     {"nickname", [] { Manager().MakeNickNamePopup("sample", {})->SetActiveInvalidWarning(true); }},
@@ -200,7 +249,7 @@ void Open(Driver& driver, const Family& family) {
     AddMissing<Common::JSecurity>();
     Tables::InitTables();
     if (!JPreloader::Instance) Instantiate(Templates::Load("preloader"));
-    AddMissing<JHardwareKeyListener, JServerTime, JUser, JEquipmentData, CostumeData, LumenPassData>();
+    AddMissing<JHardwareKeyListener, JServerTime, JUser, JOption, JEquipmentData, CostumeData, LumenPassData>();
     family.Open();
     driver.RunSeconds(SettlingTime);
 }
@@ -214,6 +263,7 @@ void OpenPopup(Driver& driver, const ScriptLine& line) {
 void TourPopups(Driver& driver, const ScriptLine& line) {
     OrvikTrans::Init(line.Text(0), true);
     for (const Family& family : Families) {
+        if (!family.IsInTour) continue;
         Scenes::Load("PopupGallery");
         driver.RunFrames();
         Open(driver, family);

@@ -1,6 +1,7 @@
 #include "game/ui/icons/UI_PopupEquipOption.h"
 
 #include "engine/scene/Reflect.h"
+#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/util/JApp.h"
@@ -20,6 +21,10 @@ float HeldWithin(float position, float room, float size) {
 }
 
 } // namespace
+
+void UI_PopupEquipOption::CreateIfAbsent(const Ref<SceneObject>& parent) {
+    if (!Instance) Instantiate(Templates::Load("UI/Icon/equip_option"), parent);
+}
 
 void UI_PopupEquipOption::OnCreate() {
     Singleton::OnCreate();

@@ -15,6 +15,9 @@ public:
     Ref<class CanvasGroup> CanvasGroup;
     Ref<SceneObject> RectContents;
 
+    // Each scene with a user interface has one, on its front canvas.
+    static void CreateIfAbsent(const Ref<SceneObject>& parent);
+
     // `pos` is in the world.
     void Show(bool isOn, Vec3 pos = {}, const Shared<EquipData>& data = {});
 
