@@ -10,6 +10,8 @@
 #include "game/framework/util/JApp.h"
 #include "game/framework/util/JUtil.h"
 #include "game/framework/util/OrvikConverter.h"
+#include "game/framework/util/OrvikMath.h"
+#include "game/framework/util/SerializableDictionary.h"
 #include "game/framework/util/UserInfo.h"
 #include "game/player/options/JOption.h"
 #include "game/ui/UI_Root.h"
@@ -41,8 +43,30 @@ TEST_F(Utilities, ReplyListsAreCountedAndGathered) {
     EXPECT_EQ(OrvikConverter::ConvertFloatToTimeText(5.25f), "05:25");
 }
 
+TEST_F(Utilities, RoundingTimersAndStoredMaps) {
+    for (auto [value, rounded] : {std::pair(0.5, 0), {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-2.5, -2}})
+        EXPECT_EQ(OrvikMath::RoundToLong(value), rounded);
+    EXPECT_DOUBLE_EQ(OrvikMath::IntRound(1.25, 1), 1.2);
+    EXPECT_NEAR(OrvikMath::Rotate({1, 0}, 1.5707964f).Y, 1, 1e-6);
+    EXPECT_EQ(OrvikConverter::ConvertFloatToTimeText(65.5f), "65:50");
+    EXPECT_EQ(OrvikConverter::ConvertFloatToTimeText(-1.5f), "-01:-50");
+    EXPECT_EQ(JUtils::JUtil::Quote("a\\b\n\"c\""), R"("a\b\n\"c\"")");
+
+    SerializableDictionary<int, float> delays;
+    delays.Add(3, 0.5f);
+    delays.Add(1, 2);
+    delays.FillLists();
+    EXPECT_THAT(delays.keys, ElementsAre(3, 1));
+    delays.keys.push_back(7);
+    delays.RestoreFromLists();
+    EXPECT_THAT(delays, ElementsAre(Pair(3, 0.5f), Pair(1, 2)));
+    delays.values.push_back(1);
+    delays.keys.back() = 3;
+    EXPECT_ANY_THROW(delays.RestoreFromLists());
+}
+
 TEST_F(Utilities, TheExperienceCurve) {
-    for (auto [level, exp] : {std::pair(1, 11), {10, 66}, {100, 3173}})
+    for (auto [level, exp] : {std::pair(1, 11), {10, 66}, {99, 3117}, {100, 3173}})
         EXPECT_EQ(UserInfo::NeedExp(level), exp);
 }
 
