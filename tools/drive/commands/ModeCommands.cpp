@@ -1,7 +1,9 @@
 #include "base/Format.h"
 #include "drive/Command.h"
 #include "engine/templates/Templates.h"
+#include "game/battle/modes/BossBattleData.h"
 #include "game/modes/abyss/UI_Abyss.h"
+#include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/infinite/UI_Infinite.h"
 #include "game/modes/select/UI_PageModeSelect.h"
@@ -14,6 +16,17 @@ Ref<Screen> Make(const std::string& name) {
     return Instantiate(Templates::Load<Screen>("UI/Mode/" + name), UI_Root::Root);
 }
 
+// As the mode select page opens them, with the kind of fight that each starts.
+void OpenBossPage(const std::string& name) {
+    constexpr std::pair<const char*, BossMode> Kinds[] = {{"elite", BossMode::elite},
+                                                          {"double", BossMode::double_mode},
+                                                          {"world", BossMode::world},
+                                                          {"miracle", BossMode::miracle}};
+    for (const auto& [kind, mode] : Kinds)
+        if (name == kind) BossBattleData::Instance->CurBossMode = mode;
+    Instantiate(Templates::Load("UI/Mode/boss_" + name), UI_Root::Root);
+}
+
 void OpenModeScreen(Driver& driver, const ScriptLine& line) {
     const std::string name = line.Text(0);
     if (name == "chapter" || name == "chapter-opening")
@@ -22,6 +35,10 @@ void OpenModeScreen(Driver& driver, const ScriptLine& line) {
         Make<UI_Abyss>("abyss")->Init(name != "abyss");
     else if (name == "infinite" || name == "dimension")
         Make<UI_Infinite>(name)->Init(false);
+    else if (name == "elite" || name == "double" || name == "world" || name == "miracle")
+        OpenBossPage(name);
+    else if (name == "bosses")
+        Make<UI_BossBattle>("boss_battle")->Init();
     else if (name == "select")
         Make<UI_PageModeSelect>("mode_select")->Init();
     else

@@ -1,5 +1,283 @@
 #include "game/modes/boss/UI_PageBossDouble.h"
 
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Random.h"
+#include "engine/render/effects/AnimationClip.h"
+#include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/framework/BookingMgr.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/modes/ModeScreens.h"
+#include "game/modes/boss/BossPages.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/UI_PopupHelp.h"
+#include "game/ui/popups/JPopupMgr.h"
 
-COMPONENT(UI_PageBossDouble, Component)
+COMPONENT(UI_PageBossDouble, UI_PageBossBattle, StartButton, TextStartButton, TextRemain, ImageBoss_1, ImageBoss_2,
+          BossSelectEffect_1, BossSelectEffect_2, ObjRewards_1, ImageRewards_1, ObjRewards_2, ImageRewards_2,
+          OPTIONAL(ButtonEventObj_1), OPTIONAL(ButtonEventObj_2), EventObj_1, EventObj_2, TextEventKillCount_1,
+          TextEventKillCount_2, OpenEffectAnim, ObjEssences, TextWarningTodayInfo, ButtonTodayRewardIcon,
+          ButtonLockTodayReward, METHOD(SelectBoss_1), METHOD(SelectBoss_2), METHOD(StartBossBattleDouble))
+
+using namespace ModeScreens;
+
+namespace {
+
+constexpr const char* BackKeyLayer = "ui_boss_double";
+constexpr int HellChaptersForEssence = 1;
+constexpr float RevealStep = 0.05f, SelectVolume = 0.6f;
+
+BossBattleData& Bosses() {
+    return *BossBattleData::Instance;
+}
+
+std::string Pick(const std::vector<std::string>& list) {
+    return list[Random::Range(0, Count(list))];
+}
+
+void ShowTip(const SceneObject& over, float up, const std::string& title, const std::string& contents) {
+    UI_PopupHelp::Instance->Show(true, over.Position() + Vec3(0, up), title, contents);
+}
+
+} // namespace
+
+void UI_PageBossDouble::OnStart() {
+    RemainEneryTime = true;
+    InitTransText();
+    InitButtonCallback();
+    InitSetBossInfo();
+    InitEventInfo();
+    InitWarningRewardInfo();
+    AnimationArray();
+}
+
+void UI_PageBossDouble::OnShow() {
+    ChangeBoss(ImageBoss_1, true);
+    ChangeBoss(ImageBoss_2, false);
+    JHardwareKeyListener::Instance->Push({this, [this] { PressClose(); }}, BackKeyLayer);
+}
+
+void UI_PageBossDouble::OnHide() {
+    RestoreLobby();
+    PopBackKey(BackKeyLayer);
+}
+
+void UI_PageBossDouble::OnUpdate() {
+    UpdateRemainTime();
+}
+
+void UI_PageBossDouble::RefreshPanel() {
+    InitTransText();
+    RemainEneryTime = true;
+}
+
+void UI_PageBossDouble::InitTransText() {
+    TextStartButton->SetText(OrvikTrans::Str("도전"));
+    TextWarningTodayInfo->SetText(OrvikTrans::Str("요일 보상"));
+    if (TextTransTitle) TextTransTitle->SetText(OrvikTrans::Str("더블 보스전"));
+}
+
+void UI_PageBossDouble::InitButtonCallback() {
+    UI_PageBossBattle::InitButtonCallback();
+    StartButton->OnClick.Add({this, [this] { StartSequence(); }});
+    for (const std::vector<Ref<SceneObject>>* slots : {&ObjRewards_1, &ObjRewards_2})
+        for (const Ref<SceneObject>& slot : *slots)
+            if (const Ref<Button> button = slot->GetComponent<Button>())
+                button->OnClick.Add([] {
+                    JPopupMgr::Instance->MakePopup("popup", true,
+                                                   OrvikTrans::Str("도전 시 선택된 보스에 따라서 보상이 변경됩니다."));
+                });
+    for (const Ref<Image>& portrait : {ImageBoss_1, ImageBoss_2})
+        if (const Ref<Button> button = portrait->GetComponent<Button>())
+            button->OnClick.Add([] {
+                JPopupMgr::Instance->MakePopup("popup", true,
+                                               OrvikTrans::Str("도전 시 보스가 랜덤으로 선택되어 등장합니다."));
+            });
+    for (const Ref<Button>& button : {ButtonEventObj_1, ButtonEventObj_2})
+        if (button)
+            button->OnClick.Add({this, [button] {
+                                     ShowTip(button->Object(), -1, OrvikTrans::Str("보스전 이벤트"),
+                                             OrvikTrans::Str("플레이 누적 횟수만큼 이벤트 페이지에서 보상획득."));
+                                 }});
+    ButtonTodayRewardIcon->OnClick.Add(
+        Clicking({this, [this] {
+                      const std::string row = Format("mc_{0}", Bosses().TodayEssence);
+                      ShowTip(ButtonTodayRewardIcon->Object(), 1.5f,
+                              OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_title")),
+                              OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_desc")));
+                  }}));
+    ButtonLockTodayReward->OnClick.Add(Clicking(
+        {nullptr, [] {
+             JPopupMgr::Instance->MakePopup("lock_todayreward", true,
+                                            OrvikTrans::Str("지옥 {0}챕터 클리어 시 해금", HellChaptersForEssence));
+         }}));
+}
+
+void UI_PageBossDouble::InitSetBossInfo() {
+    ListFirstBossEids.clear();
+    ListSecondBossEids.clear();
+    for (const TableRow& row : Tables::Get("boss_double_list")) {
+        if (Tables::GetAsString("enemy", row.Key(), "res_icon") == "x") continue;
+        const std::string& category = row.Text("category");
+        if (category == "first") ListFirstBossEids.push_back(row.Key());
+        if (category == "second") ListSecondBossEids.push_back(row.Key());
+    }
+    ChangeBoss(ImageBoss_1, true);
+    ChangeBoss(ImageBoss_2, false);
+}
+
+void UI_PageBossDouble::InitEventInfo() {
+    const bool isRunning = LimitedEventData::IsRunning(LimitedEvent::fight_boss);
+    for (const Ref<Text>& counter : {TextEventKillCount_1, TextEventKillCount_2})
+        counter->SetText(Format("?/{0}", BossBattleData::FIGHT_BOSS_EVENT_MAX_KILLCOUNT));
+    if (!isRunning) {
+        EventObj_1->SetActive(false);
+        EventObj_2->SetActive(false);
+    }
+}
+
+void UI_PageBossDouble::InitWarningRewardInfo() {
+    if (JUser::Instance->LastCleardDiff() <= 2) return ButtonLockTodayReward->Object().SetActive(true);
+    ButtonLockTodayReward->Object().SetActive(false);
+    for (const Ref<SceneObject>& essence : ObjEssences)
+        essence->SetActive(false);
+    if (IsIndexOf(ObjEssences, Bosses().TodayEssence)) ObjEssences[Bosses().TodayEssence]->SetActive(true);
+}
+
+void UI_PageBossDouble::AnimationArray() {
+    for (const Ref<AnimationClip>& clip : OpenEffectAnim->Clips())
+        animArray.push_back(clip->Name());
+}
+
+std::string UI_PageBossDouble::ChangeBoss(const Ref<Image>& image, bool isFirst) {
+    const std::vector<std::string>& list = isFirst ? ListFirstBossEids : ListSecondBossEids;
+    if (list.empty()) return "";
+    const std::string eid = Pick(list);
+    ChangeBoss(image, eid);
+    return eid;
+}
+
+void UI_PageBossDouble::ChangeBoss(const Ref<Image>& image, const std::string& eid) {
+    image->SetSprite(BossPages::Portrait(eid));
+}
+
+void UI_PageBossDouble::UpdateRemainTime() {
+    if (!RemainEneryTime) return;
+    RemainEneryTime = BossPages::WriteDoubleBossEntries(*TextRemain);
+    if (!IsStarting) StartButton->Interactable = JUser::Instance->IsEnoughDoubleBossEnergy(1);
+}
+
+void UI_PageBossDouble::SetControlsEnabled(bool enabled) {
+    JHardwareKeyListener::Instance->IsLocked = !enabled;
+    if (ButtonClose) ButtonClose->Interactable = enabled;
+    if (UI_TopBar::Instance) UI_TopBar::Instance->SetLobbyAllButtonInteractable(enabled);
+}
+
+void UI_PageBossDouble::StartSequence() {
+    if (ListFirstBossEids.empty() || ListSecondBossEids.empty()) return;
+    BossEid_1 = Pick(ListFirstBossEids);
+    BossEid_2 = Pick(ListSecondBossEids);
+    SetControlsEnabled(false);
+    PlayClick();
+    Bosses().BossIds.clear();
+    StartButton->Interactable = false;
+    IsStarting = true;
+    IsBossSelected_1 = IsBossSelected_2 = false;
+    StartRoutine(Spin(1));
+    StartRoutine(Spin(2));
+    BookingMgr::Instance->Add({this, [this] { SelectBoss_1(); }}, FirstStop);
+    BookingMgr::Instance->Add({this, [this] { SelectBoss_2(); }}, SecondStop);
+    BookingMgr::Instance->Add({this, [this] { StartBossBattleDouble(); }}, StartAfter);
+}
+
+Routine UI_PageBossDouble::Spin(int slot) {
+    const bool isFirst = slot == 1;
+    const Ref<Image> portrait = isFirst ? ImageBoss_1 : ImageBoss_2;
+    bool& isSelected = isFirst ? IsBossSelected_1 : IsBossSelected_2;
+    float spun = 0, interval = 0.01f, since = 0;
+    portrait->Color = Color(0, 0, 0, 1);
+    while (true) {
+        if (isSelected) {
+            ChangeBoss(portrait, isFirst ? BossEid_1 : BossEid_2);
+            StartRoutine(RevealRewards(slot));
+            co_return;
+        }
+        since += Time::Delta;
+        spun += Time::Delta;
+        if (since >= interval) {
+            since = 0;
+            interval += Time::Delta;
+            ChangeBoss(portrait, isFirst);
+        }
+        if (isFirst && spun >= SpinTime) {
+            portrait->Color = Color::White;
+            isSelected = true;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine UI_PageBossDouble::RevealRewards(int slot) {
+    const bool isFirst = slot == 1;
+    if (IsIndexOf(animArray, slot - 1)) {
+        OpenEffectAnim->Play(animArray[slot - 1]);
+    }
+    co_await Seconds(RevealStep);
+    const std::string eid = isFirst ? BossEid_1 : BossEid_2;
+    const std::vector<Ref<SceneObject>>& cells = isFirst ? ObjRewards_1 : ObjRewards_2;
+    const std::vector<Ref<Image>>& images = isFirst ? ImageRewards_1 : ImageRewards_2;
+    for (int i = 0; i < BossPages::RewardSlots; ++i) {
+        const BossPages::RewardCell cell = BossPages::RewardOf(eid, i);
+        if (cell.Type == "cres" && IsIndexOf(cells, i) && IsIndexOf(images, i)) {
+            cells[i]->SetActive(true);
+            images[i]->SetSprite(JPreloader::Instance->GetBossImageIcon(BossPages::MaterialIconPath(cell.Value)));
+        }
+        if (i < BossPages::RewardSlots - 1) co_await Seconds(RevealStep);
+    }
+}
+
+Routine UI_PageBossDouble::Settle(int slot) {
+    co_await Seconds(SettleTime);
+    (slot == 1 ? ImageBoss_1 : ImageBoss_2)->Color = Color::White;
+    (slot == 1 ? IsBossSelected_1 : IsBossSelected_2) = true;
+}
+
+void UI_PageBossDouble::SelectBoss_1() {
+    JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->BossBattleDoubleSelet, SelectVolume);
+    BossSelectEffect_1->SetActive(true);
+    StartRoutine(Settle(1));
+}
+
+void UI_PageBossDouble::SelectBoss_2() {
+    JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->BossBattleDoubleSelet, SelectVolume);
+    BossSelectEffect_2->SetActive(true);
+    StartRoutine(Settle(2));
+}
+
+void UI_PageBossDouble::StartBossBattleDouble() {
+    BossBattleData& bosses = Bosses();
+    bosses.BossIds.push_back(BossEid_1);
+    bosses.BossIds.push_back(BossEid_2);
+    UI_LobbyMain::Instance->StartBossBattleGame(BossBattleData::ENERGY_PER_ELITE_PLAYING_ONCE, int(bosses.CurBossMode),
+                                                {}, {this, [this] { EndStarting(); }});
+}
+
+void UI_PageBossDouble::EndStarting() {
+    IsStarting = IsBossSelected_1 = IsBossSelected_2 = false;
+    SetControlsEnabled(true);
+    BossSelectEffect_1->SetActive(false);
+    BossSelectEffect_2->SetActive(false);
+    RemainEneryTime = true;
+    if (IsAlive()) StartButton->Interactable = JUser::Instance->IsEnoughDoubleBossEnergy(1);
+}

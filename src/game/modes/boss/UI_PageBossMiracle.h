@@ -1,6 +1,38 @@
-// The page of the miracle dungeon.
+// The page of the miracle event's boss: one of six Cerberus hounds, the starts left, three rewards and the start. In
+// the event's last days, once the starts are used up, a start costs stamina.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "base/OrderedMap.h"
+#include "game/modes/boss/UI_PageBossBattle.h"
+#include "game/player/events/LimitedEvent.h"
 
-class UI_PageBossMiracle : public Component {};
+class Skeleton;
+class UI_Mover;
+
+class UI_PageBossMiracle : public UI_PageBossBattle {
+public:
+    static constexpr int BossKinds = 6;
+
+    Ref<Text> TextTransGettableMaterial, TextTransLeftNumber, TextTransStart, TextTransBossName, TextTransEventTitie,
+        TextTransEventDesc, TextTransEventDate, TextUseStamina, TextDataUseStaminaAmount;
+    Ref<Button> ButtonStart, ButtonItemDesc1, ButtonItemDesc2, ButtonItemDesc3;
+    Ref<SceneObject> ObjStemina, SlotPreview;
+    Ref<UI_Mover> EffectStart;
+
+    LimitedEvent EventType = LimitedEvent::miracle_drop;
+    Ref<Skeleton> CurBoss;
+    OrderedMap<std::string, Ref<Skeleton>> DicBossAnims;
+    bool IsLastRushHour = false;
+
+    void InitTransText() override;
+    void InitButtonCallback() override;
+    void Init();
+    void StartBattle();
+
+    static int StartsLeft();
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+};

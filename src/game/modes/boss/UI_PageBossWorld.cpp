@@ -1,5 +1,427 @@
 #include "game/modes/boss/UI_PageBossWorld.h"
 
-#include "engine/scene/Reflect.h"
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Numeric.h"
+#include "base/Parse.h"
+#include "base/Random.h"
+#include "base/Strings.h"
 
-COMPONENT(UI_PageBossWorld, Component)
+#include "engine/animation/Skeleton.h"
+#include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JServerTime.h"
+#include "game/backend/requests/BossRequests.h"
+#include "game/battle/flow/factories/EnemyFactory.h"
+#include "game/framework/JRandom.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/framework/util/OrvikMath.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_NotAvailable.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/UI_LobbyInfo.h"
+#include "game/modes/ModeScreens.h"
+#include "game/modes/boss/BossPages.h"
+#include "game/modes/infinite/UI_Infinite.h"
+#include "game/player/equipment/EquipmentInfo.h"
+#include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
+#include "game/social/ranking/UI_PopupWorldBossRanking.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/help/JPopup_Help.h"
+#include <cmath>
+
+COMPONENT(UI_PageBossWorld, UI_PageBossBattle, OPTIONAL(ResRanking), PopupBonusRes, TextButtonBonusChangeOption,
+          TextChangeOptionValue, TextOptionTitle, TextOptionChangeInfo, TextOptionNames, TextOptionRemainTimes,
+          TextDesc, TextBossName, TextBosHp, TextRankTitle, TextRemainRank, TextCurScoreTitle, TextCurScore,
+          TextCurRank, TextButtonRank, TextButtonStart, OPTIONAL(TextRemainChargeTime), TextRemainCount,
+          ImageBossAttrObjs, ButtonAttr, ButtonRank, ButtonBonusChangeOption, ButtonStart, ListButtonOption,
+          ImageBossHP, SlotPreview, OptionLockList, METHOD(Refresh))
+
+using namespace ModeScreens;
+
+namespace {
+
+constexpr const char* BackKeyLayer = "ui_boss_world";
+constexpr const char* Red = "<color=#FF0000>{0}</color>";
+constexpr int Slots = BossBattleData::WORLD_BOSS_MAX_OPTION_SLOT;
+constexpr int FirstTimedSlot = 2;
+// The parts of the confirmation popup.
+constexpr int LineSlot = 0, NoteSlot = 1, CostSlot = 2, OkSlot = 3;
+constexpr int PieceMark = 0, GoldMark = 1;
+
+BossBattleData& Bosses() {
+    return *BossBattleData::Instance;
+}
+
+TableRow Option(const std::string& id) {
+    return Tables::Get("option", id);
+}
+
+} // namespace
+
+int UI_PageBossWorld::BonusOptionPrice(int resetCount) {
+    const float n = float(resetCount);
+    const float price = 2000.f * n * n + 2000.f;
+    return int(Min(OrvikUtils::OrvikMath::RoundToLong(price), int64_t(RerollPriceCap)));
+}
+
+int64_t UI_PageBossWorld::BossMaxHp(int baseHp, int level) {
+    const float hp = float(baseHp) * 15.f * std::pow(1.2f, float(level - 1)) * 0.01f;
+    return OrvikUtils::OrvikMath::RoundToLong(hp) * 100;
+}
+
+void UI_PageBossWorld::OnStart() {
+    InitTransText();
+    InitButtonCallback();
+    Init();
+    SetBonusOptionForFixed();
+    SetBossInfo();
+    RemainEneryTime = true;
+    OpenRankingGetRewrad();
+}
+
+void UI_PageBossWorld::OnShow() {
+    SetBonusOptionForFixed();
+    SetBossInfo();
+    RemainEneryTime = true;
+    UI_TopBar::SetAnotherPiece(true);
+    JHardwareKeyListener::Instance->Push({this, [this] { PressClose(); }}, BackKeyLayer);
+    if (CurBoss) OnBossAnimation();
+}
+
+void UI_PageBossWorld::OnHide() {
+    UI_TopBar::SetAnotherPiece(false);
+    RestoreLobby();
+    PopBackKey(BackKeyLayer);
+}
+
+void UI_PageBossWorld::OnUpdate() {
+    UpdateRemainTime();
+    GetRemainSeasonTime();
+    UpdateRemainOptionTime();
+}
+
+void UI_PageBossWorld::Refresh() {
+    SetBonusOptionForFixed();
+    SetBossInfo();
+    RemainEneryTime = true;
+}
+
+void UI_PageBossWorld::Init() {
+    const std::string id = Bosses().GetCurWorldBossId();
+    CurBoss = DicBossAnims.GetOr(id);
+    for (const auto& [other, figure] : DicBossAnims)
+        if (figure) figure->Object().SetActive(other == id);
+    if (!CurBoss) DicBossAnims[id] = CurBoss = EnemyFactory::MakeEnemySpine(id, SlotPreview);
+    OnBossAnimation();
+}
+
+void UI_PageBossWorld::OnBossAnimation() {
+    StartRoutine(AnimateBoss());
+}
+
+Routine UI_PageBossWorld::AnimateBoss() {
+    const Ref<Skeleton> figure = CurBoss;
+    figure->Play("idle", true);
+    float countdown = IdleTime;
+    while (figure) {
+        countdown -= Time::Delta;
+        if (countdown <= 0) {
+            const bool wasIdle = figure->CurrentAnimation() == "idle";
+            const std::string next = wasIdle && figure->HasAnimation("attack1") ? "attack1" : "idle";
+            figure->Play(next, true);
+            countdown = next == "idle" ? IdleTime : AttackTime;
+        }
+        co_await NextFrame();
+    }
+}
+
+void UI_PageBossWorld::InitTransText() {
+    const BossBattleData& bosses = Bosses();
+    TextCurScore->SetText(ToText(bosses.WorldBossScore, "#,0"));
+    if (bosses.WorldRank != 0) {
+        const float share = bosses.WorldTotal > 0 ? float(bosses.WorldRank) / float(bosses.WorldTotal) : 0.f;
+        TextCurRank->SetText(Format("{0} (~{1})", OrvikTrans::Str("{0}위", bosses.WorldRank), ToText(share, "P2")));
+    } else {
+        TextCurRank->SetText(OrvikTrans::Str("{0}위", "-"));
+    }
+    TextButtonBonusChangeOption->SetText(OrvikTrans::Str("보너스 효과 변경"));
+    TextOptionTitle->SetText(OrvikTrans::Str("보너스 효과"));
+    TextOptionChangeInfo->SetText(
+        OrvikTrans::Str("매일 {0}시에 랜덤 변경", JServerTime::Instance->GetWorldBossOptionResetHour()));
+    TextButtonStart->SetText(OrvikTrans::Str("시작"));
+    TextButtonRank->SetText(OrvikTrans::Str("상세 랭킹"));
+    TextRankTitle->SetText(OrvikTrans::Str("랭킹"));
+    TextCurScoreTitle->SetText(OrvikTrans::Str("현재 점수"));
+    TextDesc->SetText(OrvikTrans::Str("현재의 성역 전투는 일주일동안 진행됩니다.\n보너스 효과는 1일차에서 7일차까지 "
+                                      "진행되면서 점점 수치가 상승합니다."));
+    if (TextTransTitle) TextTransTitle->SetText(OrvikTrans::Str("성역"));
+    const int price = GetBonusOptionPrice();
+    TextChangeOptionValue->SetText(JUser::Instance->Gold < price ? Format(Red, price) : ToText(price, "N0"));
+}
+
+int UI_PageBossWorld::GetBonusOptionPrice() const {
+    return BonusOptionPrice(Bosses().WorldBossOptionResetCount);
+}
+
+void UI_PageBossWorld::InitButtonCallback() {
+    UI_PageBossBattle::InitButtonCallback();
+    ButtonRank->OnClick.Add({this, [this] { OpenRanking(); }});
+    ButtonStart->OnClick.Add({this, [] {
+                                  BossBattleData& bosses = Bosses();
+                                  bosses.BossIds = {bosses.GetCurWorldBossId()};
+                                  UI_LobbyMain::Instance->StartWorldBossGameForTest();
+                              }});
+    ButtonBonusChangeOption->OnClick.Add({this, [this] { AskReroll(); }});
+    for (int i = 0; i < Count(ListButtonOption); ++i) {
+        ListButtonOption[i]->Object().Name = ToText(i);
+        ListButtonOption[i]->OnClick.Add({this, [this, i] { AskOpenSlot(i); }});
+    }
+    ButtonAttr->OnClick.Add([] { OpenAttributeInfo(); });
+    if (ButtonHelp) {
+        ButtonHelp->OnClick.RemoveAll();
+        ButtonHelp->OnClick.Add([] { OpenLobbyInfo(InfoIndex::WORLD_BOSS); });
+    }
+}
+
+void UI_PageBossWorld::OpenRanking() {
+    if (!ResRanking) return UI_NotAvailable::Open("rankings");
+    ShowOrCreate(ResRanking)->Init(false, false);
+}
+
+void UI_PageBossWorld::AskReroll() {
+    PlayClick();
+    const int price = GetBonusOptionPrice();
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(PopupBonusRes, "bonus_reroll", true, "", true);
+    popup->MoveToFrontRoot();
+    popup->SetSlotText(LineSlot, OrvikTrans::Str("현재 활성화된 보너스 효과를 무작위로 변경합니다."));
+    popup->SetSlotText(NoteSlot, OrvikTrans::Str("효과 변경에 소모되는 비용은 변경 시마다 증가합니다. (증가된 비용은 "
+                                                 "일주일마다 초기화)"));
+    popup->SetSlotText(OkSlot, OrvikTrans::Str("보너스 효과 변경"));
+    popup->ObjGoods[GoldMark]->SetActive(true);
+    const bool canPay = JPopupMgr::CheckGoldPopup(price);
+    popup->SetSlotText(CostSlot, Format(canPay ? "{0}" : Red, ToText(price, "N0")));
+    popup->ButtonOk->Interactable = canPay;
+    popup->AddListenerOkButton({this, [this, price] {
+                                    if (!JPopupMgr::CheckGoldPopup(price)) return;
+                                    Common::JNet::WorldBossResetBonus({this,
+                                                                       [this](const Value& reply) {
+                                                                           JUser::Instance->ApplyData(reply["user"]);
+                                                                           Bosses().ApplyData(reply["bosses"]);
+                                                                           UI_TopBar::UpdateWithAniForced(
+                                                                               BuyType::Gold);
+                                                                           if (!IsAlive()) return;
+                                                                           InitTransText();
+                                                                           SetBonusOptionForFixed();
+                                                                       }},
+                                                                      {});
+                                }});
+}
+
+void UI_PageBossWorld::AskOpenSlot(int slot) {
+    PlayClick();
+    const int pieces = JUser::Instance->AnotherPiece, needed = ChangeValueForAnotherPiece;
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(PopupBonusRes, "bonus_slot", true, "", true);
+    popup->MoveToFrontRoot();
+    popup->SetSlotText(LineSlot, OrvikTrans::Str("이계의 조각 1개를 사용하여 추가 보너스 효과를 개방하시겠습니까? "
+                                                 "(24시간 동안 활성화)"));
+    popup->SetSlotText(CostSlot,
+                       Format(pieces < needed ? "<color=#FF0000>{0}</color> / {1}" : "{0} / {1}", pieces, needed));
+    popup->SetSlotText(OkSlot, OrvikTrans::Str("추가 보너스 효과 활성화"));
+    popup->ObjGoods[PieceMark]->SetActive(true);
+    popup->ButtonOk->Interactable = pieces >= needed;
+    popup->AddListenerOkButton({this, [this, slot, needed] {
+                                    PlayClick();
+                                    if (!JPopupMgr::CheckAnotherPiecePopup(needed)) return;
+                                    Common::JNet::WorldBossOpenOptionSlot(
+                                        slot - FirstTimedSlot,
+                                        {this,
+                                         [this](const Value& reply) {
+                                             JUser::Instance->ApplyData(reply["user"]);
+                                             Bosses().ApplyData(reply["bosses"]);
+                                             UI_TopBar::UpdateWithAniForced(BuyType::AnotherPiece);
+                                             if (IsAlive()) SetBonusOptionForFixed();
+                                         }},
+                                        {});
+                                }});
+}
+
+bool UI_PageBossWorld::IsOptionOpend(int64_t lastAt) const {
+    if (lastAt < 1) return false;
+    return JServerTime::Instance->Now() - lastAt < JServerTime::ONE_DAY;
+}
+
+WorldBossData UI_PageBossWorld::OnRandomForFixed() const {
+    const BossBattleData& bosses = Bosses();
+    const TableRow traits = Tables::Get("boss_world_trait", Format("6000{0}", bosses.WorldAttr + 1));
+    WorldBossData roll;
+    if (!traits) return roll;
+    for (int slot = 1; slot <= Slots; ++slot) {
+        const std::vector<std::string> candidates = SplitNonEmpty(traits.Text(Format("effect_{0}", slot)), ';');
+        if (candidates.empty()) continue;
+        std::string id;
+        do {
+            id = candidates[Random::Range(0, Count(candidates))];
+        } while (Contains(roll.optionIDs, id) && FindIndex(candidates, [&](const std::string& other) {
+                                                     return !Contains(roll.optionIDs, other);
+                                                 }) >= 0);
+        roll.optionIDs.push_back(id);
+        const TableRow option = Option(id);
+        const float factor = option && option.Text("fixed_value") != "0" ? 1.f : Random::Range(0.7f, 1.f);
+        const float value = option ? option.Float(Format("value_{0}", bosses.WorldDay + 1)) : 0.f;
+        roll.optionFixeds.push_back(factor * value);
+    }
+    return roll;
+}
+
+WorldBossData UI_PageBossWorld::GetOptionListForFixed(int vainCnt) const {
+    WorldBossData roll;
+    for (int i = 0; i < Max(vainCnt, 0) + 1; ++i)
+        roll = OnRandomForFixed();
+    return roll;
+}
+
+std::string UI_PageBossWorld::GetDesc(const std::string& sid, float fixedValue) const {
+    if (sid == "0") return "";
+    const TableRow option = Option(sid);
+    if (!option) return "";
+    const std::string format = OrvikTrans::ConvertStr(option.Text("t_desc"));
+    const std::string shown = Common::EquipmentInfo::GetOptionValueStringForWorldBoss(fixedValue, option.Text("type"),
+                                                                                      option.Int("value_is_per") != 0);
+    return Format(format, TryParseFloat(shown).value_or(0.f));
+}
+
+void UI_PageBossWorld::SetBonusOptionForFixed() {
+    BossBattleData& bosses = Bosses();
+    bosses.WorldBossBonusOptions = {};
+    bosses.CurWorldBossBonusOptions = {};
+    Random::InitState(bosses.WorldBossOptionRandomSeed());
+    const WorldBossData full = GetOptionListForFixed(bosses.WorldBossOptionResetCount * Slots);
+    WorldBossData active = full;
+    Random::InitState(Common::JRandom::GetRandomSeed());
+
+    for (int i = 0; i < Slots && i < Count(full.optionIDs); ++i) {
+        TextOptionNames[i]->SetText(GetDesc(full.optionIDs[i], full.optionFixeds[i]));
+        OptionLockList[i]->SetActive(false);
+        TextOptionRemainTimes[i]->Object().SetActive(false);
+        ListButtonOption[i]->Interactable = false;
+
+        bool open = true;
+        if (i >= FirstTimedSlot) {
+            open = IsOptionOpend(i == FirstTimedSlot ? bosses.WorldBossOptionSlotOpenedAt_1
+                                                     : bosses.WorldBossOptionSlotOpenedAt_2);
+            TextOptionRemainTimes[i]->Object().SetActive(open);
+        }
+        OptionLockList[i]->SetActive(!open);
+        ListButtonOption[i]->Interactable = !open;
+        if (open) {
+            bosses.WorldBossBonusOptions = full;
+            bosses.CurWorldBossBonusOptions = active;
+            continue;
+        }
+        TextOptionNames[i]->SetText(OrvikTrans::Str("터치하여 추가 효과 활성화"));
+        for (int k = 0; k < Count(active.optionIDs); ++k)
+            if (active.optionIDs[k] == full.optionIDs[i] && active.optionFixeds[k] == full.optionFixeds[i]) {
+                RemoveAt(active.optionIDs, k);
+                RemoveAt(active.optionFixeds, k);
+                break;
+            }
+    }
+    bosses.WorldBossBonusOptions = full;
+    bosses.CurWorldBossBonusOptions = active;
+}
+
+void UI_PageBossWorld::SetBossInfo() {
+    const BossBattleData& bosses = Bosses();
+    const std::string id = bosses.GetCurWorldBossId();
+    const TableRow row = Tables::Get("enemy", id);
+    const int level = Max(bosses.WorldBossLevel, 1);
+    const int64_t maxHp = BossMaxHp(row ? row.Int("hp") : 0, level);
+    const int64_t cur = bosses.WorldBossRemainHp < 1 ? maxHp : bosses.WorldBossRemainHp;
+    ImageBossHP->SetFillAmount(maxHp > 0 ? float(cur) / float(maxHp) : 0.f);
+    TextBossName->SetText(
+        Format("{0}{1}. {2}", OrvikTrans::Str("레벨"), level, OrvikTrans::ConvertStr(row ? row.Text("t_name") : "")));
+    TextBosHp->SetText(Format("{0}/{1}", cur, maxHp));
+    for (int i = 0; i < Count(ImageBossAttrObjs); ++i)
+        ImageBossAttrObjs[i]->SetActive(i == bosses.WorldAttr);
+}
+
+void UI_PageBossWorld::UpdateRemainOptionTime() {
+    BossBattleData& bosses = Bosses();
+    int64_t* instants[] = {&bosses.WorldBossOptionSlotOpenedAt_1, &bosses.WorldBossOptionSlotOpenedAt_2};
+    for (int i = 0; i < 2; ++i) {
+        const int64_t left = *instants[i] - JServerTime::Instance->Now();
+        if (left < 1) {
+            *instants[i] = 0;
+            SetBonusOptionForFixed();
+            continue;
+        }
+        TextOptionRemainTimes[FirstTimedSlot + i]->SetText(
+            JServerTime::GetTimeHoursMinutesSeconds(Min(JServerTime::ONE_DAY, left)));
+    }
+}
+
+void UI_PageBossWorld::GetRemainSeasonTime() {
+    const JServerTime& time = *JServerTime::Instance;
+    const int64_t tick = time.GetRemainNextSeasonDateTimeKorea();
+    const int64_t open = time.GetRemainNextSeasonOpenDateTimeKorea();
+    TextRemainRank->SetText(
+        tick < 0 && open > 0
+            ? OrvikTrans::Str("랭킹 집계 중")
+            : OrvikTrans::Str("랭킹 집계 완료 : {0}", JServerTime::GetTimeDayHoursMinutesSecondsAuto(tick)));
+}
+
+void UI_PageBossWorld::UpdateRemainTime() {
+    if (!RemainEneryTime) return;
+    RemainEneryTime = BossPages::WriteWorldBossEntries(*TextRemainCount);
+    if (!IsStarting) ButtonStart->Interactable = JUser::Instance->IsEnoughWorldBossEnergy(1);
+}
+
+void UI_PageBossWorld::SetRefillStamina(int64_t& remainTime, int& stamina, int64_t& refillTime) const {
+    remainTime = JUser::Instance->GetRemainWorldbossRefillTime();
+    stamina = JUser::Instance->StaminaWorldBoss;
+    refillTime = JUser::StaminaWorldBossRefillTime;
+}
+
+std::vector<int> UI_PageBossWorld::ResetQueue(const std::vector<int>&) const {
+    constexpr int Kinds = 5;
+    std::vector<int> queue;
+    while (Count(queue) < Kinds)
+        if (const int next = Random::Range(0, Kinds); !Contains(queue, next)) queue.push_back(next);
+    return queue;
+}
+
+void UI_PageBossWorld::OpenRankingGetRewrad() {
+    const auto openRewardIfWaiting = [this] {
+        if (Bosses().WorldRankLast >= 1 && IsAlive()) ButtonRank->OnClick();
+    };
+    const DateTime utc = Clock::UtcNow();
+    const int today = utc.Year() * 10000 + utc.Month() * 100 + utc.Day();
+    bool& isDue = JOption::Instance->Option.IsFirstChangeCheckTime;
+    const bool isAfter = today > UI_Infinite::NoitceEndDay || (today == UI_Infinite::NoitceEndDay && utc.Hour() > 3);
+    const bool isBefore = today < UI_Infinite::NoitceStartDay ||
+                          (today == UI_Infinite::NoitceStartDay &&
+                           utc.Hour() < UI_Infinite::NoitceStartHour - UI_Infinite::ConvertKTimeToUtc);
+    if (isAfter) isDue = false;
+    if (isDue && !isBefore) {
+        const JServerTime& time = *JServerTime::Instance;
+        const Ref<JPopup_Help> popup = JPopupMgr::Instance->MakeNotifyPopup("notify");
+        popup->SetContents("<size=36>" + OrvikTrans::Str("주의!") + "</size>\n\n" +
+                           OrvikTrans::Str("무한던전, 차원의문, 성역의 랭킹 정산 시간이 변경되었습니다.") + "\n\n" +
+                           OrvikTrans::Str("변경 전: {0}", time.GetDayTime(14, 18)) + "\n\n" +
+                           OrvikTrans::Str("변경 후: {0}", time.GetDayTime(13, 17)));
+        popup->AddListenerOkButton({this, [openRewardIfWaiting] {
+                                        JOption::Instance->Option.IsFirstChangeCheckTime = false;
+                                        openRewardIfWaiting();
+                                    }});
+        return;
+    }
+    openRewardIfWaiting();
+}

@@ -1,6 +1,76 @@
-// The page of the world boss.
+// The page of the weekly world boss, the Sanctuary. Every player fights the same boss for a week, and the week's
+// scores are ranked. The page shows the boss with its level and wounds, the player's score and rank, the time to the
+// settlement, the entries left, and four bonus options: drawn from the season's seed, re-rolled for gold at a rising
+// price, the last two opened for a day with an otherworld shard.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "base/OrderedMap.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/modes/boss/UI_PageBossBattle.h"
 
-class UI_PageBossWorld : public Component {};
+class Image;
+class JPopup;
+class Skeleton;
+class UI_PopupWorldBossRanking;
+
+class UI_PageBossWorld : public UI_PageBossBattle {
+public:
+    static constexpr float IdleTime = 5, AttackTime = 3;
+    static constexpr int RerollPriceCap = 452'000;
+
+    // Template
+    Ref<UI_PopupWorldBossRanking> ResRanking;
+    Ref<JPopup> PopupBonusRes;
+    Ref<Text> TextButtonBonusChangeOption, TextChangeOptionValue, TextOptionTitle, TextOptionChangeInfo;
+    std::vector<Ref<Text>> TextOptionNames, TextOptionRemainTimes; // by slot
+    Ref<Text> TextDesc, TextBossName, TextBosHp, TextRankTitle, TextRemainRank, TextCurScoreTitle, TextCurScore,
+        TextCurRank, TextButtonRank, TextButtonStart, TextRemainChargeTime, TextRemainCount;
+    std::vector<Ref<SceneObject>> ImageBossAttrObjs; // by attribute
+    Ref<Button> ButtonAttr, ButtonRank, ButtonBonusChangeOption, ButtonStart;
+    std::vector<Ref<Button>> ListButtonOption; // by slot
+    Ref<Image> ImageBossHP;
+    Ref<SceneObject> SlotPreview;
+    std::vector<Ref<SceneObject>> OptionLockList; // by slot
+
+    // Page state
+    OrderedMap<std::string, Ref<Skeleton>> DicBossAnims;
+    Ref<Skeleton> CurBoss;
+    int ChangeValueForAnotherPiece = 1;
+    bool RemainEneryTime = false;
+    bool IsStarting = false;
+
+    void InitTransText() override;
+    void InitButtonCallback() override;
+    void InitPanel() override {}
+
+    void Init();
+    void Refresh();
+    void OpenRankingGetRewrad();
+    int GetBonusOptionPrice() const;
+    void GetRemainSeasonTime();
+    void SetBonusOptionForFixed();
+    void SetBossInfo();
+    bool IsOptionOpend(int64_t lastAt) const;
+    WorldBossData GetOptionListForFixed(int vainCnt) const;
+    WorldBossData OnRandomForFixed() const;
+    std::string GetDesc(const std::string& sid, float fixedValue) const;
+    void UpdateRemainTime();
+    void SetRefillStamina(int64_t& remainTime, int& stamina, int64_t& refillTime) const;
+    void UpdateRemainOptionTime();
+    void OnBossAnimation();
+    std::vector<int> ResetQueue(const std::vector<int>& queue) const;
+
+    static int BonusOptionPrice(int resetCount);
+    static int64_t BossMaxHp(int baseHp, int level);
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnUpdate() override;
+
+    void OpenRanking();
+    void AskReroll();
+    void AskOpenSlot(int slot);
+    Routine AnimateBoss();
+};

@@ -1,6 +1,5 @@
 #include "game/modes/select/UI_PageModeSelect.h"
 
-#include "base/NotBuilt.h"
 #include "base/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
@@ -11,7 +10,6 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_NotAvailable.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
@@ -31,8 +29,8 @@
 #include "game/social/ranking/UI_PopupInfiniteRanking.h"
 #include "game/ui/popups/JPopupMgr.h"
 
-COMPONENT(UI_PageModeSelect, Component, ResAbyss, ResInfinite, ResDimension, OPTIONAL(ResElite), OPTIONAL(ResDouble),
-          OPTIONAL(ResWBoss), OPTIONAL(ResMiracle), ListIconMode, ButtonClose, ButtonHelp, TextTransSelectMode)
+COMPONENT(UI_PageModeSelect, Component, ResAbyss, ResInfinite, ResDimension, ResElite, ResDouble, ResWBoss, ResMiracle,
+          ListIconMode, ButtonClose, ButtonHelp, TextTransSelectMode)
 
 using namespace ModeScreens;
 
@@ -55,11 +53,6 @@ bool IsUnlocked(SelectedMode mode) {
 template <class Page>
 bool OpenBossPage(const Ref<Page>& res, SelectedMode unlockedWith, BossMode mode) {
     if (!BossBattleData::Instance || !IsUnlocked(unlockedWith)) return false;
-    if (!res) {
-        NotBuilt("UI_PageBossMain::Init");
-        UI_NotAvailable::Open("boss_battles");
-        return false;
-    }
     BossBattleData::Instance->CurBossMode = mode;
     ShowOrCreate(res);
     return true;

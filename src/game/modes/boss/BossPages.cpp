@@ -1,0 +1,61 @@
+#include "game/modes/boss/BossPages.h"
+
+#include "base/Format.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JServerTime.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/profile/JUser.h"
+
+namespace BossPages {
+namespace {
+
+constexpr const char* RewardColumns[RewardSlots][2] = {{"dtype", "dvalue"},
+                                                       {"stype_a1", "svalue_a1"},
+                                                       {"stype_a2", "svalue_a2"},
+                                                       {"stype_a3", "svalue_a3"},
+                                                       {"stype_b", "svalue_b"}};
+
+} // namespace
+
+bool WriteEntriesLeft(Text& label, int count, int64_t untilFull, int64_t refillPeriod) {
+    const std::string title = OrvikTrans::Str("남은 시작 횟수");
+    if (untilFull < 1) {
+        label.SetText(Format("{0} : {1}", title, count));
+        return false;
+    }
+    label.SetText(Format("{0} : {1} ({2})", title, count,
+                         JServerTime::GetTimeHoursMinutesSeconds(refillPeriod > 0 ? untilFull % refillPeriod : 0)));
+    return true;
+}
+
+bool WriteDoubleBossEntries(Text& label) {
+    JUser& user = *JUser::Instance;
+    user.CalcDoubleBossStamina();
+    return WriteEntriesLeft(label, user.StaminaDoubleBoss, user.GetRemainDoubleBossRefillTime(),
+                            JUser::StaminaDoubleBossRefillTime);
+}
+
+bool WriteWorldBossEntries(Text& label) {
+    JUser& user = *JUser::Instance;
+    user.CalcWorldBossStamina();
+    return WriteEntriesLeft(label, user.StaminaWorldBoss, user.GetRemainWorldbossRefillTime(),
+                            JUser::StaminaWorldBossRefillTime);
+}
+
+RewardCell RewardOf(const std::string& eid, int slot) {
+    const auto& [type, value] = RewardColumns[slot];
+    return {Tables::GetAsString("boss_reward", eid, type), Tables::GetAsString("boss_reward", eid, value)};
+}
+
+Sprite Portrait(const std::string& eid) {
+    const std::string path = Tables::GetAsString("enemy", eid, "res_icon");
+    return Preloader_UIBoss::Instance ? Preloader_UIBoss::Instance->GetBossPortraitIcon(path) : Sprite::Load(path);
+}
+
+std::string MaterialIconPath(const std::string& mid) {
+    return Tables::GetAsString("costume_materials", mid, "res_icon");
+}
+
+} // namespace BossPages

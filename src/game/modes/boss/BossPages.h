@@ -1,0 +1,36 @@
+// What the boss-battle pages share: the line of entries left in a pool, and the rewards of a boss.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+class Image;
+class SceneObject;
+class Text;
+
+namespace BossPages {
+
+// "Entries left : n", with the time to the next entry until the pool is full. False once it is full: the label need
+// not be written again until the page is shown anew.
+bool WriteEntriesLeft(Text& label, int count, int64_t untilFull, int64_t refillPeriod);
+// The pools of the double and the world boss, brought up to date first.
+bool WriteDoubleBossEntries(Text& label);
+bool WriteWorldBossEntries(Text& label);
+
+// The five rewards of a boss, as the table "boss_reward" lists them: the type and the value of slot i.
+struct RewardCell {
+    std::string Type;
+    std::string Value;
+};
+RewardCell RewardOf(const std::string& eid, int slot);
+constexpr int RewardSlots = 5;
+
+// The portrait of a boss of the table "enemy".
+Sprite Portrait(const std::string& eid);
+
+// The name of a costume material ("cres"), its icon and description.
+std::string MaterialIconPath(const std::string& mid);
+
+} // namespace BossPages
