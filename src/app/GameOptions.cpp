@@ -10,6 +10,7 @@ const char* const GameOptions::Usage = R"(usage: lumentale [OPTIONS]
   --size WxH       the window's size (default: 1280x720)
   --fullscreen     fill the screen
   --dev            run as a development build, with its test panels
+  --quit-at-touch-prompt  quit as soon as the title asks for a touch (to time a start)
   --version        print the version
   --help           print this
 )";
@@ -52,6 +53,8 @@ void GameOptions::Take(const std::string& option, CommandLine& line) {
         Fullscreen = true;
     else if (option == "--dev")
         Development = true;
+    else if (option == "--quit-at-touch-prompt")
+        QuitAtTouchPrompt = true;
     else if (option == "--version")
         ShowVersion = true;
     else if (option == "--help")

@@ -29,6 +29,8 @@ struct GameOptions {
     std::string Scene = "Logo";
     int Width = 1280, Height = 720;
     bool Fullscreen = false, Development = false, ShowVersion = false, ShowHelp = false;
+    // Says "touch prompt" on the standard output and quits once the title waits for a touch, to time a start.
+    bool QuitAtTouchPrompt = false;
 
     // These throw on an unknown option or a bad value.
     static GameOptions Parse(CommandLine line);

@@ -8,6 +8,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scenes.h"
+#include "game/startup/SceneTitle2.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -38,6 +40,11 @@ void PauseWhileMinimized(Window& window, FramePacer& pacer) {
     FrameLoop::NotifyPause(false);
 }
 
+bool ShowsTouchPrompt() {
+    const Ref<SceneTitle2> title = Scenes::FindComponent<SceneTitle2>();
+    return title && title->ObjTouch->IsActive();
+}
+
 void Play(const GameOptions& options) {
     Application::SetSystemLanguage(UserLanguage());
     Random::Generator() = RandomGenerator::Fresh();
@@ -52,6 +59,10 @@ void Play(const GameOptions& options) {
         game.RunFrame(seconds);
         renderer.Draw(window);
         window.Present();
+        if (options.QuitAtTouchPrompt && ShowsTouchPrompt()) {
+            std::cout << "touch prompt" << std::endl;
+            break;
+        }
         PauseWhileMinimized(window, pacer);
     }
     Speakers::Close();

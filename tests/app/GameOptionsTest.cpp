@@ -17,6 +17,8 @@ TEST(GameOptionsTest, ReadsValuesAndFlags) {
     EXPECT_EQ(options.Scene, "Lobby");
     EXPECT_TRUE(options.Development);
     EXPECT_FALSE(options.Fullscreen);
+    EXPECT_FALSE(options.QuitAtTouchPrompt);
+    EXPECT_TRUE(Parse("--quit-at-touch-prompt").QuitAtTouchPrompt);
 }
 
 TEST(GameOptionsTest, RefusesWhatItCannotUse) {
