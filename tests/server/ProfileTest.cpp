@@ -20,7 +20,9 @@ TEST_F(Profile, TheFirstLoginMakesAPlayerWhoCanStart) {
 
     Call("done_tutorial", R"({"idx": 0})");
     EXPECT_FALSE(Reply["lumen_data"].Has("info"));
-    EXPECT_EQ(Call("login")["is_new_user"], 0);
+    EXPECT_FALSE(Reply.Has("alrams") || Reply.Has("limited_event_data"));
+    EXPECT_TRUE(Call("login")["alrams"].IsObject());
+    EXPECT_EQ(Reply["is_new_user"], 0);
     EXPECT_EQ(Reply["first_login"], 0);
     EXPECT_EQ(Reply["user"]["dts"], Json("[0]"));
 }

@@ -59,6 +59,8 @@ PLAYER_FUNCTION(login) {
         {"bosses", Standings::Bosses(player)},
         {"limited_event_data", LimitedEvents::Schedule(player)},
         {"lumen_data", player.Section("pass").Clone().Set("info", SeasonPass::Info(call))},
+        // One-off notices, such as a refund's; this server gives none.
+        {"alrams", Value::Object()},
         {"chats", call.Documents["lobby"].At("chats")},
         {"BadWords", BadWords(call)},
     });

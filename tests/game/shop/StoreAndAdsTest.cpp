@@ -41,7 +41,7 @@ TEST_F(StoreTest, APurchaseComesBackUntilTheServerHasGrantedIt) {
     ASSERT_TRUE(OpenStore().Purchase("1001"));
     Settle();
     const std::string transaction = OpenPurchase().PurchasedProduct.TransactionId;
-    EXPECT_TRUE(Logged("purchase process request server = 1001 / " + transaction));
+    EXPECT_TRUE(Logged("purchase process request server = 1001 / 1001 / " + transaction));
 
     Restart();
     EXPECT_EQ(OpenPurchase().PurchasedProduct.TransactionId, transaction);

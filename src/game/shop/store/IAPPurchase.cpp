@@ -122,6 +122,7 @@ PurchaseProcessing IAPPurchase::ProcessPurchase(const PurchaseEvent& e) {
     }
 
     CreatePurchaseUnit(tid, product.Id);
+    trace("process");
     const Shared<JPurchaseUnit> unit = GetOnPurchasing(tid);
     if (!unit) {
         trace("process forced complete");
@@ -129,16 +130,19 @@ PurchaseProcessing IAPPurchase::ProcessPurchase(const PurchaseEvent& e) {
         return PurchaseProcessing::Complete;
     }
     if (!unit->Product) unit->Product = product;
+    const auto traceUnit = [&](const char* step) {
+        JLog::Simple("purchase {0} = {1} / {2} / {3}", step, product.Id, unit->RealPid, tid);
+    };
     if (!unit->DoneRequesting) {
-        trace("process request server");
+        traceUnit("process request server");
         StoreProducts::Grant(unit->RealPid, e, std::nullopt);
         unit->DoneRequesting = true;
     }
     if (!unit->DoneServerCallback) {
-        trace("process pending");
+        traceUnit("process pending");
         return PurchaseProcessing::Pending;
     }
-    trace("process successful complete");
+    traceUnit("process successful complete");
     RemoveOnPurchasing(tid);
     return PurchaseProcessing::Complete;
 }
