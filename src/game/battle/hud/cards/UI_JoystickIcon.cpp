@@ -6,8 +6,12 @@
 #include "game/battle/hud/HudParts.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/UI_Mover.h"
+#include "game/ui/widgets/UI_Infomation.h"
 
-COMPONENT(UI_JoystickIcon, Component, ButtonSkill, ImageSkill, TextSkill, TextContents, Mover, DurationDisAppear)
+COMPONENT(UI_JoystickIcon, Component, IsBigUI, IsSpecial, IsVolatile, IsExtra, ButtonSkill, ImageSkill,
+          OPTIONAL(ImageCheck), TextSkill, TextLevel, TextContents, OPTIONAL(Infomation), OPTIONAL(ObjLock), ObjLv,
+          ObjLevelBacks, ImageCard, SpriteBackNormal, SpriteBackSpecial, SpriteBackExtra, OPTIONAL(ButtonCustom_1),
+          OPTIONAL(ButtonCustom_2), Mover, OPTIONAL(ParticleEffect), DurationDisAppear)
 
 namespace {
 
@@ -22,9 +26,20 @@ constexpr struct {
 } // namespace
 
 void UI_JoystickIcon::Init(int idx) {
-    TextSkill->SetText(IsIndexOf(Kinds, idx) ? OrvikTrans::Str(Kinds[idx].Title) : "");
-    TextContents->SetText(Description(idx));
+    CanvasGroup = GetComponent<::CanvasGroup>();
+    if (!CanvasGroup) CanvasGroup = Object().AddComponent<::CanvasGroup>();
+    const std::string title = IsIndexOf(Kinds, idx) ? OrvikTrans::Str(Kinds[idx].Title) : "";
+    TextSkill->SetText(title);
     ImageSkill->SetSprite(Sprite::Load(Format("UI/image/skillicon/icon_joytutorial_0{0}", idx + 1)));
+    TextContents->SetText(Description(idx));
+    TextLevel->SetFontSize(20);
+    TextLevel->SetText("?");
+    if (ImageCheck) ImageCheck->Object().SetActive(false);
+    if (IsBigUI)
+        for (const Ref<SceneObject>& back : ObjLevelBacks)
+            back->SetActive(false);
+    ImageCard->SetSprite(SpriteBackExtra);
+    if (Infomation) Infomation->Init(title, Description(idx));
 }
 
 std::string UI_JoystickIcon::Description(int idx) {
@@ -33,6 +48,13 @@ std::string UI_JoystickIcon::Description(int idx) {
 
 void UI_JoystickIcon::SetDisable() {
     ButtonSkill->Interactable = false;
+}
+
+void UI_JoystickIcon::SetLock(bool locked) {
+    if (!ObjLock) return;
+    ObjLock->SetActive(locked);
+    TextLevel->Object().SetActive(!locked);
+    ImageSkill->Color = locked ? Color(0.45f, 0.45f, 0.45f, 0.75f) : Color(1, 1, 1, 1);
 }
 
 void UI_JoystickIcon::TryDestroy() {

@@ -1,0 +1,171 @@
+#include "game/lobby/UI_Warehouse.h"
+
+#include "base/Parse.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/growth/costumes/UI_CostumeAutoUpgrade.h"
+#include "game/growth/costumes/UI_CostumeMaterialUpgrade.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconWarehouse.h"
+
+#include <algorithm>
+#include <limits>
+
+COMPONENT(UI_Warehouse, Component, Contents, TextTransTitle, TextTransToggleEnchant, TextTransToggleCostume,
+          TextTransToggleBoss, TextTransCostumeUpgrade, TextTransCostumeAutoUpgrade, ButtonClose, ButtonAutoUpgrade,
+          ButtonUpgradeSingle, ToggleEnchant, ToggleCostume, ToggleBoss, ResIcon, ResCostumeAutoUpgrade,
+          ResCostumeSingleUpgrade, ObjUpgradeButtonGroup)
+
+namespace {
+
+constexpr const char* BackKeyLayer = "ui_warehouse";
+
+// The enhancement materials in the order of the listing.
+constexpr std::pair<const char*, int JUser::*> Enchants[] = {
+    {"stone_1", &JUser::MagicStone_Head}, {"stone_2", &JUser::MagicStone_Armor}, {"stone_3", &JUser::MagicStone_Weapon},
+    {"stone_4", &JUser::MagicStone_Wing}, {"stone_5", &JUser::MagicStone_Ring},  {"sstone", &JUser::SkillStone},
+    {"mps", &JUser::MagicPowerStone},     {"el", &JUser::Elixir},                {"mc_1", &JUser::Essence_Head},
+    {"mc_2", &JUser::Essence_Armor},      {"mc_3", &JUser::Essence_Weapon},      {"mc_4", &JUser::Essence_Wing},
+    {"mc_5", &JUser::Essence_Ring},       {"mts", &JUser::MythicStone},
+};
+
+bool IsHeld(float amount) {
+    return amount > std::numeric_limits<float>::min();
+}
+
+void Click() {
+    JSoundMgr::Instance()->PlayButtonClick();
+}
+
+} // namespace
+
+void UI_Warehouse::OnStart() {
+    if (JUser::Instance) JUser::Instance->SetMenuNotification(MenuNotificationType::WAREHOUSE);
+    if (!std::exchange(IsToggleInit, true)) InitButtonCallback();
+    InitTransText();
+    OpenWarehouse();
+    OpenToggle();
+}
+
+void UI_Warehouse::OnShow() {
+    if (const Ref<HelpMgr> help = HelpMgr::Instance) help->RemoveFingerAll();
+    if (const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance) {
+        lobby->SetTutorial();
+        lobby->InitButtonCallbackDungeon();
+    }
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
+    // Shown again, it lists what the player holds now.
+    if (IsToggleInit) ToggleResources();
+}
+
+void UI_Warehouse::OnHide() {
+    UI_TopBar::UpdateValues();
+    if (UI_TopBar::Instance) UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    if (const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance) {
+        if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
+        lobby->SetTutorial();
+        lobby->SetUIButtonEnable();
+    }
+}
+
+void UI_Warehouse::InitButtonCallback() {
+    ButtonClose->OnClick.Add({this, [this] {
+                                  Click();
+                                  Object().SetActive(false);
+                                  if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetActiveLobby(true);
+                              }});
+    for (const Ref<Toggle>& tab : {ToggleEnchant, ToggleCostume, ToggleBoss}) {
+        tab->OnValueChanged.Add({this, [this](bool on) {
+                                     if (!on) return;
+                                     Click();
+                                     ToggleResources();
+                                 }});
+    }
+    ButtonAutoUpgrade->OnClick.Add({this, [this] {
+                                        Click();
+                                        const Ref<UI_CostumeAutoUpgrade> panel =
+                                            Instantiate(ResCostumeAutoUpgrade, UI_Root::Root);
+                                        panel->Init();
+                                        panel->AddRefreshAction({this, [this] { ToggleResources(); }});
+                                    }});
+    ButtonUpgradeSingle->OnClick.Add({this, [this] {
+                                          Click();
+                                          Instantiate(ResCostumeSingleUpgrade, UI_Root::Root)->Init();
+                                      }});
+}
+
+void UI_Warehouse::InitTransText() {
+    TextTransTitle->SetText(OrvikTrans::Str("재료 창고"));
+    TextTransToggleEnchant->SetText(OrvikTrans::Str("강화 재료"));
+    TextTransToggleCostume->SetText(OrvikTrans::Str("코스튬 재료"));
+    TextTransToggleBoss->SetText(OrvikTrans::Str("보스 메달"));
+    TextTransCostumeUpgrade->SetText(OrvikTrans::Str("주문서 합성"));
+    TextTransCostumeAutoUpgrade->SetText(OrvikTrans::Str("자동 합성"));
+}
+
+void UI_Warehouse::OpenWarehouse() {
+    if (!IsToggleInit) return;
+    ToggleEnchant->SetIsOnSilently(true);
+    ToggleResources();
+}
+
+void UI_Warehouse::OpenToggle() {
+    const Ref<JDungeonData> run = JDungeonData::Instance;
+    if (!run || !run->IsBossBattleEliteOpen) return;
+    ToggleCostume->Interactable = true;
+    ToggleBoss->Interactable = true;
+}
+
+void UI_Warehouse::ClearContents() {
+    for (const Ref<UI_IconWarehouse>& slot : listContent)
+        if (slot) Destroy(slot->Object());
+    listContent.clear();
+}
+
+void UI_Warehouse::AddSlot(const std::string& iid, int amount, bool isEnchant) {
+    const Ref<UI_IconWarehouse> slot = Instantiate(ResIcon, Contents);
+    listContent.push_back(slot);
+    slot->Init(iid, amount, isEnchant, true);
+}
+
+void UI_Warehouse::ToggleResources() {
+    ObjUpgradeButtonGroup->SetActive(false);
+    ClearContents();
+    if (ToggleEnchant->IsOn()) {
+        const Ref<JUser> user = JUser::Instance;
+        if (!user) return;
+        for (const auto& [iid, field] : Enchants)
+            if (IsHeld(float((*user).*field))) AddSlot(iid, (*user).*field, true);
+        return;
+    }
+    const bool costume = ToggleCostume->IsOn();
+    std::vector<TableRow> rows;
+    for (const TableRow& row : Tables::Get("costume_materials")) {
+        const bool medal = Tables::GetAsString("costume_materials", row.Key(), "type") == "medal";
+        if (costume == medal) continue;
+        rows.push_back(row);
+        if (costume) ObjUpgradeButtonGroup->SetActive(true);
+    }
+    const auto mid = [](const TableRow& row) { return Tables::GetAsInt("costume_materials", row.Key(), "mid"); };
+    std::stable_sort(rows.begin(), rows.end(), [&](const TableRow& a, const TableRow& b) { return mid(a) < mid(b); });
+    const Ref<CostumeData> costumes = CostumeData::Instance;
+    if (!costumes) return;
+    for (const TableRow& row : rows) {
+        const int id = mid(row);
+        const int* count = costumes->CostumeResources.TryGet(id);
+        if (count && *count > 0) AddSlot(ToText(id), *count, false);
+    }
+}

@@ -1,0 +1,22 @@
+// The options screen's coupon form, which redeems a code.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+class InputField;
+class Text;
+
+class OrvikCoupon : public Component {
+public:
+    Ref<InputField> InputCoupon;
+    Ref<Button> ButtonSend, ButtonClose;
+    Ref<Text> TextTransCoupon, TextTransCouponNumber;
+
+    void Send();
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+};

@@ -1,0 +1,26 @@
+// The options screen's form that writes to customer support.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+class InputField;
+class Text;
+class Toggle;
+
+class OrvikEmail : public Component {
+public:
+    std::string OurMail;
+    Ref<InputField> InputEmail, InputContents;
+    Ref<Toggle> ToggleNotTeenager;
+    Ref<Button> ButtonSend, ButtonClose;
+    Ref<Text> TextTransContact, TextTransSender, TextSend;
+    bool IsCheckToggle = false;
+
+    void Send();
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
+};

@@ -1,0 +1,164 @@
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Dropdown.h"
+#include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/controls/Slider.h"
+#include "game/AccountTest.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/options/UI_GameOption.h"
+#include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/OrvikNotification.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OptionScreenTest : public AccountTest {
+protected:
+    OptionScreenTest() {
+        EnterLobby();
+        RunSeconds(2);
+    }
+
+    static UI_GameOption& Open() {
+        UI_TopBar::Instance->OpenOptionPopup();
+        RunFrames(2);
+        return *UI_Root::Root->Find("options")->GetComponent<UI_GameOption>();
+    }
+    static OptionData& Stored() { return JOption::Instance->Option; }
+    // What the file holds now.
+    static OptionData Reloaded() {
+        const OptionData kept = Stored();
+        JOption::Instance->Load();
+        const OptionData stored = std::exchange(Stored(), kept);
+        return stored;
+    }
+    static bool FileExists() { return std::filesystem::exists(JOption::GetSaveFilePath()); }
+};
+
+TEST_F(OptionScreenTest, OpeningStoresNothing) {
+    Stored().bgm = 0.6f;
+    Stored().effect = 0.35f;
+    std::filesystem::remove(JOption::GetSaveFilePath());
+    UI_GameOption& screen = Open();
+    EXPECT_FLOAT_EQ(screen.SliderBGM->GetValue(), 0.6f);
+    EXPECT_FLOAT_EQ(screen.SliderEffect->GetValue(), 0.35f);
+    EXPECT_EQ(Stored().bgm, 0.6f);
+    EXPECT_EQ(Stored().effect, 0.35f);
+    EXPECT_FALSE(FileExists());
+}
+
+TEST_F(OptionScreenTest, ASliderStoresWhatThePlayerChoseButNeverZero) {
+    UI_GameOption& screen = Open();
+    screen.SliderBGM->SetValue(0.37f);
+    EXPECT_EQ(Reloaded().bgm, 0.37f);
+    screen.SliderBGM->SetValue(0);
+    EXPECT_EQ(Stored().bgm, 0.37f);
+    EXPECT_EQ(Reloaded().bgm, 0.37f);
+    screen.SliderEffect->SetValue(0.8f);
+    EXPECT_EQ(Reloaded().effect, 0.8f);
+}
+
+TEST_F(OptionScreenTest, EveryToggleIsSavedAtOnce) {
+    UI_GameOption& screen = Open();
+    screen.ToggleBGMMute->SetIsOn(true);
+    screen.ToggleEffectMute->SetIsOn(true);
+    screen.ToggleChatShow->SetIsOn(false);
+    screen.ToggleDamageShow->SetIsOn(false);
+    screen.ToggleDamageBoxShow->SetIsOn(true);
+    screen.TransparencyMissileToggleList.at(2)->SetIsOn(true);
+    const OptionData saved = Reloaded();
+    EXPECT_TRUE(saved.bgmMute);
+    EXPECT_TRUE(saved.effectMute);
+    EXPECT_FALSE(saved.ChatShow);
+    EXPECT_FALSE(saved.damageUI);
+    EXPECT_TRUE(saved.damageBox);
+    EXPECT_EQ(saved.TransparencyMissileIdx, 2);
+}
+
+TEST_F(OptionScreenTest, TheMasterSwitchKeepsThePerKindSwitches) {
+    UI_GameOption& screen = Open();
+    std::vector<Ref<Toggle>>& stamina = *screen.NotifyPair(NotifyType::FullStamina);
+    stamina.at(1)->SetIsOn(true); // the OFF side, through the group
+    EXPECT_FALSE(Reloaded().FullStaminaNotify);
+
+    screen.ToggleListAllNotify.at(1)->SetIsOn(true);
+    EXPECT_FALSE(Reloaded().IsNotifyAll);
+    EXPECT_FALSE(OrvikNotification::Instance->isNotifyAll);
+    for (int i = 0; i < NotifyTypeCount; ++i) {
+        if (const auto* pair = screen.NotifyPair(NotifyType(i))) {
+            EXPECT_FALSE(pair->at(0)->IsOn());
+            EXPECT_TRUE(pair->at(1)->IsOn());
+            EXPECT_FALSE(pair->at(0)->Interactable);
+        }
+    }
+    EXPECT_TRUE(Reloaded().GachaNormalNotify);
+
+    screen.ToggleListAllNotify.at(0)->SetIsOn(true);
+    EXPECT_TRUE(Reloaded().IsNotifyAll);
+    EXPECT_FALSE(stamina.at(0)->IsOn());
+    EXPECT_TRUE(screen.NotifyPair(NotifyType::GachaFree)->at(0)->IsOn());
+    for (int i = 0; i < NotifyTypeCount; ++i)
+        if (const auto* pair = screen.NotifyPair(NotifyType(i))) EXPECT_TRUE(pair->at(0)->Interactable);
+    EXPECT_FALSE(OrvikNotification::Instance->isNotify.at(NotifyType::FullStamina));
+    EXPECT_TRUE(OrvikNotification::Instance->isNotify.at(NotifyType::GachaFree));
+}
+
+TEST_F(OptionScreenTest, TheRunningLanguageAsksNothingAndAnotherAsksToRestart) {
+    UI_GameOption& screen = Open();
+    std::filesystem::remove(JOption::GetSaveFilePath());
+    const auto toggle = [&](const std::string& lang) {
+        for (const Ref<Toggle>& each : screen.LangaugeToggleList)
+            if (each->Object().Name == lang) return each;
+        throw std::runtime_error("no toggle " + lang);
+    };
+    toggle(OrvikTrans::Language)->SetIsOn(true);
+    EXPECT_FALSE(FileExists());
+    EXPECT_FALSE(JPopupMgr::Instance->Popups.contains("ask_restart"));
+
+    toggle("ko")->SetIsOn(true);
+    EXPECT_EQ(Reloaded().lang, "ko");
+    EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("ask_restart"));
+    EXPECT_EQ(OrvikTrans::Language, "en");
+}
+
+TEST_F(OptionScreenTest, DeletionWaitsForTheExactNickname) {
+    UI_GameOption& screen = Open();
+    screen.ButtonAccountDelete->OnClick();
+    RunFrames(2);
+    const Ref<JPopup> popup = JPopupMgr::Instance->Popups.at("account_delete");
+    const Ref<InputField> input = popup->Slot(0)->FindInChildren<InputField>(Search::All);
+    EXPECT_FALSE(popup->ButtonYes->Interactable);
+    std::string shouted = JUser::Instance->Nickname;
+    for (char& c : shouted)
+        c = char(std::toupper(c));
+    input->SetText(shouted);
+    EXPECT_FALSE(popup->ButtonYes->Interactable);
+    input->SetText(JUser::Instance->Nickname);
+    EXPECT_TRUE(popup->ButtonYes->Interactable);
+}
+
+TEST_F(OptionScreenTest, TheStoryListHasAPromptAndEveryChapter) {
+    SetTable("tutorial", "idx,t_speech,t_name,side,ani,condition_1,condition_2\n"
+                         "1000,A,x,0,idle,1;0,0\n1001,B,x,0,idle,x,0\n2000,C,x,0,idle,1;1,1\n3000,D,x,0,idle,1;3,2\n");
+    UI_GameOption& screen = Open();
+    EXPECT_EQ(screen.DropdownStory->Options().size(), 4u);
+}
+
+TEST_F(OptionScreenTest, TheBackKeyHidesTheScreen) {
+    UI_GameOption& screen = Open();
+    EXPECT_TRUE(screen.Object().IsActive());
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(screen.Object().IsActive());
+    UI_TopBar::Instance->OpenOptionPopup();
+    RunFrames(1);
+    EXPECT_TRUE(screen.Object().IsActive());
+}
+
+} // namespace
