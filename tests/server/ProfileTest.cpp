@@ -132,3 +132,20 @@ TEST_F(Profile, OnlyOperatorsMaySetAnAccountUp) {
 }
 
 } // namespace
+
+TEST_F(Profile, TheOperatorsNoticeReachesEveryLogin) {
+    EXPECT_EQ(Call("login")["notice"], Value::Object());
+    const Value notice = Json(R"({"start_at": 1718200000000, "end_at": 1718203600000, "cont_ko": "점검",
+                                  "cont_en": "Back soon", "cont_zh_tw": "稍後"})");
+    EXPECT_EQ(Try("zz_add_notice", notice), JNetResult::UnknownError);
+    Arrange("zz_add_notice", notice);
+
+    Session = Host.Accounts().SignInAsGuest();
+    const Value stored = Call("login")["notice"];
+    EXPECT_EQ(stored["end_at"], 1'718'203'600'000);
+    EXPECT_EQ(stored["cont_en"], "Back soon");
+    EXPECT_EQ(stored["cont_zh_tw"], "稍後");
+    EXPECT_EQ(stored["cont_fr"], "");
+    EXPECT_EQ(Call("get_notice", "{}", true)["notice"], stored);
+    EXPECT_EQ(Try("zz_add_notice", R"({"start_at": 5, "end_at": 4})", true), JNetResult::UnknownError);
+}

@@ -10,6 +10,7 @@
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"
+#include "game/battle/flow/GameMgr.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 
@@ -88,7 +89,8 @@ void JMaintenanceData::CheckMaintenance() const {
                                                        : "서비스 점검 중입니다. 안전한 이용을 위해 앱을 종료해주세요.");
     JSimpleMessage::Instance->RepeatToastMessageAddOpt(
         Format("{0}\n{1:yyyy-MM-dd HH:mm} ~ {2:yyyy-MM-dd HH:mm}", warning, StartAt, EndAt),
-        Scenes::CurrentName() == "Game3" ? BattleToastHeight : ToastHeight, ToastSeconds, ToastPeriod, true);
+        GameMgr::Instance && Scenes::CurrentName() == "Game3" ? BattleToastHeight : ToastHeight, ToastSeconds,
+        ToastPeriod, true);
 }
 
 void JMaintenanceData::CheckVer() {

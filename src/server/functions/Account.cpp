@@ -6,6 +6,7 @@
 #include "server/storage/Database.h"
 #include "server/world/LimitedEvents.h"
 #include "server/world/SeasonPass.h"
+#include "server/world/ServiceNotice.h"
 #include "server/world/Standings.h"
 
 namespace Server {
@@ -47,6 +48,7 @@ PLAYER_FUNCTION(login) {
         {"key", call.SaveKey},
         {"now", call.Now},
         {"tomorrow", KoreaTime::ToKoreaFrame(KoreaTime::NextDay(call.Now))},
+        {"notice", ServiceNotice::Load(call)},
         {"ver", Versions(call)},
         {"equipments", Inventory::AllItems(player)},
         {"pets", Inventory::AllPets(player)},

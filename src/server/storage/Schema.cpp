@@ -71,6 +71,12 @@ constexpr Sql Steps[] = {
     );
     CREATE INDEX scores_by_rank ON scores (board, season, score DESC);
     )",
+    R"(
+    CREATE TABLE service (
+        name TEXT PRIMARY KEY,
+        record TEXT NOT NULL
+    );
+    )",
 };
 
 } // namespace
