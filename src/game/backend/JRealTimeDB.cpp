@@ -37,7 +37,7 @@ void JRealTimeDB::OnStart() {
 }
 
 void JRealTimeDB::OnUpdate() {
-    if (!parkedSnapshot.IsNull()) Apply(std::exchange(parkedSnapshot, Value()));
+    if (!Result.IsNull()) Apply();
 }
 
 bool JRealTimeDB::HasPassed(int64_t instant) {
@@ -65,12 +65,16 @@ void JRealTimeDB::Write(int64_t JRealTimeDB::* openAt) {
 void JRealTimeDB::GetDatas() {
     JLog::Simple("JUser.Instance.Adid = {0}", JUser::Instance->Adid);
     const auto park = [this](const DatabaseSnapshot& snapshot) {
-        if (snapshot.Error.empty()) parkedSnapshot = snapshot.Children;
+        if (snapshot.Error.empty()) Result = snapshot.Children;
     };
     Database().Get(JUser::Instance->Adid, Action<const DatabaseSnapshot&>{this, park});
 }
 
-void JRealTimeDB::Apply(const Value& snapshot) {
+void JRealTimeDB::Apply() {
+    ApplySnapshot(std::exchange(Result, Value()));
+}
+
+void JRealTimeDB::ApplySnapshot(const Value& snapshot) {
     for (const Chest& chest : Chests)
         Raise(this->*chest.OpenAt, TryParseInt64(ToText(snapshot[chest.Key])).value_or(0));
 }
@@ -83,7 +87,7 @@ void JRealTimeDB::Save() const {
 }
 
 void JRealTimeDB::Load() {
-    Apply(Common::JData::TryLoadJsonFile<RealtimeInfo>(GetSaveFilePath(), true, true));
+    ApplySnapshot(Common::JData::TryLoadJsonFile<RealtimeInfo>(GetSaveFilePath(), true, true));
 }
 
 std::string JRealTimeDB::GetSaveFilePath() {

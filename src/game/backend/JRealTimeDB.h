@@ -48,8 +48,15 @@ public:
     void ApplyNormalPetOpenAt(int64_t openAt) { Raise(GachaNormalPetOpenAt, openAt); }
     void ApplySpecialPetOpenAt(int64_t openAt) { Raise(GachaSpecialPetOpenAt, openAt); }
 
+    // The last read of this device's node, until a frame applies it.
+    Value Result;
+
+    // Loading happens when the object starts.
+    void Init() {}
     // Starts reading this device's node of the database; a later frame applies it.
     void GetDatas();
+    // Raises the instants to those of the parked read, and lets it go.
+    void Apply();
 
     void Save() const;
     void Load();
@@ -63,7 +70,5 @@ private:
     static void Raise(int64_t& openAt, int64_t other);
     static RealtimeDatabase& Database();
     void Write(int64_t JRealTimeDB::* openAt);
-    void Apply(const Value& snapshot);
-
-    Value parkedSnapshot;
+    void ApplySnapshot(const Value& snapshot);
 };

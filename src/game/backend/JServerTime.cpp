@@ -33,21 +33,21 @@ DateTime OnKoreaClock(int64_t instant, DateTimeKind kind = DateTimeKind::Utc) {
 
 void JServerTime::OnCreate() {
     SingletonAllTime::OnCreate();
-    syncedAt = Clock::NowMs();
+    _now = Clock::NowMs();
 }
 
 void JServerTime::OnUpdate() {
-    secondsSinceSync += Time::UnscaledDelta;
+    _now_delta += Time::UnscaledDelta;
 }
 
 void JServerTime::Init(int64_t serverNow) {
     GmtOffset = RoundToInt(static_cast<float>((Clock::Now() - DateTime::FromUnixMs(serverNow)).TotalHours()));
-    syncedAt = serverNow;
-    secondsSinceSync = 0;
+    _now = serverNow;
+    _now_delta = 0;
 }
 
 int64_t JServerTime::Now() const {
-    return TruncateToInt64(static_cast<double>(syncedAt) + secondsSinceSync * 1000);
+    return TruncateToInt64(static_cast<double>(_now) + _now_delta * 1000);
 }
 
 DateTime JServerTime::NowDateTime() const {

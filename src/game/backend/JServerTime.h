@@ -80,6 +80,7 @@ private:
 
     int64_t SeasonMonday(int hour) const;
 
-    int64_t syncedAt = 0;
-    double secondsSinceSync = 0;
+    // The server's instant at the last synchronisation, and the real seconds since.
+    int64_t _now = 0;
+    double _now_delta = 0;
 };

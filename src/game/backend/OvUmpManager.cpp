@@ -19,7 +19,7 @@ void OvUmpManager::ShowPrivacyOptionsTest(const Action<bool>& callback, bool res
 }
 
 void OvUmpManager::Request(const ConsentRequest& request, const Action<bool>& callback) {
-    pendingCallback = callback;
+    mCallback = callback;
     Services::Consent().Update(request,
                                ConsentAction{this, [this](const std::string& error) { OnConsentInfoUpdated(error); }});
 }
@@ -42,7 +42,7 @@ void OvUmpManager::ShowRequiredForm() {
 
 void OvUmpManager::Answer(bool canRequestAds) {
     HasConsent = canRequestAds;
-    pendingCallback(canRequestAds);
+    mCallback(canRequestAds);
 }
 
 void OvUmpManager::Show(const Action<>& callback) {

@@ -21,12 +21,14 @@ public:
     void ShowPrivacyOptionsTest(const Action<bool>& callback, bool reset = false, const std::string& diviceID = "");
     // Shows the form again.
     void Show(const Action<>& callback = {});
+    // The answer to the last update request; an empty error is none.
+    void OnConsentInfoUpdated(const std::string& consentError);
 
 private:
     void Request(const ConsentRequest& request, const Action<bool>& callback);
-    void OnConsentInfoUpdated(const std::string& consentError);
     void ShowRequiredForm();
     void Answer(bool canRequestAds);
 
-    Action<bool> pendingCallback;
+    // The caller of the last update request.
+    Action<bool> mCallback;
 };
