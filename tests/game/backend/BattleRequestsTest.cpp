@@ -9,6 +9,8 @@
 #include "game/battle/modes/ModesTest.h"
 #include "game/framework/data/JData.h"
 
+#include <gmock/gmock.h>
+
 using namespace Common::JNet;
 using enum LimitedEvent;
 
@@ -98,6 +100,16 @@ TEST_F(BattleRequestsTest, ReportsANode) {
     FinishGame(2, 0, 1, 2, 300, 12, {}, {});
     EXPECT_TRUE(Request.Has("nodes"));
     EXPECT_EQ(Request["equipment_first_clear"][0]["grade"].AsInt(), 3);
+    EXPECT_THAT(Request.Keys(),
+                testing::ElementsAre("clear", "is_giveup", "sid", "wave", "gold", "sstone", "mps", "stone_1", "stone_2",
+                                     "stone_3", "stone_4", "stone_5", "mts", "el", "uexp", "hid", "is_bonus_stage",
+                                     "stype", "lpat", "used_equipments", "gold_multi", "is_subscribing", "equipments",
+                                     "dropped_equipments", "dropped_pets", "selected", "cleared", "chapter", "diff",
+                                     "hp", "lv", "exp", "ss", "rc", "pr", "rs", "uex", "uex2", "dmc", "skill",
+                                     "lskill", "lboss", "leboss", "enwavei", "eewavei", "nodes", "used_cash",
+                                     "used_gold", "score", "mcnt", "bcnt", "gsps", "gss", "ues",
+                                     "equipment_first_clear", "efs", "evs", "limited_events", "chapter_bonus_state",
+                                     "skey"));
 }
 
 TEST_F(BattleRequestsTest, WithoutTheMapScreenLootIsBankedOnceAndReportedAtTheEnd) {
@@ -125,6 +137,16 @@ TEST_F(BattleRequestsTest, WithoutTheMapScreenLootIsBankedOnceAndReportedAtTheEn
                    R"({"gold": 140, "uexp": 10, "dropped_equipments": [40103, 40105], "evs": [0, 0, 4]})"_json);
         EXPECT_EQ(Request["equipments"].Size(), 2);
     }
+    EXPECT_THAT(Request.Keys(),
+                testing::ElementsAre("skip_stage", "clear", "is_giveup", "sid", "wave", "hid", "is_bonus_stage",
+                                     "stype", "used_equipments", "gold_multi", "is_subscribing", "selected",
+                                     "cleared", "chapter", "diff", "hp", "lv", "exp", "ss", "rc", "pr", "rs", "uex",
+                                     "uex2", "dmc", "skill", "lskill", "lboss", "leboss", "enwavei", "eewavei",
+                                     "nodes", "used_cash", "used_gold", "score", "mcnt", "bcnt", "gsps", "gss", "ues",
+                                     "dtype", "equipment_first_clear", "gold", "sstone", "mps", "stone_1", "stone_2",
+                                     "stone_3", "stone_4", "stone_5", "mts", "el", "uexp", "equipments",
+                                     "dropped_equipments", "dropped_pets", "efs", "evs", "limited_events",
+                                     "chapter_bonus_state", "skey"));
 }
 
 TEST_F(BattleRequestsTest, ReportsTheEndlessModes) {

@@ -42,7 +42,9 @@ float AppVersion() {
     return ParseFloat(Application::Version()) * 10000;
 }
 
+// Before the purchases are known neither subscription counts.
 int SubscriptionCount() {
+    if (!JPurchase::Instance) return 0;
     return int(JPurchase::Instance->IsSubscribing) + int(JPurchase::Instance->IsSubscribingPremium);
 }
 

@@ -33,28 +33,31 @@ void AddNodeKind(const Value& request, int idx) {
     if (const Shared<DungeonNode> node = Run().FindNode(idx)) request.Add("dtype", NodeKindCode(node->type));
 }
 
-// What both forms of the finish have in common: all but the loot.
-Value NodeResult(int isClear, int isGiveup, int sid, int wave, int firstClearGrade) {
+void AddStageResult(const Value& request, int isClear, int isGiveup, int sid, int wave) {
+    AddAll(request, {{"clear", isClear}, {"is_giveup", isGiveup}, {"sid", sid}, {"wave", wave}});
+}
+
+void AddStageKind(const Value& request) {
     const JDungeonData& run = Run();
-    const Value request = Value::Object({
-        {"clear", isClear},
-        {"is_giveup", isGiveup},
-        {"sid", sid},
-        {"wave", wave},
-        {"is_bonus_stage", int(run.IsBonusStage() || run.IsEventStage())},
-        {"stype", EnumName(run.CurDungeonType)},
-        {"gold_multi", Tables::GetGoldMulti(run.CurChapter(), run.OrgDiff)},
-        {"used_cash", run.UsedCash},
-        {"used_gold", run.UsedGold},
-        {"score", run.GetGameScore()},
-        {"chapter_bonus_state", run.GetStateTenNumber(isClear)},
-    });
-    AddHeroSummary(request, GearForm::Worn);
+    request.Add("is_bonus_stage", int(run.IsBonusStage() || run.IsEventStage()));
+    request.Add("stype", EnumName(run.CurDungeonType));
+}
+
+void AddGoldMulti(const Value& request) {
+    request.Add("gold_multi", Tables::GetGoldMulti(Run().CurChapter(), Run().OrgDiff));
+}
+
+// The run's record, what was spent and scored, and the quest counters.
+void AddRunState(const Value& request, int isClear) {
+    const JDungeonData& run = Run();
     run.ToCloudData(request, isClear != NodeCleared);
+    AddAll(request, {{"used_cash", run.UsedCash}, {"used_gold", run.UsedGold}, {"score", run.GetGameScore()}});
     AddQuestCounters(request, run);
+}
+
+void AddFirstClearItem(const Value& request, int isClear, int grade) {
     if (isClear == ChapterCleared)
-        request.Add("equipment_first_clear", Value::Array({ItemToParam(*Gacha::GachaSpecial(false, firstClearGrade))}));
-    return request;
+        request.Add("equipment_first_clear", Value::Array({ItemToParam(*Gacha::GachaSpecial(false, grade))}));
 }
 
 // The loot of the node being played.
@@ -87,17 +90,19 @@ DropData NodeLoot(int gold, int exp) {
     };
 }
 
-void AddGoods(const Value& to, const DropData& loot) {
+void AddCurrencies(const Value& to, const DropData& loot) {
     AddAll(to, {{"gold", loot.gold}, {"sstone", loot.skillStone}, {"mps", loot.magicPowerStone}});
     AddNumbered(to, "stone_",
                 {loot.magicStone_1, loot.magicStone_2, loot.magicStone_3, loot.magicStone_4, loot.magicStone_5});
     AddAll(to, {{"mts", loot.mythicStone}, {"el", loot.elixir}, {"uexp", loot.exp}});
+}
+
+void AddLootLists(const Value& to, const DropData& loot) {
     AddAll(to, {{"equipments", loot.items}, {"dropped_equipments", loot.droppedEquipmentsEids}});
     to.Add("dropped_pets", loot.Pets);
 }
 
-void SetFinishDropData(const Value& request, const DropData& loot) {
-    AddGoods(request, loot);
+void AddStageEvents(const Value& request, const DropData& loot) {
     EventPayload()
         .AddPetPieces(Count(loot.Pets))
         .AddTokens(loot.Event_ball, loot.Event_petpaper)
@@ -108,15 +113,25 @@ void SetFinishDropData(const Value& request, const DropData& loot) {
         .WriteTo(request);
 }
 
+// The bank, or nothing at all for a node that is cleared but not the last; an event that runs is listed either way.
+void SetFinishDropData(const Value& request, bool IsEmptyData) {
+    const DropData& sent = IsEmptyData ? DropData() : Run().DropData;
+    AddCurrencies(request, sent);
+    AddLootLists(request, sent);
+    AddStageEvents(request, sent);
+}
+
 // A failed finish is built and sent again, and must not bank the node a second time.
 void BankOnce(const DropData& loot) {
     if (Run().IsAddDropData) return;
-    const Value entries =
-        Value::Object({{"dropGball", loot.Event_ball}, {"ohMyPet", loot.Event_petpaper}, {"bingo", loot.Event_bingo}});
+    const Value entries = Value::Object();
+    AddCurrencies(entries, loot);
+    AddAll(entries, {{"dropped_equipments", loot.droppedEquipmentsEids}, {"equipments", loot.items}});
+    AddAll(entries, {{"dropped_pets", loot.Pets}, {"dropGball", loot.Event_ball}, {"ohMyPet", loot.Event_petpaper}});
     AddNumbered(entries, "xmasDrop_", {loot.Event_ornament_ball, loot.Event_ornament_sock, loot.Event_ornament_star});
     AddNumbered(entries, "jewel_",
                 {loot.Event_ornament_sapphire, loot.Event_ornament_emerald, loot.Event_ornament_ruby});
-    AddGoods(entries, loot);
+    entries.Add("bingo", loot.Event_bingo);
 
     for (const auto& [key, value] : entries.Members())
         Run().AddDropData(key, value);
@@ -148,20 +163,42 @@ void StartGame(int energy, int selected, const ReplyCallback& callback, const Er
 
 void FinishGame(int isClear, int isGiveup, int sid, int wave, int gold, int exp, const ReplyCallback& callback,
                 const ErrorCallback& errorCallback) {
-    const Value request = NodeResult(isClear, isGiveup, sid, wave, FirstClearGrade);
     const JUser& user = *JUser::Instance;
+    const DropData loot = NodeLoot(gold, exp);
+    const Value request = Value::Object();
+    AddStageResult(request, isClear, isGiveup, sid, wave);
+    AddCurrencies(request, loot);
+    request.Add("hid", JUser::MainHeroId);
+    AddStageKind(request);
     request.Add("lpat", user.IsBuyLegendary ? user.AvailableLegendaryPurchase : 0);
-    SetFinishDropData(request, NodeLoot(gold, exp));
+    request.Add("used_equipments", JEquipmentData::Instance->FindEquippedEidsWithFormat());
+    AddGoldMulti(request);
+    request.Add("is_subscribing", SubscriptionCount());
+    AddLootLists(request, loot);
+    AddRunState(request, isClear);
+    AddFirstClearItem(request, isClear, FirstClearGrade);
+    AddStageEvents(request, loot);
+    request.Add("chapter_bonus_state", Run().GetStateTenNumber(isClear));
     Send("finish_game", request, callback, errorCallback);
 }
 
+// Each cleared node's loot is banked and reported as nothing; the end of the run reports the bank.
 void FinishGameForSkipStage(int isClear, int isGiveup, int sid, int wave, int gold, int exp,
                             const ReplyCallback& callback, const ErrorCallback& errorCallback) {
-    const Value request = NodeResult(isClear, isGiveup, sid, wave, AnyGrade);
-    request.Add("skip_stage", int(JGamePlay::SkipsStageSelect()));
+    const Value request = Value::Object({{"skip_stage", int(JGamePlay::SkipsStageSelect())}});
+    AddStageResult(request, isClear, isGiveup, sid, wave);
+    request.Add("hid", JUser::MainHeroId);
+    AddStageKind(request);
+    request.Add("used_equipments", JEquipmentData::Instance->FindEquippedEidsWithFormat());
+    AddGoldMulti(request);
+    request.Add("is_subscribing", SubscriptionCount());
+    AddRunState(request, isClear);
     AddNodeKind(request, Run().Selected);
+    AddFirstClearItem(request, isClear, AnyGrade);
+
     if (isClear == NodeCleared || isClear == ChapterCleared) BankOnce(NodeLoot(gold, exp));
-    SetFinishDropData(request, isClear == NodeCleared ? DropData() : Run().DropData);
+    SetFinishDropData(request, isClear == NodeCleared);
+    request.Add("chapter_bonus_state", Run().GetStateTenNumber(isClear));
     Send("finish_game", request, callback, errorCallback);
 }
 
@@ -172,13 +209,13 @@ void GameFinishBonus(const FinishBonus& bonus, const ReplyCallback& callback, co
         {"sstone", bonus.ss},
         {"mps", bonus.mps},
         {"mts", bonus.mts},
-        {"gball", bonus.gball},
-        {"pet_paper", bonus.petpaper},
-        {"pass_ad", bonus.passAd},
-        {"el", bonus.elixir},
-        {"bingo", bonus.bingo},
     });
     AddNumbered(request, "stone_", {bonus.ms_1, bonus.ms_2, bonus.ms_3, bonus.ms_4, bonus.ms_5});
+    AddAll(request, {{"gball", bonus.gball},
+                     {"pet_paper", bonus.petpaper},
+                     {"pass_ad", bonus.passAd},
+                     {"el", bonus.elixir},
+                     {"bingo", bonus.bingo}});
     Send("finish_game_bonus", request, callback, errorCallback);
 }
 
