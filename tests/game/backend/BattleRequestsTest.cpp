@@ -233,3 +233,75 @@ TEST_F(BattleRequestsTest, DescribesItemsThatAreOwnedOrNot) {
     EXPECT_EQ(GetItemPosNums({"sword", "lost", "ring"}), (Numbers{2, 0, 4}));
     EXPECT_EQ(GetItemRareGrade("lost"), 1);
 }
+
+// The keys of each form in the order in which it lists them; the envelope follows.
+TEST_F(BattleRequestsTest, EveryModeSendsItsKeysInTheOrderOfItsForm) {
+    using testing::ElementsAre, testing::ElementsAreArray;
+    const std::vector<std::string> hero = {"hp", "maxhp", "fireperiod", "fireperiodmulti", "def", "cri", "cridamage"};
+    const std::vector<std::string> quests = {"mcnt", "bcnt", "gsps", "gss", "ues"};
+    const std::vector<std::string> events = {"efs", "evs", "limited_events", "skey"};
+    const auto keys = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const std::vector<std::string>& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+
+    Modes().StartInfinite();
+    FinishInfiniteGame({}, {}, {});
+    EXPECT_THAT(Request.Keys(),
+                ElementsAreArray(keys({{"wave", "gold", "sstone", "mps", "mts", "record", "stone_1", "stone_2",
+                                        "stone_3", "stone_4", "stone_5", "el"},
+                                       hero,
+                                       {"is_proceed", "appver", "is_arcade", "uexp", "skill", "hid", "used_equipments",
+                                        "gold_multi", "is_subscribing", "pow", "day", "is_event", "equipments",
+                                        "dropped_equipments", "dropped_pets"},
+                                       quests, events})));
+
+    StartAbyss(10, {}, {});
+    EXPECT_THAT(Request.Keys(), ElementsAreArray(keys({{"energy", "use_energy"}, events})));
+    FinishAbyss(5000, 0, 0, 1, 100, 10, 1, {}, {});
+    EXPECT_THAT(Request.Keys(),
+                ElementsAreArray(keys({{"clear", "stage", "gold", "record", "sstone", "st_1", "st_2", "st_3", "st_4",
+                                        "st_5", "mps", "mts", "power", "uexp", "skill", "used_equipments",
+                                        "dropped_results", "dropped_pets", "is_subscribing", "hid"},
+                                       quests, events})));
+
+    StartBossBattle(10, 0, {}, {});
+    EXPECT_THAT(Request.Keys(), ElementsAre("uid", "efs", "evs", "limited_events", "mode", "skey"));
+    FinishBossBattle({}, {}, {}, {});
+    EXPECT_THAT(Request.Keys(),
+                ElementsAreArray(keys({{"uid", "record", "damage", "kill_count", "kill_counts", "mode", "boss_ids",
+                                        "reward_boss_id", "gold", "sstone", "stone_1", "stone_2", "stone_3", "stone_4",
+                                        "stone_5", "mc_1", "mc_2", "mc_3", "mc_4", "mc_5", "mps", "gold_multi",
+                                        "exp_multi"},
+                                       hero,
+                                       {"drop_bwp", "skill", "hid", "used_equipments", "is_subscribing", "power",
+                                        "is_double_reward", "equipments", "dropped_equipments", "dropped_pets",
+                                        "dropped_resources"},
+                                       quests,
+                                       {"efs", "evs", "limited_events", "is_dangerous", "skey"}})));
+    FinishWorldBoss({}, 1, 0, {}, {});
+    EXPECT_THAT(Request.Keys(),
+                ElementsAreArray(keys({{"uid", "record", "damage", "boss_lv", "boss_hp", "gold", "gold_multi",
+                                        "exp_multi"},
+                                       hero,
+                                       {"is_hottime_event", "used_ops", "appver", "mode", "skill", "hid",
+                                        "used_equipments", "is_subscribing", "power"},
+                                       quests, events})));
+    FinishMiracleEventBoss("miracle_dungeon", {}, 1, {}, {});
+    EXPECT_THAT(Request.Keys(),
+                ElementsAreArray(keys({{"uid", "event_name", "record", "damage", "boss_lv", "gold", "gold_multi",
+                                        "exp_multi", "appver", "power", "skill", "hid", "used_equipments",
+                                        "is_subscribing"},
+                                       hero, quests, events})));
+
+    FinishDimension({}, {}, {});
+    EXPECT_THAT(Request.Keys(),
+                ElementsAreArray(keys({{"score", "record", "gold", "gold_multi", "uexp", "exp_multi", "mps", "stone_1",
+                                        "stone_2", "stone_3", "stone_4", "stone_5", "sstone", "appver", "equipments",
+                                        "dropped_equipments", "dropped_pets", "dropped_resources", "skill", "hid",
+                                        "used_equipments", "is_subscribing", "pow"},
+                                       hero,
+                                       {"mcnt", "gsps", "gss", "ues"}, events})));
+}

@@ -21,8 +21,11 @@ Shared<EquipData> DrawClearItem(const AbyssChestReward& reward) {
 } // namespace
 
 void StartAbyss(int energy, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
-    const Value request = Value::Object({{"energy", energy}, {"use_energy", int(JUser::Instance->AbyssStamina < 1)}});
-    SendStart("abyss_start", request, EventPayload().AddEnergy(energy), callback, errorCallback);
+    const Value request = Value::Object({{"energy", energy}});
+    AddChangedLoadout(request);
+    request.Add("use_energy", int(JUser::Instance->AbyssStamina < 1));
+    EventPayload().AddEnergy(energy).WriteTo(request);
+    SendStart("abyss_start", request, callback, errorCallback);
 }
 
 // The record keeps only as many drops as a battle would; the request carries all.
@@ -63,19 +66,19 @@ void FinishAbyss(int64_t record, int isClear, int first, int stage, int power, i
     const Value request = Value::Object({
         {"clear", isClear},
         {"stage", stage},
-        {"record", record},
         {"gold", gold},
+        {"record", record},
         {"sstone", run.SkillStone},
-        {"mps", run.MagicPowerStone},
-        {"mts", run.MythicStone},
-        {"power", power},
-        {"uexp", exp},
-        {"dropped_results", DroppedItemParams(run)},
-        {"dropped_pets", DroppedPetIds(run)},
     });
     AddNumbered(request, "st_",
                 {run.MagicStone_1, run.MagicStone_2, run.MagicStone_3, run.MagicStone_4, run.MagicStone_5});
-    AddRunSummary(request, GearForm::Worn);
+    AddAll(request, {{"mps", run.MagicPowerStone}, {"mts", run.MythicStone}, {"power", power}, {"uexp", exp}});
+    AddSkills(request);
+    AddUsedEquipments(request, GearForm::Worn);
+    AddAll(request, {{"dropped_results", DroppedItemParams(run)},
+                     {"dropped_pets", DroppedPetIds(run)},
+                     {"is_subscribing", SubscriptionCount()},
+                     {"hid", JUser::MainHeroId}});
     AddQuestCounters(request, run);
     if (const Shared<EquipData> item = isClear == 1 ? DrawClearItem(run.GetCurrentStageRewardID(first == 1)) : nullptr)
         request.Add("equipments", Value::Array({ItemToParam(*item)}));

@@ -15,8 +15,6 @@
 
 namespace Common::JNet {
 
-namespace {
-
 void AddChangedLoadout(const Value& request) {
     if (const auto items = JEquipmentData::Instance->GetChangedEquippedList(JUser::MainHeroId, false))
         AddAll(request, {{"equipped_hid", JUser::MainHeroId}, {"equipped", *items}});
@@ -24,8 +22,6 @@ void AddChangedLoadout(const Value& request) {
     if (const auto costumes = CostumeData::Instance->GetChangedEquippedList(JUser::MainHeroId, false))
         request.Add("costumes", *costumes);
 }
-
-} // namespace
 
 void AddAll(const Value& request, std::initializer_list<Value::Member> members) {
     for (const auto& [key, value] : members)
@@ -48,10 +44,8 @@ int SubscriptionCount() {
     return int(JPurchase::Instance->IsSubscribing) + int(JPurchase::Instance->IsSubscribingPremium);
 }
 
-void SendStart(const std::string& function, const Value& request, const EventPayload& events,
-               const ReplyCallback& callback, const ErrorCallback& errorCallback) {
-    AddChangedLoadout(request);
-    events.WriteTo(request);
+void SendStart(const std::string& function, const Value& request, const ReplyCallback& callback,
+               const ErrorCallback& errorCallback) {
     const auto onStarted = [callback](const Value& reply) {
         PetData::Instance->RemoveEquipmentChangedStateFile();
         CostumeData::Instance->RemoveEquipmentChangedStateFile();
@@ -103,17 +97,21 @@ void AddQuestCounters(const Value& request, const BattleData& record) {
     request.Add("ues", record.QuestUseExtraSkill);
 }
 
-void AddHeroSummary(const Value& request, GearForm form) {
+void AddUsedEquipments(const Value& request, GearForm form) {
     const JEquipmentData& gear = *JEquipmentData::Instance;
-    request.Add("hid", JUser::MainHeroId);
     request.Add("used_equipments", form == GearForm::FixedSlots ? gear.FindEquippedEidsWithFormatForInfinite()
                                                                 : gear.FindEquippedEidsWithFormat());
-    request.Add("is_subscribing", SubscriptionCount());
+}
+
+void AddSkills(const Value& request) {
+    request.Add("skill", Skills::Instance ? Value(Skills::Instance->skills) : Value::Array());
 }
 
 void AddRunSummary(const Value& request, GearForm form) {
-    request.Add("skill", Skills::Instance ? Value(Skills::Instance->skills) : Value::Array());
-    AddHeroSummary(request, form);
+    AddSkills(request);
+    request.Add("hid", JUser::MainHeroId);
+    AddUsedEquipments(request, form);
+    request.Add("is_subscribing", SubscriptionCount());
 }
 
 void AddHeroSnapshot(const Value& request, const HeroSnapshot& hero) {

@@ -17,10 +17,12 @@ float AppVersion();
 // 0, 1 or 2.
 int SubscriptionCount();
 
-// Adds what the player has put on since the last battle, then the events, and sends the request. The change files of
-// the pets and costumes are deleted once the server has them; that of the equipment is the caller's to delete.
-void SendStart(const std::string& function, const Value& request, const EventPayload& events,
-               const ReplyCallback& callback, const ErrorCallback& errorCallback);
+// What the player has put on since the last battle, read from the change files.
+void AddChangedLoadout(const Value& request);
+// Sends a start that carries the changed loadout. The change files of the pets and costumes are deleted once the server
+// has them; that of the equipment is the caller's to delete.
+void SendStart(const std::string& function, const Value& request, const ReplyCallback& callback,
+               const ErrorCallback& errorCallback);
 
 // The run's drops: items in full, items by kind, pet pieces by pet.
 Value DroppedItemParams(const BattleData& record);
@@ -34,9 +36,10 @@ void AddQuestCounters(const Value& request, const BattleData& record);
 
 // Ranked modes list the gear in fixed places, costumes included.
 enum class GearForm { Worn, FixedSlots };
-// The hero, the gear and the subscriptions.
-void AddHeroSummary(const Value& request, GearForm form);
-// That, and the skills of the battle.
+void AddUsedEquipments(const Value& request, GearForm form);
+// The skills taken in the battle.
+void AddSkills(const Value& request);
+// The skills, the hero, the gear and the subscriptions.
 void AddRunSummary(const Value& request, GearForm form);
 // All but the power, whose key differs from mode to mode.
 void AddHeroSnapshot(const Value& request, const HeroSnapshot& hero);

@@ -20,55 +20,65 @@ Value SignedRequest(std::initializer_list<Value::Member> members) {
     return request;
 }
 
-Value FightReport(const BossFightResult& result, GearForm form) {
-    const Value request = SignedRequest(
-        {{"record", result.record}, {"damage", result.damage}, {"gold", result.gold}, {"power", result.hero.pow}});
+// The gold and the multipliers that open the report of every boss fight.
+void AddGold(const Value& request, const BossFightResult& result) {
+    request.Add("gold", result.gold);
     AddMultipliers(request, result.multipliers);
-    AddHeroSnapshot(request, result.hero);
-    AddRunSummary(request, form);
-    AddQuestCounters(request, Fight());
-    return request;
 }
 
 void AddMaterials(const Value& request, const BossBattleLoot& loot, int times) {
-    AddAll(request, {{"sstone", loot.ss * times}, {"mps", loot.mps * times}});
+    request.Add("sstone", loot.ss * times);
     AddNumbered(request, "stone_",
                 {loot.ms_1 * times, loot.ms_2 * times, loot.ms_3 * times, loot.ms_4 * times, loot.ms_5 * times});
     AddNumbered(request, "mc_",
                 {loot.mc_1 * times, loot.mc_2 * times, loot.mc_3 * times, loot.mc_4 * times, loot.mc_5 * times});
-    request.Add("dropped_resources", DroppedResources(Fight(), times));
+    request.Add("mps", loot.mps * times);
 }
 
 } // namespace
 
 void StartBossBattle(int energy, int mode, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    const Value request = SignedRequest({});
+    AddChangedLoadout(request);
     EventPayload events;
     if (mode == int(BossMode::elite)) events.AddEnergy(energy);
-    events.Add(LimitedEvent::start_fight_boss, 1);
-    SendStart("boss_start", SignedRequest({{"mode", mode}}), events, callback, errorCallback);
+    events.Add(LimitedEvent::start_fight_boss, 1).WriteTo(request);
+    request.Add("mode", mode);
+    SendStart("boss_start", request, callback, errorCallback);
 }
 
+// Against a seasonal boss all but the gold, the items and the counters count twice.
 void FinishBossBattle(const BossFightResult& result, const BossBattleLoot& loot, const ReplyCallback& callback,
                       const ErrorCallback& errorCallback) {
     const BossBattleData& fight = Fight();
     const bool isSeasonal = !fight.EventBossId.empty();
-    const Value request = FightReport(result, GearForm::Worn);
-    request.Add("mode", int(fight.CurBossMode));
-    request.Add("boss_ids", fight.RealBossIds);
-    request.Add("reward_boss_id", isSeasonal ? fight.ReplaceBossIds : "0");
-    request.Add("kill_count", loot.killCount);
-    request.Add("kill_counts", loot.killCounts);
+    const int times = isSeasonal ? 2 : 1;
+    const Value request = SignedRequest({
+        {"record", result.record},
+        {"damage", result.damage},
+        {"kill_count", loot.killCount},
+        {"kill_counts", loot.killCounts},
+        {"mode", int(fight.CurBossMode)},
+        {"boss_ids", fight.RealBossIds},
+        {"reward_boss_id", isSeasonal ? fight.ReplaceBossIds : "0"},
+        {"gold", result.gold},
+    });
+    AddMaterials(request, loot, times);
+    AddMultipliers(request, result.multipliers);
+    AddHeroSnapshot(request, result.hero);
     request.Add("drop_bwp", loot.boss_coin);
-    request.Add("is_double_reward", int(isSeasonal));
-    request.Add("is_dangerous", int(fight.IsWarningArea));
-    if (LimitedEventData::IsRunning(LimitedEvent::fight_boss)) request.Add("is_boss", 1);
-    AddMaterials(request, loot, isSeasonal ? 2 : 1);
+    AddRunSummary(request, GearForm::Worn);
+    AddAll(request, {{"power", result.hero.pow}, {"is_double_reward", int(isSeasonal)}});
     AddDropLists(request, fight);
+    request.Add("dropped_resources", DroppedResources(fight, times));
+    AddQuestCounters(request, fight);
+    if (LimitedEventData::IsRunning(LimitedEvent::fight_boss)) request.Add("is_boss", 1);
 
     EventPayload events;
     events.AddTokens(fight.EventBall, fight.EventPetPaper);
     if (isSeasonal) events.AddSeasonalBattle();
     events.Add(LimitedEvent::bingo_dungeon, fight.EventBingoCoin).WriteTo(request);
+    request.Add("is_dangerous", int(fight.IsWarningArea));
     Send("boss_finish", request, callback, errorCallback);
 }
 
@@ -81,19 +91,28 @@ bool IsRewardableEventPetPaper(int64_t record) {
 }
 
 void StartWorldBoss(const ReplyCallback& callback, const ErrorCallback& errorCallback) {
-    SendStart("boss_world_start", SignedRequest({{"appver", AppVersion()}}), {}, callback, errorCallback);
+    const Value request = SignedRequest({{"appver", AppVersion()}});
+    AddChangedLoadout(request);
+    EventPayload().WriteTo(request);
+    SendStart("boss_world_start", request, callback, errorCallback);
 }
 
 void FinishWorldBoss(const BossFightResult& result, int bosslv, int64_t remain_bosshp, const ReplyCallback& callback,
                      const ErrorCallback& errorCallback) {
     const BossBattleData& fight = Fight();
-    const Value request = FightReport(result, GearForm::FixedSlots);
-    request.Add("mode", fight.WorldAttr);
-    request.Add("boss_lv", bosslv);
-    request.Add("boss_hp", remain_bosshp);
-    request.Add("is_hottime_event", int(LimitedEventData::IsRunning(LimitedEvent::hottime_wboss)));
-    request.Add("used_ops", fight.CurWorldBossBonusOptions.optionIDs);
-    request.Add("appver", AppVersion());
+    const Value request = SignedRequest(
+        {{"record", result.record}, {"damage", result.damage}, {"boss_lv", bosslv}, {"boss_hp", remain_bosshp}});
+    AddGold(request, result);
+    AddHeroSnapshot(request, result.hero);
+    AddAll(request, {
+                        {"is_hottime_event", int(LimitedEventData::IsRunning(LimitedEvent::hottime_wboss))},
+                        {"used_ops", fight.CurWorldBossBonusOptions.optionIDs},
+                        {"appver", AppVersion()},
+                        {"mode", fight.WorldAttr},
+                    });
+    AddRunSummary(request, GearForm::FixedSlots);
+    request.Add("power", result.hero.pow);
+    AddQuestCounters(request, fight);
     EventPayload()
         .AddTokens(fight.EventBall, fight.EventPetPaper)
         .Add(LimitedEvent::start_fight_boss, 1)
@@ -121,14 +140,21 @@ void WorldBossResetBonus(const ReplyCallback& callback, const ErrorCallback& err
 void StartMiracleEventBoss(const std::string& eventName, const ReplyCallback& callback,
                            const ErrorCallback& errorCallback) {
     const Value request = SignedRequest({{"event_name", eventName}, {"appver", AppVersion()}});
-    SendStart("event_dungeon_start", request, {}, callback, errorCallback);
+    AddChangedLoadout(request);
+    EventPayload().WriteTo(request);
+    SendStart("event_dungeon_start", request, callback, errorCallback);
 }
 
 void FinishMiracleEventBoss(const std::string& eventName, const BossFightResult& result, int bossLv,
                             const ReplyCallback& callback, const ErrorCallback& errorCallback) {
     const BossBattleData& fight = Fight();
-    const Value request = FightReport(result, GearForm::FixedSlots);
-    AddAll(request, {{"event_name", eventName}, {"boss_lv", bossLv}, {"appver", AppVersion()}});
+    const Value request = SignedRequest(
+        {{"event_name", eventName}, {"record", result.record}, {"damage", result.damage}, {"boss_lv", bossLv}});
+    AddGold(request, result);
+    AddAll(request, {{"appver", AppVersion()}, {"power", result.hero.pow}});
+    AddRunSummary(request, GearForm::FixedSlots);
+    AddHeroSnapshot(request, result.hero);
+    AddQuestCounters(request, fight);
     EventPayload()
         .AddDuring(LimitedEvent::miracle_dungeon, LimitedEvent::miracle_drop,
                    {fight.EventMiracleBlood, fight.EventMiracleTeeth, fight.EventMiracleChain})

@@ -158,7 +158,9 @@ void StartGame(int energy, int selected, const ReplyCallback& callback, const Er
     AddNodeKind(request, selected);
     // Despite its name, the server takes this to be about the wings.
     request.Add("use_weapon", JEquipmentData::Instance->FindEquipped(int(EquipType::wing)) ? 1 : 0);
-    SendStart("start_game", request, EventPayload().AddEnergy(energy), callback, errorCallback);
+    AddChangedLoadout(request);
+    EventPayload().AddEnergy(energy).WriteTo(request);
+    SendStart("start_game", request, callback, errorCallback);
 }
 
 void FinishGame(int isClear, int isGiveup, int sid, int wave, int gold, int exp, const ReplyCallback& callback,
@@ -171,7 +173,7 @@ void FinishGame(int isClear, int isGiveup, int sid, int wave, int gold, int exp,
     request.Add("hid", JUser::MainHeroId);
     AddStageKind(request);
     request.Add("lpat", user.IsBuyLegendary ? user.AvailableLegendaryPurchase : 0);
-    request.Add("used_equipments", JEquipmentData::Instance->FindEquippedEidsWithFormat());
+    AddUsedEquipments(request, GearForm::Worn);
     AddGoldMulti(request);
     request.Add("is_subscribing", SubscriptionCount());
     AddLootLists(request, loot);
@@ -189,7 +191,7 @@ void FinishGameForSkipStage(int isClear, int isGiveup, int sid, int wave, int go
     AddStageResult(request, isClear, isGiveup, sid, wave);
     request.Add("hid", JUser::MainHeroId);
     AddStageKind(request);
-    request.Add("used_equipments", JEquipmentData::Instance->FindEquippedEidsWithFormat());
+    AddUsedEquipments(request, GearForm::Worn);
     AddGoldMulti(request);
     request.Add("is_subscribing", SubscriptionCount());
     AddRunState(request, isClear);

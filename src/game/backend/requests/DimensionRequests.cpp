@@ -6,31 +6,37 @@
 namespace Common::JNet {
 
 void StartDimension(const ReplyCallback& callback, const ErrorCallback& errorCallback) {
-    SendStart("start_dimension", Value::Object({{"energy", 1}, {"appver", AppVersion()}}), {}, callback, errorCallback);
+    const Value request = Value::Object({{"energy", 1}, {"appver", AppVersion()}});
+    AddChangedLoadout(request);
+    EventPayload().WriteTo(request);
+    SendStart("start_dimension", request, callback, errorCallback);
 }
 
+// This mode's bosses count for no quest, so it has no "bcnt".
 void FinishDimension(const DimensionResult& result, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
     const DodgeData& run = *DodgeData::Instance;
     const Value request = Value::Object({
         {"score", result.score},
         {"record", result.play_time},
         {"gold", result.gold},
+        {"gold_multi", result.multipliers.gold_mul},
         {"uexp", result.exp},
+        {"exp_multi", result.multipliers.exp_mul},
         {"mps", result.mana_power_stone},
-        {"sstone", result.skill_stone},
-        {"pow", result.hero.pow},
-        {"appver", AppVersion()},
-        {"dropped_resources", DroppedResources(run)},
     });
     AddNumbered(
         request, "stone_",
         {result.magic_stone_1, result.magic_stone_2, result.magic_stone_3, result.magic_stone_4, result.magic_stone_5});
-    AddMultipliers(request, result.multipliers);
+    AddAll(request, {{"sstone", result.skill_stone}, {"appver", AppVersion()}});
     AddDropLists(request, run);
+    request.Add("dropped_resources", DroppedResources(run));
     AddRunSummary(request, GearForm::FixedSlots);
+    request.Add("pow", result.hero.pow);
     AddHeroSnapshot(request, result.hero);
-    AddQuestCounters(request, run);
-    request.Remove("bcnt"); // this mode's bosses count for no quest
+    AddAll(request, {{"mcnt", run.QuestDiedMonsterCount},
+                     {"gsps", run.QuestGotSpecialSkill},
+                     {"gss", run.QuestGotSubSkill},
+                     {"ues", run.QuestUseExtraSkill}});
 
     EventPayload events;
     events.Add(LimitedEvent::dimension_defeat, int(result.score));

@@ -6,6 +6,7 @@
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/profile/JUser.h"
 
 namespace Common::JNet {
 
@@ -13,9 +14,9 @@ void StartInfiniteGame(int energy, int arcade, int events, const ReplyCallback& 
                        const ErrorCallback& errorCallback) {
     const Value request =
         Value::Object({{"energy", energy}, {"is_arcade", arcade}, {"is_event", events}, {"appver", AppVersion()}});
-    SendStart("start_infinite_game", request,
-              EventPayload().Add(LimitedEvent::playing_id, 1).Add(LimitedEvent::start_playing_id, 1), callback,
-              errorCallback);
+    AddChangedLoadout(request);
+    EventPayload().Add(LimitedEvent::playing_id, 1).Add(LimitedEvent::start_playing_id, 1).WriteTo(request);
+    SendStart("start_infinite_game", request, callback, errorCallback);
 }
 
 void FinishInfiniteGame(const InfiniteResult& result, const ReplyCallback& callback,
@@ -24,24 +25,31 @@ void FinishInfiniteGame(const InfiniteResult& result, const ReplyCallback& callb
     const JDungeonData& chapter = *JDungeonData::Instance;
     const Value request = Value::Object({
         {"wave", result.wave},
-        {"is_proceed", result.isClear},
-        {"record", result.pt},
         {"gold", result.gold},
         {"sstone", result.ss},
         {"mps", result.mps},
         {"mts", result.mts},
-        {"el", result.elixir},
-        {"uexp", result.exp},
-        {"gold_multi", Tables::GetGoldMulti(chapter.CurChapter(), chapter.OrgDiff)},
-        {"pow", result.hero.pow},
-        {"appver", AppVersion()},
-        {"is_arcade", int(run.IsArcadeMode)},
-        {"day", run.Day},
-        {"is_event", run.IsEventMode ? LimitedEventData::Instance->GetEventSeason(LimitedEvent::dungeon) : 0},
+        {"record", result.pt},
     });
     AddNumbered(request, "stone_", {result.ms_1, result.ms_2, result.ms_3, result.ms_4, result.ms_5});
+    request.Add("el", result.elixir);
     AddHeroSnapshot(request, result.hero);
-    AddRunSummary(request, GearForm::FixedSlots);
+    AddAll(request, {{"is_proceed", result.isClear},
+                     {"appver", AppVersion()},
+                     {"is_arcade", int(run.IsArcadeMode)},
+                     {"uexp", result.exp}});
+    AddSkills(request);
+    request.Add("hid", JUser::MainHeroId);
+    AddUsedEquipments(request, GearForm::FixedSlots);
+    request.Add("gold_multi", Tables::GetGoldMulti(chapter.CurChapter(), chapter.OrgDiff));
+    AddAll(request, {
+                        {"is_subscribing", SubscriptionCount()},
+                        {"pow", result.hero.pow},
+                        {"day", run.Day},
+                        {"is_event", run.IsEventMode
+                                         ? LimitedEventData::Instance->GetEventSeason(LimitedEvent::dungeon)
+                                         : 0},
+                    });
     AddDropLists(request, run);
     AddQuestCounters(request, run);
     EventPayload().AddPetPieces(Count(run.DroppedPet)).AddTokens(run.EventBall, run.EventPetPaper).WriteTo(request);
