@@ -5,7 +5,10 @@
 #include "game/backend/requests/RewardRequests.h"
 #include "game/backend/requests/ShopRequests.h"
 #include "game/battle/modes/ModesTest.h"
+#include "game/framework/data/Tables.h"
 #include "game/player/events/JEventData.h"
+
+#include <gmock/gmock.h>
 
 using namespace Common::JNet;
 
@@ -34,6 +37,18 @@ TEST_F(LobbyRequestsTest, OnlyAPaidPackageCarriesItsPayload) {
     BuyPackage(2103, 0, "KRW", "free", std::nullopt, "t", {}, {});
     EXPECT_EQ(Function, "buy_package");
     EXPECT_FALSE(Request.Has("payload") || Request.Has("receipt"));
+
+    // The package's items come before the store's proof, and the season before the purchase.
+    BuyPackage(2001, 3300, "KRW", "starter", R"({"Payload": "p"})", "t", {}, {});
+    EXPECT_THAT(Request.Keys(), testing::ElementsAre("pid", "sid", "price", "cc", "receipt", "transaction_id",
+                                                     "equipments", "is_ios", "payload", "skey"));
+    std::vector<std::pair<int, int>> partsAndGrades;
+    for (const Value& item : Request["equipments"].Items())
+        partsAndGrades.emplace_back(Tables::GetAsInt("equipment", ToText(item["eid"]), "pos_num"), item["grade"].AsInt());
+    EXPECT_EQ(partsAndGrades, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 4}, {3, 3}}));
+    LumenPassBuy(3, 9001, 9900, "KRW", "pass", R"({"Payload": "q"})", "u", {}, {});
+    EXPECT_THAT(Request.Keys(), testing::ElementsAre("season", "pid", "sid", "price", "cc", "receipt",
+                                                     "transaction_id", "is_ios", "payload", "skey"));
 }
 
 TEST_F(LobbyRequestsTest, ChestsAreRolledHereButTheBeginnersIsFixed) {

@@ -21,15 +21,26 @@ std::string PayloadOf(const std::string& receipt) {
     return record && record->IsObject() ? FromValue<OrvikReceipt>(*record).Payload : "";
 }
 
+// The receipt is left out when there is none.
+void AddPurchase(const Value& request, int pid, int price, const std::string& currencyCode, const std::string& storePid,
+                 const std::optional<std::string>& receipt, const std::string& transactionId) {
+    request.Add("pid", pid).Add("sid", storePid).Add("price", price).Add("cc", currencyCode);
+    if (receipt) request.Add("receipt", *receipt);
+    request.Add("transaction_id", transactionId);
+}
+
+// The second store's purchases need no payload.
+void AddMainStoreProof(const Value& request, const std::string& receipt, bool withPayload = true) {
+    if (JConfig::Instance->IsOneStore) return;
+    request.Add("is_ios", MainStore);
+    if (withPayload) request.Add("payload", PayloadOf(receipt));
+}
+
 Value PurchaseFields(int pid, int price, const std::string& currencyCode, const std::string& storePid,
                      const std::string& receipt, const std::string& transactionId) {
-    const Value request = Value::Object({{"pid", pid},
-                                         {"sid", storePid},
-                                         {"price", price},
-                                         {"cc", currencyCode},
-                                         {"receipt", receipt},
-                                         {"transaction_id", transactionId}});
-    if (!JConfig::Instance->IsOneStore) request.Add("is_ios", MainStore).Add("payload", PayloadOf(receipt));
+    const Value request = Value::Object();
+    AddPurchase(request, pid, price, currencyCode, storePid, receipt, transactionId);
+    AddMainStoreProof(request, receipt);
     return request;
 }
 
@@ -60,18 +71,20 @@ void BuyPackage(int pid, int price, const PurchaseEvent& e, const ReplyCallback&
 void BuyPackage(int pid, int price, const std::string& currencyCode, const std::string& storePid,
                 const std::optional<std::string>& receipt, const std::string& transactionId,
                 const ReplyCallback& callback, const ErrorCallback& errorCallback) {
-    const Value request = PurchaseFields(pid, price, currencyCode, storePid, receipt.value_or(""), transactionId);
-    if (!receipt) request.Remove("receipt");
-    if (price <= 0) request.Remove("payload");
+    const Value request = Value::Object();
+    AddPurchase(request, pid, price, currencyCode, storePid, receipt, transactionId);
     if (Contains(PackagesWithEquipment, pid)) UI_Shop::SetPackageItemToPacket(pid, request);
+    AddMainStoreProof(request, receipt.value_or(""), price > 0);
     Send(Contains(Subscriptions, pid) ? "buy_subscribe" : "buy_package", request, callback, errorCallback);
 }
 
 void LumenPassBuy(int season, int pid, int price, const std::string& currencyCode, const std::string& storePid,
                   const std::string& receipt, const std::string& transactionId, const ReplyCallback& callback,
                   const ErrorCallback& errorCallback) {
-    const Value request = PurchaseFields(pid, price, currencyCode, storePid, receipt, transactionId);
-    Send("lumenpass_buy", request.Add("season", season), callback, errorCallback);
+    const Value request = Value::Object({{"season", season}});
+    AddPurchase(request, pid, price, currencyCode, storePid, receipt, transactionId);
+    AddMainStoreProof(request, receipt);
+    Send("lumenpass_buy", request, callback, errorCallback);
 }
 
 void AddToRefund(const std::string& pid, const std::string& tid, const std::string& receipt,
