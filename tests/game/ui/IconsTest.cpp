@@ -4,6 +4,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/mail/JMailData.h"
+#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconMail.h"
 #include "game/ui/icons/UI_IconQuest.h"
@@ -57,6 +58,25 @@ TEST_F(IconsTest, AQuestThatOpensWithinTheHourCountsItsMinutes) {
         EXPECT_EQ(row->TextNotYetOpenTime->GetText(), shown);
         DestroyNow(row->Object());
     }
+}
+
+TEST_F(IconsTest, AReusedQuestRowGivesItsSlotBackTheRewardPicture) {
+    const auto row = Instantiate(Templates::Load<UI_IconQuest>("UI/Icon/icon_quest"));
+    row->Qid = 99901;
+    row->Refresh();
+    ASSERT_TRUE(row->IconEquipment);
+    EXPECT_EQ(row->EquipmentIconIdxObj, 0);
+    EXPECT_FALSE(row->ImageRewards[0]->Object().IsActive());
+    const Ref<UI_IconEquipment> reward = row->IconEquipment;
+
+    row->Qid = 99906;
+    row->Refresh();
+    RunFrames();
+    EXPECT_FALSE(row->IconEquipment);
+    EXPECT_FALSE(reward);
+    EXPECT_TRUE(row->ImageRewards[0]->Object().IsActive());
+    EXPECT_EQ(row->TextRewards[0]->GetText(), "10,000");
+    DestroyNow(row->Object());
 }
 
 } // namespace

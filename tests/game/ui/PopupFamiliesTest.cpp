@@ -2,8 +2,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/controls/InputField.h"
-#include "engine/widgets/layout/LayoutElement.h"
 #include "game/backend/JServerTime.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/util/JApp.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -11,11 +12,9 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/JPurchase.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/util/JApp.h"
-#include "game/ui/icons/UI_PopupEquipOption.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_PopupEquipOption.h"
 #include "game/ui/popups/GoodsMark.h"
 #include "game/ui/popups/JPopupNickname.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
@@ -223,7 +222,6 @@ TEST_F(PopupFamiliesTest, TheOptionTooltipListsTheSubOptionsAndStaysOnTheScreen)
 
     item->ops.Add(52031, 50);
     tooltip.Show(true, {-100, 0, 0}, item);
-    LayoutElement::UpdateAll(); // as at the end of the frame of a tap
     RunFrames();
     EXPECT_TRUE(IsShown(tooltip.TextSubOptions[2]));
     EXPECT_EQ(tooltip.CanvasGroup->Alpha, 1);

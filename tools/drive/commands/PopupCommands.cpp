@@ -38,11 +38,13 @@
 #include "game/ui/popups/rewards/UI_PopupChoiceItem.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "game/ui/widgets/UI_ResourcesEffect.h"
 
 namespace {
 
 constexpr float SettlingTime = 0.6f, PresentationTime = 3.5f;
-constexpr int Hood = 40101, HoodCostume = 80101, WelcomePackage = 2001, CostumePackage = 2311, BundlePackage = 2002, GemPouch = 2003;
+constexpr int Hood = 40101, HoodCostume = 80101, WelcomePackage = 2001, CostumePackage = 2311, BundlePackage = 2002,
+              GemPouch = 2003;
 const std::vector<int> CostumeSet = {8010103, 8010203, 8010303, 8010403};
 
 JPopupMgr& Manager() {
@@ -156,19 +158,26 @@ void OpenOptionChange() {
 }
 
 void OpenBuyItem() {
-    const auto icon = UI_IconItem::CreateRewards(Templates::Load<UI_IconItem>("UI/Icon/icon_item"), UI_Root::Root,
-                                                 "stone_3", 30);
+    const auto icon =
+        UI_IconItem::CreateRewards(Templates::Load<UI_IconItem>("UI/Icon/icon_item"), UI_Root::Root, "stone_3", 30);
     Manager().MakeBuyPopup("sample", "25,000", BuyType::Gold, icon->Object());
 }
 
 void OpenEquipOption() {
     const Shared<EquipData> item = OwnedItem(5);
-    const auto icon = UI_IconEquipment::Create(Templates::Load<UI_IconEquipment>("UI/Icon/icon_equip"), item->_id,
-                                               UI_Root::Root);
+    const auto icon =
+        UI_IconEquipment::Create(Templates::Load<UI_IconEquipment>("UI/Icon/icon_equip"), item->_id, UI_Root::Root);
     icon->SetDesc(false);
     icon->Object().SetLocalPosition({-400, 120});
     LayoutElement::UpdateAll();
     icon->ButtonClick->OnClick();
+}
+
+// Caught in flight, with time to fly on.
+void OpenBurst() {
+    const auto burst = Spawn<UI_ResourcesEffect>("UI/Icon/resources_effect");
+    burst->AliveTime = 10;
+    burst->Init(12000);
 }
 
 void OpenExchange() {
@@ -182,6 +191,8 @@ struct Family {
     std::string_view Name;
     void (*Open)();
     bool IsInTour = true;
+    // How long the tour lets it play before the picture.
+    float Presentation = PresentationTime;
 };
 
 constexpr Family Families[] = {
@@ -196,7 +207,10 @@ constexpr Family Families[] = {
     {"elements", [] { Manager().MakeAttributeInfoPopup(); }},
     {"chapter_bonus", [] { Manager().MakeChapterBonusInfo(); }},
     {"event", OpenEventInfo},
-    {"tooltip", [] { UI_PopupHelp::Instance->Show(true, {6, 3}, Heading(), Sentence()); }},
+    {"tooltip",
+     [] {
+         UI_PopupHelp::Instance->Show(true, {6, 3}, Heading(), Sentence());
+     }},
     {"no_gems", [] { JPopupMgr::CheckCashPopup(JUser::Instance->Cash() + 1); }},
     {"gem_box", [] { JPopupMgr::MakeBuyDiaPopup(); }},
     {"gold_box", [] { JPopupMgr::MakeBuyGoldPopup(); }},
@@ -217,7 +231,10 @@ constexpr Family Families[] = {
     {"pet_pieces", [] { Manager().MakeGetRewardPoopup("pet", "6200103"); }},
     {"level_up", [] { Manager().MakeLevelUpPopup(0, 170, 172); }},
     {"new_skills", [] { Manager().MakeLevelUpPopup(0, 1, 5); }},
-    {"materials", [] { Manager().MakeAutoCostumeMaterialUpgrade({{51011, 2}, {51014, 1}}); }},
+    {"materials",
+     [] {
+         Manager().MakeAutoCostumeMaterialUpgrade({{51011, 2}, {51014, 1}});
+     }},
     {"promoted", OpenPromotionResult},
     {"promote", [] { ItemCard(OwnedItem(6))->Init_UpgradeInfo(OwnedItem(6)); }},
     {"option_change", OpenOptionChange},
@@ -236,6 +253,7 @@ constexpr Family Families[] = {
     {"blocked", OpenBlocked},
     {"terms", [] { Instantiate(Templates::Load("UI/Popup/popup_terms"), UI_Root::Root); }},
     {"survey", [] { Spawn<UI_PopupVoteEncourage>("UI/Event/google_event_banner")->Init(true); }},
+    {"burst", OpenBurst, true, 0},
     {"waiting", [] { UI_Root::Instance->ShowNetBackImage(true); }},
     {"transmuting", [] { UI_Root::Instance->ShowNetBackImage(true, BackImageType::SmeltryImage); }},
 };
@@ -267,7 +285,7 @@ void TourPopups(Driver& driver, const ScriptLine& line) {
         Scenes::Load("PopupGallery");
         driver.RunFrames();
         Open(driver, family);
-        driver.RunSeconds(PresentationTime);
+        driver.RunSeconds(family.Presentation);
         driver.Screenshot().SavePng(Format("popup_{0}_{1}.png", family.Name, line.Text(0)));
     }
 }

@@ -9,6 +9,7 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/icons/IconParts.h"
+#include "game/ui/widgets/UI_Gauge.h"
 
 COMPONENT(UI_IconItem, Component, ImageIconGold, ImageIconDia, ImageIconWing, ImageIconStone_1, ImageIconStone_2,
           ImageIconStone_3, ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconEssence_1,
@@ -21,11 +22,12 @@ COMPONENT(UI_IconItem, Component, ImageIconGold, ImageIconDia, ImageIconWing, Im
           ImageBackStone, ImageBackWing, ImageBackSkillStone, ImageBackMythicStone, ImageBackMagicPowerStone,
           ImageBackEventBall, ImageBackElixir, ImageBackBossPoint, ImageBackEventPetPaper, ImageBackExp,
           ImageBackAnotherPiece, ImageBackCostume_Normal, ImageBackCostume_Special, ImageBackChoiceEquip,
-          ImageBackBingoNum, ButtonClick, ImageBack, ImageIcon, TextTitle, TextBonus, OPTIONAL(TextEvent),
-          OPTIONAL(TextBingoNum), ObjGetEffect, OPTIONAL(ObjGetReward), IsDia, IsGold, IsWing, IsStone, IsMythicStone,
-          IsEssence, IsSkillStone, IsMagicPowerStone, IsEventBall, IsAnotherPiece, IsElixir, IsBossPoint,
-          IsEventPetPaper, IsExp, IsLumenPassExp, IsCosMaterial, IsXmasOrnament, IsJewelOrnament, IsMiracle,
-          IsChoiceEquip, IsBingoNum, IsBingoCoin, Value_1, StoneIdx)
+          ImageBackBingoNum, OPTIONAL(ImageBackLumenPassExp), OPTIONAL(ImageBackXmasOrnament),
+          OPTIONAL(ImageBackJewelOrnament), ButtonClick, ImageBack, ImageIcon, TextTitle, TextBonus,
+          OPTIONAL(TextEvent), OPTIONAL(TextBingoNum), ObjGetEffect, OPTIONAL(ObjGetReward), OPTIONAL(GaugeExp),
+          OPTIONAL(TextLv), IsDia, IsGold, IsWing, IsStone, IsMythicStone, IsEssence, IsSkillStone, IsMagicPowerStone,
+          IsEventBall, IsAnotherPiece, IsElixir, IsBossPoint, IsEventPetPaper, IsExp, IsLumenPassExp, IsCosMaterial,
+          IsXmasOrnament, IsJewelOrnament, IsMiracle, IsChoiceEquip, IsBingoNum, IsBingoCoin, Value_1, StoneIdx)
 
 namespace {
 
@@ -37,15 +39,15 @@ constexpr int FirstNormalMaterial = 500000, MaterialIdSpan = 10000;
 // The picture and the row of "item_desc" for one StoneIdx.
 struct Face {
     int Index;
-    Sprite Self::* Picture;
+    Sprite Self::*Picture;
     std::string_view Row;
 };
 
 enum class Mark { None, Event, TooltipBehind };
 
 struct Kind {
-    bool Self::* Flag;
-    Sprite Self::* Frame = nullptr; // none for the two kinds that draw themselves
+    bool Self::*Flag;
+    Sprite Self::*Frame = nullptr; // none for the two kinds that draw themselves
     std::vector<Face> Faces;
     ::Mark Mark = Mark::None;
 };
@@ -116,7 +118,7 @@ const Kind Kinds[] = {
 
 struct RewardKey {
     std::string_view Key;
-    bool Self::* Flag;
+    bool Self::*Flag;
     int Index = 0;
 };
 
@@ -134,7 +136,7 @@ constexpr RewardKey RewardKeys[] = {
 
 } // namespace
 
-Self::Icon UI_IconItem::Create(const Icon& res, Parent parent, bool Self::* kind, int value, int index) {
+Self::Icon UI_IconItem::Create(const Icon& res, Parent parent, bool Self::*kind, int value, int index) {
     const Icon icon = Instantiate(res, parent);
     (*icon).*kind = true;
     icon->Value_1 = value;

@@ -10,6 +10,7 @@
 class Button;
 class Image;
 class Text;
+class UI_Gauge;
 
 class UI_IconItem : public Component {
 public:
@@ -31,11 +32,16 @@ public:
         ImageBackMagicPowerStone, ImageBackEventBall, ImageBackElixir, ImageBackBossPoint, ImageBackEventPetPaper,
         ImageBackExp, ImageBackAnotherPiece, ImageBackCostume_Normal, ImageBackCostume_Special, ImageBackChoiceEquip,
         ImageBackBingoNum;
+    // Carried by the template for frames that no kind uses yet.
+    Sprite ImageBackLumenPassExp, ImageBackXmasOrnament, ImageBackJewelOrnament;
     Ref<Button> ButtonClick;
     Ref<Image> ImageBack, ImageIcon;
     Ref<Text> TextTitle, TextBonus, TextEvent, TextBingoNum;
     // Highlights that result screens switch on.
     Ref<SceneObject> ObjGetEffect, ObjGetReward;
+    // Parts of the template that the screens which show them drive.
+    Ref<UI_Gauge> GaugeExp;
+    Ref<Text> TextLv;
 
     // One is meant to be set.
     bool IsDia = false, IsGold = false, IsWing = false, IsStone = false, IsMythicStone = false, IsEssence = false,
@@ -120,7 +126,7 @@ public:
     void SetCallback(const Action<>& callback);
 
 private:
-    static Icon Create(const Icon& res, Parent parent, bool UI_IconItem::* kind, int value, int index = 0);
+    static Icon Create(const Icon& res, Parent parent, bool UI_IconItem::*kind, int value, int index = 0);
 
     void OnStart() override { Refresh(); }
     bool DrawListedKind();

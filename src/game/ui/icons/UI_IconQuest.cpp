@@ -18,7 +18,7 @@
 
 COMPONENT(UI_IconQuest, RewardRow, ImageFrame, GaugeProgress, TextValue, OPTIONAL(TextNotYetOpenTime), ButtonQuest,
           OPTIONAL(ObjNotYetOpenImage), SpriteNormal, SpriteNewbie, SpriteGachaBoxLegend, SpriteSeasonExp, ResEquipment,
-          ResCostume)
+          ResCostume, OPTIONAL(ObjTutorial))
 
 namespace {
 
@@ -119,29 +119,40 @@ void UI_IconQuest::AddIcon(const std::string& kind, int code) {
     if (slot < 0) return;
     Ref<CollectibleIcon> icon;
     if (kind == "equipment") {
-        const Ref<UI_IconEquipment> item = Instantiate(ResEquipment, ObjRewards[slot]);
-        item->VirtualData = EquipData::Create(code / 100, code % 100);
-        icon = item;
+        IconEquipment = Instantiate(ResEquipment, ObjRewards[slot]);
+        IconEquipment->VirtualData = EquipData::Create(code / 100, code % 100);
+        EquipmentIconIdxObj = slot;
+        icon = IconEquipment;
     } else {
         const Ref<UI_IconCostume> costume = Instantiate(ResCostume, ObjRewards[slot]);
         costume->VirtualData = CostumeEquipData::Create(code / 100, code % 100);
+        IconCostumeList.push_back(costume);
+        CostumeIconIdxObj.push_back(slot);
         icon = costume;
     }
     icon->Refresh();
     icon->LockRefresh = true;
     icon->Object().SetLocalScale({RewardIconScale, RewardIconScale, 1});
-    rewardIcons.push_back(icon->Object());
-    Icons::Show(ImageRewards.at(slot), false);
-    Icons::Show(TextRewards.at(slot), false);
+    ShowOwnPicture(slot, false);
 }
 
 void UI_IconQuest::DestroyEquipIcon() {
-    for (const Ref<SceneObject>& icon : std::exchange(rewardIcons, {}))
-        Destroy(icon);
-    for (size_t slot = 0; slot < ObjRewards.size(); ++slot) {
-        Icons::Show(ImageRewards.at(slot), true);
-        Icons::Show(TextRewards.at(slot), true);
+    if (IconEquipment) {
+        Destroy(IconEquipment->Object());
+        ShowOwnPicture(EquipmentIconIdxObj, true);
     }
+    IconEquipment = nullptr;
+    for (size_t i = 0; i < IconCostumeList.size(); ++i) {
+        if (IconCostumeList[i]) Destroy(IconCostumeList[i]->Object());
+        ShowOwnPicture(CostumeIconIdxObj.at(i), true);
+    }
+    IconCostumeList.clear();
+    CostumeIconIdxObj.clear();
+}
+
+void UI_IconQuest::ShowOwnPicture(int slot, bool show) {
+    Icons::Show(ImageRewards.at(slot), show);
+    Icons::Show(TextRewards.at(slot), show);
 }
 
 void UI_IconQuest::SetTakableItem() {

@@ -18,13 +18,24 @@ public:
     Ref<UI_IconEquipment> ResEquipment;
     Ref<UI_IconCostume> ResCostume;
 
+    // The reward icons of the last redraw, and the slots that they stand in.
+    Ref<UI_IconEquipment> IconEquipment;
+    int EquipmentIconIdxObj = 0;
+    std::vector<Ref<UI_IconCostume>> IconCostumeList;
+    std::vector<int> CostumeIconIdxObj;
+
     int Qid = 0;
     bool IsSeason = false;
     bool IsNewbie = false;
     bool IsTakeableNewbie = false;
+    // Kept for the quest screens; the row itself does not read them.
+    bool IsDaily = false;
+    Ref<SceneObject> ObjTutorial;
+    int PetIconIdxObj = 0;
 
     void Refresh();
-    // Takes away the equipment and costume icons of the last redraw.
+    // Takes away the equipment and costume icons of the last redraw, and gives their slots back their own picture.
+    // A reused row would otherwise gather a hidden icon at each redraw.
     void DestroyEquipIcon();
     // Covers a season quest that has not opened yet with its countdown.
     void SetTakableItem();
@@ -36,6 +47,5 @@ private:
     void ShowRewards(const TableRow& quest);
     void AddRewardOfKind(const std::string& kind, int value);
     void AddIcon(const std::string& kind, int code);
-
-    std::vector<Ref<SceneObject>> rewardIcons;
+    void ShowOwnPicture(int slot, bool show);
 };

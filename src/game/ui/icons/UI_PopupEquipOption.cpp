@@ -3,6 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/util/JApp.h"
 #include "game/ui/icons/IconParts.h"
@@ -54,7 +55,8 @@ void UI_PopupEquipOption::Show(bool isOn, Vec3 pos, const Shared<EquipData>& dat
 }
 
 Routine UI_PopupEquipOption::SetClampPos(Vec3 pos) {
-    co_await NextFrame(); // for the panel to be laid out
+    co_await NextFrame();
+    LayoutElement::UpdateAll(); // for the panel to have its size, also when it was filled between frames
     const Vec2 size = RectContents->Rect().Size();
     CanvasGroup->Alpha = 1;
     SetPosition({HeldWithin(pos.X, Common::JApp::GetRealWidth(), size.X),

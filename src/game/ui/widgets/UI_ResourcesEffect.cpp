@@ -9,7 +9,7 @@
 #include "game/ui/UI_Mover.h"
 
 COMPONENT(UI_ResourcesEffect, Component, Objects, Target, TextValue, RandomMinXWithStart, RandomMinYWithStart,
-          DurationBounding, DurationDash, AliveTime)
+          RandomMaxXWithStart, RandomMaxYWithStart, DurationBounding, DurationDash, AliveTime)
 
 void UI_ResourcesEffect::Init(int value) {
     TextValue->SetText(Format("{0:N0}", value));

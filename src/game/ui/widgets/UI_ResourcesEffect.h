@@ -13,6 +13,8 @@ public:
     Ref<Text> TextValue;
     // Half the size of the area that they scatter over, around the world's origin.
     float RandomMinXWithStart = 0, RandomMinYWithStart = 0;
+    // Set on the template beside the two above, and not read.
+    float RandomMaxXWithStart = 0, RandomMaxYWithStart = 0;
     float DurationBounding = 0, DurationDash = 0, AliveTime = 0;
     Action<> EndCallback;
     float Timer = 0;
