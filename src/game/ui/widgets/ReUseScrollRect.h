@@ -45,7 +45,7 @@ private:
     Ref<UI_ItemRanking> TakeFreeRow();
     void PlaceRow(UI_ItemRanking& row, int index) const;
     void Bind(UI_ItemRanking& row, int index, int baseIndex, const ::EquipList* equips, bool worldLayout) const;
-    void BindClick(UI_ItemRanking& row, int index);
+    void BindClick(const Ref<UI_ItemRanking>& row, int index);
     std::vector<Ref<UI_ItemRanking>> LiveRows() const;
 
     bool isLast = false, isWorldBoss = false;
