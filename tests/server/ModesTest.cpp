@@ -157,6 +157,37 @@ TEST_F(Modes, AnEliteBattleKeepsItsBestAndMarksTheDangerBoss) {
     EXPECT_EQ(Reply["costumes"]["res"]["50000"], 2);
 }
 
+// What the boss pages ask the server is refused when the player cannot pay or the request makes no sense.
+TEST_F(Modes, BossRequestsRefuseWhatCannotBePaidOrIsMalformed) {
+    EXPECT_EQ(Try("boss_start", R"({"mode": 3})"), JNetResult::UnknownError);
+    EXPECT_EQ(Try("boss_start", "{}"), JNetResult::UnknownError);
+    for (int battle = 0; battle < 5; ++battle)
+        Call("boss_start", R"({"mode": 1})");
+    EXPECT_EQ(Try("boss_start", R"({"mode": 1})"), JNetResult::ShortOfBossDoubleEnergy);
+
+    Call("boss_start", R"({"mode": 0})");
+    EXPECT_EQ(Try("boss_finish", R"({"kill_count": 1, "damage": 5, "boss_ids": ["nobody"]})"),
+              JNetResult::UnknownError);
+    EXPECT_EQ(Try("boss_finish", R"({"kill_count": -1, "damage": 5, "boss_ids": ["2019901"]})"),
+              JNetResult::UnknownError);
+    EXPECT_EQ(Try("boss_world_open_slot", R"({"slot_idx": 2})"), JNetResult::UnknownError);
+
+    Arrange("refill_resources", R"({"zero": 1})");
+    Arrange("refill_resources", R"({"isallres": 0, "res_name": "st", "resnum": 9})");
+    EXPECT_EQ(Try("boss_start", R"({"mode": 0})"), JNetResult::ShortOfEnergy);
+    EXPECT_EQ(Try("boss_update_dangerous_region", "{}"), JNetResult::ShortOfCash);
+    EXPECT_EQ(Try("boss_world_reset_bonus", "{}"), JNetResult::ShortOfGold);
+    EXPECT_NE(Try("boss_world_open_slot", R"({"slot_idx": 0})"), JNetResult::Success);
+
+    Arrange("refill_resources");
+    WaitUntilMonday(14);
+    EXPECT_EQ(Try("boss_world_start", "{}"), JNetResult::InfiniteDungeonIsClosed);
+    WaitUntilMonday(17);
+    for (int battle = 0; battle < 3; ++battle)
+        Call("boss_world_start");
+    EXPECT_NE(Try("boss_world_start", "{}"), JNetResult::Success);
+}
+
 TEST_F(Modes, MiracleStartsRunOutUntilTheLastDays) {
     const char* start = R"({"event_name": "miracle_dungeon"})";
     EXPECT_EQ(Try("event_dungeon_start", start), JNetResult::ShortOfEventEnergy);

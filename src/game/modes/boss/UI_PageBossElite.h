@@ -5,6 +5,7 @@
 
 #include "base/OrderedMap.h"
 #include "engine/render/Sprite.h"
+#include "rules/ModeRules.h"
 #include "game/modes/boss/UI_PageBossBattle.h"
 
 class Image;
@@ -59,7 +60,7 @@ public:
     void RefreshWarningArea();
     void RefreshBossElitePanel();
 
-    static int WarningRefreshPrice(int refreshCount) { return 200 * refreshCount + 200; }
+    static int WarningRefreshPrice(int refreshCount) { return ModeRules::WarningAreaRefreshGems(refreshCount); }
 
 private:
     void OnStart() override;

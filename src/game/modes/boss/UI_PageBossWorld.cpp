@@ -66,10 +66,9 @@ TableRow Option(const std::string& id) {
 
 } // namespace
 
+// The server charges the same.
 int UI_PageBossWorld::BonusOptionPrice(int resetCount) {
-    const float n = float(resetCount);
-    const float price = 2000.f * n * n + 2000.f;
-    return int(Min(OrvikUtils::OrvikMath::RoundToLong(price), int64_t(RerollPriceCap)));
+    return ModeRules::WorldBossRerollGold(resetCount);
 }
 
 int64_t UI_PageBossWorld::BossMaxHp(int baseHp, int level) {

@@ -16,7 +16,6 @@ class UI_PopupWorldBossRanking;
 class UI_PageBossWorld : public UI_PageBossBattle {
 public:
     static constexpr float IdleTime = 5, AttackTime = 3;
-    static constexpr int RerollPriceCap = 452'000;
 
     // Template
     Ref<UI_PopupWorldBossRanking> ResRanking;

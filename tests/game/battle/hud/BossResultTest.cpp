@@ -1,0 +1,74 @@
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/ScriptedServer.h"
+#include "game/battle/BattleTest.h"
+#include "game/battle/hud/results/UI_BossBattleResult.h"
+#include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+namespace {
+
+class BossResultTest : protected ScriptedServer, public BattleTest {
+protected:
+    BossResultTest() {
+        TakeOver(*Local);
+        AddAsset("scenes/Stages.xml", "<scene/>");
+    }
+
+    static BossBattleData& Bosses() { return *BossBattleData::Instance; }
+
+    // Fights a boss of that kind, ends the battle with that raw score, and shows the result of the reply.
+    UI_BossBattleResult& Finish(BossMode mode, int64_t score, const Value& reply = Value::Object()) {
+        Bosses().CurBossMode = mode;
+        BattleDataMgr::Instance->StartBossBattleMode();
+        LoadBattle();
+        for (const std::string& name : JPopupMgr::Instance->Popups.Keys())
+            JPopupMgr::Instance->RemovePopup(name, true);
+        Game().PauseAllObjects(false, false);
+        Game().State.ChangeStateForced(GameState::start);
+        RunFrames(2);
+        Game().KillAllEnemy();
+        Game().Score = score;
+        Game().FinishBossBattle();
+        Answer(JNetResult::Success, reply);
+        RunFrames();
+        const Ref<UI_BossBattleResult> screen = Scenes::FindComponent<UI_BossBattleResult>();
+        if (!screen) throw std::runtime_error("no result screen");
+        return *screen;
+    }
+};
+
+TEST_F(BossResultTest, AWorldFightShowsItsPointsAndTheWeekSoFarButNoBest) {
+    Bosses().WorldBossScore = 800;
+    UI_BossBattleResult& screen = Finish(BossMode::world, 1'234'567);
+    RunSeconds(2);
+    EXPECT_EQ(screen.TextScore->GetText(), "1234 pts");
+    EXPECT_TRUE(screen.TextTransBestScore->Object().IsActive());
+    EXPECT_EQ(screen.TextTransBestScore->GetText(), "Weekly score 2034 pts");
+    EXPECT_FALSE(screen.ObjBestScore->IsActive());
+    EXPECT_TRUE(screen.ButtonOK->Object().IsActive());
+    EXPECT_TRUE(Bosses().IsWorldBossUIOpen);
+}
+
+TEST_F(BossResultTest, AFinishOutsideTheRankingWarnsBeforeItLetsThePlayerGo) {
+    UI_BossBattleResult& screen = Finish(BossMode::world, 5000, Value::Parse(R"({"bosses": {"is_recordable": 0}})"));
+    EXPECT_FALSE(screen.ButtonOK->Object().IsActive());
+    const Ref<JPopup> warning = JPopupMgr::Instance->GetPopup("ranking_warning");
+    ASSERT_TRUE(warning);
+    warning->ButtonOk->OnClick();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(screen.ButtonOK->Object().IsActive());
+}
+
+TEST_F(BossResultTest, AMiracleFightHidesTheBossPointsAndTheBestLine) {
+    Bosses().BossIds = {"3"};
+    UI_BossBattleResult& screen = Finish(BossMode::miracle, 3000);
+    RunSeconds(2);
+    EXPECT_FALSE(screen.ObjBossPoint->IsActive());
+    EXPECT_FALSE(screen.TextTransBestScore->Object().IsActive());
+    EXPECT_TRUE(Bosses().IsMiracleBossUIOpen);
+}
+
+} // namespace

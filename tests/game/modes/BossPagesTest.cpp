@@ -1,0 +1,289 @@
+#include "game/modes/boss/BossPages.h"
+#include "base/Lists.h"
+#include "base/Random.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/backend/JServerTime.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/framework/JRandom.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/modes/boss/UI_BossBattle.h"
+#include "game/modes/boss/UI_IconBossBattle.h"
+#include "game/modes/boss/UI_PageBossDouble.h"
+#include "game/modes/boss/UI_PageBossElite.h"
+#include "game/modes/boss/UI_PageBossMain.h"
+#include "game/modes/boss/UI_PageBossMiracle.h"
+#include "game/modes/boss/UI_PageBossWorld.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "services/local/LocalServices.h"
+
+namespace {
+
+constexpr int Chapters = 9; // the elite page's tabs
+
+class BossPagesTest : public AccountTest {
+protected:
+    BossPagesTest() {
+        Call("set_chapter", Value::Object({{"c1", 19}, {"c2", 19}}));
+        EnterLobby();
+    }
+
+    template <class Page>
+    static Ref<Page> Open(std::string_view name, BossMode mode) {
+        BossBattleData::Instance->CurBossMode = mode;
+        const Ref<Page> page =
+            Instantiate(Templates::Load<Page>(std::string("UI/Mode/boss_") + std::string(name)), UI_Root::Root);
+        RunSeconds(0.5f);
+        return page;
+    }
+
+    static BossBattleData& Bosses() { return *BossBattleData::Instance; }
+
+    static bool HasPopupSaying(const std::string& text) {
+        for (const auto& [name, popup] : JPopupMgr::Instance->Popups)
+            if (popup && popup->TextContents && popup->TextContents->GetText() == text) return true;
+        return false;
+    }
+};
+
+TEST_F(BossPagesTest, TheEntriesLineCountsDownToTheNextEntryUntilThePoolIsFull) {
+    Text& label = *SceneObject::Create("label")->AddComponent<Text>();
+    constexpr int64_t Hour = JServerTime::ONE_HOUR, Double = JUser::StaminaDoubleBossRefillTime;
+    EXPECT_FALSE(BossPages::WriteEntriesLeft(label, 5, 0, Double));
+    EXPECT_EQ(label.GetText(), "Entries left : 5");
+    EXPECT_TRUE(BossPages::WriteEntriesLeft(label, 2, 19 * Hour + 20 * 60'000, Double));
+    EXPECT_EQ(label.GetText(), "Entries left : 2 (03:20:00)");
+    EXPECT_TRUE(BossPages::WriteEntriesLeft(label, 0, 30 * Hour, JUser::StaminaWorldBossRefillTime));
+    EXPECT_EQ(label.GetText(), "Entries left : 0 (06:00:00)");
+}
+
+TEST_F(BossPagesTest, EliteStartNeedsABossAndAChapterTabClearsIt) {
+    const Ref<UI_PageBossElite> page = Open<UI_PageBossElite>("elite", BossMode::elite);
+    EXPECT_EQ(Count(page->BossBattleIcons), 3);
+    page->BossBattleIcons[0]->ButtonBossInfo->OnClick();
+    EXPECT_TRUE(page->IsSelected);
+    EXPECT_EQ(Bosses().BossIds, std::vector<std::string>{page->BossBattleIcons[0]->eid});
+
+    page->ToggleChapters[1]->SetIsOn(true);
+    RunFrames();
+    EXPECT_FALSE(page->IsSelected);
+    EXPECT_TRUE(Bosses().BossIds.empty());
+    page->ButtonStart->OnClick();
+    EXPECT_TRUE(HasPopupSaying("Choose a boss first."));
+}
+
+TEST_F(BossPagesTest, ALockedChapterSaysWhatOpensIt) {
+    JUser::Instance->MaxStage_Hard = 3;
+    const Ref<UI_PageBossElite> page = Open<UI_PageBossElite>("elite", BossMode::elite);
+    EXPECT_TRUE(page->ToggleChapters[1]->Interactable);
+    EXPECT_FALSE(page->ToggleChapters[2]->Interactable);
+    EXPECT_TRUE(page->ListLockObj.at(2)->IsActiveSelf());
+    page->ListButtonObj.at(2)->GetComponent<Button>()->OnClick();
+    EXPECT_TRUE(HasPopupSaying("Clear Hard chapter 4 to unlock"));
+}
+
+// A chapter tab without a table row has no bosses, and so cannot be the danger area.
+TEST_F(BossPagesTest, TheDangerAreaIsDrawnFromTheSeedAndNeedsABossLeftToFight) {
+    SetTable("bossbattle", "idx,chapter,open_condition_chapter,boss_ids,map_ids,boss_id,map_id\n"
+                           "1,1,1,2019902;2019903,2019902;2019903,2019901,2019901\n"
+                           "2,2;3,3,2029901,2029901,2039901,2039901\n");
+    JUser::Instance->MaxStage_Inferno = 1;
+    const Ref<UI_PageBossElite> page = Open<UI_PageBossElite>("elite", BossMode::elite);
+    bool sawArea = false, sawNone = false;
+    for (int seed = 1; seed <= 40; ++seed) {
+        Random::InitState(seed);
+        const int drawn = Common::JRandom::SelectNumberInRange(1, Chapters);
+        JUser::Instance->SetWarningAreaRandomSeed(seed);
+        page->InitRandomWarningArea();
+        const std::vector<int> expected = drawn <= 2 ? std::vector{drawn} : std::vector<int>{};
+        EXPECT_EQ(page->SelectedWarningArea, expected) << seed;
+        (expected.empty() ? sawNone : sawArea) = true;
+    }
+    EXPECT_TRUE(sawArea && sawNone);
+
+    JUser::Instance->SetWarningAreaRandomSeed(1);
+    Random::InitState(1);
+    const int drawn = Common::JRandom::SelectNumberInRange(1, Chapters);
+    Bosses().TodayPlayWarningBossIds = page->ListBossIds.GetOr(drawn);
+    page->InitRandomWarningArea();
+    EXPECT_TRUE(page->SelectedWarningArea.empty());
+}
+
+TEST_F(BossPagesTest, ADangerBossFoughtTodayGivesAnOrdinaryFight) {
+    JUser::Instance->MaxStage_Inferno = 1;
+    const Ref<UI_PageBossElite> page = Open<UI_PageBossElite>("elite", BossMode::elite);
+    ASSERT_FALSE(page->SelectedWarningArea.empty());
+    const int area = page->SelectedWarningArea[0];
+    page->ToggleChapters[area - 1]->SetIsOn(true);
+    RunFrames();
+    const std::vector<std::string> bosses = page->ListBossIds.at(area);
+    Bosses().TodayPlayWarningBossIds = {bosses[0]};
+    page->RefreshItemList(area, page->Content);
+    EXPECT_FALSE(page->BossBattleIcons[0]->ObjWarning->IsActiveSelf());
+    if (Count(bosses) > 1) EXPECT_TRUE(page->BossBattleIcons[1]->ObjWarning->IsActiveSelf());
+
+    page->BossBattleIcons[0]->ButtonBossInfo->OnClick();
+    page->ButtonStart->OnClick();
+    EXPECT_FALSE(Bosses().IsWarningArea);
+    EXPECT_EQ(Bosses().CurBossTableIdx, area - 1);
+    EXPECT_EQ(UI_PageBossElite::WarningRefreshPrice(0), 200);
+    EXPECT_EQ(UI_PageBossElite::WarningRefreshPrice(2), 600);
+}
+
+TEST_F(BossPagesTest, TheDoubleStartSendsBothBossesAfterSevenSeconds) {
+    const Ref<UI_PageBossDouble> page = Open<UI_PageBossDouble>("double", BossMode::double_mode);
+    page->StartButton->OnClick();
+    EXPECT_TRUE(JHardwareKeyListener::Instance->IsLocked);
+    EXPECT_FALSE(page->StartButton->Interactable);
+    RunSeconds(3.1f);
+    EXPECT_TRUE(page->IsBossSelected_1);
+    EXPECT_FALSE(page->IsBossSelected_2);
+    RunSeconds(2.4f);
+    EXPECT_TRUE(page->IsBossSelected_2);
+    EXPECT_TRUE(Bosses().BossIds.empty());
+    RunSeconds(1.6f);
+    EXPECT_EQ(Bosses().BossIds, (std::vector{page->BossEid_1, page->BossEid_2}));
+    EXPECT_TRUE(Contains(page->ListFirstBossEids, page->BossEid_1));
+    EXPECT_TRUE(Contains(page->ListSecondBossEids, page->BossEid_2));
+}
+
+// A failed start must not leave the page locked in its starting state.
+TEST_F(BossPagesTest, AFailedDoubleStartLeavesThePageAsItWas) {
+    const Ref<UI_PageBossDouble> page = Open<UI_PageBossDouble>("double", BossMode::double_mode);
+    Local->Courier.Fail("boss_start");
+    page->StartButton->OnClick();
+    RunSeconds(7.5f);
+    Settle();
+    const Ref<JPopup> error = JPopupMgr::Instance->GetPopup("net_result_error");
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(page->IsStarting);
+    error->ButtonOk->OnClick();
+    Settle();
+    EXPECT_FALSE(page->IsStarting || page->IsBossSelected_1 || page->IsBossSelected_2);
+    EXPECT_FALSE(JHardwareKeyListener::Instance->IsLocked);
+    EXPECT_TRUE(page->ButtonClose->Interactable);
+    EXPECT_TRUE(page->StartButton->Interactable);
+    EXPECT_EQ(JUser::Instance->StaminaDoubleBoss, JUser::MaxStaminaDoubleBoss);
+}
+
+TEST_F(BossPagesTest, AnEmptyDoublePoolDisablesTheStartUntilAnEntryComes) {
+    JUser& user = *JUser::Instance;
+    const Ref<UI_PageBossDouble> page = Open<UI_PageBossDouble>("double", BossMode::double_mode);
+    user.StaminaDoubleBoss = 0;
+    user.StaminaDoubleBossUsedAt = JServerTime::Instance->Now();
+    page->RefreshPanel();
+    RunFrames();
+    EXPECT_FALSE(page->StartButton->Interactable);
+    EXPECT_NE(page->TextRemain->GetText().find("Entries left : 0 ("), std::string::npos);
+    user.StaminaDoubleBoss = 1;
+    RunFrames();
+    EXPECT_TRUE(page->StartButton->Interactable);
+}
+
+TEST_F(BossPagesTest, TheWorldBossRerollPriceRisesToItsCap) {
+    const std::pair<int, int> cases[] = {{0, 2000},     {1, 4000},     {2, 10'000},   {3, 20'000},  {5, 52'000},
+                                         {10, 202'000}, {14, 394'000}, {15, 452'000}, {20, 452'000}};
+    for (const auto& [resets, price] : cases)
+        EXPECT_EQ(UI_PageBossWorld::BonusOptionPrice(resets), price) << resets;
+    EXPECT_EQ(UI_PageBossWorld::BossMaxHp(10'000, 1), 150'000);
+    EXPECT_EQ(UI_PageBossWorld::BossMaxHp(10'000, 3), 216'000);
+}
+
+TEST_F(BossPagesTest, WorldBonusesFollowTheSeedAndClosedSlotsDoNotCount) {
+    BossBattleData& bosses = Bosses();
+    bosses.SetWorldBossOptionRandomSeed(12345);
+    bosses.WorldBossOptionResetCount = 2;
+    bosses.WorldBossOptionSlotOpenedAt_1 = 0;
+    bosses.WorldBossOptionSlotOpenedAt_2 = JServerTime::Instance->Now() + 10 * 60'000;
+    const Ref<UI_PageBossWorld> page = Open<UI_PageBossWorld>("world", BossMode::world);
+
+    Random::InitState(12345);
+    WorldBossData ninth;
+    for (int roll = 0; roll < 9; ++roll)
+        ninth = page->OnRandomForFixed();
+    EXPECT_EQ(bosses.WorldBossBonusOptions.optionIDs, ninth.optionIDs);
+    EXPECT_EQ(bosses.WorldBossBonusOptions.optionFixeds, ninth.optionFixeds);
+    EXPECT_EQ(bosses.CurWorldBossBonusOptions.optionIDs,
+              (std::vector{ninth.optionIDs[0], ninth.optionIDs[1], ninth.optionIDs[3]}));
+    EXPECT_TRUE(page->OptionLockList[2]->IsActiveSelf());
+    EXPECT_EQ(page->TextOptionNames[2]->GetText(), "Tap to open another bonus");
+    EXPECT_TRUE(page->ListButtonOption[2]->Interactable);
+    EXPECT_FALSE(page->ListButtonOption[3]->Interactable);
+    EXPECT_EQ(page->TextOptionRemainTimes[3]->GetText().substr(0, 5), "00:09");
+
+    bosses.WorldBossOptionResetCount = 3;
+    page->SetBonusOptionForFixed();
+    Random::InitState(12345);
+    WorldBossData thirteenth;
+    for (int roll = 0; roll < 13; ++roll)
+        thirteenth = page->OnRandomForFixed();
+    EXPECT_EQ(bosses.WorldBossBonusOptions.optionIDs, thirteenth.optionIDs);
+}
+
+TEST_F(BossPagesTest, AFreshWorldBossShowsItsFullHealth) {
+    Bosses().WorldBossRemainHp = 0;
+    Bosses().WorldBossLevel = 1;
+    Bosses().WorldAttr = 0;
+    const Ref<UI_PageBossWorld> page = Open<UI_PageBossWorld>("world", BossMode::world);
+    EXPECT_EQ(page->TextBosHp->GetText(), "300000/300000");
+    EXPECT_EQ(page->TextCurRank->GetText(), OrvikTrans::Str("{0}위", "-"));
+    EXPECT_TRUE(page->ImageBossAttrObjs[0]->IsActiveSelf());
+    EXPECT_FALSE(page->ImageBossAttrObjs[1]->IsActiveSelf());
+}
+
+TEST_F(BossPagesTest, TheMiracleDrawsOneOfSixHoundsAndStartsWhileStartsAreLeft) {
+    const Ref<UI_PageBossMiracle> page = Open<UI_PageBossMiracle>("miracle", BossMode::miracle);
+    ASSERT_EQ(Count(Bosses().BossIds), 1);
+    const int hound = std::stoi(Bosses().BossIds[0]);
+    EXPECT_TRUE(hound >= 1 && hound <= UI_PageBossMiracle::BossKinds);
+    EXPECT_EQ(page->CurBoss->Object().Name, "3800" + Bosses().BossIds[0]);
+
+    // The last two days are the rush, when wings buy a start.
+    LimitedEventData& events = *LimitedEventData::Instance;
+    events.Enabled[LimitedEvent::miracle_dungeon] = true;
+    events.ValueKeys[LimitedEvent::miracle_dungeon] = {"miracle_starts", "2"};
+    struct Case {
+        int starts;
+        bool isRush;
+        int stamina;
+        bool canStart, showsCost;
+    };
+    const Case cases[] = {
+        {3, true, 0, true, false}, {0, true, 9, false, true}, {0, true, 10, true, true}, {0, false, 100, false, false}};
+    const int64_t now = JServerTime::Instance->Now();
+    for (const Case& c : cases) {
+        events.Values["miracle_starts"] = c.starts;
+        events.EndAt[LimitedEvent::miracle_dungeon] = now + (c.isRush ? 1 : 5) * JServerTime::ONE_DAY;
+        JUser::Instance->Stamina = c.stamina;
+        page->ButtonStart->Interactable = true;
+        page->Init();
+        EXPECT_EQ(page->ButtonStart->Interactable, c.canStart) << c.starts << " " << c.stamina;
+        EXPECT_EQ(page->ObjStemina->IsActiveSelf(), c.showsCost) << c.starts << " " << c.stamina;
+    }
+}
+
+TEST_F(BossPagesTest, TheBackKeyLeavesATabForTheMainOneAndThenTheScreen) {
+    const Ref<UI_BossBattle> host = Instantiate(Templates::Load<UI_BossBattle>("UI/Mode/boss_battle"), UI_Root::Root);
+    host->Init();
+    RunSeconds(0.5f);
+    host->ObjPanelList[UI_BossBattle::Main]->GetComponent<UI_PageBossMain>()->ButtonStartElite->OnClick();
+    RunSeconds(0.5f);
+    EXPECT_EQ(host->CurrentBossBattlePanelIndex, UI_BossBattle::Elite);
+    EXPECT_EQ(Bosses().CurBossMode, BossMode::elite);
+    Tap(Key::Escape);
+    RunFrames();
+    EXPECT_EQ(host->CurrentBossBattlePanelIndex, UI_BossBattle::Main);
+    EXPECT_EQ(Bosses().CurBossMode, BossMode::none);
+    Tap(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(host->Object().IsActiveSelf());
+}
+
+} // namespace
