@@ -92,7 +92,6 @@ void UI_PageBossWorld::OnShow() {
     RemainEneryTime = true;
     UI_TopBar::SetAnotherPiece(true);
     JHardwareKeyListener::Instance->Push({this, [this] { PressClose(); }}, BackKeyLayer);
-    if (CurBoss) OnBossAnimation();
 }
 
 void UI_PageBossWorld::OnHide() {
