@@ -271,16 +271,4 @@ void Lobby_EventViewHandler::OpenMonthlyPackage() {
                                                                          }});
 }
 
-void Lobby_EventViewHandler::FirstOpenPromotion() {
-    NotBuilt("Lobby_EventViewHandler::FirstOpenPromotion");
-}
 
-bool Lobby_EventViewHandler::CheckVoteEncourage() {
-    NotBuilt("Lobby_EventViewHandler::CheckVoteEncourage");
-    return false;
-}
-
-void Lobby_EventViewHandler::OpenVoteEncourageUI(const Action<>& callback) {
-    NotBuilt("Lobby_EventViewHandler::OpenVoteEncourageUI");
-    if (callback) callback();
-}

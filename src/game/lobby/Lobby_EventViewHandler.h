@@ -40,10 +40,29 @@ public:
     static bool IsEnableLimitedEvent();
     static bool IsOpenAttendence();
 
-    // The offers and popups of the first visit after the title.
+    // The offers and popups of the first visit after the title, one at a time: each popup's close goes on with the
+    // next. Only a package offer not yet shown can open on a later visit.
     void FirstOpenPromotion();
+    // The next package category to offer on entering the lobby; empty when none is left.
+    std::string GetFirstOpenPromotionCategory() const;
+    bool ShowPromotion();
+    void OpenPackagePromotion(const std::string& category);
+    void OpenAttendanceUI(bool isNewUser);
+    void OpenAttendanceEventUI();
+    // Clears the first-visit flag when it answers true.
+    bool IsShowVoteEncourage();
     bool CheckVoteEncourage();
     void OpenVoteEncourageUI(const Action<>& callback = {});
+
+    // Where the chain goes on when the screens that it opened close.
+    void OnPackagePromotionClosed();
+    void OnNewUserAttendanceClosed();
+    void OnAttendanceClosed();
+    void OnAttendanceEventClosed(const Ref<SceneObject>& page);
+    void OnAutoRewardClosed();
+    void OnLimitedEventClosed();
+    // Called by any package offer made while the first visit's chain was running.
+    void OnPackageAdsClosed();
 
 private:
     void OnShow() override;
@@ -56,4 +75,12 @@ private:
     void OpenQuests();
     void OpenBossShop();
     void OpenMonthlyPackage();
+
+    bool TryNewUserAttendance();
+    bool TryAttendanceEvent();
+    bool TryDailyAttendance();
+    bool TryAutoReward();
+    bool TryVote();
+    bool TryEquipmentChange();
+    bool TryContinuePrompt();
 };

@@ -1,0 +1,81 @@
+// The daily attendance and the beginner's seven days. Each day is collected once, in order, after the day has been
+// unlocked; the game draws the equipment of a chest day and the server records it.
+#include "base/Format.h"
+#include "server/player/Inventory.h"
+#include "server/player/Wallet.h"
+
+#define DEVELOPER_FUNCTION(name) PROFILE_FUNCTION(name, Operator, TargetOf(call))
+
+namespace Server {
+namespace {
+
+constexpr int LegendaryGrade = 5;
+
+struct Reward {
+    const char* Kind; // a currency, "sbox" (a special chest) or "swbox" (a legendary weapon)
+    int Amount;
+};
+
+// The same 28 days as the daily attendance's popup.
+constexpr Reward DailyRewards[] = {
+    {"gold", 5000},   {"dia", 30},  {"stone_1", 10}, {"gold", 10000}, {"sstone", 20}, {"stone_3", 10}, {"sbox", 1},
+    {"gold", 15000},  {"dia", 50},  {"stone_2", 15}, {"gold", 20000}, {"sstone", 30}, {"stone_4", 15}, {"sbox", 1},
+    {"gold", 25000},  {"dia", 80},  {"stone_5", 20}, {"gold", 30000}, {"sstone", 40}, {"stone_3", 20}, {"sbox", 1},
+    {"gold", 40000},  {"dia", 100}, {"stone_1", 25}, {"gold", 50000}, {"sstone", 50}, {"stone_2", 25}, {"swbox", 1},
+};
+
+// Days 2 and 4 are special chests, day 7 a legendary piece.
+constexpr Reward BeginnerRewards[] = {{"dia", 100},  {"sbox", 1},  {"gold", 10000}, {"sbox", 1},
+                                      {"dia", 200}, {"gold", 20000}, {"lbox", 1}};
+
+Value Counters(Profile& player) {
+    return player.Section("events");
+}
+
+// The next day of a pair of counters, which must be the one asked for.
+int NextDay(Profile& player, std::string_view unlockedKey, std::string_view collectedKey) {
+    const Value events = Counters(player);
+    const int unlocked = events[unlockedKey].Or(0).AsInt(), collected = events[collectedKey].Or(0).AsInt();
+    Require(collected < unlocked, JNetResult::AlreadyDone, "no day to collect");
+    Require(player.Call.Request.At("idx").AsInt() == collected + 1, JNetResult::SyncError, "out of turn");
+    return collected + 1;
+}
+
+void Grant(Profile& player, const Reward& reward) {
+    const std::string kind = reward.Kind;
+    if (kind != "sbox" && kind != "swbox" && kind != "lbox") return Wallet::Grant(player, kind, reward.Amount);
+    const Value item = player.Call.Request.At("equipments")[0];
+    if (kind != "sbox")
+        Require(item["grade"].Or(0).AsInt() >= LegendaryGrade, JNetResult::StrangeEquipment, "not a legendary piece");
+    Inventory::AddItem(player, item);
+}
+
+Account TargetOf(const Call& call) {
+    const std::string uid = ToText(call.Request["uid"]);
+    const std::optional<Account> account = uid.empty() ? call.Caller : call.Accounts.Find(uid);
+    Require(account.has_value(), JNetResult::NoUser);
+    return *account;
+}
+
+} // namespace
+
+PLAYER_FUNCTION(daily_present) {
+    const int day = NextDay(player, "av_1", "av_2");
+    Grant(player, DailyRewards[(day - 1) % std::size(DailyRewards)]);
+    Counters(player).Set("av_2", day);
+}
+
+PLAYER_FUNCTION(new_user_event_present) {
+    const int day = NextDay(player, "nu_1", "nu_2");
+    Require(day <= int(std::size(BeginnerRewards)), JNetResult::AlreadyDone, "the seven days are over");
+    Grant(player, BeginnerRewards[day - 1]);
+    Counters(player).Set("nu_2", day);
+}
+
+// Sets the attendance counters that are given: days unlocked and collected of both kinds.
+DEVELOPER_FUNCTION(set_attendance) {
+    for (const char* key : {"av_1", "av_2", "nu_1", "nu_2"})
+        if (call.Request.Has(key)) Counters(player).Set(key, call.Number(key, 0, 100000));
+}
+
+} // namespace Server

@@ -1,0 +1,97 @@
+#include "base/Numeric.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/backend/JConfig.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/attendance/UI_EventAttendance.h"
+#include "game/lobby/attendance/UI_NewUserEvent.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/options/JOption.h"
+#include "game/ui/UI_Root.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AttendanceTest : public AccountTest {
+protected:
+    AttendanceTest() {
+        EnterLobby();
+        RunSeconds(2);
+    }
+
+    template <class T>
+    static Ref<T> Open(const char* path) {
+        const Ref<T> popup = Instantiate(Templates::Load<T>(path), UI_Root::Root);
+        RunFrames(2);
+        return popup;
+    }
+    static std::vector<int> Shown(const std::vector<Ref<Button>>& buttons) {
+        std::vector<int> shown;
+        for (int i = 0; i < Count(buttons); ++i)
+            if (buttons[i]->Object().IsActive()) shown.push_back(i);
+        return shown;
+    }
+    static JEventData& Events() { return *JEventData::Instance; }
+};
+
+TEST_F(AttendanceTest, TheDailyGridWrapsAfterFourWeeks) {
+    Events().AttendanceValue_1 = 29;
+    Events().AttendanceValue_2 = 28;
+    const Ref<UI_EventAttendance> popup = Open<UI_EventAttendance>("UI/Popup/popup_event_002");
+    EXPECT_EQ(Shown(popup->ButtonTake), std::vector<int>{0});
+    for (const Ref<SceneObject>& done : popup->ObjDone)
+        EXPECT_FALSE(done->IsActive());
+    EXPECT_EQ(popup->TextValues[3]->GetText(), "x10,000");
+
+    Events().AttendanceValue_2 = 29;
+    popup->_InitButtons();
+    EXPECT_TRUE(Shown(popup->ButtonTake).empty());
+    Events().AttendanceValue_2 = 3;
+    popup->_InitDone();
+    EXPECT_TRUE(popup->ObjDone[2]->IsActive());
+    EXPECT_FALSE(popup->ObjDone[3]->IsActive());
+}
+
+TEST_F(AttendanceTest, ABeginnerDayIsTakableOnlyOnceUnlocked) {
+    Events().NewUserValue_1 = 3;
+    Events().NewUserValue_2 = 3;
+    const Ref<UI_NewUserEvent> popup = Open<UI_NewUserEvent>("UI/Popup/popup_event_001");
+    EXPECT_EQ(popup->TextDays[2]->GetText(), "Received");
+    EXPECT_EQ(popup->TextDays[3]->GetText(), "Day 4");
+    EXPECT_FALSE(popup->Buttons[3]->Interactable);
+    Events().NewUserValue_1 = 4;
+    popup->InitLabels();
+    EXPECT_EQ(popup->TextDays[3]->GetText(), "Claim");
+    EXPECT_TRUE(popup->Buttons[3]->Interactable);
+    EXPECT_TRUE(popup->ObjFrameTake[3]->IsActive());
+    EXPECT_FALSE(popup->Buttons[4]->Interactable);
+}
+
+TEST_F(AttendanceTest, TheFirstVisitOffersTheBeginnerDaysAndLaterVisitsDoNot) {
+    Events().NewUserValue_1 = 1;
+    JConfig::Instance->TitleToLobbyFirst = false;
+    Lobby_EventViewHandler::Instance->Init();
+    RunFrames(1);
+    EXPECT_FALSE(UI_Root::Root->Find("popup_event_001"));
+
+    JConfig::Instance->TitleToLobbyFirst = true;
+    Lobby_EventViewHandler::Instance->Init();
+    RunFrames(1);
+    ASSERT_TRUE(UI_Root::Root->Find("popup_event_001"));
+    EXPECT_FALSE(Lobby_EventViewHandler::Instance->IsFirstOpenPromotion);
+    EXPECT_TRUE(JConfig::Instance->TitleToLobbyFirst);
+}
+
+TEST_F(AttendanceTest, EachLobbyOfferIsMadeOnceInTableOrder) {
+    Lobby_EventViewHandler& menu = *Lobby_EventViewHandler::Instance;
+    JOption::Instance->Option.IsOpenPackagePromotion = 0;
+    EXPECT_EQ(menu.GetFirstOpenPromotionCategory(), "welcome");
+    JOption::Instance->Option.IsOpenPackagePromotion = 1;
+    EXPECT_EQ(menu.GetFirstOpenPromotionCategory(), "monthly");
+    JOption::Instance->Option.IsOpenPackagePromotion = 2;
+    EXPECT_EQ(menu.GetFirstOpenPromotionCategory(), "");
+}
+
+} // namespace
