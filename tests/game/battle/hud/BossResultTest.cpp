@@ -1,7 +1,10 @@
+#include "base/BuildInfo.h"
+#include "base/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/BattleTest.h"
+#include "game/battle/entities/JEnemy.h"
 #include "game/battle/hud/results/UI_BossBattleResult.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
@@ -69,6 +72,20 @@ TEST_F(BossResultTest, AMiracleFightHidesTheBossPointsAndTheBestLine) {
     EXPECT_FALSE(screen.ObjBossPoint->IsActive());
     EXPECT_FALSE(screen.TextTransBestScore->Object().IsActive());
     EXPECT_TRUE(Bosses().IsMiracleBossUIOpen);
+}
+
+TEST_F(BossResultTest, ADoubleFightPutsBothChosenBossesOnTheArena) {
+    AddAsset("scenes/Game3.xml", Files::Read(Files::Join(BuildInfo::ContentFolder, "scenes/Game3.xml")));
+    Bosses().CurBossMode = BossMode::double_mode;
+    Bosses().BossIds = {"2019901", "2029901"};
+    BattleDataMgr::Instance->StartBossBattleMode();
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([] { return Game().Enemies.size() >= 2; }));
+    std::vector<std::string> bosses;
+    for (const Ref<JEnemy>& enemy : Game().Enemies)
+        if (enemy->IsBoss) bosses.push_back(enemy->Object().Name);
+    EXPECT_EQ(Bosses().RealBossIds, Bosses().BossIds);
+    EXPECT_EQ(bosses.size(), 2u);
 }
 
 } // namespace
