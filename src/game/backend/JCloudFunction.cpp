@@ -28,11 +28,6 @@ namespace {
 
 constexpr const char* Region = "asia-northeast1";
 
-template <class... Args>
-void Trace(std::string_view format, const Args&... args) {
-    Log::Info("[Functions] " + Format(format, args...));
-}
-
 void OpenCommunityPage() {
     const std::string& language = OrvikTrans::Language;
     const bool hasOwnPage = language == "ko" || language == "ja";
@@ -62,57 +57,46 @@ void ShowError(JNetResult code, const std::string& details, const ErrorCallback&
     if (code == JNetResult::AlreadyDone) BackendPopups::QuitOnOk(*popup);
 }
 
-} // namespace
-
-struct JCloudFunction::DoneRequest {
-    DoneRequest(int number, const std::string& function, const FunctionResult& result) : Number(number) {
-        result.Failed ? ReadErrors(function, result.Errors) : ReadReply(function, result.Data);
-    }
-
-    void ReadErrors(const std::string& function, const std::vector<FunctionError>& errors) {
+// Runs wherever the call completes, and touches nothing but the records.
+void Publish(JCloudFunction::Records& records, const std::string& function, const FunctionResult& result,
+             const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    std::string errorMessage;
+    int code = static_cast<int>(JNetResult::UnknownError);
+    Value reply;
+    const std::string key = NewGuid();
+    if (result.Failed) {
         std::string codes, messages;
-        for (const FunctionError& error : errors) {
-            Trace("error code {0}/{1}/{2}", function, error.Code, error.Message);
+        for (const FunctionError& error : result.Errors) {
+            JCloudFunction::Log(Format("error code {0}/{1}/{2}", function, error.Code, error.Message));
             codes += error.Code + ";";
             messages += error.Message + ";";
         }
-        ErrorMessage = codes + messages;
-        if (Contains(codes, "Internal")) Code = JNetResult::InternalNetworkError;
+        errorMessage = codes + messages;
+        if (Contains(codes, "Internal")) code = static_cast<int>(JNetResult::InternalNetworkError);
+    } else {
+        reply = result.Data.Clone();
+        const std::optional<int> parsed = reply.IsObject() && reply.Has("fc_result")
+                                              ? TryParseInt(ToText(reply["fc_result"]))
+                                              : std::nullopt;
+        if (parsed) {
+            code = *parsed;
+            JCloudFunction::Log(Format("success on {0} / result={1} / key={2}", function, code, key));
+        }
     }
 
-    void ReadReply(const std::string& function, const Value& data) {
-        const std::optional<int> code = data.IsObject() ? TryParseInt(ToText(data["fc_result"])) : std::nullopt;
-        if (!code) return;
-        Trace("success on {0} / result={1} / key={2}", function, *code, Number);
-        Code = static_cast<JNetResult>(*code);
-        Reply = data.Clone();
-    }
+    const std::lock_guard guard(records.forlock);
+    records.SuccessCallbacks.Add(key, callback);
+    records.FailCallbacks.Add(key, errorCallback);
+    records.ErrorMessages.Add(key, errorMessage);
+    records.LatestDatas.Add(key, reply);
+    records.LatestResults.Add(key, code);
+    records.IsErrors.Add(key, result.Failed);
+    records.DoneRequets.push_back(key);
+}
 
-    int Number;
-    JNetResult Code = JNetResult::UnknownError;
-    Value Reply;
-    std::string ErrorMessage;
-};
+} // namespace
 
-// Where completions leave their outcome for the main thread. It outlives the component while a call is in flight.
-class JCloudFunction::Inbox {
-public:
-    void Put(DoneRequest request) {
-        const std::lock_guard guard(lock);
-        requests.push_back(std::move(request));
-    }
-
-    std::vector<DoneRequest> TakeAll() {
-        const std::lock_guard guard(lock);
-        return std::exchange(requests, {});
-    }
-
-private:
-    std::mutex lock;
-    std::vector<DoneRequest> requests;
-};
-
-JCloudFunction::JCloudFunction() : inbox(std::make_shared<Inbox>()) {}
+JCloudFunction::JCloudFunction() : records(std::make_shared<Records>()) {}
 
 void JCloudFunction::OnStart() {
     SessionKey = NewGuid();
@@ -125,13 +109,12 @@ void JCloudFunction::OnUpdate() {
         Init();
 }
 
-void JCloudFunction::OnDestroy() {
-    SingletonAllTime::OnDestroy();
-    inFlight.clear();
+void JCloudFunction::Log(const std::string& message) {
+    ::Log::Info("[Functions] " + message);
 }
 
 void JCloudFunction::Init() {
-    functions = &JConfig::Instance->DefaultApp().Functions(Region);
+    Func = &JConfig::Instance->DefaultApp().Functions(Region);
     IsReady = true;
 }
 
@@ -145,43 +128,55 @@ void JCloudFunction::Call(const std::string& funcName, const Value& data, const 
     if (JMaintenanceData::Instance) data.Add("sver", JMaintenanceData::Instance->SystemVer);
 
     const std::string function = isDev ? "zdev_" + funcName : funcName;
-    Trace("call {0}", function);
+    Log(Format("call {0}", function));
     Services::CrashLog().Log("[functions] call " + function);
     if (backImage != BackImageType::none && UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(true, backImage);
 
-    inFlight.Add(++lastRequest, {callback, errorCallback});
-    functions->Call(function, data, [inbox = inbox, number = lastRequest, function](const FunctionResult& result) {
-        inbox->Put({number, function, result});
+    Func->Call(function, data, [records = records, function, callback, errorCallback](const FunctionResult& result) {
+        Publish(*records, function, result, callback, errorCallback);
     });
 }
 
+// The lock is held throughout, so a call that completes meanwhile waits for the next frame.
 void JCloudFunction::UpdateProcess() {
-    for (const DoneRequest& request : inbox->TakeAll()) {
-        const Callbacks callbacks = inFlight.GetOr(request.Number);
-        inFlight.erase(request.Number);
+    Records& done = *records;
+    const std::lock_guard guard(done.forlock);
+    for (size_t i = 0; i < done.DoneRequets.size(); ++i) {
+        const std::string key = done.DoneRequets[i];
         try {
-            Dispatch(request, callbacks);
+            // A reply with a negative code gets no reaction, but it does not leave the screen covered either.
+            const int code = done.LatestResults.GetOr(key, -1);
+            BackendPopups::HideWait();
+            if (code >= 0) {
+                Services::CrashLog().Log(Format("[functions] call result = {0}", code));
+                React(code, done.ErrorMessages.GetOr(key), done.LatestDatas.GetOr(key), done.SuccessCallbacks.GetOr(key),
+                      done.FailCallbacks.GetOr(key));
+            }
         } catch (const std::exception& error) {
             const std::string line = Format("[CloudFunction] Error! {0}", error.what());
             Services::CrashLog().Log(line);
-            Log::Error(line);
+            ::Log::Error(line);
         }
+        done.SuccessCallbacks.erase(key);
+        done.FailCallbacks.erase(key);
+        done.ErrorMessages.erase(key);
+        done.LatestDatas.erase(key);
+        done.LatestResults.erase(key);
+        done.IsErrors.erase(key);
     }
+    done.DoneRequets.clear();
 }
 
-void JCloudFunction::Dispatch(const DoneRequest& request, const Callbacks& callbacks) {
-    BackendPopups::HideWait();
-    if (request.Code < JNetResult::None) return;
-    Services::CrashLog().Log(Format("[functions] call result = {0}", static_cast<int>(request.Code)));
-
-    switch (request.Code) {
-    case JNetResult::Success: return callbacks.Success(request.Reply);
-    case JNetResult::Maintenance: return ShowMaintenance(request.Reply);
+void JCloudFunction::React(int code, const std::string& errorMessage, const Value& reply,
+                           const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+    switch (static_cast<JNetResult>(code)) {
+    case JNetResult::Success: return callback(reply);
+    case JNetResult::Maintenance: return ShowMaintenance(reply);
     case JNetResult::NeedToRestart: return ShowFarewell("시스템 버전이 낮아 게임을 다시 시작합니다.");
     case JNetResult::NeedToUpdate:
         return BackendPopups::ForceUpdate(JMaintenanceData::Instance ? JMaintenanceData::Instance->StoreUrl() : "");
     case JNetResult::AlreadyPurchased: return;
     case JNetResult::SessionError: return ShowFarewell("세션이 만료되어 진행할 수 없습니다.");
-    default: return ShowError(request.Code, request.ErrorMessage, callbacks.Fail);
+    default: return ShowError(static_cast<JNetResult>(code), errorMessage, errorCallback);
     }
 }

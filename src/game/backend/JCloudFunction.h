@@ -1,16 +1,37 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "base/Value.h"
 #include "game/backend/requests/Request.h"
 #include "game/framework/Singleton.h"
 
+#include <memory>
+#include <mutex>
+#include <vector>
+
 class FunctionService;
+struct FunctionResult;
 
 // The one road to the server. It adds the envelope to a request, covers the screen while the call is in flight, and
 // reacts to the reply's result code in a later frame: success runs the caller's callback, and nearly every other code
 // shows a popup. A call may complete on any thread; callbacks run on the main one.
 class JCloudFunction : public SingletonAllTime<JCloudFunction> {
 public:
+    // A completed call, under a key that its completion made. A failed call has no reply and its errors as text.
+    struct Records {
+        OrderedMap<std::string, ReplyCallback> SuccessCallbacks;
+        OrderedMap<std::string, ErrorCallback> FailCallbacks;
+        OrderedMap<std::string, std::string> ErrorMessages;
+        OrderedMap<std::string, Value> LatestDatas;
+        OrderedMap<std::string, int> LatestResults;
+        OrderedMap<std::string, bool> IsErrors;
+        // In the order in which the calls completed.
+        std::vector<std::string> DoneRequets;
+        // Guards all of the above: completions publish a whole record under it, and the main thread dispatches
+        // under it.
+        std::mutex forlock;
+    };
+
     JCloudFunction();
 
     // Set for good once the player has signed in. Until then calls are dropped, and no callback runs.
@@ -24,23 +45,16 @@ public:
     // Reacts to the calls that have completed, in the order in which they did.
     void UpdateProcess();
 
-private:
-    struct Callbacks {
-        ReplyCallback Success;
-        ErrorCallback Fail;
-    };
-    struct DoneRequest;
-    class Inbox;
+    static void Log(const std::string& message);
 
+private:
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
-    static void Dispatch(const DoneRequest& request, const Callbacks& callbacks);
+    static void React(int code, const std::string& errorMessage, const Value& reply, const ReplyCallback& callback,
+                      const ErrorCallback& errorCallback);
 
-    FunctionService* functions = nullptr;
-    // Only a request's number crosses threads; its callbacks wait here.
-    OrderedMap<int, Callbacks> inFlight;
-    int lastRequest = 0;
-    std::shared_ptr<Inbox> inbox;
+    FunctionService* Func = nullptr;
+    // Shared with the calls in flight, which may complete after this object has gone.
+    std::shared_ptr<Records> records;
 };
