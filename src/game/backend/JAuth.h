@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Format.h"
 #include "game/backend/AuthPlatform.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/StateMachine.h"
@@ -104,6 +105,10 @@ private:
     void OnUpdate() override;
 
     static void Log(const std::string& message);
+    template <class... Args>
+    static void Log(std::string_view format, const Args&... args) {
+        Log(Format(format, args...));
+    }
     static AuthService& Auth();
     AuthService::Done Then(ResultHandler handler);
     void SignedIn(const AuthUser& user);

@@ -67,7 +67,7 @@ void Publish(JCloudFunction::Records& records, const std::string& function, cons
     if (result.Failed) {
         std::string codes, messages;
         for (const FunctionError& error : result.Errors) {
-            JCloudFunction::Log(Format("error code {0}/{1}/{2}", function, error.Code, error.Message));
+            JCloudFunction::Log("error code {0}/{1}/{2}", function, error.Code, error.Message);
             codes += error.Code + ";";
             messages += error.Message + ";";
         }
@@ -80,7 +80,7 @@ void Publish(JCloudFunction::Records& records, const std::string& function, cons
                                               : std::nullopt;
         if (parsed) {
             code = *parsed;
-            JCloudFunction::Log(Format("success on {0} / result={1} / key={2}", function, code, key));
+            JCloudFunction::Log("success on {0} / result={1} / key={2}", function, code, key);
         }
     }
 
@@ -128,7 +128,7 @@ void JCloudFunction::Call(const std::string& funcName, const Value& data, const 
     if (JMaintenanceData::Instance) data.Add("sver", JMaintenanceData::Instance->SystemVer);
 
     const std::string function = isDev ? "zdev_" + funcName : funcName;
-    Log(Format("call {0}", function));
+    Log("call {0}", function);
     Services::CrashLog().Log("[functions] call " + function);
     if (backImage != BackImageType::none && UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(true, backImage);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Format.h"
 #include "base/OrderedMap.h"
 #include "base/Value.h"
 #include "game/backend/requests/Request.h"
@@ -46,6 +47,10 @@ public:
     void UpdateProcess();
 
     static void Log(const std::string& message);
+    template <class... Args>
+    static void Log(std::string_view format, const Args&... args) {
+        Log(Format(format, args...));
+    }
 
 private:
     void OnStart() override;

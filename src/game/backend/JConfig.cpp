@@ -18,6 +18,7 @@ const std::string& JConfig::GetAppId() const {
 }
 
 BackendApp& JConfig::DefaultApp() const {
-    BackendApp* app = Services::Backend().CreateApp("Secondary", {API_KEY, GetAppId(), PROJECT_ID});
-    return app ? *app : Services::Backend().DefaultApp();
+    app = Services::Backend().CreateApp("Secondary", {API_KEY, GetAppId(), PROJECT_ID});
+    if (!app) app = &Services::Backend().DefaultApp();
+    return *app;
 }

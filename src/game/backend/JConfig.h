@@ -22,4 +22,8 @@ public:
 
     const std::string& GetAppId() const;
     BackendApp& DefaultApp() const;
+
+private:
+    // The app instance last made.
+    mutable BackendApp* app = nullptr;
 };
