@@ -9,6 +9,8 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/popups/UI_PopupVoteEncourage.h"
+#include "game/backend/JServerTime.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,28 @@ TEST_F(AttendanceTest, EachLobbyOfferIsMadeOnceInTableOrder) {
     EXPECT_EQ(menu.GetFirstOpenPromotionCategory(), "monthly");
     JOption::Instance->Option.IsOpenPackagePromotion = 2;
     EXPECT_EQ(menu.GetFirstOpenPromotionCategory(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AttendanceTest, TheSurveyBannerRemembersNotToComeBack) {
+    JOption::Instance->Option.lastVoteEventAt = 0;
+    Lobby_EventViewHandler::Instance->OpenVoteEncourageUI();
+    RunFrames(2);
+    const Ref<SceneObject> banner = UI_Root::Root->Find("google_event_banner");
+    ASSERT_TRUE(banner);
+    const Ref<UI_PopupVoteEncourage> popup = banner->GetComponent<UI_PopupVoteEncourage>();
+    popup->ToggleNoExposure->SetIsOn(true);
+    const int64_t closedAt = JServerTime::Instance->Now();
+    popup->ButtonClose->OnClick();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(banner);
+    EXPECT_EQ(JOption::Instance->Option.lastVoteEventAt, closedAt);
+    // The survey's date has long passed, so the first visit's chain never shows it.
+    JConfig::Instance->TitleToLobbyFirst = true;
+    EXPECT_FALSE(Lobby_EventViewHandler::Instance->CheckVoteEncourage());
 }
 
 } // namespace
