@@ -2,6 +2,8 @@
 #include "drive/Command.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/modes/BossBattleData.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
 #include "game/modes/abyss/UI_Abyss.h"
 #include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/chapter/UI_Chapter.h"
@@ -27,6 +29,13 @@ void OpenBossPage(const std::string& name) {
     Instantiate(Templates::Load("UI/Mode/boss_" + name), UI_Root::Root);
 }
 
+// As a screen over the lobby opens.
+void OpenBossBattles() {
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetActiveLobby(false);
+    UI_TopBar::SetSimpleModeAndLastSibling(true);
+    Make<UI_BossBattle>("boss_battle")->Init();
+}
+
 void OpenModeScreen(Driver& driver, const ScriptLine& line) {
     const std::string name = line.Text(0);
     if (name == "chapter" || name == "chapter-opening")
@@ -38,7 +47,7 @@ void OpenModeScreen(Driver& driver, const ScriptLine& line) {
     else if (name == "elite" || name == "double" || name == "world" || name == "miracle")
         OpenBossPage(name);
     else if (name == "bosses")
-        Make<UI_BossBattle>("boss_battle")->Init();
+        OpenBossBattles();
     else if (name == "select")
         Make<UI_PageModeSelect>("mode_select")->Init();
     else
