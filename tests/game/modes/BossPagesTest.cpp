@@ -137,6 +137,26 @@ TEST_F(BossPagesTest, ADangerBossFoughtTodayGivesAnOrdinaryFight) {
     EXPECT_EQ(UI_PageBossElite::WarningRefreshPrice(2), 600);
 }
 
+TEST_F(BossPagesTest, AFightInTheDangerAreaWaitsForItsWarningWithTheBackKeyLocked) {
+    JUser::Instance->MaxStage_Inferno = 1;
+    const Ref<UI_PageBossElite> page = Open<UI_PageBossElite>("elite", BossMode::elite);
+    ASSERT_FALSE(page->SelectedWarningArea.empty());
+    const int area = page->SelectedWarningArea[0];
+    page->ToggleChapters[area - 1]->SetIsOn(true);
+    RunFrames();
+    page->BossBattleIcons[0]->ButtonBossInfo->OnClick();
+    Local->Courier.Fail("boss_start");
+    page->ButtonStart->OnClick();
+    EXPECT_TRUE(Bosses().IsWarningArea);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(JHardwareKeyListener::Instance->IsLocked);
+    EXPECT_FALSE(JPopupMgr::Instance->Popups.contains("net_result_error"));
+    RunSeconds(2);
+    Settle();
+    EXPECT_FALSE(JHardwareKeyListener::Instance->IsLocked);
+    EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("net_result_error"));
+}
+
 TEST_F(BossPagesTest, TheDoubleStartSendsBothBossesAfterSevenSeconds) {
     const Ref<UI_PageBossDouble> page = Open<UI_PageBossDouble>("double", BossMode::double_mode);
     page->StartButton->OnClick();

@@ -317,6 +317,8 @@ Routine UI_PageBossElite::PlayWarningAndStart(int energy) {
     co_await NextFrame();
     while (player && player->IsPlaying())
         co_await NextFrame();
+    // It has faded out, and must not keep the page from the taps of a player whose start is refused.
+    warning->SetActive(false);
     UI_LobbyMain::Instance->StartBossBattleGame(energy, int(Bosses().CurBossMode));
     JHardwareKeyListener::Instance->IsLocked = false;
 }
