@@ -324,13 +324,18 @@ TEST_F(MalformedReplyTest, IsLoggedAndTheGameGoesOn) {
         Value::Object({{"fc_result", 1000}}),
     };
     for (const Value& reply : replies) {
-        int gold = -1;
-        Common::JNet::Send("anything", Value::Object(),
-                           {nullptr, [&](const Value& data) { gold = data["user"]["gold"].AsInt(); }}, nullptr);
+        JUser::Instance->Gold = -1;
+        bool appliedAll = false;
+        const auto apply = [&](const Value& data) {
+            JUser::Instance->ApplyData(data.At("user"));
+            appliedAll = true;
+        };
+        Common::JNet::Send("anything", Value::Object(), {nullptr, apply}, nullptr);
         if (&reply != &replies[0]) ExpectError("[CloudFunction] Error!");
         Complete({.Data = reply});
         RunFrames(2);
-        EXPECT_EQ(gold, &reply == &replies[0] ? 7 : -1);
+        EXPECT_EQ(appliedAll, &reply == &replies[0]);
+        EXPECT_EQ(JUser::Instance->Gold, &reply == &replies[0] ? 7 : -1);
         EXPECT_THAT(Open(), ElementsAre());
         EXPECT_FALSE(IsWaiting());
     }
