@@ -187,9 +187,12 @@ bool Lobby_EventViewHandler::IsOpenAttendence() {
 
 void Lobby_EventViewHandler::InitCallback() {
     WireWithClick(ButtonMenubar, {this, [this] { ToggleMenu(); }});
-    Wire(ButtonAutoReward, {this, [this] { Show(ResAutoReward, UI_Root::Root); }});
+    Wire(ButtonAutoReward, {this, [this] {
+                                FollowClose(Show(ResAutoReward, UI_Root::Root), &Lobby_EventViewHandler::OnAutoRewardClosed);
+                            }});
     WireWithClick(ButtonLimitedEvent, {this, [this] {
-                                           Show(ResLimitedEvent, UI_Root::Root);
+                                           FollowClose(Show(ResLimitedEvent, UI_Root::Root),
+                                                       &Lobby_EventViewHandler::OnLimitedEventClosed);
                                            UI_LobbyMain::Instance->SetActiveLobby(false);
                                        }});
     WireWithClick(ButtonQuest, {this, [this] { OpenQuests(); }});

@@ -83,4 +83,8 @@ private:
     bool TryVote();
     bool TryEquipmentChange();
     bool TryContinuePrompt();
+    // Lets the close button of a screen that the menu made go on with `next`, once for each screen.
+    void FollowClose(const Ref<SceneObject>& screen, void (Lobby_EventViewHandler::*next)());
+
+    std::vector<Ref<SceneObject>> followedScreens;
 };

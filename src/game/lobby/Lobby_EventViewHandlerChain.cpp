@@ -293,3 +293,14 @@ void Lobby_EventViewHandler::OnPackageAdsClosed() {
     }
     if (!IsFirstOpenPromotion) FirstVisit() = false;
 }
+
+void Lobby_EventViewHandler::FollowClose(const Ref<SceneObject>& screen, void (Lobby_EventViewHandler::*next)()) {
+    if (!screen) return;
+    for (const Ref<SceneObject>& followed : followedScreens)
+        if (followed == screen) return;
+    const Ref<SceneObject> close = screen->FindDescendant("ButtonClose");
+    const Ref<Button> button = close ? close->GetComponent<Button>() : nullptr;
+    if (!button) return;
+    followedScreens.push_back(screen);
+    button->OnClick.Add({this, [this, next] { (this->*next)(); }});
+}

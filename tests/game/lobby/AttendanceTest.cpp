@@ -8,6 +8,7 @@
 #include "game/lobby/attendance/UI_NewUserEvent.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/UI_PopupVoteEncourage.h"
 #include "game/backend/JServerTime.h"
@@ -116,6 +117,27 @@ TEST_F(AttendanceTest, TheSurveyBannerRemembersNotToComeBack) {
     // The survey's date has long passed, so the first visit's chain never shows it.
     JConfig::Instance->TitleToLobbyFirst = true;
     EXPECT_FALSE(Lobby_EventViewHandler::Instance->CheckVoteEncourage());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AttendanceTest, AFullResearchIncomeOpensAndItsCloseEndsTheChain) {
+    JUser::Instance->AutoRewardedAt = JServerTime::Instance->Now() - 49 * JServerTime::ONE_HOUR;
+    JConfig::Instance->TitleToLobbyFirst = true;
+    Lobby_EventViewHandler& menu = *Lobby_EventViewHandler::Instance;
+    menu.Init();
+    RunFrames(2);
+    const Ref<SceneObject> income = UI_Root::Root->Find("income");
+    ASSERT_TRUE(income && income->IsActive());
+    EXPECT_TRUE(menu.AutoRewardWithStart);
+    EXPECT_TRUE(JConfig::Instance->TitleToLobbyFirst);
+    income->FindDescendant("ButtonClose")->GetComponent<Button>()->OnClick();
+    RunFrames(2);
+    EXPECT_FALSE(income->IsActive());
+    EXPECT_FALSE(menu.AutoRewardWithStart);
+    EXPECT_FALSE(JConfig::Instance->TitleToLobbyFirst);
 }
 
 } // namespace
