@@ -247,6 +247,11 @@ TEST_F(BattleRequestsTest, EveryModeSendsItsKeysInTheOrderOfItsForm) {
         return all;
     };
 
+    GameFinishBonus({}, {}, {});
+    EXPECT_THAT(Request.Keys(), ElementsAre("skip_stage", "gold", "sstone", "mps", "mts", "stone_1", "stone_2",
+                                            "stone_3", "stone_4", "stone_5", "gball", "pet_paper", "pass_ad", "el",
+                                            "bingo", "skey"));
+
     Modes().StartInfinite();
     FinishInfiniteGame({}, {}, {});
     EXPECT_THAT(Request.Keys(),
