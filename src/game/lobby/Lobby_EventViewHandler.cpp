@@ -187,9 +187,9 @@ bool Lobby_EventViewHandler::IsOpenAttendence() {
 
 void Lobby_EventViewHandler::InitCallback() {
     WireWithClick(ButtonMenubar, {this, [this] { ToggleMenu(); }});
-    Wire(ButtonAutoReward, {this, [this] {
-                                FollowClose(Show(ResAutoReward, UI_Root::Root), &Lobby_EventViewHandler::OnAutoRewardClosed);
-                            }});
+    Wire(ButtonAutoReward,
+         {this,
+          [this] { FollowClose(Show(ResAutoReward, UI_Root::Root), &Lobby_EventViewHandler::OnAutoRewardClosed); }});
     WireWithClick(ButtonLimitedEvent, {this, [this] {
                                            FollowClose(Show(ResLimitedEvent, UI_Root::Root),
                                                        &Lobby_EventViewHandler::OnLimitedEventClosed);
@@ -273,5 +273,3 @@ void Lobby_EventViewHandler::OpenMonthlyPackage() {
                                                                              if (Instance) Refresh();
                                                                          }});
 }
-
-

@@ -68,8 +68,7 @@ void OpenEquipment() {
 int AttendanceEventId() {
     int eid = DefaultAttendanceEvent;
     for (const TableRow& row : Tables::Get("limited_event"))
-        if (Tables::GetAsString("limited_event", row.Key(), "event_type") == "attendance")
-            eid = ParseInt(row.Key());
+        if (Tables::GetAsString("limited_event", row.Key(), "event_type") == "attendance") eid = ParseInt(row.Key());
     return eid;
 }
 
@@ -127,7 +126,8 @@ void Lobby_EventViewHandler::FirstOpenPromotion() {
     if (!abyssIdle && !bossIdle) return;
 
     if (const std::string category = GetFirstOpenPromotionCategory(); !category.empty()) {
-        const int index = Tables::GetAsInt("shop_category", Tables::FindCidByShopCategory(category), "lobby_open_index");
+        const int index =
+            Tables::GetAsInt("shop_category", Tables::FindCidByShopCategory(category), "lobby_open_index");
         if (JPurchase::Instance->IsEnablePackageCategory(category) && IsQuestChecked(SkillsCheck)) {
             OpenPackagePromotion(category);
             JOption::Instance->Option.IsOpenPackagePromotion = index;

@@ -33,11 +33,13 @@ constexpr const char* BackKeyLayer = "ui_warehouse";
 
 // The enhancement materials in the order of the listing.
 constexpr std::pair<const char*, int JUser::*> Enchants[] = {
-    {"stone_1", &JUser::MagicStone_Head}, {"stone_2", &JUser::MagicStone_Armor}, {"stone_3", &JUser::MagicStone_Weapon},
-    {"stone_4", &JUser::MagicStone_Wing}, {"stone_5", &JUser::MagicStone_Ring},  {"sstone", &JUser::SkillStone},
-    {"mps", &JUser::MagicPowerStone},     {"el", &JUser::Elixir},                {"mc_1", &JUser::Essence_Head},
-    {"mc_2", &JUser::Essence_Armor},      {"mc_3", &JUser::Essence_Weapon},      {"mc_4", &JUser::Essence_Wing},
-    {"mc_5", &JUser::Essence_Ring},       {"mts", &JUser::MythicStone},
+    {"stone_1", &JUser::MagicStone_Head},   {"stone_2", &JUser::MagicStone_Armor},
+    {"stone_3", &JUser::MagicStone_Weapon}, {"stone_4", &JUser::MagicStone_Wing},
+    {"stone_5", &JUser::MagicStone_Ring},   {"sstone", &JUser::SkillStone},
+    {"mps", &JUser::MagicPowerStone},       {"el", &JUser::Elixir},
+    {"mc_1", &JUser::Essence_Head},         {"mc_2", &JUser::Essence_Armor},
+    {"mc_3", &JUser::Essence_Weapon},       {"mc_4", &JUser::Essence_Wing},
+    {"mc_5", &JUser::Essence_Ring},         {"mts", &JUser::MythicStone},
 };
 
 bool IsHeld(float amount) {

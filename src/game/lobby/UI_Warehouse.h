@@ -1,5 +1,6 @@
 // The materials warehouse: what the player holds of the enhancement materials, the costume materials and the boss
-// medals, a tab each, with the ways to the costume-scroll combining panels. Opened from the side menu, hidden when closed.
+// medals, a tab each, with the ways to the costume-scroll combining panels. Opened from the side menu, hidden when
+// closed.
 #pragma once
 
 #include "game/framework/Singleton.h"

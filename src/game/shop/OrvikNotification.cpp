@@ -136,7 +136,8 @@ void OrvikNotification::UpdateOneNotifyTime(NotifyType notification) {
         minutes = Floor(Minutes(user->GetRemainInfiniteRefillTime()) + notifyDelay);
         break;
     case NotifyType::ExpirationMonthlyAmount:
-        if (JPurchase::Instance) minutes = Floor(notifyDelay + Minutes(JPurchase::Instance->SubscribePremiumEndAt - now));
+        if (JPurchase::Instance)
+            minutes = Floor(notifyDelay + Minutes(JPurchase::Instance->SubscribePremiumEndAt - now));
         break;
     case NotifyType::ThreeDayUntilExpirtaionLumenPass:
     case NotifyType::OneDayUntilExpirtaionLumenPass: {

@@ -18,14 +18,14 @@ struct Reward {
 
 // The same 28 days as the daily attendance's popup.
 constexpr Reward DailyRewards[] = {
-    {"gold", 5000},   {"dia", 30},  {"stone_1", 10}, {"gold", 10000}, {"sstone", 20}, {"stone_3", 10}, {"sbox", 1},
-    {"gold", 15000},  {"dia", 50},  {"stone_2", 15}, {"gold", 20000}, {"sstone", 30}, {"stone_4", 15}, {"sbox", 1},
-    {"gold", 25000},  {"dia", 80},  {"stone_5", 20}, {"gold", 30000}, {"sstone", 40}, {"stone_3", 20}, {"sbox", 1},
-    {"gold", 40000},  {"dia", 100}, {"stone_1", 25}, {"gold", 50000}, {"sstone", 50}, {"stone_2", 25}, {"swbox", 1},
+    {"gold", 5000},  {"dia", 30},  {"stone_1", 10}, {"gold", 10000}, {"sstone", 20}, {"stone_3", 10}, {"sbox", 1},
+    {"gold", 15000}, {"dia", 50},  {"stone_2", 15}, {"gold", 20000}, {"sstone", 30}, {"stone_4", 15}, {"sbox", 1},
+    {"gold", 25000}, {"dia", 80},  {"stone_5", 20}, {"gold", 30000}, {"sstone", 40}, {"stone_3", 20}, {"sbox", 1},
+    {"gold", 40000}, {"dia", 100}, {"stone_1", 25}, {"gold", 50000}, {"sstone", 50}, {"stone_2", 25}, {"swbox", 1},
 };
 
 // Days 2 and 4 are special chests, day 7 a legendary piece.
-constexpr Reward BeginnerRewards[] = {{"dia", 100},  {"sbox", 1},  {"gold", 10000}, {"sbox", 1},
+constexpr Reward BeginnerRewards[] = {{"dia", 100}, {"sbox", 1},     {"gold", 10000}, {"sbox", 1},
                                       {"dia", 200}, {"gold", 20000}, {"lbox", 1}};
 
 Value Counters(Profile& player) {

@@ -3,6 +3,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JConfig.h"
+#include "game/backend/JServerTime.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/attendance/UI_EventAttendance.h"
 #include "game/lobby/attendance/UI_NewUserEvent.h"
@@ -11,7 +12,6 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/UI_PopupVoteEncourage.h"
-#include "game/backend/JServerTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The canvases of the widgets that stand in the world: bars, balloons and captions. Each publishes the last one made, so
-// that other code can put objects under it without holding a reference.
+// The canvases of the widgets that stand in the world: bars, balloons and captions. Each publishes the last one made,
+// so that other code can put objects under it without holding a reference.
 #pragma once
 
 #include "game/ui/UI_Root.h"

@@ -83,9 +83,9 @@ void UI_EventAttendance::_InitTexts() {
 
 void UI_EventAttendance::_InitRewardIcons() {
     const std::pair<const char*, const Sprite*> pictures[] = {
-        {"gold", &SpriteGold},       {"dia", &SpriteDia},         {"sbox", &SpriteSBox},
-        {"swbox", &SpriteSWBox},     {"stone_1", &SpriteStone_1}, {"stone_2", &SpriteStone_2},
-        {"stone_3", &SpriteStone_3}, {"stone_4", &SpriteStone_4}, {"stone_5", &SpriteStone_5},
+        {"gold", &SpriteGold},        {"dia", &SpriteDia},         {"sbox", &SpriteSBox},
+        {"swbox", &SpriteSWBox},      {"stone_1", &SpriteStone_1}, {"stone_2", &SpriteStone_2},
+        {"stone_3", &SpriteStone_3},  {"stone_4", &SpriteStone_4}, {"stone_5", &SpriteStone_5},
         {"sstone", &SpriteSkillStone}};
     for (int i = 0; i < Count(Attendances) && i < Count(ImageRewards) && i < Count(TextValues); ++i) {
         for (const auto& [kind, sprite] : pictures)
@@ -143,8 +143,8 @@ void UI_EventAttendance::OnTaken(const std::string& rtype, const Value& reply) {
         panel->AddResult_RewardItem("cash", int(user.Cash() - before.Cash));
         panel->AddResult_RewardItem("gold", int(user.Gold - before.Gold));
         panel->AddResult_RewardItem("ss", user.SkillStone - before.SkillStone);
-        const int stones[] = {user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon,
-                              user.MagicStone_Wing, user.MagicStone_Ring};
+        const int stones[] = {user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon, user.MagicStone_Wing,
+                              user.MagicStone_Ring};
         for (int i = 0; i < 5; ++i)
             panel->AddResult_RewardItem(Format("stone_{0}", i + 1), stones[i] - before.Stones[i]);
         panel->PlayRewardPanel();

@@ -22,8 +22,8 @@ public:
     std::vector<Ref<SceneObject>> ObjDone;
     Ref<Text> TextFinalTitle, TextFinalDesc, TextUpdate;
     Ref<SceneObject> ObjBackImage, TransformDays, ObjWeeks;
-    Sprite SpriteGold, SpriteDia, SpriteSBox, SpriteSWBox, SpriteStone_1, SpriteStone_2, SpriteStone_3,
-        SpriteStone_4, SpriteStone_5, SpriteSkillStone;
+    Sprite SpriteGold, SpriteDia, SpriteSBox, SpriteSWBox, SpriteStone_1, SpriteStone_2, SpriteStone_3, SpriteStone_4,
+        SpriteStone_5, SpriteSkillStone;
 
     void _InitTexts();
     void _InitRewardIcons();

@@ -33,21 +33,20 @@
 COMPONENT(UI_GameOption, Component, ToggleBGMMute, ToggleEffectMute, SliderBGM, SliderEffect, ToggleChatShow,
           ToggleDamageShow, ToggleDamageBoxShow, TransparencyMissileToggleList, LangaugeToggleList, OptionToggleList,
           OptionObjList, ButtonCoupon, ButtonTerms, ButtonPrivacy, ButtonSupporter, ButtonLogout, ButtonGDPR,
-          ButtonCredit, ButtonAccountDelete, ButtonJoystick, ButtonCopy, ButtonClose, DropdownStory,
-          IconTutorialButton, TutorialContents, ToggleListAllNotify, ToggleListFullStaminaNotify,
-          ToggleListNormalGachaNotify, ToggleListSpecialGachaNotify, ToggleListLuckyGachaNotify,
-          ToggleListSpecialPetNotify, ToggleListCompleteResearchNotify, ToggleListFullInfiniteNotify,
-          ToggleListExpirationMonthlyAmountNotify, ToggleListThreeDayUntilExpirtaionLumenPassNotify,
-          ToggleListOneDayUntilExpirtaionLumenPassNotify, ObjCoupon, ObjSupport, ObjLogout, ObjUid, ObjAuthState,
-          ObjGooglePlayAuth, ObjGameCenterAuth, TextUid, TextTransAuthState, TextTransAuthLink, TextTransTitle,
-          TextTransBGM, TextTransEffect, TextTransChat, TextTransDamage, TextTransDamageBox, TextTransparencyMissile,
-          TextTransCoupon, TextTransTerms, TextTransPrivacy, TextTransSupport, TextTransCredit, TextTransDelete,
-          TextTransJoystick, TextTransMute, TextTransSilence, TextTransCouponButton, TextTransGameToggle,
-          TextTransLangToggle, TextTransInfoToggle, TextTransNotiToggle, TextTransStoryButton, TextTransAllNotify,
-          TextTransFullStaminaNotify, TextTransNormalGachaNotify, TextTransSpecialGachaNotify,
-          TextTransLuckyGachaNotify, TextTransSpecialPetNotify, TextTransCompleteResearchNotify,
-          TextTransFullInfiniteNotify, TextTransExpirationMonNotify, TextTransLumenPass3Notify,
-          TextTransLumenPass1Notify)
+          ButtonCredit, ButtonAccountDelete, ButtonJoystick, ButtonCopy, ButtonClose, DropdownStory, IconTutorialButton,
+          TutorialContents, ToggleListAllNotify, ToggleListFullStaminaNotify, ToggleListNormalGachaNotify,
+          ToggleListSpecialGachaNotify, ToggleListLuckyGachaNotify, ToggleListSpecialPetNotify,
+          ToggleListCompleteResearchNotify, ToggleListFullInfiniteNotify, ToggleListExpirationMonthlyAmountNotify,
+          ToggleListThreeDayUntilExpirtaionLumenPassNotify, ToggleListOneDayUntilExpirtaionLumenPassNotify, ObjCoupon,
+          ObjSupport, ObjLogout, ObjUid, ObjAuthState, ObjGooglePlayAuth, ObjGameCenterAuth, TextUid,
+          TextTransAuthState, TextTransAuthLink, TextTransTitle, TextTransBGM, TextTransEffect, TextTransChat,
+          TextTransDamage, TextTransDamageBox, TextTransparencyMissile, TextTransCoupon, TextTransTerms,
+          TextTransPrivacy, TextTransSupport, TextTransCredit, TextTransDelete, TextTransJoystick, TextTransMute,
+          TextTransSilence, TextTransCouponButton, TextTransGameToggle, TextTransLangToggle, TextTransInfoToggle,
+          TextTransNotiToggle, TextTransStoryButton, TextTransAllNotify, TextTransFullStaminaNotify,
+          TextTransNormalGachaNotify, TextTransSpecialGachaNotify, TextTransLuckyGachaNotify, TextTransSpecialPetNotify,
+          TextTransCompleteResearchNotify, TextTransFullInfiniteNotify, TextTransExpirationMonNotify,
+          TextTransLumenPass3Notify, TextTransLumenPass1Notify)
 
 namespace {
 
@@ -447,9 +446,8 @@ void UI_GameOption::AskToDeleteAccount() {
     const Ref<InputField> input = popup->Slot(0)->FindInChildren<InputField>(Search::All);
     input->Placeholder->SetText(OrvikTrans::Str("닉네임을 정확히 입력해 주세요."));
     const Ref<Button> yes = popup->ButtonYes;
-    input->OnValueChanged.Add({popup.Get(), [yes](const std::string& text) {
-                                   yes->Interactable = text == JUser::Instance->Nickname;
-                               }});
+    input->OnValueChanged.Add(
+        {popup.Get(), [yes](const std::string& text) { yes->Interactable = text == JUser::Instance->Nickname; }});
     popup->AddListenerYesButton({this, [this] { ConfirmDeletion(); }}, true);
 }
 

@@ -47,12 +47,11 @@ public:
 
     Ref<Text> TextTransTitle, TextTransBGM, TextTransEffect, TextTransChat, TextTransDamage, TextTransDamageBox,
         TextTransparencyMissile, TextTransCoupon, TextTransTerms, TextTransPrivacy, TextTransSupport, TextTransCredit,
-        TextTransDelete, TextTransJoystick, TextTransMute, TextTransSilence, TextTransCouponButton,
-        TextTransGameToggle, TextTransLangToggle, TextTransInfoToggle, TextTransNotiToggle, TextTransStoryButton,
-        TextTransAllNotify, TextTransFullStaminaNotify, TextTransNormalGachaNotify, TextTransSpecialGachaNotify,
-        TextTransLuckyGachaNotify, TextTransSpecialPetNotify, TextTransCompleteResearchNotify,
-        TextTransFullInfiniteNotify, TextTransExpirationMonNotify, TextTransLumenPass3Notify,
-        TextTransLumenPass1Notify;
+        TextTransDelete, TextTransJoystick, TextTransMute, TextTransSilence, TextTransCouponButton, TextTransGameToggle,
+        TextTransLangToggle, TextTransInfoToggle, TextTransNotiToggle, TextTransStoryButton, TextTransAllNotify,
+        TextTransFullStaminaNotify, TextTransNormalGachaNotify, TextTransSpecialGachaNotify, TextTransLuckyGachaNotify,
+        TextTransSpecialPetNotify, TextTransCompleteResearchNotify, TextTransFullInfiniteNotify,
+        TextTransExpirationMonNotify, TextTransLumenPass3Notify, TextTransLumenPass1Notify;
 
     void UpdateBGM(float v, bool updateSlider);
     void UpdateEffect(float v, bool updateSlider);
