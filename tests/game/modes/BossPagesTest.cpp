@@ -19,6 +19,7 @@
 #include "game/modes/boss/UI_PageBossWorld.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
+#include "game/social/ranking/UI_PopupWorldBossRanking.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -256,6 +257,12 @@ TEST_F(BossPagesTest, AFreshWorldBossShowsItsFullHealth) {
     EXPECT_EQ(page->TextCurRank->GetText(), OrvikTrans::Str("{0}위", "-"));
     EXPECT_TRUE(page->ImageBossAttrObjs[0]->IsActiveSelf());
     EXPECT_FALSE(page->ImageBossAttrObjs[1]->IsActiveSelf());
+}
+
+TEST_F(BossPagesTest, ARewardOfLastSeasonOpensTheRankingByItself) {
+    Bosses().WorldRankLast = 2;
+    Open<UI_PageBossWorld>("world", BossMode::world);
+    EXPECT_TRUE(UI_PopupWorldBossRanking::Instance);
 }
 
 TEST_F(BossPagesTest, TheMiracleDrawsOneOfSixHoundsAndStartsWhileStartsAreLeft) {

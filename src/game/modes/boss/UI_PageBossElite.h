@@ -5,8 +5,8 @@
 
 #include "base/OrderedMap.h"
 #include "engine/render/Sprite.h"
-#include "rules/ModeRules.h"
 #include "game/modes/boss/UI_PageBossBattle.h"
+#include "rules/ModeRules.h"
 
 class Image;
 class JPopup;
