@@ -101,6 +101,75 @@ TEST_F(JAuthTest, SignsInAsAGuestOrThroughThePhonesGameServices) {
     EXPECT_EQ(JAuth::Instance->User->ProviderId, AuthCredential::GameServicesProvider);
 }
 
+// An authentication service whose sign-ins complete inside the call that starts them.
+class ImmediateAuth : private BackendService, private BackendApp, private AuthService {
+protected:
+    void TakeOver(LocalServices& local) {
+        others = &local.Backend.DefaultApp();
+        services.emplace(ServiceSet{*this, local.PlatformSignIn, local.Store, local.SecondStore, local.Ads,
+                                    local.Consent, local.Review, local.Notifications, local.Analytics, local.CrashLog,
+                                    local.Device, local.Web});
+        Services::Install(&*services);
+    }
+
+private:
+    BackendApp* CreateApp(const std::string&, const BackendOptions&) override { return this; }
+    BackendApp& DefaultApp() override { return *this; }
+    AuthService& Auth() override { return *this; }
+    FunctionService& Functions(const std::string& region) override { return others->Functions(region); }
+    RealtimeDatabase& Database(const std::string& address) override { return others->Database(address); }
+
+    std::optional<AuthUser> CurrentUser() const override { return user; }
+    void CreateUser(const std::string& email, const std::string&, Done done) override {
+        SignedIn({.UserId = "made", .Email = email}, done);
+    }
+    void SignIn(const AuthCredential& credential, Done done) override {
+        SignedIn({.UserId = "known", .Email = credential.Email, .ProviderId = credential.ProviderId}, done);
+    }
+    void SignInAnonymously(Done done) override { SignedIn({.UserId = "guest", .IsAnonymous = true}, done); }
+    void SignOut() override { user.reset(); }
+    void Link(const AuthCredential&, Done done) override { done({.User = *user}); }
+    void Unlink(const std::string&, Done done) override { done({}); }
+    void DeleteUser(Done done) override {
+        user.reset();
+        done({});
+    }
+
+    void SignedIn(const AuthUser& signedIn, const Done& done) {
+        user = signedIn;
+        done({.User = signedIn});
+    }
+
+    BackendApp* others = nullptr;
+    std::optional<ServiceSet> services;
+    std::optional<AuthUser> user;
+};
+
+// The wait for a sign-in is asked for before it starts, so that a quick completion is not overwritten.
+// The service is a base so that it outlives the managers.
+class ImmediateAuthTest : protected ImmediateAuth, public BackendTest {
+protected:
+    ImmediateAuthTest() { TakeOver(*Local); }
+};
+
+TEST_F(ImmediateAuthTest, ASignInThatCompletesAtOnceIsNotOverwrittenByTheWait) {
+    JAuth& auth = *JAuth::Instance;
+
+    JAuth::ForcedLoginWithStart = false;
+    auth.Init();
+    Settle();
+    EXPECT_TRUE(auth.IsAuthOk());
+    EXPECT_EQ(auth.Uid(), "guest");
+
+    auth.Logout(true);
+    JAuth::ForcedLoginWithStart = true;
+    Local->Device.RunsOn = DevicePlatform::Android;
+    auth.Init();
+    Settle();
+    EXPECT_TRUE(auth.IsAuthOk());
+    EXPECT_EQ(auth.User->ProviderId, AuthCredential::GameServicesProvider);
+}
+
 TEST_F(JAuthTest, OnlyAnotherAccountWipesTheLocalFiles) {
     const std::string preset = JData::PathOf("/eq0"), options = JData::PathOf("/option");
     Files::Write(preset, "preset");
