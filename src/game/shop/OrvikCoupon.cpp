@@ -1,18 +1,25 @@
 #include "game/shop/OrvikCoupon.h"
 
-#include "base/NotBuilt.h"
+#include "base/Strings.h"
+#include "base/Value.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"
+#include "game/backend/requests/SupportRequests.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
 COMPONENT(OrvikCoupon, Component, InputCoupon, ButtonSend, ButtonClose, TextTransCoupon, TextTransCouponNumber)
 
 namespace {
 constexpr const char* BackKeyLayer = "option_coupon";
-}
+constexpr int MinLength = 3;
+} // namespace
 
 void OrvikCoupon::OnStart() {
     TextTransCoupon->SetText(OrvikTrans::Str("쿠폰"));
@@ -38,5 +45,29 @@ void OrvikCoupon::OnHide() {
 }
 
 void OrvikCoupon::Send() {
-    NotBuilt("OrvikCoupon::Send");
+    const std::string code = InputCoupon->Text();
+    if (Utf16Length(code) < MinLength) {
+        JPopupMgr::Instance->MakePopup("error", true, OrvikTrans::Str("올바른 쿠폰 번호를 입력하세요."), false, false,
+                                       false);
+        return;
+    }
+    Common::JNet::UseCoupon(code, {this, [this](const Value& reply) { OnUsed(reply); }}, nullptr);
+}
+
+void OrvikCoupon::OnUsed(const Value& reply) {
+    ButtonClose->OnClick();
+    JUser::Instance->ApplyData(reply["user"]);
+    const Value added = reply["added"];
+    const auto amount = [&](const char* key) { return added.Has(key) ? added[key].AsInt() : 0; };
+    UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
+    UI_TopBar::UpdateWithAniForced(BuyType::Gold);
+    UI_TopBar::UpdateWithAniForced(BuyType::Energy);
+    const Ref<UI_PopupRewardPanel> panel =
+        JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str("쿠폰을 사용하였습니다."), false);
+    const std::pair<const char*, const char*> rewards[] = {
+        {"cash", "fcash"},   {"gold", "gold"},    {"ss", "ss"},        {"st", "st"},        {"stone_1", "ms_1"},
+        {"stone_2", "ms_2"}, {"stone_3", "ms_3"}, {"stone_4", "ms_4"}, {"stone_5", "ms_5"}, {"mps", "mps"}};
+    for (const auto& [item, key] : rewards)
+        panel->AddResult_RewardItem(item, amount(key));
+    panel->PlayRewardPanel();
 }

@@ -1,4 +1,4 @@
-// The options screen's coupon form, which redeems a code.
+// The options screen's coupon form, which redeems a code and shows what it gave.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -6,6 +6,7 @@
 class Button;
 class InputField;
 class Text;
+class Value;
 
 class OrvikCoupon : public Component {
 public:
@@ -19,4 +20,6 @@ private:
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
+
+    void OnUsed(const Value& reply);
 };

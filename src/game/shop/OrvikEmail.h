@@ -18,9 +18,13 @@ public:
     bool IsCheckToggle = false;
 
     void Send();
+    // Whether the text holds an e-mail address somewhere.
+    static bool IsMailAddress(const std::string& text);
 
 private:
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
+
+    void OnSent();
 };

@@ -3,6 +3,7 @@
 #include "engine/widgets/layout/GridLayout.h"
 #include "game/battle/hud/cards/UI_JoystickIcon.h"
 #include "game/lobby/options/UI_IconTutorial.h"
+#include "game/shop/OrvikEmail.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/widgets/UI_Flexible.h"
@@ -81,6 +82,26 @@ TEST_F(OptionWidgetsTest, TheStoryEntryNamesItsChapter) {
     icon->Init(3);
     EXPECT_EQ(icon->TutorialIdx, 3);
     EXPECT_EQ(icon->TextTutorialIdx->GetText(), "Chapter 3");
+}
+
+} // namespace
+
+namespace {
+
+TEST(OptionMailAddressTest, AnAddressIsFoundAnywhereInTheText) {
+    const std::pair<const char*, bool> cases[] = {
+        {"arin@lumentale.example", true},
+        {"a.b-c@x.io", true},
+        {"say hi to arin@x.io", true},
+        {"o'neil+tag@mail.example", true},
+        {"nobody", false},
+        {"a@b", false},
+        {"x@-bad-.com", false},
+        {"two..dots@x.io", true},
+        {"@x.io", false}, // "dots@x.io" is in it
+    };
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ(OrvikEmail::IsMailAddress(text), valid) << text;
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+// What the options' forms send: coupons and mails to support.
+#include "base/Strings.h"
+#include "server/player/Profile.h"
+
+namespace Server {
+namespace {
+
+constexpr int LongestAddress = 254, LongestMessage = 4000, KeptMails = 20;
+
+} // namespace
+
+// No coupon has been issued: the console that would issue them is still to come, so every code is unknown.
+PLAYER_FUNCTION(use_coupon) {
+    Require(!call.Request.At("coupon_id").AsText().empty(), JNetResult::NoCoupon);
+    Refuse(JNetResult::NoCoupon, "no such coupon");
+}
+
+// Keeps the player's latest messages to support, with what they said of the device.
+PLAYER_FUNCTION(send_mail) {
+    const std::string from = call.Request.At("from").AsText(), contents = call.Request.At("contents").AsText();
+    Require(Utf16Length(from) <= LongestAddress && Utf16Length(contents) <= LongestMessage, JNetResult::UnknownError,
+            "too long");
+    const Value mails = ChildList(player.Section("support"), "mails");
+    Value mail = Value::Object({{"at", call.Now}});
+    for (const char* key : {"from", "title", "contents", "currency", "device", "os", "app_ver", "nick", "adid"})
+        mail.Set(key, ToText(call.Request[key]));
+    mails.Push(mail);
+    while (mails.Size() > KeptMails)
+        mails.RemoveAt(0);
+}
+
+} // namespace Server
