@@ -1,0 +1,183 @@
+// A battle played twice from the same seed and the same input must be the same battle, frame by frame: positions, hit
+// points, spawns and loot. Each run is a whole fixture of its own, made and taken down like a test.
+#include "base/BuildInfo.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widgets.h"
+#include "game/battle/BattleTest.h"
+#include "game/battle/flow/world/Portal.h"
+#include "game/battle/missiles/Missile.h"
+#include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// One line a frame; the first line that differs says what went apart.
+using Fingerprint = std::vector<std::string>;
+
+enum class Setting { ChapterStage, InfiniteTower };
+
+// The player walks a fixed pattern: a key held for a second, then the next, with a rest between.
+constexpr Key Walk[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Right, Key::Up, Key::Left, Key::Down};
+constexpr int FramesPerStep = 60, RestFrames = 45;
+
+std::string Describe(Vec3 position) {
+    return Format("{0:F4},{1:F4}", position.X, position.Y);
+}
+
+class SameSeedRun : public BattleTest {
+public:
+    explicit SameSeedRun(Setting setting) : setting(setting) {}
+
+    void TestBody() override {}
+
+    Fingerprint Play(int frames) {
+        // In place of the glade, the map that the wave names.
+        AddAsset("scenes/Game3.xml", Files::Read(Files::Join(BuildInfo::ContentFolder, "scenes/Game3.xml")));
+        if (setting == Setting::ChapterStage) {
+            BeginStage("2, 2 elite, boss");
+            LoadBattle();
+        } else {
+            InfiniteData::Instance->Init();
+            BattleDataMgr::Instance->StartInfinite();
+            LoadBattle();
+        }
+        Fingerprint fingerprint;
+        for (int frame = 0; frame < frames; ++frame) {
+            Steer(frame);
+            TakeCards();
+            RunFrames();
+            fingerprint.push_back(Take(frame));
+        }
+        Hold({});
+        RunFrames();
+        return fingerprint;
+    }
+
+private:
+    // Holds the keys of the pattern, or those that lead to an open portal.
+    void Steer(int frame) {
+        std::vector<Key> keys;
+        if (GameMgr::Instance && Game().Portal && Game().Hero) {
+            const Vec3 way = Game().Portal->Position() - Hero().GetPos();
+            if (std::abs(way.X) > 0.2f) keys.push_back(way.X < 0 ? Key::Left : Key::Right);
+            if (std::abs(way.Y) > 0.2f) keys.push_back(way.Y < 0 ? Key::Down : Key::Up);
+        } else if (frame % (FramesPerStep + RestFrames) < FramesPerStep) {
+            keys.push_back(Walk[frame / (FramesPerStep + RestFrames) % std::size(Walk)]);
+        }
+        Hold(keys);
+    }
+
+    void Hold(const std::vector<Key>& keys) {
+        for (Key key : held)
+            if (!Contains(keys, key)) Input::Push(InputEvent::KeyUp(key));
+        for (Key key : keys)
+            if (!Contains(held, key)) Input::Push(InputEvent::KeyDown(key));
+        held = keys;
+    }
+
+    // The first card of any choice, as a player would tap it.
+    static void TakeCards() {
+        if (const Ref<SceneObject> card = Scenes::Find("Card1"))
+            for (const Ref<Button>& button : card->FindAllInChildren<Button>())
+                if (button->Interactable && button->Object().IsActive()) return button->OnClick();
+    }
+
+    static std::string Take(int frame) {
+        if (!GameMgr::Instance) return Format("{0} loading {1}", frame, Scenes::CurrentName());
+        GameMgr& game = Game();
+        std::string line = Format("{0} state {1} wave {2}", frame, int(game.State.GetState()), game.Wave);
+        if (game.Hero)
+            line += Format(" hero {0} hp {1} lv {2} exp {3}", Describe(Hero().GetPos(true)), Hero().Hp(), Hero().Level,
+                           Hero().Exp);
+        line +=
+            Format(" loot {0} {1} {2} {3} {4} {5} {6} score {7} kills {8}", game.Gold, game.SkillStone,
+                   game.MagicPowerStone, game.Stone_1 + game.Stone_2 + game.Stone_3 + game.Stone_4 + game.Stone_5,
+                   game.Elixir, game.MythicStone, Count(game.DroppedStones), game.Score, game.QuestDiedMonsterCount);
+        for (const Ref<JEnemy>& enemy : game.Enemies)
+            if (enemy)
+                line += Format(" | {0}#{1} {2} hp {3} st {4}", enemy->Eid, enemy->Idx, Describe(enemy->GetPos(true)),
+                               enemy->Hp(), int(enemy->state.GetState()));
+        for (const Ref<JEnemy>& enemy : game.WaveEnemies)
+            if (enemy) line += Format(" | regen {0}#{1} {2}", enemy->Eid, enemy->Idx, Describe(enemy->GetPos()));
+        int missiles = 0;
+        for (const Ref<Missile>& missile : Scenes::FindComponents<Missile>()) {
+            ++missiles;
+            line += " m" + Describe(missile->Position());
+        }
+        return line + Format(" missiles {0}", missiles);
+    }
+
+    Setting setting;
+    std::vector<Key> held;
+};
+
+// Memory that the runs find in other states and places: fresh blocks are filled with another byte (glibc's
+// perturbation), and blocks of many sizes are held, so that objects land at other addresses and in another order of
+// addresses. A field left uninitialised or an order that follows addresses then shows as a difference.
+class OtherMemory {
+public:
+    explicit OtherMemory(int variant) {
+#ifdef __GLIBC__
+        mallopt(M_PERTURB, variant == 0 ? 0x5a : 0xa5);
+#endif
+        RandomGenerator sizes(variant + 17);
+        for (int i = 0; i < 4000 * variant; ++i)
+            held.emplace_back(size_t(sizes.Range(8, 600)));
+        // Every other one goes, leaving holes for the run to fill.
+        for (size_t i = 0; i < held.size(); i += 2)
+            held[i] = {};
+    }
+    ~OtherMemory() {
+#ifdef __GLIBC__
+        mallopt(M_PERTURB, 0);
+#endif
+    }
+
+private:
+    std::vector<std::vector<char>> held;
+};
+
+Fingerprint PlayOnce(Setting setting, int frames, int variant) {
+    const OtherMemory memory(variant);
+    SameSeedRun run(setting);
+    return run.Play(frames);
+}
+
+void ExpectSame(const Fingerprint& first, const Fingerprint& second) {
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t frame = 0; frame < first.size(); ++frame)
+        if (first[frame] != second[frame]) {
+            ADD_FAILURE() << "the runs part at frame " << frame << ":\n" << first[frame] << "\n" << second[frame];
+            return;
+        }
+}
+
+} // namespace
+
+TEST(SameSeedTest, AChapterStageIsTheSameBattleTwice) {
+    const Fingerprint first = PlayOnce(Setting::ChapterStage, 80 * 60, 0);
+    ASSERT_FALSE(HasFailure());
+    const Fingerprint second = PlayOnce(Setting::ChapterStage, 80 * 60, 1);
+    ExpectSame(first, second);
+    // Something happened worth comparing: enemies fought and died, and loot dropped.
+    EXPECT_NE(first.back().find("kills "), std::string::npos);
+    EXPECT_EQ(first.back().find("kills 0 "), std::string::npos) << first.back();
+}
+
+TEST(SameSeedTest, TheInfiniteTowerIsTheSameBattleTwice) {
+    const Fingerprint first = PlayOnce(Setting::InfiniteTower, 40 * 60, 0);
+    ASSERT_FALSE(HasFailure());
+    const Fingerprint second = PlayOnce(Setting::InfiniteTower, 40 * 60, 1);
+    ExpectSame(first, second);
+    EXPECT_EQ(first.back().find("kills 0 "), std::string::npos) << first.back();
+}
