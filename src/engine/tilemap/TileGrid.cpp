@@ -53,6 +53,15 @@ void TileGrid::MakeRoomFor(Vec2Int cell) {
         tiles[IndexOf(filled)] = old.At(filled);
 }
 
+void TileGrid::Fit() {
+    if (stored.Min == used.Min && stored.Max == used.Max) return;
+    const TileGrid old = *this;
+    stored = used;
+    tiles = std::vector<Tile>(stored.IsEmpty() ? 0 : IndexOf(stored.Max) + 1);
+    for (Vec2Int filled : old.FilledCells())
+        tiles[IndexOf(filled)] = old.At(filled);
+}
+
 std::vector<Vec2Int> TileGrid::FilledCells() const {
     std::vector<Vec2Int> cells;
     for (int x = used.Min.X; x <= used.Max.X; ++x)
@@ -76,4 +85,5 @@ void ParseField(TileGrid& grid, std::string_view text) {
             --rowStart.Y;
         }
     }
+    grid.Fit();
 }

@@ -18,6 +18,8 @@ class TileGrid {
 public:
     Tile At(Vec2Int cell) const { return stored.Contains(cell) ? tiles[IndexOf(cell)] : Tile(); }
     void Set(Vec2Int cell, Tile tile);
+    // Gives back the room kept around the cells for more to come: every copy of a map holds only its own cells.
+    void Fit();
     // In order of x, then y.
     std::vector<Vec2Int> FilledCells() const;
     // Holds every cell that has ever been filled.
