@@ -90,6 +90,16 @@ std::vector<const Entry*> AllTemplates() {
     return all;
 }
 
+void Forget(std::string_view path) {
+    const auto found = entries.find(ToLower(std::string(TemplateFolder).append(path)));
+    if (found == entries.end()) return;
+    const std::string file = found->second.Root.File;
+    // A member of a file of several stays, as its file is read whole.
+    if (ToLower(Files::WithoutExtension(file)) != found->first) return;
+    entries.erase(found);
+    readFiles.erase(file);
+}
+
 void Clear() {
     entries.clear();
     readFiles.clear();

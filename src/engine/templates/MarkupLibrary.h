@@ -14,6 +14,8 @@ const Entry* Template(std::string_view path);
 const Entry* Scene(std::string_view name);
 const Markup* Style(std::string_view name);
 std::vector<const Entry*> AllTemplates();
+// Lets a template that has a file of its own be read again when it is next asked for. Its entry goes.
+void Forget(std::string_view path);
 void Clear();
 
 } // namespace MarkupLibrary

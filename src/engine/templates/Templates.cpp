@@ -61,6 +61,20 @@ Ref<SceneObject> Parse(std::string_view xml, std::string_view nameInErrors) {
     return root;
 }
 
+bool Release(std::string_view path) {
+    const auto found = loaded.find(MarkupLibrary::Template(path));
+    if (found == loaded.end() || !found->second) return false;
+    // The store holds each template twice, here and in everBuilt, and each component holds its object.
+    const uint32_t ownHolders = 2 + uint32_t(found->second->Components().size());
+    if (found->second.Slot()->Holders > ownHolders) return false;
+    const Ref<SceneObject> root = found->second;
+    loaded.erase(found);
+    std::erase_if(everBuilt, [&](const Ref<SceneObject>& built) { return built.Slot() == root.Slot(); });
+    DestroyNow(root);
+    MarkupLibrary::Forget(path);
+    return true;
+}
+
 void Clear() {
     for (const Ref<SceneObject>& root : std::exchange(everBuilt, {}))
         DestroyNow(root);

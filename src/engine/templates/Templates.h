@@ -3,7 +3,8 @@
 #include "engine/scene/SceneObject.h"
 
 // Stored object trees, from content/templates/<path>.xml (docs/templates.md). A loaded template is never active; code
-// may read and edit it, and copies it with Instantiate. It stays loaded, edits included, for the rest of the run.
+// may read and edit it, and copies it with Instantiate. It stays loaded, edits included, for the rest of the run,
+// unless it is released.
 namespace Templates {
 
 // The path ignores case; a missing one gives none. A faulty file throws, naming file and line.
@@ -24,6 +25,10 @@ Ref<SceneObject> LoadScene(std::string_view name);
 
 // Builds a template from text, and does not keep it under any path.
 Ref<SceneObject> Parse(std::string_view xml, std::string_view nameInErrors = "inline");
+
+// Drops a loaded template whose root nobody holds a Ref to from outside, so that its memory goes and the next Load
+// reads and builds it anew. Refs into it then test false; its copies are not touched. Returns whether it went.
+bool Release(std::string_view path);
 
 // Drops every loaded template and style.
 void Clear();

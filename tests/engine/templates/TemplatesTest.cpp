@@ -45,6 +45,29 @@ TEST_F(TemplatesTest, CopiesHoldTheFieldsAndReferToThemselves) {
     EXPECT_EQ(source->GetComponent<Probe>()->Count, 0);
 }
 
+TEST_F(TemplatesTest, AReleasedTemplateIsReadAndBuiltAnewWhileItsCopiesStay) {
+    const std::string file = folder + "/templates/Test/Solo.xml";
+    Files::Write(file, R"(<object><Probe Count="1"/></object>)");
+    Assets::Mount(folder);
+    const Ref<Probe> inside = Templates::Load<Probe>("Test/Solo");
+    const Ref<Probe> copy = Instantiate(inside);
+    {
+        const Ref<SceneObject> held = Templates::Load("Test/Solo");
+        EXPECT_FALSE(Templates::Release("Test/Solo"));
+    }
+    Files::Write(file, R"(<object><Probe Count="2"/></object>)");
+    EXPECT_TRUE(Templates::Release("Test/Solo"));
+    EXPECT_FALSE(inside);
+    EXPECT_EQ(copy->Count, 1);
+    EXPECT_EQ(Templates::Load<Probe>("Test/Solo")->Count, 2);
+
+    // One of a file of several is built anew from what was read.
+    Templates::Load("Test/Plain")->Name = "edited";
+    EXPECT_TRUE(Templates::Release("Test/Plain"));
+    EXPECT_EQ(Templates::Load("Test/Plain")->Name, "Plain");
+    EXPECT_FALSE(Templates::Release("Test/Nowhere"));
+}
+
 TEST_F(TemplatesTest, AnHeirOverridesEditsAndFillsTheSlot) {
     const auto root = Spawn(R"(<object base="Test/Frame" size="30 20"><StrictProbe Numbers="3"/>
         <edit target="Label" x="4"/><remove target="Spare"/><object id="Needed"/></object>)");

@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/templates/Templates.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "game/GameTest.h"
 #include "game/backend/JConfig.h"
@@ -152,6 +153,24 @@ TEST_F(Preloader, LoadsOnDemandAndEmptiesOneContainerAtATime) {
 
     preloader.AtlasPopup = SpriteAtlas::Load("ui/glyph");
     EXPECT_EQ(preloader.GetPopupIcon("any/folder/close").Name(), "close");
+}
+
+TEST_F(Preloader, TheTemporaryTemplatesLeaveMemoryWithTheSceneThatUsedThem) {
+    AddAsset("scenes/Next.xml", "<scene/>");
+    AddAsset("templates/Test/temporary.xml", "<object/>");
+    JPreloader& preloader = *JPreloader::Instance;
+    const auto visitNext = [&](bool asksAgain) {
+        preloader.Instantiate("Test/temporary", temp);
+        Templates::Load("Test/temporary")->Name = "edited";
+        Scenes::Load("Next");
+        preloader.ClearTempReserved();
+        RunFrames();
+        if (asksAgain) preloader.Instantiate("Test/temporary", temp);
+        RunFrames();
+        return Templates::Load("Test/temporary")->Name;
+    };
+    EXPECT_EQ(visitNext(false), "temporary");
+    EXPECT_EQ(visitNext(true), "edited");
 }
 
 TEST_F(Preloader, PreparesAnEnemysTemplatesAndReservesOnlySome) {

@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
@@ -134,8 +135,16 @@ void JPreloader::Clear(bool includeCommon) {
 }
 
 void JPreloader::ClearTempReserved() {
+    Append(retiring, tempResources.Keys());
     tempResources.clear();
     tempSprites.clear();
+}
+
+void JPreloader::OnUpdate() {
+    // The old scene ends with the frame that loads the new one.
+    if (retiring.empty() || Scenes::IsLoading()) return;
+    for (const std::string& path : std::exchange(retiring, {}))
+        if (!tempResources.contains(path)) Templates::Release(path);
 }
 
 Sprite JPreloader::GetSprite(std::string_view path) {

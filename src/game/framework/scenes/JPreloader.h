@@ -59,7 +59,8 @@ public:
 
     // At the end of a battle.
     void Clear(bool includeCommon);
-    // At every scene change.
+    // At every scene change. The templates go from memory too, once the scene that used them has ended, unless the new
+    // one has asked for them again.
     void ClearTempReserved();
 
     // All of these give an empty sprite for a missing picture. Only GetSprite uses more of a path than its last
@@ -84,10 +85,12 @@ private:
     Container* ContainerOf(PreloadContainer container);
     Ref<SceneObject> LoadOnDemand(std::string_view path, PreloadContainer container);
     Routine Preload(PreloadContainer container);
+    void OnUpdate() override;
 
     Container commonResources, resources, tempResources, enemyResources;
     std::vector<std::string> reserved;
     OrderedMap<std::string, Sprite> tempSprites;
+    std::vector<std::string> retiring; // the paths that left `temp` at the last scene change
     SpriteCache DicAtlasEquip, DicAtlasCommon, DicAtlasSkill, DicAtlasPopup, DicAtlasPet, DicAtlasBossBattle;
 };
 
