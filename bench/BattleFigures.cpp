@@ -1,0 +1,392 @@
+// The battle as a player meets it: a new account signs up, passes the title, and enters the infinite tower from the
+// lobby, on the tower's own maps with its own enemies, missiles and hero. Frames are run without drawing and unpaced,
+// each taking 1/60 s of game time, as the driver runs them.
+//
+// - A crowded floor: the tower's enemies are topped up to 60 and their missiles to 500 in flight, with the hero
+// shooting.
+//   battle_vs_box2d is its median frame over the median bare Box2D step of as many bodies, taken in turns;
+//   battle_draw_calls is what drawing that frame would cost.
+// - A long run: 170 floors, each cleared, left through its portal and loaded anew. wave_reload_ms is the median work of
+//   a reload, from the frame that loads the scene to the one in which the new floor is set up; peak_rss_mb is the most
+//   memory held over the run, and rss_growth_percent how much more is held on floor 170 than on floor 20.
+#include "app/Game.h"
+#include "app/GameOptions.h"
+#include "base/Clock.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "bench/BareWorld.h"
+#include "bench/Figure.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JAuth.h"
+#include "game/backend/JConfig.h"
+#include "game/battle/entities/hero/JHero.h"
+#include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/factories/EnemyFactory.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/flow/world/GameMap.h"
+#include "game/battle/flow/world/Portal.h"
+#include "game/battle/flow/world/Root_Monster.h"
+#include "game/battle/missiles/Missile.h"
+#include "game/battle/missiles/MissileOption.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/framework/data/Tables.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
+#include "game/startup/SceneTitle2.h"
+#include "services/BackendService.h"
+#include "services/local/LocalServices.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <optional>
+
+namespace {
+
+constexpr float FrameSeconds = 1.f / 60;
+constexpr int64_t StartMs = 1'772'593'200'000; // 4 March 2026, 03:00 UTC
+constexpr int CrowdEnemies = 60, CrowdMissiles = 500;
+constexpr int CrowdWarmUpFrames = 300, CrowdMeasuredFrames = 600;
+constexpr int LongRunFloors = 170, GrowthFromFloor = 20;
+// A story's or a guide's row key is its tutorial times this, plus its line.
+constexpr int RowsPerTutorial = 1000;
+// Enough that nobody in the crowd dies while it is measured.
+constexpr int64_t CrowdHp = 1'000'000'000'000;
+
+double Milliseconds(auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// Kilobytes, from the kernel's account of this process: "VmRSS" now, "VmHWM" at most since the last reset.
+double StatusKb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field) && line[field.size()] == ':') return std::stod(line.substr(field.size() + 1));
+    Fail("/proc/self/status has no {0}", field);
+}
+
+void ResetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::vector<int> TutorialsIn(std::string_view table) {
+    std::vector<int> tutorials;
+    for (const TableRow& row : Tables::Get(table))
+        if (const int tutorial = row.Id() / RowsPerTutorial; !Contains(tutorials, tutorial))
+            tutorials.push_back(tutorial);
+    return tutorials;
+}
+
+// A player who has seen every story and guide, on a fixed clock and seed, with an account that the infinite tower is
+// open to.
+class Session {
+public:
+    Session() : folder(Files::MakeTemporaryFolder()) {
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        Clock::Fix(StartMs);
+        Random::FixEntropy(1);
+        Screen::SetSize(1280, 720);
+        game = std::make_unique<Game>(GameOptions{.DataFolder = folder}, Game::ServerMode::Stepped);
+        Await("the sign-in client", [] { return JAuth::Instance && JConfig::Instance; });
+        AuthService& auth = JConfig::Instance->DefaultApp().Auth();
+        auth.CreateUser("player@example.com", "feathers", {});
+        Await("the title", [] {
+            const Ref<SceneTitle2> title = Scenes::FindComponent<SceneTitle2>();
+            return title && title->ObjTouch->IsActive();
+        });
+        for (int story : TutorialsIn("tutorial"))
+            JUser::Instance->ApplyData(Operate("done_tutorial", Value::Object({{"idx", story}}))["user"]);
+        JOption::Instance->Option.IsTutorialExplanList = TutorialsIn("guide");
+        JOption::Instance->Save();
+        Operate("set_chapter", Value::Object({{"c1", 12}}));
+        Scenes::FindComponent<SceneTitle2>()->StartGame();
+        Await("the lobby",
+              [] { return Scenes::CurrentName() == "Lobby" && UI_LobbyMain::Instance && !Scenes::Find("Fader"); });
+    }
+
+    ~Session() {
+        game.reset();
+        Files::Remove(folder);
+        Clock::UseSystemTime();
+    }
+
+    void RunFrame() {
+        Clock::Advance(FrameSeconds);
+        game->RunFrame(FrameSeconds);
+    }
+
+    template <class Condition>
+    void Await(const char* what, Condition isMet, float seconds = 60) {
+        for (int frame = 0; !isMet(); ++frame) {
+            if (frame > seconds * 60)
+                Fail("gave up waiting for {0}, the battle in state {1}", what,
+                     GameMgr::Instance ? int(GameMgr::Instance->State.GetState()) : -1);
+            TakeCards();
+            RunFrame();
+        }
+    }
+
+    // From the lobby onto the tower's first floor, its first card taken and the fight begun. The hero takes no damage.
+    void EnterTower() {
+        JGamePlay::Instance->IsDontDamaged = true;
+        UI_LobbyMain::Instance->StartInfiniteGame(false, false);
+        Await("the tower's first floor", [] { return IsFighting(); });
+    }
+
+    static bool IsFighting() {
+        return GameMgr::Instance && GameMgr::Instance->DonePrepare && GameMgr::Instance->Hero &&
+               GameMgr::Instance->State.GetState() == GameState::start && GameMgr::Instance->IsWaveStart &&
+               GameMgr::Instance->Hero->state.GetState() > CharState::stopped;
+    }
+
+    // A card is taken as a player would tap it: the first one.
+    static void TakeCards() {
+        if (const Ref<SceneObject> card = Scenes::Find("Card1"))
+            for (const Ref<Button>& button : card->FindAllInChildren<Button>())
+                if (button->Interactable) return button->OnClick();
+    }
+
+private:
+    static Value Operate(const std::string& function, const Value& request) {
+        const Value reply = LocalServices::Current().Backend.CallAsOperator(function, request);
+        if (reply["fc_result"] != 1000) Fail("{0} was refused", function);
+        return reply;
+    }
+
+    std::string folder;
+    std::unique_ptr<Game> game;
+};
+
+// The crowded floor.
+
+std::vector<Ref<JEnemy>> LivingEnemies() {
+    return Where(GameMgr::Instance->Enemies, [](const Ref<JEnemy>& enemy) { return enemy && enemy->IsAlive(); });
+}
+
+std::vector<Ref<Missile>> LiveMissiles() {
+    return Where(Scenes::FindComponents<Missile>(), [](const Ref<Missile>& missile) {
+        const MissileState state = missile->state.GetState();
+        return state != MissileState::collision && state != MissileState::disappear;
+    });
+}
+
+void Toughen(JEnemy& enemy) {
+    enemy.SetMaxHp(CrowdHp);
+    enemy.SetHp(CrowdHp);
+}
+
+// Somewhere free on the floor, anywhere between its corners.
+Vec3 FreePlace() {
+    const GameMap& map = *GameMap::Instance;
+    const Vec3 anywhere(Random::Range(map.minX->Position().X, map.maxX->Position().X),
+                        Random::Range(map.minY->Position().Y, map.maxY->Position().Y), 0);
+    return map.GetRandomDropPosition(anywhere, 2);
+}
+
+// More of the tower's own enemies, placed and started as the tower's regeneration places them.
+void FillCrowd() {
+    const std::vector<std::string>& candidates = InfiniteData::Instance->EnemyCandidatesThisWave;
+    for (int added = 0; Count(LivingEnemies()) < CrowdEnemies; ++added) {
+        const std::string& eid = candidates[added % candidates.size()];
+        const Ref<SceneObject> holder = SceneObject::Create(eid, Root_Monster::Root);
+        holder->SetPosition(FreePlace());
+        const Ref<JEnemy> enemy = EnemyFactory::MakeEnemy(eid, Root_Monster::Root, holder);
+        Root_Monster::Instance->InitEnemyFromTransform(holder, 1, GameMgr::Instance->Wave, false);
+        enemy->StartAction();
+    }
+    for (const Ref<JEnemy>& enemy : LivingEnemies())
+        Toughen(*enemy);
+}
+
+Ref<MissileOption> RangedAttack(const JEnemy& enemy) {
+    for (const Ref<MissileOption>& launcher : enemy.MissileRes)
+        if (!launcher->IsMeleeAttack) return launcher;
+    return {};
+}
+
+// Each enemy that shoots fires its first ranged attack at the hero in turn, until 500 missiles are in flight.
+void TopUpMissiles(int& turn) {
+    const std::vector<Ref<JEnemy>> shooters =
+        Where(LivingEnemies(), [](const Ref<JEnemy>& enemy) { return bool(RangedAttack(*enemy)); });
+    if (shooters.empty()) Fail("no enemy of the floor shoots");
+    const Ref<JEnemy> hero = GameMgr::Instance->Hero;
+    for (int live = Count(LiveMissiles()); live < CrowdMissiles; ++turn) {
+        JEnemy& shooter = *shooters[turn % shooters.size()];
+        shooter.TempTargetPos = hero->GetPos(true, true);
+        const std::string pool = shooter.GetName(RangedAttack(shooter)->Object().Name);
+        const Ref<MissileOption> launcher = shooter.MakeMissile(hero, 1, pool);
+        live += Count(launcher->Object().FindAllInChildren<Missile>());
+    }
+}
+
+struct CrowdFigures {
+    double FrameOverStep = 0, DrawCalls = 0;
+};
+
+CrowdFigures MeasureCrowd() {
+    Session session;
+    session.EnterTower();
+    FillCrowd();
+    GameMgr& game = *GameMgr::Instance;
+    int turn = 0;
+    // The tower sends no more enemies while the crowd stands.
+    const auto prepare = [&] {
+        game.RegenInfiniteTimer = 0;
+        FillCrowd();
+        TopUpMissiles(turn);
+    };
+    for (int frame = 0; frame < CrowdWarmUpFrames; ++frame) {
+        prepare();
+        session.RunFrame();
+    }
+
+    const Vec2 low(GameMap::Instance->minX->Position().X, GameMap::Instance->minY->Position().Y);
+    const Vec2 high(GameMap::Instance->maxX->Position().X, GameMap::Instance->maxY->Position().Y);
+    prepare();
+    const Crowd bodies{.Walkers = Count(LivingEnemies()) + 1,
+                       .Missiles = Count(LiveMissiles()),
+                       .Centre = (low + high) * 0.5f,
+                       .HalfSize = (high - low) * 0.5f};
+    BareWorld bare(bodies, CrowdWarmUpFrames);
+    std::vector<double> frames, steps;
+    int fewestEnemies = CrowdEnemies, fewestMissiles = CrowdMissiles;
+    for (int frame = 0; frame < CrowdMeasuredFrames; ++frame) {
+        prepare();
+        fewestEnemies = std::min(fewestEnemies, Count(LivingEnemies()));
+        fewestMissiles = std::min(fewestMissiles, Count(LiveMissiles()));
+        frames.push_back(Milliseconds([&] { session.RunFrame(); }));
+        bare.Steer();
+        steps.push_back(Milliseconds([&] { bare.Step(); }));
+    }
+    if (!Session::IsFighting()) Fail("the crowded floor did not go on fighting");
+    std::printf("A battle frame with %d enemies and %d missiles or more takes %.3f ms, and a bare Box2D step of %d "
+                "bodies %.3f ms.\n",
+                fewestEnemies, fewestMissiles, Median(frames), bodies.Count(), Median(steps));
+
+    Renderer renderer;
+    return {Median(frames) / Median(steps), double(renderer.BuildFrame().Batches().size())};
+}
+
+const CrowdFigures& Crowded() {
+    // Both figures come from one crowd, whichever is asked for first.
+    static std::optional<CrowdFigures> figures;
+    if (!figures) figures = MeasureCrowd();
+    return *figures;
+}
+
+// The long run.
+
+struct LongRunFigures {
+    double ReloadMs = 0, PeakMb = 0, GrowthPercent = 0;
+};
+
+// Strikes down each group of the floor's enemies as it comes, then walks into the portal. Cards that come up are taken.
+void ClearFloor(Session& session) {
+    int frame = 0;
+    session.Await("the portal", [&] {
+        GameMgr& game = *GameMgr::Instance;
+        if (frame++ % 10 == 0) game.KillAllEnemy();
+        return game.Portal && game.Hero->state.GetState() > CharState::stopped;
+    });
+    GameMgr::Instance->Hero->Holder().SetPosition(GameMgr::Instance->Portal->Position());
+}
+
+// The work of the frames from the one that loads the scene to the one after which the new floor is set up.
+double Reload(Session& session) {
+    const int loads = Scenes::LoadCount();
+    double spent = 0;
+    bool isLoading = false;
+    for (int frame = 0;; ++frame) {
+        if (frame > 30 * 60) Fail("the next floor did not load");
+        Session::TakeCards();
+        const double milliseconds = Milliseconds([&] { session.RunFrame(); });
+        isLoading |= Scenes::LoadCount() != loads;
+        if (isLoading) spent += milliseconds;
+        if (isLoading && GameMgr::Instance && GameMgr::Instance->DonePrepare) return spent;
+    }
+}
+
+LongRunFigures MeasureLongRun() {
+    Session session;
+    session.EnterTower();
+    ResetPeakMemory();
+    std::vector<double> reloads;
+    double kbAtGrowthStart = 0;
+    for (int floor = 1; floor < LongRunFloors; ++floor) {
+        if (GameMgr::Instance->Wave != floor)
+            Fail("the tower is on floor {0}, not {1}", GameMgr::Instance->Wave, floor);
+        if (floor == GrowthFromFloor) kbAtGrowthStart = StatusKb("VmRSS");
+        ClearFloor(session);
+        reloads.push_back(Reload(session));
+        session.Await("the fight", Session::IsFighting);
+    }
+    if (GameMgr::Instance->Wave != LongRunFloors) Fail("the run ended on floor {0}", GameMgr::Instance->Wave);
+    const double kbAtEnd = StatusKb("VmRSS"), peakKb = StatusKb("VmHWM");
+    std::printf("A floor loads in %.1f ms at the median, %.1f ms at most; %.0f MB are held on floor %d and %.0f MB on "
+                "floor %d.\n",
+                Median(reloads), *std::ranges::max_element(reloads), kbAtGrowthStart / 1024, GrowthFromFloor,
+                kbAtEnd / 1024, LongRunFloors);
+    return {Median(reloads), peakKb / 1024, (kbAtEnd - kbAtGrowthStart) / kbAtGrowthStart * 100};
+}
+
+constexpr const char* AloneVariable = "LUMENTALE_BENCH_ALONE";
+constexpr const char* FiguresLine = "long run figures: %lf %lf %lf";
+
+// The memory of the figures measured before would count too, so the run is played by a fresh copy of this program,
+// which passes its figures on in a line of its own.
+LongRunFigures MeasureLongRunAlone() {
+    if (std::getenv(AloneVariable)) {
+        const LongRunFigures figures = MeasureLongRun();
+        std::printf("long run figures: %.17g %.17g %.17g\n", figures.ReloadMs, figures.PeakMb, figures.GrowthPercent);
+        return figures;
+    }
+    const std::string command = Format("{0}=1 '{1}' rss_growth_percent", AloneVariable,
+                                       std::filesystem::read_symlink("/proc/self/exe").string());
+    FILE* alone = popen(command.c_str(), "r");
+    if (!alone) Fail("could not start {0}", command);
+    std::optional<LongRunFigures> figures;
+    for (char line[4096]; std::fgets(line, sizeof line, alone);) {
+        LongRunFigures read;
+        if (std::sscanf(line, FiguresLine, &read.ReloadMs, &read.PeakMb, &read.GrowthPercent) == 3)
+            figures = read;
+        else if (!std::string_view(line).starts_with("rss_growth_percent "))
+            std::fputs(line, stdout);
+    }
+    if (pclose(alone) != 0 || !figures) Fail("the long run failed");
+    return *figures;
+}
+
+const LongRunFigures& LongRun() {
+    // The three figures come from one run, whichever is asked for first.
+    static std::optional<LongRunFigures> figures;
+    if (!figures) figures = MeasureLongRunAlone();
+    return *figures;
+}
+
+} // namespace
+
+FIGURE(battle_vs_box2d, [] { return Crowded().FrameOverStep; })
+FIGURE(battle_draw_calls, [] { return Crowded().DrawCalls; })
+FIGURE(wave_reload_ms, [] { return LongRun().ReloadMs; })
+FIGURE(peak_rss_mb, [] { return LongRun().PeakMb; })
+FIGURE(rss_growth_percent, [] { return LongRun().GrowthPercent; })
