@@ -1,4 +1,5 @@
 // The game's own requests against the embedded server, with every reply applied by the game's own records.
+#include "base/Clock.h"
 #include "game/backend/BackendTest.h"
 #include "game/backend/requests/AbyssRequests.h"
 #include "game/backend/requests/BossRequests.h"
@@ -102,19 +103,23 @@ TEST_F(RoundTrip, AChapterRunComesBackWithTheNextLogin) {
     run.Clear();
     run.CurDiff = 1;
     run.Create({
-        MakeShared<DungeonNode>(DungeonNode{0, {-3.5f, 0.25f}, 0, 1, {1, 2}, DungeonType::normal, false, {4, 5}}),
-        MakeShared<DungeonNode>(DungeonNode{1, {-1.f, 2.75f}, 1, 0, {3}, DungeonType::elite, true, {6}}),
-        MakeShared<DungeonNode>(DungeonNode{2, {1.f, 2.5f}, 1, 2, {3}, DungeonType::bonus_gold, false, {7}}),
-        MakeShared<DungeonNode>(DungeonNode{3, {0.f, 5.f}, 2, 1, {}, DungeonType::boss, false, {}}),
+        MakeShared<DungeonNode>(DungeonNode{4, {-3.5f, 0.25f}, 0, 1, {5, 6}, DungeonType::normal, false, {4, 5}}),
+        MakeShared<DungeonNode>(DungeonNode{5, {-1.f, 2.75f}, 1, 0, {7}, DungeonType::elite, true, {6}}),
+        MakeShared<DungeonNode>(DungeonNode{6, {1.f, 2.5f}, 1, 2, {7}, DungeonType::bonus_gold, false, {7}}),
+        MakeShared<DungeonNode>(DungeonNode{7, {0.f, 5.f}, 2, 1, {}, DungeonType::boss, false, {}}),
     });
+    Clock::Advance(123.456); // for a seed other than 0
     MakeDungeon(false, Keep(), {});
     Apply();
-    StartGame(2, 0, Keep(), {});
+    const int mapSeed = run.DungeonRandomSeed;
+    EXPECT_NE(mapSeed, 0);
+    StartGame(2, 4, Keep(), {});
     Apply();
 
-    run.Selected = 0;
+    run.Selected = 4;
     run.CurNode = run.Nodes[0];
-    run.Cleared = {0};
+    run.Cleared = {4};
+    run.CurScore = 12;
     run.Hp = 3'000'000'000;
     run.Lv = 4;
     run.Exp = 55;
@@ -145,6 +150,10 @@ TEST_F(RoundTrip, AChapterRunComesBackWithTheNextLogin) {
     JDungeonData::Instance->ToCloudData(loaded, true);
 
     EXPECT_EQ(loaded.ToJson(), sent.ToJson());
+    // The keys that only the login has: the score and the gold so far, and the map's seed.
+    EXPECT_EQ(JDungeonData::Instance->CurScore, 12);
+    EXPECT_EQ(JDungeonData::Instance->TotalGold, 100);
+    EXPECT_EQ(JDungeonData::Instance->DungeonRandomSeed, mapSeed);
 
     // And the device's own save of the run, across another start.
     JDungeonData::Instance->Save(0);

@@ -12,6 +12,13 @@ using Common::JData;
 
 namespace {
 
+// The banked loot as the game wrote it before it kept the equipment.
+struct OlderDropData {
+    int selectedNodeIdx = -1;
+    int gold = 0;
+};
+RECORD(OlderDropData, selectedNodeIdx, gold)
+
 class ChapterRunTest : public ModesTest {
 protected:
     using enum DungeonType;
@@ -52,6 +59,68 @@ TEST_F(ChapterRunTest, SurvivesTheTripThroughTheServer) {
     EXPECT_EQ(Chapter().CurChapterHard, 5);
     EXPECT_EQ(Chapter().CurChapterNormal, 1);
     EXPECT_EQ(Modes().GetCurrentData(), JDungeonData::Instance);
+}
+
+// Every key of the login's "dungeon", with "chapter" before "diff" and lists that add to what the record holds.
+TEST_F(ChapterRunTest, TheLoginRecordFillsEveryField) {
+    User().LatestChapter = 4;
+    Chapter().Cleared = {1};
+    Chapter().ApplyData(R"({"chapter": 6, "tgold": 900, "drs": 31337, "skill": ["7604", 7605], "diff": 3, "exp": 44,
+        "eewavei": [21], "dmc": 57, "lskill": ["3", 1], "cleared": [0, 2], "score": 12, "enwavei": [11, 30],
+        "leboss": [5], "rc": 2, "pr": 4, "lv": 7, "rs": "99", "hp": 3000000000, "uex2": 1, "selected": 2, "uex": 3,
+        "lboss": [8, 9], "ss": 77, "nodes": [{"idx": 2, "pos": ["1.5", 2], "depth": 1, "ypos": 3, "random": "1",
+        "type": "elite", "neighbor": [4], "path_idxes": [6]}]})"_json);
+
+    const JDungeonData& run = Chapter();
+    EXPECT_EQ((Numbers{run.CurChapterNormal, run.CurChapterHard, run.CurChapterInferno, run.CurDiff, run.OrgDiff}),
+              (Numbers{4, 1, 6, 3, 3}));
+    EXPECT_EQ((Numbers{run.TotalGold, run.DungeonRandomSeed, run.Exp, run.DeadMonsterCount, run.CurScore,
+                       run.ResurrectionCnt, run.PR, run.Lv, run.RS, run.UsedExtra2, run.Selected, run.UsedExtra}),
+              (Numbers{900, 31337, 44, 57, 12, 2, 4, 7, 99, 1, 2, 3}));
+    EXPECT_EQ(run.Hp, 3'000'000'000);
+    EXPECT_EQ(run.SkillStone, 0) << "the request's \"ss\" is not read back";
+    EXPECT_EQ(run.Skills, (Ids{"7604", "7605"}));
+    EXPECT_EQ(run.Cleared, (Numbers{1, 0, 2}));
+    EXPECT_EQ(run.LatestSelectedSkill, (Numbers{3, 1}));
+    EXPECT_EQ(run.LatestBosses, (Numbers{8, 9}));
+    EXPECT_EQ(run.LatestEliteBosses, Numbers{5});
+    EXPECT_EQ(run.ExceptsNormalWaveInfoIdx, (Numbers{11, 30}));
+    EXPECT_EQ(run.ExceptsEliteWaveInfoIdx, Numbers{21});
+    ASSERT_EQ(Count(run.Nodes), 1);
+    EXPECT_EQ(*run.Nodes[0], (DungeonNode{2, {1.5f, 2}, 1, 3, {4}, elite, true, {6}}));
+}
+
+// A stage of two waves on chapter 5 of the hard difficulty, and what the run file and the request form then hold.
+TEST_F(ChapterRunTest, ARunSaveWorkedByHand) {
+    const auto waves = MakeShared<Common::StageWaveInfo>();
+    waves->Waves.resize(2);
+    DungeonWaveInfo::Load()->NormalWaveSet = {{20, {waves}}};
+    Chapter().CurDiff = 2;
+    Chapter().SetCurChapter(5);
+    BeginRun({normal, normal});
+
+    // The first stage starts with the hero's full hit points.
+    Chapter().SaveWithStart(0, 1800);
+    EXPECT_EQ(Chapter().GetCurHp(), 1800);
+    Chapter().ClearWave(1240, 3, 17, 1, 260, 9, {.Gold = 150, .Dia = 7, .Stone_2 = 3, .SkillStone = 4}, 4242, 2, false);
+    EXPECT_EQ((Numbers{Chapter().Wave, Chapter().Gold, Chapter().TotalGold}), (Numbers{2, 150, 0}));
+    EXPECT_EQ(Chapter().GetCurHp(), 1240);
+    // The loot is the stage's total so far, and the last wave banks its gold.
+    Chapter().ClearWave(980, 4, 5, 1, 410, 14, {.Gold = 320, .Dia = 9, .Stone_2 = 3, .SkillStone = 6}, 5151, 2, true);
+    EXPECT_EQ((Numbers{Chapter().Wave, Chapter().Gold, Chapter().TotalGold}), (Numbers{2, 320, 320}));
+
+    const std::optional<DungeonData> file = Chapter().Load();
+    ASSERT_TRUE(file);
+    // Only the chapter and the hit points are filled.
+    EXPECT_EQ((Numbers{file->chapter, int(file->hp), file->selected, file->lv, file->exp, file->pr}),
+              (Numbers{5, 980, -1, 1, 0, 0}));
+    EXPECT_TRUE(file->cleared.empty() && file->nodes.empty() && file->skills.empty());
+
+    const Value request = Value::Object();
+    Chapter().ToCloudData(request, false);
+    EXPECT_EQ(request.ToJson(), R"({"selected":0,"cleared":[0],"chapter":5,"diff":2,"hp":980,"lv":4,"exp":5,"ss":6,)"
+                                R"("rc":1,"pr":2,"rs":5151,"uex":0,"uex2":0,"dmc":0,"skill":[],"lskill":[],"lboss":[],)"
+                                R"("leboss":[],"enwavei":[10],"eewavei":[]})");
 }
 
 TEST_F(ChapterRunTest, AMalformedLoginRecordStopsAtItsKey) {
@@ -97,15 +166,62 @@ TEST_F(ChapterRunTest, BankedLootOutlastsTwoRestartsButNotADamagedFile) {
     Chapter().AddDropData("gold", "120");
     Chapter().AddDropData("dia", 5);
     Chapter().AddDropData("equipments", R"([{"eid": "7", "ops": {"50001": "3"}}])"_json);
+    // Each of the finish's other keys, with an amount of its own.
+    int amount = 0;
+    for (const char* key :
+         {"sstone", "mps", "stone_1", "stone_2", "stone_3", "stone_4", "stone_5", "mts", "el", "uexp", "ohMyPet",
+          "dropGball", "xmasDrop_1", "xmasDrop_2", "xmasDrop_3", "jewel_1", "jewel_2", "jewel_3", "bingo"})
+        Chapter().AddDropData(key, ++amount);
+    Chapter().AddDropData("dropped_equipments", R"([40101, "40102"])"_json);
+    Chapter().AddDropData("dropped_equipments_all", R"([40103])"_json);
+    Chapter().AddDropData("dropped_pets", R"([62001])"_json);
+    Chapter().DropData.selectedNodeIdx = 3;
     Chapter().SaveDropData();
+    const auto counters = [](const DropData& d) {
+        return Numbers{d.selectedNodeIdx,
+                       d.gold,
+                       d.dia,
+                       d.skillStone,
+                       d.magicPowerStone,
+                       d.magicStone_1,
+                       d.magicStone_2,
+                       d.magicStone_3,
+                       d.magicStone_4,
+                       d.magicStone_5,
+                       d.mythicStone,
+                       d.elixir,
+                       d.exp,
+                       d.Event_petpaper,
+                       d.Event_ball,
+                       d.AnotherPiece,
+                       d.Event_ornament_ball,
+                       d.Event_ornament_sock,
+                       d.Event_ornament_star,
+                       d.Event_ornament_sapphire,
+                       d.Event_ornament_emerald,
+                       d.Event_ornament_ruby,
+                       d.EventMiracleBlood,
+                       d.EventMiracleTeeth,
+                       d.EventMiracleChain,
+                       d.Event_bingo};
+    };
+    const Numbers banked = {3, 240, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 13, 14, 15, 16, 17, 18, 0, 0, 0, 19};
+    EXPECT_EQ(counters(Chapter().DropData), banked);
 
     for (int restart = 0; restart < 2; ++restart) {
         ForgetRun();
         Chapter().ApplyData(Value::Object());
-        EXPECT_EQ(Chapter().DropData.gold, 240);
-        EXPECT_EQ(Chapter().DropData.dia, 0);
         EXPECT_EQ(Value(Chapter().DropData.items).ToJson(), R"([{"eid":7,"ops":{"50001":3}}])");
+        EXPECT_EQ(counters(Chapter().DropData), banked);
+        EXPECT_EQ(Chapter().DropData.droppedEquipmentsEids, (Numbers{40101, 40102, 40103}));
+        EXPECT_EQ(Chapter().DropData.Pets, Numbers{62001});
     }
+
+    // A file written before it kept the equipment has none.
+    JData::_SaveJsonFile(JDungeonData::GetDropDataSaveFilePath(), OlderDropData{.gold = 240}, true);
+    Chapter().LoadDropData();
+    EXPECT_EQ(Chapter().DropData.gold, 240);
+    EXPECT_TRUE(Chapter().DropData.items.empty());
 
     DamageFile(JDungeonData::GetDropDataSaveFilePath());
     Chapter().LoadDropData();
