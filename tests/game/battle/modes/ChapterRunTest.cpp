@@ -32,7 +32,7 @@ protected:
 
 } // namespace
 
-TEST_F(ChapterRunTest, SurvivesTheTripThroughTheServer) {
+TEST_F(ChapterRunTest, SurvivesTheTripThroughItsRequestAndLoginForms) {
     Chapter().CurDiff = 2;
     Chapter().SetCurChapter(5);
     BeginRun({normal, elite, boss});
