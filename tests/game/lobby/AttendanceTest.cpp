@@ -141,3 +141,20 @@ TEST_F(AttendanceTest, AFullResearchIncomeOpensAndItsCloseEndsTheChain) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AttendanceTest, TheBackKeyClosesAnAttendancePopupAndTheChainGoesOn) {
+    Events().NewUserValue_1 = 1;
+    JConfig::Instance->TitleToLobbyFirst = true;
+    Lobby_EventViewHandler::Instance->OpenAttendanceUI(true);
+    RunSeconds(0.5f);
+    const Ref<SceneObject> popup = UI_Root::Root->Find("popup_event_001");
+    ASSERT_TRUE(popup);
+    Tap(Key::Escape);
+    RunSeconds(1);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(JConfig::Instance->TitleToLobbyFirst);
+}
+
+} // namespace
