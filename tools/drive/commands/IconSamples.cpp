@@ -32,6 +32,9 @@ void AddItems(const Ref<SceneObject>& grid) {
     UI_IconItem::CreateStone(item, grid, 5, UI_IconItem::RandomStone);
     UI_IconItem::CreateXmasOrnament(item, grid, 2, 1);
     UI_IconItem::CreateEventPetPaper(item, grid, 2);
+    UI_IconItem::CreateEventBall(item, grid, 40);
+    UI_IconItem::CreateJewelOrnament(item, grid, 6, 2);
+    UI_IconItem::CreateBingoCoin(item, grid, 3);
     UI_IconItem::CreateChoiceEquip(item, grid, 1, 4);
     for (const char* kind : {"gacha_l", "gacha_n", "pet_l", "pet_nd", "drop"})
         UI_IconVirtualBox::Create(Icon<UI_IconVirtualBox>("box"), grid, kind);
