@@ -9,8 +9,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/BattleTest.h"
+#include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/Portal.h"
 #include "game/battle/missiles/Missile.h"
+#include "game/battle/missiles/MissileOption.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -24,11 +26,12 @@ namespace {
 // One line a frame; the first line that differs says what went apart.
 using Fingerprint = std::vector<std::string>;
 
-enum class Setting { ChapterStage, InfiniteTower };
+enum class Setting { ChapterStage, InfiniteTower, CrowdedFloor };
 
 // The player walks a fixed pattern: a key held for a second, then the next, with a rest between.
 constexpr Key Walk[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Right, Key::Up, Key::Left, Key::Down};
 constexpr int FramesPerStep = 60, RestFrames = 45;
+constexpr int CrowdEnemies = 40, ShotPeriod = 20;
 
 std::string Describe(Vec3 position) {
     return Format("{0:F4},{1:F4}", position.X, position.Y);
@@ -51,10 +54,12 @@ public:
             BattleDataMgr::Instance->StartInfinite();
             LoadBattle();
         }
+        if (setting == Setting::CrowdedFloor) Crowd();
         Fingerprint fingerprint;
         for (int frame = 0; frame < frames; ++frame) {
             Steer(frame);
             TakeCards();
+            if (setting == Setting::CrowdedFloor) TopUpMissiles(frame);
             RunFrames();
             fingerprint.push_back(Take(frame));
         }
@@ -64,6 +69,37 @@ public:
     }
 
 private:
+    // Once the fight is on, the floor's own kinds of enemy join it until 40 stand about the map.
+    void Crowd() {
+        if (!RunUntil([] {
+                TakeCards();
+                return Game().State.GetState() == GameState::start && Game().IsWaveStart;
+            }))
+            Fail("the fight did not begin");
+        const std::vector<std::string>& kinds = InfiniteData::Instance->EnemyCandidatesThisWave;
+        const GameMap& map = *GameMap::Instance;
+        for (int added = 0; Count(Game().Enemies) < CrowdEnemies; ++added) {
+            const Vec3 anywhere(Random::Range(map.minX->Position().X, map.maxX->Position().X),
+                                Random::Range(map.minY->Position().Y, map.maxY->Position().Y), 0);
+            SpawnEnemy(kinds[added % kinds.size()], map.GetRandomDropPosition(anywhere, 2).XY());
+        }
+    }
+
+    // Every few frames each enemy that shoots fires its first ranged attack at the hero, so that hundreds of
+    // missiles fly at once.
+    void TopUpMissiles(int frame) {
+        if (frame % ShotPeriod != 0 || !Game().Hero) return;
+        for (const Ref<JEnemy>& enemy : Game().Enemies) {
+            if (!enemy || !enemy->IsAlive()) continue;
+            for (const Ref<MissileOption>& launcher : enemy->MissileRes)
+                if (!launcher->IsMeleeAttack) {
+                    enemy->TempTargetPos = Hero().GetPos(true, true);
+                    enemy->MakeMissile(Game().Hero, 1, enemy->GetName(launcher->Object().Name));
+                    break;
+                }
+        }
+    }
+
     // Holds the keys of the pattern, or those that lead to an open portal.
     void Steer(int frame) {
         std::vector<Key> keys;
@@ -180,4 +216,12 @@ TEST(SameSeedTest, TheInfiniteTowerIsTheSameBattleTwice) {
     const Fingerprint second = PlayOnce(Setting::InfiniteTower, 40 * 60, 1);
     ExpectSame(first, second);
     EXPECT_EQ(first.back().find("kills 0 "), std::string::npos) << first.back();
+}
+
+TEST(SameSeedTest, ACrowdedFloorIsTheSameBattleTwice) {
+    const Fingerprint first = PlayOnce(Setting::CrowdedFloor, 20 * 60, 0);
+    ASSERT_FALSE(HasFailure());
+    const Fingerprint second = PlayOnce(Setting::CrowdedFloor, 20 * 60, 1);
+    ExpectSame(first, second);
+    EXPECT_NE(first.back().find("missiles "), std::string::npos);
 }
