@@ -30,8 +30,12 @@ std::vector<Ref<UI_ItemRanking>> ReUseScrollRect::LiveRows() const {
 }
 
 void ReUseScrollRect::Refresh() {
-    for (const Ref<UI_ItemRanking>& row : RankingList) row->Object().SetActive(false);
+    ReturnAllRows();
     if (rankingDatas) rankingDatas->Clear();
+}
+
+void ReUseScrollRect::ReturnAllRows() {
+    for (const Ref<UI_ItemRanking>& row : RankingList) row->Object().SetActive(false);
     Scroll->SetNormalizedPosition({0, 1});
     CurrentMinIdx = CurrentMaxIdx = 0;
     scrollDragY = 1;
@@ -76,6 +80,9 @@ void ReUseScrollRect::MakeRankingList(int totalRank, const Shared<RankingLists>&
     const int count = list->Count();
 
     if (!addRequest) {
+        // A first page is also how a popup redraws what it has loaded; rows still bound from before would stay on
+        // top of the new ones.
+        ReturnAllRows();
         const ::EquipList* firstEquips = EquipList && !EquipList->empty() ? &EquipList->front() : nullptr;
         for (int index = 0; index < std::min(MaxItemCount, count); ++index) {
             const Ref<UI_ItemRanking> row = TakeFreeRow();

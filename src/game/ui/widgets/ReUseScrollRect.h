@@ -40,6 +40,7 @@ public:
 private:
     void OnStart() override;
 
+    void ReturnAllRows();
     void ValueChanged(Vec2 position);
     void ChangeItemPos(bool up);
     Ref<UI_ItemRanking> TakeFreeRow();
