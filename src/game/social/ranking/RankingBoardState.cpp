@@ -8,6 +8,7 @@
 #include "rules/Table.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -76,22 +77,24 @@ void RankingBoardState::CalcRequestListBound(int rank) {
     Bounds = {.MinRankGrade = min, .MaxRankGrade = max, .CurMinIndex = min, .CurMaxIndex = max};
 }
 
-std::optional<RankingBounds> RankingBoardState::PageFor(bool up, int value, int size) {
+bool RankingBoardState::PageFor(bool up, int value, int size) {
     const RankingBounds before = Bounds;
     const std::vector<RankingData>& rows = Ranks->RankingDataList;
     if (up) {
-        if (value + 1 == size || Ranks->Count() != value + 1) return std::nullopt;
+        if (value + 1 == size || Ranks->Count() != value + 1) return false;
         Bounds.CurMinIndex = Bounds.MaxRankGrade + 1;
         Bounds.MaxRankGrade = std::min(Bounds.MaxRankGrade + RequestRankDataCount, size - 1);
         Bounds.CurMaxIndex = Bounds.MaxRankGrade;
-        return before;
+        BoundsBeforePage = before;
+        return true;
     }
     if (value != 0 || rows.empty() || rows[0].grade == 1 || rows[0].grade != Bounds.MinRankGrade + 1)
-        return std::nullopt;
+        return false;
     Bounds.CurMaxIndex = Bounds.MinRankGrade - 1;
     Bounds.MinRankGrade = std::max(Bounds.MinRankGrade - RequestRankDataCount, 0);
     Bounds.CurMinIndex = Bounds.MinRankGrade;
-    return before;
+    BoundsBeforePage = before;
+    return true;
 }
 
 void RankingBoardState::ApplyReply(const Value& reply, int min, bool addRequest) {

@@ -5,7 +5,6 @@
 #include "game/social/ranking/RankingData.h"
 #include "game/social/ranking/RankingReply.h"
 
-#include <optional>
 
 class Table;
 class Value;
@@ -28,15 +27,16 @@ public:
     RankingLists Top;
     RankingData My;
     RankingBounds Bounds;
+    // Where the bounds stood before the last page was asked for, so that a failed request can put them back.
+    RankingBounds BoundsBeforePage;
     float CurrentRefreshTime = 0;
     bool RefreshTimeout = false;
     bool EnableGetRewardLast = false;
 
     // The first window: the top hundred near the top, else one that shows the player as its fifth row.
     void CalcRequestListBound(int rank);
-    // Moves the bounds for the page that the list has scrolled to, and tells what they were so that a failed request
-    // can put them back; nothing when no page is due.
-    std::optional<RankingBounds> PageFor(bool up, int value, int size);
+    // Moves the bounds for the page that the list has scrolled to; false when no page is due.
+    bool PageFor(bool up, int value, int size);
 
     // Decodes a reply to a request from position `min`: its page, its top, and on a first load the player's row.
     void ApplyReply(const Value& reply, int min, bool addRequest);

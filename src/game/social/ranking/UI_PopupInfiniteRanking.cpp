@@ -203,7 +203,8 @@ void UI_PopupInfiniteRanking::RefreshRankList(bool addRequest) {
 void UI_PopupInfiniteRanking::RequestRankingList(int min, int max, int include_top, int last_season,
                                                  bool addRequest) {
     const bool arcade = IsArcadeMode;
-    const RankingBounds before = Board(arcade).Bounds;
+    // A page that fails is asked for again on the next scroll.
+    const RankingBounds before = Board(arcade).BoundsBeforePage;
     Common::JNet::InfiniteRanking(arcade, min, max, include_top, last_season,
                                   {this,
                                    [this, min, include_top, addRequest](const Value& reply) {

@@ -166,7 +166,8 @@ void UI_PopupWorldBossRanking::RefreshRankList(bool addRequest) {
 
 void UI_PopupWorldBossRanking::RequestRankingList(int min, int max, int include_top, int last_season,
                                                   bool addRequest) {
-    const RankingBounds before = Hardcore.Bounds;
+    // A page that fails is asked for again on the next scroll.
+    const RankingBounds before = Hardcore.BoundsBeforePage;
     Common::JNet::WorldBossRanking(min, max, include_top, last_season,
                                    {this,
                                     [this, min, include_top, addRequest](const Value& reply) {

@@ -1,0 +1,160 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/controls/Slider.h"
+#include "game/AccountTest.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/StageTest.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/widgets/RepeatButton.h"
+#include "game/ui/widgets/StagePreview.h"
+#include "game/ui/widgets/SwipeByIndicator.h"
+#include "game/ui/widgets/SwipeOnebyOne.h"
+
+#include <set>
+
+namespace {
+
+class ListWidgetsTest : public StageTest {
+protected:
+    static PointerEvent At(float x, double time = 0) { return {.Position = {x, 100}, .PressTime = time}; }
+};
+
+TEST_F(ListWidgetsTest, ARepeatButtonRepeatsOnlyAfterItsDelayAndEndsWithTheHold) {
+    const Ref<RepeatButton> button =
+        Spawn("<panel size='100'><RepeatButton delay='1' interval='0.1'/></panel>", UI_Root::Root)
+            ->GetComponent<RepeatButton>();
+    button->OnRepeat().Add(Note("r"));
+    button->OnRepeatEnd().Add(Note("."));
+    RunFrames();
+
+    button->OnPointerDown(At(0));
+    RunSeconds(0.9f);
+    button->OnPointerUp(At(0));
+    RunSeconds(1.5f);
+    EXPECT_EQ(*Notes, "");
+
+    button->OnPointerDown(At(0));
+    RunSeconds(1.25f);
+    button->OnPointerUp(At(0));
+    EXPECT_EQ(*Notes, "rrr.");
+
+    // Leaving the control ends the hold, and coming back while pressed does not take it up again.
+    *Notes = "";
+    button->OnPointerDown(At(0));
+    RunSeconds(1.05f);
+    button->OnPointerExit(At(0));
+    button->OnPointerEnter(At(0));
+    RunSeconds(1.5f);
+    EXPECT_EQ(*Notes, "r.");
+}
+
+// On a screen of twice the canvas's pixels, a press at x 1000 is on the left, though beyond half of the canvas.
+TEST_F(ListWidgetsTest, ADoubleTapGoesToTheEndOfTheHalfOfTheScreenItHits) {
+    Screen::SetSize(2560, 1440);
+    RunFrames();
+    const Ref<SwipeOnebyOne> carousel =
+        Spawn("<scroll style='horizontal' size='600 200'><SwipeOnebyOne ScrollRect='#.' ContentsTransform='#Items'/>"
+              "<grid id='Items' rows='1' cell='200 200' padding='200 0'><panel repeat='5'/></grid></scroll>",
+              UI_Root::Root)
+            ->GetComponent<SwipeOnebyOne>();
+    RunFrames();
+    carousel->Init(2);
+    carousel->OnPotentialDrag(At(1000, 10));
+    carousel->OnPotentialDrag(At(1000, 10.2));
+    EXPECT_EQ(carousel->NextIdx, 0);
+
+    carousel->Init(2);
+    carousel->OnPotentialDrag(At(1500, 20));
+    carousel->OnPotentialDrag(At(1000, 20.1));
+    EXPECT_EQ(carousel->NextIdx, 2);
+    carousel->OnPotentialDrag(At(1500, 30));
+    carousel->OnPotentialDrag(At(1500, 30.2));
+    EXPECT_EQ(carousel->NextIdx, 4);
+}
+
+// Five items, of which the first stands in front of the four real ones.
+TEST_F(ListWidgetsTest, AnIndicatorCarouselStepsByTheSlidersTravelAndStaysOnItsItems) {
+    const Ref<SwipeByIndicator> carousel =
+        Spawn("<panel><SwipeByIndicator ScrollRect='#Scroll' ContentsTransform='#Items' ScrollIndicator='#Bar'/>"
+              "<scroll id='Scroll' style='horizontal' size='600 200'><grid id='Items' rows='1' cell='200 200'>"
+              "<panel name='Item{i}' repeat='5'><Text/></panel></grid></scroll>"
+              "<slider id='Bar' vertical='true' y='100'/></panel>",
+              UI_Root::Root)
+            ->GetComponent<SwipeByIndicator>();
+    RunFrames();
+    carousel->Init(1, 4, true);
+    EXPECT_EQ(carousel->ScrollIndicator->MaxValue(), 3);
+    EXPECT_EQ(carousel->ScrollIndicator->GetValue(), 1);
+    EXPECT_EQ(carousel->GetSelectedObj<Text>()->Object().Name, "Item2");
+
+    int settled = 0;
+    carousel->CallbackEnabled = {nullptr, [&settled] { ++settled; }};
+    const auto drag = [&](float to, int steps) {
+        carousel->OnBeginDrag(At(300));
+        for (int i = 0; i < steps; ++i) carousel->OnDrag(At(to));
+        carousel->OnEndDrag(At(to));
+        RunFrames(2);
+    };
+    drag(400, 3);
+    EXPECT_EQ(carousel->CurIdx, 1);
+    drag(400, 4);
+    EXPECT_EQ(carousel->CurIdx, 2);
+    drag(400, 4);
+    drag(400, 4);
+    EXPECT_EQ(carousel->CurIdx, 3);
+    drag(200, 4);
+    EXPECT_EQ(carousel->CurIdx, 2);
+    EXPECT_EQ(carousel->GetSelectedObj<Text>()->Object().Name, "Item3");
+    EXPECT_EQ(settled, 5);
+}
+
+class StagePreviewTest : public AccountTest {
+protected:
+    StagePreviewTest() {
+        EnterLobby();
+        JUser::Instance->LatestHid = 0;
+        Preview = Instantiate(Templates::Load<StagePreview>("UI/Stage/preview"));
+        RunFrames(2);
+    }
+
+    Ref<StagePreview> Preview;
+};
+
+TEST_F(StagePreviewTest, ThePlayersHeroStandsInFrontAndTheEnemiesTakeTurns) {
+    EXPECT_EQ(Preview->Hids.at(0), "1001");
+    EXPECT_EQ(JGamePlay::Instance->CurHero, 1001);
+    EXPECT_TRUE(Preview->SlotHeroes[0]->Find("1001/target_mark")->IsActiveSelf());
+    Preview->RepackHero(1002);
+    Preview->ChangeHero("1001");
+
+    Preview->SetBG("UI/Image/backdrop/backdrop_2");
+    Preview->BG->Sprite = Sprite::Load("ui/dot");
+    Preview->SetBG("UI/Image/backdrop/backdrop_2");
+    EXPECT_EQ(Preview->BG->Sprite, Sprite::Load("ui/dot"));
+
+    for (int slot = 0; slot < 4; ++slot) Preview->AddEnemy(slot, "2019903");
+    std::set<int> attackers;
+    int last = -1, turns = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        const float before = Preview->RandTimer;
+        RunFrames();
+        if (Preview->RandTimer < before) continue;
+        ++turns;
+        EXPECT_GE(Preview->RandTimer, 1.7f - 0.02f);
+        EXPECT_NE(Preview->LatestTargetEnemyIdx, last);
+        last = Preview->LatestTargetEnemyIdx;
+        attackers.insert(last);
+    }
+    EXPECT_GE(turns, 26);
+    EXPECT_EQ(attackers, (std::set{0, 1, 2, 3}));
+
+    Preview->ClearEnemy();
+    RunFrames();
+    EXPECT_TRUE(Preview->Enemies.empty());
+    EXPECT_EQ(Preview->GetEmptySlot(), Preview->SlotEnemies[0]);
+}
+
+} // namespace
