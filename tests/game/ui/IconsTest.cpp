@@ -28,6 +28,27 @@ TEST_F(IconsTest, RewardKeysPickTheirKindAndMultipliersRoundToEven) {
     EXPECT_EQ(stone->TextBonus->GetText(), "X1.5");
 }
 
+TEST_F(IconsTest, AnItemIconDrawsTheFirstKindAndFramesMaterialsByTheirRange) {
+    const auto res = Templates::Load<UI_IconItem>("UI/Icon/icon_item");
+    const auto both = UI_IconItem::CreateGold(res, {}, 5);
+    both->IsDia = true;
+    both->Refresh();
+    EXPECT_TRUE(both->ImageBack->GetSprite() == both->ImageBackDia);
+    EXPECT_TRUE(both->ImageIcon->GetSprite() == both->ImageIconDia);
+
+    const struct {
+        int Material;
+        bool IsNormal;
+    } cases[] = {{499999, false}, {500000, true}, {509999, true}, {510000, false}};
+    for (const auto& [material, isNormal] : cases) {
+        const auto icon = UI_IconItem::CreateCosMaterials(res, {}, material, 0);
+        icon->Refresh();
+        EXPECT_TRUE(icon->ImageBack->GetSprite() ==
+                    (isNormal ? icon->ImageBackCostume_Normal : icon->ImageBackCostume_Special))
+            << material;
+    }
+}
+
 TEST_F(IconsTest, AMailTicketOfAnUnknownKindHasASlotWithoutAPicture) {
     const auto row = Instantiate(Templates::Load<UI_IconMail>("UI/Icon/icon_mail"));
     const auto mail = MakeShared<MailData>();

@@ -44,6 +44,22 @@ TEST_F(PopupTest, TheBackKeyPressesTheButtonThatFitsTheMode) {
     }
 }
 
+TEST_F(PopupTest, TheBackKeyWaitsWhileItsButtonIsHiddenAndALateLockChangesNothing) {
+    const Ref<JPopup> popup = Manager().MakePopup("ask", true, "", false);
+    Fade();
+    popup->LockNextBackKey = true;
+    popup->ButtonOk->Object().SetActive(false);
+    Tap(Key::Escape);
+    Fade();
+    EXPECT_TRUE(popup);
+    EXPECT_THAT(JHardwareKeyListener::Instance->Layers, testing::Contains("ask"));
+
+    popup->ButtonOk->Object().SetActive(true);
+    Tap(Key::Escape);
+    Fade();
+    EXPECT_FALSE(popup);
+}
+
 TEST_F(PopupTest, AReplacedPopupLeavesItsSuccessorTheNameAndTheBackKey) {
     for (int framesBetween : {0, 30}) {
         const Ref<JPopup> first = Manager().MakePopup("ask", true, "first");
