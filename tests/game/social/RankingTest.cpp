@@ -8,6 +8,7 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/social/ranking/RankingBoardState.h"
 #include "game/social/ranking/UI_ItemRanking.h"
+#include "game/social/ranking/UI_PopupInfiniteRanking.h"
 #include "game/social/ranking/UI_PopupWorldBossRanking.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
@@ -264,6 +265,29 @@ TEST_F(WorldBossRankingTest, ARowClickThatOpensNothingLeavesThePopupShown) {
     UI_Root::Root->Find("user_profile")->GetComponent<JPopup>()->ButtonClose->OnClick();
     RunSeconds(0.5f);
     EXPECT_TRUE(Popup->ObjPopup->IsActiveSelf());
+}
+
+class InfiniteRankingTest : public AccountTest {
+protected:
+    InfiniteRankingTest() {
+        Call("set_chapter", Value::Object({{"c1", 19}}));
+        EnterLobby();
+    }
+};
+
+// A reply that arrives after the player has switched boards goes to the board that asked for it.
+TEST_F(InfiniteRankingTest, APageReachesItsOwnBoardWhicheverIsShown) {
+    Local->Courier.Delay("infinite_ranking", 1);
+    const Ref<UI_PopupInfiniteRanking> popup =
+        Instantiate(Templates::Load<UI_PopupInfiniteRanking>("UI/Ranking/infinite"), UI_Root::Root);
+    popup->Init(false, false);
+    RunFrames(2);
+    popup->ToggleArcade->SetIsOn(true);
+    RunSeconds(3);
+    ASSERT_EQ(popup->Hardcore.Ranks->Count(), 100);
+    ASSERT_EQ(popup->Arcade.Ranks->Count(), 100);
+    EXPECT_NE(popup->Hardcore.Ranks->RankingDataList[0].uid, popup->Arcade.Ranks->RankingDataList[0].uid);
+    EXPECT_TRUE(popup->IsArcadeMode);
 }
 
 } // namespace

@@ -206,10 +206,11 @@ void UI_PopupInfiniteRanking::RequestRankingList(int min, int max, int include_t
     // A page that fails is asked for again on the next scroll.
     const RankingBounds before = Board(arcade).BoundsBeforePage;
     Common::JNet::InfiniteRanking(arcade, min, max, include_top, last_season,
+                                  // The rows go to the board that asked for them, even if the other is shown by now.
                                   {this,
-                                   [this, min, include_top, addRequest](const Value& reply) {
-                                       Board(IsArcadeMode).ApplyReply(reply, min, addRequest);
-                                       if (Ref<UI_PopupInfiniteRanking>(this))
+                                   [this, arcade, min, include_top, addRequest](const Value& reply) {
+                                       Board(arcade).ApplyReply(reply, min, addRequest);
+                                       if (Ref<UI_PopupInfiniteRanking>(this) && arcade == IsArcadeMode)
                                            RecvRankingList(addRequest, include_top > 0);
                                    }},
                                   {this, [this, arcade, before, addRequest] {
