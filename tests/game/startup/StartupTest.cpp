@@ -74,10 +74,13 @@ TEST_F(ScriptedTitleTest, AReplyThatCannotBeAppliedOffersToQuit) {
     ASSERT_EQ(Function, "login");
     ExpectError("[CloudFunction] Error!");
     Answer(JNetResult::Success, R"({"key": "k", "now": "soon"})"_json);
+    Function.clear();
     Settle();
     EXPECT_EQ(Title()->State.GetState(), TitleState::sync_data);
     Confirm("sync_error");
+    Settle();
     EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(Function, "") << "logged in again over the half-applied data";
 }
 
 TEST_F(ScriptedTitleTest, AGuestIsCarriedOverBeforeTheLogin) {
