@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
@@ -30,6 +31,9 @@ void StartupTest::FinishTitle() {
 
 void StartupTest::EnterLobby() {
     JUser::Instance->ApplyData(Call("done_tutorial", Value::Object({{"idx", SceneIntro::Tutorial}}))["user"]);
+    JEventData& events = *JEventData::Instance;
+    const Value collected = Value::Object({{"av_2", events.AttendanceValue_1}, {"nu_2", events.NewUserValue_1}});
+    events.ApplyData(Call("set_attendance", collected)["events"]);
     Title()->StartGame();
     RunSeconds(1.5f);
 }

@@ -14,7 +14,8 @@ protected:
     static Ref<SceneTitle2> Title();
     // Runs the title until it waits for the touch, and throws when it never does.
     static void FinishTitle();
-    // Marks the intro as seen and leaves the finished title.
+    // Marks the intro as seen, and the days of attendance that the login opened as collected, and leaves the finished
+    // title.
     void EnterLobby();
     // A server function as the account, made an operator for the call. Throws unless it succeeds.
     Value Call(const std::string& function, const Value& request = Value::Object());

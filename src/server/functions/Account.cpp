@@ -2,6 +2,7 @@
 #include "base/BuildInfo.h"
 #include "rules/KoreaTime.h"
 #include "rules/TableSet.h"
+#include "server/functions/Attendance.h"
 #include "server/player/Inventory.h"
 #include "server/storage/Database.h"
 #include "server/world/LimitedEvents.h"
@@ -35,6 +36,7 @@ void CountLogin(Profile& player) {
     player.Call.Reply.Set("is_new_user", int(!state.Has("login_days"))).Set("first_login", int(isFirstToday));
     state.Set("login_day", state["day"]);
     AddTo(state, "login_days", isFirstToday);
+    if (isFirstToday) Attendance::OpenToday(player);
 }
 
 void DeleteProfile(Call& call) {

@@ -1,5 +1,7 @@
 // The daily attendance and the beginner's seven days. Each day is collected once, in order, after the day has been
 // unlocked; the game draws the equipment of a chest day and the server records it.
+#include "server/functions/Attendance.h"
+
 #include "base/Format.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
@@ -57,7 +59,19 @@ Account TargetOf(const Call& call) {
     return *account;
 }
 
+// One more day to collect, if the last one has been collected and the days are not over.
+void OpenNextDay(const Value& events, std::string_view unlockedKey, std::string_view collectedKey, int days) {
+    const int collected = events[collectedKey].Or(0).AsInt();
+    if (collected < days) RaiseTo(events, unlockedKey, collected + 1);
+}
+
 } // namespace
+
+void Attendance::OpenToday(Profile& player) {
+    const Value events = Counters(player);
+    OpenNextDay(events, "av_1", "av_2", INT32_MAX);
+    OpenNextDay(events, "nu_1", "nu_2", int(std::size(BeginnerRewards)));
+}
 
 PLAYER_FUNCTION(daily_present) {
     const int day = NextDay(player, "av_1", "av_2");

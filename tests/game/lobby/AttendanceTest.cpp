@@ -74,6 +74,7 @@ TEST_F(AttendanceTest, ABeginnerDayIsTakableOnlyOnceUnlocked) {
 
 TEST_F(AttendanceTest, TheFirstVisitOffersTheBeginnerDaysAndLaterVisitsDoNot) {
     Events().NewUserValue_1 = 1;
+    Events().NewUserValue_2 = 0;
     JConfig::Instance->TitleToLobbyFirst = false;
     Lobby_EventViewHandler::Instance->Init();
     RunFrames(1);

@@ -10,6 +10,7 @@
 #include "game/backend/JAuth.h"
 #include "game/backend/JConfig.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/startup/SceneTitle2.h"
@@ -63,14 +64,28 @@ void SkipTutorials() {
     JOption::Instance->Save();
 }
 
+// The days of attendance that the login opened count as collected, though they gave nothing, so that the lobby does
+// not offer them.
+void SkipAttendance() {
+    JEventData& events = *JEventData::Instance;
+    const Value request = Value::Object({{"av_2", events.AttendanceValue_1}, {"nu_2", events.NewUserValue_1}});
+    events.ApplyData(LocalServices::Current().Backend.CallAsOperator("set_attendance", request)["events"]);
+}
+
 void Account(Driver& driver, const ScriptLine& line) {
-    const bool keepsTutorials = line.Count() == 1;
-    if (keepsTutorials && line.Text(0) != "with-tutorials") Fail("only \"with-tutorials\" may follow");
+    bool keepsTutorials = false, keepsAttendance = false;
+    for (int i = 0; i < line.Count(); ++i) {
+        bool& keeps = line.Text(i) == "with-tutorials" ? keepsTutorials : keepsAttendance;
+        if (keeps || (&keeps == &keepsAttendance && line.Text(i) != "with-attendance"))
+            Fail("only \"with-tutorials\" and \"with-attendance\" may follow, once each");
+        keeps = true;
+    }
     if (!JAuth::Instance) Fail("the game must have begun with the logo or the title");
 
     SignUp(driver);
     Await(driver, "the title", IsTitleReady);
     keepsTutorials ? Finish(0) : SkipTutorials();
+    if (!keepsAttendance) SkipAttendance();
     Scenes::FindComponent<SceneTitle2>()->StartGame();
     Await(driver, "the lobby", IsInLobby);
 }
@@ -89,7 +104,7 @@ void Damage(Driver&, const ScriptLine& line) {
 
 } // namespace
 
-DRIVER_COMMAND("account", "[with-tutorials]", 0, 1, Account);
+DRIVER_COMMAND("account", "[with-tutorials] [with-attendance]", 0, 2, Account);
 DRIVER_COMMAND("sign-out", "", 0, 0, SignOut);
 DRIVER_COMMAND("restart", "", 0, 0, Restart);
 DRIVER_COMMAND("damage", "FILE", 1, 1, Damage);
