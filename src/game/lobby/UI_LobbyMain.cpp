@@ -22,6 +22,7 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/growth/skills/UI_TotalSkills.h"
 #include "game/lobby/LobbyScreens.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_Lobby.h"
@@ -288,11 +289,20 @@ void UI_LobbyMain::OpenScreen(const Ref<SceneObject>& res, bool showBuyButtons) 
     StepBehindScreen(showBuyButtons);
 }
 
+Ref<SceneObject> UI_LobbyMain::ShowSkills() {
+    const Ref<UI_TotalSkills> existing = Object().FindInChildren<UI_TotalSkills>(Search::All);
+    const Ref<SceneObject> screen = Show(ResTotalSkill, Object());
+    if (existing) existing->OpenTotalSkill();
+    return screen;
+}
+
 void UI_LobbyMain::OnSkillPressed() {
-    if (IsQuestChecked(SkillsCheck))
-        OpenScreen(ResTotalSkill);
-    else
+    if (IsQuestChecked(SkillsCheck)) {
+        ShowSkills();
+        StepBehindScreen();
+    } else {
         JPopupMgr::Instance->MakePopup("lock_skill", true, WhySkillsAreLocked(), false);
+    }
 }
 
 void UI_LobbyMain::OnModeSelectPressed() {

@@ -12,6 +12,7 @@ class Lobby_EventViewHandler;
 class Text;
 class UI_GameResult;
 class UI_PageModeSelect;
+class UI_TotalSkills;
 class Value;
 
 class UI_LobbyMain : public Singleton<UI_LobbyMain> {
@@ -103,6 +104,9 @@ private:
     void OpenScreen(const Ref<SceneObject>& res, bool showBuyButtons = true);
     void OnModeSelectPressed();
     void OnSkillPressed();
+    // Shows the skills screen, and turns one that was already made back to its first page.
+    Ref<SceneObject> ShowSkills();
+    Routine TurnSkillsToPassive(Ref<UI_TotalSkills> skills);
     Routine EnterModeSelect();
     void PointAt(const Ref<SceneObject>& target, const Ref<SceneObject>& laterParent);
 

@@ -15,6 +15,7 @@
 #include "game/framework/platform/IAReview.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/growth/skills/UI_TotalSkills.h"
 #include "game/lobby/LobbyScreens.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_TopBar.h"
@@ -95,8 +96,18 @@ bool UI_LobbyMain::ReopenLastPage() {
     const auto reopenScreen = [this](bool isDue, const Ref<SceneObject>& res) {
         if (!isDue) return false;
         EventHandler->Init();
-        Show(res, Object());
+        if (res == ResTotalSkill)
+            ShowSkills();
+        else
+            Show(res, Object());
         UI_TopBar::SetSimpleModeAndLastSibling(true);
+        return true;
+    };
+    // The defeat guide's passive shortcut lands on the skills screen, which turns to its passive page once it has set
+    // itself up.
+    const auto reopenPassive = [this, &reopenScreen](bool isDue) {
+        if (!reopenScreen(isDue, ResTotalSkill)) return false;
+        StartRoutine(TurnSkillsToPassive(Object().FindInChildren<UI_TotalSkills>(Search::All)));
         return true;
     };
     JDungeonData& run = *JDungeonData::Instance;
@@ -108,12 +119,17 @@ bool UI_LobbyMain::ReopenLastPage() {
            reopenMode(DodgeData::Instance->IsDimensionUIOpen, &UI_PageModeSelect::OpenDimension) ||
            reopenScreen(wantsEquipment, ResEquipments) ||
            reopenScreen(run.IsSubSkillOpen || run.IsSpecialSkillOpen, ResTotalSkill) ||
-           reopenScreen(std::exchange(run.IsPassiveSkillOpen, false), ResTotalSkill) ||
+           reopenPassive(std::exchange(run.IsPassiveSkillOpen, false)) ||
            reopenScreen(run.IsGachaOpen, ResShop) ||
            reopenMode(bosses.IsEliteBossUIOpen, &UI_PageModeSelect::OpenElite) ||
            reopenMode(bosses.IsDoubleBossUIOpen, &UI_PageModeSelect::OpenDouble) ||
            reopenMode(bosses.IsWorldBossUIOpen, &UI_PageModeSelect::OpenWboss) ||
            reopenMode(bosses.IsMiracleBossUIOpen, &UI_PageModeSelect::OpenMiracle);
+}
+
+Routine UI_LobbyMain::TurnSkillsToPassive(Ref<UI_TotalSkills> skills) {
+    co_await NextFrame();
+    if (skills) skills->OpenPassiveSkill();
 }
 
 void UI_LobbyMain::InitUIOpen() {

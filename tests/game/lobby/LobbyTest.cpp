@@ -6,6 +6,14 @@
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/TutorialMgr.h"
+#include "game/lobby/help/UI_TutorialSpeech.h"
+#include "game/lobby/help/UI_UnlockContent.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/growth/skills/UI_TotalSkills.h"
+#include "game/startup/SceneIntro.h"
+#include "game/startup/SceneTitle2.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
 
@@ -29,11 +37,28 @@ TEST_F(LobbyTest, AScreenIsMadeOnlyOnce) {
     EXPECT_TRUE(UI_Root::Root->Find("lab")->IsActive());
 }
 
-TEST_F(LobbyTest, ThePassiveShortcutOpensTheSkillsOnce) {
+// The passive page lives in the skills screen, not in the lab.
+TEST_F(LobbyTest, ThePassiveShortcutOpensTheSkillsOnTheirPassivePage) {
     JDungeonData::Instance->IsPassiveSkillOpen = true;
     Arrive();
-    EXPECT_TRUE(UI_LobbyMain::Instance->Object().Find("skills"));
+    EXPECT_TRUE(UI_LobbyMain::Instance->Object().FindInChildren<UI_TotalSkills>());
+    EXPECT_FALSE(UI_Root::Root->Find("lab"));
+    EXPECT_TRUE(Logged("UI_TotalSkills::OpenPassiveSkill"));
     EXPECT_FALSE(JDungeonData::Instance->IsPassiveSkillOpen);
+}
+
+// While the stages are picked for the player the first story waits, and the lobby must not wait for its end.
+TEST_F(LobbyTest, AStoryThatIsDueButDoesNotPlayHoldsNothingBack) {
+    JUser::Instance->ApplyData(Call("done_tutorial", Value::Object({{"idx", SceneIntro::Tutorial}}))["user"]);
+    JGamePlay::Instance->IsSkipStageSelect = true;
+    JDungeonData::Instance->IsHardOpen = true;
+    Title()->StartGame();
+    RunSeconds(3.5f);
+    EXPECT_EQ(UI_LobbyMain::Instance->TutorialIdx, TutorialMgr::DueButNotStarted);
+    EXPECT_FALSE(UI_Root::Root->FindInChildren<UI_TutorialSpeech>());
+    EXPECT_FALSE(JSoundMgr::Instance()->LockChangeBGMByScene);
+    EXPECT_TRUE(UI_LobbyMain::Instance->Object().FindInChildren<UI_UnlockContent>());
+    EXPECT_FALSE(JDungeonData::Instance->IsHardOpen);
 }
 
 TEST_F(LobbyTest, ASlideBringsTheFrameHomeFromAnywhere) {
