@@ -32,7 +32,9 @@ void UI_SpeechWindow::SetDirctionSprite(bool isRight) {
 void UI_SpeechWindow::SetWindow(int sid, const Action<>& action) {
     const TableRow line = Tables::Get("guide", sid);
     SetActiveWindow(true);
+    // The move keeps the window where it was; the layout then seats it in its new place.
     WindowObj->SetParent(WindowPos.at(line.Int("posidx")));
+    WindowObj->Rect().SetAnchoredPosition({});
     SetDirctionSprite(line.Int("dir") == 0);
     DefBlackOut->SetActive(line.Int("isblackout") == 1 || !UI_Dungeon::Instance);
     if (const Ref<UI_Dungeon> map = UI_Dungeon::Instance) {

@@ -1,0 +1,55 @@
+#include "base/Lists.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/lobby/help/UI_SpeechWindow.h"
+#include "game/modes/chapter/UI_Dungeon.h"
+#include "game/player/options/JOption.h"
+
+namespace {
+
+class GuideTest : public AccountTest {
+protected:
+    GuideTest() { EnterLobby(); }
+
+    // A map of one floor whose node has been picked, so that no guide starts by itself.
+    static void ShowMap() {
+        JDungeonData& run = *JDungeonData::Instance;
+        run.Nodes = {MakeShared<DungeonNode>(DungeonNode{.idx = 0, .pos = {640, 200}, .depth = 0})};
+        run.Selected = 0;
+        run.Cleared = {};
+        Scenes::Load("Stages");
+        RunSeconds(1);
+    }
+
+    static void ReadOn() {
+        UI_SpeechWindow::Instance->ButtonNext->OnClick();
+        RunFrames(2);
+    }
+};
+
+// The map's first guide ends by pointing at the nodes that may be played, from a window that leaves them in sight.
+TEST_F(GuideTest, TheMapGuideShowsWhatItSpeaksOfAndIsReadToTheEnd) {
+    ShowMap();
+    const std::vector<Ref<SceneObject>> indicators = UI_Dungeon::Instance->indicaters;
+    ASSERT_FALSE(indicators.empty());
+    HelpMgr::Instance->StartHelp(1, false, {});
+    RunFrames(2);
+    const Ref<UI_SpeechWindow> window = UI_SpeechWindow::Instance;
+    EXPECT_TRUE(window->DefBlackOut->IsActive());
+
+    ReadOn();
+    EXPECT_TRUE(indicators.at(0)->IsActive());
+    EXPECT_FALSE(window->DefBlackOut->IsActive());
+    EXPECT_EQ(window->WindowObj->Parent(), window->WindowPos.at(1));
+    EXPECT_EQ(window->WindowObj->Rect().AnchoredPosition(), Vec2());
+
+    ReadOn();
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(HelpMgr::Instance->IsTalking);
+    EXPECT_TRUE(Contains(JOption::Instance->Option.IsTutorialExplanList, 1));
+}
+
+} // namespace
