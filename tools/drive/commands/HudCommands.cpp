@@ -5,6 +5,7 @@
 #include "game/battle/entities/buffs/DebuffIndicator.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -46,7 +47,22 @@ void ShowBossGauge(Driver& driver, const ScriptLine&) {
     driver.RunSeconds(0.7f);
 }
 
+void FellHero(Driver& driver, const ScriptLine&) {
+    GameMgr::Instance->Hero->KillByTimeOut();
+    driver.RunSeconds(0.1f);
+}
+
+// Nodes are then picked for the player on normal difficulty, portals taken by themselves, and the loading screen
+// tells of the next floor.
+void PlayOnByItself(Driver&, const ScriptLine& line) {
+    const std::string mode = line.Text(0);
+    if (mode != "on" && mode != "off") Fail("say on or off, not {0}", mode);
+    JGamePlay::Instance->IsSkipStageSelect = JGamePlay::Instance->IsAutoNextPlay = mode == "on";
+}
+
 } // namespace
 
 DRIVER_COMMAND("cards", "first|elite|multi|supporter|joystick", 1, 1, DealCards);
 DRIVER_COMMAND("boss-gauge", "", 0, 0, ShowBossGauge);
+DRIVER_COMMAND("hero-falls", "", 0, 0, FellHero);
+DRIVER_COMMAND("play-on", "on|off", 1, 1, PlayOnByItself);

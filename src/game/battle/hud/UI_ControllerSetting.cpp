@@ -247,6 +247,7 @@ void UI_ControllerSetting::Mirror() {
 
 void UI_ControllerSetting::Save() {
     SetActiveSettingMode(false);
+    if (!JOption::Instance) return;
     OptionData& option = JOption::Instance->Option;
     option.joystickPosition = PlaceOf(JoystickDrag).XY() + HalfScreen();
     option.skillPositionList.clear();

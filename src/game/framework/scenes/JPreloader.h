@@ -28,9 +28,10 @@ public:
     // The number of reserved paths when the last preload started.
     int ReservedCountAtStart = 0, MaxReserved = 0;
 
-    // Templates load quickly enough on first demand, so neither the title nor a battle reserves any.
-    void ReserveCommonRes() {}
-    void ReserveInGameRes() {}
+    // The popups that any screen may open, and what every battle makes. Whatever else is asked for is loaded on first
+    // demand, with a warning.
+    void ReserveCommonRes();
+    void ReserveInGameRes();
     void Reserve(const std::string& path) { reserved.push_back(path); }
     // These load the reserved paths into `ingame` and `common`, the first of them at once.
     void StartPreload();
@@ -42,6 +43,8 @@ public:
     void _PreLoadEnemy(int eid);
 
     void Add(std::string_view path, PreloadContainer container);
+    // A wave's map and figures, loaded into `temp` while the wave is set up, unless they are held already.
+    void PreloadTemp(std::string_view path);
     // Only what is held: warns and gives nothing otherwise.
     Ref<SceneObject> Get(std::string_view path, PreloadContainer container);
     // These load the template when it is not held, and throw when there is none at the path.

@@ -253,6 +253,7 @@ void GameMgr::InitFromSaveFileNewSystem() {
     for (const auto& [counter, stored] : CarriedCounters)
         this->*counter = CurrentRecord().*stored;
     MapRes = MapMgr::GetMapForDungeon(Wave, IsInfiniteMode);
+    if (!GameMap::Instance) JPreloader::Instance->PreloadTemp(MapRes);
     ListInfiniteSkillSelect = ChoicesAfterSkippingFloors();
 }
 
