@@ -1,6 +1,7 @@
 #include "game/battle/hud/UI_GamePause.h"
 
 #include "base/Lists.h"
+#include "base/Settings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
@@ -198,7 +199,7 @@ void UI_GamePause::AskToGiveUp() {
 }
 
 void UI_GamePause::GiveUp() {
-    Common::OrvikLogger::Event("", "EventChGiveup");
+    Common::OrvikLogger::Event(Settings::Text("battle.giveup_event_key"), "EventChGiveup");
     GameMgr& game = *GameMgr::Instance;
     if (CurrentBattleType() != BattleType::dungeon) {
         game.StoreWave(false);

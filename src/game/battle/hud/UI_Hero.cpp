@@ -12,6 +12,7 @@
 COMPONENT(UI_Hero, UI_Enemy)
 
 void UI_Hero::Init(bool, bool, bool) {
+    PopupLevelUpRes = JPreloader::Instance->Get<JPopup>("UI/InGame/text_levelup", PreloadContainer::ingame);
     gauge = MakeGauge("UI/InGame/gauge_hero", Object());
     HealEffect = gauge->Object().FindInChildren<Skeleton>(Search::All);
     Hud::HideBetweenFlashes(HealEffect);

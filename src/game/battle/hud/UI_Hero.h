@@ -3,10 +3,12 @@
 
 #include "game/battle/hud/UI_Enemy.h"
 
+class JPopup;
 class Skeleton;
 
 class UI_Hero : public UI_Enemy {
 public:
+    Ref<JPopup> PopupLevelUpRes;
     Ref<Skeleton> HealEffect;
 
     void Init(bool isElite, bool isSummoner, bool isDoubleBoss) override;

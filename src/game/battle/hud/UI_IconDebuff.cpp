@@ -3,8 +3,13 @@
 #include "base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/Widgets.h"
 
-COMPONENT(UI_IconDebuff, Component, BuffType, OPTIONAL(TextCount))
+COMPONENT(UI_IconDebuff, Component, BuffType, OPTIONAL(TextCount), OPTIONAL(ButtonDesc))
+
+void UI_IconDebuff::OnStart() {
+    if (ButtonDesc) ButtonDesc->OnClick.Add([] {});
+}
 
 void UI_IconDebuff::SetCount(int value) {
     count = value;

@@ -45,12 +45,19 @@ void UI_SkillController::Refresh() {
         icon->Refresh();
 }
 
+std::vector<Vec3> UI_SkillController::ReverseTransform() {
+    std::vector<Vec3> places;
+    for (const Ref<UI_SkillControlIcon>& icon : SkillIconList)
+        places.push_back(icon->ReverseTransform());
+    return places;
+}
+
 void UI_SkillController::UpdateTransform(Vec3 position, int index) {
-    if (IsIndexOf(SkillIconList, index)) SkillIconList[index]->Object().SetLocalPosition(position);
+    if (IsIndexOf(SkillIconList, index)) SkillIconList[index]->UpdateTransform(position);
 }
 
 void UI_SkillController::UpdateScale(float scale, int index) {
-    if (IsIndexOf(SkillIconList, index)) SkillIconList[index]->Object().SetLocalScale({scale, scale, 1});
+    if (IsIndexOf(SkillIconList, index)) SkillIconList[index]->UpdateScale(scale);
 }
 
 void UI_SkillController::SetActiveInput(bool active) {

@@ -26,6 +26,8 @@ public:
 
     // For the control settings. Positions are from the centre of the screen; a button that is absent is skipped.
     void Refresh();
+    // Mirrors every button left to right, and gives their new places in the layout's order.
+    std::vector<Vec3> ReverseTransform();
     void UpdateTransform(Vec3 position, int index);
     void UpdateScale(float scale, int index);
     void SetActiveInput(bool active);

@@ -42,8 +42,12 @@ private:
 class UI_SkillSelection : public Component {
 public:
     Ref<UI_SkillIcon> IconRes;
+    // For a screen that lets the player choose among the cards.
+    std::string SelectedSid;
 
     void AddSkillCandidate(const std::string& sid, int lv);
+    // The cards stay where they were made.
+    void Clear() {}
 
 private:
     void OnCreate() override { Object().SetActive(false); }

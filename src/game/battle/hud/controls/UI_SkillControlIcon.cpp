@@ -131,6 +131,20 @@ void UI_SkillControlIcon::UpdateAlpha(float alpha) {
     GetComponent<CanvasGroup>()->Alpha = alpha;
 }
 
+void UI_SkillControlIcon::UpdateTransform(Vec3 position) {
+    Object().SetLocalPosition(position);
+}
+
+void UI_SkillControlIcon::UpdateScale(float scale) {
+    Object().SetLocalScale({scale, scale, 1});
+}
+
+Vec3 UI_SkillControlIcon::ReverseTransform() {
+    const Vec3 mirrored = Object().LocalPosition() * Vec3(-1, 1, 1);
+    UpdateTransform(mirrored);
+    return mirrored;
+}
+
 void UI_SkillControlIcon::SetActiveInput(bool active) {
     ButtonFire->SetEnabled(active);
     GetComponent<CanvasGroup>()->BlocksPointer = active;

@@ -39,6 +39,11 @@ public:
     // Only the dash and the howl follow the player's transparency, in percent.
     void SetTransparency(int transparency);
     void UpdateAlpha(float alpha);
+    // From the centre of the screen, as the control settings place it.
+    void UpdateTransform(Vec3 position);
+    void UpdateScale(float scale);
+    // Mirrors this button alone, and gives its new place.
+    Vec3 ReverseTransform();
     void SetActiveInput(bool active);
 
 private:
