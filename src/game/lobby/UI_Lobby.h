@@ -24,6 +24,7 @@ public:
     // Brings the card in front of the figures, or puts it back behind them.
     void CardEffectSortingOrder(bool enable);
     void SetHeroWithAppearPerformance(float delay);
+    void SpeechChangeForStart(bool) {}
 
     // "normal", "hard" or "hell", as the clips are named.
     static const char* DifficultyName(int diff);

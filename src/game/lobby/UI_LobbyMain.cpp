@@ -27,6 +27,7 @@
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/select/UI_PageModeSelect.h"
@@ -51,7 +52,7 @@ COMPONENT(UI_LobbyMain, Component, ButtonStart, ButtonModeSelect, ButtonDiff, Bu
           TransformTopTxts, TransformBottomTxts, ResEquipments, ResShop, ResChapter, ResMailBox, ResTotalSkill,
           ResLumenPass, ResPopupUnlockContents, ResPopupLobbyInfo, ResCostumeSelect, ResPopupGameResult, PathModeSelect,
           EventHandler, AnimStartButton, AnimInfiniteButton, AnimLumenPassButton, METHOD(EndTutorial),
-          METHOD(CreateUIShop))
+          METHOD(CreateUIShop), METHOD(test))
 
 using namespace LobbyScreens;
 
@@ -350,6 +351,15 @@ void UI_LobbyMain::OpenHelp() {
 
 void UI_LobbyMain::CreateUIShop() {
     if (!Object().Find(ResShop->Name)) Show(ResShop, Object());
+}
+
+void UI_LobbyMain::test() {
+    constexpr int Generations = 4;
+    Ref<SceneObject> ancestor = ButtonEquip->Object();
+    for (int i = 0; i < Generations && ancestor; ++i)
+        ancestor = ancestor->Parent();
+    if (ancestor && HelpMgr::Instance && HelpMgr::Instance->TutorialFinger)
+        HelpMgr::Instance->TutorialFinger->SetParent(ancestor);
 }
 
 void UI_LobbyMain::EndTutorial() {

@@ -58,6 +58,9 @@ public:
     void SetTutorial();
     void InitButtonCallbackDungeon();
     void EndTutorial();
+    // Hands the tutorial finger to the frame of the equipment button, for trying the fingers out.
+    void test();
+    void ForcedToEventView() {}
 
     // Hides the lobby under a full screen, and brings it back when that closes.
     void StepBehindScreen(bool showBuyButtons = true);

@@ -9,13 +9,14 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/JUtil.h"
 
-COMPONENT(Speech, Component, Loop)
+COMPONENT(Speech, Component, Loop, Tags)
 COMPONENT(SpeechMgr, Component, ObjSpeech_1, ObjOneLine_1, ObjMultiLine_1, ObjSpeech_2, ObjOneLine_2, ObjMultiLine_2,
-          TextSpeechOneLine_1, TextSpeechMultiLine_1, TextSpeechOneLine_2, TextSpeechMultiLine_2, Speech, UpdatePeriod)
+          TextSpeechOneLine_1, TextSpeechMultiLine_1, TextSpeechOneLine_2, TextSpeechMultiLine_2, Speech, ObjTouch,
+          ButtonNext, UpdatePeriod)
 
 namespace {
 
-constexpr int LinesInARow = 7, WidestSingleLine = 22;
+constexpr int LinesInARow = 7, WidestSingleLine = 22, MostStoryLines = 99;
 
 // A Hangul syllable is as wide as two letters.
 int WidthOf(const std::string& text) {
@@ -38,6 +39,7 @@ Routine TextFadeIn(Ref<Text> label) {
 }
 
 void Speech::Init(const std::vector<std::string>& tags) {
+    TutorialMode = false;
     Tags.clear();
     Speeches.clear();
     Cids.clear();
@@ -54,7 +56,7 @@ void Speech::InitTags() {
 }
 
 void Speech::SetSpeeches() {
-    if (Cids.empty()) InitTags();
+    if (Cids.empty() && JConfig::Instance) InitTags();
     Speeches.clear();
     if (Cids.empty()) return;
     for (int n = 1; n <= LinesInARow; ++n) {
@@ -66,7 +68,7 @@ void Speech::SetSpeeches() {
 
 std::optional<std::string> Speech::Next() {
     if (Speeches.empty()) {
-        if (Loop) SetSpeeches();
+        if (!TutorialMode && Loop) SetSpeeches();
         return std::nullopt;
     }
     const std::string line = Speeches.front();
@@ -74,8 +76,52 @@ std::optional<std::string> Speech::Next() {
     return line;
 }
 
+void Speech::InitTutorial(int tid) {
+    Tags.clear();
+    Speeches.clear();
+    Cids.clear();
+    Sides.clear();
+    TutorialMode = true;
+    TutorialId = tid;
+    SetTutorialSpeech();
+}
+
+void Speech::SetTutorialSpeech() {
+    const int head = TutorialId * 1000;
+    for (int key = head + 1; key <= head + MostStoryLines && Tables::HasValue("tutorial", key, "t_speech"); ++key) {
+        Speeches.push_back(OrvikTrans::ConvertStr(Tables::GetAsString("tutorial", key, "t_speech")));
+        Sides.push_back(Tables::GetAsInt("tutorial", key, "side"));
+    }
+}
+
+int Speech::NextSideForTutorial() {
+    if (Sides.empty()) return 1;
+    const int side = Sides.front();
+    Sides.erase(Sides.begin());
+    return side;
+}
+
+void SpeechMgr::SetTutorial(int tid, const Action<>& action) {
+    Pause = true;
+    ObjTouch->SetActive(true);
+    Speech->InitTutorial(tid);
+    NextForTutorial();
+    TutorialEndCallback = action;
+    ButtonNext->OnClick.RemoveAll();
+    ButtonNext->OnClick.Add({this, [this] { NextForTutorial(); }});
+}
+
+void SpeechMgr::NextForTutorial() {
+    const std::optional<std::string> line = Speech->Next();
+    const int side = Speech->NextSideForTutorial();
+    if (line) return SetText(line, side);
+    SetText(std::nullopt, 1);
+    if (TutorialEndCallback) TutorialEndCallback();
+}
+
 void SpeechMgr::OnCreate() {
     Singleton::OnCreate();
+    ObjTouch->SetActive(false);
     SetText(std::nullopt, 1);
 }
 

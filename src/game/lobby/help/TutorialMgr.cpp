@@ -22,7 +22,9 @@
 
 #include <algorithm>
 
-COMPONENT(TutorialMgr, Component, TutorialInLobby)
+COMPONENT(TutorialMgr, Component, TutorialInLobby, METHOD(RunTutorial_1), METHOD(RunTutorial_2), METHOD(RunTutorial_3),
+          METHOD(RunTutorial_4), METHOD(RunTutorial_5), METHOD(RunTutorial_6), METHOD(RunTutorial_7),
+          METHOD(RunTutorial_8), METHOD(RunTutorial_9), METHOD(RunTutorial_10))
 
 namespace {
 
@@ -127,6 +129,7 @@ void TutorialMgr::RunTutorial_Finish(int idx, bool isLobbyMoving) {
     if (const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance; lobby && isLobbyMoving)
         lobby->MoveUI(false, false, 0.1f, {lobby, [idx] { ReturnToLobby(idx); }});
     if (const Ref<SpeechMgr> balloons = SpeechMgr::Instance) {
+        balloons->ObjTouch->SetActive(false);
         balloons->Init({"greeting", "tip"});
         balloons->SetPause(false);
     }

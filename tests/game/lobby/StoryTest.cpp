@@ -1,0 +1,91 @@
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/lobby/help/SpeechMgr.h"
+#include "game/lobby/help/TutorialMgr.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
+
+namespace {
+
+class StoryTest : public AccountTest {};
+
+// Story 3 asks for chapter 3 of normal, after story 2.
+TEST_F(StoryTest, AStoryIsDueOnTheHighestDifficultyButReplaysOnItsOwn) {
+    JUser& user = *JUser::Instance;
+    user.Tutorials = {0, 1, 2};
+    user.MaxStage_Normal = 5;
+    EXPECT_TRUE(TutorialMgr::NeedToPlay(3));
+    user.MaxStage_Hard = 2;
+    EXPECT_FALSE(TutorialMgr::NeedToPlay(3));
+    EXPECT_TRUE(TutorialMgr::NeedToRePlay(3));
+
+    user.Tutorials = {0, 1};
+    user.MaxStage_Hard = 0;
+    EXPECT_FALSE(TutorialMgr::NeedToPlay(3));
+    EXPECT_FALSE(TutorialMgr::NeedToRePlay(3));
+    EXPECT_TRUE(TutorialMgr::NeedToPlay(2));
+    user.Tutorials = {0, 1, 2, 3};
+    EXPECT_FALSE(TutorialMgr::NeedToPlay(3));
+    EXPECT_TRUE(TutorialMgr::NeedToRePlay(3));
+}
+
+class BalloonTest : public AccountTest {
+protected:
+    BalloonTest() : balloons(*Instantiate(Templates::Load<SpeechMgr>("UI/Lobby/speech"), UI_Root::Root)) {
+        RunFrames(1);
+    }
+    SpeechMgr& balloons;
+};
+
+TEST_F(BalloonTest, ALongLineTakesTheBalloonOfSeveralLines) {
+    const std::pair<std::string, bool> cases[] = {{"가나다라마바사아자차카", false},
+                                                  {"가나다라마바사아자차카타", true},
+                                                  {"abcdefghijklmnopqrstuvw", true},
+                                                  {"abcdefghijklmnopqrstuv", false}};
+    for (const auto& [line, isLong] : cases) {
+        balloons.SetText(line, 1);
+        EXPECT_EQ(balloons.ObjMultiLine_1->IsActiveSelf(), isLong) << line;
+        EXPECT_EQ(balloons.ObjOneLine_1->IsActiveSelf(), !isLong) << line;
+        EXPECT_FALSE(balloons.ObjSpeech_2->IsActive());
+    }
+    balloons.SetText(std::nullopt, 2);
+    EXPECT_FALSE(balloons.ObjSpeech_1->IsActive());
+    EXPECT_FALSE(balloons.ObjSpeech_2->IsActive());
+}
+
+// The first story has five lines, which alternate between the two sides from the first.
+TEST_F(BalloonTest, AStoryIsTappedThroughLineByLineAndThenEnds) {
+    int ends = 0;
+    balloons.SetTutorial(1, {nullptr, [&ends] { ++ends; }});
+    EXPECT_TRUE(balloons.Pause);
+    EXPECT_TRUE(balloons.ObjTouch->IsActive());
+    for (int line = 1; line <= 5; ++line) {
+        EXPECT_EQ(balloons.ObjSpeech_1->IsActive(), line % 2 == 1) << line;
+        EXPECT_EQ(balloons.ObjSpeech_2->IsActive(), line % 2 == 0) << line;
+        EXPECT_EQ(ends, 0);
+        balloons.ButtonNext->OnClick();
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(balloons.ObjSpeech_1->IsActive());
+    EXPECT_FALSE(balloons.ObjSpeech_2->IsActive());
+}
+
+// While a story plays they keep quiet.
+TEST_F(StoryTest, TheLobbyCompanionSaysItsGreetingsAndTipsByItself) {
+    Call("done_tutorial", Value::Object({{"idx", 1}}));
+    EnterLobby();
+    RunSeconds(1);
+    const Ref<SpeechMgr> lobby = SpeechMgr::Instance;
+    ASSERT_TRUE(lobby);
+    EXPECT_FALSE(lobby->ObjSpeech_1->IsActive());
+    RunSeconds(lobby->UpdatePeriod); // the first period finds the lines that the next ones say
+    EXPECT_FALSE(lobby->ObjSpeech_1->IsActive());
+    RunSeconds(lobby->UpdatePeriod);
+    ASSERT_TRUE(lobby->ObjSpeech_1->IsActive());
+    const Ref<Text> line =
+        lobby->ObjOneLine_1->IsActiveSelf() ? lobby->TextSpeechOneLine_1 : lobby->TextSpeechMultiLine_1;
+    EXPECT_FALSE(line->GetText().empty());
+}
+
+} // namespace
