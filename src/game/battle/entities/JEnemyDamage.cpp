@@ -127,9 +127,10 @@ void ShowNumber(const JEnemy& victim, const Hit& hit) {
     const Ref<UI_DamagePool> numbers = UI_DamagePool::Instance;
     if (!numbers || (JOption::Instance && !JOption::Instance->Option.damageUI)) return;
     constexpr Vec3 Offset = GameConstant::DamageFontOffset;
-    if (hit.IsKill)
-        numbers->RunDeath(Offset, victim.ui->Object());
-    else if (victim.IsBigBoss())
+    // The death text needs the player's options; a plain number shows without them.
+    if (hit.IsKill) {
+        if (JOption::Instance) numbers->RunDeath(Offset, victim.ui->Object());
+    } else if (victim.IsBigBoss())
         numbers->RunNormalForBoss(hit.Damage, Offset, hit.IsCritical, hit.IsExtreme,
                                   victim.charInfo->GetDamageOffset());
     else

@@ -115,8 +115,12 @@ void GrantTimedBonus(StatType option, StatType stat, float seconds, std::string_
     LimitedStat::Instance->Add(stat, value, seconds, false, 0);
 }
 
+bool IsStunProof(const JEnemy& victim) {
+    return victim.IsBigBoss() || (victim.IsBoss && CurrentBattle::Is(BossMode::world));
+}
+
+// Only a character that is about its ordinary business.
 bool CanBeStunned(const JEnemy& victim) {
-    if (victim.IsBigBoss() || (victim.IsBoss && CurrentBattle::Is(BossMode::world))) return false;
     using enum CharState;
     const CharState state = victim.state.GetState();
     return state == forced_idle || state == none || state == fire || state == fire_melee || state == attack_idle ||
@@ -206,7 +210,10 @@ void JEnemy::AddBuffWithOption(int64_t damage, bool isFixed) {
 
 void JEnemy::AddBuffFromMissile(BuffType buffType, float aliveTime, int value, int64_t damage, float percentage) {
     if (IsSupporter || HasAffix(BossSpecificityType::immutable)) return;
+    if (buffType == BuffType::stun && IsStunProof(*this)) return;
+    // The chance is drawn before the state is looked at.
+    if (percentage < Random::Range(0.f, 100.f)) return;
     const std::optional<int> strength = EffectValue(*this, buffType, value, damage);
-    if (!strength || percentage < Random::Range(0.f, 100.f)) return;
+    if (!strength) return;
     Buff->AddBuff(buffType, aliveTime, *strength, 0, IsBoss || IsBigBoss());
 }

@@ -158,21 +158,19 @@ void DropEquipmentOrPetPiece(const JEnemy& enemy) {
     if (const Shared<Pet> piece = enemy.DropPetPiece()) battle.DropPetPiece(piece, x, y, z, IsVisible());
 }
 
-void DropEventTokens(JEnemy& enemy) {
+// On a kill the seasonal items come between the pet paper and the bingo coin; a boss's level-up has none.
+void DropEventTokens(JEnemy& enemy, bool withSeasonalItems) {
     if (LimitedEventData::IsRunning(LimitedEvent::drop_gball)) enemy.DropEventBall();
     if (LimitedEventData::IsRunning(LimitedEvent::oh_my_pet)) enemy.DropEventPetPaper();
-    if (LimitedEventData::IsRunning(LimitedEvent::bingo_dungeon)) enemy.DropBingoCoin();
-}
-
-void DropSeasonalItems(JEnemy& enemy) {
-    if (LimitedEventData::IsRunning(LimitedEvent::xmas_drop)) {
+    if (withSeasonalItems && LimitedEventData::IsRunning(LimitedEvent::xmas_drop)) {
         enemy.DropChristmasOrnament();
         enemy.DropChristmasBossDia();
     }
-    if (LimitedEventData::IsRunning(LimitedEvent::magic_drop)) {
+    if (withSeasonalItems && LimitedEventData::IsRunning(LimitedEvent::magic_drop)) {
         enemy.DropMagicJewellery();
         enemy.DropMagicJewellyBoss();
     }
+    if (LimitedEventData::IsRunning(LimitedEvent::bingo_dungeon)) enemy.DropBingoCoin();
 }
 
 void DropOrnament(Vec3 at, bool isBossKind) {
@@ -205,8 +203,7 @@ void JEnemy::DropLoot() {
     const bool isInfinite = CurrentBattle::Is(BattleType::infinite);
     if (isInfinite || CurrentBattle::Is(BattleType::dodge)) DropMagicPowerStone();
     if (!isInfinite) DropSkillStone();
-    DropEventTokens(*this);
-    DropSeasonalItems(*this);
+    DropEventTokens(*this, true);
     if (IsBoss && !CurrentBattle::Is(BattleType::abyss) && !CurrentBattle::Is(BattleType::boss)) DropElixir();
     if (IsDimensionBoss(*this)) GameMgr::Instance->DropIngameSpecialExp(x, y, z);
 }
@@ -214,7 +211,7 @@ void JEnemy::DropLoot() {
 void JEnemy::DropLevelUpLoot() {
     if (CurrentBattle::Is(BossMode::elite) || CurrentBattle::Is(BossMode::double_mode)) {
         DropCostumeResources();
-        DropEventTokens(*this);
+        DropEventTokens(*this, false);
     }
     DropMiracleEventItem();
 }

@@ -253,7 +253,9 @@ void JEnemy::UpgradeForInfinite(int64_t baseHp) {
     SetFullHp(*this, RoundToInt(float(baseHp) * (tower.IsArcadeMode ? 1.5f : 3.75f) * hpGrowth));
 
     const auto scaled = [&](int64_t power) {
-        return RoundToInt64(Pow(1.08f, wave - 1) * (float(power) * (tower.IsArcadeMode ? 3 : 7.5f)));
+        // The arcade board multiplies in integers.
+        const float base = tower.IsArcadeMode ? float(power * 3) : float(power) * 7.5f;
+        return RoundToInt64(Pow(1.08f, wave - 1) * base);
     };
     ScaleAttacks(*this, scaled);
     DeathMissilePower = scaled(MissilePowerOrgDeath);

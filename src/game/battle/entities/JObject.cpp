@@ -105,10 +105,14 @@ void JObject::UpdateShakePos(float rangeX, float rangeY) {
     if (ShakeTimer <= Period) return;
     ShakeTimer -= Period;
 
-    const float y = Random::Range(-rangeY, rangeY);
-    const float otherSide = ShakeOffset.X >= 0 ? -1 : 1;
-    const float x =
-        ShakeOffset == Vec3() ? Random::Range(-rangeX, rangeX) : otherSide * Random::Range(0.1f * rangeX, rangeX);
+    float y = Random::Range(-rangeY, rangeY), x;
+    if (ShakeOffset == Vec3()) {
+        // From rest it may go either way, and then up or down afresh.
+        x = Random::Range(-rangeX, rangeX);
+        y = Random::Range(-rangeY, rangeY);
+    } else {
+        x = (ShakeOffset.X >= 0 ? -1 : 1) * Random::Range(0.1f * rangeX, rangeX);
+    }
     ShakeOffset = {x, y};
     body->SetPosition(ShakeOrgPos + ShakeOffset);
 }

@@ -40,7 +40,9 @@ TEST_F(EnemyDamage, ElementAndDefence) {
         const char *Victim, *Hit;
         float Def;
         int64_t Damage, Expected;
-    } cases[] = {{"none", "none", 0, 10, 10},   {"none", "ice", 100, 10, 5},
+    } cases[] = {// round(k x (100 / (def + 100) x damage)), at least 1: 10 x 0.5, 10 x 100 / 9100 = 0.1 -> 1,
+                 // 10 x 1.3, 10 x 0.7, 50 x 100 / 125 x 1.3 = 52, and a 32-bit ceiling.
+                 {"none", "none", 0, 10, 10},   {"none", "ice", 100, 10, 5},
                  {"none", "none", 9000, 10, 1}, {"ice", "fire", 0, 10, 13},
                  {"fire", "ice", 0, 10, 7},     {"light", "ice", 0, 10, 13},
                  {"wind", "light", 0, 10, 13},  {"fire", "wind", 25, 50, 52},
@@ -69,9 +71,14 @@ TEST_F(EnemyDamage, TheWholeChainOfAMissileHit) {
     Touch(*victim, 100, "BuffCritical='burning' BuffCriticalMulti='2' CriDamageMulti='1.5' AddDamagaToNormal='5'",
           "Attr='fire' IsMainSkill='true' Buff='bleeding' BuffAliveTime='5'");
 
-    // 100 x 2 by the launcher, + 50% of options, + 20% of weakness, x 3 critical, x 1.3 by element, x 0.8 by defence.
+    // The launcher: 100 x 2 against the burning = 200.
+    // Options of 200: burning 20% = 40, an ordinary enemy 10% + 5% = 20 + 10, a fire main skill 15% = 30: 300.
+    // Weakness: 300 + round(300 x 20 x 0.01) = 360.
+    // Critical: 200% x 0.01 x 1.5 against the burning, x 1 (`BuffCriDamageMulti`), = 3: round(3 x 360) = 1080.
+    // Fire on ice 1.3, defence 25: round(1.3 x (100 / 125 x 1080)) = round(1123.2).
     EXPECT_EQ(victim->Hp(), 10'000 - 1123);
     EXPECT_EQ(victim->DamagedCount, 1);
+    // 8% of the whole hit, truncated: 1123 x 8 x 0.01 = 89.84.
     EXPECT_EQ(victim->Buff->GetBuffValue(BuffType::bleeding), 89);
 }
 
@@ -104,6 +111,7 @@ TEST_F(EnemyDamage, InstantDeathKillsEnemiesButOnlyHitsBossesAndShieldsHard) {
 
     const Ref<JEnemy> boss = MakeDummy();
     boss->IsBoss = true;
+    // The first hit's death becomes a critical hit, 10 x 200%; the second hit rolls no death without its own rate.
     EXPECT_EQ(Strike(*boss, 10), 20);
     EXPECT_EQ(Strike(*boss, 10), 10);
 
@@ -132,6 +140,7 @@ TEST_F(EnemyDamage, AnAuraLowersDefenceOnlyWhileItIsThere) {
     RunFrames(2);
     victim->AddOthers(StatType::add_area_debuff_def, 20, 7);
     victim->AddOthers(StatType::add_area_debuff_def, 75, 7);
+    // The second entry of the same giver replaces the first: defence 100 x (1 - 0.75) = 25, and 100 x 100 / 125.
     EXPECT_EQ(Strike(*victim, 100), 80);
     victim->RemoveOthersWithId(7);
     EXPECT_EQ(Strike(*victim, 100), 50);
@@ -142,6 +151,7 @@ TEST_F(EnemyDamage, ACarefulBossFollowsItsHpAndAHardOneIsRaisedOnce) {
     boss->BossSpecificity = BossSpecificityType::careful;
     boss->SetDef(100);
     RunFrames(2);
+    // 100 + round(100 x min(0.5, 1 - HP share) + 1).
     for (const auto& [hp, def] : {std::pair{100, 101}, {75, 126}, {10, 151}}) {
         boss->SetHp(hp);
         EXPECT_EQ(boss->EffectiveDef(), def);

@@ -10,6 +10,9 @@
 #include "game/battle/entities/pets/JPet.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/pets/PetData.h"
+#include "game/player/stats/JStat.h"
+
+#include <climits>
 
 using Common::StatType;
 using Entity::MovementResult;
@@ -71,14 +74,44 @@ TEST_F(HeroTest, DefenceCutOffAndAngerShapeAHit) {
     const Ref<JEnemy> attacker = SpawnDummy({3, 0});
     Hero().SetDef(100);
     Skills::Instance->CutOffDamage = 60;
+    // round(100 / 200 x 1001) = round(500.5) = 500, then the cut-off of at most 40%: 500 x 60 / 100.
     EXPECT_EQ(Hit(attacker, 1001), 300);
     EXPECT_TRUE(Hero().IsPhoenix);
 
     attacker->IsBoss = true;
     attacker->BossSpecificity = BossSpecificityType::angry;
     attacker->SetHp(attacker->MaxHp() / 5);
+    // An angry boss at a fifth of its HP: 300 + round(min(0.8, 0.5) x 300 + 1).
     EXPECT_EQ(Hit(attacker, 1001), 451);
     EXPECT_EQ(Game().DamagedInWave, 751);
+}
+
+TEST_F(HeroTest, GearOptionsLowerAHitInTurn) {
+    StartFight();
+    const Ref<JEnemy> attacker = SpawnDummy({3, 0});
+    Hero().SetDef(25);
+    Common::JStat::AddAddedValue(StatType::damage_from_normal, 70);
+    Common::JStat::AddAddedValue(StatType::sub_dmg_in_infinite, 10);
+    // round(100 / 125 x 1000) = 800; x (1 - 50%), as the option against ordinary enemies stops at 50, x (1 - 10%).
+    EXPECT_EQ(Hit(attacker, 1000), 360);
+    EXPECT_EQ(Hero().Hp(), Hero().MaxHp() - 360);
+}
+
+TEST_F(HeroTest, TheDeathBombOfAHugeEnemyHitsWithTheLargest32BitPower) {
+    StartFight();
+    Skills::Instance->AddSkill("7723");
+    Hero().InitPoolImmediately("7723");
+    const Ref<JEnemy> huge = SpawnDummy({3, 0}), neighbour = SpawnDummy({3.3f, 0});
+    huge->SetMaxHp(1'000'000'000'000);
+    huge->SetHp(1);
+    neighbour->SetMaxHp(10'000'000'000);
+    neighbour->SetHp(neighbour->MaxHp());
+    int64_t unused = 0;
+    huge->SetDamage(&Hero(), nullptr, 1, unused, {}, true);
+    // 20% of its HP at the skill's first level, 200,000,000,000, is more than 32 bits hold: the power is 2^31 - 1,
+    // which the launcher's factor, in single precision, turns into 2^31.
+    ASSERT_TRUE(RunUntil([&] { return neighbour->Hp() < neighbour->MaxHp(); }));
+    EXPECT_EQ(neighbour->MaxHp() - neighbour->Hp(), int64_t(INT_MAX) + 1);
 }
 
 TEST_F(HeroTest, TheSpiritSavesItOnce) {

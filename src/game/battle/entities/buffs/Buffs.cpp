@@ -228,9 +228,10 @@ void Buffs::DetoxifySkill() {
         if (DealsDamage(buff->type) || IsSlow(buff->type) || buff->type == BuffType::stun) buff->SetForcedStop();
 }
 
+// Of the two counter effects only `cri_up` is hidden and shown with its carrier.
 void Buffs::Show(bool bOn) {
     for (const Shared<Entity::Buff>& buff : buffs)
-        ShowParticles(buff->type, bOn);
+        if (buff->type != BuffType::cri_multi) ShowParticles(buff->type, bOn);
 }
 
 void Buffs::ShowParticles(BuffType type, bool isOn) {
