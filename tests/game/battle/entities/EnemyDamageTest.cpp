@@ -156,6 +156,10 @@ TEST_F(EnemyDamage, ACarefulBossFollowsItsHpAndAHardOneIsRaisedOnce) {
         boss->SetHp(hp);
         EXPECT_EQ(boss->EffectiveDef(), def);
     }
+    // And a hit reads it: at a tenth of its HP, round(100 / 251 x 251).
+    boss->SetMaxHp(10'000);
+    boss->SetHp(1'000);
+    EXPECT_EQ(Strike(*boss, 251), 100);
     boss->BossSpecificity = BossSpecificityType::hard;
     boss->SetDef(100);
     RunFrames(3);
