@@ -92,7 +92,11 @@ void EnterAbyss(const Value& reply) {
 
 DropItemData EventLoot() {
     const LimitedEventData& events = *LimitedEventData::Instance;
-    const auto amount = [&](LimitedEvent event) { return events.GetValueAsInt(events.ValueKeys.at(event).at(0)); };
+    // An event that is not running has no values, and gives nothing.
+    const auto amount = [&](LimitedEvent event) {
+        const std::vector<std::string>* keys = events.ValueKeys.TryGet(event);
+        return keys && !keys->empty() ? events.GetValueAsInt(keys->front()) : 0;
+    };
     return {.EventBall = amount(LimitedEvent::drop_gball),
             .EventPaper = amount(LimitedEvent::oh_my_pet),
             .EventBingoCoin = amount(LimitedEvent::bingo_dungeon)};

@@ -4,7 +4,10 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
+#include "game/battle/hud/results/UI_GameResult.h"
+#include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/JDungeonData.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/modes/abyss/UI_Abyss.h"
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/chapter/UI_Dungeon.h"
@@ -97,6 +100,14 @@ TEST_F(ModeScreensTest, FiveSweepsNeedFiveLeft) {
     EXPECT_TRUE(screen->TextTransAutoClear->Object().IsActive());
     screen->ButtonAutoClear_Five->OnClick();
     EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("not_enough_abyss_stamina"));
+}
+
+TEST_F(ModeScreensTest, ASweepWhileNoEventRunsShowsItsResult) {
+    JUser::Instance->ApplyData(Call("set_chapter", Value::Parse(R"({"c1": 12, "as": 3})"))["user"]);
+    AbyssData::Instance->CurStage = 3;
+    UI_LobbyMain::Instance->StartAbyssGame(true, 1, false, {});
+    Settle();
+    EXPECT_TRUE(Scenes::FindComponent<UI_GameResult>());
 }
 
 TEST_F(ModeScreensTest, RankedModesCloseOnMondayAfternoonInKorea) {

@@ -62,8 +62,9 @@ void UI_IconInfinite::WriteRecord() {
     const InfiniteData& data = *InfiniteData::Instance;
     const auto standing =
         IsArcadeMode ? &InfiniteData::GetArcadeRankAndFloorStr : &InfiniteData::GetHardcoreRankAndFloorStr;
-    TextTransRanking->SetText(RankTexts::MyRanking((data.*standing)("{0}위", true), data.GetRankingPercent()));
-    TextTransBestFloor->SetText(RankTexts::BestRecord((data.*standing)("{0}층", false)));
+    TextTransRanking->SetText(
+        RankTexts::MyRanking((data.*standing)(OrvikTrans::Str("{0}위"), true), data.GetRankingPercent()));
+    TextTransBestFloor->SetText(RankTexts::BestRecord((data.*standing)(OrvikTrans::Str("{0}층"), false)));
 }
 
 void UI_IconInfinite::InitButtonCallback() {

@@ -168,9 +168,10 @@ void UI_Infinite::SetInfiniteModeInfo(InfiniteMode mode) {
     ResetInfoObj();
     const auto writeStanding = [this](const auto& data, std::string_view title, std::string_view recordFormat) {
         TextTransTitle->SetText(OrvikTrans::Str(title));
-        TransBestRank->SetText(RankTexts::BestRecord(data.GetHardcoreRankAndFloorStr(recordFormat, false)));
-        TransMyRanking->SetText(
-            RankTexts::MyRanking(data.GetHardcoreRankAndFloorStr("{0}위", true), data.GetRankingPercent()));
+        TransBestRank->SetText(
+            RankTexts::BestRecord(data.GetHardcoreRankAndFloorStr(OrvikTrans::Str(recordFormat), false)));
+        TransMyRanking->SetText(RankTexts::MyRanking(data.GetHardcoreRankAndFloorStr(OrvikTrans::Str("{0}위"), true),
+                                                     data.GetRankingPercent()));
         TextTransRemainSeason->SetText(RankTexts::EventTimeLeft());
     };
     if (mode == infinite) writeStanding(*InfiniteData::Instance, "무한던전", "{0}층");
