@@ -21,6 +21,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
+#include "game/shop/FlowTimeDataMgr.h"
 #include "game/shop/JPurchase.h"
 #include "game/shop/ads/JAdMob.h"
 #include "game/shop/ads/UI_PackageAds.h"
@@ -36,10 +37,10 @@ COMPONENT(Lobby_EventViewHandler, Component, ObjMenubar, ObjOutMenu, ObjQuestTut
           ButtonWelcomeGacha, ButtonPackageMonthly, ButtonPackage, ButtonLinkGameCenter, ObjLockPet, ObjLockCostume,
           ObjLockBossShop, ObjLockWarehouse, ObjLockLab, ObjCheckLimitedEvent, ObjCheckAutoReward, ObjCheckQuest,
           ObjCheckPet, ObjCheckCostume, ObjCheckBossShop, ObjCheckWarehouse, ObjCheckLab, ObjCheckCommu, ObjCheckMenu,
-          TextNewbieQuest, TextFreeGacha, TextPackageLimitTime, TextPackageMonthly, TextTransMenu, TextTransQuest,
-          TextTransEvnet, TextTransLab, TextTransCostume, TextTransPet, TextTransBossShop, TextTransWarehouse,
-          TextTransCommu, TextTransLinkGameCenter, ResQuest, ResAutoReward, ResLimitedEvent, ResCostume, ResWarehouse,
-          ResPet, PathWelcomeGacha, PathLab, PathBossShop)
+          TextNewbieQuest, TextFreeGacha, TextFreeGachaRemainTime, TextPackageLimitTime, TextPackageMonthly,
+          TextTransMenu, TextTransQuest, TextTransEvnet, TextTransLab, TextTransCostume, TextTransPet,
+          TextTransBossShop, TextTransWarehouse, TextTransCommu, TextTransLinkGameCenter, ResQuest, ResAutoReward,
+          ResLimitedEvent, ResCostume, ResWarehouse, ResPet, PathWelcomeGacha, PathLab, PathBossShop)
 
 using namespace LobbyScreens;
 
@@ -83,6 +84,20 @@ void Lobby_EventViewHandler::OnShow() {
     ObjMenubar->SetActive(false);
     ObjOutMenu->SetActive(true);
     IsOpenMenu = true;
+}
+
+// The welcome gacha's countdown to its next free draw.
+void Lobby_EventViewHandler::OnUpdate() {
+    const Ref<FlowTimeDataMgr> timer = FlowTimeDataMgr::Instance;
+    if (!JUser::Instance || !JUser::Instance->GetIsShowWelcomeGacha() || !JServerTime::Instance || !timer) return;
+    if (timer->RemainAt < 1) {
+        TextFreeGachaRemainTime->SetText(OrvikTrans::Str("완료"));
+        return;
+    }
+    constexpr int64_t OneMinute = 60'000;
+    const int64_t minutes = timer->RemainAt / OneMinute % 60;
+    TextFreeGachaRemainTime->SetText(OrvikTrans::Str("{0}분 남음", minutes + 1));
+    TextFreeGachaRemainTime->Object().SetActive(true);
 }
 
 void Lobby_EventViewHandler::Init() {
@@ -187,9 +202,11 @@ bool Lobby_EventViewHandler::IsOpenAttendence() {
 
 void Lobby_EventViewHandler::InitCallback() {
     WireWithClick(ButtonMenubar, {this, [this] { ToggleMenu(); }});
-    Wire(ButtonAutoReward,
-         {this,
-          [this] { FollowClose(Show(ResAutoReward, UI_Root::Root), &Lobby_EventViewHandler::OnAutoRewardClosed); }});
+    Wire(ButtonAutoReward, {this, [this] {
+                                const Ref<SceneObject> income = Show(ResAutoReward, UI_Root::Root);
+                                income->SetSiblingIndex(std::max(income->SiblingIndex() - 1, 0));
+                                FollowClose(income, &Lobby_EventViewHandler::OnAutoRewardClosed);
+                            }});
     WireWithClick(ButtonLimitedEvent, {this, [this] {
                                            FollowClose(Show(ResLimitedEvent, UI_Root::Root),
                                                        &Lobby_EventViewHandler::OnLimitedEventClosed);
@@ -242,7 +259,12 @@ void Lobby_EventViewHandler::OpenQuests() {
         const Action<> endGuide = guide->TutorialEndCallback;
         endGuide();
     }
-    Show(ResQuest, UI_Root::Root);
+    const Ref<SceneObject> screen = Show(ResQuest, UI_Root::Root);
+    const Ref<UI_Quest> quests = screen->GetComponent<UI_Quest>();
+    if (!quests) return;
+    quests->IsLobbyPopup = true;
+    if (quests->ButtonClose && !std::exchange(isQuestCloseFollowed, true))
+        quests->ButtonClose->OnClick.Add({this, [this] { Refresh(); }});
 }
 
 void Lobby_EventViewHandler::OpenLab() {

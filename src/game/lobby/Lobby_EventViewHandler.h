@@ -17,9 +17,9 @@ public:
     Ref<SceneObject> ObjLockPet, ObjLockCostume, ObjLockBossShop, ObjLockWarehouse, ObjLockLab;
     Ref<SceneObject> ObjCheckLimitedEvent, ObjCheckAutoReward, ObjCheckQuest, ObjCheckPet, ObjCheckCostume,
         ObjCheckBossShop, ObjCheckWarehouse, ObjCheckLab, ObjCheckCommu, ObjCheckMenu;
-    Ref<Text> TextNewbieQuest, TextFreeGacha, TextPackageLimitTime, TextPackageMonthly, TextTransMenu, TextTransQuest,
-        TextTransEvnet, TextTransLab, TextTransCostume, TextTransPet, TextTransBossShop, TextTransWarehouse,
-        TextTransCommu, TextTransLinkGameCenter;
+    Ref<Text> TextNewbieQuest, TextFreeGacha, TextFreeGachaRemainTime, TextPackageLimitTime, TextPackageMonthly,
+        TextTransMenu, TextTransQuest, TextTransEvnet, TextTransLab, TextTransCostume, TextTransPet, TextTransBossShop,
+        TextTransWarehouse, TextTransCommu, TextTransLinkGameCenter;
     Ref<SceneObject> ResQuest, ResAutoReward, ResLimitedEvent, ResCostume, ResWarehouse, ResPet;
     std::string PathWelcomeGacha, PathLab, PathBossShop;
 
@@ -67,6 +67,7 @@ public:
 private:
     void OnShow() override;
     void OnStart() override { InitTransText(); }
+    void OnUpdate() override;
 
     void RefreshDots();
     void RefreshOffers();
@@ -75,6 +76,8 @@ private:
     void OpenQuests();
     void OpenBossShop();
     void OpenMonthlyPackage();
+
+    bool isQuestCloseFollowed = false;
 
     bool TryNewUserAttendance();
     bool TryAttendanceEvent();

@@ -38,6 +38,7 @@
 #include "game/player/mail/JMailData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/shop/FlowTimeDataMgr.h"
 #include "game/shop/JPurchase.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
@@ -124,12 +125,14 @@ void UI_LobbyMain::OnStart() {
     InitButtonCallback();
     SetTutorial();
     SetUIButtonEnable();
-    UI_TopBar::SetActiveChat(IsAbyssOpened(), true);
+    if (JConfig::Instance->TitleToLobbyFirst && JUser::Instance->GetIsShowWelcomeGacha() && FlowTimeDataMgr::Instance)
+        FlowTimeDataMgr::Instance->StartFlowTime();
     if (!ReopenLastPage()) StartPopupQueue();
 
     SetStartButtonText();
     SetStartButtonAnim(true);
     SetLumenPassAnim(LumenPassData::Instance->IsPremium);
+    UI_TopBar::SetActiveChat(IsAbyssOpened(), true);
     BookingMgr::Instance->Add([] { JMaintenanceData::Instance->CheckMaintenance(); }, MaintenanceCheckDelay);
     if (OrvikUtils::IAReview::NeedToOpenReviewPopup) OrvikUtils::IAReview::StartReview(this);
     if (std::exchange(JOption::Instance->IsOpenControlSetting, false)) UI_TopBar::Instance->OpenOptionPopup();

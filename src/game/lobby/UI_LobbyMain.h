@@ -118,6 +118,7 @@ private:
     void CheckPromotion();
     void QueuePromotion(const std::string& category, bool JDungeonData::* flag);
     void CheckUnLockContents();
+    void CheckWelcomeGacha();
     void ShowUnlockedContent();
 
     void TakeHomePositions();

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/NotBuilt.h"
+#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"
@@ -26,6 +27,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/shop/FlowTimeDataMgr.h"
 #include "game/shop/ads/JAdMob.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_Root.h"
@@ -119,8 +121,7 @@ bool UI_LobbyMain::ReopenLastPage() {
            reopenMode(DodgeData::Instance->IsDimensionUIOpen, &UI_PageModeSelect::OpenDimension) ||
            reopenScreen(wantsEquipment, ResEquipments) ||
            reopenScreen(run.IsSubSkillOpen || run.IsSpecialSkillOpen, ResTotalSkill) ||
-           reopenPassive(std::exchange(run.IsPassiveSkillOpen, false)) ||
-           reopenScreen(run.IsGachaOpen, ResShop) ||
+           reopenPassive(std::exchange(run.IsPassiveSkillOpen, false)) || reopenScreen(run.IsGachaOpen, ResShop) ||
            reopenMode(bosses.IsEliteBossUIOpen, &UI_PageModeSelect::OpenElite) ||
            reopenMode(bosses.IsDoubleBossUIOpen, &UI_PageModeSelect::OpenDouble) ||
            reopenMode(bosses.IsWorldBossUIOpen, &UI_PageModeSelect::OpenWboss) ||
@@ -144,6 +145,7 @@ void UI_LobbyMain::InitUIOpen() {
 void UI_LobbyMain::StartPopupQueue() {
     if (!EventHandler->CheckVoteEncourage() && IsQuestChecked(SkillsCheck)) CheckPromotion();
     CheckUnLockContents();
+    CheckWelcomeGacha();
     if (JDungeonData::Instance->IsAbyssOpen) InsertQueue(&AskForReview);
 
     TutorialIdx = TutorialMgr::Instance ? TutorialMgr::Instance->Check() : 0;
@@ -154,6 +156,12 @@ void UI_LobbyMain::StartPopupQueue() {
     JSoundMgr::Instance()->PlayBGMByScene(false);
     OnAction();
     EventHandler->Init();
+}
+
+void UI_LobbyMain::CheckWelcomeGacha() {
+    const Ref<FlowTimeDataMgr> timer = FlowTimeDataMgr::Instance;
+    if (!JUser::Instance->GetIsShowWelcomeGacha() || !timer || timer->RemainAt >= 1) return;
+    InsertQueue({this, [this] { Show(Templates::Load(EventHandler->PathWelcomeGacha), UI_Root::Root); }});
 }
 
 void UI_LobbyMain::OnAction() {

@@ -16,6 +16,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
+#include "game/social/profile/UI_UserProfile.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -109,7 +110,8 @@ void UI_TopBar::OpenOptionPopup() {
 }
 
 void UI_TopBar::OpenUserProfile() {
-    Show(ProfilePopupRes, UI_Root::Root);
+    if (const Ref<UI_UserProfile> profile = Show(ProfilePopupRes, UI_Root::Root)->GetComponent<UI_UserProfile>())
+        profile->ShowProfile();
 }
 
 void UI_TopBar::OpenChat() {

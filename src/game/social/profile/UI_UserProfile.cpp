@@ -9,3 +9,7 @@ void UI_UserProfile::UpdateValues(const RankingBaseData*, const RankingData&, co
                                   bool) {
     NotBuilt("UI_UserProfile::UpdateValues");
 }
+
+void UI_UserProfile::ShowProfile() {
+    NotBuilt("UI_UserProfile::ShowProfile");
+}

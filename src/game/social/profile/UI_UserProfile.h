@@ -7,6 +7,8 @@
 
 class UI_UserProfile : public Component {
 public:
+    // Fills it with the player's own profile.
+    void ShowProfile();
     // `baseData` may be null when nothing is known of the player's statistics.
     void UpdateValues(const RankingBaseData* baseData, const RankingData& data, const EquipList& equips,
                       const CostumeList& costumes, bool IsChat);
