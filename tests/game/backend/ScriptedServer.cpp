@@ -15,6 +15,13 @@ void ScriptedServer::TakeOver(LocalServices& local) {
 void ScriptedServer::Call(const std::string& name, const Value& request, Handler<void(const FunctionResult&)> done) {
     Function = name;
     Request = request.Clone();
+    if (Relays) {
+        Sent[name].push_back(Request);
+        return others->Functions("").Call(name, request, [this, name, done](const FunctionResult& result) {
+            Replies[name] = result.Data.Clone();
+            done(result);
+        });
+    }
     waiting = done;
 }
 

@@ -5,6 +5,8 @@
 #include "services/FunctionService.h"
 #include "services/local/LocalServices.h"
 
+#include <map>
+
 // Stands in for the server's functions: it keeps each request, and the test decides when and how it is answered.
 class ScriptedServer : private BackendService, private BackendApp, private FunctionService {
 public:
@@ -14,6 +16,11 @@ public:
     void Answer(JNetResult result = JNetResult::Success, const Value& reply = Value::Object()) const;
     // Answers it as it stands: a failure, or a reply that may lack its result code.
     void Complete(const FunctionResult& result) const { waiting(result); }
+
+    // Passes every call on to the embedded server, and keeps each function's requests and its last reply.
+    bool Relays = false;
+    std::map<std::string, std::vector<Value>> Sent;
+    std::map<std::string, Value> Replies;
 
     std::string Function;
     Value Request;
