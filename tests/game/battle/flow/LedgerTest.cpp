@@ -1,6 +1,7 @@
 // Runs of every mode against the embedded server: what the finish reported is what the account holds afterwards.
 #include "base/BuildInfo.h"
 #include "base/Files.h"
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Numeric.h"
@@ -9,18 +10,31 @@
 #include "game/backend/ScriptedServer.h"
 #include "game/backend/requests/ChapterRequests.h"
 #include "game/battle/BattleTest.h"
+#include "game/battle/flow/GameTest.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/world/Portal.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/UI_GamePause.h"
+#include "game/battle/hud/results/UI_BossBattleResult.h"
+#include "game/battle/hud/results/UI_DimensionResult.h"
 #include "game/battle/hud/results/UI_GameResult.h"
+#include "game/battle/hud/results/UI_InfiniteResult.h"
 #include "game/battle/flow/results/BattleReply.h"
+#include "game/backend/requests/AbyssRequests.h"
+#include "game/battle/modes/AbyssData.h"
+#include "game/backend/requests/InfiniteRequests.h"
+#include "game/backend/requests/BossRequests.h"
+#include "game/backend/requests/DimensionRequests.h"
 #include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/shop/ads/JAdMob.h"
+#include "game/player/events/LimitedEventData.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/AccountLevel.h"
@@ -81,16 +95,16 @@ protected:
         RunSeconds(0.5f);
     }
 
-    // Some of every kind of loot, credited as a fight would.
-    static void Loot(int scale = 1) {
+    // Some of every kind of loot, credited as a fight would. Only the chapter has the rarest two.
+    static void Loot(int scale = 1, bool isRare = true) {
         GameMgr& game = Game();
         game.Gold += 70 * scale;
         game.SkillStone += 3 * scale;
         game.MagicPowerStone += 2 * scale;
         game.Stone_1 += scale;
         game.Stone_4 += 2 * scale;
-        game.MythicStone += scale;
-        game.Elixir += scale;
+        game.MythicStone += isRare * scale;
+        game.Elixir += isRare * scale;
         game.DropEquipment(Common::Gacha::GachaNormal(), 0, 0, 0, false);
         game.DropPetPiece(Common::Gacha::DropPetPieceItemBox(), 0, 0, 0, false);
     }
@@ -124,6 +138,16 @@ protected:
         SkipGate();
         AwaitFight();
     }
+    // The cards of any choice in turn, as a player would tap them, until it closes.
+    void TakeCards() {
+        constexpr int MostCards = 6;
+        const Ref<SceneObject> card = Scenes::Find(Format("Card{0}", cardTurn++ % MostCards + 1));
+        if (!card) return;
+        for (const Ref<Button>& button : card->FindAllInChildren<Button>())
+            if (button->Interactable && button->Object().IsActive()) return button->OnClick();
+    }
+    int cardTurn = 0;
+
     // Starts the fight without waiting for its questions and cards.
     static void SkipGate() {
         for (const std::string& name : JPopupMgr::Instance->Popups.Keys())
@@ -139,16 +163,22 @@ protected:
     }
 
     // Each wave is won, and its portal taken, until the run's upload goes out.
-    void ClearWaves(const std::string& function) {
-        for (int wave = 1; !Sent.contains(function); ++wave) {
-            ASSERT_LT(wave, 20);
+    void ClearWaves(const std::string& function, int most = 20) {
+        for (int wave = 1; !Sent.contains(function) && wave <= most; ++wave) {
             AwaitFight();
-            Game().KillAllEnemy();
-            Game().CheckAllEnemyDied();
-            Await([&] { return Game().Portal || Sent.contains(function); }, "no portal");
-            if (Game().Portal) EnterPortal();
-            Await([&] { return !GameMgr::Instance || !Game().Portal || Sent.contains(function); }, "stuck in the portal");
-            RunSeconds(2);
+            const Ref<GameMgr> fight = GameMgr::Instance;
+            Await(
+                [&] {
+                    if (fight && !fight->IsClear && fight->State.GetState() == GameState::start) {
+                        fight->KillAllEnemy();
+                        fight->CheckAllEnemyDied();
+                    }
+                    TakeCards();
+                    if (fight && fight->Portal && fight->Hero->state.GetState() > CharState::stopped)
+                        fight->Hero->Holder().SetPosition(fight->Portal->Position());
+                    return !fight || Sent.contains(function);
+                },
+                "the wave did not end", 30);
         }
         RunSeconds(0.5f);
     }
@@ -164,7 +194,7 @@ protected:
         for (const auto& [key, field] : LootKeys)
             expected[field] += Amount(request, key);
         for (const auto& [field, amount] : extras.Members())
-            expected[field] += amount.AsInt64();
+            if (field != "pets" && field != "items") expected[field] += amount.AsInt64();
         expected["gold"] -= Amount(request, "used_gold");
         spentGems += Amount(request, "used_cash");
         const int levels = now["ulv"].AsInt() - was["ulv"].AsInt();
@@ -223,7 +253,11 @@ protected:
                                isOpen = true;
                            }},
              ErrorCallback{});
-        Await([&] { return isOpen; }, "the start was refused");
+        if (!RunUntil([&] { return isOpen; })) {
+            for (const auto& [name, reply] : Replies)
+                ADD_FAILURE() << name << ": " << reply.ToJson().substr(0, 300);
+            Fail("the start was refused");
+        }
         (BattleDataMgr::Instance.Get()->*mode)();
         LoadBattle();
         SkipGate();
@@ -247,6 +281,30 @@ protected:
     // The gold multiplier of the hardest chapter cleared, on the account that the fixture sets up.
     static float Progress() {
         return Max(Max(Tables::GetGoldMulti(19, 1), Tables::GetGoldMulti(19, 2)), Tables::GetGoldMulti(2, 3));
+    }
+
+    // Its starts are to be had from 24 June.
+    void MoveToNextMiracleEvent() {
+        constexpr double Days = 12;
+        Clock::Advance(Days * 24 * 3600);
+        JServerTime::Instance->Init(JServerTime::Instance->Now() + int64_t(Days * 24 * 3600 * 1000));
+        before = Account();
+        JUser::Instance->ApplyData(before["user"]);
+        LimitedEventData::Instance->ApplyData(before["limited_event_data"], true);
+    }
+
+    // The popup shows what the battle's counters hold, which is what the request reported.
+    void ExpectShownLoot(const std::string& function) {
+        const Value request = Sent.at(function).back();
+        const Ref<UI_GameResult> popup = Scenes::FindComponent<UI_GameResult>();
+        ASSERT_TRUE(popup);
+        const DropItemData& shown = popup->Loot;
+        EXPECT_EQ(shown.Gold, Amount(request, "gold"));
+        EXPECT_EQ(shown.SkillStone, Amount(request, "sstone"));
+        EXPECT_EQ(shown.MagicPowerStone, Amount(request, "mps"));
+        EXPECT_EQ(shown.MythicStone, Amount(request, "mts"));
+        EXPECT_EQ(shown.Elixir, Amount(request, "el"));
+        EXPECT_EQ(shown.Stone_1 + shown.Stone_4, Amount(request, "stone_1") + Amount(request, "stone_4"));
     }
 
     Value before;
@@ -338,3 +396,228 @@ TEST_F(LedgerTest, AChapterGivenUpAfterAFreeRevivalIsPaidOnceThoughItsUploadFail
 }
 
 
+
+namespace {
+
+// What the table promises for an abyss stage's first clear, by the account's names; its chests and its experience
+// apart.
+struct StageRewards {
+    Value Currencies = Value::Object();
+    int Chests = 0, Exp = 0;
+};
+
+StageRewards FirstClearOfAbyss(int stage) {
+    StageRewards rewards;
+    for (int slot = 1; Tables::HasValue("abyss", stage, Format("1stclear_reward_{0}", slot)); ++slot) {
+        const std::string reward = Tables::GetAsString("abyss", stage, Format("1stclear_reward_{0}", slot));
+        const int amount = Tables::GetAsInt("abyss", stage, Format("1stclear_reward_value_{0}", slot));
+        if (reward == "gacha_n" || reward == "gacha_l")
+            rewards.Chests += amount;
+        else if (reward == "exp")
+            rewards.Exp += amount;
+        else if (reward != "x" && reward != "wing")
+            rewards.Currencies.Set(reward == "dia" ? "fcash" : reward, amount);
+    }
+    return rewards;
+}
+
+} // namespace
+
+TEST_F(LedgerTest, AnAbyssClearPaysItsLootAndItsStage) {
+    AbyssData::Instance->CurStage = 1;
+    StartMode([](auto... done) { Common::JNet::StartAbyss(0, done...); }, &BattleDataMgr::StartAbyssMode);
+    Loot();
+    ClearWaves("abyss_finish");
+    const Value request = Sent["abyss_finish"].back();
+    EXPECT_EQ(request["clear"].AsInt(), 1);
+    const StageRewards stage = FirstClearOfAbyss(1);
+    ASSERT_EQ(stage.Chests, 1);
+    EXPECT_EQ(request["equipments"].Size(), 1);
+    const Value extras = stage.Currencies.Clone().Set("items", 1).Set("pets", Replies["abyss_finish"]["added_pet"]);
+    const int64_t goldBefore = Amount(before["user"], "gold");
+    ExpectLedger("abyss_finish", stage.Exp, extras);
+
+    // The popup shows what the account gained.
+    const Ref<UI_GameResult> result = Scenes::FindComponent<UI_GameResult>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Loot.Gold, Amount(before["user"], "gold") - goldBefore);
+    EXPECT_EQ(result->Loot.SkillStone, request["sstone"].AsInt() + stage.Currencies["ss"].Or(0).AsInt());
+}
+
+TEST_F(LedgerTest, AnAbyssDefeatPaysOnlyItsLootThoughItsUploadFailed) {
+    AbyssData::Instance->CurStage = 1;
+    StartMode([](auto... done) { Common::JNet::StartAbyss(0, done...); }, &BattleDataMgr::StartAbyssMode);
+    Loot();
+    FailOnce("abyss_finish");
+    Game().HeroDied();
+    ConfirmError();
+    Await([&] { return Sent["abyss_finish"].size() == 2; }, "not sent again");
+    RunSeconds(0.5f);
+    for (const Value& request : Sent["abyss_finish"]) {
+        EXPECT_EQ(request["clear"].AsInt(), 0);
+        EXPECT_EQ(request["record"], Sent["abyss_finish"].front()["record"]);
+    }
+    ExpectLedger("abyss_finish", 0);
+    EXPECT_EQ(Amount(Account()["user"], "adepth"), 0);
+}
+
+TEST_F(LedgerTest, AnInfiniteRunPaysItsLootAndItsFloorsWhetherLostOrGivenUp) {
+    UseShippedMaps();
+    InfiniteData::Instance->Init();
+    for (const std::string& eid : InfiniteData::Instance->EnemyCandidates)
+        EnsureFigure(eid);
+    for (const bool isGivenUp : {false, true}) {
+        SCOPED_TRACE(isGivenUp ? "given up" : "lost");
+        StartMode([](auto... done) { Common::JNet::StartInfiniteGame(1, 0, 0, done...); }, &BattleDataMgr::StartInfinite);
+        Loot(1, false);
+        ClearWaves("finish_infinite_game", 2);
+        Loot(1, false);
+        if (isGivenUp)
+            GiveUp();
+        else
+            Game().HeroDied();
+        AwaitUpload("finish_infinite_game");
+        const Value request = Sent["finish_infinite_game"].back();
+        const int floors = request["is_proceed"].AsInt() == 1 ? request["wave"].AsInt() : 0;
+        EXPECT_GE(floors, 2);
+        const Value reward = Replies["finish_infinite_game"]["base_reward"];
+        EXPECT_EQ(reward["gold"].AsInt(), 500 * floors);
+        ExpectShownLoot("finish_infinite_game");
+        EXPECT_EQ(Scenes::FindComponent<UI_GameResult>()->AppendedLoot.Gold, 500 * floors);
+        ExpectLedger("finish_infinite_game", floors, reward);
+        Scenes::FindComponent<UI_GameResult>()->ButtonOK->OnClick();
+        RunFrames(2);
+        Scenes::FindComponent<UI_InfiniteResult>()->ButtonOK->OnClick();
+        Await([] { return Scenes::CurrentName() == "Lobby"; }, "not back in the lobby");
+    }
+}
+
+TEST_F(LedgerTest, TheDimensionPaysItsLootAndItsMinutesWhetherLostOrGivenUpAndRetried) {
+    UseShippedMaps();
+    for (const auto* kinds : {&DodgeData::EnemyIds, &DodgeData::BossEnemyIds, &DodgeData::NonDieEnemyIds})
+        for (const std::string& eid : *kinds)
+            EnsureFigure(eid);
+    EnsureFigure("60107"); // summoned
+    for (const bool isGivenUp : {false, true}) {
+        SCOPED_TRACE(isGivenUp ? "given up" : "lost");
+        StartMode([](auto... done) { Common::JNet::StartDimension(done...); }, &BattleDataMgr::StartDodgeMode);
+        Entity::GameTest::DontDamaged = true;
+        RunSeconds(70);
+        Entity::GameTest::DontDamaged = false;
+        Loot(1, false);
+        DodgeData::Instance->DroppedItems["cres"].push_back(50001);
+        FailOnce("finish_dimension");
+        if (isGivenUp)
+            GiveUp();
+        else
+            Game().HeroDied();
+        ConfirmError();
+        Await([&] { return Sent["finish_dimension"].size() == 2; }, "not sent again");
+        RunSeconds(0.5f);
+
+        // The time on the error popup is no play time.
+        const Value request = Sent["finish_dimension"].back();
+        EXPECT_EQ(request["record"], Sent["finish_dimension"].front()["record"]);
+        const int64_t seconds = request["record"].AsInt64() / 1000;
+        EXPECT_GE(seconds, 60);
+        const double minutes = Min(seconds / 60.0, 20.0);
+        const int64_t exp = RoundToInt64(minutes * 2 * Progress() * Clamp(request["exp_multi"].AsDouble(), 1.0, 20.0));
+        ExpectShownLoot("finish_dimension");
+        ExpectLedger("finish_dimension", exp);
+        Scenes::FindComponent<UI_GameResult>()->ButtonOK->OnClick();
+        RunFrames(2);
+        Scenes::FindComponent<UI_DimensionResult>()->ButtonOK->OnClick();
+        Await([] { return Scenes::CurrentName() == "Lobby"; }, "not back in the lobby");
+    }
+}
+
+namespace {
+
+// The pay of an elite, double or miracle boss battle by the rule, at the account's progress.
+Value BossRewards(const Value& request, int levels, float progress) {
+    const double scale = progress * (1 + Min(levels, 100) / 10.0);
+    const auto multiplied = [&](const char* key, double amount) {
+        return RoundToInt64(amount * Clamp(request[key].Or(1).AsDouble(), 1.0, 20.0));
+    };
+    return Value::Object({{"gold", multiplied("gold_multi", 600 * scale)}, {"exp", multiplied("exp_multi", 2 * scale)}});
+}
+
+} // namespace
+
+TEST_F(LedgerTest, EachBossBattlePaysItsLootItsRewardsAndItsCoins) {
+    struct Case {
+        BossMode mode;
+        std::vector<std::string> bosses;
+        bool isWon;
+        const char* function;
+    };
+    const Case cases[] = {
+        {BossMode::elite, {"2019901"}, true, "boss_finish"},
+        {BossMode::double_mode, {"2019901", "2019902"}, false, "boss_finish"},
+        {BossMode::world, {}, true, "boss_world_finish"},
+        {BossMode::miracle, {"1"}, false, "event_dungeon_finish"},
+    };
+    for (const Case& battle : cases) {
+        SCOPED_TRACE(EnumName(battle.mode));
+        if (battle.mode == BossMode::miracle) MoveToNextMiracleEvent();
+        BossBattleData& bosses = *BossBattleData::Instance;
+        bosses.CurBossMode = battle.mode;
+        bosses.BossIds = battle.bosses;
+        const auto start = [&](const ReplyCallback& done, const ErrorCallback& failed) {
+            switch (battle.mode) {
+            case BossMode::world: return Common::JNet::StartWorldBoss(done, failed);
+            case BossMode::miracle: return Common::JNet::StartMiracleEventBoss("miracle_dungeon", done, failed);
+            default:
+                return Common::JNet::StartBossBattle(BossBattleData::ENERGY_PER_ELITE_PLAYING_ONCE, int(battle.mode),
+                                                     done, failed);
+            }
+        };
+        StartMode(start, &BattleDataMgr::StartBossBattleMode);
+        Loot(1, false);
+        // A costume material, and the double boss's essences, are awarded once however often the upload is sent.
+        if (battle.mode == BossMode::double_mode) {
+            Game().DropCostumeResources(50001, 1);
+            FailOnce(battle.function);
+        }
+        if (battle.isWon)
+            ClearWaves(battle.function);
+        else
+            Game().HeroDied();
+        if (battle.mode == BossMode::double_mode) {
+            ConfirmError();
+            Await([&] { return Sent[battle.function].size() == 2; }, "not sent again");
+            const std::vector<Value>& sent = Sent[battle.function];
+            EXPECT_EQ(sent[1]["dropped_resources"], sent[0]["dropped_resources"]);
+            EXPECT_FALSE(sent[0]["dropped_resources"].IsEmpty());
+            for (const char* essence : {"mc_1", "mc_2", "mc_3", "mc_4", "mc_5"})
+                EXPECT_EQ(sent[1][essence], sent[0][essence]);
+            EXPECT_EQ(sent[1]["record"], sent[0]["record"]);
+        }
+        AwaitUpload(battle.function);
+
+        const Value request = Sent[battle.function].back();
+        const Value reply = Replies[battle.function];
+        Value extras = Value::Object();
+        for (const Value& reward : reply["rewards"].Items())
+            for (const auto& [key, amount] : reward.Members())
+                if (key != "exp") extras.Set(key.starts_with("stone_") ? "ms_" + key.substr(6) : key, amount);
+        int64_t exp = 0;
+        for (const Value& reward : reply["rewards"].Items())
+            exp += reward["exp"].Or(0).AsInt64();
+        if (battle.mode != BossMode::world) {
+            const int levels = battle.mode == BossMode::miracle ? request["boss_lv"].AsInt() : request["kill_count"].AsInt();
+            const Value rule = BossRewards(request, levels, Progress());
+            EXPECT_EQ(extras["gold"].Or(0).AsInt64(), rule["gold"].AsInt64());
+            EXPECT_EQ(exp, rule["exp"].AsInt64());
+        }
+        const int levels = battle.mode == BossMode::world ? Max(request["boss_lv"].AsInt(), 1) : request["kill_count"].Or(0).AsInt();
+        const int64_t coins = battle.mode == BossMode::elite         ? 10 + 2 * levels + Amount(request, "drop_bwp")
+                              : battle.mode == BossMode::double_mode ? 20 + 2 * levels + Amount(request, "drop_bwp")
+                              : battle.mode == BossMode::world       ? 30 + 2 * Min(levels, 100)
+                                                                     : 0;
+        extras.Set("bwp", coins);
+        ExpectLedger(battle.function, exp, extras);
+        Scenes::FindComponent<UI_BossBattleResult>()->ButtonOK->OnClick();
+        Await([] { return Scenes::CurrentName() == "Lobby"; }, "not back in the lobby");
+    }
+}
