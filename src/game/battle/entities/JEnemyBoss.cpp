@@ -112,9 +112,11 @@ BossSpecificityType JEnemy::GetInfernoBossUpgradeStat() const {
     if (CurrentBattle::Is(BattleType::dungeon) && JDungeonData::Instance->CurDiff != Inferno) return none;
     if (CurrentBattle::Is(BattleType::boss)) return CurrentBattle::Is(BossMode::elite) ? elite : none;
 
+    // The abyss names its stage's affix, but the draw is made there too.
+    const std::string drawn = DrawAffixName(IsSummonerBoss);
     const std::string name = CurrentBattle::Is(BattleType::abyss)
                                  ? Tables::GetAbyssStageInfo(AbyssData::Instance->CurStage)["affixes"]
-                                 : DrawAffixName(IsSummonerBoss);
+                                 : drawn;
     for (const BossSpecificityType affix : EnumValues<BossSpecificityType>())
         if (EnumName(affix) == name) return affix;
     return none;

@@ -64,6 +64,7 @@ void EnemyBody::Meet(Collider& otherEnemy) {
 }
 
 void EnemyBody::Part(Collider& otherEnemy) {
+    if (const Ref<RigidBody> otherBody = otherEnemy.Body()) otherBody->Drag = 0;
     if (enemy) Release(*enemy);
     if (const Ref<JEnemy> other = OwnerOf(otherEnemy)) Release(*other);
 }

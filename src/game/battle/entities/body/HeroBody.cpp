@@ -51,6 +51,6 @@ void HeroBody::TakeContactDamage(const Collider& enemyBody) {
     const Vec3 away = Hero->Position() - enemyBody.Position();
     JEnemy& hero = *Hero;
     int64_t removed = 0;
-    hero.SetDamage(enemy, nullptr, At(enemy->MissilePower, 0), removed, away, false);
+    hero.SetDamage(enemy, nullptr, At(enemy->MissilePower, 0), removed, away, false, true);
     hero.action->Knockback(away, BounceTime, BounceSpeed, hero.Mass);
 }
