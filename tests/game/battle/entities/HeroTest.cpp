@@ -45,7 +45,10 @@ protected:
 TEST_F(HeroTest, WalksByKeysPadAndTouch) {
     StartFight();
     Input::Push(InputEvent::KeyDown(Key::D));
+    EXPECT_LT(WayCoveredIn(0.2f).Length(), 0.01f);
+    Input::Push(InputEvent::KeyDown(Key::Right));
     EXPECT_NEAR(WayCoveredIn(0.5f).X, Hero().MoveSpeed() * 0.5f, 0.3f);
+    Input::Push(InputEvent::KeyUp(Key::Right));
     Input::Push(InputEvent::KeyUp(Key::D));
 
     Input::Push(InputEvent::PadCount(1));

@@ -72,7 +72,11 @@ void HeroController::OnUpdate() {
 void HeroController::ReadKeys() {
     H = Input::Axis("Horizontal");
     V = Input::Axis("Vertical") * MapSlant;
-    if (H == 0 && V == 0) UpdateRealPad(false);
+    // The letters that share the axes with the arrows move nothing by themselves.
+    if (!Input::IsButtonHeld("Arrows")) {
+        H = V = 0;
+        UpdateRealPad(false);
+    }
     UpdatePadRendererByKey();
     ReadCheatKeys();
 }

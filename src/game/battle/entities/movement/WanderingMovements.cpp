@@ -109,23 +109,37 @@ void Movement_SummonerAround::UpdateTargetTouched() {
     Wandering::UpdateTargetTouched();
 }
 
-MovementResult Teleporting::UpdateMovement() {
-    if (IsFirstFrame()) TargetWasTouched = false;
+void Teleporting::ChooseLanding(const std::vector<Vec3>& candidates) {
+    curTargetPos = PickAnyButLast(candidates);
+}
+
+MovementResult Movement_AroundTeleport::UpdateMovement() {
+    TargetIsTouching = false;
+    if (IsFirstFrame()) {
+        TargetWasTouched = false;
+        JPath& path = route.ResetFor(*Parent);
+        if (!hasCandidates) worldPosCandidates = FreeCellsAround(path, OrgPos, Max(1, TruncateToInt(Value_2)));
+        hasCandidates = true;
+        ChooseLanding(worldPosCandidates);
+    }
     UpdateTargetTouched();
     if (UpdateMovementTime()) return MovementResult::moving;
-    if (const std::optional<Vec3> landing = PickAnyButLast(LandingPoints())) Parent->Holder().SetPosition(*landing);
+    if (curTargetPos) Parent->Holder().SetPosition(*curTargetPos);
     return EndPhase();
 }
 
-const std::vector<Vec3>& Movement_AroundTeleport::LandingPoints() {
-    if (worldPosCandidates.empty())
-        worldPosCandidates = FreeCellsAround(route.ResetFor(*Parent), OrgPos, Max(1, TruncateToInt(Value_2)));
-    return worldPosCandidates;
-}
-
-const std::vector<Vec3>& Movement_TracingTeleport::LandingPoints() {
+MovementResult Movement_TracingTeleport::UpdateMovement() {
+    TargetIsTouching = false;
+    if (IsFirstFrame()) TargetWasTouched = false;
+    UpdateTargetTouched();
+    if (UpdateMovementTime()) return MovementResult::moving;
+    // It is measured before the jump.
+    const bool isTouching = TargetIsTouching;
+    Parent->Stop();
     worldPosCandidates = FreeCellsAround(route.ResetFor(*Parent), Parent->Target->GetPos(true), Max(1, AttackRange));
-    return worldPosCandidates;
+    ChooseLanding(worldPosCandidates);
+    if (curTargetPos) Parent->Holder().SetPosition(*curTargetPos);
+    return SliceDaikon || isTouching ? MovementResult::attack : MovementResult::idle;
 }
 
 } // namespace Entity

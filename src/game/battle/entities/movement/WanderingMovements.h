@@ -71,22 +71,24 @@ public:
     void SetMoveTimerFullForced() override {}
 
 protected:
-    virtual const std::vector<Vec3>& LandingPoints() = 0;
+    // Picks where to land; it stays where it is when there is no such place.
+    void ChooseLanding(const std::vector<Vec3>& candidates);
 
     std::vector<Vec3> worldPosCandidates;
-
-private:
-    MovementResult UpdateMovement() override;
+    std::optional<Vec3> curTargetPos;
 };
 
-// Lands within Value_2 cells of OrgPos.
+// Lands within Value_2 cells of OrgPos, on a point chosen as the phase begins. The points are those of its first phase
+// for the rest of its life.
 class Movement_AroundTeleport : public Teleporting {
-    const std::vector<Vec3>& LandingPoints() override;
+    MovementResult UpdateMovement() override;
+
+    bool hasCandidates = false;
 };
 
-// Lands within AttackRange cells of the target.
+// Lands within AttackRange cells of where the target is at the end of the phase.
 class Movement_TracingTeleport : public Teleporting {
-    const std::vector<Vec3>& LandingPoints() override;
+    MovementResult UpdateMovement() override;
 };
 
 } // namespace Entity
