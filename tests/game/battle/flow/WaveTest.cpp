@@ -1,7 +1,9 @@
 #include "base/BuildInfo.h"
 #include "base/Files.h"
 #include "base/Lists.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tilemap/TilemapCollider.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
@@ -89,6 +91,23 @@ TEST_F(WaveTest, AStageRunsThroughItsWavesToTheUpload) {
     ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Stages"; }));
     EXPECT_FALSE(hero);
     EXPECT_TRUE(Contains(Local->Analytics.Lines.Recent(), "event EventStClear"));
+}
+
+TEST_F(WaveTest, AFlyingHeroCrossesTheGroundedEdgeOfEveryWavesMap) {
+    BeginStage("1, 1");
+    LoadBattle();
+    Hero().Height = 0.5f;
+    const auto fliesOver = [] {
+        const Collider& edge = *GameMap::Instance->GetNoVisitableGroundedCollider();
+        return Hero().BodyForMap->Ignores(edge) && Hero().BodyForBlock->Ignores(edge);
+    };
+    EnterPortal();
+    EXPECT_TRUE(fliesOver());
+    ASSERT_TRUE(RunUntil([] {
+        return GameMgr::Instance && Game().Wave == 2 && Game().IsWaveStart &&
+               Game().Hero->state.GetState() > CharState::stopped;
+    }));
+    EXPECT_TRUE(fliesOver());
 }
 
 TEST_F(WaveTest, TheLastKillOpensThePortal) {
