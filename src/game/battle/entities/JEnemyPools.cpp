@@ -31,6 +31,7 @@ Ref<JEnemy> MakeOffspring(const JEnemy& maker, const std::string& eid) {
 template <class Adopt>
 void FillSummons(const JEnemy& maker, const SceneObject& launcher, Adopt adopt) {
     for (const Ref<Missile_Summon>& summon : launcher.FindAllInChildren<Missile_Summon>(Search::All)) {
+        EnemyFactory::PreloadFigures(summon->SummonEnemyId);
         for (const std::string& eid : summon->SummonEnemyId) {
             for (int i = 0; i < summon->PoolItemCountPerOneSummon; ++i) {
                 const Ref<JEnemy> enemy = MakeOffspring(maker, eid);

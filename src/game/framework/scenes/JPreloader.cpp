@@ -39,6 +39,7 @@ constexpr const char* CommonRes[] = {
     "UI/Popup/popup_skill_select",       "UI/Popup/popup_skill_select_elite",
     "UI/Popup/popup_skill_select_abyss", "UI/Popup/popup_skill_levelup",
     "UI/Popup/popup_skill_levelup_supporter", "UI/Popup/popup_joystick_select",
+    "UI/Popup/popup_nickname",           "UI/Popup/popup_presetname",
 };
 
 constexpr const char* InGameRes[] = {

@@ -6,6 +6,7 @@
 #include "game/battle/flow/factories/CharacterParts.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/framework/JLog.h"
+#include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 
 using namespace CharacterParts;
@@ -66,6 +67,11 @@ Ref<JEnemy> MakeForBattle(const std::string& eid, const SceneObject& root, const
 }
 
 } // namespace
+
+void EnemyFactory::PreloadFigures(const std::vector<std::string>& eids) {
+    for (const std::string& eid : eids)
+        if (const TableRow row = Tables::Get("enemy", eid)) JPreloader::Instance->PreloadTemp(row.Text("res"));
+}
 
 Ref<JEnemy> EnemyFactory::MakeEnemy(const std::string& eid, const Ref<SceneObject>& root,
                                     const Ref<SceneObject>& holder) {

@@ -20,6 +20,9 @@ public:
     // Only the row's values, on a hidden object without a figure.
     static Ref<JEnemy> MakeEnemy_ForEditorTest(const std::string& eid);
 
+    // Loads the figures of enemies that a wave will make, while it is set up. Unknown ids are skipped.
+    static void PreloadFigures(const std::vector<std::string>& eids);
+
     // A preview among widgets.
     static Ref<Skeleton> MakeEnemySpine(const std::string& eid, const Ref<SceneObject>& parent);
 };

@@ -14,7 +14,6 @@
 #include "game/framework/JLog.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JPreloader.h"
 
 COMPONENT(Root_Monster, Component, OPTIONAL(EnemyPoints), OPTIONAL(SpecialEnemyPoints), OPTIONAL(BossEnemyPoints))
 
@@ -84,24 +83,19 @@ void Root_Monster::AddBossIds(const std::vector<std::string>& boss_ids) {
         if (const Ref<SceneObject> placement = Object().Find(Format("boss_{0}", i + 1))) placement->Name = boss_ids[i];
 }
 
-// The figures of the enemies that this wave is known to bring, so that making them loads nothing.
-static void PreloadFigures(const std::vector<std::string>& eids) {
-    for (const std::string& eid : eids)
-        if (const TableRow row = Tables::Get("enemy", eid)) JPreloader::Instance->PreloadTemp(row.Text("res"));
-}
-
 Routine Root_Monster::UpdateEnemyDatas() {
     const SpawnPointList points = SpawnPoints();
     if (points.empty()) {
         std::vector<std::string> placed;
         for (int i = 0; i < Object().ChildCount(); ++i)
             placed.push_back(Object().Child(i).Name);
-        PreloadFigures(placed);
+        EnemyFactory::PreloadFigures(placed);
     } else if (GameMgr::Instance->IsInfiniteMode) {
-        PreloadFigures(InfiniteData::Instance->EnemyCandidatesThisWave);
+        EnemyFactory::PreloadFigures(InfiniteData::Instance->EnemyCandidatesThisWave);
     } else if (GameMgr::Instance->IsDodgeMode) {
-        for (const auto* kinds : {&DodgeData::EnemyIds, &DodgeData::BossEnemyIds, &DodgeData::NonDieEnemyIds})
-            PreloadFigures(*kinds);
+        for (const auto* kinds : {&DodgeData::EnemyIds, &DodgeData::BossEnemyIds, &DodgeData::NonDieEnemyIds,
+                                  &DodgeData::SummonEnemyIds})
+            EnemyFactory::PreloadFigures(*kinds);
     }
     if (points.empty()) {
         for (int i = 0; i < Object().ChildCount(); ++i) {
