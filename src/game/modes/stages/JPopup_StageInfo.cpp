@@ -4,6 +4,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/framework/scenes/JScene.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/modes/stages/StageRow.h"
 #include "game/player/profile/JUser.h"
@@ -14,8 +15,8 @@ COMPONENT(JPopup_StageInfo, JPopup, StageId, OPTIONAL(IconGrade), TextEnergy)
 void JPopup_StageInfo::OnStart() {
     JPopup::OnStart();
     const StageRow stage(StageId);
-    TextTitle->SetText(stage["t_name"]);
-    TextContents->SetText(stage["t_desc"]);
+    TextTitle->SetText(OrvikTrans::ConvertStr(stage["t_name"]));
+    TextContents->SetText(OrvikTrans::ConvertStr(stage["t_desc"]));
     stage.ShowEnergy(*TextEnergy);
     AddListenerOkButton({this, [this] { StageStart(); }}, true);
 }
