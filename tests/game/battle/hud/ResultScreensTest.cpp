@@ -1,0 +1,205 @@
+// Each mode's result page, reached as in a game: the mode's finish, the server's reply, the reward popup and its OK.
+// The pages share one reveal and differ in their figures, which is what the table holds.
+#include "base/Value.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/ScriptedServer.h"
+#include "game/battle/BattleTest.h"
+#include "game/battle/hud/results/ResultScreen.h"
+#include "game/battle/hud/results/UI_ChapterResult.h"
+#include "game/battle/hud/results/UI_GameResult.h"
+#include "game/battle/modes/AbyssData.h"
+#include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/BossBattleData.h"
+#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/JPurchase.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+namespace {
+
+struct ResultCase {
+    const char* Name;
+    void (*Start)();
+    void (*Finish)();
+    const char* Reply;
+    const char* Title; // of the reward popup; none when the mode goes without
+    const char* Score;
+    const char* RankLabel;
+    const char* Rank;
+    const char* BestLine; // none when the page has no such line
+    const char* Exp;
+    bool WarnsOfRanking;
+};
+
+GameMgr& Game() {
+    return *GameMgr::Instance;
+}
+
+// The dimension's reply scores time and points in one number.
+std::string DimensionScore(int64_t points) {
+    return std::to_string(points * DodgeData::MaxTime + 5);
+}
+
+const ResultCase Cases[] = {
+    {"ChapterLost",
+     [] {},
+     [] { Game().FinishChapter(false, false); },
+     R"({"clear_data": {"total": 1000, "cnt": 100, "got_exp": 50, "is_success": 0, "is_best": 1}})",
+     nullptr,
+     "Chapter 1 Floor 1",
+     "Top",
+     "10.0%",
+     nullptr,
+     "+50 (bonus + 10%)",
+     false},
+    {"ChapterNearTheBottom",
+     [] {},
+     [] { Game().FinishChapter(false, false); },
+     R"({"clear_data": {"total": 100, "cnt": 99, "got_exp": 0}})",
+     nullptr,
+     "Chapter 1 Floor 1",
+     "\nTry\nagain",
+     "",
+     nullptr,
+     "+0 (bonus + 10%)",
+     false},
+    {"AbyssLastPlace",
+     [] {
+         AbyssData::Instance->CurStage = 3;
+         BattleDataMgr::Instance->StartAbyssMode();
+     },
+     [] { Game().FinishAbyssGameToFunc(false); },
+     R"({"clear_data": {"total": 200, "cnt": 200, "got_exp": 1500}})",
+     "Challenge failed",
+     "Floor 3",
+     "Top",
+     "100%",
+     nullptr,
+     "+1,500",
+     false},
+    {"InfiniteOnItsFirstFloor",
+     [] { BattleDataMgr::Instance->StartInfinite(); },
+     [] { Game().FinishInfiniteGameToFunc(); },
+     R"({"base_reward": {}, "pets": {}, "clear_data": {"got_exp": 20, "is_recordable": 0}})",
+     "Challenge complete",
+     "-",
+     "\nTry\nagain",
+     "",
+     "-",
+     "+20 (bonus + 10%)",
+     true},
+    {"DimensionNewBest",
+     [] { BattleDataMgr::Instance->StartDodgeMode(); },
+     [] {
+         Game().Score = 4321;
+         Game().FinishDimensionGameToFunc();
+     },
+     nullptr, // made in the test, for the score's time
+     "Challenge complete",
+     "4321 pts",
+     "Top",
+     "#30",
+     "Best record : 4321 pts",
+     "+1,234 (bonus + 10%)",
+     false},
+    {"WorldBoss",
+     [] {
+         BossBattleData::Instance->CurBossMode = BossMode::world;
+         BattleDataMgr::Instance->StartBossBattleMode();
+     },
+     [] {
+         Game().Score = 7 * BossBattleData::SCORE_SEPARATE;
+         Game().FinishBossBattle();
+     },
+     R"({"rewards": [{"exp": 30}, {"gold": 100}]})",
+     nullptr,
+     "7 pts",
+     nullptr,
+     nullptr,
+     nullptr,
+     "+30",
+     false},
+};
+
+class ResultScreensTest : protected ScriptedServer, public BattleTest, public testing::WithParamInterface<ResultCase> {
+protected:
+    ResultScreensTest() {
+        TakeOver(*Local);
+        AddAsset("scenes/Stages.xml", "<scene/>");
+    }
+
+    // Starts the fight of the case's mode without waiting for its questions and cards.
+    static void Enter() {
+        LoadBattle();
+        // Past the cards that some modes offer at the start, one choice after another.
+        for (int choice = 0; choice < 3; ++choice) {
+            RunSeconds(1.5f);
+            for (const std::string& name : JPopupMgr::Instance->Popups.Keys())
+                JPopupMgr::Instance->RemovePopup(name, true);
+            Game().PauseAllObjects(false, false);
+        }
+        Game().IsClear = false;
+        Game().State.ChangeStateForced(GameState::start);
+        RunFrames(2);
+    }
+};
+
+TEST_P(ResultScreensTest, RevealsTheRunsFigures) {
+    const ResultCase& c = GetParam();
+    JPurchase::Instance->IsSubscribing = true;
+    c.Start();
+    Enter();
+    c.Finish();
+    const std::string reply =
+        c.Reply ? c.Reply
+                : R"({"clear_data": {"total": 200, "rank": 30, "is_best": 1, "is_recordable": 1, "got_exp": 1234, "score": )" +
+                      DimensionScore(4321) + "}}";
+    Answer(JNetResult::Success, Value::Parse(reply));
+    RunFrames(2);
+
+    if (c.Title) {
+        const Ref<UI_GameResult> popup = Scenes::FindComponent<UI_GameResult>();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->TextTransTitle->GetText(), c.Title);
+            RunSeconds(3);
+            ASSERT_TRUE(popup->ButtonOK->Object().IsActive());
+        popup->ButtonOK->OnClick();
+    } else if (!Scenes::FindComponent<ResultScreen>()) {
+        // A chapter run goes back to its map, which opens the page.
+        ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Stages"; }));
+        Instantiate(Templates::Load("UI/InGame/result_chapter"), UI_Root::Root);
+    }
+    RunFrames();
+    const Ref<ResultScreen> screen = Scenes::FindComponent<ResultScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->ButtonOK->Object().IsActive() && c.WarnsOfRanking);
+    RunSeconds(5);
+
+    EXPECT_EQ(screen->TextScore->GetText(), c.Score);
+    if (c.RankLabel) {
+        EXPECT_EQ(screen->TextTransRank->GetText(), c.RankLabel);
+        EXPECT_EQ(screen->TextRank->GetText(), c.Rank);
+    }
+    if (c.BestLine) EXPECT_EQ(screen->TextOldBestScore->GetText(), c.BestLine);
+    EXPECT_EQ(screen->TextExp->GetText(), c.Exp);
+    const Ref<JPopup> warning = JPopupMgr::Instance ? JPopupMgr::Instance->GetPopup("ranking_warning") : nullptr;
+    EXPECT_EQ(bool(warning), c.WarnsOfRanking);
+    if (warning) {
+        EXPECT_FALSE(screen->ButtonOK->Object().IsActive());
+        warning->ButtonOk->OnClick();
+        RunSeconds(0.5f);
+    }
+    EXPECT_TRUE(screen->ButtonOK->Object().IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResultScreensTest, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<ResultCase>& info) { return info.param.Name; });
+
+} // namespace
