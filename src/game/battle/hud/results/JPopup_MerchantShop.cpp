@@ -91,14 +91,18 @@ Ref<JPopup> JPopup_MerchantShop::Confirm(const std::string& name, const Merchant
     return JPopupMgr::Instance->MakeBuyPopup(name, ToText(stall.Price.Final, "N0"), CurrencyOf(stall.Price), picture);
 }
 
-bool JPopup_MerchantShop::Pay(MerchantStall& stall) {
+bool JPopup_MerchantShop::Pay(MerchantStall& stall, bool isItem) {
     const MerchantPrice& price = stall.Price;
     if (!stall.IsOpen || price.Final <= 0) return false;
     (price.IsGold ? UsedGold : UsedCash) += price.Final;
     (price.IsGold ? JUser::Instance->Gold : JUser::Instance->Fcash) -= price.Final;
     Hud::Show(stall.SoldObj);
     UpdateResourcesFromUserData();
-    if (UI_TopBar::Instance) UI_TopBar::UpdateWithAniForced(CurrencyOf(price));
+    if (UI_TopBar::Instance) {
+        // An item may be priced in either currency, and the bar counts both up.
+        if (isItem) UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
+        UI_TopBar::UpdateWithAniForced(BuyType::Gold);
+    }
     return true;
 }
 
@@ -107,7 +111,7 @@ void JPopup_MerchantShop::MakeBuySkillPopup(int slot) {
     const Ref<UI_SkillIcon> picture = Instantiate(ResSkillIcon, Object());
     picture->Init(SkillIcons[slot]->Sid, SkillIcons[slot]->Lv, true, false, false);
     const Action<> buy{this, [this, slot] {
-                           if (!Pay(*SkillSlots[slot])) return;
+                           if (!Pay(*SkillSlots[slot], false)) return;
                            AddedSkills.push_back(SkillIcons[slot]->Sid);
                            SkillSlots[slot]->TextPrice->SetText(OrvikTrans::Str("판매 완료"));
                            AllSkillToDisable();
@@ -125,7 +129,7 @@ void JPopup_MerchantShop::MakeBuyEquipmentPopup(int slot) {
     }
     const Ref<UI_IconEquipment> picture = UI_IconEquipment::Create(ResEquipmentIcon, item->eid, item->grade, Object());
     const Action<> buy{this, [this, slot, item] {
-                           if (!CheckFunds(*EquipmentSlots[slot]) || !Pay(*EquipmentSlots[slot])) return;
+                           if (!CheckFunds(*EquipmentSlots[slot]) || !Pay(*EquipmentSlots[slot], true)) return;
                            AddedEquipments.push_back(item);
                            CloseItemStalls();
                        }};
@@ -138,7 +142,7 @@ void JPopup_MerchantShop::MakeBuyStonePopup(int slot) {
     if (!CheckFunds(*MaterialSlots[slot])) return;
     const int index = MaterialIcons[slot]->MaterialIdx, amount = MaterialIcons[slot]->Value;
     const Action<> buy{this, [this, slot, index, amount] {
-                           if (!Pay(*MaterialSlots[slot])) return;
+                           if (!Pay(*MaterialSlots[slot], true)) return;
                            AddedMaterials[index] += amount;
                            JUser::Instance->MagicStone += amount;
                            if (UI_TopBar::Instance) UI_TopBar::UpdateWithAniForced(BuyType::Stone);

@@ -65,7 +65,7 @@ private:
     bool CheckFunds(const MerchantStall& stall);
     Ref<JPopup> Confirm(const std::string& name, const MerchantStall& stall, SceneObject& picture);
     // False when the stall has nothing to sell.
-    bool Pay(MerchantStall& stall);
+    bool Pay(MerchantStall& stall, bool isItem);
     void AllSkillToDisable();
     void CloseItemStalls();
     void HandOverEquipment();

@@ -1,0 +1,164 @@
+// The merchant on the battlefield: what a visit sells, what it costs, what it refuses, and what the stage's finish
+// reports of the money spent.
+#include "base/Value.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/ScriptedServer.h"
+#include "game/battle/BattleTest.h"
+#include "game/battle/entities/JEnemy.h"
+#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/results/JPopup_MerchantShop.h"
+#include "game/battle/hud/results/MerchantStall.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/skills/Skills.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconMaterial.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+#include <algorithm>
+
+namespace {
+
+class MerchantTest : protected ScriptedServer, public BattleTest {
+protected:
+    MerchantTest() {
+        TakeOver(*Local);
+        AddAsset("scenes/Stages.xml", "<scene/>");
+    }
+
+    JPopup_MerchantShop& Visit() {
+        StartFight();
+        Game().StopMainSkill = Game().StopSpecialSkill = true;
+        SpawnEnemy("20502", Hero().GetPos().XY() + Vec2(0.5f, 0));
+        if (!RunUntil([] { return bool(Scenes::FindComponent<JPopup_MerchantShop>()); }))
+            throw std::runtime_error("the merchant did not open his shop");
+        RunFrames(30);
+        return *Scenes::FindComponent<JPopup_MerchantShop>();
+    }
+
+    static void Confirm(const std::string& popup) {
+        const Ref<JPopup> question = JPopupMgr::Instance->GetPopup(popup);
+        if (!question) throw std::runtime_error("no popup " + popup);
+        question->ButtonYes->OnClick();
+        RunFrames(2);
+    }
+
+    static JUser& User() { return *JUser::Instance; }
+};
+
+TEST_F(MerchantTest, SellsOneSkillAndOneItemPaidAtOnceAndHandedOverOnLeaving) {
+    User().Gold = 100'000;
+    User().Fcash = 1'000;
+    const int stonesBefore = User().MagicStone;
+    JPopup_MerchantShop& shop = Visit();
+    ASSERT_FALSE(shop.SkillIcons.empty());
+    ASSERT_EQ(shop.MaterialIcons.size(), 3u);
+
+    // A skill, for gold at its chapter's price: a normal one costs 500 before any discount.
+    const MerchantPrice skillPrice = shop.SkillSlots[0]->Price;
+    EXPECT_TRUE(skillPrice.IsGold);
+    EXPECT_TRUE(skillPrice.List == 500 || skillPrice.List == 1000) << skillPrice.List;
+    const std::string sid = shop.SkillIcons[0]->Sid;
+    shop.SkillIcons[0]->ButtonSkill->OnClick();
+    Confirm("buy_skill");
+    EXPECT_EQ(User().Gold, 100'000 - skillPrice.Final);
+    EXPECT_EQ(shop.UsedGold, skillPrice.Final);
+    EXPECT_EQ(shop.SkillSlots[0]->TextPrice->GetText(), "Sold");
+    EXPECT_FALSE(shop.IsBuy);
+    // The skill works only once the player has left.
+    EXPECT_FALSE((Skills::Instance->GetHasSkillLevel(sid) > 0));
+
+    // A material for gems: the item lane then closes, the skill lane is closed already.
+    MerchantStall& stall = *shop.MaterialSlots[1];
+    stall.Price = {.List = 60, .Final = 51, .IsGold = false};
+    const int amount = shop.MaterialIcons[1]->Value;
+    shop.MaterialIcons[1]->ButtonIcon->OnClick();
+    Confirm("buy_stone");
+    EXPECT_EQ(User().Fcash, 1'000 - 51);
+    EXPECT_EQ(shop.UsedCash, 51);
+    EXPECT_EQ(User().MagicStone, stonesBefore + amount);
+    EXPECT_TRUE(shop.IsBuy);
+    const int goldAfter = User().Gold;
+    shop.EquipmentIcons[0]->ButtonClick->OnClick();
+    Confirm("buy_equipment");
+    EXPECT_EQ(User().Gold, goldAfter);
+    EXPECT_TRUE(shop.AddedEquipments.empty());
+
+    // Having bought an item, the player leaves without being asked.
+    const int index = shop.MaterialIcons[1]->MaterialIdx;
+    shop.ButtonClose->OnClick();
+    RunFrames(2);
+    EXPECT_FALSE(JPopupMgr::Instance->GetPopup("close"));
+    EXPECT_TRUE((Skills::Instance->GetHasSkillLevel(sid) > 0));
+    const int* stones[] = {&Game().Stone_1, &Game().Stone_2, &Game().Stone_3, &Game().Stone_4, &Game().Stone_5};
+    const int handed = index < 5 ? *stones[index] : index == 30 ? Game().SkillStone : Game().MagicPowerStone;
+    EXPECT_EQ(handed, amount);
+    EXPECT_TRUE(JDungeonData::Instance->IsMerchant);
+
+    // The stage's finish tells the server what was spent.
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindComponents<JPopup_MerchantShop>().empty(); }, 3));
+    Game().FinishChapter(true, false);
+    ASSERT_EQ(Function, "finish_game");
+    EXPECT_EQ(Request["used_gold"].AsInt(), skillPrice.Final);
+    EXPECT_EQ(Request["used_cash"].AsInt(), 51);
+}
+
+TEST_F(MerchantTest, AnEquipmentOfferIsPaidInItsCurrencyAndARefusalCostsNothing) {
+    User().Gold = 0;
+    User().Fcash = 300;
+    JPopup_MerchantShop& shop = Visit();
+    ASSERT_FALSE(shop.EquipmentIcons.empty());
+    // Without gold, the merchant shows no grade above the third.
+    for (const Ref<UI_IconEquipment>& icon : shop.EquipmentIcons)
+        EXPECT_LE(icon->VirtualData->grade, 3);
+
+    // Gold that the player lacks: the shop of gold is offered, and nothing is paid.
+    shop.SkillIcons[0]->ButtonSkill->OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(JPopupMgr::Instance->GetPopup("ask_gold_shop"));
+    EXPECT_FALSE(JPopupMgr::Instance->GetPopup("buy_skill"));
+    JPopupMgr::Instance->RemovePopup("ask_gold_shop", true);
+    EXPECT_EQ(shop.SkillSlots[0]->TextPrice->Color, shop.SkillSlots[0]->ColorTextLack);
+
+    // A grade-1 item for gems, 15 percent off.
+    MerchantStall& stall = *shop.EquipmentSlots[0];
+    stall.Price = {.List = JPopup_MerchantShop::GetEquipmentPrice(1, false), .Final = 59, .IsGold = false};
+    EXPECT_EQ(stall.Price.List, 70);
+    const Shared<EquipData> item = shop.EquipmentIcons[0]->VirtualData;
+    shop.EquipmentIcons[0]->ButtonClick->OnClick();
+    Confirm("buy_equipment");
+    EXPECT_EQ(User().Fcash, 300 - 59);
+    EXPECT_EQ(User().Gold, 0);
+    ASSERT_EQ(shop.AddedEquipments.size(), 1u);
+    EXPECT_TRUE(shop.IsBuy);
+
+    shop.ButtonClose->OnClick();
+    RunFrames(2);
+    const std::vector<Shared<EquipData>>& dropped = JDungeonData::Instance->Dropped;
+    EXPECT_TRUE(std::ranges::find(dropped, item) != dropped.end());
+    EXPECT_EQ(JDungeonData::Instance->UsedCash, 59);
+    EXPECT_EQ(JDungeonData::Instance->UsedGold, 0);
+}
+
+TEST_F(MerchantTest, LeavingEmptyHandedIsConfirmedAndStillSendsTheMerchantAway) {
+    JPopup_MerchantShop& shop = Visit();
+    shop.ButtonClose->OnClick();
+    RunFrames(2);
+    const Ref<JPopup> question = JPopupMgr::Instance->GetPopup("close");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->TextContents->GetText(), "Leave? You will not be able to buy again.");
+    question->ButtonNo->OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(Scenes::FindComponent<JPopup_MerchantShop>());
+
+    shop.ButtonClose->OnClick();
+    Confirm("close");
+    EXPECT_TRUE(JDungeonData::Instance->IsMerchant);
+    EXPECT_TRUE(RunUntil([] { return Scenes::FindComponents<JPopup_MerchantShop>().empty(); }, 3));
+    EXPECT_EQ(JDungeonData::Instance->UsedGold, 0);
+}
+
+} // namespace
