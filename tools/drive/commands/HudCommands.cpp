@@ -2,11 +2,17 @@
 #include "drive/Command.h"
 
 #include "base/Format.h"
+#include "engine/scene/Scenes.h"
 #include "game/battle/entities/buffs/DebuffIndicator.h"
+#include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/factories/EnemyFactory.h"
+#include "game/battle/flow/manager/BonusBox.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/hud/UI_Game.h"
+#include "game/battle/loot/ItemBoxBonusStage.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_Gauge.h"
@@ -60,8 +66,34 @@ void PlayOnByItself(Driver&, const ScriptLine& line) {
     JGamePlay::Instance->IsSkipStageSelect = JGamePlay::Instance->IsAutoNextPlay = mode == "on";
 }
 
+// The merchant of a merchant stage, who opens his shop as soon as the hero reaches him.
+void CallMerchant(Driver& driver, const ScriptLine&) {
+    constexpr const char* Merchant = "20502";
+    if (!GameMgr::Instance || !Root_Monster::Instance) Fail("the merchant comes only to a battle");
+    const Ref<SceneObject> holder = SceneObject::Create(Merchant, Root_Monster::Root);
+    holder->SetPosition(GameMgr::Instance->Hero->GetPos() + Vec3{0.5f, 0});
+    const Ref<JEnemy> merchant = EnemyFactory::MakeEnemy(Merchant, Root_Monster::Root, holder);
+    Root_Monster::Instance->InitEnemyFromTransform(holder, 1, 1, false);
+    merchant->StartAction();
+    driver.RunSeconds(1.5f);
+}
+
+// The treasure box that a boss leaves, dropped now onto the hero.
+void DropTreasureBox(Driver& driver, const ScriptLine&) {
+    if (!GameMgr::Instance) Fail("a treasure box drops only in a battle");
+    DropBonusBox(*GameMgr::Instance);
+    const Ref<ItemBoxBonusStage> box = Scenes::FindComponent<ItemBoxBonusStage>();
+    if (!box) Fail("no treasure box dropped");
+    const Vec3 hero = GameMgr::Instance->Hero->GetPos();
+    box->OrgY = hero.Y;
+    box->SetPosition(hero + Vec3{0, 1});
+    driver.RunSeconds(2);
+}
+
 } // namespace
 
+DRIVER_COMMAND("bonus-box", "", 0, 0, DropTreasureBox);
+DRIVER_COMMAND("merchant", "", 0, 0, CallMerchant);
 DRIVER_COMMAND("cards", "first|elite|multi|supporter|joystick", 1, 1, DealCards);
 DRIVER_COMMAND("boss-gauge", "", 0, 0, ShowBossGauge);
 DRIVER_COMMAND("hero-falls", "", 0, 0, FellHero);

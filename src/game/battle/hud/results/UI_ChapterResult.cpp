@@ -80,6 +80,7 @@ void UI_ChapterResult::InitDatas() {
 
 void UI_ChapterResult::InitButtonCallback() {
     const bool opensChapter = IsUpgradeChapter && JUser::Instance->MaxStage() < JDungeonData::MAX_STAGE;
+    ButtonOK->OnClick.RemoveAll();
     Hud::OnTap(ButtonOK, {this, [this, opensChapter] {
                               JDungeonData::Instance->Clear();
                               JDungeonData::Instance->ClearChapterClearData();

@@ -4,6 +4,7 @@
 #include "base/Value.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/ScrollBar.h"
 #include "game/backend/requests/ChapterRequests.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/run/JGamePlay.h"
@@ -71,6 +72,40 @@ void UI_GameResult::InitAppended(int record, const DropItemData& reward) {
     AppendedLoot = reward;
 }
 
+void UI_GameResult::Init(const std::vector<std::string>& items, int gold, int stone_1, int stone_2, int stone_3,
+                         int stone_4, int stone_5, int skillStone, int mps, int mts, int eventball, int elixir,
+                         int eventpetper, int eventbingo, int oldLv, int lv, int oldExp, int exp, int dia,
+                         const OrderedMap<int, int>& puids) {
+    // No ornaments or jewels come this way.
+    const DropItemData loot{.Gold = gold,
+                            .Dia = dia,
+                            .Stone_1 = stone_1,
+                            .Stone_2 = stone_2,
+                            .Stone_3 = stone_3,
+                            .Stone_4 = stone_4,
+                            .Stone_5 = stone_5,
+                            .SkillStone = skillStone,
+                            .MagicPowerStone = mps,
+                            .MythicStone = mts,
+                            .Elixir = elixir,
+                            .EventBall = eventball,
+                            .EventPaper = eventpetper,
+                            .EventBingoCoin = eventbingo};
+    Init(items, puids, loot, oldLv, lv, oldExp, exp);
+}
+
+void UI_GameResult::InitAppended(int record, int dia, int gold, int stone_1, int stone_2, int stone_3, int stone_4,
+                                 int stone_5, int skillStone) {
+    InitAppended(record, {.Gold = gold,
+                          .Dia = dia,
+                          .Stone_1 = stone_1,
+                          .Stone_2 = stone_2,
+                          .Stone_3 = stone_3,
+                          .Stone_4 = stone_4,
+                          .Stone_5 = stone_5,
+                          .SkillStone = skillStone});
+}
+
 void UI_GameResult::OnStart() {
     InitTrans();
     InitButtonCallback();
@@ -131,7 +166,11 @@ void UI_GameResult::_InitItems() {
     AddBoxIcons();
 
     const int count = int(appended.size() + Items.size() + DicPuids.size() + IconDrops.size() + boxItems.size());
-    if (count <= IconsInOneRow && !IsMini) scrollRect->SetEnabled(false);
+    if (count <= IconsInOneRow && !IsMini) {
+        // One row, which has nothing to scroll.
+        scrollRect->SetEnabled(false);
+        Hud::Show(scrollRect->Bar, false);
+    }
     StartRoutine(ShowButtons(count));
 }
 
@@ -236,16 +275,22 @@ void UI_GameResult::RequestBonus(bool skipsStages, int passAd) {
 void UI_GameResult::BonusResult(const Value& data) {
     JUser::Instance->ApplyData(data["user"]);
     JEventData::Instance->ApplyData(data["events"]);
-    for (const Ref<UI_IconItem>& icon : IconDrops)
-        if (icon) icon->SetValueByMulti(AdFactor, true);
+    TripleDrops();
     if (ItemBoxBonusStage) ItemBoxBonusStage->IsShowAds = true;
 }
 
 void UI_GameResult::BonusResult(const Value& data, int gold) {
-    BonusResult(data);
+    JUser::Instance->ApplyData(data["user"]);
+    JEventData::Instance->ApplyData(data["events"]);
     LumenPassData::Instance->ApplyData(data["lumen_data"]);
     JEquipmentData::Instance->ApplyData(data["equipments"]);
     LimitedEventData::Instance->ApplyValues(data["limited_event_value"]);
     JDungeonData::Instance->TotalGold += gold;
+    TripleDrops();
     PlayFanfare();
+}
+
+void UI_GameResult::TripleDrops() {
+    for (const Ref<UI_IconItem>& icon : IconDrops)
+        if (icon) icon->SetValueByMulti(AdFactor, true);
 }

@@ -48,10 +48,15 @@ public:
     std::vector<Ref<UI_IconVirtualBox>> IconVirtualBoxs;
 
     // `items` are the ids of the won equipment, and `puids` the pieces won of each pet.
+    void Init(const std::vector<std::string>& items, int gold, int stone_1, int stone_2, int stone_3, int stone_4,
+              int stone_5, int skillStone, int mps, int mts, int eventball, int elixir, int eventpetper, int eventbingo,
+              int oldLv, int lv, int oldExp, int exp, int dia, const OrderedMap<int, int>& puids);
     void Init(const std::vector<std::string>& items, const OrderedMap<int, int>& puids, const DropItemData& data,
               int oldLv, int lv, int oldExp, int exp);
     // What the floor reached in the infinite dungeon earns besides: gems, gold, magic stones and skill stones.
     void InitAppended(int record, const DropItemData& reward);
+    void InitAppended(int record, int dia, int gold, int stone_1, int stone_2, int stone_3, int stone_4, int stone_5,
+                      int skillStone);
 
     void InitTrans();
     void SetTitle(const std::string& title);
@@ -74,4 +79,5 @@ private:
     void OpenBoxes();
     void AskForBonus();
     void RequestBonus(bool skipsStages, int passAd);
+    void TripleDrops();
 };
