@@ -1,8 +1,11 @@
 #include "base/Lists.h"
+#include "engine/input/Key.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/battle/modes/JDungeonData.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/UI_SpeechWindow.h"
 #include "game/modes/chapter/UI_Dungeon.h"
@@ -50,6 +53,21 @@ TEST_F(GuideTest, TheMapGuideShowsWhatItSpeaksOfAndIsReadToTheEnd) {
     EXPECT_FALSE(window);
     EXPECT_FALSE(HelpMgr::Instance->IsTalking);
     EXPECT_TRUE(Contains(JOption::Instance->Option.IsTutorialExplanList, 1));
+}
+
+// The map's back key, which leaves for the lobby, waits until the guide has been read.
+TEST_F(GuideTest, TheBackKeyReadsAGuideOn) {
+    ShowMap();
+    HelpMgr::Instance->StartHelp(1, false, {});
+    RunFrames(2);
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_EQ(UI_SpeechWindow::Instance->TextContents->GetText(),
+              OrvikTrans::ConvertStr(Tables::GetAsString("guide", 1002, "t_speech")));
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(UI_SpeechWindow::Instance);
+    EXPECT_EQ(Scenes::CurrentName(), "Stages");
 }
 
 } // namespace

@@ -1,8 +1,11 @@
+#include "base/Lists.h"
+#include "engine/input/Key.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/lobby/help/SpeechMgr.h"
 #include "game/lobby/help/TutorialMgr.h"
+#include "game/lobby/help/UI_TutorialSpeech.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
 
@@ -28,6 +31,17 @@ TEST_F(StoryTest, AStoryIsDueOnTheHighestDifficultyButReplaysOnItsOwn) {
     user.Tutorials = {0, 1, 2, 3};
     EXPECT_FALSE(TutorialMgr::NeedToPlay(3));
     EXPECT_TRUE(TutorialMgr::NeedToRePlay(3));
+}
+
+// The back key skips the rest of a story, which then ends and is reported as when read to the end.
+TEST_F(StoryTest, TheBackKeySkipsAStory) {
+    EnterLobby();
+    RunSeconds(5);
+    ASSERT_TRUE(UI_TutorialSpeech::Instance);
+    Tap(Key::Escape);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(UI_TutorialSpeech::Instance);
+    EXPECT_TRUE(Contains(JUser::Instance->Tutorials, 1));
 }
 
 class BalloonTest : public AccountTest {

@@ -3,6 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/modes/chapter/UI_Dungeon.h"
 
@@ -14,6 +15,23 @@ COMPONENT(UI_SpeechWindow, Component, WindowPos, WindowObj, WindowPosObj, DefBla
 void UI_SpeechWindow::OnStart() {
     TextName->SetText(OrvikTrans::Str("도란"));
     ButtonNext->OnClick.Add({this, [this] { TutorialEndCallback(); }});
+}
+
+namespace {
+
+constexpr const char* BackKeyLayer = "ui_speech_window";
+
+} // namespace
+
+// The back key reads on, as a tap does, once a line is on screen; the window may have waited behind others.
+void UI_SpeechWindow::TakeBackKey() {
+    if (!JHardwareKeyListener::Instance) return;
+    JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    JHardwareKeyListener::Instance->Push({this, [this] { ButtonNext->OnClick(); }}, BackKeyLayer);
+}
+
+void UI_SpeechWindow::OnHide() {
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 void UI_SpeechWindow::SetActiveWindow(bool isactive) {
@@ -32,6 +50,7 @@ void UI_SpeechWindow::SetDirctionSprite(bool isRight) {
 void UI_SpeechWindow::SetWindow(int sid, const Action<>& action) {
     const TableRow line = Tables::Get("guide", sid);
     SetActiveWindow(true);
+    TakeBackKey();
     // The move keeps the window where it was; the layout then seats it in its new place.
     WindowObj->SetParent(WindowPos.at(line.Int("posidx")));
     WindowObj->Rect().SetAnchoredPosition({});

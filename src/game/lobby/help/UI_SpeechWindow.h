@@ -21,4 +21,6 @@ public:
 
 private:
     void OnStart() override;
+    void OnHide() override;
+    void TakeBackKey();
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/help/SpeechMgr.h"
 
@@ -16,6 +17,7 @@ COMPONENT(UI_TutorialSpeech, Component, ObjChar_1, ObjChar_2, ObjName_1, ObjName
 namespace {
 
 constexpr int MostLines = 99;
+constexpr const char* BackKeyLayer = "ui_tutorial_speech";
 constexpr float CaptionSeconds = 3.3f, FirstLineDelay = 0.4f, TurnSeconds = 0.15f;
 
 std::string SpeakerName(bool isFirst) {
@@ -51,6 +53,16 @@ void UI_TutorialSpeech::SetSpeeches(int tid, const Action<>& action) {
             {OrvikTrans::ConvertStr(row["t_speech"]), row.Text("t_name"), row.Text("ani"), row.Int("side")});
     }
     TutorialEndCallback = action;
+}
+
+// The back key skips the rest of the story, as its skip button does.
+void UI_TutorialSpeech::OnShow() {
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { ButtonSkip->OnClick(); }}, BackKeyLayer);
+}
+
+void UI_TutorialSpeech::OnHide() {
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 Routine UI_TutorialSpeech::Appear() {

@@ -33,6 +33,8 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnShow() override;
+    void OnHide() override;
     void TurnTo(bool isFirst);
     Routine Appear();
     Routine FadeOut();
