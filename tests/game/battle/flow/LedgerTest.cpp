@@ -1,17 +1,23 @@
 // Runs of every mode against the embedded server: what the finish reported is what the account holds afterwards.
 #include "base/BuildInfo.h"
-#include "base/Files.h"
 #include "base/Clock.h"
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Numeric.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
+#include "game/backend/requests/AbyssRequests.h"
+#include "game/backend/requests/BossRequests.h"
 #include "game/backend/requests/ChapterRequests.h"
+#include "game/backend/requests/DimensionRequests.h"
+#include "game/backend/requests/InfiniteRequests.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/flow/GameTest.h"
+#include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/Portal.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/UI_GamePause.h"
@@ -19,12 +25,7 @@
 #include "game/battle/hud/results/UI_DimensionResult.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/hud/results/UI_InfiniteResult.h"
-#include "game/battle/flow/results/BattleReply.h"
-#include "game/backend/requests/AbyssRequests.h"
 #include "game/battle/modes/AbyssData.h"
-#include "game/backend/requests/InfiniteRequests.h"
-#include "game/backend/requests/BossRequests.h"
-#include "game/backend/requests/DimensionRequests.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/DodgeData.h"
@@ -33,8 +34,8 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/player/equipment/Gacha.h"
-#include "game/shop/ads/JAdMob.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/shop/ads/JAdMob.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/AccountLevel.h"
@@ -85,7 +86,7 @@ protected:
     // Everything that the server keeps of the account, as a login hands it over.
     Value Account() { return Operate("login"); }
 
-    // Waits for the call's answer, and fails unless it came.
+    // Fails unless it comes about in time.
     template <class Condition>
     static void Await(Condition isMet, const char* what, float seconds = 10) {
         if (!RunUntil(isMet, seconds)) Fail(what);
@@ -107,11 +108,6 @@ protected:
         game.Elixir += isRare * scale;
         game.DropEquipment(Common::Gacha::GachaNormal(), 0, 0, 0, false);
         game.DropPetPiece(Common::Gacha::DropPetPieceItemBox(), 0, 0, 0, false);
-    }
-
-    static void EnterPortal() {
-        ASSERT_TRUE(RunUntil([] { return Game().Portal && Hero().state.GetState() > CharState::stopped; }));
-        Hero().Holder().SetPosition(Game().Portal->Position());
     }
 
     static void GiveUp() {
@@ -176,6 +172,13 @@ protected:
                     TakeCards();
                     if (fight && fight->Portal && fight->Hero->state.GetState() > CharState::stopped)
                         fight->Hero->Holder().SetPosition(fight->Portal->Position());
+                    // A treasure box stands where the portal will open.
+                    if (fight && fight->State.GetState() == GameState::bonus_box) {
+                        fight->Hero->Holder().SetPosition(GameMap::Instance->PortalPos->Position());
+                        // Without the map screen it shows what it held.
+                        if (const Ref<UI_GameResult> box = Scenes::FindComponent<UI_GameResult>())
+                            if (box->ButtonOK->Object().IsActive()) box->ButtonOK->OnClick();
+                    }
                     return !fight || Sent.contains(function);
                 },
                 "the wave did not end", 30);
@@ -183,8 +186,9 @@ protected:
         RunSeconds(0.5f);
     }
 
-    // What the upload reported, paid once, and the extras of the mode's rules; the experience as the reply tells it,
-    // which the test checks against the rule on its own. The client shows the server's figures.
+    // The account has gained, since the last check, what the function's last request reported, paid once, with the
+    // extras of the mode's rules (by the account's names, "items" and "pets" by count), less what was spent; and the
+    // experience `exp`, with a level's gems for each level. The game holds the server's figures.
     void ExpectLedger(const std::string& function, int64_t exp, const Value& extras = Value::Object(),
                       int64_t spentGems = 0) {
         const Value request = Sent.at(function).back();
@@ -248,7 +252,8 @@ protected:
     void StartMode(Send send, void (BattleDataMgr::*mode)()) {
         Sent.clear();
         bool isOpen = false;
-        send(ReplyCallback{nullptr, [&](const Value& reply) {
+        send(ReplyCallback{nullptr,
+                           [&](const Value& reply) {
                                BattleReply(reply).ApplyToAccount();
                                isOpen = true;
                            }},
@@ -395,8 +400,6 @@ TEST_F(LedgerTest, AChapterGivenUpAfterAFreeRevivalIsPaidOnceThoughItsUploadFail
     ExpectLedger("finish_game", ChapterExp(0));
 }
 
-
-
 namespace {
 
 // What the table promises for an abyss stage's first clear, by the account's names; its chests and its experience
@@ -468,7 +471,8 @@ TEST_F(LedgerTest, AnInfiniteRunPaysItsLootAndItsFloorsWhetherLostOrGivenUp) {
         EnsureFigure(eid);
     for (const bool isGivenUp : {false, true}) {
         SCOPED_TRACE(isGivenUp ? "given up" : "lost");
-        StartMode([](auto... done) { Common::JNet::StartInfiniteGame(1, 0, 0, done...); }, &BattleDataMgr::StartInfinite);
+        StartMode([](auto... done) { Common::JNet::StartInfiniteGame(1, 0, 0, done...); },
+                  &BattleDataMgr::StartInfinite);
         Loot(1, false);
         ClearWaves("finish_infinite_game", 2);
         Loot(1, false);
@@ -539,26 +543,30 @@ Value BossRewards(const Value& request, int levels, float progress) {
     const auto multiplied = [&](const char* key, double amount) {
         return RoundToInt64(amount * Clamp(request[key].Or(1).AsDouble(), 1.0, 20.0));
     };
-    return Value::Object({{"gold", multiplied("gold_multi", 600 * scale)}, {"exp", multiplied("exp_multi", 2 * scale)}});
+    return Value::Object(
+        {{"gold", multiplied("gold_multi", 600 * scale)}, {"exp", multiplied("exp_multi", 2 * scale)}});
 }
 
 } // namespace
 
 TEST_F(LedgerTest, EachBossBattlePaysItsLootItsRewardsAndItsCoins) {
+    enum class End { Won, Lost, GivenUp };
     struct Case {
         BossMode mode;
         std::vector<std::string> bosses;
-        bool isWon;
+        End end;
         const char* function;
     };
     const Case cases[] = {
-        {BossMode::elite, {"2019901"}, true, "boss_finish"},
-        {BossMode::double_mode, {"2019901", "2019902"}, false, "boss_finish"},
-        {BossMode::world, {}, true, "boss_world_finish"},
-        {BossMode::miracle, {"1"}, false, "event_dungeon_finish"},
+        {BossMode::elite, {"2019901"}, End::Won, "boss_finish"},
+        {BossMode::double_mode, {"2019901", "2019902"}, End::Lost, "boss_finish"},
+        {BossMode::elite, {"2019902"}, End::GivenUp, "boss_finish"},
+        {BossMode::world, {}, End::Won, "boss_world_finish"},
+        {BossMode::world, {}, End::GivenUp, "boss_world_finish"},
+        {BossMode::miracle, {"1"}, End::Lost, "event_dungeon_finish"},
     };
     for (const Case& battle : cases) {
-        SCOPED_TRACE(EnumName(battle.mode));
+        SCOPED_TRACE(Format("{0} {1}", EnumName(battle.mode), int(battle.end)));
         if (battle.mode == BossMode::miracle) MoveToNextMiracleEvent();
         BossBattleData& bosses = *BossBattleData::Instance;
         bosses.CurBossMode = battle.mode;
@@ -579,10 +587,12 @@ TEST_F(LedgerTest, EachBossBattlePaysItsLootItsRewardsAndItsCoins) {
             Game().DropCostumeResources(50001, 1);
             FailOnce(battle.function);
         }
-        if (battle.isWon)
+        if (battle.end == End::Won)
             ClearWaves(battle.function);
-        else
+        else if (battle.end == End::Lost)
             Game().HeroDied();
+        else
+            GiveUp();
         if (battle.mode == BossMode::double_mode) {
             ConfirmError();
             Await([&] { return Sent[battle.function].size() == 2; }, "not sent again");
@@ -605,12 +615,14 @@ TEST_F(LedgerTest, EachBossBattlePaysItsLootItsRewardsAndItsCoins) {
         for (const Value& reward : reply["rewards"].Items())
             exp += reward["exp"].Or(0).AsInt64();
         if (battle.mode != BossMode::world) {
-            const int levels = battle.mode == BossMode::miracle ? request["boss_lv"].AsInt() : request["kill_count"].AsInt();
+            const int levels =
+                battle.mode == BossMode::miracle ? request["boss_lv"].AsInt() : request["kill_count"].AsInt();
             const Value rule = BossRewards(request, levels, Progress());
             EXPECT_EQ(extras["gold"].Or(0).AsInt64(), rule["gold"].AsInt64());
             EXPECT_EQ(exp, rule["exp"].AsInt64());
         }
-        const int levels = battle.mode == BossMode::world ? Max(request["boss_lv"].AsInt(), 1) : request["kill_count"].Or(0).AsInt();
+        const int levels =
+            battle.mode == BossMode::world ? Max(request["boss_lv"].AsInt(), 1) : request["kill_count"].Or(0).AsInt();
         const int64_t coins = battle.mode == BossMode::elite         ? 10 + 2 * levels + Amount(request, "drop_bwp")
                               : battle.mode == BossMode::double_mode ? 20 + 2 * levels + Amount(request, "drop_bwp")
                               : battle.mode == BossMode::world       ? 30 + 2 * Min(levels, 100)
@@ -620,4 +632,41 @@ TEST_F(LedgerTest, EachBossBattlePaysItsLootItsRewardsAndItsCoins) {
         Scenes::FindComponent<UI_BossBattleResult>()->ButtonOK->OnClick();
         Await([] { return Scenes::CurrentName() == "Lobby"; }, "not back in the lobby");
     }
+}
+
+TEST_F(LedgerTest, ARunWithoutTheMapScreenReportsItsBankedLootWhenItEnds) {
+    JGamePlay& play = *JGamePlay::Instance;
+    play.IsSkipStageSelect = play.IsAutoNextPlay = true;
+    BeginStage("1");
+    bool isMade = false;
+    Common::JNet::MakeDungeon(true, {nullptr, [&](const Value&) { isMade = true; }}, {});
+    Await([&] { return isMade; }, "the map was refused");
+    Sent.clear();
+    play.PrepareStartGame(false);
+    Await([] { return GameMgr::Instance && Game().DonePrepare && Scenes::CurrentName() == "Game3"; }, "no battle");
+    SkipGate();
+    Loot();
+    ClearWaves("finish_game");
+    const Value first = Sent["finish_game"].back();
+    EXPECT_EQ(first["clear"].AsInt(), 1);
+    EXPECT_EQ(first["gold"].AsInt(), 0);
+    EXPECT_TRUE(first["equipments"].IsEmpty());
+
+    // The next node starts by itself.
+    const Ref<GameMgr> firstFight = GameMgr::Instance;
+    Await([&] { return !firstFight && GameMgr::Instance && Game().DonePrepare; }, "no next node");
+    Sent.clear();
+    SkipGate();
+    Loot();
+    ClearWaves("finish_game");
+    const Value last = Sent["finish_game"].back();
+    EXPECT_EQ(last["clear"].AsInt(), 2);
+    // Each stage's, and a treasure box's if one came.
+    EXPECT_GE(last["gold"].AsInt(), 2 * 70);
+    EXPECT_EQ(last["equipments"].Size(), 2);
+    EXPECT_EQ(last["dropped_pets"].Size(), 2);
+    ExpectLedger("finish_game", ChapterExp(2));
+    const Ref<UI_GameResult> result = Scenes::FindComponent<UI_GameResult>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Loot.Gold, last["gold"].AsInt());
 }
