@@ -1,9 +1,12 @@
 #include "base/Format.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/Image.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/entities/Root_Pet.h"
+#include "game/battle/entities/hero/HeroController.h"
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/entities/movement/BossPatternController.h"
 #include "game/battle/entities/movement/Movement.h"
@@ -63,6 +66,34 @@ TEST_F(HeroTest, WalksByKeysPadAndTouch) {
     Input::Push(InputEvent::PointerUp({400, 150}));
     RunFrames(5);
     EXPECT_LT(WayCoveredIn(0.2f).Length(), 0.01f);
+}
+
+TEST_F(HeroTest, TheStickWaitsOutItsDeadZoneAndDragsThePadAlong) {
+    StartFight();
+    HeroController& stick = *HeroController::Instance;
+    const auto onScreen = [](const Ref<Image>& image) {
+        return Camera::MainView().WorldToScreen(image->Position().XY());
+    };
+    const float deadZone = stick.CurMinTouchDistance, radius = stick.TouchRadius;
+    ASSERT_LT(deadZone, radius);
+    Input::Push(InputEvent::PointerDown({400, 300}));
+    RunFrames();
+    Input::Push(InputEvent::PointerMove({400 + deadZone - 1, 300}));
+    RunFrames();
+    EXPECT_EQ(stick.H, 0);
+    // 300 pixels on, the pad is pulled along with the finger on its rim.
+    Input::Push(InputEvent::PointerMove({700, 300}));
+    RunFrames();
+    EXPECT_EQ(Vec2(stick.H, stick.V), Vec2(1, 0));
+    EXPECT_LT(Distance(onScreen(stick.TouchPad), {700 - radius, 300}), 1.f);
+    EXPECT_LT(Distance(onScreen(stick.TouchPadStick), {700, 300}), 1.f);
+    // Once out of the dead zone, 2 pixels from the centre are full speed.
+    Input::Push(InputEvent::PointerMove({702 - radius, 300}));
+    RunFrames();
+    EXPECT_EQ(stick.H, 1);
+    Input::Push(InputEvent::PointerUp({702 - radius, 300}));
+    RunFrames();
+    EXPECT_EQ(Vec2(stick.H, stick.V), Vec2());
 }
 
 TEST_F(HeroTest, ShootsTheNearestEnemy) {
