@@ -11,6 +11,7 @@
 #include "game/battle/entities/movement/BossPatternController.h"
 #include "game/battle/entities/movement/Movement.h"
 #include "game/battle/entities/pets/JPet.h"
+#include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/stats/JStat.h"
@@ -146,6 +147,17 @@ TEST_F(HeroTest, TheDeathBombOfAHugeEnemyHitsWithTheLargest32BitPower) {
     // which the launcher's factor, in single precision, turns into 2^31.
     ASSERT_TRUE(RunUntil([&] { return neighbour->Hp() < neighbour->MaxHp(); }));
     EXPECT_EQ(neighbour->MaxHp() - neighbour->Hp(), int64_t(INT_MAX) + 1);
+}
+
+TEST_F(HeroTest, ABumpInTheDimensionModeHurtsAndMakesTheHeroFlinch) {
+    StartFight();
+    BattleDataMgr::Instance->CurBattleType = BattleType::dodge;
+    const Ref<JEnemy> bumper = SpawnDummy(Hero().GetPos().XY() + Vec2(2, 0));
+    RunSeconds(1);
+    // It walks into the hero, whose protection after appearing has run out.
+    bumper->Move({-1, 0}, 3);
+    ASSERT_TRUE(RunUntil([] { return Hero().Hp() < Hero().MaxHp(); }, 1));
+    EXPECT_TRUE(RunUntil([] { return Hero().state.GetState() == CharState::damaged; }, 0.5f));
 }
 
 TEST_F(HeroTest, TheSpiritSavesItOnce) {
