@@ -12,6 +12,7 @@
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/chapter/UI_Dungeon.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
+#include "game/modes/infinite/UI_Infinite.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
@@ -79,6 +80,20 @@ TEST_F(ModeScreensTest, AFailedGiveUpKeepsTheRunAndItsFile) {
     EXPECT_EQ(Count(run.Nodes), 4);
     EXPECT_EQ(run.Selected, 1);
     EXPECT_EQ(run.GetCurHp(), 321);
+    const std::optional<DungeonData> file = run.Load();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->hp, 321);
+
+    // Asked again, the run is given up.
+    JPopupMgr::Instance->GetPopup("net_result_error")->ButtonOk->OnClick();
+    RunSeconds(0.5f);
+    UI_Dungeon::Instance->ButtonGiveup->OnClick();
+    RunSeconds(0.5f);
+    JPopupMgr::Instance->GetPopup("giveup")->ButtonYes->OnClick();
+    RunSeconds(2);
+    EXPECT_EQ(Scenes::CurrentName(), "Lobby");
+    EXPECT_TRUE(run.Nodes.empty());
+    EXPECT_FALSE(run.Load());
 }
 
 TEST_F(ModeScreensTest, OnlyAnOpenChapterCanBeSelected) {
@@ -100,6 +115,31 @@ TEST_F(ModeScreensTest, FiveSweepsNeedFiveLeft) {
     EXPECT_TRUE(screen->TextTransAutoClear->Object().IsActive());
     screen->ButtonAutoClear_Five->OnClick();
     EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("not_enough_abyss_stamina"));
+}
+
+TEST_F(ModeScreensTest, AnEmptyInfinitePoolShowsAGemPriceThatRisesWithEachRefill) {
+    JUser& user = *JUser::Instance;
+    user.StaminaInfinite = 0;
+    user.StaminaInfiniteUsedAt = JServerTime::Instance->Now();
+    user.StaminaInfiniteRefillCount = 2;
+    const Ref<UI_Infinite> page = Open<UI_Infinite>("UI/Mode/infinite");
+    EXPECT_TRUE(page->ObjDiaGroup->IsActive());
+    EXPECT_EQ(page->TextRefillDia->GetText(), "140");
+    user.StaminaInfinite = 1;
+    RunFrames(1);
+    EXPECT_FALSE(page->ObjDiaGroup->IsActive());
+}
+
+TEST_F(ModeScreensTest, WithoutFreeChallengesTheAbyssCostsTenWings) {
+    JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
+    JUser::Instance->ApplyData(Call("set_chapter", Value::Parse(R"({"c1": 12})"))["user"]);
+    JUser::Instance->AbyssStamina = 0;
+    const int wings = JUser::Instance->Stamina;
+    const Ref<UI_Abyss> screen = Open<UI_Abyss>("UI/Mode/abyss");
+    EXPECT_TRUE(screen->ObjStartButtonWingGroup->IsActive());
+    screen->ButtonSelect->OnClick();
+    Settle();
+    EXPECT_EQ(JUser::Instance->Stamina, wings - 10);
 }
 
 TEST_F(ModeScreensTest, ASweepWhileNoEventRunsShowsItsResult) {
