@@ -587,6 +587,15 @@ TEST_F(LedgerTest, EachBossBattlePaysItsLootItsRewardsAndItsCoins) {
             Game().DropCostumeResources(50001, 1);
             FailOnce(battle.function);
         }
+        if (battle.end == End::Won && battle.mode == BossMode::elite) {
+            // A boss comes back a level stronger each time it falls, until the time is up.
+            SpawnEnemy(battle.bosses.front(), {2, 0});
+            for (int kill = 0; kill < 2; ++kill) {
+                Game().KillAllEnemy();
+                RunSeconds(1);
+            }
+            Game().TimeAttackRemainTime = 0.05f;
+        }
         if (battle.end == End::Won)
             ClearWaves(battle.function);
         else if (battle.end == End::Lost)
@@ -607,6 +616,7 @@ TEST_F(LedgerTest, EachBossBattlePaysItsLootItsRewardsAndItsCoins) {
 
         const Value request = Sent[battle.function].back();
         const Value reply = Replies[battle.function];
+        if (battle.end == End::Won && battle.mode == BossMode::elite) EXPECT_GE(request["kill_count"].AsInt(), 2);
         Value extras = Value::Object();
         for (const Value& reward : reply["rewards"].Items())
             for (const auto& [key, amount] : reward.Members())
