@@ -11,6 +11,7 @@
 #include "game/battle/entities/movement/BossPatternController.h"
 #include "game/battle/entities/movement/Movement.h"
 #include "game/battle/entities/pets/JPet.h"
+#include "game/battle/missiles/MissileOption.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/pets/PetData.h"
@@ -205,6 +206,16 @@ TEST_F(HeroTest, TimedStatsOverlapUpToTheirLimitAndRunOut) {
     EXPECT_EQ(limited.GetAsFloat(StatType::cri), 0);
 }
 
+TEST_F(HeroTest, TheMainShotsTimedStatIsEnteredAgainAtEveryAppearance) {
+    const Ref<MissileOption> launcher = Templates::Load<MissileOption>("Missile/Main/lumen_arrow");
+    launcher->AdderLimitedStat = StatType::cri_with_hp90;
+    launcher->AdderLimitedStatValue = 7;
+    // The wave's set-up clears the timed stats after the launcher was first entered.
+    StartFight();
+    RunSeconds(1);
+    EXPECT_EQ(LimitedStat::Instance->GetActiveAsFloat(StatType::cri), 7);
+}
+
 TEST_F(HeroTest, AWanderingPetComesBackAndThenFights) {
     constexpr const char* launcher = "Missile/Pet/shot_ice";
     if (!Templates::Exists(launcher))
@@ -238,7 +249,8 @@ TEST_F(HeroTest, ABossPatternWithoutAnAttackIdlesAndItsPathGoesBack) {
         controller->NextPattern();
         EXPECT_EQ(controller->UpdateMovement(true), expected);
     }
-    DestroyNow(controller->Object());
+    // The boss goes, with its patterns under it.
+    DestroyNow(boss->Holder());
     EXPECT_EQ(Entity::JPathPool::Instance->GetCount(), freePaths);
 }
 

@@ -16,6 +16,8 @@ struct AuraData {
     // The particles played once on the pet, and those that loop on whoever is affected.
     int castEffectIdx = -1;
     int effectIdx = -1;
+    // Kept with the option, though nothing reads it.
+    int enableoptionliatCnt = 0;
 };
 
 class Aura : public Component {
