@@ -7,7 +7,11 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
+#include "base/Format.h"
+#include "engine/templates/Templates.h"
 #include "game/battle/BattleTest.h"
+#include "game/battle/entities/Root_Pet.h"
+#include "game/battle/entities/pets/JPet.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/Portal.h"
@@ -23,6 +27,7 @@
 #include "game/battle/modes/JDungeonData.h"
 #include "game/battle/skills/DpsData.h"
 #include "game/ui/popups/JPopup.h"
+#include "game/player/pets/PetData.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 class WaveTest : protected ScriptedServer, public BattleTest {
@@ -93,13 +98,20 @@ TEST_F(WaveTest, AStageRunsThroughItsWavesToTheUpload) {
     EXPECT_TRUE(Contains(Local->Analytics.Lines.Recent(), "event EventStClear"));
 }
 
-TEST_F(WaveTest, AFlyingHeroCrossesTheGroundedEdgeOfEveryWavesMap) {
+TEST_F(WaveTest, AFlyingHeroAndPetCrossTheGroundedEdgeOfEveryWavesMap) {
+    constexpr const char* petShot = "Missile/Pet/shot_ice";
+    if (!Templates::Exists(petShot))
+        AddAsset(Format("templates/{0}.xml", petShot), R"(<object base="Missile/Main/lumen_arrow"/>)");
+    PetData::Instance->Pets[61002] = MakeShared<Pet>(Pet{.puid = 61002, .grade = 1, .lv = 1});
+    PetData::Instance->Equipped = {61002};
     BeginStage("1, 1");
     LoadBattle();
+    JPet& pet = *Root_Pet::Instance->Pets.at(0);
     Hero().Height = 0.5f;
-    const auto fliesOver = [] {
+    pet.Height = 0.5f;
+    const auto fliesOver = [&] {
         const Collider& edge = *GameMap::Instance->GetNoVisitableGroundedCollider();
-        return Hero().BodyForMap->Ignores(edge) && Hero().BodyForBlock->Ignores(edge);
+        return Hero().BodyForMap->Ignores(edge) && Hero().BodyForBlock->Ignores(edge) && pet.BodyForMap->Ignores(edge);
     };
     EnterPortal();
     EXPECT_TRUE(fliesOver());
