@@ -15,6 +15,9 @@ public:
     Ref<JHero> Leader;
     int Rare = 0;
     float FollowDist = 4;
+    // Nothing in a battle reads these two.
+    float QuickReturnDist = 2;
+    Ref<JEnemy> TracingTarget;
     float TargetRefreshTimer = 0;
     Ref<Missile> MissileTarget;
     // A target listed here is given up.

@@ -96,6 +96,7 @@ void JPet::Init() {
     DamagedCount = 0;
     ForcedDieTimer = 0;
     UpdateBasePos();
+    TracingTarget = nullptr;
     NoWayTargetList.clear();
     spineRenderer->SetAniAlpha(0);
 }
