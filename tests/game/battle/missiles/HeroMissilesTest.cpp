@@ -2,11 +2,20 @@
 #include "engine/templates/Templates.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/hero/LimitedStat.h"
+#include "engine/physics/Collider.h"
+#include "engine/tilemap/Tilemap.h"
+#include "engine/tilemap/TilemapCollider.h"
+#include "game/battle/entities/Root_Hero.h"
+#include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/MissilePool.h"
+#include "game/battle/flow/world/Portal.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
+#include "game/battle/missiles/enemy/moves/Missile_Dash.h"
 #include "game/battle/missiles/hero/shots/MainSkillShots.h"
+#include "game/battle/missiles/hero/shots/Missile_Hero.h"
 #include "game/battle/skills/Skills.h"
+#include "game/framework/data/Tables.h"
 
 namespace {
 
@@ -166,6 +175,81 @@ TEST_F(HeroMissilesTest, AReusedSlicedBeamStartsFromItsAuthoredSize) {
         EXPECT_FLOAT_EQ(launcher->AllMissiles().front()->Object().LocalScale().Y, 0.5f);
         ASSERT_TRUE(RunUntil([&] { return launcher->EndAction; }));
     }
+}
+
+TEST_F(HeroMissilesTest, ADashSplashesOnlyWithTheCardThatAsksForIt) {
+    const Ref<JEnemy> victim = Dummy({1.3f, 0}), bystander = Dummy({1.8f, 0.6f});
+    const std::string bombing = "Missile/Skill/bombing";
+    for (const float splash : {0.f, 50.f}) {
+        Skills::Instance->DashSplash = splash;
+        // Without the card there is no pool to take a splash from.
+        if (splash > 0) AddPool(Templates::Load<MissileOption>(bombing), bombing);
+        const Ref<MissileOption> dash = Fire("Missile/Skill/dash", victim);
+        dash->Object().FindInChildren<Missile_Dash>()->Collide(*victim, 1000);
+        RunFrames(30);
+        EXPECT_EQ(bystander->Hp() < FullHp, splash > 0);
+        // The splash spares the enemy that set it off.
+        EXPECT_EQ(victim->Hp(), FullHp);
+        ASSERT_TRUE(RunUntil([&] { return dash->EndAction; }));
+    }
+}
+
+// Through the portal into the next wave, which has a map of its own.
+class HeroAcrossWavesTest : public BattleTest {
+protected:
+    static void NextWave() {
+        const int wave = Game().Wave;
+        ASSERT_TRUE(RunUntil([] { return Game().Portal && Hero().state.GetState() > CharState::stopped; }));
+        Hero().Holder().SetPosition(Game().Portal->Position());
+        ASSERT_TRUE(RunUntil([&] { return GameMgr::Instance && Game().DonePrepare && Game().Wave == wave + 1; }));
+        ASSERT_TRUE(RunUntil([] { return Hero().ActionStarted; }));
+    }
+};
+
+TEST_F(HeroAcrossWavesTest, AShotThatSkipsWallsSkipsThoseOfEveryWave) {
+    BeginStage("1, 1");
+    LoadBattle();
+    // The hero's pools outlive the wave, and so do the shots in them.
+    const std::vector<std::string> shots{"Missile/Pet/shot_fire", "Missile/Pet/shot_ice"};
+    for (const std::string& path : shots) {
+        const Ref<MissileOption> launcher = Templates::Load<MissileOption>(path);
+        launcher->Object().FindInChildren<Missile_Hero>()->SkipWall = path == shots[0];
+        MissilePool::AddPool(Hero().GetName(path), launcher->Object(), 1)->Object().SetParent(Root_Hero::Root);
+    }
+    RunFrames(2);
+    NextWave();
+    Game().StopMainSkill = Game().StopSpecialSkill = true;
+    Hero().SetEnabled(false);
+
+    // A wall across the way to the enemy.
+    const Vec3 from = Hero().GetPos();
+    Tilemap& walls = *GameMap::Instance->GetWallCollider()->Object().GetComponent<Tilemap>();
+    const Tile wall = walls.GetTile(walls.FilledCells().front());
+    for (float y = -1.5f; y <= 1.5f; y += 0.1f) walls.SetTile(walls.WorldToCell(from + Vec3(1.5f, y, 0)), wall);
+    const Ref<JEnemy> enemy = SpawnEnemy(Slime, from.XY() + Vec2(3, 0));
+    ASSERT_TRUE(RunUntil([&] { return enemy->IsTargetable() && enemy->state.GetState() != CharState::appear; }));
+    enemy->Stop();
+    enemy->SetEnabled(false);
+    enemy->SetPos(from.XY() + Vec2(3, 0));
+    enemy->SetMaxHp(FullHp);
+    for (const std::string& path : shots) {
+        enemy->SetHp(FullHp);
+        const Ref<MissileOption> launcher = Hero().MakeMissile(enemy, 1000, Hero().GetName(path), 0, 0, 0, 0, false);
+        ASSERT_TRUE(RunUntil([&] { return launcher->EndAction; }));
+        EXPECT_EQ(enemy->Hp() < FullHp, path == shots[0]) << path;
+    }
+}
+
+TEST_F(HeroAcrossWavesTest, TheMainLaunchersLimitedStatIsEnteredAtEveryAppearance) {
+    BeginStage("1, 1");
+    LoadBattle();
+    // The new player's main skill fires this, straight from its template.
+    const Ref<MissileOption> main = Templates::Load<MissileOption>("Missile/Main/lumen_arrow");
+    main->AdderLimitedStat = Common::StatType::power_with_hp90;
+    main->AdderLimitedStatValue = 30;
+    NextWave();
+
+    EXPECT_FLOAT_EQ(LimitedStat::Instance->GetActiveAsFloat(Common::StatType::power), 30);
 }
 
 } // namespace
