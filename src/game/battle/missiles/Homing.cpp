@@ -5,13 +5,13 @@
 #include "game/framework/StateMachine.h"
 
 void Homing::ResetHoming() {
-    tracingOn = false;
+    IsTracingOn = false;
     tracingTimer = 0;
 }
 
 bool Homing::IsHoming(Entity::StateClock& clock) {
-    if (clock.IsOverTime(StartTracingTime)) tracingOn = true;
-    return tracingOn;
+    if (clock.IsOverTime(StartTracingTime)) IsTracingOn = true;
+    return IsTracingOn;
 }
 
 bool Homing::TakeLook() {

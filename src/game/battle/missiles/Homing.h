@@ -14,7 +14,7 @@ struct Homing {
     float EndTracingDistance = 1;
     float MaxRotationDegree = 180; // a second
 
-    bool tracingOn = false;
+    bool IsTracingOn = false;
     float tracingTimer = 0; // until the next look; the kind counts it down
     Vec2 TargetDir;
 

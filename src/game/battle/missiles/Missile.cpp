@@ -69,6 +69,7 @@ void Missile::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     Target = target;
     Parent = parent;
     MyTimer = DelayTimer = ReservedRemoveHittedIdxTimer = 0;
+    IsReservedRemoveHittedIdx = false;
     AccelDataIndex = SizeXDataIndex = SizeYDataIndex = 0;
     ReflectedCount = PenetratedCount = 0;
     SnapshotTargetPosDone = IsCollided = false;
@@ -78,6 +79,7 @@ void Missile::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
 
     ResetSize();
     Object().SetActive(true);
+    IsStarted = true;
     if (!DependOnMissileOption) {
         Object().SetLocalPosition(OrgLocalPos);
         Object().SetLocalRotation(OrgLocalRotation);
@@ -273,6 +275,7 @@ void Missile::CheckParentWithStart() {
 }
 
 void Missile::CheckParentAndDestroy(bool IsForcedDisableEndAttack) {
+    IsEnded = true;
     Launcher()->CheckDestroy(*this, IsForcedDisableEndAttack);
 }
 

@@ -119,6 +119,9 @@ public:
     // Its victims, and its end
     std::vector<std::string> HittedIdxes;
     int PenetrationCount = 0, PenetratedCount = 0;
+    int PowerByPenetration = 100;            // kept for the tables' sake; nothing reads it
+    float MultiDamagePeriod = -1;            // likewise
+    bool IsStarted = false, IsEnded = false; // launched; its end reported
     bool IsCollided = false;
     bool IsSmoothDisappear = false; // stands still until its particles are done
     Ref<Missile> ChildMissile;      // released where this one hits
@@ -241,8 +244,9 @@ private:
 
     Entity::JTimer Timer;
     int AccelDataIndex = 0, SizeXDataIndex = 0, SizeYDataIndex = 0;
+    bool IsReservedRemoveHittedIdx = false;
     std::string ReservedRemoveHittedIdx;
-    float ReservedRemoveHittedIdxTimer = 0; // nothing is pending at 0
+    float ReservedRemoveHittedIdxTimer = 0; // one set at 0 or less never fires
     std::vector<Ref<Skeleton>> SpineAnimList;
     bool IsInitSpineAnim = false;
 };

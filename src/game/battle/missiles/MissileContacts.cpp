@@ -40,14 +40,17 @@ void Missile::Collide(JObject& obj, int64_t damage) {
 }
 
 void Missile::ReserveRemoveIdxAction(std::string idx, float delay) {
+    IsReservedRemoveHittedIdx = true;
     ReservedRemoveHittedIdx = std::move(idx);
     ReservedRemoveHittedIdxTimer = delay;
 }
 
 void Missile::UpdateReservedRemoveIdx() {
-    if (ReservedRemoveHittedIdxTimer <= 0) return;
+    if (!IsReservedRemoveHittedIdx || ReservedRemoveHittedIdxTimer <= 0) return;
     ReservedRemoveHittedIdxTimer -= Time::Delta;
-    if (ReservedRemoveHittedIdxTimer <= 0) RemoveFirst(HittedIdxes, ReservedRemoveHittedIdx);
+    if (ReservedRemoveHittedIdxTimer > 0) return;
+    RemoveFirst(HittedIdxes, ReservedRemoveHittedIdx);
+    IsReservedRemoveHittedIdx = false;
 }
 
 bool Missile::IsWall(const Collider& collider) {

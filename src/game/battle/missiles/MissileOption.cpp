@@ -14,10 +14,10 @@ COMPONENT(MissileOption, Component, ForcedPoolCount, IsMeleeAttack, OPTIONAL(Sub
           SoundIdx, EndWithAllMissileDestroy, EndWithLastMissile, EndAttackDuration, UseForcedNextAttack,
           ForcedNextAttackIdx, EndDuration, DestroyOnDying, DestroyOnStun, DestroyOnExtraSkill,
           DestroyWaitingMissileOnCancel, AttackMovingType, MovementName, MovingSpeed, MovingTime, MovementValue_1,
-          MovementValue_2, Sight, AttackRange, SliceDaikon, IsSensitive, FireOnMovingPeriod, Attr, BuffCritical,
-          BuffCriticalMulti, BuffCriDamageMulti, AttrAdvantageDamageMulti, CriDamageMulti, AtkSpdDamageMulti,
-          AddDamagaToNormal, AddDamagaToElite, AddDamagaToBoss, AdderOption, AdderOptionValue, AdderLimitedStat,
-          AdderLimitedStatValue, StopOnMoving, Range, IsContinuedMissile, AppendedSpecialSkillRes,
+          MovementValue_2, Sight, AttackRange, SliceDaikon, IsSensitive, FireOnMoving, FireOnMovingPeriod, Attr,
+          BuffCritical, BuffCriticalMulti, BuffCriDamageMulti, AttrAdvantageDamageMulti, CriDamageMulti,
+          AtkSpdDamageMulti, AddDamagaToNormal, AddDamagaToElite, AddDamagaToBoss, AdderOption, AdderOptionValue,
+          AdderLimitedStat, AdderLimitedStatValue, StopOnMoving, Range, IsContinuedMissile, AppendedSpecialSkillRes,
           AppendedSpecialSkillName, AppendedSpecialSkillCount, AppendedSpecialSkillPower, AppendedSpecialSkillFireRate)
 
 namespace {

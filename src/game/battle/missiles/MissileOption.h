@@ -53,6 +53,7 @@ public:
     float MovingSpeed = 0, MovingTime = 0, MovementValue_1 = 0, MovementValue_2 = 0, Sight = 0;
     int AttackRange = 0;
     bool SliceDaikon = false, IsSensitive = false;
+    bool FireOnMoving = false; // nothing reads it
     float FireOnMovingPeriod = 5;
 
     // Damage

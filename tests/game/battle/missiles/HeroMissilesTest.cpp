@@ -1,17 +1,17 @@
 #include "base/Strings.h"
-#include "engine/templates/Templates.h"
-#include "game/battle/BattleTest.h"
-#include "game/battle/entities/hero/LimitedStat.h"
 #include "engine/physics/Collider.h"
+#include "engine/templates/Templates.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapCollider.h"
+#include "game/battle/BattleTest.h"
 #include "game/battle/entities/Root_Hero.h"
+#include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/flow/world/Portal.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/enemy/moves/Missile_Dash.h"
+#include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/hero/shots/MainSkillShots.h"
 #include "game/battle/missiles/hero/shots/Missile_Hero.h"
 #include "game/battle/skills/Skills.h"
@@ -225,7 +225,8 @@ TEST_F(HeroAcrossWavesTest, AShotThatSkipsWallsSkipsThoseOfEveryWave) {
     const Vec3 from = Hero().GetPos();
     Tilemap& walls = *GameMap::Instance->GetWallCollider()->Object().GetComponent<Tilemap>();
     const Tile wall = walls.GetTile(walls.FilledCells().front());
-    for (float y = -1.5f; y <= 1.5f; y += 0.1f) walls.SetTile(walls.WorldToCell(from + Vec3(1.5f, y, 0)), wall);
+    for (float y = -1.5f; y <= 1.5f; y += 0.1f)
+        walls.SetTile(walls.WorldToCell(from + Vec3(1.5f, y, 0)), wall);
     const Ref<JEnemy> enemy = SpawnEnemy(Slime, from.XY() + Vec2(3, 0));
     ASSERT_TRUE(RunUntil([&] { return enemy->IsTargetable() && enemy->state.GetState() != CharState::appear; }));
     enemy->Stop();

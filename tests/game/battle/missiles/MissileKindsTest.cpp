@@ -5,15 +5,15 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/controls/Button.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/flow/world/MissilePool.h"
+#include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
-#include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "engine/widgets/controls/Button.h"
 
 #include <set>
 
@@ -181,13 +181,15 @@ protected:
     static Ref<MissileOption> FireAtAnEnemy(const std::string& path, const Ref<JEnemy>& target) {
         const Ref<MissileOption> source = Templates::Load<MissileOption>(path);
         for (const Ref<MissileOption>& launcher : {source, source->SubMissile, source->SubMissile2})
-            if (launcher) MissilePool::AddPool(Hero().GetName(launcher == source ? path : launcher->Object().Name),
-                                               launcher->Object(), 1);
+            if (launcher)
+                MissilePool::AddPool(Hero().GetName(launcher == source ? path : launcher->Object().Name),
+                                     launcher->Object(), 1);
         RunFrames(2);
         const Ref<MissileOption> launcher = Hero().MakeMissile(target, 1000, Hero().GetName(path), 0, 0, 0, 0, false);
         if (const auto manager = launcher->Object().FindInChildren<Missile_ManagerTarget>()) {
             manager->InitTarget(1);
-            for (const Ref<Missile>& missile : launcher->AllMissiles()) missile->InitWithStart();
+            for (const Ref<Missile>& missile : launcher->AllMissiles())
+                missile->InitWithStart();
         }
         return launcher;
     }
@@ -250,9 +252,11 @@ class LauncherTemplatesTest : public GameTest {};
 
 TEST_F(LauncherTemplatesTest, TheContentUsesEveryKindAndNoOther) {
     std::set<std::string> listed, used;
-    for (const KindCase& kind : Kinds) listed.insert(kind.Kind);
+    for (const KindCase& kind : Kinds)
+        listed.insert(kind.Kind);
     for (const LauncherTemplate& launcher : ShippedLaunchers())
-        for (const Ref<Missile>& missile : launcher.Missiles) used.insert(KindOf(*missile));
+        for (const Ref<Missile>& missile : launcher.Missiles)
+            used.insert(KindOf(*missile));
     EXPECT_EQ(used, listed);
 }
 

@@ -22,10 +22,10 @@ void Missile_Animation::OnCreate() {
 
 void Missile_Animation::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     Missile::Init(target, parent);
-    IsEnable = RunChainReaction = RunChildMissile = hasLoopEnded = false;
+    IsEnable = RunChainReaction = RunChildMissile = isb = false;
     damageTimer = 0;
     ChainReactionedCount = 0;
-    loopTimeLeft = RepeatTime;
+    cTime = RepeatTime;
     if (ObjAppended) ObjAppended->SetActive(false);
     PlayIdle(SpineAnimation);
 }
@@ -38,7 +38,7 @@ void Missile_Animation::Move() {
     UpdateAttachments();
     UpdateChain();
     UpdateOwnerLoop();
-    if (!IsLoopAni || hasLoopEnded) EndAtAliveTime();
+    if (!IsLoopAni || isb) EndAtAliveTime();
 }
 
 void Missile_Animation::Open() {
@@ -79,10 +79,10 @@ void Missile_Animation::AddHittedIdxesWithChainCount(const std::vector<std::stri
 }
 
 void Missile_Animation::UpdateOwnerLoop() {
-    if (!IsLoopAni || hasLoopEnded) return;
-    loopTimeLeft -= Time::Delta;
-    if (loopTimeLeft > 0) return;
-    hasLoopEnded = true;
+    if (!IsLoopAni || isb) return;
+    cTime -= Time::Delta;
+    if (cTime > 0) return;
+    isb = true;
     Parent->spineRenderer->GetSkeleton()->Clear();
     if (!EndAniName.empty()) Parent->SetCharAni(EndAniName, false);
 }

@@ -42,6 +42,7 @@ private:
     void UpdateOwnerLoop();
 
     float damageTimer = 0;
-    float loopTimeLeft = 0;
-    bool RunChainReaction = false, RunChildMissile = false, hasLoopEnded = false;
+    float cTime = 0; // the owner's loop still to run
+    bool RunChainReaction = false, RunChildMissile = false;
+    bool isb = false; // the owner's loop has ended
 };

@@ -29,7 +29,7 @@ void Missile_Guided::Home() {
     UpdateDir();
     tracingTimer -= Time::Delta;
     const float distance = Distance(Position().XY(), Targeting::AimPoint(*Target).XY());
-    if ((EndTracingDistance > 0 && distance <= EndTracingDistance) || HasReached(EndTracingTime)) tracingOn = false;
+    if ((EndTracingDistance > 0 && distance <= EndTracingDistance) || HasReached(EndTracingTime)) IsTracingOn = false;
 }
 
 bool Missile_Guided::GetTargetStat() const {

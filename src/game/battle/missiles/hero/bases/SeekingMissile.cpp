@@ -89,7 +89,7 @@ bool SeekingMissile::IsCloseToTarget() const {
 }
 
 void SeekingMissile::StopHomingIfDone() {
-    if (!Target || IsCloseToTarget() || HasReached(EndTracingTime)) tracingOn = false;
+    if (!Target || IsCloseToTarget() || HasReached(EndTracingTime)) IsTracingOn = false;
 }
 
 void SeekingMissile::UpdateTurnRate() {

@@ -30,7 +30,7 @@ void Missile_Hero::UpdateGuided() {
     if (IsHoming(state)) {
         if (!HasLivingTarget()) return Retarget();
         if (TracingTargetLost)
-            tracingOn = false;
+            IsTracingOn = false;
         else
             Pursue();
         StopHomingIfDone();
@@ -40,7 +40,7 @@ void Missile_Hero::UpdateGuided() {
 }
 
 void Missile_Hero::Retarget() {
-    if (GameMgr::Instance->Enemies.empty()) tracingOn = false;
+    if (GameMgr::Instance->Enemies.empty()) IsTracingOn = false;
     InitGuidedTarget();
 }
 

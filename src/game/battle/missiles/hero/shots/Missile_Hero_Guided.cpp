@@ -24,7 +24,7 @@ void Missile_Hero_Guided::Move() {
 void Missile_Hero_Guided::UpdateGuided() {
     if (!IsHoming(state)) return;
     if (TakeLook()) UpdateTarget();
-    if (!tracingOn) return;
+    if (!IsTracingOn) return;
     UpdateGuided_Dir();
     tracingTimer -= Time::Delta;
     StopHomingIfDone();
@@ -34,5 +34,5 @@ void Missile_Hero_Guided::UpdateTarget() {
     if (HasLivingTarget() || InitGuidedTarget())
         UpdateGuided_Target();
     else
-        tracingOn = false;
+        IsTracingOn = false;
 }

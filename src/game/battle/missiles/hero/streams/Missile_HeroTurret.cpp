@@ -21,6 +21,7 @@ void Missile_HeroTurret::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& pare
     SetAttacking(false);
     EffectBall->SetActive(false);
     PenetrationDic.Clear();
+    OffsetRandom = Vec3(OffsetFromParent.XY());
 }
 
 void Missile_HeroTurret::SetAttacking(bool isOn) {
@@ -30,7 +31,7 @@ void Missile_HeroTurret::SetAttacking(bool isOn) {
 }
 
 void Missile_HeroTurret::Hover() {
-    EffectBall->SetPosition(Parent->GetPos(true) + Vec3(OffsetFromParent.XY()));
+    EffectBall->SetPosition(Parent->GetPos(true) + OffsetRandom);
 }
 
 void Missile_HeroTurret::Move() {

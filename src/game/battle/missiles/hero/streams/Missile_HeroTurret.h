@@ -32,5 +32,6 @@ private:
     void Search();
 
     DamagePeriods PenetrationDic;
+    Vec3 OffsetRandom;        // where the ball hovers, from the parent
     float TimerTargeting = 0; // runs on from one launch to the next
 };
