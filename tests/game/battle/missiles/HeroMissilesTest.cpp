@@ -10,6 +10,7 @@
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/flow/world/Portal.h"
 #include "game/battle/missiles/MissileOption.h"
+#include "game/battle/missiles/Targeting.h"
 #include "game/battle/missiles/enemy/moves/Missile_Dash.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/hero/shots/MainSkillShots.h"
@@ -191,6 +192,25 @@ TEST_F(HeroMissilesTest, ADashSplashesOnlyWithTheCardThatAsksForIt) {
         // The splash spares the enemy that set it off.
         EXPECT_EQ(victim->Hp(), FullHp);
         ASSERT_TRUE(RunUntil([&] { return dash->EndAction; }));
+    }
+}
+
+TEST_F(HeroMissilesTest, AHomingShotPicksItsTargetsBeyondItsTemplatesTurningCircle) {
+    const Ref<JEnemy> enemy = Dummy({3, 0});
+    const auto shot = Fire("Missile/Pet/shot_fire", enemy)->Object().FindInChildren<Missile_Hero>();
+    shot->Stop();
+    shot->SetEnabled(false);
+    shot->Speed = 9;
+    shot->MaxRotationDegree = 180;
+    // As after a second of a growing turn rate, which would draw a smaller circle.
+    shot->CurMaxRotationDegree = 216;
+    const float diameter = 180.f / 180 * 9 * 2 / Pi;
+    for (const float distance : {diameter - 0.3f, diameter + 0.3f}) {
+        const Vec3 aim = Targeting::AimPoint(*enemy);
+        const Vec2 place = shot->Position().XY() - Vec2(distance, 0) + (enemy->GetPos().XY() - aim.XY());
+        enemy->SetPos(place);
+        RunFrames(2);
+        EXPECT_EQ(shot->IsEnableGuidedTarget(*enemy), distance > diameter) << distance;
     }
 }
 

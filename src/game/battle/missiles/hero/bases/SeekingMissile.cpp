@@ -42,8 +42,9 @@ bool SeekingMissile::HasClearSight() const {
 }
 
 bool SeekingMissile::IsEnableGuidedTarget(const JEnemy& enemy) const {
-    if (!enemy.IsAlive() || enemy.IsHide || CurMaxRotationDegree == 0 || !HasClearSight()) return false;
-    const float turningDiameter = 180 / CurMaxRotationDegree * Speed * 2 / Pi;
+    // Measured at the template's turn rate, however much the homing has sped up since.
+    if (!enemy.IsAlive() || enemy.IsHide || MaxRotationDegree == 0 || !HasClearSight()) return false;
+    const float turningDiameter = 180 / MaxRotationDegree * Speed * 2 / Pi;
     return Distance(Position().XY(), Targeting::AimPoint(enemy).XY()) > turningDiameter;
 }
 
