@@ -6,7 +6,7 @@
 
 void Homing::ResetHoming() {
     IsTracingOn = false;
-    tracingTimer = 0;
+    TracingTimer = 0;
 }
 
 bool Homing::IsHoming(Entity::StateClock& clock) {
@@ -15,8 +15,8 @@ bool Homing::IsHoming(Entity::StateClock& clock) {
 }
 
 bool Homing::TakeLook() {
-    if (tracingTimer > 0) return false;
-    tracingTimer += UpdateTracingTime;
+    if (TracingTimer > 0) return false;
+    TracingTimer += UpdateTracingTime;
     return true;
 }
 

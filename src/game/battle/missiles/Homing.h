@@ -15,7 +15,7 @@ struct Homing {
     float MaxRotationDegree = 180; // a second
 
     bool IsTracingOn = false;
-    float tracingTimer = 0; // until the next look; the kind counts it down
+    float TracingTimer = 0; // until the next look; the kind counts it down
     Vec2 TargetDir;
 
     void ResetHoming();

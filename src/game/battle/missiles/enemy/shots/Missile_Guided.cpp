@@ -27,7 +27,7 @@ void Missile_Guided::Move() {
 void Missile_Guided::Home() {
     if (TakeLook()) UpdateTarget();
     UpdateDir();
-    tracingTimer -= Time::Delta;
+    TracingTimer -= Time::Delta;
     const float distance = Distance(Position().XY(), Targeting::AimPoint(*Target).XY());
     if ((EndTracingDistance > 0 && distance <= EndTracingDistance) || HasReached(EndTracingTime)) IsTracingOn = false;
 }

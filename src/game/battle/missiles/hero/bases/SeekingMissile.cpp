@@ -69,7 +69,7 @@ void SeekingMissile::UpdateGuided() {
             Pursue();
         StopHomingIfDone();
     }
-    tracingTimer -= Time::Delta;
+    TracingTimer -= Time::Delta;
 }
 
 void SeekingMissile::Pursue() {

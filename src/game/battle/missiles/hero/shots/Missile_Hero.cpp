@@ -36,7 +36,7 @@ void Missile_Hero::UpdateGuided() {
         StopHomingIfDone();
     }
     UpdateTurnRate();
-    tracingTimer -= Time::Delta;
+    TracingTimer -= Time::Delta;
 }
 
 void Missile_Hero::Retarget() {

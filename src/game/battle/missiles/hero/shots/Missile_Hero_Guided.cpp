@@ -26,7 +26,7 @@ void Missile_Hero_Guided::UpdateGuided() {
     if (TakeLook()) UpdateTarget();
     if (!IsTracingOn) return;
     UpdateGuided_Dir();
-    tracingTimer -= Time::Delta;
+    TracingTimer -= Time::Delta;
     StopHomingIfDone();
 }
 
