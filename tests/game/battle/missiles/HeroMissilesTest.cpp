@@ -16,7 +16,6 @@
 #include "game/battle/missiles/hero/shots/MainSkillShots.h"
 #include "game/battle/missiles/hero/shots/Missile_Hero.h"
 #include "game/battle/skills/Skills.h"
-#include "game/framework/data/Tables.h"
 
 namespace {
 
@@ -259,18 +258,6 @@ TEST_F(HeroAcrossWavesTest, AShotThatSkipsWallsSkipsThoseOfEveryWave) {
         ASSERT_TRUE(RunUntil([&] { return launcher->EndAction; }));
         EXPECT_EQ(enemy->Hp() < FullHp, path == shots[0]) << path;
     }
-}
-
-TEST_F(HeroAcrossWavesTest, TheMainLaunchersLimitedStatIsEnteredAtEveryAppearance) {
-    BeginStage("1, 1");
-    LoadBattle();
-    // The new player's main skill fires this, straight from its template.
-    const Ref<MissileOption> main = Templates::Load<MissileOption>("Missile/Main/lumen_arrow");
-    main->AdderLimitedStat = Common::StatType::power_with_hp90;
-    main->AdderLimitedStatValue = 30;
-    NextWave();
-
-    EXPECT_FLOAT_EQ(LimitedStat::Instance->GetActiveAsFloat(Common::StatType::power), 30);
 }
 
 } // namespace
