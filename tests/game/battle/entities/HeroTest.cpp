@@ -282,7 +282,21 @@ TEST_F(HeroTest, ATeleporterWithNowhereToLandStays) {
     const Vec3 before = enemy->GetPos();
     EXPECT_EQ(teleport->Update(true, false), MovementResult::idle);
     EXPECT_EQ(enemy->GetPos(), before);
+    // Its landing points are those of its first phase for good, even when there were none.
+    teleport->OrgPos = before;
+    EXPECT_EQ(teleport->Update(true, false), MovementResult::idle);
+    EXPECT_EQ(enemy->GetPos(), before);
     teleport->Destroy();
+
+    // One around its own place: it lands there, within a cell.
+    const auto landing = Entity::Movement::Create(MovementType::around_teleport, *enemy);
+    landing->MovementTime = -1;
+    landing->Value_2 = 1;
+    EXPECT_EQ(landing->Update(true, false), MovementResult::idle);
+    const float jump = Distance(enemy->GetPos().XY(), before.XY());
+    EXPECT_GT(jump, 0.1f);
+    EXPECT_LT(jump, 1.2f);
+    landing->Destroy();
 }
 
 } // namespace
