@@ -102,12 +102,16 @@ void Lifecycle::Bury(Component& component) {
 }
 
 void Lifecycle::DestroyScene(bool survivorsToo) {
-    // What the destruction hooks create belongs to the old scene too.
-    for (;;) {
-        std::vector<SceneObject*> trees = Roots;
-        std::erase_if(trees, [&](SceneObject* root) { return root->survivesLoads && !survivorsToo; });
-        if (trees.empty()) return;
-        DestroyTrees(trees);
+    // The scene ends before what outlives it, so that its destruction hooks still find the whole-run objects; what
+    // the hooks create belongs to the old scene too.
+    for (const bool survivors : {false, true}) {
+        if (survivors && !survivorsToo) return;
+        for (;;) {
+            std::vector<SceneObject*> trees = Roots;
+            std::erase_if(trees, [&](SceneObject* root) { return root->survivesLoads && !survivors; });
+            if (trees.empty()) break;
+            DestroyTrees(trees);
+        }
     }
 }
 

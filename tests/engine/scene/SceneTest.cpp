@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "engine/EngineTest.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
@@ -71,6 +72,17 @@ TEST_F(SceneTest, ALoadEndsTheOldSceneFirstAndReclaimsCycles) {
     EXPECT_THROW(old->Add(1), std::logic_error);
     EXPECT_TRUE(survivor);
     EXPECT_THROW(Scenes::Load("missing"), std::runtime_error);
+}
+
+TEST_F(SceneTest, TheEndOfTheRunEndsTheSceneBeforeWhatOutlivesIt) {
+    const auto survivor = MakeProbe("survivor");
+    Scenes::KeepAcrossLoads(survivor->Object());
+    MakeProbe("popup");
+    RunFrames();
+    Probe::TakeDiary();
+
+    FrameLoop::Reset();
+    EXPECT_EQ(Probe::TakeDiary(), "popup.hide popup.destroy survivor.hide survivor.destroy ");
 }
 
 TEST_F(SceneTest, AnActionIsSkippedButACompletionOutlivesItsOwner) {
