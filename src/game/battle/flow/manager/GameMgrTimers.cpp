@@ -57,7 +57,8 @@ void RunBossClock(GameMgr& game) {
         game.KillAllEnemy();
     else if (mode == BossMode::world)
         DropWorldBossGifts(game);
-    else if (mode != BossMode::miracle && GoesOff(game.TimeBonusItemTime, ScoreCoinPeriod))
+    else if ((mode == BossMode::elite || mode == BossMode::double_mode) &&
+             GoesOff(game.TimeBonusItemTime, ScoreCoinPeriod))
         game.DropIngameBonus();
 }
 

@@ -115,7 +115,10 @@ void SceneGame::OnCreate() {
 void SceneGame::OnStart() {
     Services::CrashLog().Log("[scene] game");
     if (ObjChat && JOption::Instance) ObjChat->SetActive(JOption::Instance->Option.ChatShow);
-    if (JGamePlay::Instance && JGamePlay::Instance->IsSkipStageSelect) ShowProgress(Per = ProgressOfGenerator);
+    if (JGamePlay::Instance && JGamePlay::Instance->IsSkipStageSelect && TextProgress) {
+        Per = ProgressOfGenerator;
+        TextProgress->SetText("30%");
+    }
 }
 
 void SceneGame::OnUpdate() {
