@@ -1,4 +1,5 @@
 #include "base/Lists.h"
+#include "base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
@@ -88,6 +89,25 @@ TEST_F(WorldTest, AMapComesAgainOnlyWhenItsGroupIsUsedUp) {
         played.push_back(map);
     }
     EXPECT_TRUE(Contains(group, MapMgr::GetMapForDungeon(1, false)));
+}
+
+// A wave of levels 2 to 3 whose level-2 maps are used up: the level is drawn once, and when it comes out 2 the run
+// plays a level-2 map again rather than drawing another level.
+TEST_F(WorldTest, AUsedUpGroupIsDrawnFromAgainWithoutANewLevel) {
+    PlayWaveOf(1, 1, 2);
+    Chapter().CurStageWaveInfo =
+        MakeShared<Common::StageWaveInfo>(Common::StageWaveInfo{{{.diff = 2, .diff_offset = 1}}});
+    const Ids levelTwo = {"Map/Chapter1/2010201", "Map/Chapter1/2010202", "Map/Chapter1/2010203"};
+    Chapter().OpenedMaps = levelTwo;
+    // A seed whose first two level draws are 2 and then 3.
+    int64_t seed = 1;
+    for (;; ++seed) {
+        Random::InitState(seed);
+        const int first = Random::Range(2, 4);
+        if (first == 2 && Random::Range(2, 4) == 3) break;
+    }
+    Random::InitState(seed);
+    EXPECT_TRUE(Contains(levelTwo, MapMgr::GetMapForDungeon(1, false)));
 }
 
 TEST_F(WorldTest, TheCameraFollowsWithinTheMapAndComesToRestAfterAShake) {

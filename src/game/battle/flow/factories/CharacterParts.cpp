@@ -81,7 +81,7 @@ Ref<Skeleton> MakeFigure(const HeroLoadInfo& info, const Ref<SceneObject>& paren
 
 Ref<Skeleton> MakePreview(std::string_view skeletonName, const Ref<SceneObject>& parent) {
     const Ref<Skeleton> skeleton = Skeleton::CreateForUI(SkeletonData::Load(skeletonName), parent);
-    skeleton->Object().AddComponent<SpineRenderer>()->LockRotation = true;
+    skeleton->Object().AddComponent<SpineRenderer>();
     return skeleton;
 }
 

@@ -42,6 +42,7 @@ Ref<Skeleton> HeroFactory::MakeHeroSpineForUI(const std::string& hid, const Ref<
     preview->Object().SetLocalScale({scale, scale, 1});
     const Ref<SpineRenderer> renderer = preview->GetComponent<SpineRenderer>();
     renderer->equippables = info->equippables;
+    renderer->LockRotation = true;
     renderer->IsUI = true;
     return preview;
 }

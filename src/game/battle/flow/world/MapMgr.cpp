@@ -65,6 +65,34 @@ std::string GroupMapPath(const JDungeonData& run, int chapter, const WaveCandida
     return ChapterMapPath(chapter, isHard, kind * 1000000 + chapter * 10000 + group.Group * 100 + number);
 }
 
+// The maps that a wave may be fought on, before those used in the run are left out. The level of a wave with a range
+// of levels is drawn here, once.
+struct Candidates {
+    std::vector<std::string> Paths;
+    bool IsGroup = false; // else the wave's one map, which is never left out
+};
+
+Candidates DrawCandidates(int chapter, int wave) {
+    JDungeonData& run = *JDungeonData::Instance;
+    const Common::WaveInfo info = At(CurrentWaves(), wave - 1);
+    if (CurrentBattleType() == BattleType::abyss) return {{AbyssMap(wave, info.is_boss)}};
+    if (info.is_boss && CurrentBattleType() == BattleType::dungeon && !run.IsChristmasStage() &&
+        !run.IsMagicJewelleryStage())
+        return {{ChapterBossMap(run)}};
+
+    const int level = info.diff_offset > 0 ? Random::Range(info.diff, info.diff + info.diff_offset + 1) : info.diff;
+    const WaveCandidatesByGroup group = FindGroup(run, chapter, level);
+    Candidates candidates{.IsGroup = true};
+    for (int number = 1; number <= group.Count; ++number)
+        candidates.Paths.push_back(GroupMapPath(run, chapter, group, number));
+    return candidates;
+}
+
+std::vector<std::string> Without(const Candidates& candidates, const std::vector<std::string>& excepts) {
+    if (!candidates.IsGroup) return candidates.Paths;
+    return Where(candidates.Paths, [&](const std::string& path) { return !Contains(excepts, path); });
+}
+
 } // namespace
 
 std::string MapMgr::GetMapForDungeon(int wave, bool isInfinite) {
@@ -73,8 +101,10 @@ std::string MapMgr::GetMapForDungeon(int wave, bool isInfinite) {
         return CurrentRecord().GetMap(wave);
 
     JDungeonData& run = *JDungeonData::Instance;
-    std::vector<std::string> candidates = GetMapCandidatesForDungeon(run.CurMapIdx, wave, run.OpenedMaps);
-    if (candidates.empty()) candidates = GetMapCandidatesForDungeon(run.CurMapIdx, wave, {});
+    const Candidates drawn = DrawCandidates(run.CurMapIdx, wave);
+    std::vector<std::string> candidates = Without(drawn, run.OpenedMaps);
+    // A run that has used up the group plays one of its maps again.
+    if (candidates.empty()) candidates = drawn.Paths;
     JLog::Simple("[GameMap] final candidates count = {0}", Count(candidates));
     const std::string map = At(candidates, Random::Range(0, Count(candidates)));
     run.AddOpenedMap(map);
@@ -83,20 +113,7 @@ std::string MapMgr::GetMapForDungeon(int wave, bool isInfinite) {
 
 std::vector<std::string> MapMgr::GetMapCandidatesForDungeon(int chapter, int wave,
                                                             const std::vector<std::string>& excepts) {
-    JDungeonData& run = *JDungeonData::Instance;
-    const Common::WaveInfo info = At(CurrentWaves(), wave - 1);
-    if (CurrentBattleType() == BattleType::abyss) return {AbyssMap(wave, info.is_boss)};
-    if (info.is_boss && CurrentBattleType() == BattleType::dungeon && !run.IsChristmasStage() &&
-        !run.IsMagicJewelleryStage())
-        return {ChapterBossMap(run)};
-
-    const int level = info.diff_offset > 0 ? Random::Range(info.diff, info.diff + info.diff_offset + 1) : info.diff;
-    const WaveCandidatesByGroup group = FindGroup(run, chapter, level);
-    std::vector<std::string> candidates;
-    for (int number = 1; number <= group.Count; ++number)
-        if (std::string path = GroupMapPath(run, chapter, group, number); !Contains(excepts, path))
-            candidates.push_back(std::move(path));
-    return candidates;
+    return Without(DrawCandidates(chapter, wave), excepts);
 }
 
 std::string MapMgr::GetAbyssMapPath(int chapterIdx, int currentMap, bool isHard, bool isBoss) {
