@@ -47,12 +47,12 @@ protected:
         MissilePool::AddPool(Hero().GetName(key), launcher->Object(), 1);
     }
 
-    static Ref<MissileOption> Fire(const std::string& path, const Ref<JEnemy>& target) {
+    static Ref<MissileOption> Fire(const std::string& path, const Ref<JEnemy>& target, bool isOriginMissile = false) {
         const Ref<MissileOption> source = Templates::Load<MissileOption>(path);
         AddPool(source, path);
         if (source->SubMissile) AddPool(source->SubMissile, source->SubMissile->Object().Name);
         RunFrames(2);
-        return Hero().MakeMissile(target, 1000, Hero().GetName(path), 0, 0, 0, 0, false);
+        return Hero().MakeMissile(target, 1000, Hero().GetName(path), 0, 0, 0, 0, false, true, isOriginMissile);
     }
 
     // As the skill book does for the launchers that have a manager.
@@ -148,6 +148,29 @@ TEST_F(HeroMissilesTest, AFireBallExplodesOnlyOnEveryFourthShot) {
         Fire("Missile/Main/fire_ball_legend", victim);
         RunFrames(60);
         EXPECT_EQ(bystander->Hp() < FullHp, count == 4);
+    }
+}
+
+// The shots of one launcher are made from a pool, so a shot reused from an earlier firing must not arm itself by what
+// it was then: whether it is the first of its firing is known only once it has been made.
+TEST_F(HeroMissilesTest, OnlyTheFirstShotOfEveryThirdFiringLetsItsHitFireTheMythicLauncher) {
+    AddAsset("templates/mythic_arrow.xml", R"(<object base="Missile/Main/lumen_arrow">
+        <MissileOption SubMissile="Missile/Main/fire_blast"/>
+        <edit target="Shot"><Missile_HeroWithOption MythicAppendedMissile="Missile/Main/fire_blast"/></edit>
+        </object>)");
+    const Ref<JEnemy> victim = Dummy({2, 0}), bystander = Dummy({2.2f, 0.9f});
+    const struct {
+        int fireCount;
+        bool isOrigin, blasts;
+    } firings[] = {{3, true, true}, {3, false, false}, {6, true, true}, {4, true, false}, {9, false, false}, {9, true, true}};
+    for (const auto& firing : firings) {
+        SCOPED_TRACE(testing::Message() << firing.fireCount << (firing.isOrigin ? " first" : " copy"));
+        bystander->SetHp(FullHp);
+        Hero().FireCount = firing.fireCount;
+        const Ref<MissileOption> launcher = Fire("mythic_arrow", victim, firing.isOrigin);
+        ASSERT_TRUE(RunUntil([&] { return launcher->EndAction; }));
+        RunFrames(30);
+        EXPECT_EQ(bystander->Hp() < FullHp, firing.blasts);
     }
 }
 
