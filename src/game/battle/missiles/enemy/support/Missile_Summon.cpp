@@ -49,10 +49,9 @@ void Missile_Summon::SetMultiSummon() {
 
 void Missile_Summon::Move() {
     if (state.IsFirstFrame()) Begin();
-    if (!AreAllSummoned())
-        SummonNextIfDue(IsFixedPosition, FixedPositionX, FixedPositionY);
-    else if (!WaitForAlivetime || HasReached(AliveTime))
-        CheckParentAndDestroy();
+    if (!AreAllSummoned()) SummonNextIfDue(IsFixedPosition, FixedPositionX, FixedPositionY);
+    // The frame of the last summon may end it already.
+    if (AreAllSummoned() && (!WaitForAlivetime || HasReached(AliveTime))) CheckParentAndDestroy();
 }
 
 void Missile_Summon::SummonNextIfDue(bool fixedPos, float posX, float posY) {
