@@ -130,6 +130,14 @@ TEST_F(ModeScreensTest, AnEmptyInfinitePoolShowsAGemPriceThatRisesWithEachRefill
     EXPECT_FALSE(page->ObjDiaGroup->IsActive());
 }
 
+TEST_F(ModeScreensTest, TheBackKeyLeavesTheInfinitePageThatNoModeSelectOpened) {
+    const Ref<UI_Infinite> page = Open<UI_Infinite>("UI/Mode/infinite");
+    ASSERT_FALSE(UI_PageModeSelect::Instance);
+    Tap(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(page->Object().IsActiveSelf());
+}
+
 TEST_F(ModeScreensTest, WithoutFreeChallengesTheAbyssCostsTenWings) {
     JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
     JUser::Instance->ApplyData(Call("set_chapter", Value::Parse(R"({"c1": 12})"))["user"]);

@@ -91,7 +91,8 @@ void UI_Infinite::Init(bool first) {
     ButtonHelp->OnClick.Add({this, [this] { OpenHelpPopup(); }});
     ButtonClose->OnClick.Add(Clicking({this, [this] {
                                            Object().SetActive(false);
-                                           UI_PageModeSelect::Instance->SetActiveThis(true);
+                                           if (UI_PageModeSelect::Instance)
+                                               UI_PageModeSelect::Instance->SetActiveThis(true);
                                        }}));
     InitCheats();
     AfterNotice({this, [this, first] { first ? OpenHelpPopup() : OpenRankingGetRewrad(); }});
