@@ -64,9 +64,12 @@ Routine ItemSingleGold::OnGoldData(float time) {
     co_await Seconds(time);
     GameEffect::Instance->MakeVanishGoldEffect(Position().X, Position().Y);
     ShowGain();
-    for (float alpha = 1; alpha > Invisible; alpha -= alpha * VanishFade) {
-        SetAlpha(alpha);
+    float alpha = 1;
+    while (true) {
         Object().Move({0, VanishSpeed * Time::Delta});
+        if (alpha <= Invisible) break;
+        alpha -= alpha * VanishFade;
+        SetAlpha(alpha);
         co_await NextFrame();
     }
     SetAlpha(1);

@@ -30,6 +30,19 @@ protected:
     }
 };
 
+// With no hop a pickup never comes down or flies off, and with no acceleration it never reaches the hero.
+TEST_F(LootTest, EveryPickupHopsAndSpeedsUpTowardsTheHero) {
+    int pickups = 0;
+    for (const std::string& path : Templates::AllPaths()) {
+        for (const Ref<Pickup>& pickup : Templates::Load(path)->FindAllInChildren<Pickup>(Search::All)) {
+            ++pickups;
+            EXPECT_GT(pickup->JumpSpeed, 0) << path;
+            EXPECT_GT(pickup->Accel, 0) << path;
+        }
+    }
+    EXPECT_GT(pickups, 20);
+}
+
 TEST_F(LootTest, AnAmountIsSplitOverItsPickupsAndCreditedWhetherShownOrNot) {
     EXPECT_EQ(Amounts(Effects().MakeSkillStone(3, 0, 0, 3, 10, false, false)), (Numbers{4, 3, 3}));
     EXPECT_EQ(Amounts(Effects().MakeSkillStone(3, 0, 0, 5, 3, false, false)), Numbers{3});
