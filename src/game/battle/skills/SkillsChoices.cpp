@@ -105,20 +105,13 @@ Ref<JPopup> Skills::OpenChoice(struct ResetSelectInfo& choice, bool isReset) con
     if (choice.isMultiSelect) {
         // With fewer cards than picks the popup could never be left.
         const int picks = Min(choice.selectSkillCount, Count(sids));
-        const Ref<JPopup> popup = popups.MakeSkillSelectAbyssPopup(sids, levels, picks, choice.isFirst, false, isReset);
-        if (popup && sids.empty()) popups.FinishMultiSelect(popup);
-        return popup;
+        return popups.MakeSkillSelectAbyssPopup(sids, levels, picks, choice.isFirst, false, isReset);
     }
-    const Ref<JPopup> popup =
-        popups.MakeSkillSelectPopup(sids, levels, choice.isFirst, false, choice.includeSpecial, isReset);
-    if (popup && sids.empty()) popups.FinishSkillSelect(popup, choice.isFirst);
-    return popup;
+    return popups.MakeSkillSelectPopup(sids, levels, choice.isFirst, false, choice.includeSpecial, isReset);
 }
 
 Ref<JPopup> Skills::OpenClearChoice(struct ResetSelectInfo& choice, bool isReset) const {
     const auto [sids, levels] = Draw(choice.candidates, choice.rates, choice.isElite ? EliteCardCount : CardCount);
-    const Ref<JPopup> popup = JPopupMgr::Instance->MakeSkillSelectPopupWithClear(sids, levels, choice.isElite, false,
-                                                                                 choice.includeSpecial, isReset);
-    if (popup && sids.empty()) popup->TryDestroy();
-    return popup;
+    return JPopupMgr::Instance->MakeSkillSelectPopupWithClear(sids, levels, choice.isElite, false,
+                                                              choice.includeSpecial, isReset);
 }

@@ -14,6 +14,7 @@
 #include "game/battle/modes/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_Gauge.h"
@@ -55,6 +56,42 @@ TEST_F(HudTest, AChoiceNeedsNoMorePicksThanItHasCards) {
     Pick(popup, 0);
     EXPECT_TRUE(RunUntil([&] { return !popup; }, 1));
     EXPECT_EQ(Time::Scale, 1);
+}
+
+// Below the opening level of every skill, each draw comes up empty.
+TEST_F(HudTest, AChoiceWithNothingToDrawClosesAsAfterAPick) {
+    Skills& book = *Skills::Instance;
+    JPopupMgr& popups = *JPopupMgr::Instance;
+    const Skills::Ids held = book.skills;
+    JUser::Instance->Level = 0;
+    int closings = 0;
+    const auto closesByItself = [&](const Ref<JPopup>& popup) {
+        if (!popup) return false;
+        popup->ClosedAction.Add({nullptr, [&closings] { ++closings; }});
+        return RunUntil([&] { return !popup; }, 2);
+    };
+
+    Hero().Sp = 1;
+    EXPECT_TRUE(closesByItself(book.RunSkillSelectPopup(false, 1, false, 3)));
+    EXPECT_EQ(Hero().Sp, 0);
+    EXPECT_FALSE(popups.IsLevelUp);
+
+    popups.IsLevelUp = true;
+    EXPECT_TRUE(closesByItself(book.RunSkillSelectPopup(true, 1, true, 2)));
+    EXPECT_FALSE(popups.IsLevelUp);
+    // A re-roll, whose closing the caller takes over.
+    EXPECT_TRUE(closesByItself(book.ResetSkillSelect()));
+
+    popups.IsLevelUp = true;
+    book.RunSkillSelectPopupWithClear(false);
+    EXPECT_TRUE(closesByItself(popups.Popups.GetOr("skill_select")));
+    EXPECT_FALSE(popups.IsLevelUp);
+    EXPECT_EQ(Time::Scale, 1);
+    EXPECT_TRUE(closesByItself(book.ResetSkillSelectWithClear()));
+
+    EXPECT_EQ(closings, 5);
+    EXPECT_EQ(Hero().Sp, 0);
+    EXPECT_EQ(book.skills, held);
 }
 
 TEST_F(HudTest, OpeningThePauseScreenKeepsTheVolumes) {

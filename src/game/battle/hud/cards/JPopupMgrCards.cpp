@@ -142,11 +142,14 @@ Ref<JPopup> JPopupMgr::MakeSkillSelectPopup(const Offer& sids, const std::vector
     SetTexts(*popup, isFirst ? "획득할 스킬을 선택하세요." : "레벨업 보상");
     Hud::Show(popup->TextContents, !isFirst);
     if (includeSpecial) ShowStageAttribute(*popup);
-    for (const Card& card : Deal(popup, sids, levels, true))
+    const std::vector<Card> cards = Deal(popup, sids, levels, true);
+    for (const Card& card : cards)
         OnPick(popup, card->ButtonSkill, [card, popup, isFirst] {
             TakeCard(card);
             Instance->FinishSkillSelect(popup, isFirst);
         });
+    // Nothing to pick: the choice ends at once, as if a card had been taken.
+    if (cards.empty()) FinishSkillSelect(popup, isFirst);
     return popup;
 }
 
@@ -178,6 +181,11 @@ Ref<JPopup> JPopupMgr::MakeSkillSelectPopupWithClear(const Offer& sids, const st
     SelectedSkills.clear();
     for (const Card& card : cards)
         OnPick(popup, card->ButtonSkill, [card, popup, picks] { Instance->SelectSkill(card, popup, picks); });
+    if (cards.empty()) {
+        IsLevelUp = false;
+        popup->ValueBForChilds = false;
+        popup->TryDestroy();
+    }
     return popup;
 }
 
@@ -211,6 +219,7 @@ Ref<JPopup> JPopupMgr::MakeSkillSelectAbyssPopup(const Offer& sids, const std::v
             if (ToggleMark(card, Instance->SelectedSkills, picks)) Instance->FinishMultiSelect(popup);
         });
     }
+    if (cards.empty()) FinishMultiSelect(popup);
     return popup;
 }
 
