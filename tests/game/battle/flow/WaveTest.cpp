@@ -262,8 +262,10 @@ TEST_F(WaveTest, AWorldBossBattleIsUploadedEvenWithoutItsBoss) {
     Game().BossLevel = 7;
     Game().KillAllEnemy();
     Game().CalcBossLevel();
+    Chapter().AddExceptSkill("7101");
     Game().FinishBossBattle();
     EXPECT_EQ(Function, "boss_world_finish");
+    EXPECT_TRUE(Chapter().ExceptSkills.empty());
     EXPECT_EQ(Request["boss_lv"].AsInt(), 7);
     Answer();
     RunFrames();
@@ -281,6 +283,7 @@ TEST_F(WaveTest, GivingUpTheDimensionModeStoresItsLootFirst) {
     JPopupMgr::Instance->GetPopup("ask_skip")->TransformSlots.at(4)->GetComponent<Button>()->OnClick();
     RunSeconds(1);
     Game().Event_ball = 7;
+    Chapter().AddExceptSkill("7101");
 
     UI_Game::Instance->ButtonPause->OnClick();
     RunFrames(2);
@@ -288,6 +291,7 @@ TEST_F(WaveTest, GivingUpTheDimensionModeStoresItsLootFirst) {
     JPopupMgr::Instance->GetPopup("giveup")->ButtonYes->OnClick();
     ASSERT_TRUE(RunUntil([&] { return Function == "finish_dimension"; }));
     EXPECT_EQ(DodgeData::Instance->EventBall, 7);
+    EXPECT_TRUE(Chapter().ExceptSkills.empty());
 }
 
 TEST_F(WaveTest, TheDimensionModeAsksItsDifficultyAndKeepsSendingEnemies) {
