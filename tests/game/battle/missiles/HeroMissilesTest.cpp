@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/templates/Templates.h"
@@ -171,6 +172,41 @@ TEST_F(HeroMissilesTest, OnlyTheFirstShotOfEveryThirdFiringLetsItsHitFireTheMyth
         ASSERT_TRUE(RunUntil([&] { return launcher->EndAction; }));
         RunFrames(30);
         EXPECT_EQ(bystander->Hp() < FullHp, firing.blasts);
+    }
+}
+
+// A main shot of the first kind may strike its victims again after every bounce; one of the second kind only once its
+// victim's lock time has run out, which runs on through the bounce for both.
+TEST_F(HeroMissilesTest, AfterABounceOnlyTheFirstMainShotKindForgetsItsVictims) {
+    const Ref<JEnemy> victim = Dummy({5, 0});
+    const struct {
+        const char* base;
+        const char* kind;
+        bool hasPeriod, strikesAtOnce, strikesLater;
+    } cases[] = {
+        {"lumen_arrow", "Missile_HeroWithOption", false, true, true},
+        {"gale_arrow", "Missile_HeroWithOption2", false, false, false},
+        {"lumen_arrow", "Missile_HeroWithOption", true, false, true},
+        {"gale_arrow", "Missile_HeroWithOption2", true, false, true},
+    };
+    for (const auto& shotCase : cases) {
+        const std::string name = Format("{0}_{1}", shotCase.base, shotCase.hasPeriod ? "period" : "once");
+        SCOPED_TRACE(name);
+        AddAsset("templates/" + name + ".xml",
+                 Format(R"(<object base="Missile/Main/{0}"><edit target="Shot"><{1} Speed="0" AliveTime="5"
+                     PenetrationCountBundle="1" AllowDamagePeriod="{2}" LimitMultiHit="2"/></edit></object>)",
+                        shotCase.base, shotCase.kind, shotCase.hasPeriod ? "true" : "false"));
+        const Ref<MissileOption> launcher = Fire(name, victim);
+        Missile& shot = *launcher->AllMissiles().front();
+        ASSERT_TRUE(shot.IsCollidable(*victim));
+        shot.Collide(*victim, 1);
+        ASSERT_FALSE(shot.IsCollided);
+        EXPECT_FALSE(shot.IsCollidable(*victim));
+        shot.ReflectMissile({-1, 0});
+        EXPECT_EQ(shot.IsCollidable(*victim), shotCase.strikesAtOnce);
+        RunFrames(36);
+        EXPECT_EQ(shot.IsCollidable(*victim), shotCase.strikesLater);
+        launcher->DestroyForced(true);
     }
 }
 
