@@ -124,7 +124,11 @@ void ItemIngameBonus::SetLit(bool isLit) {
 
 Routine ItemIngameBonus::Expire() {
     co_await Seconds(DestroyTime);
-    Look().Stop();
+    if (IsSkill)
+        CurSkillParticle->Stop();
+    else
+        for (const Ref<ParticleSystem>& look : ObjScoreItem)
+            look->Stop();
     StopAllRoutines();
     if (effect) effect->ReturnToPool();
 }
