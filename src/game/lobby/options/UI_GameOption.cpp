@@ -232,8 +232,7 @@ void UI_GameOption::UpdateNotify() {
 }
 
 void UI_GameOption::OnNotifyAll(bool value) {
-    if (!OrvikNotification::Instance) return;
-    OrvikNotification::Instance->SetAllNotificationOnOff(value);
+    if (OrvikNotification::Instance) OrvikNotification::Instance->SetAllNotificationOnOff(value);
     if (JOption::Instance && Options().IsNotifyAll != value) {
         Options().IsNotifyAll = value;
         JOption::Instance->Save();
@@ -242,8 +241,8 @@ void UI_GameOption::OnNotifyAll(bool value) {
 }
 
 void UI_GameOption::OnNotifyKind(NotifyType kind, bool value) {
-    if (!JOption::Instance || !Options().IsNotifyAll || !OrvikNotification::Instance) return;
-    OrvikNotification::Instance->SetEachNotificationOnOff(kind, value);
+    if (!JOption::Instance || !Options().IsNotifyAll) return;
+    if (OrvikNotification::Instance) OrvikNotification::Instance->SetEachNotificationOnOff(kind, value);
     const NotifyRow* row = RowOf(kind);
     if (row && Options().*row->Switch != value) {
         Options().*row->Switch = value;
