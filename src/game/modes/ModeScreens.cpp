@@ -65,9 +65,9 @@ void OpenAttributeInfo() {
     JPopupMgr::Instance->MakeAttributeInfoPopup();
 }
 
-void OpenLobbyInfo(InfoIndex page) {
+void OpenLobbyInfo(InfoIndex page, const Ref<SceneObject>& parent) {
     if (!UI_LobbyMain::Instance) return;
-    const Ref<SceneObject> window = Instantiate(UI_LobbyMain::Instance->ResPopupLobbyInfo, UI_RootFront::Root);
+    const Ref<SceneObject> window = Instantiate(UI_LobbyMain::Instance->ResPopupLobbyInfo, parent);
     if (const Ref<UI_LobbyInfo> info = window->GetComponent<UI_LobbyInfo>()) info->Init(page);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
 
 class CanvasGroup;
 class UI_Mover;
@@ -22,7 +23,8 @@ Routine FadeIn(Ref<CanvasGroup> group, float duration = 0.25f);
 void RestoreLobby();
 void PopBackKey(const std::string& layer);
 void OpenAttributeInfo();
-void OpenLobbyInfo(InfoIndex page);
+// The lobby's help page on a topic; most screens lay it over everything, the boss pages under the main root.
+void OpenLobbyInfo(InfoIndex page, const Ref<SceneObject>& parent = UI_RootFront::Root);
 // Whether the beginner quest is leading the player to the abyss.
 bool IsAbyssTutorialDue();
 // The scale of a carousel's item, by its distance from the middle.

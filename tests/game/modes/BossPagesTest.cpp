@@ -20,7 +20,9 @@
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/UI_PopupWorldBossRanking.h"
+#include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "services/local/LocalServices.h"
@@ -293,6 +295,22 @@ TEST_F(BossPagesTest, TheMiracleDrawsOneOfSixHoundsAndStartsWhileStartsAreLeft) 
         page->Init();
         EXPECT_EQ(page->ButtonStart->Interactable, c.canStart) << c.starts << " " << c.stamina;
         EXPECT_EQ(page->ObjStemina->IsActiveSelf(), c.showsCost) << c.starts << " " << c.stamina;
+    }
+}
+
+TEST_F(BossPagesTest, TheBossPagesOpenTheirHelpOnTheMainCanvas) {
+    const std::pair<std::string_view, InfoIndex> pages[] = {{"elite", InfoIndex::BOSS_BATTLE},
+                                                            {"world", InfoIndex::WORLD_BOSS}};
+    for (const auto& [name, topic] : pages) {
+        const Ref<UI_PageBossBattle> page = Open<UI_PageBossBattle>(name, BossMode::none);
+        page->ButtonHelp->OnClick();
+        RunFrames();
+        const Ref<UI_LobbyInfo> help = UI_Root::Root->FindInChildren<UI_LobbyInfo>(Search::All);
+        ASSERT_TRUE(help) << name;
+        EXPECT_EQ(help->CurrentInfoIdx, topic) << name;
+        EXPECT_FALSE(UI_RootFront::Root->FindInChildren<UI_LobbyInfo>(Search::All)) << name;
+        DestroyNow(help->Object());
+        DestroyNow(page->Object());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/select/UI_PageModeSelect.h"
+#include "game/ui/UI_Root.h"
 
 COMPONENT(UI_PageBossBattle, Component, OPTIONAL(ResWarningAnimation), OPTIONAL(TextTransTitle), OPTIONAL(ButtonClose),
           OPTIONAL(ButtonHelp))
@@ -24,7 +25,7 @@ void UI_PageBossBattle::InitButtonCallback() {
                                                if (UI_PageModeSelect::Instance)
                                                    UI_PageModeSelect::Instance->SetActiveThis(true);
                                            }}));
-    if (ButtonHelp) ButtonHelp->OnClick.Add([] { OpenLobbyInfo(InfoIndex::BOSS_BATTLE); });
+    if (ButtonHelp) ButtonHelp->OnClick.Add([] { OpenLobbyInfo(InfoIndex::BOSS_BATTLE, UI_Root::Root); });
 }
 
 void UI_PageBossBattle::PressClose() {

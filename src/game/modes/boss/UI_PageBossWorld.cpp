@@ -185,7 +185,7 @@ void UI_PageBossWorld::InitButtonCallback() {
     ButtonAttr->OnClick.Add([] { OpenAttributeInfo(); });
     if (ButtonHelp) {
         ButtonHelp->OnClick.RemoveAll();
-        ButtonHelp->OnClick.Add([] { OpenLobbyInfo(InfoIndex::WORLD_BOSS); });
+        ButtonHelp->OnClick.Add([] { OpenLobbyInfo(InfoIndex::WORLD_BOSS, UI_Root::Root); });
     }
 }
 
