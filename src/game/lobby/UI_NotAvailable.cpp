@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -29,7 +30,7 @@ void UI_NotAvailable::Open(const std::string& page) {
 
 void UI_NotAvailable::OnShow() {
     if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { Close(); }}, BackKeyLayer());
+        JHardwareKeyListener::Instance->Push({this, [this] { PressClose(); }}, BackKeyLayer());
     if (JDungeonData::Instance) DismissShortcuts(*JDungeonData::Instance);
     coversLobby = UI_Lobby::Instance && UI_Lobby::Instance->IsShown();
     if (coversLobby) UI_LobbyMain::Instance->StepBehindScreen();
@@ -37,6 +38,16 @@ void UI_NotAvailable::OnShow() {
 
 void UI_NotAvailable::OnHide() {
     if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer());
+}
+
+// Through the close button, so that what follows its clicks learns of either way out.
+void UI_NotAvailable::PressClose() {
+    const Ref<SceneObject> close = Object().FindDescendant("ButtonClose");
+    const Ref<Button> button = close ? close->GetComponent<Button>() : nullptr;
+    if (button)
+        button->OnClick();
+    else
+        Close();
 }
 
 void UI_NotAvailable::Close() {

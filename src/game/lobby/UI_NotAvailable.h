@@ -13,6 +13,7 @@ public:
 private:
     void OnShow() override;
     void OnHide() override;
+    void PressClose();
 
     std::string BackKeyLayer() const { return "not_available_" + Object().Name; }
 

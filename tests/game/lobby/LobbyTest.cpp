@@ -1,5 +1,6 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
+#include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
@@ -35,6 +36,22 @@ TEST_F(LobbyTest, AScreenIsMadeOnlyOnce) {
     Lobby_EventViewHandler::Instance->OpenLab();
     EXPECT_EQ(UI_Root::Root->ChildCount(), count);
     EXPECT_TRUE(UI_Root::Root->Find("lab")->IsActive());
+}
+
+// The lab's income greets the first visit; left by the back key, it must not greet the player again.
+TEST_F(LobbyTest, TheBackKeyClosesTheIncomeAsItsCloseButtonDoes) {
+    Arrive();
+    Lobby_EventViewHandler& handler = *Lobby_EventViewHandler::Instance;
+    handler.InitCallback();
+    JConfig::Instance->TitleToLobbyFirst = true;
+    handler.ButtonAutoReward->OnClick();
+    RunSeconds(0.5f);
+    const Ref<SceneObject> income = UI_Root::Root->Find("income");
+    ASSERT_TRUE(income && income->IsActive());
+    Tap(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(income->IsActive());
+    EXPECT_FALSE(JConfig::Instance->TitleToLobbyFirst);
 }
 
 // The passive page lives in the skills screen, not in the lab.
