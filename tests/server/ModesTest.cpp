@@ -116,8 +116,13 @@ TEST_F(Modes, ASeasonIsSettledAndPaysOnce) {
     WaitUntilMonday(17);
     EXPECT_EQ(Call("login")["infinite"]["rank_l"], 1);
     EXPECT_EQ(User("miwr"), 0);
-    EXPECT_EQ(Call("infinite_take_reward")["added_gold"],
-              Host.Tables()["rank_reward"].Row(1).Int("hardcore_reward_value"));
+    // The hardcore board pays gems.
+    const int64_t gems = User("fcash");
+    const Value paid = Call("infinite_take_reward");
+    const int reward = Host.Tables()["rank_reward"].Row(1).Int("hardcore_reward_value");
+    EXPECT_EQ(paid["added_cash"], reward);
+    EXPECT_TRUE(paid["added_gold"].IsNull());
+    EXPECT_EQ(User("fcash"), gems + reward);
     EXPECT_EQ(Try("infinite_take_reward", "{}"), JNetResult::AlreadyDone);
     EXPECT_EQ(Call("login")["infinite"]["rank_l"], 0);
 }
