@@ -39,3 +39,4 @@ add_test(NAME driver_fails_when_it_should COMMAND ${CMAKE_SOURCE_DIR}/tests/play
 set_tests_properties(driver_fails_when_it_should PROPERTIES ENVIRONMENT "${HEADLESS}")
 
 add_test(NAME bad_tables_are_refused COMMAND ${CMAKE_SOURCE_DIR}/tests/content/table_failures.sh $<TARGET_FILE:content_builder>)
+add_test(NAME missing_uses_are_refused COMMAND ${CMAKE_SOURCE_DIR}/tests/content/use_failures.sh $<TARGET_FILE:content_builder>)
