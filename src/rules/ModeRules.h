@@ -15,6 +15,8 @@ constexpr int EliteOpensAt = 1, DoubleOpensAt = 1, WorldBossOpensAt = 3, HellOpe
 
 // In wings.
 constexpr int NodeEnergy = 2, WholeChapterEnergy = 25, AbyssEnergy = 10, BossEnergy = 10;
+// Giving up a chapter's battle before any of its nodes is cleared.
+constexpr int GiveUpEnergy = 2;
 
 constexpr int ReviveGems = 50;
 constexpr int GemsPerLevel = 50;

@@ -72,6 +72,7 @@ void PayOut(Profile& player, const Value&) {
         timeLeft = TimeAllowance - Runs::Measured(call, "record", TimeAllowance - 1);
         board.Submit(timeLeft);
     }
+    exp += Runs::ReportedExp(call);
     call.Reply.Set("clear_data", Runs::GrantExp(player, exp, board.RankOf(timeLeft), board.Total()));
 }
 

@@ -126,7 +126,7 @@ void GrantFirstClear(Profile& player, const TableRow& chapter) {
     LimitedEvents::Advance(player, "start_chapter_clear", 1);
 }
 
-void EndRun(Profile& player, bool isSuccess) {
+void EndRun(Profile& player, bool isSuccess, int64_t foughtExp) {
     Call& call = player.Call;
     const Value dungeon = player.Section("dungeon");
     const TableRow chapter = ChapterOf(player);
@@ -138,7 +138,7 @@ void EndRun(Profile& player, bool isSuccess) {
 
     Board board(player, "chapter_" + chapter.Key(), 0, RivalRun);
     const bool isBest = board.Submit(result);
-    const int64_t exp = Runs::WithSubscriberBonus(player, floors * (1 + chapter.Float("gold_multi")));
+    const int64_t exp = Runs::WithSubscriberBonus(player, floors * (1 + chapter.Float("gold_multi"))) + foughtExp;
     const Value clearData = Runs::GrantExp(player, exp, board.RankOf(result), board.Total());
     clearData.Set("score", points).Set("is_success", int(isSuccess)).Set("is_best", int(isBest));
     clearData.Set("is_upgrade", int(isFirstClear)).Set("has_chapter_reward", int(isFirstClear));
@@ -156,6 +156,8 @@ void PayOutNode(Profile& player, const Value& run) {
     const int outcome = call.Number("clear", Lost, ChapterCleared);
     const Value node = PlayableNode(player, run["node"].AsInt());
     Require(outcome != ChapterCleared || node["neighbor"].IsEmpty(), JNetResult::UnknownError, "not the last node");
+    // The battle's pause screen asks for the wings of a give-up before any node is cleared.
+    if (outcome == Lost && call.Flag("is_giveup")) Wallet::SpendUpTo(player, "st", ModeRules::GiveUpEnergy);
 
     const Value loot = Runs::TakeCurrencies(player);
     call.Reply.Set("drop_results", Runs::TakeItems(player));
@@ -171,7 +173,11 @@ void PayOutNode(Profile& player, const Value& run) {
         player.State.Set("ad_bonus",
                          Value::Object({{"loot", loot}, {"efs", call.List("efs")}, {"evs", call.List("evs")}}));
     }
-    if (outcome != NodeCleared) EndRun(player, outcome == ChapterCleared);
+    const int64_t foughtExp = Runs::ReportedExp(call);
+    if (outcome == NodeCleared)
+        Wallet::Grant(player, "exp", foughtExp);
+    else
+        EndRun(player, outcome == ChapterCleared, foughtExp);
 }
 
 // The popup's amounts count only as far as the node really paid them.
@@ -243,7 +249,7 @@ PLAYER_FUNCTION(finish_game_bonus) {
 // Giving up from the map.
 PLAYER_FUNCTION(clear) {
     if (player.Section("dungeon").Has("nodes"))
-        EndRun(player, false);
+        EndRun(player, false, 0);
     else
         call.Reply.Set("clear_data", Runs::GrantExp(player, 0));
 }

@@ -55,7 +55,7 @@ void PayOutInfinite(Profile& player, const Value& run) {
     const int64_t score = floors > 0 ? PackScore(floors, time, InfiniteScoreUnit) : 0;
     const bool isRecordable = run["is_event"] == 0 && Runs::IsRecordable(player, run);
     const Value clearData = Record(player, Board::Infinite(player, run["is_arcade"] == 1), score, InfiniteScoreUnit,
-                                   isRecordable, Runs::WithSubscriberBonus(player, floors));
+                                   isRecordable, Runs::WithSubscriberBonus(player, floors) + Runs::ReportedExp(call));
     call.Reply.Set("clear_data", clearData.Set("score", floors));
 }
 
@@ -69,7 +69,8 @@ void PayOutDimension(Profile& player, const Value& run) {
     const int64_t score = points > 0 ? PackScore(points, seconds, DimensionScoreUnit) : 0;
     const double exp = Min(seconds / 60.0, MostDimensionMinutes) * DimensionExpPerMinute * Runs::ProgressFactor(player);
     const Value clearData = Record(player, Board::Dimension(player), score, DimensionScoreUnit,
-                                   Runs::IsRecordable(player, run), Runs::Multiplied(call, "exp_multi", exp));
+                                   Runs::IsRecordable(player, run),
+                                   Runs::Multiplied(call, "exp_multi", exp) + Runs::ReportedExp(call));
     call.Reply.Set("clear_data", clearData.Set("score", score));
 }
 

@@ -108,6 +108,10 @@ void TakePetsAndCounters(Profile& player) {
     LimitedEvents::ApplyReport(player);
 }
 
+int64_t ReportedExp(const Call& call) {
+    return call.Request.Has("uexp") ? call.Amount("uexp") : 0;
+}
+
 int64_t Measured(const Call& call, std::string_view key, int64_t limit) {
     return Clamp<int64_t>(call.Request[key].Or(0).AsInt64(), 0, limit);
 }

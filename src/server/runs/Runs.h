@@ -29,6 +29,10 @@ Value TakeMaterials(Profile& player);
 // Also the quest counters and the event report. The pieces go back in the reply as "dropped_pets".
 void TakePetsAndCounters(Profile& player);
 
+// The experience that the hero gathered in the battle ("uexp"), which the account gets as reported, on top of what the
+// mode's rules grant.
+int64_t ReportedExp(const Call& call);
+
 // A count or a time that the battle measured, which is brought into range rather than refused.
 int64_t Measured(const Call& call, std::string_view key, int64_t limit);
 // An amount times the request's "gold_multi" or "exp_multi".

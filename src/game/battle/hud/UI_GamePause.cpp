@@ -31,6 +31,7 @@
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/ModeRules.h"
 
 #include <cmath>
 
@@ -45,7 +46,6 @@ COMPONENT(UI_GamePause, Component, ResSkill, IconSkill, OPTIONAL(ResEquipment), 
 namespace {
 
 constexpr const char* BackKeyLayer = "game_pause";
-constexpr int GiveUpWings = 2;
 
 void AddWeaponSkill(std::vector<std::string>& sids) {
     for (const Shared<EquipData>& item : JEquipmentData::Instance->FindEquippedAll(JUser::MainHeroId)) {
@@ -210,7 +210,7 @@ void UI_GamePause::GiveUp() {
     const auto showWings = [] {
         if (UI_TopBar::Instance) UI_TopBar::Instance->UpdateValues();
     };
-    if (IsActiveWingGroup && !JPopupMgr::CheckEnergyPopup(GiveUpWings, showWings)) return;
+    if (IsActiveWingGroup && !JPopupMgr::CheckEnergyPopup(ModeRules::GiveUpEnergy, showWings)) return;
     if (JGamePlay::Instance->IsFirstGame || JGamePlay::SkipsStageSelect())
         JGamePlay::Instance->SetTypeOfResultTitle(TypeOfResultTitle::GIVEUP);
     game.FinishChapter(false, IsActiveWingGroup);

@@ -39,6 +39,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/AccountLevel.h"
+#include "rules/ModeRules.h"
 
 namespace {
 
@@ -96,9 +97,11 @@ protected:
         RunSeconds(0.5f);
     }
 
-    // Some of every kind of loot, credited as a fight would. Only the chapter has the rarest two.
+    // Some of every kind of loot, and the hero's experience, credited as a fight would. Only the chapter has the
+    // rarest two.
     static void Loot(int scale = 1, bool isRare = true) {
         GameMgr& game = Game();
+        Hero().SetAdderExp(Hero().AdderExp() + 40 * scale);
         game.Gold += 70 * scale;
         game.SkillStone += 3 * scale;
         game.MagicPowerStone += 2 * scale;
@@ -188,7 +191,8 @@ protected:
 
     // The account has gained, since the last check, what the function's last request reported, paid once, with the
     // extras of the mode's rules (by the account's names, "items" and "pets" by count), less what was spent; and the
-    // experience `exp`, with a level's gems for each level. The game holds the server's figures.
+    // reported experience with the rules' `exp`, with a level's gems for each level. The game holds the server's
+    // figures.
     void ExpectLedger(const std::string& function, int64_t exp, const Value& extras = Value::Object(),
                       int64_t spentGems = 0) {
         const Value request = Sent.at(function).back();
@@ -227,7 +231,7 @@ protected:
         for (const auto& [mid, count] : materials)
             EXPECT_EQ(Amount(after["costumes"]["res"], mid) - Amount(before["costumes"]["res"], mid), count) << mid;
 
-        EXPECT_EQ(TotalExp(now) - TotalExp(was), exp) << function;
+        EXPECT_EQ(TotalExp(now) - TotalExp(was), exp + Amount(request, "uexp")) << function;
         EXPECT_EQ(JUser::Instance->Gold, Amount(now, "gold"));
         EXPECT_EQ(JUser::Instance->Level, now["ulv"].AsInt());
         EXPECT_EQ(JUser::Instance->Exp, Amount(now, "uexp"));
@@ -335,7 +339,9 @@ TEST_F(LedgerTest, AChapterPaysEachNodeAndItsClear) {
     ClearWaves("finish_game");
     EXPECT_EQ(Sent["finish_game"].back()["clear"].AsInt(), 2);
     ExpectLedger("finish_game", ChapterExp(2));
-    EXPECT_EQ(Replies["finish_game"]["clear_data"]["got_exp"].AsInt(), ChapterExp(2));
+    EXPECT_GT(Amount(Sent["finish_game"].back(), "uexp"), 0);
+    EXPECT_EQ(Replies["finish_game"]["clear_data"]["got_exp"].AsInt(),
+              ChapterExp(2) + Amount(Sent["finish_game"].back(), "uexp"));
     EXPECT_TRUE(Account()["dungeon"].IsEmpty());
 }
 
@@ -386,6 +392,7 @@ TEST_F(LedgerTest, AChapterGivenUpAfterAFreeRevivalIsPaidOnceThoughItsUploadFail
     EXPECT_EQ(Amount(Account()["user"], "adstused"), Amount(before["user"], "adstused") + 1);
     Loot();
 
+    const int64_t wings = Amount(Account()["user"], "st");
     FailOnce("finish_game");
     GiveUp();
     ConfirmError();
@@ -398,6 +405,8 @@ TEST_F(LedgerTest, AChapterGivenUpAfterAFreeRevivalIsPaidOnceThoughItsUploadFail
         EXPECT_EQ(request["gold"], Sent["finish_game"].front()["gold"]);
     }
     ExpectLedger("finish_game", ChapterExp(0));
+    // The pause screen showed what the give-up costs.
+    EXPECT_EQ(Amount(Account()["user"], "st"), wings - ModeRules::GiveUpEnergy);
 }
 
 namespace {
