@@ -19,4 +19,5 @@ fails '-:2: gave up waiting for no object Camera' 'until no object Camera within
 fails 'the expected error "boom" never came' 'expect-error "boom"'
 fails '-:2: cannot write' 'shot /nowhere/shot.png'
 fails 'is covered by' 'scene WidgetGallery\nspawn UI/Popup/frame\nwait 1\ntap OpenPopup'
+fails 'after 100 actions the screen "Preview:" cannot be left' 'spawn UI/Popup/frame\nmonkey 100'
 exit $status

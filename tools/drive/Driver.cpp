@@ -23,7 +23,7 @@ int FramesIn(float seconds) {
 
 } // namespace
 
-Driver::Driver(const DriverOptions& options) {
+Driver::Driver(const DriverOptions& options) : Seed(options.Seed) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     Clock::Fix(options.StartInstant);
     Random::FixEntropy(options.Seed);

@@ -38,6 +38,8 @@ public:
     // Quits the game and checks that the errors were exactly those expected.
     void Finish();
 
+    // The script's seed, for whatever a command draws at random.
+    const int64_t Seed;
     ErrorWatch Errors;
     // Unless this is set, a game that quits by itself fails the script.
     bool ExpectsQuit = false;

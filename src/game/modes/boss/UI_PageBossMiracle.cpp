@@ -97,9 +97,8 @@ void UI_PageBossMiracle::InitButtonCallback() {
 void UI_PageBossMiracle::Init() {
     EffectStart->Object().SetActive(false);
     BossBattleData& bosses = *BossBattleData::Instance;
-    bosses.BossIds.clear();
-    const int n = Random::Range(1, BossKinds + 1);
-    bosses.BossIds.push_back(ToText(n));
+    const int n = BossKind = Random::Range(1, BossKinds + 1);
+    bosses.BossIds = {ToText(n)};
     const std::string eid = Format("3800{0}", n);
     CurBoss = DicBossAnims.GetOr(eid);
     if (CurBoss)
@@ -124,6 +123,7 @@ void UI_PageBossMiracle::Init() {
 
 void UI_PageBossMiracle::StartBattle() {
     PlayClick();
+    BossBattleData::Instance->BossIds = {ToText(BossKind)};
     if (IsLastRushHour && StartsLeft() < 1) {
         TextDataUseStaminaAmount->SetText("-" + ToText(BossBattleData::ENERGY_PER_ELITE_PLAYING_ONCE));
         FloatCost(*EffectStart, ButtonStart->Object());

@@ -21,6 +21,8 @@ public:
 
     LimitedEvent EventType = LimitedEvent::miracle_drop;
     Ref<Skeleton> CurBoss;
+    // The hound on show, from 1; the start fights it, whatever another boss page has chosen since.
+    int BossKind = 1;
     OrderedMap<std::string, Ref<Skeleton>> DicBossAnims;
     bool IsLastRushHour = false;
 

@@ -1,0 +1,260 @@
+// A monkey: random taps, drags, keys and back presses through the real input path, which checks now and then that the
+// screen it has reached can still be left.
+
+#include "base/Enum.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Strings.h"
+#include "drive/Command.h"
+#include "drive/Gestures.h"
+#include "drive/Targets.h"
+#include "drive/autoplay/MenuSense.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/pointer/HitTest.h"
+#include "engine/widgets/pointer/PointerHandler.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/lobby/options/UI_GameOption.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/popups/JPopup.h"
+
+#include <deque>
+#include <map>
+
+namespace {
+
+using namespace Gestures;
+
+constexpr int ActionsPerCheck = 100, ActionsPerReport = 1000, ActionsRemembered = 30;
+constexpr int OnwardTaps = 6;
+constexpr float SettlePatience = 20, LeavePatience = 5;
+constexpr const char* HomeScreen = "Lobby: lobby";
+// The buttons that close or leave what is on the screen, by preference.
+constexpr const char* WaysOut[] = {"ButtonClose", "ButtonBack", "ButtonExit", "ButtonNo", "ButtonOk", "ButtonOK"};
+
+// What the player sees, as far as leaving it goes: the scene, its stack of back-key layers and its open popups.
+std::string ScreenName() {
+    std::string name = Scenes::CurrentName() + ":";
+    if (JHardwareKeyListener::Instance)
+        for (const std::string& layer : JHardwareKeyListener::Instance->Layers)
+            name += " " + layer;
+    std::string popups;
+    for (const Ref<JPopup>& popup : Scenes::FindComponents<JPopup>())
+        popups += " " + popup->MyName;
+    return popups.empty() ? name : name + " |" + popups;
+}
+
+// The scene and the newest layer.
+std::string TopOfScreen() {
+    const auto keys = JHardwareKeyListener::Instance;
+    return Scenes::CurrentName() + ": " + (keys && !keys->Layers.empty() ? keys->Layers.front() : "");
+}
+
+bool IsBusy() {
+    return Scenes::IsLoading() || Scenes::Find("Fader") || (UI_Root::Instance && UI_Root::Instance->IsOnNetworking);
+}
+
+bool IsInside(SceneObject* object, const std::vector<SceneObject*>& roots) {
+    for (; object; object = object->ParentPointer())
+        if (Contains(roots, object)) return true;
+    return false;
+}
+
+class Monkey {
+public:
+    Monkey(Driver& driver, int64_t seed) : driver(driver), random(seed) {}
+
+    void Run(int count) {
+        Log::Info(Format("the monkey begins on {0}", ScreenName()));
+        try {
+            Play(count);
+        } catch (const std::exception& error) {
+            Fail("{0}\nThe monkey did {1}", error.what(), Remembered());
+        }
+        std::string report = Format("the monkey is done; of its {0} actions it ended", count);
+        for (const auto& [screen, times] : seen)
+            report += Format("\n  {0} on {1}", times, screen);
+        Log::Info(report);
+    }
+
+private:
+    Driver& driver;
+    RandomGenerator random;
+    std::deque<std::string> done;
+    std::map<std::string, int> seen;
+
+    void Play(int count) {
+        for (int action = 1; action <= count; ++action) {
+            Act();
+            if (Application::IsQuitting()) Fail("the game quit");
+            seen[TopOfScreen()] += 1;
+            driver.RunFrames(random.Range(0, 20));
+            if (action % ActionsPerCheck == 0) CheckWayOut(action);
+            if (action % ActionsPerReport == 0)
+                Log::Info(Format("the monkey has done {0} on {1}", action, ScreenName()));
+        }
+        CheckWayOut(count);
+    }
+
+    void Remember(std::string action) {
+        done.push_back(ScreenName() + " <- " + std::move(action));
+        if (Count(done) > ActionsRemembered) done.pop_front();
+    }
+
+    std::string Remembered() const {
+        std::string text = "these, the newest last:";
+        for (const std::string& action : done)
+            text += "\n  " + action;
+        return text;
+    }
+
+    // What a monkey must not press: what ends the session on purpose, quitting, signing out and deleting the account.
+    static std::vector<SceneObject*> Forbidden() {
+        std::vector<SceneObject*> forbidden;
+        for (const Ref<JPopup>& popup : Scenes::FindComponents<JPopup>())
+            if (popup->MyName == "ask_quit" && popup->ButtonYes) forbidden.push_back(&popup->ButtonYes->Object());
+        for (const Ref<UI_GameOption>& options : Scenes::FindComponents<UI_GameOption>())
+            for (const Ref<Button>& button : {options->ButtonLogout, options->ButtonAccountDelete})
+                if (button) forbidden.push_back(&button->Object());
+        return forbidden;
+    }
+
+    static void CollectControls(SceneObject& object, std::vector<Ref<SceneObject>>& found) {
+        for (Component* component : object.Components())
+            if (component->IsShown() && dynamic_cast<PointerHandler*>(component)) {
+                if (Targets::IsVisible(object) && HitTest::IsReachable(object)) found.emplace_back(&object);
+                break;
+            }
+        for (SceneObject* child : object.ChildPointers())
+            if (child->IsActive()) CollectControls(*child, found);
+    }
+
+    static std::vector<Ref<SceneObject>> Controls() {
+        std::vector<Ref<SceneObject>> found;
+        for (SceneObject* root : Scenes::Roots())
+            if (root->IsActive()) CollectControls(*root, found);
+        const std::vector<SceneObject*> forbidden = Forbidden();
+        std::erase_if(found, [&](const Ref<SceneObject>& control) { return IsInside(control.Get(), forbidden); });
+        return found;
+    }
+
+    Vec2 AnyPoint() {
+        return {random.Range(0.f, float(Screen::Width() - 1)), random.Range(0.f, float(Screen::Height() - 1))};
+    }
+
+    bool IsAllowed(Vec2 point) {
+        const Ref<SceneObject> hit = HitTest::ObjectAt(point);
+        return !hit || !IsInside(hit.Get(), Forbidden());
+    }
+
+    void TapControl() {
+        const std::vector<Ref<SceneObject>> controls = Controls();
+        if (controls.empty()) return TapAnywhere();
+        const Ref<SceneObject> control = controls[random.Range(0, Count(controls))];
+        Remember("tap " + control->Path());
+        TapAt(driver, HitTest::ScreenCenter(*control));
+    }
+
+    void TapAnywhere() {
+        const Vec2 point = AnyPoint();
+        if (!IsAllowed(point)) return;
+        Remember(Format("tap {0} {1}", int(point.X), int(Screen::Height() - point.Y)));
+        TapAt(driver, point);
+    }
+
+    void Drag() {
+        const Vec2 from = AnyPoint(), to = AnyPoint();
+        if (!IsAllowed(from) || !IsAllowed(to)) return;
+        const int frames = random.Range(2, 30);
+        Remember(Format("drag {0} {1} {2} {3}", int(from.X), int(Screen::Height() - from.Y), int(to.X),
+                        int(Screen::Height() - to.Y)));
+        Send(driver, InputEvent::PointerDown(from));
+        for (int frame = 1; frame <= frames; ++frame)
+            Send(driver, InputEvent::PointerMove(Lerp(from, to, float(frame) / float(frames))));
+        Send(driver, InputEvent::PointerUp(to));
+    }
+
+    void Press(Key key, int frames) {
+        Remember(Format("key {0} for {1} frames", EnumName(key), frames));
+        Send(driver, InputEvent::KeyDown(key));
+        driver.RunFrames(frames);
+        Send(driver, InputEvent::KeyUp(key));
+    }
+
+    void PressAnyKey() {
+        const auto keys = EnumValues<Key>();
+        const Key key = keys[random.Range(1, Count(keys))];
+        Press(key, random.Range(0, 40));
+    }
+
+    void Act() {
+        const int roll = random.Range(0, 100);
+        if (roll < 50)
+            TapControl();
+        else if (roll < 62)
+            TapAnywhere();
+        else if (roll < 74)
+            Drag();
+        else if (roll < 88)
+            PressAnyKey();
+        else if (roll < 96)
+            Press(Key::Escape, 0);
+        else {
+            const int frames = random.Range(60, 240);
+            Remember(Format("wait {0} frames", frames));
+            driver.RunFrames(frames);
+        }
+    }
+
+    bool Leaves(const std::string& screen) {
+        return driver.RunUntil([&] { return ScreenName() != screen || Application::IsQuitting(); }, LeavePatience);
+    }
+
+    // From any screen but the lobby the back key, a button that closes it or one that leads on must lead somewhere.
+    void CheckWayOut(int action) {
+        if (!driver.RunUntil([] { return !IsBusy(); }, SettlePatience))
+            Fail("after {0} actions the game is still busy on {1}. {2}", action, ScreenName(),
+                 Targets::DescribeScreen());
+        const std::string screen = ScreenName();
+        if (screen == HomeScreen) return;
+
+        Press(Key::Escape, 0);
+        if (Leaves(screen)) return;
+        const std::vector<SceneObject*> forbidden = Forbidden();
+        for (const char* name : WaysOut)
+            for (const Ref<SceneObject>& button : Targets::Named(name)) {
+                if (!button || IsInside(button.Get(), forbidden) || !HitTest::IsReachable(*button)) continue;
+                const Ref<Button> control = button->FindInParents<Button>();
+                if (control && !control->Interactable) continue;
+                Remember("tap " + button->Path());
+                TapAt(driver, HitTest::ScreenCenter(*button));
+                if (Leaves(screen)) return;
+            }
+        // A choice may need several picks, each of the next candidate.
+        for (int turn = 0; turn < OnwardTaps; ++turn) {
+            const Ref<SceneObject> onward = NextThingToTap(turn);
+            if (!onward || IsInside(onward.Get(), forbidden)) break;
+            Remember("tap " + onward->Path());
+            TapAt(driver, HitTest::ScreenCenter(*onward));
+            if (Leaves(screen)) return;
+        }
+        Fail("after {0} actions the screen \"{1}\" cannot be left: neither the back key nor a button that closes it "
+             "leads anywhere within {2} s. {3}",
+             action, screen, LeavePatience, Targets::DescribeScreen());
+    }
+};
+
+void RunMonkey(Driver& driver, const ScriptLine& line) {
+    const int count = line.Int(0);
+    if (count < 1) Fail("the monkey needs a count of at least 1");
+    Monkey(driver, driver.Seed).Run(count);
+}
+
+} // namespace
+
+DRIVER_COMMAND("monkey", "COUNT", 1, 1, RunMonkey);
