@@ -1,8 +1,28 @@
 // For a missile that strikes the same victims again and again: how long each of them is still spared, by its Idx.
 #pragma once
 
+#include "engine/scene/Time.h"
+
 #include <string>
 #include <vector>
+
+// For a missile that, once it has struck, strikes nobody at all for a while.
+class DamagePause {
+public:
+    bool IsRunning() const { return seconds > 0; }
+    void Start(float period) { seconds = period; }
+    // Carries over what the last pause has overrun.
+    void Extend(float period) { seconds += period; }
+    // By this frame's time. The first runs on below 0, so that a pause that is extended later is that much shorter.
+    void CountDown() { seconds -= Time::Delta; }
+    void CountDownWhileRunning() {
+        if (IsRunning()) CountDown();
+    }
+    void Clear() { seconds = 0; }
+
+private:
+    float seconds = 0;
+};
 
 class DamagePeriods {
 public:

@@ -45,6 +45,7 @@ class Missile : public JObject {
 public:
     // Of the circle that is cast to look for walls.
     static constexpr float CastRadius = 0.23f;
+    static constexpr float LingerSpeed = 0.001f;
 
     // Whose it is
     Ref<JEnemy> Parent;
@@ -208,6 +209,8 @@ protected:
     // Advances the speed curve, and gives this frame's speed.
     float StepSpeed() { return UpdateAccel() ? SpeedWithAccel : Speed; }
     void FlyOn() { Move(StepSpeed()); }
+    // All but still: a beam drifts up by a hair while it strikes.
+    void Linger() { JObject::Move(Vec2(0, 1), LingerSpeed); }
     // Enabled from the one time in the state until the other.
     void UpdateHitWindow(float startTime, float endTime);
     void EndAtAliveTime();
@@ -220,6 +223,8 @@ protected:
 
     bool CanHit() const { return IsEnable && !IsCollided; }
     bool HasHit(const JObject& obj) const;
+    // Whether it has struck nobody yet, or this one first.
+    bool IsFirstVictim(const JObject& obj) const { return HittedIdxes.empty() || HasHit(obj); }
     void RecordHitOnce(const JObject& obj);
 
     static bool IsWall(const Collider& collider);

@@ -6,6 +6,7 @@
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/battle/missiles/MissileOption.h"
+#include "game/battle/missiles/enemy/support/Missile_Buff.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -59,12 +60,27 @@ TEST_F(EnemyAttackTest, ATransformationHandsOverTheWounds) {
     EXPECT_EQ(Game().Enemies[0]->Hp(), 17);
 }
 
-TEST_F(EnemyAttackTest, ABuffEndsWithItsLauncher) {
-    const Ref<JEnemy> enemy = Attack("war_cry", 3);
-    RunFrames(3);
-    const int64_t raised = enemy->MissilePower[0];
-    enemy->CurMissile->DestroyForced(true);
-    EXPECT_EQ(enemy->MissilePower[0], raised - 150);
+// Once, whether its time runs out or its launcher is cancelled.
+TEST_F(EnemyAttackTest, ABuffIsTakenBackHoweverItEnds) {
+    for (const bool cancelled : {true, false}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "ran out");
+        const Ref<JEnemy> enemy = Attack("war_cry", 3);
+        RunFrames(3);
+        const int64_t raisedPower = enemy->MissilePower[0];
+        const float raisedDef = enemy->Def();
+        const Ref<MissileOption> launcher = enemy->CurMissile;
+        if (cancelled)
+            launcher->DestroyForced(true);
+        else
+            ASSERT_TRUE(ReturnsToPool(launcher));
+        const auto expectTakenBack = [&] {
+            EXPECT_EQ(enemy->MissilePower[0], raisedPower - 150);
+            EXPECT_FLOAT_EQ(enemy->Def(), raisedDef - 30);
+        };
+        expectTakenBack();
+        launcher->Object().FindInChildren<Missile_Buff>(Search::All)->EndBuff();
+        expectTakenBack();
+    }
 }
 
 TEST_F(EnemyAttackTest, ALungeEndsWhereItBegan) {

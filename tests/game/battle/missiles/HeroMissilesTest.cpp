@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/templates/Templates.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapCollider.h"
@@ -233,6 +234,31 @@ TEST_F(HeroMissilesTest, AReusedSlicedBeamStartsFromItsAuthoredSize) {
         const Ref<MissileOption> launcher = Fire("beam", enemy);
         EXPECT_FLOAT_EQ(launcher->AllMissiles().front()->Object().LocalScale().Y, 0.5f);
         ASSERT_TRUE(RunUntil([&] { return launcher->EndAction; }));
+    }
+}
+
+// While they strike, a beam and a turret drift up by a hair, and a spark that has latched on all but stops.
+TEST_F(HeroMissilesTest, WhatStrikesWhereItStandsBarelyMoves) {
+    const Ref<JEnemy> enemy = Dummy({1.3f, 0});
+    const struct {
+        const char* path;
+        float speed;
+        bool upwards;
+    } cases[] = {
+        {"Missile/Skill/sun_ray", 0.001f, true},
+        {"Missile/Skill/storm_orb", 0.001f, true},
+        {"Missile/Skill/spark_chain", 0.0001f, false},
+    };
+    for (const auto& striker : cases) {
+        SCOPED_TRACE(striker.path);
+        enemy->SetHp(FullHp);
+        const Ref<MissileOption> launcher = Fire(striker.path, enemy);
+        ASSERT_TRUE(RunUntil([&] { return enemy->Hp() < FullHp; }, 3));
+        RunFrames(2);
+        const Vec2 velocity = launcher->AllMissiles().front()->body->Velocity;
+        EXPECT_NEAR(velocity.Length(), striker.speed, 1e-6f);
+        if (striker.upwards) EXPECT_FLOAT_EQ(velocity.Y, striker.speed);
+        launcher->DestroyForced(true);
     }
 }
 

@@ -29,7 +29,7 @@ void Missile_HeroThunderBolt::Move() {
     }
     if (TracingTarget && Target) SetPosition(Target->GetPos(true));
     UpdateWindow();
-    if (damageTimer > 0) damageTimer -= Time::Delta;
+    damageTimer.CountDownWhileRunning();
     EndAtAliveTime();
 }
 
@@ -49,5 +49,5 @@ void Missile_HeroThunderBolt::SetNext() {
 }
 
 bool Missile_HeroThunderBolt::IsCollidable(const JObject& obj) const {
-    return damageTimer <= 0 && (HitToOneTarget ? HasHit(obj) : Missile::IsCollidable(obj));
+    return !damageTimer.IsRunning() && (HitToOneTarget ? HasHit(obj) : Missile::IsCollidable(obj));
 }

@@ -19,7 +19,7 @@ public:
     // Takes its target from the manager.
     void InitWithStart() override;
     bool IsCollidable(const JObject& obj) const override;
-    void Collide(JObject& obj, int64_t damage) override { damageTimer += DamagePeriod; }
+    void Collide(JObject& obj, int64_t damage) override { damageTimer.Extend(DamagePeriod); }
 
 private:
     void Move() override;

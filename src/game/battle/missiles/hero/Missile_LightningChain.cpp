@@ -14,7 +14,7 @@ COMPONENT(Missile_LightningChain, Missile, DamagePeriod, ChainRange, EffectChain
 void Missile_LightningChain::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     Missile::Init(target, parent);
     Object().SetActive(false);
-    damageTimer = 0;
+    damageTimer.Clear();
 }
 
 void Missile_LightningChain::Move() {
@@ -23,7 +23,7 @@ void Missile_LightningChain::Move() {
         SetNext();
     }
     UpdatePos();
-    damageTimer -= Time::Delta;
+    damageTimer.CountDown();
     EndAtAliveTime();
 }
 

@@ -2,6 +2,7 @@
 // sits on an enemy not yet struck, hurts it once a period, and hands over to the next link.
 #pragma once
 
+#include "game/battle/missiles/DamagePeriods.h"
 #include "game/battle/missiles/Missile.h"
 
 class Missile_ManagerTarget;
@@ -15,8 +16,8 @@ public:
     Ref<Missile_LightningChain> ChainMissile;
 
     void Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) override;
-    bool IsCollidable(const JObject& obj) const override { return HasHit(obj) && IsEnable && damageTimer <= 0; }
-    void Collide(JObject& obj, int64_t damage) override { damageTimer = DamagePeriod; }
+    bool IsCollidable(const JObject& obj) const override { return HasHit(obj) && IsEnable && !damageTimer.IsRunning(); }
+    void Collide(JObject& obj, int64_t damage) override { damageTimer.Start(DamagePeriod); }
 
     // Starts on the enemy nearest to a point. With nobody in range, the chain ends here.
     void TakeOver(Vec3 from, Missile_ManagerTarget& manager);
@@ -30,5 +31,5 @@ private:
 
     void SetNext();
 
-    float damageTimer = 0;
+    DamagePause damageTimer;
 };

@@ -23,7 +23,7 @@ void Missile_Animation::OnCreate() {
 void Missile_Animation::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     Missile::Init(target, parent);
     IsEnable = RunChainReaction = RunChildMissile = isb = false;
-    damageTimer = 0;
+    damageTimer.Clear();
     ChainReactionedCount = 0;
     cTime = RepeatTime;
     if (ObjAppended) ObjAppended->SetActive(false);
@@ -33,7 +33,7 @@ void Missile_Animation::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& paren
 void Missile_Animation::Move() {
     if (state.IsFirstFrame()) Open();
     UpdateHitWindow(StartTime, EndTime);
-    damageTimer -= Time::Delta;
+    damageTimer.CountDown();
     if (body) FlyOn();
     UpdateAttachments();
     UpdateChain();

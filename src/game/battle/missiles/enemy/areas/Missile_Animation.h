@@ -2,6 +2,7 @@
 // to the next enemy, release a child, and drive its owner's animation.
 #pragma once
 
+#include "game/battle/missiles/DamagePeriods.h"
 #include "game/battle/missiles/Missile.h"
 
 class Missile_Animation : public Missile {
@@ -24,8 +25,8 @@ public:
     float RepeatTime = 0;
 
     void Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) override;
-    bool IsCollidable(const JObject& obj) const override { return Missile::IsCollidable(obj) && damageTimer <= 0; }
-    void Collide(JObject& obj, int64_t damage) override { damageTimer = DamagePeriod; }
+    bool IsCollidable(const JObject& obj) const override { return Missile::IsCollidable(obj) && !damageTimer.IsRunning(); }
+    void Collide(JObject& obj, int64_t damage) override { damageTimer.Start(DamagePeriod); }
 
     // The chain's next victim, or none.
     Ref<JEnemy> GetTarget(float range);
@@ -41,7 +42,7 @@ private:
     void UpdateChain();
     void UpdateOwnerLoop();
 
-    float damageTimer = 0;
+    DamagePause damageTimer;
     float cTime = 0; // the owner's loop still to run
     bool RunChainReaction = false, RunChildMissile = false;
     bool isb = false; // the owner's loop has ended

@@ -16,7 +16,7 @@ void Missile_Tracer::OnCreate() {
 void Missile_Tracer::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     Missile::Init(target, parent);
     IsEnable = false;
-    damageTimer = 0;
+    damageTimer.Clear();
 }
 
 void Missile_Tracer::SetTarget(const Ref<JEnemy>& target) {
@@ -30,7 +30,7 @@ void Missile_Tracer::Move() {
         PlayFireSound();
     }
     UpdateHitWindow(StartTime, EndTime);
-    damageTimer -= Time::Delta;
+    damageTimer.CountDown();
     if (!UpdatePos() || HasReached(AliveTime)) CheckParentAndDestroy();
 }
 

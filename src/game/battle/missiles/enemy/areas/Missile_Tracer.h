@@ -1,6 +1,7 @@
 // Clings to one enemy and hurts it again and again. Its hit list is the other way round: it holds whom it may hit.
 #pragma once
 
+#include "game/battle/missiles/DamagePeriods.h"
 #include "game/battle/missiles/Missile.h"
 
 class Missile_Tracer : public Missile {
@@ -13,12 +14,12 @@ public:
     // False when the target is gone.
     bool UpdatePos();
 
-    bool IsCollidable(const JObject& obj) const override { return IsEnable && HasHit(obj) && damageTimer <= 0; }
-    void Collide(JObject& obj, int64_t damage) override { damageTimer = DamagePeriod; }
+    bool IsCollidable(const JObject& obj) const override { return IsEnable && HasHit(obj) && !damageTimer.IsRunning(); }
+    void Collide(JObject& obj, int64_t damage) override { damageTimer.Start(DamagePeriod); }
 
 private:
     void OnCreate() override;
     void Move() override;
 
-    float damageTimer = 0;
+    DamagePause damageTimer;
 };

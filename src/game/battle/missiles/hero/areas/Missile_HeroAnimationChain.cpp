@@ -32,5 +32,5 @@ bool Missile_HeroAnimationChain::IsOnNoVisitable() const {
 }
 
 bool Missile_HeroAnimationChain::IsCollidable(const JObject& obj) const {
-    return (HittedIdxes.empty() || HasHit(obj)) && !PenetrationDic.IsRunning(obj.Idx) && CanHit();
+    return IsFirstVictim(obj) && !PenetrationDic.IsRunning(obj.Idx) && CanHit();
 }

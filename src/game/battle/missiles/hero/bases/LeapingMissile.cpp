@@ -18,7 +18,7 @@ void LeapingMissile::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) 
 void LeapingMissile::Move() {
     if (state.IsFirstFrame()) Open();
     UpdateWindow();
-    damageTimer -= Time::Delta;
+    damageTimer.CountDown();
     if (HasReached(ChildMissileTime) && !std::exchange(RunChildMissile, true)) ReleaseChildMissile();
     UpdateLeap();
     EndAtAliveTime();

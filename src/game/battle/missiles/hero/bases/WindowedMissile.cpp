@@ -16,7 +16,7 @@ void WindowedMissile::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent)
     IsEnable = false;
     PlayIdle(SpineAnimation);
     PenetrationDic.Clear();
-    damageTimer = 0;
+    damageTimer.Clear();
 }
 
 void WindowedMissile::Open() {

@@ -12,7 +12,7 @@ public:
     Ref<Skeleton> SpineAnimation;
     // A kind spaces its strikes either for each victim, or for all together.
     DamagePeriods PenetrationDic;
-    float damageTimer = 0;
+    DamagePause damageTimer;
 
     void Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) override;
 

@@ -37,6 +37,7 @@ void Missile_HeroLaser::Move() {
     PenetrationDic.CountDown();
     UpdateScale();
     SetScale(CurScaleX, CurScaleY);
+    Linger();
     if (HasReached(AliveTime)) state.ChangeState(MissileState::collision);
 }
 

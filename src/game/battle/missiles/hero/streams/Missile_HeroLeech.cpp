@@ -17,7 +17,8 @@ constexpr float BrakingTime = 0.03f;
 
 void Missile_HeroLeech::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     Missile::Init(target, parent);
-    damageTimer = DecTimer = 0;
+    damageTimer.Clear();
+    DecTimer = 0;
     PowerByReflect = 100;
     CurSpeed = Speed;
     StartDecSpeed = RunIncScale = false;
@@ -34,7 +35,7 @@ void Missile_HeroLeech::Move() {
     Spin();
     if (StartDecSpeed) UpdateDecSpeed();
     JObject::Move(CurSpeed);
-    damageTimer -= Time::Delta;
+    damageTimer.CountDown();
     if ((StartDecSpeed && DecTimer >= SpeedDecTime) || HasReached(AliveTime)) CheckParentAndDestroy();
 }
 
@@ -44,11 +45,11 @@ void Missile_HeroLeech::UpdateDecSpeed() {
 }
 
 bool Missile_HeroLeech::IsCollidable(const JObject& obj) const {
-    return (HittedIdxes.empty() || HasHit(obj)) && IsEnable && damageTimer <= 0;
+    return IsFirstVictim(obj) && IsEnable && !damageTimer.IsRunning();
 }
 
 void Missile_HeroLeech::Collide(JObject& obj, int64_t damage) {
-    damageTimer = DamagePeriod;
+    damageTimer.Start(DamagePeriod);
     RecordHitOnce(obj);
     StartDecSpeed = true;
     if (IncScaleWithDamage && !std::exchange(RunIncScale, true)) StartRoutine(IncScale(ScaleIncDuration, ScaleIncSize));

@@ -1,6 +1,7 @@
 // A shot that stops on the first enemy that it hits, and goes on draining it for a while.
 #pragma once
 
+#include "game/battle/missiles/DamagePeriods.h"
 #include "game/battle/missiles/Missile.h"
 
 class Missile_Tracer;
@@ -25,5 +26,6 @@ private:
     Routine IncScale(float duration, float tarScale);
 
     bool StartDecSpeed = false, RunIncScale = false;
-    float damageTimer = 0, DecTimer = 0, CurSpeed = 0;
+    DamagePause damageTimer;
+    float DecTimer = 0, CurSpeed = 0;
 };

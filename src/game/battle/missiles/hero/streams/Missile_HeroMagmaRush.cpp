@@ -8,7 +8,7 @@
 COMPONENT(Missile_HeroMagmaRush, LeapingMissile)
 
 void Missile_HeroMagmaRush::Collide(JObject& obj, int64_t damage) {
-    damageTimer = DamagePeriod;
+    damageTimer.Start(DamagePeriod);
     if (!HasHit(obj)) AddHittedIdxWithChainCount(obj.Idx);
 }
 

@@ -12,13 +12,17 @@ COMPONENT(Missile_HeroSparkChain, SeekingMissile, SpeedDecTime, DamagePeriod, Ma
 namespace {
 
 constexpr Vec3 ChainStartOffset{0, 1, 0};
+// It rides on its victim, so this hardly moves it.
+constexpr float LatchedSpeed = 0.0001f;
 
 } // namespace
 
 void Missile_HeroSparkChain::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     SeekingMissile::Init(target, parent);
     PowerByReflect = 100;
-    damageTimer = DecTimer = 0;
+    damageTimer.Clear();
+    DecTimer = 0;
+    CurSpeed = Speed;
     StartDecSpeed = false;
     ShowChain(false);
 }
@@ -29,8 +33,8 @@ void Missile_HeroSparkChain::Move() {
     Spin();
     const bool letsGo = StartDecSpeed && !UpdateDecSpeed();
     UpdateGuided();
-    JObject::Move(StartDecSpeed ? 0 : Speed);
-    damageTimer -= Time::Delta;
+    JObject::Move(CurSpeed);
+    damageTimer.CountDown();
     if (!letsGo && !HasReached(AliveTime)) return;
     ShowChain(false);
     CheckParentAndDestroy();
@@ -52,16 +56,17 @@ void Missile_HeroSparkChain::ShowChain(bool isShown) {
 }
 
 bool Missile_HeroSparkChain::IsCollidable(const JObject& obj) const {
-    return (HittedIdxes.empty() || HasHit(obj)) && IsEnable && damageTimer <= 0;
+    return IsFirstVictim(obj) && IsEnable && !damageTimer.IsRunning();
 }
 
 void Missile_HeroSparkChain::Collide(JObject& obj, int64_t damage) {
-    damageTimer = DamagePeriod;
+    damageTimer.Start(DamagePeriod);
     JEnemy* const victim = dynamic_cast<JEnemy*>(&obj);
     if (!victim || HasHit(obj)) return;
     AddHittedObj(obj);
     StartDecSpeed = true;
     ShowChain(true);
     Target = victim;
+    CurSpeed = LatchedSpeed;
     ChainOffsetWithTarget = Targeting::AimPoint(*victim) - Position();
 }

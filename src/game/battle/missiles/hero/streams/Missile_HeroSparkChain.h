@@ -1,6 +1,7 @@
 // A spark that latches onto the first enemy that it hits, on a chain from the hero, until time or the chain runs out.
 #pragma once
 
+#include "game/battle/missiles/DamagePeriods.h"
 #include "game/battle/missiles/hero/bases/SeekingMissile.h"
 
 class Missile_HeroSparkChain : public SeekingMissile {
@@ -22,6 +23,7 @@ private:
     void ShowChain(bool isShown);
 
     bool StartDecSpeed = false;
-    float damageTimer = 0, DecTimer = 0;
+    DamagePause damageTimer;
+    float DecTimer = 0, CurSpeed = 0;
     Vec3 ChainOffsetWithTarget;
 };

@@ -65,6 +65,7 @@ void Missile_HeroTurret::Move2() {
     Hover();
     StretchBetween(*EffectLine, Position(), EffectBall->Position());
     if (!HittedIdxes.empty()) PenetrationDic.CountDown(HittedIdxes.front());
+    Linger();
     if (HasReached(TimeAttack)) {
         SetAttacking(false);
         state.ChangeState(MissileState::move);
