@@ -51,6 +51,18 @@ TEST_F(Chapter, ANodePaysOnceAndTheRunSurvivesALogin) {
     EXPECT_EQ(User("gold"), 1100);
 }
 
+TEST_F(Chapter, AStartRepeatedAfterALostReplyCostsNothingMore) {
+    Call("make_dungeon", Map());
+    Call("start_game", R"({"selected": 0})");
+    Call("start_game", R"({"selected": 0})");
+    EXPECT_EQ(User("st"), 148);
+    Call("finish_game", Result(0, 1));
+    Call("finish_game", Result(0, 1));
+    EXPECT_EQ(User("gold"), 1100);
+    Call("start_game", R"({"selected": 1})");
+    EXPECT_EQ(User("st"), 146) << "the next node is paid for";
+}
+
 TEST_F(Chapter, OnlyTheFirstClearPaysTheTablesRewards) {
     const TableRow row = Host.Tables().FindChapter(1, 1);
     EXPECT_EQ(Try("make_dungeon", Map(2)), JNetResult::UnknownError);

@@ -224,7 +224,10 @@ PLAYER_FUNCTION(make_dungeon) {
 PLAYER_FUNCTION(start_game) {
     const int idx = call.Request.At("selected").AsInt();
     Require(!PlayableNode(player, idx).IsNull(), JNetResult::SyncError, "no such node to play");
-    Wallet::Spend(player, "st", ModeRules::NodeEnergy);
+    // The game starts a node again when the reply was lost, or it was killed inside the node: the node's run is still
+    // open, and paid for.
+    const Value open = player.Section("runs")[Mode];
+    if (open.IsNull() || open["node"] != idx) Wallet::Spend(player, "st", ModeRules::NodeEnergy);
     Runs::Open(player, Mode).Set("node", idx);
     player.Section("dungeon").Set("selected", idx);
     player.State.Remove("ad_bonus");

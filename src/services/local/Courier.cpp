@@ -4,9 +4,17 @@
 
 bool Courier::TakeFailure(const std::string& operation) {
     int* left = failures.TryGet(operation);
-    if (!left || *left <= 0) return false;
+    if (!left || *left <= 0) return !losesReplies && IsDrawnToFail(operation);
     --*left;
     return true;
+}
+
+bool Courier::TakeLostReply(const std::string& operation) {
+    return losesReplies && IsDrawnToFail(operation);
+}
+
+bool Courier::IsDrawnToFail(const std::string& operation) {
+    return failureRate > 0 && operation.find('.') == std::string::npos && failureDraws.NextDouble() < failureRate;
 }
 
 void Courier::Send(const std::string& operation, Handler<void()> answer) {

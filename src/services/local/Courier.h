@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "base/Random.h"
 #include "services/Handler.h"
 
 #include <string>
@@ -12,9 +13,18 @@ class Courier {
 public:
     void Fail(const std::string& operation, int count = 1) { failures[operation] = count; }
     void Delay(const std::string& operation, double seconds) { delays[operation] = seconds; }
+    // Makes each call of a server function (an operation without a dot) fail with this chance, drawn from the seed:
+    // before the server hears of it, or, when the reply is what is lost, after the server has done it.
+    void FailAtRate(double rate, int64_t seed, bool losesReply = false) {
+        failureRate = rate;
+        failureDraws = RandomGenerator(seed);
+        losesReplies = losesReply;
+    }
 
     // Whether this use of the operation is to fail.
     bool TakeFailure(const std::string& operation);
+    // Whether the server is to do this call of a function but its reply is to be lost.
+    bool TakeLostReply(const std::string& operation);
 
     void Send(const std::string& operation, Handler<void()> answer);
     // The answer is told whether it is to report a failure.
@@ -24,6 +34,8 @@ public:
     void Update(double seconds);
 
 private:
+    bool IsDrawnToFail(const std::string& operation);
+
     struct Parcel {
         double DueAt;
         std::string Operation;
@@ -34,6 +46,9 @@ private:
     std::vector<Parcel> parcels;
     OrderedMap<std::string, int> failures;
     OrderedMap<std::string, double> delays;
+    double failureRate = 0;
+    RandomGenerator failureDraws;
+    bool losesReplies = false;
 };
 
 namespace Operation {

@@ -22,9 +22,9 @@ std::string ErrorText(const std::exception_ptr& exception) {
 
 struct ServerLink::State {
     struct Job {
-        Handler<void(Server::Host*)> Work;
+        Handler<void(Server::Host*, bool)> Work;
         int64_t AskedAt;
-        bool Fails;
+        bool Fails, LosesReply;
     };
 
     struct Waiting {
@@ -38,7 +38,7 @@ struct ServerLink::State {
     void RunJobs() {
         while (std::optional<Job> job = TakeJob()) {
             Host.SetNow(job->AskedAt);
-            job->Work(job->Fails ? nullptr : &Host);
+            job->Work(job->Fails ? nullptr : &Host, job->LosesReply);
             // The work's hold on its result ends before the main thread hears of it.
             job.reset();
             ++Finished;
@@ -90,11 +90,12 @@ ServerLink::~ServerLink() {
     state->Drain();
 }
 
-void ServerLink::Post(const std::string& operation, Handler<void(Server::Host*)> work, Handler<void()> answer) {
+void ServerLink::Post(const std::string& operation, Handler<void(Server::Host*, bool)> work, Handler<void()> answer) {
     state->Answers.push_back({operation, std::move(answer)});
     {
         const std::lock_guard lock(state->JobsMutex);
-        state->Jobs.push_back({std::move(work), Clock::NowMs(), courier.TakeFailure(operation)});
+        const bool fails = courier.TakeFailure(operation);
+        state->Jobs.push_back({std::move(work), Clock::NowMs(), fails, !fails && courier.TakeLostReply(operation)});
     }
     state->JobPosted.notify_one();
 }

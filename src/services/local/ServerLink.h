@@ -43,10 +43,11 @@ public:
         auto outcome = std::make_shared<Outcome<std::invoke_result_t<Work, Server::Host&>>>();
         Post(
             operation,
-            [outcome, work = std::move(work)](Server::Host* host) {
+            [outcome, work = std::move(work)](Server::Host* host, bool losesReply) {
                 try {
                     if (!host) throw ConnectionLost();
                     outcome->Result = work(*host);
+                    if (losesReply) throw ConnectionLost();
                 } catch (...) {
                     outcome->Exception = std::current_exception();
                 }
@@ -62,8 +63,9 @@ public:
 private:
     struct State;
 
-    // The host is null for an operation that is to fail.
-    void Post(const std::string& operation, Handler<void(Server::Host*)> work, Handler<void()> answer);
+    // The host is null for an operation that is to fail before the server does it; `losesReply` is set when it is to
+    // fail after.
+    void Post(const std::string& operation, Handler<void(Server::Host*, bool losesReply)> work, Handler<void()> answer);
 
     std::unique_ptr<State> state;
     Courier& courier;

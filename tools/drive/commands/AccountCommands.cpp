@@ -98,13 +98,8 @@ void SignOut(Driver& driver, const ScriptLine&) {
 // The run ends with this line, and main.cpp begins the next.
 void Restart(Driver&, const ScriptLine&) {}
 
-void Damage(Driver&, const ScriptLine& line) {
-    Files::Write(Files::Join(Application::PersistentDataPath(), line.Text(0)), "not a save file");
-}
-
 } // namespace
 
 DRIVER_COMMAND("account", "[with-tutorials] [with-attendance]", 0, 2, Account);
 DRIVER_COMMAND("sign-out", "", 0, 0, SignOut);
 DRIVER_COMMAND("restart", "", 0, 0, Restart);
-DRIVER_COMMAND("damage", "FILE", 1, 1, Damage);

@@ -409,6 +409,23 @@ TEST_F(LedgerTest, AChapterGivenUpAfterAFreeRevivalIsPaidOnceThoughItsUploadFail
     EXPECT_EQ(Amount(Account()["user"], "st"), wings - ModeRules::GiveUpEnergy);
 }
 
+// The server paid the node, but its reply never came: the game asks again, and is paid once.
+TEST_F(LedgerTest, AChapterNodeWhoseReplyWasLostIsPaidOnce) {
+    OpenChapter();
+    Loot();
+    Local->Courier.FailAtRate(1, 1, true);
+    ClearWaves("finish_game");
+    Local->Courier.FailAtRate(0, 1);
+    ConfirmError();
+    Await([&] { return Sent["finish_game"].size() == 2; }, "not sent again");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Sent["finish_game"].front()["gold"], Sent["finish_game"].back()["gold"]);
+    ExpectLedger("finish_game", 0);
+    const Ref<UI_GameResult> result = Scenes::FindComponent<UI_GameResult>();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Loot.Gold, Sent["finish_game"].back()["gold"].AsInt());
+}
+
 namespace {
 
 // What the table promises for an abyss stage's first clear, by the account's names; its chests and its experience

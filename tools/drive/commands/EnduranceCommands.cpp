@@ -1,0 +1,218 @@
+// Commands that prove the game outlives a kill, a damaged file and a failing server.
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "base/Random.h"
+#include "base/Strings.h"
+#include "drive/Command.h"
+#include "engine/platform/Application.h"
+#include "game/player/profile/JUser.h"
+#include "server/storage/Database.h"
+#include "services/local/LocalServices.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The folder that holds saves/, device/ and backend/.
+std::string DataFolder() {
+    return Files::Folder(Application::PersistentDataPath());
+}
+
+// A bare name is a save file, as `option`; a path is within the data folder, as `backend/lumentale.db`.
+std::string LocalFile(const std::string& name) {
+    return name.find('/') != std::string::npos ? Files::Join(DataFolder(), name) : Files::Join(Application::PersistentDataPath(), name);
+}
+
+// Noise of the file's own length (and some, if it was short), its first half, or nothing.
+void Damage(Driver&, const ScriptLine& line) {
+    const std::string path = LocalFile(line.Text(0));
+    const std::string how = line.Count() > 1 ? line.Text(1) : "noise";
+    const std::string bytes = Files::TryRead(path).value_or("");
+    if (how == "noise") {
+        RandomGenerator draws(static_cast<int64_t>(bytes.size()) + 1);
+        std::string noise(std::max<size_t>(bytes.size(), 64), '\0');
+        for (char& byte : noise)
+            byte = static_cast<char>(draws.NextBits());
+        Files::Write(path, noise);
+    } else if (how == "cut") {
+        Files::Write(path, bytes.substr(0, bytes.size() / 2));
+    } else if (how == "empty") {
+        Files::Write(path, "");
+    } else {
+        Fail("damage takes noise, cut or empty, not {0}", how);
+    }
+}
+
+void FailAtRate(Driver&, const ScriptLine& line) {
+    const double rate = ParseDouble(line.Text(0));
+    if (!(rate >= 0 && rate <= 1)) Fail("the rate lies between 0 and 1");
+    const bool losesReply = line.Count() > 2 && line.Text(2) == "after";
+    if (line.Count() > 2 && !losesReply) Fail("fail-rate takes \"after\" or nothing after its seed");
+    LocalServices::Current().Courier.FailAtRate(rate, line.Count() > 1 ? line.Int(1) : 1, losesReply);
+}
+
+// --- The ledger: what the server holds of the account, as it stood each time the game heard a reply. ---
+
+constexpr const char* LedgerFields[] = {
+    "ulv",  "uexp", "gold", "pcash", "fcash", "bwp",  "sp",   "ss",   "el",   "wbs",  "mps",    "mts",    "ms_1", "ms_2",
+    "ms_3", "ms_4", "ms_5", "mc_1",  "mc_2",  "mc_3", "mc_4", "mc_5", "mstg", "lcp",  "mstg_h", "mstg_i", "lcp_h", "ldf"};
+
+// A relative journal lies in the data folder, which a run without --data-dir removes afterwards.
+std::string JournalPath(const std::string& name) {
+    return name.starts_with('/') ? name : Files::Join(DataFolder(), name);
+}
+
+std::string DatabasePath() {
+    return Files::Join(DataFolder(), "backend/lumentale.db");
+}
+
+// Currencies, levels, chapter progress, pets and the ids of the items; null before the account has a profile.
+Value ReadLedger() {
+    if (!Files::Exists(DatabasePath())) return Value();
+    Server::Database db(DatabasePath(), 5'000);
+    Server::Rows profile = db.Query("SELECT account, state FROM profiles");
+    if (!profile.Next()) return Value();
+    const std::string account = profile.Text(0);
+    const Value state = Value::Parse(profile.Text(1));
+    Value ledger = Value::Object();
+    for (const char* field : LedgerFields)
+        ledger.Set(field, state["user"][field]);
+    ledger.Set("pets", state["pets"].ToJson());
+    std::string items;
+    for (Server::Rows rows = db.Query("SELECT id FROM items WHERE account = ? ORDER BY id", account); rows.Next();)
+        items += ToText(rows.Int64(0)) + " ";
+    ledger.Set("items", items);
+    return ledger;
+}
+
+std::string Differences(const Value& was, const Value& now) {
+    if (was.IsNull() || now.IsNull()) return was.IsNull() == now.IsNull() ? "" : "the profile came or went";
+    std::string text;
+    for (const auto& [key, value] : was.Members())
+        if (value.ToJson() != now[key].ToJson()) text += Format(" {0}: {1} -> {2};", key, value.ToJson(), now[key].ToJson());
+    return text;
+}
+
+// Appends a line for each call that the game sends and each reply that it hears, with the ledger after a success.
+// Each line is one write, which outlives a kill of the process.
+class Journal : public Log::Sink {
+public:
+    explicit Journal(std::string path) : path(std::move(path)), start(ReadLedger()), previous(Log::SetSink(this)) {
+        Add(Value::Object({{"start", true}, {"ledger", start}}));
+    }
+
+private:
+    void Write(Log::Level level, std::string_view message) override {
+        if (previous) previous->Write(level, message);
+        constexpr std::string_view Prefix = "[Functions] ";
+        if (!message.starts_with(Prefix)) return;
+        const std::string_view rest = message.substr(Prefix.size());
+        if (rest.starts_with("call ")) {
+            Add(Value::Object({{"sent", std::string(rest.substr(5))}}));
+        } else if (rest.starts_with("success on ")) {
+            const std::string function(rest.substr(11, rest.find(' ', 11) - 11));
+            const Value ledger = ReadLedger();
+            Add(Value::Object({{"done", function}, {"ledger", ledger}}));
+            // Signing in again pays nothing.
+            if (function == "login" && !start.IsNull() && !Differences(start, ledger).empty())
+                Log::Error("the login changed the ledger:" + Differences(start, ledger));
+        } else if (rest.starts_with("error code ")) {
+            Add(Value::Object({{"failed", std::string(rest.substr(11, rest.find('/', 11) - 11))}}));
+        }
+    }
+
+    void Add(const Value& entry) const { Files::Append(path, entry.ToJson() + "\n"); }
+
+    std::string path;
+    Value start;
+    Log::Sink* previous;
+};
+
+void StartJournal(Driver&, const ScriptLine& line) {
+    // It lasts as long as the process, as the log does.
+    static std::unique_ptr<Journal> journal;
+    if (journal) Fail("the ledger is already kept");
+    journal = std::make_unique<Journal>(JournalPath(line.Text(0)));
+}
+
+// The server holds what the last reply in the journal showed, unless a call was still unanswered when the journal
+// ended: that one may have taken effect.
+std::vector<Value> ReadJournal(const std::string& name) {
+    std::vector<Value> entries;
+    for (const std::string& entry : SplitNonEmpty(Files::TryRead(JournalPath(name)).value_or(""), '\n')) {
+        try {
+            entries.push_back(Value::Parse(entry));
+        } catch (const std::exception&) {
+            // The kill came inside this line's write.
+        }
+    }
+    return entries;
+}
+
+void CheckJournal(Driver&, const ScriptLine& line) {
+    const std::vector<Value> entries = ReadJournal(line.Text(0));
+    if (entries.empty()) return std::puts("ledger: no journal yet"), void();
+    Value confirmed;
+    int unanswered = 0;
+    for (const Value& parsed : entries) {
+        if (parsed.Has("ledger")) confirmed = parsed["ledger"];
+        if (parsed.Has("sent")) ++unanswered;
+        if (parsed.Has("done") || parsed.Has("failed")) unanswered = std::max(0, unanswered - 1);
+        if (parsed.Has("start")) unanswered = 0;
+    }
+    const std::string differences = Differences(confirmed, ReadLedger());
+    if (differences.empty())
+        std::puts("ledger: as confirmed");
+    else if (unanswered > 0)
+        std::printf("ledger: an unanswered call took effect:%s\n", differences.c_str());
+    else
+        Fail("the server lost or repeated what it had confirmed:{0}", differences);
+}
+
+// After a run, in the lobby: each chapter node that started was paid once, the server holds what the last reply
+// showed, and the game shows what the server holds.
+void AuditJournal(Driver&, const ScriptLine& line) {
+    const std::vector<Value> entries = ReadJournal(line.Text(0));
+    int finishes = 0, failures = 0;
+    bool isOpen = false;
+    Value confirmed;
+    for (const Value& entry : entries) {
+        if (entry.Has("ledger")) confirmed = entry["ledger"];
+        failures += entry.Has("failed");
+        const std::string done = entry["done"].Or("").AsText();
+        if (done == "start_game") {
+            if (isOpen) Fail("a node started again before its finish was paid");
+            isOpen = true;
+        } else if (done == "finish_game") {
+            if (!isOpen) Fail("a finish was paid without a start");
+            isOpen = false;
+            ++finishes;
+        }
+    }
+    if (isOpen) Fail("the last node's finish was never paid");
+    const Value now = ReadLedger();
+    if (const std::string differences = Differences(confirmed, now); !differences.empty())
+        Fail("the server changed after its last reply:{0}", differences);
+
+    const JUser& user = *JUser::Instance;
+    const std::pair<const char*, int> shown[] = {
+        {"ulv", user.Level},         {"uexp", user.Exp}, {"gold", user.Gold},           {"fcash", user.Fcash},
+        {"pcash", user.Pcash},       {"ss", user.SkillStone}, {"mps", user.MagicPowerStone}, {"mts", user.MythicStone},
+        {"el", user.Elixir},         {"mstg", user.MaxStage_Normal}};
+    for (const auto& [field, amount] : shown)
+        if (now[field].Or(0).AsInt64() != amount)
+            Fail("the game shows {0} {1}, the server holds {2}", field, amount, now[field].ToJson());
+    std::printf("ledger: %d nodes paid once each, %d failed calls\n", finishes, failures);
+}
+
+} // namespace
+
+DRIVER_COMMAND("damage", "FILE [noise|cut|empty]", 1, 2, Damage);
+DRIVER_COMMAND("fail-rate", "RATE [SEED] [after]", 1, 3, FailAtRate);
+DRIVER_COMMAND("ledger", "JOURNAL", 1, 1, StartJournal);
+DRIVER_COMMAND("ledger-check", "JOURNAL", 1, 1, CheckJournal);
+DRIVER_COMMAND("ledger-audit", "JOURNAL", 1, 1, AuditJournal);
