@@ -97,6 +97,24 @@ TEST_F(Profile, AGuestsProgressMovesToTheSignedInAccount) {
     EXPECT_EQ(Call("login")["equipments"].Size(), 1);
 }
 
+// What the play scripts use for a strong account: worn gear and pets, and the difficulty that the lobby opens at.
+TEST_F(Profile, AnOperatorCanDressTheHeroAndChooseTheDifficulty) {
+    Arrange("add_item_test", R"({"equip": 1, "equipments": [{"eid": 40803, "grade": 7, "ac": 20, "lv": 180},
+                                                             {"eid": 40804, "grade": 5, "lv": 60}]})");
+    Arrange("add_pet", R"({"equip": 1, "lv": 20, "puids": [65001, 65002, 65003]})");
+    Arrange("set_chapter", R"({"c1": 19, "c2": 4, "ldf": 2})");
+    Call("login");
+    int worn = 0;
+    for (const auto& [id, item] : Reply["equipments"].Members())
+        worn += item["owner"].AsInt() != 0 && item["grade"].AsInt() >= 5;
+    EXPECT_EQ(worn, 2);
+    EXPECT_EQ(Reply["equipments"].Size(), 3);
+    EXPECT_EQ(Reply["pets"]["equipped"], Json("[65001, 65002]"));
+    EXPECT_EQ(Reply["user"]["ldf"], 2);
+    EXPECT_EQ(Reply["user"]["lcp_h"], 5);
+    EXPECT_EQ(Try("set_chapter", R"({"ldf": 4})"), JNetResult::UnknownError);
+}
+
 TEST_F(Profile, OnlyOperatorsMaySetAnAccountUp) {
     const std::pair<const char*, const char*> calls[] = {
         {"refill_energy", "{}"},

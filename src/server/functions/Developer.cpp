@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "rules/AccountLevel.h"
+#include "rules/EquipmentRules.h"
 #include "rules/ModeRules.h"
 #include "rules/PetRules.h"
 #include "rules/TableSet.h"
@@ -99,6 +100,8 @@ DEVELOPER_FUNCTION(set_chapter) {
     for (int diff = Chapters::Normal; diff <= Chapters::Hell; ++diff)
         if (const std::string key = Format("c{0}", diff); call.Request.Has(key))
             SetChapter(player, diff, int(Min(call.Amount(key), ModeRules::LastChapter)));
+    // The difficulty at which the lobby's chapter choice opens.
+    if (call.Request.Has("ldf")) player.User.Set("ldf", call.Number("ldf", Chapters::Normal, Chapters::Hell));
     if (call.Request.Has("as")) {
         const int stage = call.Number("as", 0, ModeRules::LastAbyssStage);
         player.User.Set("adepth", stage);
@@ -109,8 +112,13 @@ DEVELOPER_FUNCTION(set_chapter) {
 DEVELOPER_FUNCTION(add_pet) {
     const int grade = AmountOr(call, "grade", 1, PetRules::MaxGrade);
     const int level = Clamp(AmountOr(call, "lv", 1), 1, PetRules::MaxLevel);
-    for (const Value& puid : call.List("puids"))
+    const Value worn = Value::Array();
+    for (const Value& puid : call.List("puids")) {
         Inventory::SetPet(player, puid.AsInt(), grade, level, AmountOr(call, "exp", 0));
+        if (worn.Size() < PetRules::MaxEquipped) worn.Push(puid.AsInt());
+    }
+    // With "equip" the hero takes the first of them into battle, in place of those it took.
+    if (call.Flag("equip")) player.Section("worn").Set("pets", worn);
 }
 
 DEVELOPER_FUNCTION(add_costume) {
@@ -147,8 +155,16 @@ DEVELOPER_FUNCTION(set_user_data) {
     if (call.Flag("first_login_today")) player.State.Remove("login_day");
 }
 
+// With "equip" the hero wears what was added, one item a part, in place of what it wore.
 DEVELOPER_FUNCTION(add_item_test) {
-    call.Reply.Set("added", Inventory::AddItems(player, call.List("equipments")).Size());
+    const Value added = Inventory::AddItems(player, call.List("equipments"));
+    if (call.Flag("equip")) {
+        const Value worn = Value::Array();
+        for (const auto& [id, item] : added.Members())
+            if (worn.Size() < EquipmentRules::PartCount) worn.Push(id);
+        player.Section("worn").Set("equipped", worn);
+    }
+    call.Reply.Set("added", added.Size());
     call.Reply.Set("equipments", Inventory::AllItems(player));
 }
 
