@@ -13,6 +13,7 @@
 #include "game/battle/flow/world/Portal.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/Targeting.h"
+#include "game/battle/missiles/enemy/areas/Missile_Circular.h"
 #include "game/battle/missiles/enemy/moves/Missile_Dash.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/hero/shots/MainSkillShots.h"
@@ -234,6 +235,31 @@ TEST_F(HeroMissilesTest, AReusedSlicedBeamStartsFromItsAuthoredSize) {
         const Ref<MissileOption> launcher = Fire("beam", enemy);
         EXPECT_FLOAT_EQ(launcher->AllMissiles().front()->Object().LocalScale().Y, 0.5f);
         ASSERT_TRUE(RunUntil([&] { return launcher->EndAction; }));
+    }
+}
+
+// The enemy's orbiting shot and the hero's blade circle their owner, spare a victim for a period and wear out.
+TEST_F(HeroMissilesTest, OrbitersCircleTheirOwnerAndWearOut) {
+    const Ref<JEnemy> victim = Dummy({6, 0});
+    for (const char* path : {"Missile/Enemy/orbit", "Missile/Skill/flame_orbit"}) {
+        SCOPED_TRACE(path);
+        const Ref<MissileOption> launcher = Fire(path, victim);
+        const std::vector<Ref<Missile>>& missiles = launcher->AllMissiles();
+        auto& orbiter = *missiles.back().As<Missile_Circular>();
+        EXPECT_FLOAT_EQ(orbiter.InitAngle, missiles.size() == 2 ? 180 : 240);
+        RunFrames(10);
+        EXPECT_NEAR(Distance(orbiter.Position(), Hero().GetPos(true)), orbiter.OffsetFromParent.Length(), 0.01f);
+
+        orbiter.LimitMaxHit = 3;
+        for (int strike = 1; strike <= 3; ++strike) {
+            ASSERT_TRUE(orbiter.IsCollidable(*victim));
+            orbiter.Collide(*victim, 1);
+            EXPECT_FALSE(orbiter.IsCollidable(*victim));
+            RunSeconds(orbiter.DamagePeriod + 0.05f);
+        }
+        EXPECT_FALSE(orbiter.Object().IsActive());
+        EXPECT_FALSE(orbiter.IsCollidable(*victim));
+        launcher->DestroyForced(true);
     }
 }
 

@@ -1,41 +1,27 @@
 #include "game/battle/missiles/enemy/areas/Missile_Circular.h"
 
-#include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 
-COMPONENT(Missile_Circular, Missile, OffsetFromParent, InitAngle, DeltaAngle, DamagePeriod, LimitMaxHit,
-          OPTIONAL(SpineAnimation))
+COMPONENT(Missile_Circular, OrbitingMissile, LimitMaxHit)
 
 void Missile_Circular::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
-    Missile::Init(target, parent);
-    PlayIdle(SpineAnimation);
+    OrbitingMissile::Init(target, parent);
     PenetrationDic.Clear();
     CurHitCount = 0;
-    CurAngle = InitAngle;
 }
 
 void Missile_Circular::Move() {
-    if (state.IsFirstFrame()) PlayFireSound();
-    UpdatePosition();
-    UpdateRotation();
     PenetrationDic.CountDown();
-    if (MyTimer >= AliveTime) CheckParentAndDestroy();
-}
-
-Vec3 Missile_Circular::OrbitCenter() const {
-    return ParentMissile ? ParentMissile->Position() : Parent->GetPos(true);
+    OrbitingMissile::Move();
 }
 
 void Missile_Circular::UpdatePosition() {
-    SetPosition(ParentMissile ? OrbitCenter() : OrbitCenter() + OffsetFromParent);
+    SetPosition(ParentMissile ? ParentMissile->Position() : Parent->GetPos(true) + OffsetFromParent);
 }
 
 void Missile_Circular::UpdateRotation() {
-    CurAngle += DeltaAngle * Time::Delta;
-    if (CurAngle >= 360) CurAngle -= 360;
-    RotateAround(OrbitCenter(), CurAngle);
+    RotateAround(ParentMissile ? ParentMissile->Position() : Parent->GetPos(true), CurAngle);
 }
 
 void Missile_Circular::Collide(JObject& obj, int64_t damage) {

@@ -2,7 +2,7 @@
 // step, so its template wants NoDamage or a very small PowerMulti.
 #pragma once
 
-#include "game/battle/missiles/hero/bases/OrbitingMissile.h"
+#include "game/battle/missiles/OrbitingMissile.h"
 
 class Missile_HeroCircular_Eraser : public OrbitingMissile {
 public:

@@ -1,4 +1,4 @@
-// A missile that circles the hero, through any wall, until its time since launch is up.
+// A missile that circles its owner, through any wall, until its time since launch is up.
 #pragma once
 
 #include "game/battle/missiles/Missile.h"

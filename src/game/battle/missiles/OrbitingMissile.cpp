@@ -1,4 +1,4 @@
-#include "game/battle/missiles/hero/bases/OrbitingMissile.h"
+#include "game/battle/missiles/OrbitingMissile.h"
 
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
