@@ -87,7 +87,8 @@ const ResultCase Cases[] = {
     {"InfiniteOnItsFirstFloor",
      [] { BattleDataMgr::Instance->StartInfinite(); },
      [] { Game().FinishInfiniteGameToFunc(); },
-     R"({"base_reward": {}, "pets": {}, "clear_data": {"got_exp": 20, "is_recordable": 0}})",
+     // Without its floors' reward or its pets the reply is shown all the same.
+     R"({"clear_data": {"got_exp": 20, "is_recordable": 0}})",
      "Challenge complete",
      "-",
      "\nTry\nagain",
