@@ -216,7 +216,7 @@ private:
     }
 
     // From any screen but the lobby the back key, a button that closes it or one that leads on must lead somewhere.
-    void CheckWayOut(int action) {
+    void CheckWayOut(int action, bool hasWaited = false) {
         if (!driver.RunUntil([] { return !IsBusy(); }, SettlePatience))
             Fail("after {0} actions the game is still busy on {1}. {2}", action, ScreenName(),
                  Targets::DescribeScreen());
@@ -242,6 +242,14 @@ private:
             Remember("tap " + onward->Path());
             TapAt(driver, HitTest::ScreenCenter(*onward));
             if (Leaves(screen)) return;
+        }
+        // An effect may lock the back key for a while, as the double boss page's draw does.
+        const auto keys = JHardwareKeyListener::Instance;
+        if (!hasWaited && keys && keys->IsLocked) {
+            if (driver.RunUntil([&] { return !keys->IsLocked || ScreenName() != screen; }, SettlePatience))
+                return CheckWayOut(action, true);
+            Fail("after {0} actions the back key is still locked on \"{1}\". {2}", action, screen,
+                 Targets::DescribeScreen());
         }
         Fail("after {0} actions the screen \"{1}\" cannot be left: neither the back key nor a button that closes it "
              "leads anywhere within {2} s. {3}",
