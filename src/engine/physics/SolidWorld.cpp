@@ -99,8 +99,16 @@ class LayerFilter : public b2ContactFilter {
 
 } // namespace
 
-SolidWorld::SolidWorld() : solver(std::make_unique<b2World>(b2Vec2(0, 0))) {
+SolidWorld::SolidWorld() {
+    Renew();
+}
+
+// The solver numbers its proxies from a list of free ones and keeps its tree's shape, and both decide the order in which
+// contacts are found and solved. An empty world therefore starts afresh, so that what one battle left behind cannot
+// change how the next one is solved.
+void SolidWorld::Renew() {
     static LayerFilter filter;
+    solver = std::make_unique<b2World>(b2Vec2(0, 0));
     solver->SetContactFilter(&filter);
     solver->SetAllowSleeping(false);
 }
@@ -175,6 +183,7 @@ void SolidWorld::DestroyBody(b2Body& solid) {
         ColliderOf(*fixture).solid.Body = nullptr;
     if (RigidBody* owner = OwnerOf(solid)) owner->solid = nullptr;
     solver->DestroyBody(&solid);
+    if (solver->GetBodyCount() == 0) Renew();
 }
 
 void SolidWorld::Remove(Collider& collider) {

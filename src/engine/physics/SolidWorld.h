@@ -28,6 +28,7 @@ public:
     void NoteRulesChanged() { ++rulesVersion; }
 
 private:
+    void Renew();
     void MirrorTerrain(Collider& terrain);
     void MirrorShape(Collider& collider);
     void Refilter(Collider& collider) const;

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflect.h"
@@ -216,4 +217,29 @@ TEST_F(BodyTest, OneThatOutlivesASceneIsToldThatItsContactsEnded) {
     Lifecycle::Reclaim(false);
     Step();
     EXPECT_THAT(hero.Log->Events, ElementsAre("hit enemy", "part enemy"));
+}
+
+// How the solver numbers its proxies and the shape of its tree decide the order in which it meets contacts, and so the
+// last bit of where a crowd is pushed. A world that has emptied starts afresh, so a crowd does not depend on what came
+// before it.
+TEST_F(BodyTest, ACrowdIsPushedToTheSameBitWhateverCameBefore) {
+    const auto crowd = [](int count, bool reverse) {
+        std::vector<Ball> balls;
+        for (int i = 0; i < count; ++i) {
+            balls.push_back(Solid("ball", "EnemyBody", {float(i % 6) * 0.7f, float(i / 6) * 0.7f}));
+            balls.back().Body->Velocity = {float(i % 3) - 1, float(i % 2) - 0.5f};
+        }
+        Step(60);
+        std::vector<std::string> places;
+        for (const Ball& ball : balls)
+            places.push_back(Format("{0},{1}", ball.Object->Position().X, ball.Object->Position().Y));
+        if (reverse) std::ranges::reverse(balls);
+        for (const Ball& ball : balls)
+            Destroy(ball.Object);
+        Step();
+        return places;
+    };
+    const std::vector<std::string> first = crowd(36, false);
+    crowd(23, true);
+    EXPECT_EQ(crowd(36, false), first);
 }

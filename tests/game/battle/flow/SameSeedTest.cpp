@@ -1,5 +1,8 @@
 // A battle played twice from the same seed and the same input must be the same battle, frame by frame: positions, hit
 // points, spawns and loot. Each run is a whole fixture of its own, made and taken down like a test.
+//
+// Places are compared to the last bit. A difference of one bit, such as the order in which the solver meets two pushes
+// gives, grows into another battle a few hundred frames later, where rounding to a few decimals would first show it.
 #include "base/BuildInfo.h"
 #include "base/Files.h"
 #include "base/Format.h"
@@ -33,8 +36,9 @@ constexpr Key Walk[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Right, K
 constexpr int FramesPerStep = 60, RestFrames = 45;
 constexpr int CrowdEnemies = 40, ShotPeriod = 20;
 
+// The shortest text that reads back as the same floats.
 std::string Describe(Vec3 position) {
-    return Format("{0:F4},{1:F4}", position.X, position.Y);
+    return Format("{0},{1}", position.X, position.Y);
 }
 
 class SameSeedRun : public BattleTest {
@@ -189,6 +193,17 @@ Fingerprint PlayOnce(Setting setting, int frames, int variant) {
     return run.Play(frames);
 }
 
+// The same, after a short battle of another course in the same program: whatever outlives a battle (the physics
+// solver, pools, statics) is then left in another state than the first run found it in.
+Fingerprint PlayAfterAnotherBattle(Setting setting, int frames) {
+    {
+        const OtherMemory memory(2);
+        SameSeedRun earlier(Setting::CrowdedFloor);
+        earlier.Play(5 * 60);
+    }
+    return PlayOnce(setting, frames, 1);
+}
+
 void ExpectSame(const Fingerprint& first, const Fingerprint& second) {
     ASSERT_EQ(first.size(), second.size());
     for (size_t frame = 0; frame < first.size(); ++frame)
@@ -203,7 +218,7 @@ void ExpectSame(const Fingerprint& first, const Fingerprint& second) {
 TEST(SameSeedTest, AChapterStageIsTheSameBattleTwice) {
     const Fingerprint first = PlayOnce(Setting::ChapterStage, 80 * 60, 0);
     ASSERT_FALSE(HasFailure());
-    const Fingerprint second = PlayOnce(Setting::ChapterStage, 80 * 60, 1);
+    const Fingerprint second = PlayAfterAnotherBattle(Setting::ChapterStage, 80 * 60);
     ExpectSame(first, second);
     // Something happened worth comparing: enemies fought and died, and loot dropped.
     EXPECT_NE(first.back().find("kills "), std::string::npos);
@@ -213,7 +228,7 @@ TEST(SameSeedTest, AChapterStageIsTheSameBattleTwice) {
 TEST(SameSeedTest, TheInfiniteTowerIsTheSameBattleTwice) {
     const Fingerprint first = PlayOnce(Setting::InfiniteTower, 40 * 60, 0);
     ASSERT_FALSE(HasFailure());
-    const Fingerprint second = PlayOnce(Setting::InfiniteTower, 40 * 60, 1);
+    const Fingerprint second = PlayAfterAnotherBattle(Setting::InfiniteTower, 40 * 60);
     ExpectSame(first, second);
     EXPECT_EQ(first.back().find("kills 0 "), std::string::npos) << first.back();
 }
@@ -221,7 +236,7 @@ TEST(SameSeedTest, TheInfiniteTowerIsTheSameBattleTwice) {
 TEST(SameSeedTest, ACrowdedFloorIsTheSameBattleTwice) {
     const Fingerprint first = PlayOnce(Setting::CrowdedFloor, 20 * 60, 0);
     ASSERT_FALSE(HasFailure());
-    const Fingerprint second = PlayOnce(Setting::CrowdedFloor, 20 * 60, 1);
+    const Fingerprint second = PlayAfterAnotherBattle(Setting::CrowdedFloor, 20 * 60);
     ExpectSame(first, second);
     EXPECT_NE(first.back().find("missiles "), std::string::npos);
 }
