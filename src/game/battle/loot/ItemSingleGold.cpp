@@ -1,5 +1,6 @@
 #include "game/battle/loot/ItemSingleGold.h"
 
+#include "base/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
@@ -17,6 +18,7 @@ constexpr int BounceCount = 2;
 constexpr float BounceShare = 0.3f;
 constexpr float RestTime = 0.5f;
 constexpr float VanishSpeed = 5, VanishFade = 0.3f;
+constexpr float MostTilt = 0.5f;
 
 } // namespace
 
@@ -31,11 +33,21 @@ void ItemSingleGold::Init(int gold) {
     Gold = gold;
     OrgY = Position().Y;
     CurBoundingCount = BounceCount;
+    JumpDir = Vec3(Random::Range(-MostTilt, MostTilt), 1).Normalized();
+    TrasitionToMinus = false;
     SetAlpha(1);
 }
 
-void ItemSingleGold::Rise() {
+// The direction is mirrored at the top of each hop, as a countable pickup's is, though the coin does not follow it.
+void ItemSingleGold::Slow() {
     CurJumpSpeed -= CoinGravity * Time::Delta;
+    if (CurJumpSpeed > 0 || TrasitionToMinus) return;
+    TrasitionToMinus = true;
+    JumpDir = {-JumpDir.X, JumpDir.Y, 0};
+}
+
+void ItemSingleGold::Rise() {
+    Slow();
     if (IsHopOver())
         ToGround = true;
     else
@@ -43,13 +55,13 @@ void ItemSingleGold::Rise() {
 }
 
 void ItemSingleGold::Fall() {
-    CurJumpSpeed -= CoinGravity * Time::Delta;
+    Slow();
     const float step = CurJumpSpeed * Time::Delta;
     if (Position().Y + step >= OrgY) {
         Object().Move({0, step});
     } else if (CurBoundingCount >= 1) {
         CurJumpSpeed = float(CurBoundingCount--) * BounceShare * JumpSpeed;
-        ToGround = false;
+        ToGround = TrasitionToMinus = false;
     } else {
         Land();
         SetGoldData(RestTime);

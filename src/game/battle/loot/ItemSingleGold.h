@@ -10,6 +10,9 @@ public:
     int Gold = 2;
     int tempIdx = 0;
     int CurBoundingCount = 0; // bounces left
+    // Drawn like a countable pickup's and mirrored at the top, though the coin only ever moves straight up and down.
+    Vec3 JumpDir{0, 1, 0};
+    bool TrasitionToMinus = false; // past the top of its hop
     Ref<SpriteRenderer> sprite;
 
     void Init(int gold);
@@ -21,6 +24,7 @@ private:
     void Rise() override;
     void Fall() override;
     void Take() override;
+    void Slow();
 
     Routine OnGoldData(float time);
     void ShowGain();

@@ -80,8 +80,16 @@ TEST_F(LootTest, APickupFromThePoolRemembersNothingOfItsLastUse) {
 }
 
 TEST_F(LootTest, AnEnemysGoldCountsAtOnceAndShowsWhenItVanishes) {
-    Effects().MakeSingleGold(3, 0, 0, 1, 12, true, false);
-    RunSeconds(1);
+    const Ref<ItemSingleGold> coin = Effects().MakeSingleGold(3, 0, 0, 1, 12, true, false);
+    const Vec3 placed = coin->Position(), tilt = coin->JumpDir;
+    EXPECT_NEAR(tilt.Length(), 1, 1e-5f);
+    EXPECT_FALSE(coin->TrasitionToMinus);
+    // Past the top its drawn direction is mirrored, though it only ever moves straight up and down.
+    RunSeconds(0.5f);
+    EXPECT_TRUE(coin->TrasitionToMinus);
+    EXPECT_EQ(coin->JumpDir.X, -tilt.X);
+    EXPECT_EQ(coin->Position().X, placed.X);
+    RunSeconds(0.5f);
     EXPECT_EQ(Game().Gold, 12);
     EXPECT_EQ(Game()._gold, 0);
     RunSeconds(2.5f);
