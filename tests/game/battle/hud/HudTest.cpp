@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
+#include "game/battle/entities/hero/HeroController.h"
 #include "game/battle/hud/TextDamage.h"
 #include "game/battle/hud/UI_DamagePool.h"
 #include "game/battle/hud/UI_Game.h"
@@ -106,6 +107,25 @@ TEST_F(HudTest, OpeningThePauseScreenKeepsTheVolumes) {
     UI_GamePause::Instance->ButtonResume->OnClick();
     RunSeconds(0.5f);
     EXPECT_EQ(Time::Scale, 1);
+}
+
+// A pause holds the battle and switches the experience gauge on; a soft pause only locks the controls.
+TEST_F(HudTest, APauseHoldsTheBattleAndSwitchesOnTheExperienceGauge) {
+    UI_Gauge& gauge = *UI_Game::Instance->GaugeExp;
+    Game().PauseAllObjects(true, true);
+    EXPECT_EQ(Time::Scale, 1);
+    EXPECT_TRUE(HeroController::Instance->Lock);
+    Game().PauseAllObjects(true, false);
+    EXPECT_EQ(Time::Scale, 0);
+    EXPECT_TRUE(gauge.IsEnabled());
+    Game().PauseAllObjects(false, false);
+    EXPECT_EQ(Time::Scale, 1);
+    EXPECT_FALSE(HeroController::Instance->Lock);
+    EXPECT_FALSE(gauge.IsEnabled());
+    // A fill that it starts while off still runs to its end.
+    gauge.SetPercentage(0.5f, false, 0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(gauge.GetBodyScale(), 0.5f, 0.01f);
 }
 
 TEST_F(HudTest, TheStatusSheetGivesNoMissingHpBonusBetweenNodes) {

@@ -32,6 +32,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/ads/JAdMob.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/widgets/UI_Gauge.h"
 
 COMPONENT(GameMgr, Component, ResTutorial, ResInfiniteResultPopup, ResAbyssResultPopup, ResBossResultPopup,
           ResDimensionResultPopup, ResFailGudie, OPTIONAL(ButtonSelectJoystick), AtlasInGame, IsTestMap)
@@ -117,6 +118,7 @@ void GameMgr::PauseAllObjects(bool pause, bool isSoftPause) {
 
     if (CameraMain::Instance) CameraMain::Instance->Pause = pause;
     PauseCharacters(*this, pause);
+    if (UI_Game::Instance && UI_Game::Instance->GaugeExp) UI_Game::Instance->GaugeExp->SetEnabled(pause);
     if (IsInfiniteMode || IsAbyssMode || IsDodgeMode) PausePlayClock(pause);
     Time::Scale = pause ? 0 : 1;
     if (pause) JSoundMgr::Instance()->PlayEffectLoopStop();
