@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Numeric.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
@@ -16,6 +17,20 @@ void FPSDisplay::Clear() {
 
 void FPSDisplay::OnShow() {
     label = Instantiate(Templates::Load<Text>("UI/InGame/fps"), Object());
+    Place();
+}
+
+void FPSDisplay::OnResize() {
+    if (label) Place();
+}
+
+// Its top edge stands 80 pixels above the foot of the screen, 10 to the left of it, and it grows with the screen's
+// height: on a screen taller than 667 pixels its box runs a little past the bottom, with the text still inside.
+void FPSDisplay::Place() {
+    constexpr float Left = -10, Top = 80, WidthShare = 0.3f, HeightShare = 0.12f;
+    const float height = Object().Rect().Height();
+    RectTransform& rect = label->Object().Rect();
+    rect.Set({0, 0}, {0, 0}, {0, 1}, {Left, Top}, {height * WidthShare, height * HeightShare});
 }
 
 void FPSDisplay::OnHide() {

@@ -16,6 +16,8 @@ private:
     void OnShow() override;
     void OnHide() override;
     void OnUpdate() override;
+    void OnResize() override;
+    void Place();
 
     Ref<Text> label;
 };
