@@ -103,9 +103,9 @@ SolidWorld::SolidWorld() {
     Renew();
 }
 
-// The solver numbers its proxies from a list of free ones and keeps its tree's shape, and both decide the order in which
-// contacts are found and solved. An empty world therefore starts afresh, so that what one battle left behind cannot
-// change how the next one is solved.
+// The solver numbers its proxies from a list of free ones and keeps its tree's shape, and both decide the order in
+// which contacts are found and solved. An empty world therefore starts afresh, so that what one battle left behind
+// cannot change how the next one is solved.
 void SolidWorld::Renew() {
     static LayerFilter filter;
     solver = std::make_unique<b2World>(b2Vec2(0, 0));
