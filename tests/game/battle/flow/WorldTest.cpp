@@ -1,5 +1,6 @@
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
@@ -14,6 +15,7 @@
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/modes/ModesTest.h"
+#include "game/framework/data/Tables.h"
 
 class WorldTest : public ModesTest {
 protected:
@@ -167,4 +169,24 @@ TEST_F(WorldTest, TheFactoryCopiesAnEnemysRow) {
     EXPECT_EQ(Count(slime->MissilePower), 4);
     EXPECT_NE(EnemyFactory::MakeEnemy("10101", root, SceneObject::Create("other"))->Idx, slime->Idx);
     EXPECT_ANY_THROW(EnemyFactory::MakeEnemy("nobody", root, holder));
+}
+
+// A screen builds an enemy from its skeleton record, found by the last part of the row's "res".
+TEST_F(WorldTest, EveryEnemyHasAPreviewFromItsSkeletonRecord) {
+    const Ref<SceneObject> slot = SceneObject::Create("slot");
+    for (const TableRow& row : Tables::Get("enemy")) {
+        const std::string eid = row.Text("eid");
+        const Ref<Skeleton> preview = EnemyFactory::MakeEnemySpine(eid, slot);
+        EXPECT_EQ(preview->Data().Name(), row.Text("res")) << eid;
+        EXPECT_EQ(preview->Object().Name, eid);
+        Destroy(preview->Object());
+    }
+}
+
+TEST_F(WorldTest, APreviewTakesTheSkeletonThatTheRecordNames) {
+    AddAsset(
+        "templates/Char/Enemy/SkeletonData/records.xml",
+        R"(<templates><object path="dew_slime"><HeroLoadInfo asset="Char/Enemy/button_cap"/></object></templates>)");
+    EXPECT_EQ(EnemyFactory::MakeEnemySpine("10101", SceneObject::Create("slot"))->Data().Name(),
+              "Char/Enemy/button_cap");
 }

@@ -4,6 +4,7 @@
 #include "engine/templates/Templates.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/flow/factories/CharacterParts.h"
+#include "game/battle/flow/factories/HeroLoadInfo.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
@@ -103,8 +104,10 @@ Ref<JEnemy> EnemyFactory::MakeEnemy_ForEditorTest(const std::string& eid) {
 
 Ref<Skeleton> EnemyFactory::MakeEnemySpine(const std::string& eid, const Ref<SceneObject>& parent) {
     JLog::Simple("eid = {0}", eid);
-    // An enemy's skeleton has the same name as its template.
-    const Ref<Skeleton> preview = MakePreview(Row("enemy", eid).Text("res"), parent);
+    const std::string res = Row("enemy", eid).Text("res");
+    const std::string_view name = std::string_view(res).substr(res.rfind('/') + 1);
+    const Ref<Skeleton> preview =
+        MakePreview(HeroLoadInfo::Load(Format("Char/Enemy/SkeletonData/{0}", name))->asset, parent);
     preview->Object().Name = eid;
     return preview;
 }
