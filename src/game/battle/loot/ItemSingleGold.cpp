@@ -8,6 +8,8 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/framework/sound/JSoundMgr.h"
 
+#include <limits>
+
 COMPONENT(ItemSingleGold, Pickup, OPTIONAL(sprite))
 
 namespace {
@@ -79,7 +81,7 @@ Routine ItemSingleGold::OnGoldData(float time) {
     float alpha = 1;
     while (true) {
         Object().Move({0, VanishSpeed * Time::Delta});
-        if (alpha <= Invisible) break;
+        if (alpha <= std::numeric_limits<float>::denorm_min()) break;
         alpha -= alpha * VanishFade;
         SetAlpha(alpha);
         co_await NextFrame();

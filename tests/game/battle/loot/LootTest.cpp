@@ -95,7 +95,12 @@ TEST_F(LootTest, AnEnemysGoldCountsAtOnceAndShowsWhenItVanishes) {
     RunSeconds(2.5f);
     EXPECT_EQ(Game().Gold, 12);
     EXPECT_EQ(Game()._gold, 12);
+    // It fades until nothing of it is left, and only then goes back to its pool, as bright as ever.
+    EXPECT_LT(coin->sprite->Color.A, 1 / 255.f);
+    EXPECT_EQ(OnField(), 1);
+    RunSeconds(5);
     EXPECT_EQ(OnField(), 0);
+    EXPECT_EQ(coin->sprite->Color.A, 1);
 }
 
 TEST_F(LootTest, OnlyGoodEquipmentHasABeamAndItFades) {
