@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# On a full disk (no file may grow past a few kilobytes) the game tells the player that it cannot open the saved game,
+# and corrupts nothing: on a disk with room again it plays on from where it was. Usage: full_disk.sh DRIVE
+set -u
+drive=$1 status=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data=$work/data
+
+run() { # LINES...
+    printf '%s\n' "$@" >"$work/script.play"
+    "$drive" "$work/script.play" --data-dir "$data" >"$work/log" 2>&1
+}
+fail() {
+    echo "$1"
+    tail -n 8 "$work/log"
+    status=1
+}
+# The server's records and the save files, which are to come through unchanged.
+kept() { (cd "$data" && md5sum backend/lumentale.db saves/*); }
+
+run account "autoplay until scene Stages within 60" "ledger journal" "autoplay until object OpenNode within 120" ||
+    fail "the setup failed"
+before=$(kept)
+
+# A write past the limit fails with "file too large" rather than ending the process.
+(
+    trap '' XFSZ
+    ulimit -f 8
+    run "until text \"Sign up or log in to play.\" within 10" "wait 2" 'tap "Log in"' "wait 1" \
+        'type InputEmail "player@example.com"' 'type InputPass "feathers"' 'tap "Log in"' \
+        'until text "The saved game data cannot be opened." within 5'
+) || fail "on a full disk the player was not told"
+grep -q '^warning: .*disk I/O error' "$work/log" || fail "the log does not say what went wrong"
+[[ $(kept) == "$before" ]] || fail "the full disk changed what was kept"
+
+run "ledger-check journal" account "wait 1" || fail "with room again the game did not reach the lobby"
+exit $status
