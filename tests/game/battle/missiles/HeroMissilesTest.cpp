@@ -17,6 +17,7 @@
 #include "game/battle/missiles/enemy/moves/Missile_Dash.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/hero/shots/MainSkillShots.h"
+#include "game/battle/missiles/hero/streams/Missile_HeroLeech.h"
 #include "game/battle/missiles/hero/shots/Missile_Hero.h"
 #include "game/battle/skills/Skills.h"
 
@@ -259,6 +260,29 @@ TEST_F(HeroMissilesTest, OrbitersCircleTheirOwnerAndWearOut) {
         }
         EXPECT_FALSE(orbiter.Object().IsActive());
         EXPECT_FALSE(orbiter.IsCollidable(*victim));
+        launcher->DestroyForced(true);
+    }
+}
+
+// At its first strike a leech swells, or shrinks, to its size over a while, and no further.
+TEST_F(HeroMissilesTest, ALeechReachesItsSizeGradually) {
+    const Ref<JEnemy> enemy = Dummy({1.3f, 0});
+    for (const float size : {1.5f, 0.5f}) {
+        SCOPED_TRACE(size);
+        enemy->SetHp(FullHp);
+        const Ref<MissileOption> launcher = Fire("Missile/Skill/soul_leech", enemy);
+        auto& leech = *launcher->Object().FindInChildren<Missile_HeroLeech>();
+        const float start = leech.Object().LocalScale().X;
+        leech.ScaleIncSize = size;
+        leech.ScaleIncDuration = 0.3f;
+        leech.SpeedDecTime = 2;
+        ASSERT_TRUE(RunUntil([&] { return enemy->Hp() < FullHp; }, 3));
+        RunSeconds(0.15f);
+        const float halfway = leech.Object().LocalScale().X;
+        EXPECT_GT(std::abs(halfway - start), 0.1f);
+        EXPECT_GT(std::abs(halfway - size), 0.1f);
+        RunSeconds(0.3f);
+        EXPECT_FLOAT_EQ(leech.Object().LocalScale().X, size);
         launcher->DestroyForced(true);
     }
 }

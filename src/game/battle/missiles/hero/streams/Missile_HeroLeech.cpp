@@ -65,7 +65,7 @@ Routine Missile_HeroLeech::IncScale(float duration, float tarScale) {
     const float rate = (tarScale - scale) / duration;
     for (float timer = 0; timer < duration;) {
         timer += Time::Delta;
-        scale = Min(scale + rate * Time::Delta, tarScale);
+        scale = rate > 0 ? Min(scale + rate * Time::Delta, tarScale) : Max(scale + rate * Time::Delta, tarScale);
         Object().SetLocalScale({scale, scale, 1});
         co_await NextFrame();
     }
