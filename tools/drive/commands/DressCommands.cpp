@@ -1,9 +1,13 @@
-// Dresses the hero of a battle in rows of the parts table, to look at equipment and costumes where the game has no
-// screen to put them on yet.
+// Dresses the hero of a battle in rows of the parts table, and brings pets to its side, to look at equipment, costumes
+// and pets where the game has no screen yet to put them on.
 #include "drive/Command.h"
 
 #include "base/Format.h"
+#include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/hero/JHero.h"
+#include "game/battle/entities/pets/JPet.h"
+#include "game/battle/flow/factories/HeroFactory.h"
+#include "game/battle/flow/factories/PetFactory.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/framework/data/Tables.h"
@@ -25,6 +29,25 @@ void Dress(Driver& driver, const ScriptLine& line) {
     driver.RunSeconds(0.2f);
 }
 
+// The pets stand in two rows before the hero and then follow it as the pets it took along do.
+void BringPets(Driver& driver, const ScriptLine& line) {
+    const Ref<GameMgr> game = GameMgr::Instance;
+    if (!game || !game->Hero || !Root_Pet::Instance) Fail("pets come only to a battle");
+    for (int index = 0; index < line.Count(); ++index) {
+        if (!Tables::Get("pet", line.Int(index))) Fail("the pet table has no row {0}", line.Text(index));
+        const Ref<JPet> pet = PetFactory::MakePet(line.Text(index), Root_Pet::Root, HeroFactory::BattleOrder);
+        pet->Prepare();
+        pet->Leader = game->Hero;
+        pet->Holder().SetPosition(game->Hero->GetPos() + Vec3{0.9f + 0.8f * float(index % 5), 0.7f - 0.7f * float(index / 5)});
+        pet->RePrepare();
+        pet->StartAction();
+        Root_Pet::Instance->Pets.push_back(pet);
+        game->Pets.push_back(pet);
+    }
+    driver.RunSeconds(0.5f);
+}
+
 } // namespace
 
+DRIVER_COMMAND("pets", "PET_ID...", 1, 10, BringPets);
 DRIVER_COMMAND("dress", "PARTS_ID...", 1, 12, Dress);
