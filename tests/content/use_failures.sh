@@ -51,6 +51,7 @@ refuses skeletons/bodies/boss.skel 's|^\(slot body body Char/Body/king_slime/\)b
 refuses skeletons/enemies.skel 's|^palette figure_moss|palette figure_mos|' 'enemies.skel:[0-9]*: error: there is no palette figure_mos'
 refuses skeletons/enemies.skel 's|from Body/slime$|from Body/slim|' 'enemies.skel:[0-9]*: error: there is no figure Body/slim'
 refuses skeletons/rigs.skel '0,/like sway/s||like sashay|' 'rigs.skel:[0-9]*: error: the figure .* has no animation sashay'
+refuses skeletons/hero.skel '0,/eyes show 0 hurt$/s||eyes show 0 hurts|' 'hero.skel:[0-9]*: error: the slot eyes of .* has no attachment hurts'
 
 # Pictures made from pictures
 refuses art/Char/palettes.xml 's|<palette name="figure_moss"|<palette name="figure_mosses"|' 'no palette figure_moss$'

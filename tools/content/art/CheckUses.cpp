@@ -19,7 +19,8 @@ using Names = std::set<std::string>;
 struct Figure {
     std::string Base, Source;
     int Line = 0;
-    Names Animations;
+    // "slot:attachment"; a slot's first picture is named as the slot.
+    Names Animations, Attachments;
 };
 
 struct Index {
@@ -27,17 +28,21 @@ struct Index {
     Names Pictures, Folders, Palettes, Templates, Sounds;
     std::map<std::string, Figure> Figures;
 
-    // The animations of a figure, with those of its bases.
-    Names AnimationsOf(const std::string& figure) const {
-        Names animations;
+    // The animations or attachments of a figure, with those of its bases.
+    Names AnimationsOf(const std::string& figure) const { return Gather(figure, &Figure::Animations); }
+    Names AttachmentsOf(const std::string& figure) const { return Gather(figure, &Figure::Attachments); }
+
+private:
+    Names Gather(const std::string& figure, Names Figure::* what) const {
+        Names gathered;
         std::string name = ToLower(figure);
         for (int depth = 0; depth < 16; ++depth) {
             const auto found = Figures.find(name);
             if (found == Figures.end()) break;
-            animations.insert(found->second.Animations.begin(), found->second.Animations.end());
+            gathered.insert((found->second.*what).begin(), (found->second.*what).end());
             name = found->second.Base;
         }
-        return animations;
+        return gathered;
     }
 };
 
@@ -143,6 +148,10 @@ void IndexFigures(const std::vector<SkeletonLine>& lines, Index& index) {
             *figure = {words.size() >= 4 && words[2] == "from" ? ToLower(words[3]) : "", line.Source, line.Number, {}};
         } else if (words[0] == "animation" && words.size() >= 2 && figure) {
             figure->Animations.insert(ToLower(words[1]));
+        } else if (words[0] == "slot" && words.size() >= 2 && figure) {
+            figure->Attachments.insert(ToLower(words[1] + ":" + words[1]));
+        } else if (words[0] == "attachment" && words.size() >= 3 && figure) {
+            figure->Attachments.insert(ToLower(words[1] + ":" + words[2]));
         }
     }
 }
@@ -210,6 +219,8 @@ public:
         build.Error(source, line,
                     Format("{0} names {1}, which is no template, picture, folder of pictures or figure", attribute, value));
     }
+
+    void Missing(const std::string& source, int line, std::string_view message) { build.Error(source, line, message); }
 
     const Index& Known() const { return index; }
 
@@ -296,7 +307,21 @@ void CheckFigures(const std::vector<SkeletonLine>& lines, Checker& check) {
     for (const SkeletonLine& line : lines) {
         const std::vector<std::string>& words = line.Words;
         const auto word = [&](size_t at) -> std::string_view { return at < words.size() ? std::string_view(words[at]) : std::string_view(); };
-        if (!line.Indented) {
+        if (line.Indented) {
+            // "SLOT show 0 NAME, 0.4 OTHER in"
+            if (word(1) != "show") continue;
+            const Names attachments = check.Known().AttachmentsOf(figure);
+            std::string keys;
+            for (size_t at = 2; at < words.size(); ++at)
+                keys += words[at] + " ";
+            for (const std::string& key : SplitNonEmpty(keys, ',')) {
+                const std::vector<std::string> parts = SplitNonEmpty(key, ' ');
+                if (parts.size() < 2 || parts[1] == "-") continue;
+                if (!attachments.contains(ToLower(std::string(word(0)) + ":" + parts[1])))
+                    check.Missing(line.Source, line.Number,
+                                  Format("the slot {0} of {1} has no attachment {2}", word(0), figure, parts[1]));
+            }
+        } else {
             if (words[0] == "skeleton") {
                 figure = std::string(word(1));
                 if (word(2) == "from") check.Figure(line.Source, line.Number, word(3));

@@ -3,10 +3,13 @@
 #include "drive/Command.h"
 
 #include "base/Format.h"
+#include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/pets/JPet.h"
+#include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/factories/HeroFactory.h"
+#include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/flow/factories/PetFactory.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/SpineRenderer.h"
@@ -47,7 +50,24 @@ void BringPets(Driver& driver, const ScriptLine& line) {
     driver.RunSeconds(0.5f);
 }
 
+// Enemies of the table, bosses too, in the middle of the floor, to look at their attacks and their warnings.
+void BringFoes(Driver& driver, const ScriptLine& line) {
+    const Ref<GameMgr> game = GameMgr::Instance;
+    if (!game || !game->Hero || !Root_Monster::Instance) Fail("foes come only to a battle");
+    for (int index = 0; index < line.Count(); ++index) {
+        const std::string id = line.Text(index);
+        if (!Tables::Get("enemy", line.Int(index))) Fail("the enemy table has no row {0}", id);
+        const Ref<SceneObject> holder = SceneObject::Create(id, Root_Monster::Root);
+        holder->SetPosition(Vec3{1.8f * float(index % 3), 1.2f - 1.2f * float(index % 3)});
+        const Ref<JEnemy> foe = EnemyFactory::MakeEnemy(id, Root_Monster::Root, holder);
+        Root_Monster::Instance->InitEnemyFromTransform(holder, 1, 1, false);
+        foe->StartAction();
+    }
+    driver.RunSeconds(0.5f);
+}
+
 } // namespace
 
+DRIVER_COMMAND("foes", "ENEMY_ID...", 1, 10, BringFoes);
 DRIVER_COMMAND("pets", "PET_ID...", 1, 10, BringPets);
 DRIVER_COMMAND("dress", "PARTS_ID...", 1, 12, Dress);
