@@ -153,6 +153,7 @@ void ConcludeStageWithoutMap(GameMgr& game, Outcome outcome, const Value& reply)
         JGamePlay::Instance->PrepareStartGame(false);
         return game.DestroySingletonAllObjects();
     }
+    // A cleared chapter has no node left to start, whatever the kind of its last one, so its loot is always shown.
     if (outcome == Outcome::ChapterCleared) {
         JGamePlay::Instance->resultTitleType = TypeOfResultTitle::CLEAR;
         game.RunAdBonus = false;
