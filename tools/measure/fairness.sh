@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures how fairly the chapters play (docs/content.md, "The climb"): a new account's autoplay on chapter 1 over
-# seeds 1-5, a hero that moves only to enter portals, and a new account's gear in chapter 5 opened by set_chapter.
+# seeds 1-5, a hero that moves only to enter portals, and a new account's gear in chapters 2 to 5 opened by set_chapter.
 # Prints one line a run: what was played, the seed, how it ended, the last floor fought, the seconds of play, and the
 # seconds that measuring took.
 #   tools/measure/fairness.sh [DRIVE] [SEEDS]      DRIVE defaults to build/release/bin/drive, SEEDS to "1 2 3 4 5"
@@ -23,14 +23,17 @@ account
 autoplay idly until scene Game3 within 120
 autoplay idly until scene Lobby within 3600
 PLAY
-cat >chapter5.play <<'PLAY'
+# Chapters 2 to 5 with a new account's gear, for the curve; only chapter 5 has a mark.
+for chapter in 2 3 4 5; do
+    cat >"chapter$chapter.play" <<PLAY
 account
-call set_chapter {"c1": 4}
+call set_chapter {"c1": $((chapter - 1))}
 restart
 account
 autoplay until scene Game3 within 120
 autoplay until scene Lobby within 3600
 PLAY
+done
 
 # cleared, lost, or stalled (no end in time), with the chapter and floor of the last enemy scaled.
 verdict() {
@@ -55,7 +58,7 @@ run() {
 
 # Three at a time.
 jobs=()
-for name in chapter1 idle chapter5; do
+for name in chapter1 idle chapter2 chapter3 chapter4 chapter5; do
     for seed in $seeds; do
         run "$name" "$seed" >"$name-$seed.line" &
         jobs+=("$name-$seed")

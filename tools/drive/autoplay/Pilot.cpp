@@ -53,7 +53,28 @@ Vec2 NextWaypoint(Vec2 from, Vec2 goal) {
     return goal;
 }
 
+// Decisions: how long a hero may press on without getting anywhere, and how long it then stands.
+constexpr int StuckDecisions = 30, RestDecisions = 12;
+constexpr float NoProgress = 0.05f;
+
 } // namespace
+
+void Pilot::Steer() {
+    Vec2Int keys = Decide();
+    if (GameMgr::Instance && GameMgr::Instance->Hero && keys != Vec2Int{} && !isIdle) {
+        const Vec2 here = GameMgr::Instance->Hero->GetPos().XY();
+        if (restFor > 0) {
+            --restFor;
+            keys = {};
+        } else if (Distance(here, stuckAt) > NoProgress) {
+            stuckAt = here, stuckFor = 0;
+        } else if (++stuckFor >= StuckDecisions) {
+            restFor = RestDecisions, stuckFor = 0;
+            keys = {};
+        }
+    }
+    Hold(keys);
+}
 
 Vec2Int Pilot::Decide() {
     if (!GameMgr::Instance || !GameMgr::Instance->Hero || !GameMap::Instance) return {};

@@ -16,7 +16,7 @@ public:
     explicit Pilot(bool isIdle) : isIdle(isIdle) {}
     ~Pilot() { Hold({}); }
 
-    void Steer() { Hold(Decide()); }
+    void Steer();
 
 private:
     struct Threat {
@@ -33,6 +33,9 @@ private:
 
     bool isIdle;
     Vec2Int held;
+    // A player whose hero walks into a corner and stays there lets go of the keys for a while, and so fights.
+    Vec2 stuckAt;
+    int stuckFor = 0, restFor = 0;
     std::vector<Threat> threats;
     std::unordered_map<Ref<Collider>, Vec2> lastSeen;
     double lastSeenTime = 0;
