@@ -1,14 +1,15 @@
 #include "base/BuildInfo.h"
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Lists.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
-#include "engine/tilemap/TilemapCollider.h"
 #include "engine/scene/Time.h"
+#include "engine/templates/Templates.h"
+#include "engine/tilemap/TilemapCollider.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
-#include "base/Format.h"
-#include "engine/templates/Templates.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/pets/JPet.h"
@@ -26,8 +27,8 @@
 #include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/battle/skills/DpsData.h"
-#include "game/ui/popups/JPopup.h"
 #include "game/player/pets/PetData.h"
+#include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 class WaveTest : protected ScriptedServer, public BattleTest {
@@ -107,6 +108,9 @@ TEST_F(WaveTest, AFlyingHeroAndPetCrossTheGroundedEdgeOfEveryWavesMap) {
     BeginStage("1, 1");
     LoadBattle();
     JPet& pet = *Root_Pet::Instance->Pets.at(0);
+    // Drawn over the battlefield, whose figures stand at order 0.
+    EXPECT_EQ(pet.Object().Parent()->Find("spine")->GetComponent<Skeleton>()->Order, 10);
+    EXPECT_EQ(Hero().Object().Parent()->Find("spine")->GetComponent<Skeleton>()->Order, 0);
     Hero().Height = 0.5f;
     pet.Height = 0.5f;
     const auto fliesOver = [&] {

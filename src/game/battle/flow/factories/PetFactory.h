@@ -8,6 +8,9 @@ class Skeleton;
 
 class PetFactory {
 public:
+    // Pets fly beside the hero, and are drawn over all that stands on the battlefield (order 0).
+    static constexpr int BattleOrder = 10;
+
     // A holder named by the id, with the JPet and the figure "spine".
     static Ref<JPet> MakePet(const std::string& petId, const Ref<SceneObject>& parent, int order);
     // A preview among widgets.

@@ -74,7 +74,7 @@ void MakePets(const Ref<JHero>& leader) {
     if (JDungeonData::Instance->IsContrllerMode) return;
     for (int id : PetData::Instance->Equipped) {
         if (id == 0) continue;
-        const Ref<JPet> pet = PetFactory::MakePet(ToText(id), root->Object(), HeroFactory::BattleOrder);
+        const Ref<JPet> pet = PetFactory::MakePet(ToText(id), root->Object(), PetFactory::BattleOrder);
         pet->Prepare();
         pet->Leader = leader;
         root->Pets.push_back(pet);
