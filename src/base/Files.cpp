@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/Format.h"
+#include "base/StaticReset.h"
 #include "base/Strings.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +56,14 @@ private:
     std::string path;
     int descriptor;
 };
+
+std::string fullFolder;
+STATIC_RESET(fullFolder.clear())
+
+void CheckRoom(const std::string& path) {
+    if (!fullFolder.empty() && path.starts_with(fullFolder))
+        Check(std::error_code(ENOSPC, std::generic_category()), "write", path);
+}
 
 template <class Walk>
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view suffix) {
@@ -105,6 +114,7 @@ std::optional<std::string> TryRead(const std::string& path) {
 
 void Write(const std::string& path, std::string_view bytes, Durability durability) {
     static std::atomic<int> serial;
+    CheckRoom(path);
     MakeFolder(Folder(path));
     const std::string draft = Format("{0}.{1}-{2}.tmp", path, getpid(), ++serial);
     try {
@@ -119,8 +129,13 @@ void Write(const std::string& path, std::string_view bytes, Durability durabilit
 }
 
 void Append(const std::string& path, std::string_view bytes) {
+    CheckRoom(path);
     MakeFolder(Folder(path));
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+void SimulateFullDisk(std::string folder) {
+    fullFolder = std::move(folder);
 }
 
 bool Remove(const std::string& path) {

@@ -25,6 +25,9 @@ enum class Durability { Synced, Cached };
 void Write(const std::string& path, std::string_view bytes, Durability durability = Durability::Synced);
 void Append(const std::string& path, std::string_view bytes);
 
+// For tests: from now on each write and append below the folder fails as on a full disk. An empty folder ends it.
+void SimulateFullDisk(std::string folder);
+
 // Removes a file, or a folder with all that it holds. Returns whether there was one.
 bool Remove(const std::string& path);
 void MakeFolder(const std::string& path);

@@ -51,6 +51,18 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_ANY_THROW(Files::Read(folder));
 }
 
+TEST_F(FilesTest, ASimulatedFullDiskRefusesWritesBelowItsFolderOnly) {
+    const std::string path = Write("deep/save", "old");
+    Files::SimulateFullDisk(Files::Join(folder, "deep"));
+    EXPECT_THAT([&] { Write("deep/save", "new"); }, ThrowsMessage<std::runtime_error>(HasSubstr("No space left")));
+    EXPECT_ANY_THROW(Files::Append(path, "more"));
+    Write("other", "room");
+    Files::SimulateFullDisk("");
+    EXPECT_EQ(Files::Read(path), "old");
+    Write("deep/save", "new");
+    EXPECT_EQ(Files::Read(path), "new");
+}
+
 TEST_F(FilesTest, SettingsTakeOverridesAndNameTheLineOfABadOne) {
     Settings::LoadDefaults(Write("defaults.ini", "# note\n[a]\ncount = 3\non = false\nurl = x#y=z\ncode = \"007\"\n"));
     Settings::LoadOverrides(Files::Join(folder, "absent.ini"));

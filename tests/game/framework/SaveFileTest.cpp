@@ -123,6 +123,18 @@ TEST_F(SaveFile, ADamagedOneThrowsOrCountsAsMissing) {
     EXPECT_TRUE(Logged("unreadable save file"));
 }
 
+TEST_F(SaveFile, OnAFullDiskTheOldOneStaysAndTheGameGoesOn) {
+    const std::string path = JData::PathOf("/note");
+    JData::_SaveJsonFile(path, Note{"old"}, true);
+    Files::SimulateFullDisk(JData::PathOf(""));
+    JData::_SaveJsonFile(path, Note{"new"}, true);
+    JData::_SaveJsonFile(JData::PathOf("/other"), Note{"new"}, true);
+    Files::SimulateFullDisk("");
+    EXPECT_EQ(JData::_LoadJsonFile<Note>(path, true)->text, "old");
+    EXPECT_THAT(Files::List(JData::PathOf("")), testing::ElementsAre(path));
+    EXPECT_TRUE(Logged("the save is not kept: cannot write " + path + ": No space left on device"));
+}
+
 TEST_F(SaveFile, AWipeSparesOneNameAndSubfolders) {
     for (const char* name : {"/option", "/option2", "/ud", "/logs/old"})
         Files::Write(JData::PathOf(name), "");

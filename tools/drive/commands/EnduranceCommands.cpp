@@ -47,6 +47,11 @@ void Damage(Driver&, const ScriptLine& line) {
     }
 }
 
+// Writes below the folder of the data folder fail as on a full disk, until `full-disk off`.
+void FullDisk(Driver&, const ScriptLine& line) {
+    Files::SimulateFullDisk(line.Text(0) == "off" ? "" : Files::Join(DataFolder(), line.Text(0)));
+}
+
 void FailAtRate(Driver&, const ScriptLine& line) {
     const double rate = ParseDouble(line.Text(0));
     if (!(rate >= 0 && rate <= 1)) Fail("the rate lies between 0 and 1");
@@ -212,6 +217,7 @@ void AuditJournal(Driver&, const ScriptLine& line) {
 } // namespace
 
 DRIVER_COMMAND("damage", "FILE [noise|cut|empty]", 1, 2, Damage);
+DRIVER_COMMAND("full-disk", "FOLDER|off", 1, 1, FullDisk);
 DRIVER_COMMAND("fail-rate", "RATE [SEED] [after]", 1, 3, FailAtRate);
 DRIVER_COMMAND("ledger", "JOURNAL", 1, 1, StartJournal);
 DRIVER_COMMAND("ledger-check", "JOURNAL", 1, 1, CheckJournal);

@@ -59,7 +59,12 @@ void JData::DeleteAllFile(std::string_view exceptFileName) {
 }
 
 void JData::WriteString(const std::string& path, std::string_view text) {
-    Files::Write(path, std::string(Preamble).append(EncodeLength(text.size())).append(text) + MessageEnd);
+    // What is saved here the device can do without: on a full disk the old file stays, and the game plays on.
+    try {
+        Files::Write(path, std::string(Preamble).append(EncodeLength(text.size())).append(text) + MessageEnd);
+    } catch (const std::exception& problem) {
+        Log::Warning(Format("the save is not kept: {0}", problem.what()));
+    }
 }
 
 std::string JData::ReadString(const std::string& path) {
