@@ -109,7 +109,7 @@ void TakePetsAndCounters(Profile& player) {
 }
 
 int64_t ReportedExp(const Call& call) {
-    return call.Request.Has("uexp") ? call.Amount("uexp") : 0;
+    return call.Request.Has("uexp") ? call.Amount("uexp") / HeroExpPerAccountExp : 0;
 }
 
 int64_t Measured(const Call& call, std::string_view key, int64_t limit) {

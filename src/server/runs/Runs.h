@@ -29,8 +29,9 @@ Value TakeMaterials(Profile& player);
 // Also the quest counters and the event report. The pieces go back in the reply as "dropped_pets".
 void TakePetsAndCounters(Profile& player);
 
-// The experience that the hero gathered in the battle ("uexp"), which the account gets as reported, on top of what the
-// mode's rules grant.
+// The hero earns its experience by hundreds in a battle, while an account's level asks for tens: the account gets one
+// point for every HeroExpPerAccountExp that the battle reports ("uexp"), on top of what the mode's rules grant.
+constexpr int64_t HeroExpPerAccountExp = 100;
 int64_t ReportedExp(const Call& call);
 
 // A count or a time that the battle measured, which is brought into range rather than refused.

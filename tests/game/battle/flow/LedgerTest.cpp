@@ -28,6 +28,7 @@
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
+#include "server/runs/Runs.h"
 #include "game/battle/modes/DodgeData.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"
@@ -231,7 +232,7 @@ protected:
         for (const auto& [mid, count] : materials)
             EXPECT_EQ(Amount(after["costumes"]["res"], mid) - Amount(before["costumes"]["res"], mid), count) << mid;
 
-        EXPECT_EQ(TotalExp(now) - TotalExp(was), exp + Amount(request, "uexp")) << function;
+        EXPECT_EQ(TotalExp(now) - TotalExp(was), exp + Amount(request, "uexp") / Server::Runs::HeroExpPerAccountExp) << function;
         EXPECT_EQ(JUser::Instance->Gold, Amount(now, "gold"));
         EXPECT_EQ(JUser::Instance->Level, now["ulv"].AsInt());
         EXPECT_EQ(JUser::Instance->Exp, Amount(now, "uexp"));
@@ -341,7 +342,7 @@ TEST_F(LedgerTest, AChapterPaysEachNodeAndItsClear) {
     ExpectLedger("finish_game", ChapterExp(2));
     EXPECT_GT(Amount(Sent["finish_game"].back(), "uexp"), 0);
     EXPECT_EQ(Replies["finish_game"]["clear_data"]["got_exp"].AsInt(),
-              ChapterExp(2) + Amount(Sent["finish_game"].back(), "uexp"));
+              ChapterExp(2) + Amount(Sent["finish_game"].back(), "uexp") / Server::Runs::HeroExpPerAccountExp);
     EXPECT_TRUE(Account()["dungeon"].IsEmpty());
 }
 
