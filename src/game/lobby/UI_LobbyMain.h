@@ -93,6 +93,10 @@ public:
     void StartDimensionGame(const Completion<>& callback = {});
 
 private:
+    // Its routines lock the back key while the lobby moves. One cut short by a reload must not leave it locked.
+    bool locksBackKey = false;
+    void LockBackKey(bool locked);
+    void OnHide() override;
     struct SlidingPart {
         Ref<SceneObject> Object;
         Vec3 Home, Offset;

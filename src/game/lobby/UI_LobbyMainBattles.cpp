@@ -163,7 +163,7 @@ void UI_LobbyMain::StartGame() {
 }
 
 void UI_LobbyMain::BeginDeparture() {
-    JHardwareKeyListener::Instance->IsLocked = true;
+    LockBackKey(true);
     EventHandler->ObjNewbieQuest->SetActive(false);
     SetLobbyAllButtonInteractable(false);
 }
@@ -200,7 +200,7 @@ Routine UI_LobbyMain::PlayButtonAnimAndNextScene(float delay, bool openChapterUI
     } else {
         JScene::Instance->NextScene(nextScene);
     }
-    JHardwareKeyListener::Instance->IsLocked = false;
+    LockBackKey(false);
 }
 
 Routine UI_LobbyMain::EnterModeSelect() {
@@ -214,7 +214,7 @@ Routine UI_LobbyMain::EnterModeSelect() {
     SetSelectModeAnim(true);
     SetCardPerforming(false);
     SetLobbyAllButtonInteractable(true);
-    JHardwareKeyListener::Instance->IsLocked = false;
+    LockBackKey(false);
     StepBehindScreen();
 }
 

@@ -8,6 +8,7 @@
 #include "game/lobby/UI_TopBar.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -53,9 +54,19 @@ void UI_LobbyMain::MoveUI(bool toOutside, bool atOnce, float delay, const Action
         part.Object->SetPosition(toOutside ? part.Object->Position() + part.Offset : part.Home);
 }
 
+void UI_LobbyMain::LockBackKey(bool locked) {
+    locksBackKey = locked;
+    JHardwareKeyListener::Instance->IsLocked = locked;
+}
+
+void UI_LobbyMain::OnHide() {
+    if (std::exchange(locksBackKey, false) && JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->IsLocked = false;
+}
+
 Routine UI_LobbyMain::Slide(bool toOutside, float delay, Action<> callback) {
     if (!toOutside) EventHandler->Refresh();
-    JHardwareKeyListener::Instance->IsLocked = true;
+    LockBackKey(true);
     if (delay > 0) co_await Seconds(delay);
 
     const std::vector<SlidingPart> parts = SlidingParts();
@@ -74,5 +85,5 @@ Routine UI_LobbyMain::Slide(bool toOutside, float delay, Action<> callback) {
 
     if (!toOutside) EventHandler->Refresh();
     if (callback) callback();
-    JHardwareKeyListener::Instance->IsLocked = false;
+    LockBackKey(false);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Numeric.h"
 #include "engine/scene/Reflect.h"
+#include "game/battle/flow/GameMgr.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -44,6 +45,8 @@ void LayOutSkillButtons(OptionData& option) {
 
 void ReloadInChosenLanguage() {
     OrvikTrans::Init(JOption::Instance->Option.lang, true);
+    // A battle is left as its own ways out leave it, or its hero and pets would live on in the lobby.
+    if (GameMgr::Instance) return GameMgr::Instance->LeaveTo("Lobby");
     JScene::Instance->NextScene("Lobby");
 }
 
