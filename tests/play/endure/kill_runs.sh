@@ -47,5 +47,7 @@ if ((status == 0 && code != 0)); then
     tail -n 20 "$data/log"
     status=1
 fi
-echo "$((run - 1)) kills; $lobbies runs reached the lobby before theirs; $unanswered found an unanswered call done"
+drafts=$(find "$data/game" -name '*.tmp' | wc -l)
+echo "$((run - 1)) kills; $lobbies runs reached the lobby before theirs; $unanswered found an unanswered call done;" \
+    "$drafts drafts of unfinished writes are left"
 exit $status
