@@ -43,6 +43,7 @@ refuses templates/Char/Pattern/world_bosses.xml 's|AppearAni="appear_1"|AppearAn
 # Sound clips
 refuses templates/Char/summon/Skill/pet_skills.xml '0,/SoundFire="flame"/s||SoundFire="flames"|' \
     'pet_skills.xml:[0-9]*: error: there is no sound flames'
+refuses tables/enemy.csv '2s/,0$/,3/' 'enemy.csv:2: error: row 10101, column sound_idx: there are 3 attack sounds'
 refuses templates/soundmgr.xml 's|ButtonClick="button_click"|ButtonClick="button_clack"|' 'soundmgr.xml.*no sound button_clack'
 
 # The figures' own pictures, bases, palettes and animations

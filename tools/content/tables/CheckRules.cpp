@@ -1,7 +1,11 @@
 // What the game takes for granted across rows and tables.
 #include "base/Format.h"
+#include "base/Strings.h"
+#include "content/ContentBuild.h"
 #include "content/tables/TableCheck.h"
 
+#include <algorithm>
+#include <pugixml.hpp>
 #include <set>
 
 namespace {
@@ -117,6 +121,24 @@ void CheckLuckyChest(const TableCheck& check) {
         check.Error("lucky_chest", Format("the rates add up to {0}, not {1}", total, LuckyChestTotal));
 }
 
+// An enemy's or pet's default attack sound is one of the sound manager's lists of clips, picked by position.
+void CheckSoundIndexes(const TableCheck& check) {
+    const std::string source = "templates/soundmgr.xml";
+    pugi::xml_document document;
+    if (!document.load_string(check.Build.Read(source).c_str())) return check.Build.Error(source, 0, "is not well-formed XML");
+    const pugi::xml_node manager = document.select_node("//JSoundMgr").node();
+    size_t clips = SIZE_MAX;
+    for (const char* list : {"FireMissile", "FireMissileMelee"})
+        clips = std::min(clips, SplitNonEmpty(manager.attribute(list).value(), ',').size());
+    for (const char* table : {"enemy", "pet"}) {
+        for (const TableRow& row : check.Tables[table]) {
+            const int index = row.Int("sound_idx");
+            if (index < -1 || index >= int(clips))
+                check.Error(table, row, "sound_idx", Format("there are {0} attack sounds, from 0, or -1 for none", clips));
+        }
+    }
+}
+
 } // namespace
 
 void CheckRules(const TableCheck& check) {
@@ -129,4 +151,5 @@ void CheckRules(const TableCheck& check) {
     CheckSpecialSkills(check);
     CheckQuestRewards(check);
     CheckLuckyChest(check);
+    CheckSoundIndexes(check);
 }
