@@ -8,7 +8,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/scenes/FPSDisplay.h"
 #include "game/battle/hud/HudParts.h"

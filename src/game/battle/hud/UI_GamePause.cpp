@@ -8,7 +8,7 @@
 #include "engine/widgets/controls/Slider.h"
 #include "game/battle/entities/Root_Hero.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/HudParts.h"
@@ -38,10 +38,10 @@
 COMPONENT(UI_GamePause, Component, ResSkill, IconSkill, OPTIONAL(ResEquipment), OPTIONAL(ResItem),
           OPTIONAL(ContentsItem), OPTIONAL(ResChat), SliderBGM, SliderEffect, ButtonQuit, ButtonResume, ButtonChat,
           ButtonCloseSkillInfo, ObjWingGroup, ContentsSkill, ObjSkillInfo, TextTransTitle, TextTransButtonQuit,
-          TextTransButtonResume, TextBGMOnOff, TextEffectOnOff, OPTIONAL(TextNoSkill), TextValuePower, TextValueHp, TextValueCri,
-          TextValueCriDamage, TextValueSpeed, TextValueDef, TextValueAtkSpeed, TextValueEvasion, TextValuePowerState,
-          TextValueHpState, TextValueCriState, TextValueCriDamageState, TextValueSpeedSstate, TextValueDefState,
-          TextValueAtkSpeedState, TextValueEvasionState, StrColorUp, StrColorDown)
+          TextTransButtonResume, TextBGMOnOff, TextEffectOnOff, OPTIONAL(TextNoSkill), TextValuePower, TextValueHp,
+          TextValueCri, TextValueCriDamage, TextValueSpeed, TextValueDef, TextValueAtkSpeed, TextValueEvasion,
+          TextValuePowerState, TextValueHpState, TextValueCriState, TextValueCriDamageState, TextValueSpeedSstate,
+          TextValueDefState, TextValueAtkSpeedState, TextValueEvasionState, StrColorUp, StrColorDown)
 
 namespace {
 

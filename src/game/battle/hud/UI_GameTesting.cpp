@@ -4,7 +4,7 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/waves/WaveInfo.h"

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/modes/InfiniteData.h"

@@ -11,7 +11,7 @@
 #include "game/battle/entities/hero/HeroController.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/pets/JPet.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/UI_GamePause.h"

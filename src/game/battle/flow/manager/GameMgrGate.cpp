@@ -7,7 +7,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/entities/hero/HeroController.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameTest.h"
 #include "game/battle/hud/UI_ControllerSetting.h"
 #include "game/battle/hud/UI_Game.h"

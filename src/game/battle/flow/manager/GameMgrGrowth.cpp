@@ -4,7 +4,7 @@
 #include "base/Numeric.h"
 #include "engine/animation/Skeleton.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameTest.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/modes/DodgeData.h"

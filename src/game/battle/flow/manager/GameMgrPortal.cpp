@@ -8,7 +8,7 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/entities/pets/JPet.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/Portal.h"

@@ -7,7 +7,7 @@
 #include "game/battle/entities/hero/Barrier.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/pets/JPet.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/modes/DodgeData.h"

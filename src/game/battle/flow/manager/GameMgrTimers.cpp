@@ -5,7 +5,7 @@
 #include "engine/scene/Time.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/modes/AbyssData.h"

@@ -10,7 +10,7 @@
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/pets/JPet.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/GameTest.h"
 #include "game/battle/flow/factories/HeroFactory.h"

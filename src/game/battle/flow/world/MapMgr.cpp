@@ -5,7 +5,7 @@
 #include "base/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/waves/WaveCandidatesRule.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/InfiniteData.h"

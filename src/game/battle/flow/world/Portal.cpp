@@ -5,7 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/modes/AbyssData.h"
 

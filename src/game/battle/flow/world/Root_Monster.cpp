@@ -5,7 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/EnemyRegenPoint.h"
 #include "game/battle/entities/JEnemy.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/modes/DodgeData.h"
@@ -93,8 +93,8 @@ Routine Root_Monster::UpdateEnemyDatas() {
     } else if (GameMgr::Instance->IsInfiniteMode) {
         EnemyFactory::PreloadFigures(InfiniteData::Instance->EnemyCandidatesThisWave);
     } else if (GameMgr::Instance->IsDodgeMode) {
-        for (const auto* kinds : {&DodgeData::EnemyIds, &DodgeData::BossEnemyIds, &DodgeData::NonDieEnemyIds,
-                                  &DodgeData::SummonEnemyIds})
+        for (const auto* kinds :
+             {&DodgeData::EnemyIds, &DodgeData::BossEnemyIds, &DodgeData::NonDieEnemyIds, &DodgeData::SummonEnemyIds})
             EnemyFactory::PreloadFigures(*kinds);
     }
     if (points.empty()) {

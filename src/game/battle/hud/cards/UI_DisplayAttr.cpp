@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/flow/CurrentBattle.h"
+#include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -1,4 +1,5 @@
-// Short ways to ask what is being played.
+// Short ways to ask what is being played: the battle's type, its record and its waves. (What characters ask
+// of the battle that they are in is in game/battle/entities/CurrentBattle.h.)
 #pragma once
 
 #include "game/battle/modes/BattleDataMgr.h"
