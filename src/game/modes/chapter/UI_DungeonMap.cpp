@@ -1,5 +1,6 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 
+#include "base/Format.h"
 #include "base/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
@@ -9,8 +10,7 @@
 #include "game/framework/util/JApp.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/modes/ModeScreens.h"
-#include "game/modes/chapter/UI_IconDungeon.h"
-#include "game/modes/chapter/UI_Path.h"
+#include "game/modes/chapter/StageArt.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
@@ -111,30 +111,15 @@ void UI_Dungeon::AddIcon(const DungeonNode& node, const Shared<DungeonNode>& sel
 void UI_Dungeon::AddPaths(const DungeonNode& node, const Shared<DungeonNode>& selected) {
     for (int i = 0; i < Count(node.neighbor); ++i) {
         const Shared<DungeonNode> next = Run().FindNode(node.neighbor[i]);
-        const int art = IsIndexOf(node.path_idxes, i) ? node.path_idxes[i] : 0;
-        const Ref<UI_Path> path = Instantiate(At(ResPathes, Min(art, Count(ResPathes) - 1)), StageContent);
-        path->Object().SetAsFirstSibling();
-        path->Init(IsLit(node, *next, selected), node.pos + StageOffset, next->pos + StageOffset);
+        StageArt::MakePath(ResPathes, node, i, StageContent)
+            ->Init(IsLit(node, *next, selected), node.pos + StageOffset, next->pos + StageOffset);
     }
 }
 
 Ref<UI_IconDungeon> UI_Dungeon::MakeStage(DungeonType type) const {
-    const OrderedMap<DungeonType, Ref<UI_IconDungeon>> icons = {
-        {DungeonType::normal, ResStageNormal},
-        {DungeonType::supporter, ResStageSupporter},
-        {DungeonType::elite, ResStageElite},
-        {DungeonType::boss, ResStageBoss},
-        {DungeonType::boss_single, ResStageBoss},
-        {DungeonType::boss_rush, ResStageBossRush},
-        {DungeonType::bonus_gold, ResStageBonusGold},
-        {DungeonType::bonus_stone, ResStageBonusStone},
-        {DungeonType::bonus_soulstone, ResStageBonusSoulStone},
-        {DungeonType::bonus_pet, ResStageBonusPet},
-        {DungeonType::shop, ResStageShop},
-        {DungeonType::christmas, ResStageChristmas},
-        {DungeonType::magic_jewellery, ResStageMagicJewellery},
-    };
-    return Instantiate(icons.at(type), StageContent);
+    const Ref<UI_IconDungeon>* icon = StageArt::IconFor(*this, type);
+    if (!icon) throw std::out_of_range(Format("no icon for node type {0}", int(type)));
+    return Instantiate(*icon, StageContent);
 }
 
 Ref<UI_IconDungeon> UI_Dungeon::MakeRandomStage() const {

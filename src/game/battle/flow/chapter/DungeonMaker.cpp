@@ -9,8 +9,7 @@
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
-#include "game/modes/chapter/UI_IconDungeon.h"
-#include "game/modes/chapter/UI_Path.h"
+#include "game/modes/chapter/StageArt.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
 
@@ -123,29 +122,16 @@ void DungeonMaker::MakeDungeonForTest() {
         icon->Object().SetLocalPosition(node->pos);
         icon->Init(node->idx, true, false, node->type);
 
-        for (int i = 0; i < Count(node->neighbor); ++i) {
-            const int art = IsIndexOf(node->path_idxes, i) ? node->path_idxes[i] : 0;
-            const Ref<UI_Path> path = Instantiate(At(ResPathes, Min(art, Count(ResPathes) - 1)), Content());
-            path->Object().SetAsFirstSibling();
-            path->Init(true, node->pos, At(Nodes, node->neighbor[i])->pos);
-        }
+        for (int i = 0; i < Count(node->neighbor); ++i)
+            StageArt::MakePath(ResPathes, *node, i, Content())
+                ->Init(true, node->pos, At(Nodes, node->neighbor[i])->pos);
     }
 }
 
 Ref<UI_IconDungeon> DungeonMaker::MakeStage(DungeonType type) const {
-    const OrderedMap<DungeonType, Ref<UI_IconDungeon>> icons = {
-        {DungeonType::supporter, ResStageSupporter},
-        {DungeonType::elite, ResStageElite},
-        {DungeonType::boss, ResStageBoss},
-        {DungeonType::boss_single, ResStageBoss},
-        {DungeonType::boss_rush, ResStageBossRush},
-        {DungeonType::bonus_gold, ResStageBonusGold},
-        {DungeonType::bonus_stone, ResStageBonusStone},
-        {DungeonType::bonus_soulstone, ResStageBonusSoulStone},
-        {DungeonType::bonus_pet, ResStageBonusPet},
-        {DungeonType::shop, ResStageShop},
-    };
-    return Instantiate(icons.GetOr(type, ResStageNormal), Content());
+    // The test map knows fewer kinds than the chapter's: the rest show as monsters.
+    const Ref<UI_IconDungeon>* icon = StageArt::IconFor(*this, type);
+    return Instantiate(icon ? *icon : ResStageNormal, Content());
 }
 
 Ref<UI_IconDungeon> DungeonMaker::MakeRandomStage() const {
