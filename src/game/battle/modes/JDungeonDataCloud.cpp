@@ -4,6 +4,31 @@
 #include "game/battle/modes/ReplyFields.h"
 #include "game/player/profile/JUser.h"
 
+namespace {
+
+// The fields of a run that go to the server and come back under the same keys, in the order of the requests.
+template <class Run, class Visit>
+void KeptFields(Run& run, Visit&& visit) {
+    visit("hp", run.Hp);
+    visit("lv", run.Lv);
+    visit("exp", run.Exp);
+    visit("ss", run.SkillStone);
+    visit("rc", run.ResurrectionCnt);
+    visit("pr", run.PR);
+    visit("rs", run.RS);
+    visit("uex", run.UsedExtra);
+    visit("uex2", run.UsedExtra2);
+    visit("dmc", run.DeadMonsterCount);
+    visit("skill", run.Skills);
+    visit("lskill", run.LatestSelectedSkill);
+    visit("lboss", run.LatestBosses);
+    visit("leboss", run.LatestEliteBosses);
+    visit("enwavei", run.ExceptsNormalWaveInfoIdx);
+    visit("eewavei", run.ExceptsEliteWaveInfoIdx);
+}
+
+} // namespace
+
 void JDungeonData::ApplyData(const Value& data) {
     const JUser& user = *JUser::Instance;
     CurDiff = OrgDiff = user.LatestDiff;
@@ -14,28 +39,13 @@ void JDungeonData::ApplyData(const Value& data) {
 
     // The difficulty goes first, because it says whose chapter "chapter" is.
     if (data.Has("diff")) CurDiff = OrgDiff = data["diff"].AsInt();
-    const ReplyFields fields = {
-        {"selected", Selected},
-        {"cleared", Cleared},
-        {"hp", Hp},
-        {"lv", Lv},
-        {"exp", Exp},
-        {"rc", ResurrectionCnt},
-        {"pr", PR},
-        {"rs", RS},
-        {"uex", UsedExtra},
-        {"uex2", UsedExtra2},
-        {"dmc", DeadMonsterCount},
-        {"skill", Skills},
-        {"lskill", LatestSelectedSkill},
-        {"lboss", LatestBosses},
-        {"leboss", LatestEliteBosses},
-        {"enwavei", ExceptsNormalWaveInfoIdx},
-        {"eewavei", ExceptsEliteWaveInfoIdx},
-        {"drs", DungeonRandomSeed},
-        {"score", CurScore},
-        {"tgold", TotalGold},
-    };
+    std::vector<ReplyField> list = {{"selected", Selected}, {"cleared", Cleared}};
+    // The server answers the skill stones apart.
+    KeptFields(*this, [&list](std::string_view key, auto& field) {
+        if (key != "ss") list.emplace_back(key, field);
+    });
+    list.insert(list.end(), {{"drs", DungeonRandomSeed}, {"score", CurScore}, {"tgold", TotalGold}});
+    const ReplyFields fields(std::move(list));
     for (const auto& [key, value] : data.Members()) {
         if (fields.Apply(key, value)) continue;
         if (key == "chapter") SetCurChapter(value.AsInt());
@@ -53,30 +63,11 @@ void JDungeonData::ApplyDataNodes(const Value& nodes) {
 }
 
 void JDungeonData::ToCloudData(const Value& request, bool includeNodes) const {
-    const Value::Member members[] = {
-        {"selected", Selected},
-        {"cleared", Cleared},
-        {"chapter", CurChapter()},
-        {"diff", CurDiff},
-        {"hp", Hp},
-        {"lv", Lv},
-        {"exp", Exp},
-        {"ss", SkillStone},
-        {"rc", ResurrectionCnt},
-        {"pr", PR},
-        {"rs", RS},
-        {"uex", UsedExtra},
-        {"uex2", UsedExtra2},
-        {"dmc", DeadMonsterCount},
-        {"skill", Skills},
-        {"lskill", LatestSelectedSkill},
-        {"lboss", LatestBosses},
-        {"leboss", LatestEliteBosses},
-        {"enwavei", ExceptsNormalWaveInfoIdx},
-        {"eewavei", ExceptsEliteWaveInfoIdx},
-    };
-    for (const auto& [key, value] : members)
-        request.Add(key, value);
+    request.Add("selected", Selected);
+    request.Add("cleared", Cleared);
+    request.Add("chapter", CurChapter());
+    request.Add("diff", CurDiff);
+    KeptFields(*this, [&request](std::string_view key, const auto& field) { request.Add(key, field); });
     if (includeNodes) request.Add("nodes", ToCloudDataNodes());
 }
 

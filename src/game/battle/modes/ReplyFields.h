@@ -32,6 +32,7 @@ private:
 class ReplyFields {
 public:
     ReplyFields(std::initializer_list<ReplyField> fields) : fields(fields) {}
+    explicit ReplyFields(std::vector<ReplyField> fields) : fields(std::move(fields)) {}
 
     // False for a key that is not listed.
     bool Apply(std::string_view key, const Value& value) const;
