@@ -1,0 +1,79 @@
+// Requests to the embedded server, as a game or anyone on the machine may send them. Each input is a few calls, one to
+// a line: a function's name, a space and the request's JSON; a name that starts with "!" calls as an operator, and a
+// line "+N" lets N hours pass. Each input plays a new guest who has logged in. Whatever a request holds, the server
+// answers it, refusing or not: nothing may throw out of Host::Call, and no reply may lack "fc_result".
+#include "base/BuildInfo.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "base/Strings.h"
+#include "rules/KoreaTime.h"
+#include "server/Host.h"
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+class Quiet : public Log::Sink {
+    void Write(Log::Level, std::string_view) override {}
+};
+
+// Wednesday 12 June 2024, noon in Korea.
+constexpr int64_t Start = 1'718'161'200'000;
+// A fresh server now and then keeps the database small; building one costs as much as a few hundred calls.
+constexpr int CallsPerServer = 2000;
+constexpr int MostCalls = 8;
+
+std::unique_ptr<Server::Host> host;
+int served = 0;
+
+Server::Host& Fresh() {
+    if (!host || ++served % CallsPerServer == 0) {
+        host = std::make_unique<Server::Host>(Server::Options{
+            .TablesFolder = Files::Join(BuildInfo::ContentFolder, "tables"),
+            .DocumentsFolder = Files::Join(BuildInfo::ContentFolder, "server"),
+            .SaveKey = "fuzz",
+            .PasswordCost = 1});
+    }
+    return *host;
+}
+
+void Answered(const Value& reply, std::string_view name) {
+    if (!reply.IsObject() || !reply["fc_result"].IsInteger())
+        throw std::logic_error("no result in the reply to " + std::string(name));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static Quiet quiet;
+    Log::SetSink(&quiet);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Server::Host& server = Fresh();
+    server.SetNow(Start);
+    const Server::Session session = server.Accounts().SignInAsGuest();
+    Answered(server.Call(session.Token, "login", Value::Object()), "login");
+
+    int calls = 0;
+    for (const std::string& line : Split(std::string_view(reinterpret_cast<const char*>(data), size), '\n')) {
+        if (++calls > MostCalls) break;
+        if (line.starts_with('+')) {
+            server.SetNow(server.Now() + int64_t(TryParseInt(line.substr(1)).value_or(0) % 1000) * KoreaTime::Hour);
+            continue;
+        }
+        const size_t space = line.find(' ');
+        std::string_view name = std::string_view(line).substr(0, space);
+        const bool asOperator = name.starts_with('!');
+        if (asOperator) name.remove_prefix(1);
+        const std::optional<Value> request =
+            Value::TryParse(space == line.npos ? std::string_view("{}") : std::string_view(line).substr(space + 1));
+        if (!request) continue;
+        Answered(server.Call(session.Token, name, *request, asOperator), name);
+    }
+    return 0;
+}
