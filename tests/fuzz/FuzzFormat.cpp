@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Parse.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -22,6 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view pattern = cut == rest.npos ? std::string_view() : rest.substr(cut + 1);
 
     const float single = static_cast<float>(real);
+    // Numbers must read back as they were.
+    std::string grouped = ToText(integer, "N0");
+    std::erase(grouped, ',');
+    if (ToText(integer) != std::to_string(integer) || grouped != std::to_string(integer) ||
+        ToText(integer, "F0") != std::to_string(integer))
+        throw std::logic_error("a whole number does not read back: " + std::to_string(integer));
+    if (std::isfinite(real) && TryParseDouble(ToText(real)) != real)
+        throw std::logic_error("a real does not read back: " + ToText(real));
+    if (std::isfinite(single) && TryParseFloat(ToText(single)) != single)
+        throw std::logic_error("a single does not read back: " + ToText(single));
     try {
         (void)Format(format, integer, real, single, "text", 7, true);
     } catch (const std::runtime_error&) {}

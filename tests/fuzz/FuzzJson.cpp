@@ -1,5 +1,5 @@
 // JSON as it comes from replies, save files and the realtime databases. What parses must write out again and read
-// back the same, and reading any member as any kind either works or throws.
+// back the same, and reading any member as any kind either works or throws. Any text writes as JSON that reads back.
 #include "base/Value.h"
 
 #include <cstdint>
@@ -32,6 +32,9 @@ void Walk(const Value& value, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view json(reinterpret_cast<const char*>(data), size);
+    // Any bytes, kept as a text or a key (a player's message, say), must write out as JSON that reads back.
+    const Value wrapped = Value::Object({{std::string(json), Value::Array({json})}});
+    if (!Value::TryParse(wrapped.ToJson())) throw std::logic_error("a text does not write as JSON");
     const std::optional<Value> value = Value::TryParse(json);
     if (!value) return 0;
     Walk(*value, 0);

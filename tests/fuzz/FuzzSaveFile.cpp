@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -86,10 +87,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (data[0] % 2)
+    if (data[0] % 2) {
         Store(rest);
-    else
-        Store(Frame(Common::JSecurity::_Encrypt(rest, Common::JSecurity::_GetSoftKey())));
+    } else {
+        const std::string key = Common::JSecurity::_GetSoftKey(), enciphered = Common::JSecurity::_Encrypt(rest, key);
+        if (Common::JSecurity::_Decrypt(enciphered, key) != rest) throw std::logic_error("the cipher loses bytes");
+        Store(Frame(enciphered));
+    }
     Load<ChatOptionData>();
     Load<EveryField>();
     return 0;

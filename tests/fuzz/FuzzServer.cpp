@@ -6,9 +6,12 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Parse.h"
+#include "base/Record.h"
 #include "base/Strings.h"
+#include "game/social/ChatData.h"
 #include "rules/KoreaTime.h"
 #include "server/Host.h"
+#include "server/core/RealtimeTree.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,9 +43,38 @@ Server::Host& Fresh() {
     return *host;
 }
 
+// What a player holds can run out, never fall below nothing.
+constexpr const char* Holdings[] = {"gold", "fcash", "pcash", "st",   "bwp",  "sp",   "ss",   "el",   "wbs",  "mps",
+                                    "mts",  "ms_1",  "ms_2",  "ms_3", "ms_4", "ms_5", "mc_1", "mc_2", "mc_3", "mc_4",
+                                    "mc_5", "ulv",   "uexp"};
+
 void Answered(const Value& reply, std::string_view name) {
     if (!reply.IsObject() || !reply["fc_result"].IsInteger())
         throw std::logic_error("no result in the reply to " + std::string(name));
+    const Value user = reply["user"];
+    if (!user.IsObject()) return;
+    for (const char* key : Holdings) {
+        if (user[key].IsInteger() && user[key].AsInt64() < 0)
+            throw std::logic_error(std::string(name) + " leaves " + key + " below nothing: " + user.ToJson());
+    }
+}
+
+void UseTree(Server::RealtimeTree& tree, const std::string& line) {
+    const std::vector<std::string> words = Split(line, ' ');
+    if (words.size() < 2) return;
+    const std::optional<Value> value =
+        Value::TryParse(words.size() > 2 ? line.substr(words[0].size() + words[1].size() + 2) : "{}");
+    if (!value) return;
+    try {
+        if (words[0] == "@set") tree.Set(words[1], *value);
+        if (words[0] == "@push") tree.Push(words[1], *value);
+    } catch (const Server::PermissionDenied&) {}
+    // The chat reads a record that is not a message as nothing; reading it must throw, not go wrong.
+    for (const Value::Member& record : tree.Get(words[1]).Members()) {
+        try {
+            (void)FromValue<ChatData>(record.Value);
+        } catch (const std::runtime_error&) {}
+    }
 }
 
 } // namespace
@@ -64,6 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (++calls > MostCalls) break;
         if (line.starts_with('+')) {
             server.SetNow(server.Now() + int64_t(TryParseInt(line.substr(1)).value_or(0) % 1000) * KoreaTime::Hour);
+            continue;
+        }
+        if (line.starts_with('@')) {
+            Server::RealtimeTree tree(server.Db(), "chat", session.User.Id);
+            UseTree(tree, line);
             continue;
         }
         const size_t space = line.find(' ');

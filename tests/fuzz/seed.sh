@@ -5,12 +5,14 @@
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 corpus=${1:?the build folder}/corpus
-mkdir -p "$corpus/Json" "$corpus/Format" "$corpus/Csv" "$corpus/RichText" "$corpus/SaveFile" "$corpus/Server"
+mkdir -p "$corpus/Json" "$corpus/Format" "$corpus/Csv" "$corpus/RichText" "$corpus/SaveFile" "$corpus/Server" "$corpus/Settings"
 
 cp "$root"/content/server/*.json "$corpus/Json/"
 cp "$root"/content/tables/*.csv "$corpus/Csv/"
 for file in "$root"/content/text/en/*.csv; do cp "$file" "$corpus/Csv/text-$(basename "$file")"; done
 cp "$root"/tests/fuzz/seeds/SaveFile/* "$corpus/SaveFile/"
+cp "$root"/content/settings.ini "$corpus/Settings/"
+printf '[ads]\nask_for_consent = true\n[title]\nnotice = "{0} and on"\n' > "$corpus/Settings/overrides.ini"
 
 # A text is a seed of its own: after 16 bytes of numbers for the format, and as it stands for the markup.
 n=0
@@ -30,4 +32,17 @@ grep -ohE '(Call|Try|Arrange)\("[a-z_0-9]+", R"\(.*\)"' "$root"/tests/server/*.c
     n=$((n + 1))
     [ "$how" = Arrange ] && name="!$name"
     printf 'start_game {"selected": 0}\n%s %s\n' "$name" "$json" > "$corpus/Server/call$n"
+done
+printf '@push messages/global {"uid": "me", "nick": "Aria", "text": "hello", "send_time": 1}\n@get messages/global\n' > "$corpus/Server/chat"
+printf '@push messages/system {"uid": "RoRcFoEeZxChCwM", "nick": "", "text": "get_pet/me/Aria/3/1001/5", "send_time": 1}\n@set timer/chest {"open_at": 5}\n@get timer\n' > "$corpus/Server/realtime"
+
+# An announcement of each kind, with rows that the tables have.
+mkdir -p "$corpus/Chat"
+equipment=$(sed -n 2p "$root/content/tables/equipment.csv" | cut -d, -f1)
+pet=$(sed -n 2p "$root/content/tables/pet.csv" | cut -d, -f1)
+costume=$(sed -n 2p "$root/content/tables/costume.csv" | cut -d, -f1)
+for text in "upgradell/u1/Aria/$equipment" "awake/u1/Aria/$equipment/3" "ranking/u1/Aria/chapter 3/1" \
+    "infinite_ranking/u1/Aria/infinite/2/40" "get_pet/u1/Aria/abyss/$pet/5/2" "make_costume/u1/Aria/$costume/7" \
+    "get_equip/u1/<b>Aria</b>/chest/$equipment" "wboss_ranking/u1/Aria/world boss/3"; do
+    printf '%s' "$text" > "$corpus/Chat/${text%%/*}"
 done
