@@ -53,6 +53,34 @@ TEST_F(Modes, EachStartIsPaidForAndPaysOutOnce) {
     }
 }
 
+// The game starts a battle again when the reply to its start was lost, or it was stopped inside the battle. The wings
+// that the start reports to the events were used once too.
+TEST_F(Modes, AStartRepeatedAfterALostReplyCostsNothingMore) {
+    for (const Battle& battle : Battles) {
+        SCOPED_TRACE(battle.Start);
+        const int64_t used = Call("login")["limited_event_value"]["ea14"].Or(0).AsInt64();
+        const Value start = Json(battle.StartRequest).Set("efs", Json(R"(["ea14"])")).Set("evs", Json("[10]"));
+        Call(battle.Start, start);
+        Call(battle.Start, start);
+        EXPECT_EQ(User(battle.Pool), battle.Left);
+        EXPECT_EQ(Reply["limited_event_value"]["ea14"].AsInt64(), used + 10);
+        Call(battle.Finish, battle.FinishRequest);
+        Call(battle.Start, start);
+        EXPECT_LT(User(battle.Pool), battle.Left) << "the next battle is paid for";
+        Call(battle.Finish, battle.FinishRequest);
+    }
+
+    const int64_t wings = User("st"), doubles = User("bdst"), climbs = User("ist");
+    Call("boss_start", R"({"mode": 0})");
+    Call("boss_start", R"({"mode": 1})");
+    EXPECT_EQ(User("st"), wings - 10);
+    EXPECT_EQ(User("bdst"), doubles - 1) << "another kind of battle";
+    Call("start_infinite_game");
+    Call("start_infinite_game", R"({"is_arcade": 1})");
+    EXPECT_EQ(User("ist"), climbs - 1);
+    EXPECT_EQ(User("ista"), 2);
+}
+
 TEST_F(Modes, AreLockedForANewPlayer) {
     Arrange("set_chapter", R"({"c1": 0, "c2": 0})");
     for (const Battle& battle : Battles)
@@ -83,8 +111,10 @@ TEST_F(Modes, TheAbyssPaysItsTable) {
 
 TEST_F(Modes, ExtraEntriesCostMoreAndMoreGems) {
     Arrange("refill_resources", R"({"isallres": -1, "res_name": "cash", "resnum": 230})");
-    for (int run = 0; run < 5; ++run)
+    for (int run = 0; run < 5; ++run) {
         Call("start_dimension");
+        Call("finish_dimension", R"({"score": 1, "record": 1000})");
+    }
     EXPECT_EQ(User("fcash"), 10);
     EXPECT_EQ(Try("start_dimension", "{}"), JNetResult::ShortOfCash);
 }
@@ -166,8 +196,10 @@ TEST_F(Modes, AnEliteBattleKeepsItsBestAndMarksTheDangerBoss) {
 TEST_F(Modes, BossRequestsRefuseWhatCannotBePaidOrIsMalformed) {
     EXPECT_EQ(Try("boss_start", R"({"mode": 3})"), JNetResult::UnknownError);
     EXPECT_EQ(Try("boss_start", "{}"), JNetResult::UnknownError);
-    for (int battle = 0; battle < 5; ++battle)
+    for (int battle = 0; battle < 5; ++battle) {
         Call("boss_start", R"({"mode": 1})");
+        Call("boss_finish", R"({"kill_count": 0, "damage": 5})");
+    }
     EXPECT_EQ(Try("boss_start", R"({"mode": 1})"), JNetResult::ShortOfBossDoubleEnergy);
 
     Call("boss_start", R"({"mode": 0})");
@@ -175,6 +207,7 @@ TEST_F(Modes, BossRequestsRefuseWhatCannotBePaidOrIsMalformed) {
               JNetResult::UnknownError);
     EXPECT_EQ(Try("boss_finish", R"({"kill_count": -1, "damage": 5, "boss_ids": ["2019901"]})"),
               JNetResult::UnknownError);
+    Call("boss_finish", R"({"kill_count": 1, "damage": 5, "boss_ids": ["2019901"]})");
     EXPECT_EQ(Try("boss_world_open_slot", R"({"slot_idx": 2})"), JNetResult::UnknownError);
 
     Arrange("refill_resources", R"({"zero": 1})");
@@ -188,8 +221,10 @@ TEST_F(Modes, BossRequestsRefuseWhatCannotBePaidOrIsMalformed) {
     WaitUntilMonday(14);
     EXPECT_EQ(Try("boss_world_start", "{}"), JNetResult::InfiniteDungeonIsClosed);
     WaitUntilMonday(17);
-    for (int battle = 0; battle < 3; ++battle)
+    for (int battle = 0; battle < 3; ++battle) {
         Call("boss_world_start");
+        Call("boss_world_finish", R"({"boss_lv": 1, "damage": 5})");
+    }
     EXPECT_NE(Try("boss_world_start", "{}"), JNetResult::Success);
 }
 
@@ -199,8 +234,11 @@ TEST_F(Modes, MiracleStartsRunOutUntilTheLastDays) {
     const Value lastRun = Call("login")["limited_event_data"]["miracle_dungeon"];
     const auto useFreeStartsAt = [&](int64_t instant) {
         Host.SetNow(instant + 8 * KoreaTime::Week);
-        for (int battle = 0; battle < 3; ++battle)
+        for (int battle = 0; battle < 3; ++battle) {
             Call("event_dungeon_start", start);
+            Call("event_dungeon_start", start);
+            Call("event_dungeon_finish", R"({"boss_lv": 1})");
+        }
     };
     useFreeStartsAt(lastRun[0].AsInt64());
     EXPECT_EQ(Try("event_dungeon_start", start), JNetResult::ShortOfEventEnergy);

@@ -81,11 +81,10 @@ void PayOut(Profile& player, const Value&) {
 // The player pays the way that the screen showed, which may not know yet of a new day's free challenges.
 PLAYER_FUNCTION(abyss_start) {
     Runs::RequireChapters(player, "mstg", ModeRules::AbyssOpensAt);
-    if (call.Amount("energy") == 0 && player.Get("asst") > 0)
-        Wallet::Spend(player, "asst", 1);
-    else
-        Wallet::Spend(player, "st", ModeRules::AbyssEnergy);
-    Runs::Open(player, Mode);
+    const bool isRepeat = Runs::IsOpen(player, Mode);
+    const bool isFree = call.Amount("energy") == 0 && player.Get("asst") > 0;
+    if (!isRepeat) Wallet::Spend(player, isFree ? "asst" : "st", isFree ? 1 : ModeRules::AbyssEnergy);
+    Runs::Open(player, Mode, isRepeat);
 }
 
 PLAYER_FUNCTION(abyss_finish) {

@@ -152,11 +152,10 @@ PLAYER_FUNCTION(boss_start) {
     RequireNoOtherUid(call);
     const int mode = call.Number("mode", EliteMode, DoubleMode);
     Runs::RequireChapters(player, "mstg_h", mode == EliteMode ? EliteOpensAt : DoubleOpensAt);
-    if (mode == EliteMode)
-        Wallet::Spend(player, "st", BossEnergy);
-    else
-        Wallet::Spend(player, "bdst", 1);
-    Runs::Open(player, EliteOrDouble).Set("mode", mode);
+    const bool isRepeat = Runs::IsOpen(player, EliteOrDouble, {{"mode", mode}});
+    const bool isElite = mode == EliteMode;
+    if (!isRepeat) Wallet::Spend(player, isElite ? "st" : "bdst", isElite ? BossEnergy : 1);
+    Runs::Open(player, EliteOrDouble, isRepeat).Set("mode", mode);
 }
 
 PLAYER_FUNCTION(boss_finish) {
@@ -173,8 +172,9 @@ PLAYER_FUNCTION(boss_world_start) {
     RequireNoOtherUid(call);
     Runs::RequireChapters(player, "mstg_h", WorldBossOpensAt);
     Runs::RequireOpenSeason(player);
-    Wallet::Spend(player, "wbst", 1);
-    Runs::Open(player, World);
+    const bool isRepeat = Runs::IsOpen(player, World);
+    if (!isRepeat) Wallet::Spend(player, "wbst", 1);
+    Runs::Open(player, World, isRepeat);
 }
 
 PLAYER_FUNCTION(boss_world_finish) {
@@ -202,8 +202,9 @@ PLAYER_FUNCTION(event_dungeon_start) {
     RequireNoOtherUid(call);
     Require(call.Request["event_name"] == Miracle && LimitedEvents::IsRunning(player, Miracle),
             JNetResult::ShortOfEventEnergy, "no such event is running");
-    PayMiracleStart(player);
-    Runs::Open(player, Miracle);
+    const bool isRepeat = Runs::IsOpen(player, Miracle);
+    if (!isRepeat) PayMiracleStart(player);
+    Runs::Open(player, Miracle, isRepeat);
 }
 
 PLAYER_FUNCTION(event_dungeon_finish) {

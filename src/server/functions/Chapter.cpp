@@ -226,9 +226,9 @@ PLAYER_FUNCTION(start_game) {
     Require(!PlayableNode(player, idx).IsNull(), JNetResult::SyncError, "no such node to play");
     // The game starts a node again when the reply was lost, or it was killed inside the node: the node's run is still
     // open, and paid for.
-    const Value open = player.Section("runs")[Mode];
-    if (open.IsNull() || open["node"] != idx) Wallet::Spend(player, "st", ModeRules::NodeEnergy);
-    Runs::Open(player, Mode).Set("node", idx);
+    const bool isRepeat = Runs::IsOpen(player, Mode, {{"node", idx}});
+    if (!isRepeat) Wallet::Spend(player, "st", ModeRules::NodeEnergy);
+    Runs::Open(player, Mode, isRepeat).Set("node", idx);
     player.Section("dungeon").Set("selected", idx);
     player.State.Remove("ad_bonus");
 }

@@ -79,15 +79,16 @@ void PayOutDimension(Profile& player, const Value& run) {
 PLAYER_FUNCTION(start_infinite_game) {
     const bool isArcade = call.Flag("is_arcade"), isEvent = call.Flag("is_event");
     Runs::RequireOpenSeason(player);
+    const bool isRepeat = Runs::IsOpen(player, Infinite, {{"is_arcade", int(isArcade)}, {"is_event", int(isEvent)}});
     if (isEvent) {
         Require(LimitedEvents::IsRunning(player, "dungeon"), JNetResult::ShortOfEventEnergy, "the event is over");
-        Wallet::Spend(player, "evst", 1);
+        if (!isRepeat) Wallet::Spend(player, "evst", 1);
         player.User.Set("estuat", call.Now);
     } else {
         Runs::RequireChapters(player, "mstg", InfiniteOpensAt);
-        Runs::PayEntry(player, isArcade ? "ista" : "ist", "irrf");
+        if (!isRepeat) Runs::PayEntry(player, isArcade ? "ista" : "ist", "irrf");
     }
-    const Value run = Runs::Open(player, Infinite);
+    const Value run = Runs::Open(player, Infinite, isRepeat);
     run.Set("is_arcade", int(isArcade)).Set("is_event", int(isEvent)).Set("day", Seasons::Weekday(call.Now));
 }
 
@@ -99,8 +100,9 @@ PLAYER_FUNCTION(finish_infinite_game) {
 PLAYER_FUNCTION(start_dimension) {
     Runs::RequireOpenSeason(player);
     Runs::RequireChapters(player, "mstg", DimensionOpensAt);
-    Runs::PayEntry(player, "dmst", "dmrf");
-    Runs::Open(player, Dimension);
+    const bool isRepeat = Runs::IsOpen(player, Dimension);
+    if (!isRepeat) Runs::PayEntry(player, "dmst", "dmrf");
+    Runs::Open(player, Dimension, isRepeat);
 }
 
 PLAYER_FUNCTION(finish_dimension) {

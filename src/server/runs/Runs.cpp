@@ -35,9 +35,17 @@ Value NothingGained(Profile& player) {
 
 } // namespace
 
-Value Open(Profile& player, std::string_view mode) {
+bool IsOpen(const Profile& player, std::string_view mode, std::initializer_list<Value::Member> kind) {
+    const Value run = player.Section("runs")[mode];
+    if (run.IsNull()) return false;
+    for (const auto& [key, value] : kind)
+        if (run[key] != value) return false;
+    return true;
+}
+
+Value Open(Profile& player, std::string_view mode, bool isRepeat) {
     Inventory::ApplyLoadout(player);
-    LimitedEvents::ApplyReport(player);
+    if (!isRepeat) LimitedEvents::ApplyReport(player);
     const Value run = Value::Object({{"season", Seasons::Current(player.Call.Now)}});
     player.Section("runs").Set(mode, run);
     return run;

@@ -6,9 +6,14 @@
 
 namespace Server::Runs {
 
-// Takes over the request's loadout and event report, and opens the mode's run in place of any earlier one. The caller
-// may note in the returned object what the finish needs to know.
-Value Open(Profile& player, std::string_view mode);
+// Whether the mode's run is open, with the values of `kind`. The game sends a start again when its reply was lost, and
+// starts a battle again that it was stopped inside: that start was paid for, and costs nothing more.
+bool IsOpen(const Profile& player, std::string_view mode, std::initializer_list<Value::Member> kind = {});
+
+// Takes over the request's loadout and event report, and opens the mode's run in place of any earlier one. The report
+// tells of the wings that the start used, which a repeated start did not use again. The caller may note in the
+// returned object what the finish needs to know.
+Value Open(Profile& player, std::string_view mode, bool isRepeat = false);
 
 // Closes the mode's run and has `payOut` settle it. Without an open run it repeats the previous reply, if that was to
 // a finish of this mode, or else answers that nothing was gained.
