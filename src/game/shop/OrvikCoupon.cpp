@@ -6,11 +6,10 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"
 #include "game/backend/requests/SupportRequests.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/profile/JUser.h"
+#include "game/shop/SendForm.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
@@ -24,24 +23,16 @@ constexpr int MinLength = 3;
 void OrvikCoupon::OnStart() {
     TextTransCoupon->SetText(OrvikTrans::Str("쿠폰"));
     TextTransCouponNumber->SetText(OrvikTrans::Str("쿠폰 번호"));
-    ButtonSend->OnClick.Add({this, [this] {
-                                 Send();
-                                 JSoundMgr::Instance()->PlayButtonClick();
-                             }});
-    ButtonClose->OnClick.Add({this, [this] {
-                                  Object().SetActive(false);
-                                  JSoundMgr::Instance()->PlayButtonClick();
-                              }});
+    SendForm::WireButtons(*this, ButtonSend, ButtonClose, {this, [this] { Send(); }});
 }
 
 void OrvikCoupon::OnShow() {
     InputCoupon->SetText("");
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
+    SendForm::PushBackKey(*this, ButtonClose, BackKeyLayer);
 }
 
 void OrvikCoupon::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    SendForm::PopBackKey(BackKeyLayer);
 }
 
 void OrvikCoupon::Send() {

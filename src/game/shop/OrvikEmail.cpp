@@ -2,19 +2,18 @@
 
 #include "base/Strings.h"
 #include "base/Value.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/InputField.h"
 #include "game/backend/requests/SupportRequests.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/options/JOption.h"
+#include "game/shop/SendForm.h"
 #include "game/shop/store/IAPPurchase.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "services/DeviceService.h"
 #include "services/Services.h"
 
-#include "engine/scene/Reflect.h"
-#include "engine/widgets/Widgets.h"
-#include "engine/widgets/controls/InputField.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
-#include "game/framework/text/OrvikTrans.h"
-#include "game/player/options/JOption.h"
 #include <regex>
 
 COMPONENT(OrvikEmail, Component, OurMail, InputEmail, InputContents, ToggleNotTeenager, ButtonSend, ButtonClose,
@@ -40,24 +39,16 @@ void OrvikEmail::OnStart() {
                                                    ButtonSend->Interactable = on;
                                                }});
     }
-    ButtonSend->OnClick.Add({this, [this] {
-                                 Send();
-                                 JSoundMgr::Instance()->PlayButtonClick();
-                             }});
-    ButtonClose->OnClick.Add({this, [this] {
-                                  Object().SetActive(false);
-                                  JSoundMgr::Instance()->PlayButtonClick();
-                              }});
+    SendForm::WireButtons(*this, ButtonSend, ButtonClose, {this, [this] { Send(); }});
 }
 
 void OrvikEmail::OnShow() {
     InputContents->SetText("");
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
+    SendForm::PushBackKey(*this, ButtonClose, BackKeyLayer);
 }
 
 void OrvikEmail::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    SendForm::PopBackKey(BackKeyLayer);
 }
 
 bool OrvikEmail::IsMailAddress(const std::string& text) {
