@@ -6,7 +6,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
-#include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/JConfig.h"
@@ -25,7 +24,6 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 #include <limits>
@@ -51,46 +49,6 @@ COMPONENT(UI_GameOption, Component, ToggleBGMMute, ToggleEffectMute, SliderBGM, 
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_option";
-
-struct NotifyRow {
-    NotifyType Kind;
-    std::vector<Ref<Toggle>> UI_GameOption::* Pair;
-    bool OptionData::* Switch;
-    Ref<Text> UI_GameOption::* Caption;
-    const char* CaptionKey;
-};
-
-// The kinds with a switch, in the order of the kinds. The caption says 200 wings while the cap is 150: it is only a
-// key, and the translations give the real number.
-const NotifyRow NotifyRows[] = {
-    {NotifyType::GachaFree, &UI_GameOption::ToggleListNormalGachaNotify, &OptionData::GachaNormalNotify,
-     &UI_GameOption::TextTransNormalGachaNotify, "일반 상자 오픈 가능 알림"},
-    {NotifyType::GachaSpecial, &UI_GameOption::ToggleListSpecialGachaNotify, &OptionData::GachaSpecialNotify,
-     &UI_GameOption::TextTransSpecialGachaNotify, "전설 상자 오픈 가능 알림"},
-    {NotifyType::GachaLuckybox, &UI_GameOption::ToggleListLuckyGachaNotify, &OptionData::GachaLuckyNotify,
-     &UI_GameOption::TextTransLuckyGachaNotify, "행운 상자 오픈 가능 알림"},
-    {NotifyType::GachaSpecialPet, &UI_GameOption::ToggleListSpecialPetNotify, &OptionData::GachaSpecialPetNotify,
-     &UI_GameOption::TextTransSpecialPetNotify, "고급 소환 상자 오픈 가능 알림"},
-    {NotifyType::CompleteResearch, &UI_GameOption::ToggleListCompleteResearchNotify,
-     &OptionData::CompleteResearchNotify, &UI_GameOption::TextTransCompleteResearchNotify,
-     "도란의 연구 성과 48시간 완료 알림"},
-    {NotifyType::FullStamina, &UI_GameOption::ToggleListFullStaminaNotify, &OptionData::FullStaminaNotify,
-     &UI_GameOption::TextTransFullStaminaNotify, "날개 200개 자동 충전 완료 알림"},
-    {NotifyType::FullInfinite, &UI_GameOption::ToggleListFullInfiniteNotify, &OptionData::FullInfiniteNotify,
-     &UI_GameOption::TextTransFullInfiniteNotify, "무한던전 활동력 3개 자동 충전 완료 알림"},
-    {NotifyType::ExpirationMonthlyAmount, &UI_GameOption::ToggleListExpirationMonthlyAmountNotify,
-     &OptionData::ExpirationMonthlyAmountNotify, &UI_GameOption::TextTransExpirationMonNotify, "월정액 기간 만료 알림"},
-    {NotifyType::ThreeDayUntilExpirtaionLumenPass, &UI_GameOption::ToggleListThreeDayUntilExpirtaionLumenPassNotify,
-     &OptionData::LumenPassLeft3Notify, &UI_GameOption::TextTransLumenPass3Notify, "루멘 패스 남은 기간 3일 전 알림"},
-    {NotifyType::OneDayUntilExpirtaionLumenPass, &UI_GameOption::ToggleListOneDayUntilExpirtaionLumenPassNotify,
-     &OptionData::LumenPassLeft1Notify, &UI_GameOption::TextTransLumenPass1Notify, "루멘 패스 남은 기간 1일 전 알림"},
-};
-
-const NotifyRow* RowOf(NotifyType kind) {
-    for (const NotifyRow& row : NotifyRows)
-        if (row.Kind == kind) return &row;
-    return nullptr;
-}
 
 OptionData& Options() {
     return JOption::Instance->Option;
@@ -205,51 +163,6 @@ void UI_GameOption::UpdateLanguage(const std::string& v) {
         if (toggle->Object().Name == v) toggle->SetIsOnSilently(true);
 }
 
-std::vector<Ref<Toggle>>* UI_GameOption::NotifyPair(NotifyType kind) {
-    const NotifyRow* row = RowOf(kind);
-    return row ? &(this->*row->Pair) : nullptr;
-}
-
-void UI_GameOption::UpdateNotify() {
-    const Ref<OrvikNotification> notifications = OrvikNotification::Instance;
-    if (!notifications || !JOption::Instance) return;
-    const OptionData& option = Options();
-    const bool all = option.IsNotifyAll;
-    notifications->SetAllNotificationOnOff(all);
-    ToggleListAllNotify.at(0)->SetIsOnSilently(all);
-    ToggleListAllNotify.at(1)->SetIsOnSilently(!all);
-    for (int i = 0; i < NotifyTypeCount; ++i) {
-        const NotifyRow* row = RowOf(NotifyType(i));
-        if (!row) continue;
-        const std::vector<Ref<Toggle>>& pair = this->*row->Pair;
-        const bool on = all && option.*row->Switch;
-        pair.at(0)->SetIsOnSilently(on);
-        pair.at(1)->SetIsOnSilently(!on);
-        if (all) notifications->SetEachNotificationOnOff(row->Kind, option.*row->Switch);
-        pair.at(0)->Interactable = all;
-    }
-    notifications->NotifiyAll();
-}
-
-void UI_GameOption::OnNotifyAll(bool value) {
-    if (OrvikNotification::Instance) OrvikNotification::Instance->SetAllNotificationOnOff(value);
-    if (JOption::Instance && Options().IsNotifyAll != value) {
-        Options().IsNotifyAll = value;
-        JOption::Instance->Save();
-    }
-    UpdateNotify();
-}
-
-void UI_GameOption::OnNotifyKind(NotifyType kind, bool value) {
-    if (!JOption::Instance || !Options().IsNotifyAll) return;
-    if (OrvikNotification::Instance) OrvikNotification::Instance->SetEachNotificationOnOff(kind, value);
-    const NotifyRow* row = RowOf(kind);
-    if (row && Options().*row->Switch != value) {
-        Options().*row->Switch = value;
-        JOption::Instance->Save();
-    }
-}
-
 void UI_GameOption::SetStoryOption() {
     DropdownStory->ClearOptions();
     const int n = StoryCount();
@@ -306,14 +219,7 @@ void UI_GameOption::InitTrans() {
     };
     for (const auto& [text, key] : captions)
         text->SetText(OrvikTrans::Str(key));
-    for (const NotifyRow& row : NotifyRows)
-        (this->*row.Caption)->SetText(OrvikTrans::Str(row.CaptionKey));
-    for (int i = -1; i < Count(NotifyRows); ++i) {
-        const std::vector<Ref<Toggle>>& pair = i < 0 ? ToggleListAllNotify : this->*NotifyRows[i].Pair;
-        for (int side = 0; side < 2; ++side)
-            if (const Ref<Text> label = pair.at(side)->Object().FindInChildren<Text>(Search::All))
-                label->SetText(OrvikTrans::Str(side == 0 ? "ON" : "OFF"));
-    }
+    InitNotifyTexts();
     TextUid->SetText("UID\n" + BackendUid() + "\n복사하기"); // untranslated
 }
 
@@ -409,11 +315,7 @@ void UI_GameOption::InitButtonCallback() {
     });
     ButtonAccountDelete->OnClick.Add({this, [this] { AskToDeleteAccount(); }});
 
-    ToggleListAllNotify.at(0)->OnValueChanged.Add({this, [this](bool on) { OnNotifyAll(on); }});
-    for (const NotifyRow& row : NotifyRows) {
-        const NotifyType kind = row.Kind;
-        (this->*row.Pair).at(0)->OnValueChanged.Add({this, [this, kind](bool on) { OnNotifyKind(kind, on); }});
-    }
+    InitNotifyCallbacks();
 
     ObjGooglePlayAuth->SetActive(true);
     ObjGameCenterAuth->SetActive(false);
@@ -423,45 +325,4 @@ void UI_GameOption::InitButtonCallback() {
 
 void UI_GameOption::OpenPage(const std::string& koreanUrl, const std::string& otherUrl) const {
     Application::OpenUrl(OrvikTrans::Language == "ko" ? koreanUrl : otherUrl);
-}
-
-std::string UI_GameOption::DeleteText() const {
-    return "<size=24>" + OrvikTrans::Str("계정 삭제") + "</size>\n\n" + JUser::Instance->Nickname + "\n\n" +
-           OrvikTrans::Str("이 계정을 삭제하시겠습니까?") + "\n\n<color=#ff0000>" +
-           OrvikTrans::Str("삭제한 계정은 다시 복구할 수 없습니다.") + "</color>";
-}
-
-void UI_GameOption::AskToDeleteAccount() {
-    const Ref<JPopup> popup = JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_account_delete",
-                                                                   "account_delete", false, std::nullopt);
-    JAuth& auth = *JAuth::Instance;
-    if (auth.CurPlatform == AuthPlatform::none) {
-        auth.BlockCreate = true;
-        auth.StartLogin(false, AuthPlatform::none);
-    }
-    popup->SetContents(DeleteText());
-    popup->ButtonsYesNo->SetActive(true);
-    popup->ButtonYes->Interactable = false;
-    const Ref<InputField> input = popup->Slot(0)->FindInChildren<InputField>(Search::All);
-    input->Placeholder->SetText(OrvikTrans::Str("닉네임을 정확히 입력해 주세요."));
-    const Ref<Button> yes = popup->ButtonYes;
-    input->OnValueChanged.Add(
-        {popup.Get(), [yes](const std::string& text) { yes->Interactable = text == JUser::Instance->Nickname; }});
-    popup->AddListenerYesButton({this, [this] { ConfirmDeletion(); }}, true);
-}
-
-void UI_GameOption::ConfirmDeletion() {
-    const std::string warning =
-        "\n\n<color=#ff0000>" + OrvikTrans::Str("삭제한 계정은 다시 복구할 수 없습니다.") + "</color>";
-    if (JAuth::Instance->CurPlatform != AuthPlatform::none) {
-        const Ref<JPopup> ensure = JPopupMgr::Instance->MakePopup(
-            "delete_ensure", false, "\n" + OrvikTrans::Str("정말 이 계정을 삭제하시겠습니까?") + warning + "\n\n\n\n");
-        ensure->AddListenerYesButton([] { JAuth::Instance->DeleteAccount(); });
-        return;
-    }
-    const std::string text = "\n" + OrvikTrans::Str("로그인을 하지 않으면 진행할수 없습니다.") + "\n\n" +
-                             OrvikTrans::Str("로그인을 진행해주세요") + "\n\n";
-    JPopupMgr::Instance->MakePopup("please_login", true, text)->AddListenerOkButton([] {
-        JAuth::Instance->StartLogin(false, AuthPlatform::none);
-    });
 }

@@ -74,10 +74,14 @@ private:
     void OnShow() override;
     void OnHide() override;
 
+    // In UI_GameOptionNotify.cpp.
+    void InitNotifyTexts();
+    void InitNotifyCallbacks();
     void OnNotifyAll(bool value);
     void OnNotifyKind(NotifyType kind, bool value);
     void OnStoryChosen(int index);
     void OpenPage(const std::string& koreanUrl, const std::string& otherUrl) const;
+    // In UI_GameOptionAccount.cpp.
     void AskToDeleteAccount();
     void ConfirmDeletion();
     std::string DeleteText() const;
