@@ -183,6 +183,8 @@ void Lobby_EventViewHandler::RefreshNewbieQuest() {
     TextNewbieQuest->Color = isDone ? Color{0, 1, 1, 1} : Color{1, 1, 1, 1};
     TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
     if (!isDone || qid < FirstQuest || qid > LastGuidedQuest || !HelpMgr::Instance) return;
+    // No finger and no guide towards a quest screen that only says it is not there yet.
+    if (!ResQuest || !ResQuest->GetComponent<UI_Quest>()) return;
     HelpMgr::Instance->SetTutorialFinger(ObjQuestTutoPos, FingerScale);
     if (qid == FirstQuest) HelpMgr::Instance->StartHelp(QuestRewardGuide, UI_Root::Root, {}, true);
 }

@@ -41,6 +41,8 @@ void UI_Dungeon::RefreshQuest() {
     TextNewbieQuest->Color = isDone ? Completed : Color::White;
     if (!isDone) return SetForTutorial();
     if (qid < FirstStageQuest || qid > LastGuidedQuest) return;
+    // No finger and no guide towards a quest screen that only says it is not there yet.
+    if (!ResQuest) return;
 
     HelpMgr::Instance->SetTutorialFinger(TutorialPos, SmallFinger);
     if (qid == FourFloorsQuest) StartGuide(FloorsRewardGuide);
