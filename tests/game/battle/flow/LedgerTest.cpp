@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Numeric.h"
+#include "base/Parse.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
@@ -34,8 +35,10 @@
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JScene.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/skills/JSkillData.h"
 #include "game/shop/ads/JAdMob.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -706,4 +709,120 @@ TEST_F(LedgerTest, ARunWithoutTheMapScreenReportsItsBankedLootWhenItEnds) {
     const Ref<UI_GameResult> result = Scenes::FindComponent<UI_GameResult>();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->Loot.Gold, last["gold"].AsInt());
+}
+
+
+namespace {
+
+// The least power with which the boldest answer of the tower's floor question starts on `floor` or above.
+int PowerToStartAt(const JHero& hero, int floor, int answer) {
+    const JSkillData& skills = *JSkillData::Instance;
+    const auto startOf = [&](int power) {
+        return InfiniteData::Instance->GetSkipWave(power, hero.MaxHp(), TruncateToInt(hero.Def()),
+                                                   skills.GetTotalLevelupCount(true),
+                                                   skills.GetTotalLevelupCount(false), answer) + 1;
+    };
+    int low = 1, high = INT32_MAX;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (startOf(middle) >= floor)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// The number in a label such as the floor question's answers.
+int FloorOn(const std::string& label) {
+    std::string digits;
+    for (const char c : label)
+        if (c >= '0' && c <= '9') digits += c;
+    return TryParseInt(digits).value_or(0);
+}
+
+} // namespace
+
+TEST_F(LedgerTest, AnInfiniteRunWonAtTheTopEndsAfterItsLastFloorAndPaysEveryFloor) {
+    constexpr int Boldest = 4;
+    UseShippedMaps();
+    InfiniteData& tower = *InfiniteData::Instance;
+    tower.Init();
+    for (const std::string& eid : tower.EnemyCandidates)
+        EnsureFigure(eid);
+    tower.IsArcadeMode = false; // as the lobby's start sets it
+    StartMode([](auto... done) { Common::JNet::StartInfiniteGame(1, 0, 0, done...); }, &BattleDataMgr::StartInfinite);
+
+    // The floor question again, for a hero strong enough to be offered a start a few floors below the top, which it
+    // takes.
+    Hero().Power = PowerToStartAt(Hero(), InfiniteData::MaxWave - 6, Boldest);
+    Game().AskInfiniteWaveSkip();
+    const Ref<JPopup> question = JPopupMgr::Instance->GetPopup("ask_skip");
+    ASSERT_TRUE(question);
+    const int start = FloorOn(At(question->TransformSlots, 9)->GetComponent<Text>()->GetText());
+    ASSERT_GE(start, InfiniteData::MaxWave - 6);
+    ASSERT_LT(start, InfiniteData::MaxWave - 1);
+    At(question->TransformSlots, 8)->GetComponent<Button>()->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(Game().Wave, start);
+    EXPECT_EQ(tower.Wave, start);
+    EXPECT_EQ(tower.StartInfinite, start);
+    // The start high up offers its cards before the fight.
+    Await(
+        [&] {
+            TakeCards();
+            return Game().IsWaveStart && Hero().state.GetState() > CharState::stopped;
+        },
+        "no fight after the skip", 30);
+
+    // Every floor up to the last is fought and left through its portal; the last one's portal ends the run.
+    Loot(1, false);
+    std::vector<int> floors;
+    for (int floor = start; floor <= InfiniteData::MaxWave + 1 && !Sent.contains("finish_infinite_game"); ++floor) {
+        floors.push_back(Game().Wave);
+        const Ref<GameMgr> fight = GameMgr::Instance;
+        ClearWaves("finish_infinite_game", 1);
+        if (!Sent.contains("finish_infinite_game"))
+            Await([&] { return GameMgr::Instance && GameMgr::Instance != fight && Game().DonePrepare; },
+                  "the next floor did not load");
+    }
+    AwaitUpload("finish_infinite_game");
+    std::vector<int> expected;
+    for (int floor = start; floor <= InfiniteData::MaxWave; ++floor)
+        expected.push_back(floor);
+    EXPECT_EQ(floors, expected);
+    EXPECT_EQ(tower.Wave, InfiniteData::MaxWave + 1);
+
+    const Value request = Sent["finish_infinite_game"].back();
+    EXPECT_EQ(Sent["finish_infinite_game"].size(), 1);
+    EXPECT_EQ(request["wave"].AsInt(), InfiniteData::MaxWave);
+    EXPECT_EQ(request["is_proceed"].AsInt(), 1);
+    EXPECT_EQ(request["is_arcade"].AsInt(), 0);
+    for (const char* key : {"gold", "sstone", "mps", "mts", "record", "stone_1", "stone_2", "stone_3", "stone_4",
+                            "stone_5", "el", "hp", "maxhp", "uexp", "skill", "used_equipments", "gold_multi", "day",
+                            "is_event", "equipments", "dropped_pets", "mcnt", "bcnt", "gsps", "gss", "ues"})
+        EXPECT_TRUE(request.Has(key)) << key;
+    EXPECT_GT(request["hp"].AsInt64(), 0);
+
+    // The server pays the whole height, and says so on the result screens.
+    const Value reply = Replies["finish_infinite_game"];
+    const Value reward = reply["base_reward"];
+    EXPECT_EQ(reward["gold"].AsInt(), 500 * InfiniteData::MaxWave);
+    EXPECT_EQ(reply["clear_data"]["score"].AsInt(), InfiniteData::MaxWave);
+    EXPECT_EQ(reply["clear_data"]["is_best"].AsInt(), 1);
+    ExpectShownLoot("finish_infinite_game");
+    const Ref<UI_GameResult> loot = Scenes::FindComponent<UI_GameResult>();
+    EXPECT_EQ(loot->Record_A, InfiniteData::MaxWave);
+    EXPECT_EQ(loot->AppendedLoot.Gold, 500 * InfiniteData::MaxWave);
+    ExpectLedger("finish_infinite_game", InfiniteData::MaxWave, reward);
+    EXPECT_EQ(JUser::Instance->InfiniteMaxFloor, InfiniteData::MaxWave);
+
+    loot->ButtonOK->OnClick();
+    RunFrames(2);
+    const Ref<UI_InfiniteResult> ranking = Scenes::FindComponent<UI_InfiniteResult>();
+    ASSERT_TRUE(ranking);
+    RunSeconds(3);
+    EXPECT_EQ(ranking->TextScore->GetText(), OrvikTrans::Str("{0}층", InfiniteData::MaxWave));
+    ranking->ButtonOK->OnClick();
+    Await([] { return Scenes::CurrentName() == "Lobby"; }, "not back in the lobby");
 }
