@@ -23,3 +23,5 @@ add_fuzzer(SaveFile SOURCES src/game/framework/data/JData.cpp src/game/framework
 add_fuzzer(Server USES server)
 # The chat's announcements need the game's tables and texts, so this one links the whole game and the test fixture.
 add_fuzzer(Chat WITH_CONTENT SOURCES tests/game/GameTest.cpp tests/engine/EngineTest.cpp USES ${WHOLE_GAME} GTest::gtest)
+add_fuzzer(Reply WITH_CONTENT SOURCES tests/game/player/PlayerTest.cpp tests/game/GameTest.cpp tests/engine/EngineTest.cpp
+    USES ${WHOLE_GAME} GTest::gtest)

@@ -3,7 +3,7 @@
 #     tests/fuzz/run.sh build/fuzz Server 600 [more libFuzzer options]
 set -eu
 build=${1:?the build folder}
-target=${2:?a target: Json Format Csv RichText SaveFile Server Settings Chat}
+target=${2:?a target: Json Format Csv RichText SaveFile Server Settings Chat Reply}
 seconds=${3:-300}
 shift $(($# < 3 ? $# : 3))
 mkdir -p "$build/corpus/$target" "$build/artifacts/$target"

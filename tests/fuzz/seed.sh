@@ -46,3 +46,18 @@ for text in "upgradell/u1/Aria/$equipment" "awake/u1/Aria/$equipment/3" "ranking
     "get_equip/u1/<b>Aria</b>/chest/$equipment" "wboss_ranking/u1/Aria/world boss/3"; do
     printf '%s' "$text" > "$corpus/Chat/${text%%/*}"
 done
+
+# Replies: a new account's user and items, and what the player tests apply. The first byte names the record.
+mkdir -p "$corpus/Reply"
+python3 - "$root/content/server/new_account.json" "$corpus/Reply" <<'PY'
+import json, sys
+account = json.load(open(sys.argv[1]))
+for byte, part in ((0, "user"), (9, "equipments")):
+    open(f"{sys.argv[2]}/account-{part}", "wb").write(bytes([byte]) + json.dumps(account[part]).encode())
+PY
+grep -ohE '(Items|Pets|Costumes)\(\)\.ApplyData\(R"\((.*)\)"_json' "$root"/tests/game/player/*.cpp |
+    sed -E 's/^(Items|Pets|Costumes)\(\)\.ApplyData\(R"\((.*)\)"_json$/\1 \2/' | while read -r owner json; do
+    n=$((n + 1))
+    case $owner in Items) byte='\011' ;; Pets) byte='\002' ;; Costumes) byte='\003' ;; esac
+    { printf "$byte"; printf '%s' "$json"; } > "$corpus/Reply/test$n"
+done
