@@ -127,6 +127,30 @@ TEST_F(Chapter, GivingUpPaysTheExperienceOfTheFloorsCleared) {
     EXPECT_EQ(Call("clear")["clear_data"]["got_exp"], 0);
 }
 
+// The map shows the wings of a give-up while no node is cleared, and asks again when the reply was lost.
+TEST_F(Chapter, GivingUpFromTheMapBeforeAnyClearCostsTwoWingsOnce) {
+    Call("make_dungeon", Map());
+    Call("clear");
+    Call("clear");
+    EXPECT_EQ(User("st"), 148);
+    EXPECT_FALSE(Call("login")["dungeon"].Has("nodes"));
+
+    Call("make_dungeon", Map());
+    Call("start_game", R"({"selected": 0})");
+    Call("clear");
+    EXPECT_EQ(User("st"), 144) << "a node left unfinished was started and paid for";
+
+    Call("make_dungeon", Map());
+    Play(0, 1);
+    Call("clear");
+    EXPECT_EQ(User("st"), 142) << "only the cleared node's start";
+
+    Arrange("refill_resources", R"({"isallres": 0, "res_name": "st", "resnum": 1})");
+    Call("make_dungeon", Map());
+    EXPECT_EQ(Call("clear")["clear_data"]["is_success"], 0);
+    EXPECT_EQ(User("st"), 0) << "the game asked for what another device may have spent";
+}
+
 TEST_F(Chapter, AStartRecordsOnlyWhatThePlayerOwnsAsWorn) {
     const std::string id = Reply["equipments"].Keys().at(0);
     Call("make_dungeon", Map());

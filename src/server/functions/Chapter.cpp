@@ -249,12 +249,16 @@ PLAYER_FUNCTION(finish_game_bonus) {
     GrantAdBonus(player, earned);
 }
 
-// Giving up from the map.
+// Giving up from the map. Before any node is cleared that costs the wings that the map shows, as a give-up from the
+// battle does. The game asks again when the reply was lost, and the run that has ended then costs nothing more.
 PLAYER_FUNCTION(clear) {
-    if (player.Section("dungeon").Has("nodes"))
-        EndRun(player, false, 0);
-    else
+    const Value dungeon = player.Section("dungeon");
+    if (!dungeon.Has("nodes")) {
         call.Reply.Set("clear_data", Runs::GrantExp(player, 0));
+        return;
+    }
+    if (dungeon["cleared"].Size() == 0) Wallet::SpendUpTo(player, "st", ModeRules::GiveUpEnergy);
+    EndRun(player, false, 0);
 }
 
 } // namespace Server

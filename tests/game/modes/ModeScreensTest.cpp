@@ -20,6 +20,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/SwipeOnebyOne.h"
+#include "rules/ModeRules.h"
 #include "services/local/LocalServices.h"
 
 namespace {
@@ -94,6 +95,28 @@ TEST_F(ModeScreensTest, AFailedGiveUpKeepsTheRunAndItsFile) {
     EXPECT_EQ(Scenes::CurrentName(), "Lobby");
     EXPECT_TRUE(run.Nodes.empty());
     EXPECT_FALSE(run.Load());
+}
+
+// The map shows the wings that a give-up costs before any node is cleared, and they are paid once although the first
+// reply is lost and the player asks again.
+TEST_F(ModeScreensTest, AGiveUpBeforeAnyClearCostsTheWingsThatTheMapShowsOnce) {
+    Call("make_dungeon", Value::Parse(R"({"diff": 1, "chapter": 1, "hp": 1000, "lv": 1, "nodes": [
+        {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [], "path_idxes": []}]})"));
+    ShowMap(-1, {});
+    EXPECT_TRUE(UI_Dungeon::Instance->ObjWingGroup->IsActive());
+    const int wings = JUser::Instance->Stamina;
+    for (const bool isReplyLost : {true, false}) {
+        Local->Courier.FailAtRate(isReplyLost ? 1 : 0, 1, true);
+        UI_Dungeon::Instance->ButtonGiveup->OnClick();
+        RunSeconds(0.5f);
+        JPopupMgr::Instance->GetPopup("giveup")->ButtonYes->OnClick();
+        Settle();
+        if (isReplyLost) JPopupMgr::Instance->GetPopup("net_result_error")->ButtonOk->OnClick();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(Scenes::CurrentName(), "Lobby");
+    EXPECT_EQ(JUser::Instance->Stamina, wings - ModeRules::GiveUpEnergy);
+    EXPECT_EQ(Call("login")["user"]["st"], wings - ModeRules::GiveUpEnergy);
 }
 
 TEST_F(ModeScreensTest, OnlyAnOpenChapterCanBeSelected) {

@@ -11,6 +11,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/ModeRules.h"
 #include <tuple>
 
 namespace {
@@ -54,7 +55,7 @@ void UI_Dungeon::AskToGiveUp() {
 void UI_Dungeon::GiveUp() {
     if (!JDungeonData::Instance->Cleared.empty())
         Common::JNet::ClearDungeon({this, [this](const Value& reply) { ShowGiveUpResult(reply); }}, [] {});
-    else if (ModeScreens::HasWings(JDungeonData::ENERGY_PER_PLAYING_ONCE))
+    else if (ModeScreens::HasWings(ModeRules::GiveUpEnergy))
         AbandonRun();
 }
 
