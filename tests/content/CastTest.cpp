@@ -1,9 +1,16 @@
+#include "base/Lists.h"
 #include "base/Strings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "game/GameTest.h"
+#include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/body/CharInfo.h"
 #include "game/battle/flow/waves/DungeonWaveInfo.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/sound/JSoundMgr.h"
+
+#include <algorithm>
 
 #include <map>
 #include <set>
@@ -102,6 +109,50 @@ TEST_F(Cast, TheTutorialIsFourWavesAndABoss) {
     ASSERT_EQ(waves.size(), 5u);
     for (size_t wave = 0; wave < waves.size(); ++wave)
         EXPECT_EQ(waves[wave].is_boss, wave == 4) << wave;
+}
+
+// Every effect, pickup and clip that the battle and the screens play is set where the game reads it, and lists are
+// never empty.
+class BattleDressing : public GameTest {
+protected:
+    template <class T>
+    static void ExpectEverySet(Component& holder) {
+        int checked = 0;
+        for (const ComponentType::Place& field : ComponentType::Of(holder).FieldsIn(holder)) {
+            const std::string& name = field.Declaration->Name;
+            if (field.Declaration->Type == &FieldTypeOf<T>) {
+                EXPECT_TRUE(static_cast<bool>(*static_cast<const T*>(field.Address))) << name;
+                ++checked;
+            } else if (field.Declaration->Type == &FieldTypeOf<std::vector<T>>) {
+                const auto& list = *static_cast<const std::vector<T>*>(field.Address);
+                EXPECT_FALSE(list.empty()) << name;
+                for (const T& entry : list)
+                    EXPECT_TRUE(static_cast<bool>(entry)) << name;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 20);
+    }
+};
+
+TEST_F(BattleDressing, EveryEffectAndPickupIsThere) {
+    const Ref<GameEffect> effects = Templates::Load("Effect/GameEffect")->GetComponent<GameEffect>();
+    ASSERT_TRUE(effects);
+    ExpectEverySet<Ref<SceneObject>>(*effects);
+    EXPECT_EQ(effects->StoneObjects.size(), 5u);
+    EXPECT_EQ(effects->EssenceObjects.size(), 5u);
+    EXPECT_EQ(effects->EventXmasObjects.size(), 3u);
+    EXPECT_EQ(effects->EventMagicJewellery.size(), 3u);
+    EXPECT_EQ(effects->AuraOptionCastEffect.size(), effects->AuraOptionEffect.size());
+}
+
+TEST_F(BattleDressing, EveryClipIsThere) {
+    const Ref<JSoundMgr> sounds = Templates::Load("soundmgr")->GetComponent<JSoundMgr>();
+    ASSERT_TRUE(sounds);
+    ExpectEverySet<AudioClip>(*sounds);
+    for (const BGMByScene& scene : sounds->BGMs)
+        EXPECT_TRUE(std::ranges::any_of(sounds->UseingBgms, [&](const BGMInfo& track) { return track.BGM == scene.BGM; }))
+            << scene.SceneName;
 }
 
 } // namespace
