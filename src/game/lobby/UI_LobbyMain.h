@@ -131,6 +131,8 @@ private:
 
     Routine PlayButtonAnimAndNextScene(float delay, bool openChapterUI, std::string nextScene, bool IsRandomStage);
     void BeginDeparture();
+    void CoverInput(bool covered);
+    Ref<SceneObject> inputCover;
     void SetCardPerforming(bool performing);
     void ShowSweepResult(const Value& reply, int count, const Completion<>& callback);
 

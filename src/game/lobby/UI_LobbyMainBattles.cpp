@@ -166,6 +166,21 @@ void UI_LobbyMain::BeginDeparture() {
     LockBackKey(true);
     EventHandler->ObjNewbieQuest->SetActive(false);
     SetLobbyAllButtonInteractable(false);
+    CoverInput(true);
+}
+
+// Not every control of the lobby is one of its buttons (the options' gear, the side menu's bar, the hero display), and
+// nothing else stops a tap before the next screen opens or the scene fader comes: an invisible cover over the whole
+// canvas takes every tap meanwhile.
+void UI_LobbyMain::CoverInput(bool covered) {
+    if (!inputCover && covered) {
+        inputCover = SceneObject::Create("InputCover", UI_Root::Root);
+        inputCover->Rect().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        inputCover->AddComponent<Image>()->Color = Color::Clear;
+    }
+    if (!inputCover) return;
+    inputCover->SetActive(covered);
+    if (covered) inputCover->SetAsLastSibling();
 }
 
 void UI_LobbyMain::SetCardPerforming(bool performing) {
@@ -195,6 +210,7 @@ Routine UI_LobbyMain::PlayButtonAnimAndNextScene(float delay, bool openChapterUI
             UI_TopBar::SetDia(false);
         }
         SetLobbyAllButtonInteractable(true);
+        CoverInput(false);
     } else if (IsRandomStage) {
         JGamePlay::Instance->PrepareStartGame(false);
     } else {
@@ -214,6 +230,7 @@ Routine UI_LobbyMain::EnterModeSelect() {
     SetSelectModeAnim(true);
     SetCardPerforming(false);
     SetLobbyAllButtonInteractable(true);
+    CoverInput(false);
     LockBackKey(false);
     StepBehindScreen();
 }
