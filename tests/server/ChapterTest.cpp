@@ -91,6 +91,22 @@ TEST_F(Chapter, WithoutNodeSelectionTheWingsArePaidAtOnce) {
     EXPECT_EQ(User("mstg"), 1);
 }
 
+// The game goes back to the lobby when the reply to its map was lost, and the player starts again.
+TEST_F(Chapter, APrepaidChapterMadeAgainBeforeAnyClearCostsNothingMore) {
+    const Value map = Map(1, 1, 1).Set("efs", Json(R"(["ea14"])")).Set("evs", Json("[25]"));
+    Call("make_dungeon", map);
+    Call("make_dungeon", map);
+    EXPECT_EQ(User("st"), 125);
+    EXPECT_EQ(Reply["limited_event_value"]["ea14"].AsInt(), 25);
+
+    Call("finish_game", Result(0, 1).Set("skip_stage", 1));
+    Call("make_dungeon", map);
+    EXPECT_EQ(User("st"), 100) << "a chapter that was played is paid for";
+    Call("make_dungeon", Map());
+    Call("make_dungeon", map);
+    EXPECT_EQ(User("st"), 75) << "after a map that paid by the node";
+}
+
 TEST_F(Chapter, AMalformedFinishChangesNothingAndLeavesTheRunOpen) {
     Call("make_dungeon", Map());
     Call("start_game", R"({"selected": 0})");
@@ -169,11 +185,13 @@ TEST_F(Chapter, AnOperatorCanMoveARunToItsLastNode) {
 }
 
 TEST_F(Chapter, WingsRunOutAndComeBack) {
-    for (int run = 0; run < 6; ++run)
+    for (int run = 0; run < 6; ++run) {
         Call("make_dungeon", Map(1, 1, 1));
-    EXPECT_EQ(Try("start_game", R"({"selected": 0})"), JNetResult::ShortOfEnergy);
+        Call("finish_game", Result(0, 1).Set("skip_stage", 1));
+    }
+    EXPECT_EQ(Try("start_game", R"({"selected": 1})"), JNetResult::ShortOfEnergy);
     Wait(7 * 60'000);
-    Call("start_game", R"({"selected": 0})");
+    Call("start_game", R"({"selected": 1})");
     EXPECT_EQ(User("stuat"), Start + 6 * 60'000);
 }
 

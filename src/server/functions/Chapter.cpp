@@ -213,9 +213,13 @@ PLAYER_FUNCTION(make_dungeon) {
     dungeon.Set("drs", call.Request["drs"].Or(0).AsInt());
     StoreHero(call, dungeon);
 
+    // The game makes its map again when the reply was lost. A prepaid chapter of which no node is cleared yet was not
+    // played, and the new map takes over what it paid, with the wings that it reported to the events.
     const bool isPrepaid = call.Flag("skip_stage") && diff == Chapters::Normal;
-    if (isPrepaid) Wallet::Spend(player, "st", ModeRules::WholeChapterEnergy);
-    LimitedEvents::ApplyReport(player);
+    const bool isPaidAlready = isPrepaid && player.State["is_chapter_prepaid"] == 1 &&
+                               player.Section("dungeon")["cleared"].Size() == 0;
+    if (isPrepaid && !isPaidAlready) Wallet::Spend(player, "st", ModeRules::WholeChapterEnergy);
+    if (!isPaidAlready) LimitedEvents::ApplyReport(player);
     player.State.Set("dungeon", dungeon).Set("is_chapter_prepaid", int(isPrepaid));
     player.Section("runs").Remove(Mode);
     player.User.Set("ldf", diff).Set(Chapters::KeysOf(diff).Latest, chapter);
