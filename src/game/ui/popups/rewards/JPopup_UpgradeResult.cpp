@@ -70,7 +70,8 @@ void FillChangeRow(SceneObject& row, const std::string& label, const std::string
 
 void ShowCost(Text& label, std::string_view currency, int cost) {
     label.SetText(ToText(cost, "N0"));
-    label.Color = JUser::Instance->IsEnoughCurrency(currency, cost) ? Color::White : Color::Red;
+    // The text styles' "bad" red, which reads on the window's purple where a pure red does not.
+    label.Color = JUser::Instance->IsEnoughCurrency(currency, cost) ? Color::White : Color::Rgb(0xff6b78);
 }
 
 std::string DescribePassive(const std::string& oid, int level) {
@@ -173,7 +174,7 @@ void JPopup_UpgradeResult::Init_CostumeUpgradeInfo(int eid, const std::string& e
                                                 JEquipmentData::Instance->GetName(equip_id, false, true));
     const std::string question =
         OrvikTrans::Str("{0}을(를) 제조하시겠습니까?", costumes.GetName(eid, true, true, true));
-    BeginQuestion(OrvikTrans::Str("제조 목표 확인"), Format("<color=red>{0}</color>\n{1}", warning, question));
+    BeginQuestion(OrvikTrans::Str("제조 목표 확인"), Format("<color=#ff6b78>{0}</color>\n{1}", warning, question));
     const Shared<CostumeEquipData> owned = costumes.Find(eid);
     ShowPassives(eid, owned ? owned->lv + 1 : 1, false);
 }
