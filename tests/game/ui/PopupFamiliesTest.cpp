@@ -5,6 +5,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/util/JApp.h"
+#include "game/framework/util/JColor.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -206,7 +207,7 @@ TEST_F(PopupFamiliesTest, AMythicOptionMustBePickedAndNotOwned) {
     EXPECT_EQ(card->SelectedMythicOption, "53021");
     EXPECT_TRUE(card->ButtonYes->Interactable);
     EXPECT_EQ(card->SlotLabel(5)->Color, Color::White);
-    EXPECT_EQ(card->SlotLabel(6)->Color, Color::Red);
+    EXPECT_EQ(card->SlotLabel(6)->Color, Common::JColor::bad);
     RunFrames(2);
     EXPECT_LT(card->ObjSelectMythicOption->Rect().WorldBounds().Max.X, UI_Root::Root->Rect().WorldBounds().Max.X);
 }

@@ -37,6 +37,8 @@ namespace {
 constexpr const char* BackKeyLayer = "ui_boss_double";
 constexpr int HellChaptersForEssence = 1;
 constexpr float RevealStep = 0.05f, SelectVolume = 0.6f;
+// A portrait still turning is dimmed: a portrait is square on its backdrop, so black would leave a black box.
+constexpr Color Turning{0.3f, 0.28f, 0.45f};
 
 BossBattleData& Bosses() {
     return *BossBattleData::Instance;
@@ -206,7 +208,7 @@ Routine UI_PageBossDouble::Spin(int slot) {
     const Ref<Image> portrait = isFirst ? ImageBoss_1 : ImageBoss_2;
     bool& isSelected = isFirst ? IsBossSelected_1 : IsBossSelected_2;
     float spun = 0, interval = 0.01f, since = 0;
-    portrait->Color = Color(0, 0, 0, 1);
+    portrait->Color = Turning;
     while (true) {
         if (isSelected) {
             ChangeBoss(portrait, isFirst ? BossEid_1 : BossEid_2);

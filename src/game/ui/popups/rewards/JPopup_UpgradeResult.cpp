@@ -12,6 +12,7 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/JApp.h"
+#include "game/framework/util/JColor.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -70,8 +71,7 @@ void FillChangeRow(SceneObject& row, const std::string& label, const std::string
 
 void ShowCost(Text& label, std::string_view currency, int cost) {
     label.SetText(ToText(cost, "N0"));
-    // The text styles' "bad" red, which reads on the window's purple where a pure red does not.
-    label.Color = JUser::Instance->IsEnoughCurrency(currency, cost) ? Color::White : Color::Rgb(0xff6b78);
+    label.Color = JUser::Instance->IsEnoughCurrency(currency, cost) ? Color::White : Common::JColor::bad;
 }
 
 std::string DescribePassive(const std::string& oid, int level) {
