@@ -6,6 +6,7 @@
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/battle/missiles/MissileOption.h"
+#include "game/battle/missiles/enemy/moves/Missile_Transform.h"
 #include "game/battle/missiles/enemy/support/Missile_Buff.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -58,6 +59,24 @@ TEST_F(EnemyAttackTest, ATransformationHandsOverTheWounds) {
     snowman->SetHp(17);
     ASSERT_TRUE(RunUntil([] { return Game().Enemies.size() == 1 && Game().Enemies[0]->Eid == "11404"; }, 15));
     EXPECT_EQ(Game().Enemies[0]->Hp(), 17);
+}
+
+// Struck down after its last phase has begun and before that phase has run, in the gap between a hit and the start of
+// its dying: the wave once waited for ever on a heir that came in with no hit points and could not be hit.
+TEST_F(EnemyAttackTest, ASleeperKilledAsItWakesDiesAsItIs) {
+    const Ref<JEnemy> snowman = SpawnBeside("11403", 3);
+    Ref<Missile_Transform> waking;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (snowman->CurMissile) waking = snowman->CurMissile->Object().FindInChildren<Missile_Transform>();
+            return waking && waking->state.GetState() == MissileState::move4 && waking->state.IsFirstFrame();
+        },
+        15));
+    int64_t dealt = 0;
+    snowman->SetDamage(&Hero(), nullptr, snowman->MaxHp(), dealt, {}, true);
+    ASSERT_TRUE(RunUntil([] { return Game().Enemies.empty(); }, 5));
+    EXPECT_FALSE(snowman->IsAlive());
+    EXPECT_EQ(snowman->state.GetState(), CharState::died);
 }
 
 // Once, whether its time runs out or its launcher is cancelled.

@@ -44,8 +44,10 @@ void Missile_Transform::Move3() {
     if (PhaseHasLasted(DurationOf(TransformEndAnimation))) state.ChangeState(MissileState::move4);
 }
 
+// A sleeper struck down since the last phase began has not started dying yet, and only then are its missiles called
+// off. It dies as it is: a heir would take over its zero hit points, which no missile can take from it.
 void Missile_Transform::Move4() {
-    if (state.IsFirstFrame()) {
+    if (state.IsFirstFrame() && Parent->Hp() > 0) {
         Summon();
         Parent->TransformDisappear();
     }
