@@ -11,6 +11,7 @@
 #include "game/battle/entities/movement/BossPatternController.h"
 #include "game/battle/entities/movement/Movement.h"
 #include "game/battle/entities/pets/JPet.h"
+#include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/skills/Skills.h"
@@ -103,6 +104,27 @@ TEST_F(HeroTest, ShootsTheNearestEnemy) {
     const Ref<JEnemy> far = SpawnDummy({0, -0.5f}), near = SpawnDummy({-3.5f, -2});
     ASSERT_TRUE(RunUntil([&] { return near->Hp() < near->MaxHp(); }));
     EXPECT_EQ(far->Hp(), far->MaxHp());
+}
+
+// As a card handles it: the pools first, then the skill.
+TEST_F(HeroTest, AMainSkillTakenInTheFightFiresItsOwnShotAtOnceAndAfterTheNextWave) {
+    StartFight();
+    ASSERT_NE(Skills::Instance->MainSkill, "7502");
+    Hero().InitPoolImmediately("7502");
+    Skills::Instance->AddSkill("7502", true);
+    const Ref<JEnemy> dummy = SpawnDummy({2, 0});
+    const auto storms = [&] {
+        int flying = 0;
+        for (const Shared<MissileObject>& pooled : MissilePool::GetObjectPool(Hero().GetName("7502"))->pool)
+            flying += pooled->inPool ? 0 : 1;
+        return flying;
+    };
+    ASSERT_TRUE(RunUntil([&] { return dummy->Hp() < dummy->MaxHp(); }));
+    EXPECT_GT(storms(), 0);
+
+    Hero().InitPoolEveryTime();
+    const int64_t before = dummy->Hp();
+    ASSERT_TRUE(RunUntil([&] { return dummy->Hp() < before; }));
 }
 
 TEST_F(HeroTest, DefenceCutOffAndAngerShapeAHit) {

@@ -97,6 +97,7 @@ public:
     void InitPool(int cnt) override;
     // For the start of a wave.
     void InitPoolEveryTime();
+    // A main skill gets the pools of its shot: one taken in the middle of a battle can fire at once.
     void InitPoolImmediately(std::string_view sid);
     void MakeSummonPool(const Ref<MissilePool>& pool, const Ref<SceneObject>& root);
     void SetTransparencyMissile(const Ref<MissileOption>& option);
@@ -199,10 +200,11 @@ private:
     void AddPickUpBody();
 
     Routine _InitPool(int cnt);
-    Ref<MissileOption> LoadMainLauncher() const;
-    void AddMainPool(int cnt);
-    void AddSubPool(const Ref<MissileOption>& launcher, int cnt);
-    void AddAppendedSkillPool();
+    Ref<MissileOption> LoadMainLauncher(const std::string& sid) const;
+    Ref<MissileOption> AddMainPool(const std::string& sid, int cnt);
+    void AddSubPool(const Ref<MissileOption>& launcher, const std::string& sid, int cnt);
+    void AddAppendedSkillPool(const Ref<MissileOption>& main, const std::string& sid);
+    void AddMainSkillPools(const std::string& sid);
     void AddPassiveSkillPool(const std::string& sid);
     void RefillMainSkillSummons();
     Ref<MissileOption> LoadSkillLauncher(std::string_view sid, std::string_view path);
@@ -221,4 +223,5 @@ private:
 
     float heroDef = 0;
     Ref<MissileOption> mainLauncher;
+    int mainPoolSize = 0; // until the first pools are made
 };

@@ -112,7 +112,8 @@ void JHero::InitPool(int cnt) {
 // A pool fills itself in the frame after it was added. The waits keep those frames apart, so the loading screen moves.
 Routine JHero::_InitPool(int cnt) {
     co_await WaitFrames(7);
-    AddMainPool(cnt);
+    mainLauncher = AddMainPool(MainSkill(), cnt);
+    mainPoolSize = cnt;
     co_await WaitFrames(3);
     if (!UI_DamagePool::Instance) JPreloader::Instance->Instantiate("UI/damage_pool", PreloadContainer::ingame);
     co_await WaitFrames(2);
@@ -124,13 +125,13 @@ Routine JHero::_InitPool(int cnt) {
     co_await WaitFrames(4);
     if (mainLauncher->SubMissile) {
         co_await WaitFrames(4);
-        AddSubPool(mainLauncher->SubMissile, cnt);
+        AddSubPool(mainLauncher->SubMissile, MainSkill(), cnt);
     }
     if (mainLauncher->SubMissile2) {
         co_await WaitFrames(4);
-        AddSubPool(mainLauncher->SubMissile2, cnt);
+        AddSubPool(mainLauncher->SubMissile2, MainSkill(), cnt);
     }
-    AddAppendedSkillPool();
+    AddAppendedSkillPool(mainLauncher, MainSkill());
     co_await NextFrame();
     if (JUser::Instance) {
         for (const std::string& sid : JUser::Instance->PotentialSkills)
@@ -140,42 +141,52 @@ Routine JHero::_InitPool(int cnt) {
     DonePrepare = true;
 }
 
-Ref<MissileOption> JHero::LoadMainLauncher() const {
-    const Ref<MissileOption> launcher = LoadLauncher(Tables::GetAsStringSkill(MainSkill(), MainLauncherColumn(), 1));
-    const std::string attr = Tables::GetAsString("skill", MainSkill(), "attr");
+Ref<MissileOption> JHero::LoadMainLauncher(const std::string& sid) const {
+    const Ref<MissileOption> launcher = LoadLauncher(Tables::GetAsStringSkill(sid, MainLauncherColumn(), 1));
+    const std::string attr = Tables::GetAsString("skill", sid, "attr");
     UseSoundOfElement(*launcher, attr);
     launcher->Attr = attr;
     for (const Ref<Missile>& missile : MissilesOf(launcher)) {
         missile->Attr = attr;
-        missile->Sid = MainSkill();
+        missile->Sid = sid;
         missile->IsMainSkill = true;
     }
     return launcher;
 }
 
-void JHero::AddMainPool(int cnt) {
-    mainLauncher = LoadMainLauncher();
-    for (const Ref<Missile>& missile : MissilesOf(mainLauncher))
+Ref<MissileOption> JHero::AddMainPool(const std::string& sid, int cnt) {
+    const Ref<MissileOption> launcher = LoadMainLauncher(sid);
+    for (const Ref<Missile>& missile : MissilesOf(launcher))
         if (missile->Buff == Entity::BuffType::weakness)
             JStat::AddedStat[Common::StatType::add_weakness_defult] = Entity::GameConstant::MaxWeaknessOverlapCount;
-    SetTransparencyMissile(mainLauncher);
-    AddPoolUnder(Root_Hero::Root, GetName(MainSkill()), mainLauncher, cnt);
+    SetTransparencyMissile(launcher);
+    AddPoolUnder(Root_Hero::Root, GetName(sid), launcher, cnt);
+    return launcher;
 }
 
-void JHero::AddSubPool(const Ref<MissileOption>& launcher, int cnt) {
+void JHero::AddSubPool(const Ref<MissileOption>& launcher, const std::string& sid, int cnt) {
     const Ref<SceneObject> parent = launcher->IsMeleeAttack ? Figure() : Root_Hero::Root;
     AddPoolUnder(parent, GetName(launcher->Object().Name), launcher, PoolSize(*launcher, cnt));
-    SignMissiles(launcher, MainSkill());
+    SignMissiles(launcher, sid);
     SetTransparencyMissile(launcher);
 }
 
-void JHero::AddAppendedSkillPool() {
-    if (mainLauncher->AppendedSpecialSkillRes.empty()) return;
-    const Ref<MissileOption> launcher = LoadLauncher(mainLauncher->AppendedSpecialSkillRes);
-    AddPoolUnder(Root_Hero::Root, GetName(mainLauncher->AppendedSpecialSkillName), launcher,
-                 mainLauncher->AppendedSpecialSkillCount);
-    SignMissiles(launcher, MainSkill());
+void JHero::AddAppendedSkillPool(const Ref<MissileOption>& main, const std::string& sid) {
+    if (main->AppendedSpecialSkillRes.empty()) return;
+    const Ref<MissileOption> launcher = LoadLauncher(main->AppendedSpecialSkillRes);
+    AddPoolUnder(Root_Hero::Root, GetName(main->AppendedSpecialSkillName), launcher, main->AppendedSpecialSkillCount);
+    SignMissiles(launcher, sid);
     SetTransparencyMissile(launcher);
+}
+
+// What the set-up's routine makes for the first main skill, at once and for as long as the run lasts. Pools that
+// exist already, such as a sub-missile's that two main skills share, are kept.
+void JHero::AddMainSkillPools(const std::string& sid) {
+    if (mainPoolSize == 0 || MissilePool::GetObjectPool(GetName(sid))) return;
+    const Ref<MissileOption> launcher = AddMainPool(sid, mainPoolSize);
+    for (const Ref<MissileOption>& sub : {launcher->SubMissile, launcher->SubMissile2})
+        if (sub && !MissilePool::GetObjectPool(GetName(sub->Object().Name))) AddSubPool(sub, sid, mainPoolSize);
+    AddAppendedSkillPool(launcher, sid);
 }
 
 void JHero::AddPassiveSkillPool(const std::string& sid) {
@@ -201,6 +212,7 @@ void JHero::AddPassiveSkillPool(const std::string& sid) {
 
 // Pools last for the run, but the allies that their missiles summon end with each wave's scene.
 void JHero::InitPoolEveryTime() {
+    AddMainSkillPools(MainSkill());
     RefillMainSkillSummons();
     std::vector<std::string> done;
     for (const std::string& sid : Skills::Instance->GetSkillList()) {
@@ -220,7 +232,7 @@ void JHero::InitPoolEveryTime() {
 
 // All launchers of the main skill share one set of allies.
 void JHero::RefillMainSkillSummons() {
-    const Ref<Missile_Summon> summon = LoadMainLauncher()->Object().FindInChildren<Missile_Summon>(Search::All);
+    const Ref<Missile_Summon> summon = LoadMainLauncher(MainSkill())->Object().FindInChildren<Missile_Summon>(Search::All);
     if (!summon) return;
     const std::vector<Ref<JEnemy>> allies = MakeAllies(*summon, Root_Monster::Root);
     for (const Shared<MissileObject>& pooled : MissilePool::GetObjectPool(GetName(MainSkill()))->pool)
@@ -228,6 +240,7 @@ void JHero::RefillMainSkillSummons() {
 }
 
 void JHero::InitPoolImmediately(std::string_view sid) {
+    if (Skills::IsMainSkill(std::string(sid))) AddMainSkillPools(std::string(sid));
     const std::string path = LauncherPathOf(std::string(sid));
     // A pool that exists may be one that must outlive this wave's scene, so it stays where it is.
     if (path.empty() || MissilePool::GetObjectPool(GetName(path))) return;
