@@ -16,6 +16,11 @@ void PlaceAboveSkillButton(SceneObject& part, int button) {
                                     Vec2(0, UI_SkillController::SkillIconSize));
 }
 
+// At the button's middle: the dash button stands above the howl, so the caption goes to its side.
+void PlaceAtSkillButton(SceneObject& part, int button) {
+    part.Rect().SetAnchoredPosition(JOption::Instance->Option.skillPositionList.at(button));
+}
+
 } // namespace
 
 void UI_TutorialInGame::Init(int caption) {
@@ -30,5 +35,5 @@ void UI_TutorialInGame::Init(int caption) {
     Text_4->SetText(OrvikTrans::Str("하울을 사용해 보세요.") + "\n" +
                     OrvikTrans::Str("주변 몬스터에게 큰 피해를 입힙니다."));
     PlaceAboveSkillButton(*Rect_Skill_1, 0);
-    PlaceAboveSkillButton(*Rect_Skill_2, 1);
+    PlaceAtSkillButton(*Rect_Skill_2, 1);
 }
