@@ -1,5 +1,406 @@
 #include "game/social/quests/UI_Quest.h"
 
+#include "base/Format.h"
+#include "base/Numeric.h"
+#include "base/Parse.h"
+#include "base/Value.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JServerTime.h"
+#include "game/backend/requests/RewardRequests.h"
+#include "game/battle/entities/GameConstant.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/platform/IAReview.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/mail/JMailData.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconQuest.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
-COMPONENT(UI_Quest, Component)
+COMPONENT(UI_Quest, Component, ResQuest, ResIconEquipment, ResResult, PathGachaResult, Contents, Contents_daily,
+          ObjNormal, ObjDaily, ToggleQuest, ToggleQuestDaily, TextTransQuest, TextTransQuestDaily, ObjNew, ObjNewDaily,
+          TextTransTitle, TextTransRemain, TextAllReceipt, ButtonClose, ButtonAllReceipt, TutorialClose)
+
+namespace {
+
+constexpr int FirstGuidedQuest = 99901, LastGuidedQuest = 99910, EquipGradeQuest = 99907;
+constexpr float FingerScale = 0.8f;
+constexpr const char* BackKeyLayer = "ui_mailbox";
+constexpr const char* Done = "퀘스트를 완료하였습니다.";
+constexpr int64_t OneMinute = 60'000;
+
+bool IsGuided(int qid) {
+    return qid >= FirstGuidedQuest && qid <= LastGuidedQuest;
+}
+
+void PointAt(const Ref<SceneObject>& target) {
+    if (HelpMgr::Instance && target) HelpMgr::Instance->SetTutorialFinger(target, FingerScale);
+}
+
+void RemoveFinger() {
+    if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
+}
+
+// These have to be taken one at a time: they show their own result.
+bool IsTakenAlone(const TableRow& quest) {
+    for (const char* column : {"reward_type_1", "reward_type_2"}) {
+        const std::string& kind = quest[column];
+        if (kind == "equipment" || kind == "gacha_l" || kind == "pet" || kind == "costume") return true;
+    }
+    return false;
+}
+
+std::vector<Ref<UI_IconQuest>> RowsUnder(const Ref<SceneObject>& parent) {
+    std::vector<Ref<UI_IconQuest>> rows;
+    for (const Ref<SceneObject>& child : parent->Children())
+        if (const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>()) rows.push_back(row);
+    return rows;
+}
+
+void Tint(const Ref<Button>& button, const Ref<Text>& label, bool enabled) {
+    const Color tint = enabled ? Color(1, 1, 1, 1) : Color(0.5f, 0.5f, 0.5f, 1);
+    if (const Ref<Image> face = button->Object().GetComponent<Image>()) face->Color = tint;
+    label->Color = tint;
+}
+
+} // namespace
+
+// What the reward panel compares with after a reply.
+struct UI_Quest::Amounts {
+    int Cash, Gold, SkillStone, MagicStones[5], Essences[5], MythicStone, Elixir;
+
+    static Amounts Now() {
+        const JUser& user = *JUser::Instance;
+        return {user.Cash(),
+                user.Gold,
+                user.SkillStone,
+                {user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon, user.MagicStone_Wing,
+                 user.MagicStone_Ring},
+                {user.Essence_Head, user.Essence_Armor, user.Essence_Weapon, user.Essence_Wing, user.Essence_Ring},
+                user.MythicStone,
+                user.Elixir};
+    }
+};
+
+void UI_Quest::OnShow() {
+    Object().SetAsLastSibling();
+    if (JHardwareKeyListener::Instance) {
+        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
+        isBackKeyPushed = true;
+    }
+    if (InitNormal) {
+        RefreshNewObj(InitDaily, true);
+        Refresh(InitDaily);
+        RefreshAllReceipt(InitDaily);
+        RefreshNewbieTutorial(InitDaily);
+    }
+    if (!std::exchange(isBuilt, true)) Build();
+}
+
+void UI_Quest::OnHide() {
+    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    isBackKeyPushed = false;
+    if (IsLobbyPopup && UI_LobbyMain::Instance) {
+        UI_LobbyMain::Instance->SetTutorial();
+        UI_LobbyMain::Instance->InitButtonCallbackDungeon();
+    }
+}
+
+void UI_Quest::Build() {
+    TextTransTitle->SetText(OrvikTrans::Str("퀘스트"));
+    TextTransQuest->SetText(OrvikTrans::Str("연속"));
+    TextTransQuestDaily->SetText(OrvikTrans::Str("일일"));
+    TextAllReceipt->SetText(OrvikTrans::Str("모두 수령"));
+    ShowRemainTime();
+    ButtonClose->OnClick.Add({this, [this] { Close(); }});
+    ToggleQuestDaily->OnValueChanged.Add({this, [this](bool on) { OnDailyToggle(on); }});
+    ToggleQuest->OnValueChanged.Add({this, [this](bool on) { OnNormalToggle(on); }});
+    if (Entity::GameConstant::IsShowDaily) {
+        RefreshNewObj(true, true);
+        Refresh(true);
+        RefreshAllReceipt(true);
+        RefreshNewbieTutorial(true);
+        InitDaily = true;
+        return;
+    }
+    RefreshNewObj(false, true);
+    Refresh(false);
+    RefreshAllReceipt(false);
+    RefreshNewbieTutorial(false);
+    TextTransRemain->Object().SetActive(false);
+    InitDaily = false;
+    OnNormalToggle(true);
+    ToggleQuest->Object().SetActive(true);
+    ToggleQuest->Interactable = false;
+    ToggleQuestDaily->Object().SetActive(false);
+}
+
+void UI_Quest::ShowRemainTime() {
+    const int64_t remain = JServerTime::Instance ? JServerTime::Instance->GetRemainToTomorrow() : 0;
+    if (remain >= JServerTime::ONE_DAY)
+        TextTransRemain->SetText(OrvikTrans::Str("{0}일 후 갱신", remain / JServerTime::ONE_DAY));
+    else if (remain < JServerTime::ONE_HOUR)
+        TextTransRemain->SetText(OrvikTrans::Str("{0}분 후 갱신", Max<int64_t>(remain / OneMinute, 1)));
+    else
+        TextTransRemain->SetText(OrvikTrans::Str("{0}시간 후 갱신", remain / JServerTime::ONE_HOUR));
+}
+
+void UI_Quest::OnDailyToggle(bool on) {
+    ObjDaily->SetActive(on);
+    RefreshAllReceipt(true);
+    if (on) RefreshNewbieTutorial(true);
+    TextTransRemain->Object().SetActive(on);
+}
+
+void UI_Quest::OnNormalToggle(bool on) {
+    ObjNormal->SetActive(on);
+    RefreshAllReceipt(false);
+    if (on) RefreshNewbieTutorial(false);
+    if (!std::exchange(InitNormal, true)) Refresh(false);
+}
+
+void UI_Quest::Close() {
+    JSoundMgr::Instance()->PlayButtonClick();
+    if (IsLobbyPopup && UI_LobbyMain::Instance) {
+        UI_LobbyMain::Instance->ObjNewMail->SetActive(JMailData::Instance->HasNewMail());
+        UI_LobbyMain::Instance->SetTutorial();
+        RemoveFinger();
+    }
+    Object().SetActive(false);
+}
+
+bool UI_Quest::IsDailyTab() const {
+    return ObjDaily->IsActive() && !ObjNormal->IsActive();
+}
+
+void UI_Quest::RefreshNewObj(bool runDaily, bool runNormal) {
+    if (runDaily) ObjNewDaily->SetActive(HasTakableQuest(false, true, false));
+    if (runNormal) ObjNew->SetActive(HasTakableQuest(true, false, true));
+}
+
+void UI_Quest::Refresh(bool daily) {
+    const std::vector<int> ids = GetQuestList(!daily, daily, !daily);
+    const Ref<SceneObject> parent = daily ? Contents_daily : Contents;
+    const std::vector<Ref<UI_IconQuest>> rows = RowsUnder(parent);
+    for (int i = 0; i < Count(ids); ++i) {
+        Ref<UI_IconQuest> row;
+        if (i < Count(rows)) {
+            row = rows[i];
+            row->Qid = ids[i];
+            row->Refresh();
+            row->ButtonQuest->OnClick.RemoveAll();
+        } else {
+            row = Instantiate(ResQuest, parent);
+            row->Qid = ids[i];
+        }
+        row->IsDaily = daily;
+        row->ButtonQuest->OnClick.Add({this, [this, row] { TakeOne(row); }});
+    }
+    for (int i = Count(ids); i < Count(rows); ++i)
+        Destroy(rows[i]->Object());
+}
+
+void UI_Quest::TakeOne(const Ref<UI_IconQuest>& row) {
+    RemoveFinger();
+    JSoundMgr::Instance()->PlayButtonClick();
+    const int qid = row->Qid;
+    const TableRow quest = Tables::Get("quest", qid);
+    const std::string qtype = quest["type"], rtype = quest["reward_type_1"];
+    int eid = 0;
+    for (int slot = 1; slot <= 2; ++slot)
+        if (quest[Format("reward_type_{0}", slot)] == "equipment") eid = quest.Int(Format("reward_value_{0}", slot));
+    if (qid == EquipGradeQuest && UI_LobbyMain::Instance) UI_LobbyMain::Instance->IsEquipGradeUp = false;
+    Common::JNet::DoneQuest(qid, qtype, rtype, eid,
+                            {this, [this, qid, rtype](const Value& reply) { OnTakenOne(qid, rtype, reply); }}, {});
+}
+
+void UI_Quest::OnTakenOne(int qid, const std::string& rtype, const Value& reply) {
+    const Amounts old = Amounts::Now();
+    const int legendaryWeapons = JEventData::Instance->GetQuestValue("lwc", false);
+    JUser::Instance->ApplyData(reply["user"]);
+    JEventData::Instance->ApplyData(reply["event"]);
+    JEventData::WriteRetentionByQid(qid);
+    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+    CostumeData::Instance->ApplyData(reply["costumes"], true);
+    if (reply.Has("lumen_data")) LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    PetData::Instance->ApplyData(reply["pets"]);
+    OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
+
+    const bool guided = IsGuided(qid);
+    if (rtype == "equipment") {
+        IsTutorialClose = false;
+        const Ref<JPopup_UpgradeResult> card = _MakeEquipmentResultPopup(reply["new_id"].AsText());
+        if (card && guided) {
+            for (const Ref<Button>& button : {card->ButtonClose, card->ButtonOk})
+                if (button) button->OnClick.Add({this, [this] { PointAtClose(); }});
+            if (card->ButtonOk) PointAt(card->ButtonOk->Object());
+        }
+    } else if (rtype == "costume") {
+        const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done));
+        panel->AddResult_Costume(reply["costumes"].Keys());
+        panel->AddResult_RewardItem("cash", JUser::Instance->Cash() - old.Cash);
+        panel->PlayRewardPanel();
+        UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
+    } else if (rtype == "gacha_l") {
+        const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
+            PathGachaResult, UI_Root::Root, PreloadContainer::temp);
+        chest->SetUseOkButton(true);
+        chest->BoxType = GachaBoxType::special;
+        chest->EquipmentIds = reply["equipments"].Keys();
+    } else if (rtype == "pet") {
+        std::vector<int> pieces;
+        for (const std::string& pet : reply["added_pets"].Keys())
+            pieces.push_back(ParseInt(pet) * 100 + reply["added_pets"][pet].AsInt());
+        const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done));
+        panel->AddResult_PetPiece(pieces);
+        panel->PlayRewardPanel();
+    } else {
+        MakeNormalResultPopup(old);
+    }
+    if (guided && rtype != "equipment") {
+        IsTutorialClose = false;
+        PointAtClose();
+    }
+    if (!UseTutorialInQuest && !IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
+    if (!Ref<UI_Quest>(this)) return;
+    const bool daily = IsDailyTab();
+    Refresh(daily);
+    RefreshNewObj(daily, !daily);
+    RefreshAllReceipt(daily);
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetUIButtonEnable();
+}
+
+void UI_Quest::RefreshAllReceipt(bool daily) {
+    qids.clear();
+    qtypes.clear();
+    for (int qid : GetQuestList(!daily, daily, !daily)) {
+        const TableRow quest = Tables::Get("quest", qid);
+        if (IsTakenAlone(quest)) continue;
+        const std::string& type = quest["type"];
+        const bool isDaily = quest["category"] == "daily";
+        const int target = quest.Int("value");
+        int progress = JEventData::Instance->GetQuestValue(type, isDaily);
+        if (type == "pge" && progress > 0) progress = 1;
+        if (isDaily) progress = Min(progress, target);
+        if (progress >= target && !JEventData::Instance->IsDoneQuest(qid, true)) {
+            qids.push_back(qid);
+            qtypes.push_back(type);
+        }
+        if (IsGuided(qid)) IsTutorialClose = true;
+    }
+    ButtonAllReceipt->Interactable = !qids.empty();
+    Tint(ButtonAllReceipt, TextAllReceipt, !qids.empty());
+    ButtonAllReceipt->OnClick.RemoveAll();
+    TakeAllQuest(daily);
+}
+
+void UI_Quest::TakeAllQuest(bool daily) {
+    ButtonAllReceipt->OnClick.Add({this, [this, daily] {
+                                       JSoundMgr::Instance()->PlayButtonClick();
+                                       const std::vector<int> taken = qids;
+                                       Common::JNet::DoneAllQuest(
+                                           qids, qtypes,
+                                           {this, [this, daily, taken](const Value& reply) {
+                                                OnTakenAll(daily, taken, reply);
+                                            }},
+                                           {});
+                                   }});
+}
+
+// The old amounts are those of the moment of the reply, as for a single quest: nothing else changes them meanwhile.
+void UI_Quest::OnTakenAll(bool daily, const std::vector<int>& taken, const Value& reply) {
+    const Amounts old = Amounts::Now();
+    JUser::Instance->ApplyData(reply["user"]);
+    JEventData::WriteRetentionByQid(taken);
+    JEventData::Instance->ApplyData(reply["event"]);
+    if (reply.Has("lumen_data")) LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    RemoveFinger();
+    if (IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
+    if (Ref<UI_Quest>(this)) {
+        Refresh(daily);
+        RefreshAllReceipt(daily);
+        RefreshNewObj(daily, !daily);
+    }
+    MakeNormalResultPopup(old);
+}
+
+void UI_Quest::MakeNormalResultPopup(const Amounts& old) {
+    _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.MagicStones[0], old.MagicStones[1],
+                           old.MagicStones[2], old.MagicStones[3], old.MagicStones[4], old.Essences[0],
+                           old.Essences[1], old.Essences[2], old.Essences[3], old.Essences[4], old.MythicStone,
+                           old.Elixir);
+}
+
+void UI_Quest::_MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillStone, int oldMagicStone_1,
+                                      int oldMagicStone_2, int oldMagicStone_3, int oldMagicStone_4,
+                                      int oldMagicStone_5, int oldEssence_1, int oldEssence_2, int oldEssence_3,
+                                      int oldEssence_4, int oldEssence_5, int oldMythicStone, int oldElixir) {
+    for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType::Energy})
+        UI_TopBar::UpdateWithAniForced(type);
+    const Amounts now = Amounts::Now();
+    const int oldStones[] = {oldMagicStone_1, oldMagicStone_2, oldMagicStone_3, oldMagicStone_4, oldMagicStone_5};
+    const int oldEssences[] = {oldEssence_1, oldEssence_2, oldEssence_3, oldEssence_4, oldEssence_5};
+    const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done), false);
+    panel->AddResult_RewardItem("cash", now.Cash - oldCash);
+    panel->AddResult_RewardItem("gold", now.Gold - oldGold);
+    panel->AddResult_RewardItem("ss", now.SkillStone - oldSkillStone);
+    for (int i = 0; i < 5; ++i)
+        panel->AddResult_RewardItem(Format("stone_{0}", i + 1), now.MagicStones[i] - oldStones[i]);
+    for (int i = 0; i < 5; ++i)
+        panel->AddResult_RewardItem(Format("mc_{0}", i + 1), now.Essences[i] - oldEssences[i]);
+    panel->AddResult_RewardItem("mts", now.MythicStone - oldMythicStone);
+    panel->AddResult_RewardItem("el", now.Elixir - oldElixir);
+    panel->PlayRewardPanel();
+    if (std::exchange(IsTutorialClose, false) && panel->ButtonOk)
+        panel->ButtonOk->OnClick.Add({this, [this] { PointAtClose(); }});
+}
+
+Ref<JPopup_UpgradeResult> UI_Quest::_MakeEquipmentResultPopup(const std::string& id) {
+    const Shared<EquipData> item = JEquipmentData::Instance->Find(id);
+    if (!item) {
+        Log::Warning(Format("the quest's equipment {0} is not owned", id));
+        return {};
+    }
+    const Ref<JPopup_UpgradeResult> card = Instantiate(ResResult, UI_Root::Root);
+    const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(ResIconEquipment, id, card->Slot(0));
+    card->Slot(1)->SetParent(icon->Object(), Keep::LocalPlacement);
+    icon->Object().SetAsFirstSibling();
+    card->Init(item, OrvikTrans::Str("수령 완료"), false);
+    return card;
+}
+
+void UI_Quest::PointAtClose() {
+    PointAt(TutorialClose);
+}
+
+void UI_Quest::RefreshNewbieTutorial(bool daily) {
+    if (daily) {
+        if (IsGuided(GetCurrentNewbieQid(true))) PointAt(ToggleQuest->Object());
+        return;
+    }
+    UseTutorialInQuest = false;
+    for (const Ref<UI_IconQuest>& row : RowsUnder(Contents)) {
+        if (!row->IsTakeableNewbie || !IsGuided(row->Qid)) continue;
+        PointAt(row->ImageFakeButton->Object());
+        UseTutorialInQuest = true;
+    }
+    if (UseTutorialInQuest) return;
+    const bool lobbyPoints = IsLobbyPopup && UI_LobbyMain::Instance && UI_LobbyMain::Instance->UseLobbyTutorialEffect;
+    if (!lobbyPoints) RemoveFinger();
+}
