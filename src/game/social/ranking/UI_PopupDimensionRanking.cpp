@@ -36,7 +36,6 @@ COMPONENT(UI_PopupDimensionRanking, Component, topRanker, topRankerCanvas, MyRan
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_pop_dimension_rank";
-constexpr int TopCount = 3;
 constexpr int GoldImage = 0, SoulStoneImage = 6;
 
 DodgeData& Dodge() {
@@ -140,20 +139,13 @@ void UI_PopupDimensionRanking::OnBoardTab(bool withSound) {
 
 void UI_PopupDimensionRanking::ChangeModePage() {
     Hardcore_ReuseRect->Object().SetActive(true);
-    if (Hardcore.Ranks->Empty()) {
-        CalcRequestListBound();
-        RefreshRankList(false);
-    } else if (Hardcore.RefreshTimeout) {
-        RefreshRankingListTimeout();
-    } else {
-        RecvRankingList(false, true);
-    }
+    RankingPopups::ShowRanks(Hardcore, [this] { CalcRequestListBound(); }, Requests(),
+                             [this] { RefreshRankingListTimeout(); }, Redraws());
 }
 
 void UI_PopupDimensionRanking::ChangeModeGetRewardPage() {
     ButtonGetReward->Interactable = false;
-    if (!Hardcore.Top.Empty()) RecvRankingList(false, true);
-    else RequestRankingList(0, 2, TopCount, 1, false);
+    RankingPopups::ShowRewardPage(Hardcore, Requests(), Redraws());
 }
 
 void UI_PopupDimensionRanking::CalcRequestListBound() {
@@ -161,25 +153,24 @@ void UI_PopupDimensionRanking::CalcRequestListBound() {
 }
 
 void UI_PopupDimensionRanking::RefreshRankList(bool addRequest) {
-    const RankingBounds& bounds = Hardcore.Bounds;
-    if (Hardcore.Ranks->Empty()) RequestRankingList(bounds.CurMinIndex, bounds.CurMaxIndex, TopCount, 0, false);
-    if (addRequest) RequestRankingList(bounds.CurMinIndex, bounds.CurMaxIndex, 0, 0, true);
+    RankingPopups::RequestPages(Hardcore, addRequest, Requests());
 }
 
-void UI_PopupDimensionRanking::RequestRankingList(int min, int max, int include_top, int last_season,
-                                                  bool addRequest) {
-    // A page that fails is asked for again on the next scroll.
-    const RankingBounds before = Hardcore.BoundsBeforePage;
-    Common::JNet::DimensionRanking(min, max, include_top, last_season,
-                                   {this,
-                                    [this, min, include_top, addRequest](const Value& reply) {
-                                        Hardcore.ApplyReply(reply, min, addRequest);
-                                        if (Ref<UI_PopupDimensionRanking>(this))
-                                            RecvRankingList(addRequest, include_top > 0);
-                                    }},
-                                   {this, [this, before, addRequest] {
-                                        if (addRequest) Hardcore.Bounds = before;
-                                    }});
+void UI_PopupDimensionRanking::RequestRankingList(int min, int max, int include_top, int last_season, bool addRequest) {
+    RankingPopups::SendPage(
+        *this, Hardcore, min, include_top, addRequest,
+        [=](const ReplyCallback& reply, const ErrorCallback& error) {
+            Common::JNet::DimensionRanking(min, max, include_top, last_season, reply, error);
+        },
+        Redraws());
+}
+
+RankingPopups::PageRequest UI_PopupDimensionRanking::Requests() {
+    return [this](int min, int max, int top, int last, bool add) { RequestRankingList(min, max, top, last, add); };
+}
+
+RankingPopups::Redraw UI_PopupDimensionRanking::Redraws() {
+    return [this](bool addRequest, bool top) { RecvRankingList(addRequest, top); };
 }
 
 void UI_PopupDimensionRanking::RecvRankingList(bool addRequest, bool top) {

@@ -4,6 +4,7 @@
 
 #include "game/framework/Singleton.h"
 #include "game/social/ranking/RankingBoardState.h"
+#include "game/social/ranking/RankingPopups.h"
 #include "game/social/ranking/RankingRewardText.h"
 
 class Button;
@@ -66,6 +67,8 @@ private:
 
     void InitTextTrans();
     void InitButtonCallback();
+    RankingPopups::PageRequest Requests();
+    RankingPopups::Redraw Redraws();
     void OnBoardTab(bool withSound);
     void OnScrollIndex(bool up, int value);
     void AfterRewardPanel();

@@ -37,7 +37,6 @@ COMPONENT(UI_PopupInfiniteRanking, Component, topRanker, topRankerCanvas, MyRank
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_pop_infinite_rank";
-constexpr int TopCount = 3;
 
 InfiniteData& Infinite() {
     return *InfiniteData::Instance;
@@ -172,21 +171,14 @@ void UI_PopupInfiniteRanking::OnBoardTab(bool arcade) {
 void UI_PopupInfiniteRanking::ChangeModePage() {
     Hardcore_ReuseRect->Object().SetActive(!IsArcadeMode);
     Arcade_ReuseRect->Object().SetActive(IsArcadeMode);
-    RankingBoardState& board = Board(IsArcadeMode);
-    if (board.Ranks->Empty()) {
-        CalcRequestListBound();
-        RefreshRankList(false);
-    } else if (board.RefreshTimeout) {
-        RefreshRankingListTimeout(IsArcadeMode);
-    } else {
-        RecvRankingList(false, true);
-    }
+    const bool arcade = IsArcadeMode;
+    RankingPopups::ShowRanks(Board(arcade), [this] { CalcRequestListBound(); }, Requests(),
+                             [this, arcade] { RefreshRankingListTimeout(arcade); }, Redraws(arcade));
 }
 
 void UI_PopupInfiniteRanking::ChangeModeGetRewardPage() {
     ButtonGetReward->Interactable = false;
-    if (!Board(IsArcadeMode).Top.Empty()) RecvRankingList(false, true);
-    else RequestRankingList(0, 2, TopCount, 1, false);
+    RankingPopups::ShowRewardPage(Board(IsArcadeMode), Requests(), Redraws(IsArcadeMode));
 }
 
 void UI_PopupInfiniteRanking::CalcRequestListBound() {
@@ -194,28 +186,29 @@ void UI_PopupInfiniteRanking::CalcRequestListBound() {
 }
 
 void UI_PopupInfiniteRanking::RefreshRankList(bool addRequest) {
-    const RankingBoardState& board = Board(IsArcadeMode);
-    const RankingBounds& bounds = board.Bounds;
-    if (board.Ranks->Empty()) RequestRankingList(bounds.CurMinIndex, bounds.CurMaxIndex, TopCount, 0, false);
-    if (addRequest) RequestRankingList(bounds.CurMinIndex, bounds.CurMaxIndex, 0, 0, true);
+    RankingPopups::RequestPages(Board(IsArcadeMode), addRequest, Requests());
 }
 
 void UI_PopupInfiniteRanking::RequestRankingList(int min, int max, int include_top, int last_season,
                                                  bool addRequest) {
     const bool arcade = IsArcadeMode;
-    // A page that fails is asked for again on the next scroll.
-    const RankingBounds before = Board(arcade).BoundsBeforePage;
-    Common::JNet::InfiniteRanking(arcade, min, max, include_top, last_season,
-                                  // The rows go to the board that asked for them, even if the other is shown by now.
-                                  {this,
-                                   [this, arcade, min, include_top, addRequest](const Value& reply) {
-                                       Board(arcade).ApplyReply(reply, min, addRequest);
-                                       if (Ref<UI_PopupInfiniteRanking>(this) && arcade == IsArcadeMode)
-                                           RecvRankingList(addRequest, include_top > 0);
-                                   }},
-                                  {this, [this, arcade, before, addRequest] {
-                                       if (addRequest) Board(arcade).Bounds = before;
-                                   }});
+    RankingPopups::SendPage(
+        *this, Board(arcade), min, include_top, addRequest,
+        [=](const ReplyCallback& reply, const ErrorCallback& error) {
+            Common::JNet::InfiniteRanking(arcade, min, max, include_top, last_season, reply, error);
+        },
+        Redraws(arcade));
+}
+
+RankingPopups::PageRequest UI_PopupInfiniteRanking::Requests() {
+    return [this](int min, int max, int top, int last, bool add) { RequestRankingList(min, max, top, last, add); };
+}
+
+// The rows go to the board that asked for them, even if the other is shown by now; only that board is redrawn.
+RankingPopups::Redraw UI_PopupInfiniteRanking::Redraws(bool arcade) {
+    return [this, arcade](bool addRequest, bool top) {
+        if (arcade == IsArcadeMode) RecvRankingList(addRequest, top);
+    };
 }
 
 void UI_PopupInfiniteRanking::RecvRankingList(bool addRequest, bool top) {

@@ -6,6 +6,7 @@
 
 #include "game/framework/Singleton.h"
 #include "game/social/ranking/RankingBoardState.h"
+#include "game/social/ranking/RankingPopups.h"
 #include "game/social/ranking/RankingRewardText.h"
 
 class Button;
@@ -70,6 +71,8 @@ private:
     void InitTextTrans();
     void InitButtonCallback();
     void OnBoardTab(bool arcade);
+    RankingPopups::PageRequest Requests();
+    RankingPopups::Redraw Redraws(bool arcade);
     void OnScrollIndex(bool arcade, bool up, int value);
     void AfterRewardPanel();
     void Close();

@@ -37,7 +37,6 @@ COMPONENT(UI_PopupWorldBossRanking, Component, topRanker, topRankerCanvas, MyRan
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_pop_infinite_rank";
-constexpr int TopCount = 3;
 constexpr int FirstSeasonWithCoins = 9; // from this season on the reward is paid in boss coins
 constexpr int DoubledSeason = 9;        // that first season pays double
 constexpr int BossCoinImage = 5;
@@ -138,20 +137,13 @@ void UI_PopupWorldBossRanking::OnRewardInfoTab(bool on) {
 
 void UI_PopupWorldBossRanking::ChangeModePage() {
     Hardcore_ReuseRect->Object().SetActive(true);
-    if (Hardcore.Ranks->Empty()) {
-        CalcRequestListBound();
-        RefreshRankList(false);
-    } else if (Hardcore.RefreshTimeout) {
-        RefreshRankingListTimeout();
-    } else {
-        RecvRankingList(false, true);
-    }
+    RankingPopups::ShowRanks(Hardcore, [this] { CalcRequestListBound(); }, Requests(),
+                             [this] { RefreshRankingListTimeout(); }, Redraws());
 }
 
 void UI_PopupWorldBossRanking::ChangeModeGetRewardPage() {
     ButtonGetReward->Interactable = false;
-    if (!Hardcore.Top.Empty()) RecvRankingList(false, true);
-    else RequestRankingList(0, 2, TopCount, 1, false);
+    RankingPopups::ShowRewardPage(Hardcore, Requests(), Redraws());
 }
 
 void UI_PopupWorldBossRanking::CalcRequestListBound() {
@@ -159,24 +151,24 @@ void UI_PopupWorldBossRanking::CalcRequestListBound() {
 }
 
 void UI_PopupWorldBossRanking::RefreshRankList(bool addRequest) {
-    const RankingBounds& bounds = Hardcore.Bounds;
-    if (Hardcore.Ranks->Empty()) RequestRankingList(bounds.CurMinIndex, bounds.CurMaxIndex, TopCount, 0, false);
-    if (addRequest) RequestRankingList(bounds.CurMinIndex, bounds.CurMaxIndex, 0, 0, true);
+    RankingPopups::RequestPages(Hardcore, addRequest, Requests());
 }
 
-void UI_PopupWorldBossRanking::RequestRankingList(int min, int max, int include_top, int last_season,
-                                                  bool addRequest) {
-    // A page that fails is asked for again on the next scroll.
-    const RankingBounds before = Hardcore.BoundsBeforePage;
-    Common::JNet::WorldBossRanking(min, max, include_top, last_season,
-                                   {this,
-                                    [this, min, include_top, addRequest](const Value& reply) {
-                                        Hardcore.ApplyReply(reply, min, addRequest);
-                                        if (Ref<UI_PopupWorldBossRanking>(this)) RecvRankingList(addRequest, include_top > 0);
-                                    }},
-                                   {this, [this, before, addRequest] {
-                                        if (addRequest) Hardcore.Bounds = before;
-                                    }});
+void UI_PopupWorldBossRanking::RequestRankingList(int min, int max, int include_top, int last_season, bool addRequest) {
+    RankingPopups::SendPage(
+        *this, Hardcore, min, include_top, addRequest,
+        [=](const ReplyCallback& reply, const ErrorCallback& error) {
+            Common::JNet::WorldBossRanking(min, max, include_top, last_season, reply, error);
+        },
+        Redraws());
+}
+
+RankingPopups::PageRequest UI_PopupWorldBossRanking::Requests() {
+    return [this](int min, int max, int top, int last, bool add) { RequestRankingList(min, max, top, last, add); };
+}
+
+RankingPopups::Redraw UI_PopupWorldBossRanking::Redraws() {
+    return [this](bool addRequest, bool top) { RecvRankingList(addRequest, top); };
 }
 
 void UI_PopupWorldBossRanking::RecvRankingList(bool addRequest, bool top) {

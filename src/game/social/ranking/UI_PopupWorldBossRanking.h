@@ -5,6 +5,7 @@
 
 #include "game/framework/Singleton.h"
 #include "game/social/ranking/RankingBoardState.h"
+#include "game/social/ranking/RankingPopups.h"
 #include "game/social/ranking/RankingRewardText.h"
 
 class Button;
@@ -69,6 +70,8 @@ private:
 
     void InitTextTrans();
     void InitButtonCallback();
+    RankingPopups::PageRequest Requests();
+    RankingPopups::Redraw Redraws();
     void OnRankingTab(bool on);
     void OnRewardInfoTab(bool on);
     void OnScrollIndex(bool up, int value);
