@@ -9,17 +9,14 @@
 #include "game/backend/requests/GachaRequests.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/framework/platform/IAReview.h"
-#include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
-#include "game/player/equipment/JEquipmentData.h"
+#include "game/lobby/attendance/AttendanceChest.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
-#include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
@@ -128,14 +125,7 @@ void UI_EventAttendance::OnTaken(const std::string& rtype, const Value& reply) {
             OrvikUtils::IAReview::SetNeedToOpenReviewPopup(before.LegendaryWeapons);
         else
             OrvikUtils::IAReview::NeedToOpenReviewPopup = true;
-        JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-        const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
-            "UI/Popup/popup_gacha_result", UI_Root::Root, PreloadContainer::temp);
-        chest->SetUseOkButton(true);
-        chest->BoxType = GachaBoxType::special;
-        chest->EquipmentIds = reply["equipments"].Keys();
-        chest->ClosedAction.Add({this, [this] { CloseAfterReward(); }});
-        if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
+        AttendanceChest::Open(reply["equipments"], {this, [this] { CloseAfterReward(); }});
         if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
     } else {
         const JUser& user = *JUser::Instance;

@@ -8,18 +8,15 @@
 #include "game/backend/requests/GachaRequests.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/framework/platform/IAReview.h"
-#include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
+#include "game/lobby/attendance/AttendanceChest.h"
 #include "game/lobby/attendance/UI_EventAttendance.h"
-#include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
-#include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
@@ -101,14 +98,7 @@ void UI_NewUserEvent::OnTaken(int day, const Value& reply) {
     if (reply.Has("lumen_data")) LumenPassData::Instance->ApplyData(reply["lumen_data"]);
     OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
     if (IsEquipmentDay(day)) {
-        JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-        const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
-            "UI/Popup/popup_gacha_result", UI_Root::Root, PreloadContainer::temp);
-        chest->SetUseOkButton(true);
-        chest->BoxType = GachaBoxType::special;
-        chest->EquipmentIds = reply["equipments"].Keys();
-        chest->ClosedAction.Add({this, [this] { CloseAfterReward(); }});
-        if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
+        AttendanceChest::Open(reply["equipments"], {this, [this] { CloseAfterReward(); }});
     } else {
         const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup({}, false);
         panel->AddResult_RewardItem("cash", int(user.Cash() - cash));

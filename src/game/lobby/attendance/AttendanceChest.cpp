@@ -1,0 +1,23 @@
+#include "game/lobby/attendance/AttendanceChest.h"
+
+#include "base/Value.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/UI_Root.h"
+
+namespace AttendanceChest {
+
+void Open(const Value& equipments, const Completion<>& closed) {
+    JEquipmentData::Instance->ApplyData(equipments, true);
+    const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
+        "UI/Popup/popup_gacha_result", UI_Root::Root, PreloadContainer::temp);
+    chest->SetUseOkButton(true);
+    chest->BoxType = GachaBoxType::special;
+    chest->EquipmentIds = equipments.Keys();
+    chest->ClosedAction.Add(closed);
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
+}
+
+} // namespace AttendanceChest
