@@ -199,6 +199,7 @@ Routine UI_LobbyMain::PlayButtonAnimAndNextScene(float delay, bool openChapterUI
 
     if (openChapterUI) {
         OpenChapterUI();
+        CoverInput(false);
         co_await NextFrame();
         co_await NextFrame();
         SetCardPerforming(false);
@@ -210,7 +211,6 @@ Routine UI_LobbyMain::PlayButtonAnimAndNextScene(float delay, bool openChapterUI
             UI_TopBar::SetDia(false);
         }
         SetLobbyAllButtonInteractable(true);
-        CoverInput(false);
     } else if (IsRandomStage) {
         JGamePlay::Instance->PrepareStartGame(false);
     } else {
@@ -226,11 +226,11 @@ Routine UI_LobbyMain::EnterModeSelect() {
     SetCardPerforming(true);
     co_await Seconds(CardTime);
     OpenPageModeSelect();
+    CoverInput(false);
     co_await NextFrame();
     SetSelectModeAnim(true);
     SetCardPerforming(false);
     SetLobbyAllButtonInteractable(true);
-    CoverInput(false);
     LockBackKey(false);
     StepBehindScreen();
 }
