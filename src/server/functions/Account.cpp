@@ -4,6 +4,7 @@
 #include "rules/TableSet.h"
 #include "server/functions/Attendance.h"
 #include "server/player/Inventory.h"
+#include "server/player/Mailbox.h"
 #include "server/storage/Database.h"
 #include "server/world/LimitedEvents.h"
 #include "server/world/SeasonPass.h"
@@ -58,6 +59,8 @@ PLAYER_FUNCTION(login) {
         {"skills", player.Section("skills")},
         {"purchase", player.Section("purchase")},
         {"dungeon", player.Section("dungeon")},
+        {"mails", Mailbox::Mails(player)},
+        {"tmails", Mailbox::TriggerMails(call)},
         {"infinite", Standings::Infinite(player)},
         {"dimension", Standings::Dimension(player)},
         {"bosses", Standings::Bosses(player)},

@@ -1,0 +1,159 @@
+#include "game/social/mail/UI_MailBox.h"
+
+#include "base/Format.h"
+#include "base/NotBuilt.h"
+#include "base/Value.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/requests/RewardRequests.h"
+#include "game/equipment/UI_PageEquipExchange.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/mail/JMailData.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconMail.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/rewards/UI_PopupChoiceItem.h"
+#include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+
+COMPONENT(UI_MailBox, Component, ResMail, ResChoice, OPTIONAL(ResChange), OPTIONAL(ResIconEquipment), TextTransTitle,
+          Contents, ButtonClose, ObjEmpty, TextEmpty)
+
+namespace {
+
+constexpr const char* BackKeyLayer = "ui_mailbox";
+
+void AnimateCounters() {
+    for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType::Energy})
+        UI_TopBar::UpdateWithAniForced(type);
+}
+
+// What the mail itself says that it pays, not what changed.
+void ListAmounts(UI_PopupRewardPanel& panel, const MailData& mail) {
+    const std::pair<const char*, int> amounts[] = {
+        {"cash", mail.cash},    {"gold", mail.gold},    {"st", mail.st},        {"ss", mail.ss},
+        {"stone_1", mail.ms_1}, {"stone_2", mail.ms_2}, {"stone_3", mail.ms_3}, {"stone_4", mail.ms_4},
+        {"stone_5", mail.ms_5}, {"mps", mail.mps},      {"mc", mail.mc},        {"mc_1", mail.mc_1},
+        {"mc_2", mail.mc_2},    {"mc_3", mail.mc_3},    {"mc_4", mail.mc_4},    {"mc_5", mail.mc_5},
+        {"mts", mail.mts},      {"el", mail.el}};
+    for (const auto& [key, amount] : amounts)
+        panel.AddResult_RewardItem(key, amount);
+    if (mail.pet > 0) panel.AddResult_PetPiece(mail.pet, false);
+}
+
+} // namespace
+
+void UI_MailBox::OnCreate() {
+    TextTransTitle->SetText(OrvikTrans::Str("우편함"));
+    JMailData& mails = *JMailData::Instance;
+    ObjEmpty->SetActive(mails.Mails.empty());
+    if (mails.Mails.empty()) TextEmpty->SetText(OrvikTrans::Str("우편이 없습니다."));
+    mails.SortMails();
+    for (const Shared<MailData>& mail : mails.Mails) {
+        const Ref<UI_IconMail> row = Instantiate(ResMail, Contents);
+        row->_id = mail->_id;
+        row->IsChoiceItem = mail->eselect > 0;
+        const std::string id = mail->_id;
+        row->ButtonMail->OnClick.Add({this, [this, id, row] { Click(id, row); }});
+    }
+    ButtonClose->OnClick.Add({this, [this] { Close(); }});
+}
+
+void UI_MailBox::OnShow() {
+    Object().SetAsLastSibling();
+    if (JHardwareKeyListener::Instance) {
+        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
+        isBackKeyPushed = true;
+    }
+}
+
+void UI_MailBox::OnHide() {
+    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    isBackKeyPushed = false;
+}
+
+void UI_MailBox::Click(const std::string& id, const Ref<UI_IconMail>& icon) {
+    JSoundMgr::Instance()->PlayButtonClick();
+    const Shared<MailData> mail = JMailData::Instance->Get(id);
+    if (!mail) return;
+    if (mail->st >= 1) {
+        if (JPopupMgr::CheckAddEnergyPopup(mail->st, true)) ReadMail(id, icon, {});
+    } else if (mail->ght >= 1) {
+        const Action<> read = {this, [this, id, icon] { ReadMail(id, icon, {}); }};
+        if (JPopupMgr::CheckGoldHotTimePopup(mail->ght, read)) ReadMail(id, icon, {});
+    } else if (mail->eselect > 0) {
+        ReadChoiceEquip(id, icon, mail->eselect);
+    } else if (mail->echange > 0) {
+        ReadChangeEquip(id, icon, mail->echange);
+    } else {
+        ReadMail(id, icon, {});
+    }
+}
+
+void UI_MailBox::ReadChoiceEquip(const std::string& id, const Ref<UI_IconMail>& icon, int targetGrade) {
+    const Ref<UI_PopupChoiceItem> choice = Instantiate(ResChoice, UI_RootFront::Root);
+    choice->InitChoiceEquipment(targetGrade, -1, {this, [this, id, icon](const Shared<EquipData>& item) {
+                                                      ReadMail(id, icon, item);
+                                                  }});
+}
+
+void UI_MailBox::ReadChangeEquip(const std::string& id, const Ref<UI_IconMail>& icon, int targetGrade) {
+    if (!ResChange) return NotBuilt("UI_PageEquipExchange::InitChangeEquip");
+    const Ref<UI_PageEquipExchange> page = Instantiate(ResChange, UI_RootFront::Root);
+    page->InitChangeEquip(targetGrade, {this, [this, id, icon](const Shared<EquipData>& item) {
+                                            ReadMail(id, icon, item);
+                                        }});
+}
+
+void UI_MailBox::ReadMail(const std::string& id, const Ref<UI_IconMail>& icon, const Shared<EquipData>& equip) {
+    const bool isChoice = icon && icon->IsChoiceItem;
+    Common::JNet::ReadMail(id, isChoice, equip, {this, [this, id, icon, equip](const Value& reply) {
+                                                     OnRead(id, icon, equip, reply);
+                                                 }},
+                           {});
+}
+
+void UI_MailBox::OnRead(const std::string& id, const Ref<UI_IconMail>& icon, const Shared<EquipData>& equip,
+                        const Value& reply) {
+    JUser::Instance->ApplyData(reply["user"]);
+    PetData::Instance->ApplyData(reply["pets"]);
+    const Shared<MailData> mail = JMailData::Instance->Get(id);
+    if (!mail) return;
+    mail->read = 1;
+    if (icon) icon->Refresh(false);
+    if (mail->eselect > 0) {
+        JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+        if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
+        const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
+            "UI/Popup/popup_gacha_result", UI_RootFront::Root, PreloadContainer::temp);
+        chest->SetUseOkButton(true);
+        chest->EquipmentIds = reply["equipments"].Keys();
+        AnimateCounters();
+        return;
+    }
+    const Ref<UI_PopupRewardPanel> panel =
+        JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str("메시지 확인을 완료하였습니다."));
+    if (mail->echange >= 1) {
+        if (equip) panel->AddResult_Equipment(equip->_id);
+    } else {
+        ListAmounts(*panel, *mail);
+    }
+    panel->PlayRewardPanel();
+    AnimateCounters();
+}
+
+void UI_MailBox::Close() {
+    JSoundMgr::Instance()->PlayButtonClick();
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ObjNewMail->SetActive(JMailData::Instance->HasNewMail());
+    Destroy(Object());
+}

@@ -1,0 +1,72 @@
+// Mail: the operators send it to listed players or, as trigger mail, to everybody; a player claims one at a time.
+#include "base/Format.h"
+#include "server/player/Mailbox.h"
+
+namespace Server {
+namespace {
+
+constexpr const char* Languages[] = {"ko", "en", "ja", "zh_cn", "zh_tw", "vi", "th",
+                                     "de", "fr", "es", "pt", "ru", "tr"};
+// The amounts that a mail carries. Only those above 0 go into it: the game counts a mail that names one as paying.
+constexpr const char* Rewards[] = {"cash", "gold", "ss",   "st",   "ms_1", "ms_2", "ms_3", "ms_4",
+                                   "ms_5", "pet",  "mps",  "ght",  "mc_1", "mc_2", "mc_3", "mc_4",
+                                   "mc_5", "mts",  "el",   "echange", "only_onestore"};
+constexpr size_t LongestText = 2000;
+// A developer's mail may also carry these.
+constexpr const char* DeveloperRewards[] = {"mc", "eselect"};
+
+Value MailOf(const Call& call, bool isTrigger) {
+    const Value mail = Value::Object();
+    for (const char* language : Languages) {
+        const std::string text = call.Request[Format("contents_{0}", language)].Or("").AsText();
+        Require(text.size() <= LongestText, JNetResult::UnknownError, "a mail text is too long");
+        if (!text.empty()) mail.Set(Format("cont_{0}", language), text);
+    }
+    const int64_t expiry = call.Request.At("expired_at").AsInt64();
+    Require(expiry > call.Now, JNetResult::UnknownError, "the mail has expired already");
+    mail.Set("cat", isTrigger ? call.Request["created_at"].Or(0).AsInt64() : call.Now);
+    mail.Set("lat", call.Request["login_at"].Or(0).AsInt64());
+    mail.Set("exat", expiry);
+    for (const char* key : Rewards)
+        if (const int64_t amount = call.Request.Has(key) ? call.Amount(key) : 0; amount > 0) mail.Set(key, amount);
+    if (isTrigger) mail.Set("key", call.Request.At("key").AsText());
+    return mail;
+}
+
+} // namespace
+
+SERVER_FUNCTION(zz_add_mail, Operator) {
+    const bool isTrigger = call.Flag("is_trigger");
+    const Value mail = MailOf(call, isTrigger);
+    if (isTrigger) return Mailbox::SendToAll(call, mail);
+    const std::vector<Value> uids = call.List("uids");
+    Require(!uids.empty(), JNetResult::NoUser, "nobody to send to");
+    for (const Value& uid : uids) {
+        const std::optional<Account> account = call.Accounts.Find(uid.AsText());
+        Require(account.has_value(), JNetResult::NoUser);
+        Profile player(call, *account);
+        Mailbox::Send(player, mail);
+        player.SaveAndReply();
+    }
+    // The reply is the operator's, who has no use for the players' data.
+    call.Reply = Value::Object();
+}
+
+// A mail to one account, as zz_add_mail makes it, with the rewards of other senders too.
+SERVER_FUNCTION(add_mail, Operator) {
+    const std::string uid = call.Request["uid"].Or("").AsText();
+    const std::optional<Account> account = uid.empty() ? call.Caller : call.Accounts.Find(uid);
+    Require(account.has_value(), JNetResult::NoUser);
+    Profile player(call, *account);
+    const Value mail = MailOf(call, false);
+    for (const char* key : DeveloperRewards)
+        if (const int64_t amount = call.Request.Has(key) ? call.Amount(key) : 0; amount > 0) mail.Set(key, amount);
+    Mailbox::Send(player, mail);
+    player.SaveAndReply();
+}
+
+PLAYER_FUNCTION(read_mail) {
+    Mailbox::Read(player, call.Request.At("mail_id").AsText(), call.Flag("is_trigger"));
+}
+
+} // namespace Server
