@@ -1,0 +1,89 @@
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/player/PlayerTest.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/player/events/JEventData.h"
+#include "game/social/quests/UI_Quest.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconQuest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QuestWindowTest : public AccountTest {
+protected:
+    QuestWindowTest() {
+        EnterLobby();
+        RunSeconds(2);
+        // 1 and 4 pay plain amounts, 2 a costume; 3 is not reached.
+        SetTable("quest", "qid,category,type,value,t_desc,condition_type,condition_value,check_key,reward_type_1,"
+                          "reward_value_1,reward_type_2,reward_value_2,sub_value\n"
+                          "1,normal,a,5,x,x,0,x,gold,100,x,0,0\n"
+                          "2,normal,a,1,x,x,0,x,cash,10,costume,8010101,0\n"
+                          "3,normal,a,50,x,x,0,x,gold,100,x,0,0\n"
+                          "4,normal,b,1,x,x,0,x,cash,5,x,0,0\n");
+        JEventData::Instance->ApplyData(R"({"quests": {"a": 5, "b": 1}})"_json);
+    }
+
+    static Ref<UI_Quest> Open() {
+        Lobby_EventViewHandler::Instance->Init();
+        Lobby_EventViewHandler::Instance->ButtonQuest->OnClick();
+        RunFrames(2);
+        return Window();
+    }
+    static Ref<UI_Quest> Window() {
+        for (const Ref<SceneObject>& child : UI_Root::Root->Children())
+            if (const Ref<UI_Quest> quests = child->GetComponent<UI_Quest>()) return quests;
+        ADD_FAILURE() << "no quest window";
+        return nullptr;
+    }
+    static std::vector<int> Rows(const UI_Quest& quests) {
+        std::vector<int> qids;
+        for (const Ref<SceneObject>& row : quests.Contents->Children())
+            qids.push_back(row->GetComponent<UI_IconQuest>()->Qid);
+        return qids;
+    }
+};
+
+TEST_F(QuestWindowTest, TakeAllTakesOnlyReachedQuestsThatPayPlainAmounts) {
+    const Ref<UI_Quest> quests = Open();
+    ASSERT_TRUE(quests);
+    EXPECT_EQ(Rows(*quests), (std::vector{2, 1, 4, 3}));
+    EXPECT_EQ(quests->qids, (std::vector{1, 4}));
+    EXPECT_EQ(quests->qtypes, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(quests->ButtonAllReceipt->Interactable);
+
+    // With those taken, the costume's quest is left, which has to be taken alone: the button greys out.
+    JEventData::Instance->ApplyData(R"({"done_quests": [1, 4]})"_json);
+    quests->RefreshAllReceipt(false);
+    EXPECT_TRUE(quests->qids.empty());
+    EXPECT_FALSE(quests->ButtonAllReceipt->Interactable);
+    EXPECT_EQ(quests->TextAllReceipt->Color, Color(0.5f, 0.5f, 0.5f, 1));
+
+    // Fewer quests than rows: the rows are reused in order and the rest go.
+    quests->Refresh(false);
+    RunFrames(1);
+    EXPECT_EQ(Rows(*quests), (std::vector{2, 3}));
+}
+
+TEST_F(QuestWindowTest, ClosingHidesTheWindowAndTheNextOpeningShowsItAgainUpToDate) {
+    const Ref<UI_Quest> quests = Open();
+    ASSERT_TRUE(quests);
+    quests->ButtonClose->OnClick();
+    RunFrames(1);
+    EXPECT_FALSE(quests->Object().IsActive());
+
+    JEventData::Instance->ApplyData(R"({"done_quests": [1]})"_json);
+    EXPECT_EQ(Open(), quests);
+    EXPECT_TRUE(quests->Object().IsActive());
+    RunFrames(1);
+    EXPECT_EQ(Rows(*quests), (std::vector{2, 4, 3}));
+    EXPECT_EQ(quests->qids, (std::vector{4}));
+    int windows = 0;
+    for (const Ref<SceneObject>& child : UI_Root::Root->Children())
+        windows += child->GetComponent<UI_Quest>() != nullptr;
+    EXPECT_EQ(windows, 1);
+}
+
+} // namespace
