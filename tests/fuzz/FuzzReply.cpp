@@ -1,33 +1,17 @@
 // The server's replies as the game takes them in: the first byte chooses the record that the JSON after it fills (the
 // account, items, pets, costumes, skills or mail), as a reply's sub-object would. A reply that does not fit may throw,
 // which the engine catches and logs; nothing else may go wrong.
-#include "base/Log.h"
+#include "fuzz/Quiet.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/mail/JMailData.h"
 #include "game/player/skills/JSkillData.h"
 
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <string_view>
 
-namespace {
-
-class Rig : public PlayerTest {
-public:
-    void TestBody() override {}
-};
-
-class Quiet : public Log::Sink {
-    void Write(Log::Level, std::string_view) override {}
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static std::unique_ptr<Rig> rig = std::make_unique<Rig>();
-    static Quiet quiet;
-    Log::SetSink(&quiet);
+    Fuzz::StandUp<PlayerTest>();
     return 0;
 }
 

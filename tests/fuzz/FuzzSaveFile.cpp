@@ -5,11 +5,11 @@
 // file (even), so that the record reader is reached without the fuzzer having to find the cipher.
 #include "base/BuildInfo.h"
 #include "base/Files.h"
-#include "base/Log.h"
 #include "base/OrderedMap.h"
 #include "base/Settings.h"
 #include "base/Shared.h"
 #include "engine/platform/Application.h"
+#include "fuzz/Quiet.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/JSecurity.h"
 #include "game/social/ChatData.h"
@@ -44,10 +44,6 @@ struct EveryField {
 RECORD(EveryField, truth, whole, wide, single, real, text, point, space, cell, tint, raw, numbers, marks, maybe, shared,
        counts, nested)
 
-class Quiet : public Log::Sink {
-    void Write(Log::Level, std::string_view) override {}
-};
-
 std::string path;
 
 std::string Frame(const std::string& payload) {
@@ -74,8 +70,7 @@ void Load() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static Quiet quiet;
-    Log::SetSink(&quiet);
+    Fuzz::SilenceLog();
     Settings::LoadDefaults(Files::Join(BuildInfo::ContentFolder, "settings.ini"));
     const std::string folder = "/tmp/lumentale-fuzz-" + std::to_string(getpid());
     Application::SetPersistentDataPath(folder);

@@ -4,10 +4,10 @@
 // answers it, refusing or not: nothing may throw out of Host::Call, and no reply may lack "fc_result".
 #include "base/BuildInfo.h"
 #include "base/Files.h"
-#include "base/Log.h"
 #include "base/Parse.h"
 #include "base/Record.h"
 #include "base/Strings.h"
+#include "fuzz/Quiet.h"
 #include "game/social/ChatData.h"
 #include "rules/KoreaTime.h"
 #include "server/Host.h"
@@ -18,10 +18,6 @@
 #include <stdexcept>
 
 namespace {
-
-class Quiet : public Log::Sink {
-    void Write(Log::Level, std::string_view) override {}
-};
 
 // Wednesday 12 June 2024, noon in Korea.
 constexpr int64_t Start = 1'718'161'200'000;
@@ -80,8 +76,7 @@ void UseTree(Server::RealtimeTree& tree, const std::string& line) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    static Quiet quiet;
-    Log::SetSink(&quiet);
+    Fuzz::SilenceLog();
     return 0;
 }
 
