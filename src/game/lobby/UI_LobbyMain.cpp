@@ -1,7 +1,6 @@
 #include "game/lobby/UI_LobbyMain.h"
 
 #include "base/Format.h"
-#include "base/NotBuilt.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
@@ -22,6 +21,7 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/growth/costumes/UI_CostumeSelect.h"
 #include "game/growth/skills/UI_TotalSkills.h"
 #include "game/lobby/LobbyScreens.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
@@ -344,8 +344,10 @@ void UI_LobbyMain::OpenChapterUI() {
 }
 
 Ref<SceneObject> UI_LobbyMain::OpenCostumeSelect(bool isGetItem, int rewardIdx) {
-    NotBuilt("UI_CostumeSelect::Init");
-    return Show(ResCostumeSelect, UI_RootFront::Root);
+    const Ref<SceneObject> screen = Show(ResCostumeSelect, UI_RootFront::Root);
+    if (const Ref<UI_CostumeSelect> select = screen->GetComponent<UI_CostumeSelect>())
+        select->Init(isGetItem, rewardIdx);
+    return screen;
 }
 
 void UI_LobbyMain::OpenHelp() {
