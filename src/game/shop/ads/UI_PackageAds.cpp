@@ -2,6 +2,9 @@
 
 #include "base/NotBuilt.h"
 
+void UI_PackageAds::OnShow() {}
+void UI_PackageAds::OnHide() {}
+
 void UI_PackageAds::StartADs(const std::vector<int>& cids) {
     NotBuilt("UI_PackageAds::StartADs");
 }
@@ -14,4 +17,8 @@ void UI_PackageAds::StartPromotion(const std::vector<int>& cids, const Completio
 void UI_PackageAds::StartPromotion(int cid, const Completion<>& callback) {
     NotBuilt("UI_PackageAds::StartPromotion");
     callback();
+}
+
+void UI_PackageAds::RefreshUIPackage() {
+    NotBuilt("UI_PackageAds::RefreshUIPackage");
 }
