@@ -5,6 +5,8 @@
 
 COMPONENT(FlowTimeDataMgr, Component)
 
-void FlowTimeDataMgr::StartFlowTime() {
-    NotBuilt("FlowTimeDataMgr::StartFlowTime");
-}
+void FlowTimeDataMgr::StartFlowTime() { NotBuilt("FlowTimeDataMgr::StartFlowTime"); }
+void FlowTimeDataMgr::InitRemainTime() { NotBuilt("FlowTimeDataMgr::InitRemainTime"); }
+void FlowTimeDataMgr::OnApplicationPause(bool) { NotBuilt("FlowTimeDataMgr::OnApplicationPause"); }
+void FlowTimeDataMgr::OnApplicationQuit() { NotBuilt("FlowTimeDataMgr::OnApplicationQuit"); }
+void FlowTimeDataMgr::OnUpdate() {}

@@ -1,12 +1,28 @@
-// Counts the time played towards the welcome gacha's free draw, across runs of the game.
+// Counts the time played towards the welcome gacha's free draws, across runs of the game: paused time does not count,
+// and a pause or quit keeps the count in the options. On quit it also clears the local files of an account that is
+// not signed in with a platform.
 #pragma once
 
 #include "game/framework/Singleton.h"
 
+#include <cstdint>
+
 class FlowTimeDataMgr : public SingletonAllTime<FlowTimeDataMgr> {
 public:
-    int64_t RemainAt = 0; // ms until the next free draw
+    static constexpr int64_t COOLTIME_FREE_GACHA = 900000; // 15 minutes
 
-    // Starts the fifteen minutes of play that earn a draw.
+    int64_t StartAt = 0;
+    int64_t PauseStartTime = 0;
+    bool IsRewardable = false;
+    bool IsStart = false;
+    int64_t RemainAt = 0; // ms until the next free draws; 0 or less when they are ready
+
+    // Starts the fifteen minutes of play that earn the draws, carrying over what was played before the last quit.
     void StartFlowTime();
+    void InitRemainTime();
+
+protected:
+    void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 };
