@@ -127,6 +127,35 @@ void RemoveAllItems(Profile& player) {
     player.ChangedItems.Clear();
 }
 
+Value FindItem(const Profile& player, const std::string& id) {
+    const int64_t row = TryParseInt64(id).value_or(0) - FirstItemId;
+    Rows rows = player.Call.Db.Query("SELECT record FROM items WHERE id = ? AND account = ?", row, player.Owner.Id);
+    if (!rows.Next()) return Value();
+    const bool isWorn = Holds(player.Section("worn")["equipped"], id);
+    return Value::Parse(rows.Text(0)).Set("owner", isWorn ? Profile::HeroId : 0);
+}
+
+void SaveItem(Profile& player, const std::string& id, const Value& record) {
+    Require(OwnsItem(player, id), JNetResult::NoItem, "no such item");
+    const Value item = CheckedItem(player.Call.Tables, record);
+    const int64_t row = TryParseInt64(id).value_or(0) - FirstItemId;
+    player.Call.Db.Execute("UPDATE items SET record = ? WHERE id = ? AND account = ?", item.ToJson(), row,
+                           player.Owner.Id);
+    const bool isWorn = Holds(player.Section("worn")["equipped"], id);
+    player.ChangedItems.Set(id, item.Clone().Set("owner", isWorn ? Profile::HeroId : 0));
+}
+
+void RemoveItem(Profile& player, const std::string& id) {
+    Require(OwnsItem(player, id), JNetResult::NoItem, "no such item");
+    const int64_t row = TryParseInt64(id).value_or(0) - FirstItemId;
+    player.Call.Db.Execute("DELETE FROM items WHERE id = ? AND account = ?", row, player.Owner.Id);
+    const Value worn = player.Section("worn")["equipped"];
+    if (worn.IsArray())
+        for (int i = worn.Size() - 1; i >= 0; --i)
+            if (worn[i].IsText() && worn[i].AsText() == id) worn.RemoveAt(i);
+    player.ChangedItems.Remove(id);
+}
+
 void SetPet(Profile& player, int puid, int grade, int lv, int pieces) {
     Require(bool(player.Call.Tables["pet"].Find(puid)), JNetResult::NoItem, "no such pet");
     const Value pets = player.Section("pets");

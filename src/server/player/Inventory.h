@@ -13,6 +13,12 @@ Value AddItems(Profile& player, const std::vector<Value>& records);
 // The whole inventory by id, each item with its "owner".
 Value AllItems(const Profile& player);
 void RemoveAllItems(Profile& player);
+// One owned item's stored record with its "owner", or null when the player does not own that id.
+Value FindItem(const Profile& player, const std::string& id);
+// Replaces an owned item's record, checked as a new one is, and puts it into the reply. Refuses an id not owned.
+void SaveItem(Profile& player, const std::string& id, const Value& record);
+// Takes an owned item away, and off the hero. Refuses an id not owned.
+void RemoveItem(Profile& player, const std::string& id);
 
 // A pet is "puid", "grade" (1 once acquired), "lv" and "exp" (its pieces). Both refuse an unknown pet.
 void SetPet(Profile& player, int puid, int grade, int lv, int pieces);
