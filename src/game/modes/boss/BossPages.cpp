@@ -1,12 +1,16 @@
 #include "game/modes/boss/BossPages.h"
 
 #include "base/Format.h"
+#include "base/Lists.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
+#include "game/battle/modes/BossBattleData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/UI_PopupHelp.h"
+#include "game/ui/popups/JPopupMgr.h"
 
 namespace BossPages {
 namespace {
@@ -17,7 +21,14 @@ constexpr const char* RewardColumns[RewardSlots][2] = {{"dtype", "dvalue"},
                                                        {"stype_a3", "svalue_a3"},
                                                        {"stype_b", "svalue_b"}};
 
+// The hell chapters to clear before the danger area opens.
+constexpr int HellChaptersForDanger = 1;
+
 } // namespace
+
+BossBattleData& Bosses() {
+    return *BossBattleData::Instance;
+}
 
 bool WriteEntriesLeft(Text& label, int count, int64_t untilFull, int64_t refillPeriod) {
     const std::string title = OrvikTrans::Str("남은 시작 횟수");
@@ -56,6 +67,27 @@ Sprite Portrait(const std::string& eid) {
 
 std::string MaterialIconPath(const std::string& mid) {
     return Tables::GetAsString("costume_materials", mid, "res_icon");
+}
+
+void ShowTip(const SceneObject& over, float up, const std::string& title, const std::string& contents) {
+    UI_PopupHelp::Instance->Show(true, over.Position() + Vec3(0, up), title, contents);
+}
+
+void ShowTodayEssenceTip(const SceneObject& over) {
+    const std::string row = Format("mc_{0}", Bosses().TodayEssence);
+    ShowTip(over, 1.5f, OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_title")),
+            OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_desc")));
+}
+
+void ShowTodayEssence(const std::vector<Ref<SceneObject>>& marks) {
+    for (const Ref<SceneObject>& mark : marks)
+        mark->SetActive(false);
+    if (IsIndexOf(marks, Bosses().TodayEssence)) marks[Bosses().TodayEssence]->SetActive(true);
+}
+
+void ExplainHellLock() {
+    JPopupMgr::Instance->MakePopup("lock_todayreward", true,
+                                   OrvikTrans::Str("지옥 {0}챕터 클리어 시 해금", HellChaptersForDanger));
 }
 
 } // namespace BossPages

@@ -1,16 +1,22 @@
-// What the boss-battle pages share: the line of entries left in a pool, and the rewards of a boss.
+// What the boss-battle pages share: the boss record, the line of entries left in a pool, the rewards of a boss, and the
+// tips and the essence of the day.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Ref.h"
 
+class BossBattleData;
 class Image;
 class SceneObject;
 class Text;
 
 namespace BossPages {
+
+BossBattleData& Bosses();
 
 // "Entries left : n", with the time to the next entry until the pool is full. False once it is full: the label need
 // not be written again until the page is shown anew.
@@ -32,5 +38,14 @@ Sprite Portrait(const std::string& eid);
 
 // The name of a costume material ("cres"), its icon and description.
 std::string MaterialIconPath(const std::string& mid);
+
+// A tip over an object, `up` above it.
+void ShowTip(const SceneObject& over, float up, const std::string& title, const std::string& contents);
+// The tip of the essence that the danger area gives today.
+void ShowTodayEssenceTip(const SceneObject& over);
+// Shows only today's essence of the marks, which go by essence.
+void ShowTodayEssence(const std::vector<Ref<SceneObject>>& marks);
+// Why the danger area and its essence are locked.
+void ExplainHellLock();
 
 } // namespace BossPages

@@ -21,7 +21,6 @@
 #include "game/modes/boss/BossPages.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
-#include "game/ui/UI_PopupHelp.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_PageBossDouble, UI_PageBossBattle, StartButton, TextStartButton, TextRemain, ImageBoss_1, ImageBoss_2,
@@ -31,25 +30,18 @@ COMPONENT(UI_PageBossDouble, UI_PageBossBattle, StartButton, TextStartButton, Te
           ButtonLockTodayReward, METHOD(SelectBoss_1), METHOD(SelectBoss_2), METHOD(StartBossBattleDouble))
 
 using namespace ModeScreens;
+using BossPages::Bosses;
+using BossPages::ShowTip;
 
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_boss_double";
-constexpr int HellChaptersForEssence = 1;
 constexpr float RevealStep = 0.05f, SelectVolume = 0.6f;
 // A portrait still turning is dimmed: a portrait is square on its backdrop, so black would leave a black box.
 constexpr Color Turning{0.3f, 0.28f, 0.45f};
 
-BossBattleData& Bosses() {
-    return *BossBattleData::Instance;
-}
-
 std::string Pick(const std::vector<std::string>& list) {
     return list[Random::Range(0, Count(list))];
-}
-
-void ShowTip(const SceneObject& over, float up, const std::string& title, const std::string& contents) {
-    UI_PopupHelp::Instance->Show(true, over.Position() + Vec3(0, up), title, contents);
 }
 
 } // namespace
@@ -113,17 +105,8 @@ void UI_PageBossDouble::InitButtonCallback() {
                                              OrvikTrans::Str("플레이 누적 횟수만큼 이벤트 페이지에서 보상획득."));
                                  }});
     ButtonTodayRewardIcon->OnClick.Add(
-        Clicking({this, [this] {
-                      const std::string row = Format("mc_{0}", Bosses().TodayEssence);
-                      ShowTip(ButtonTodayRewardIcon->Object(), 1.5f,
-                              OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_title")),
-                              OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_desc")));
-                  }}));
-    ButtonLockTodayReward->OnClick.Add(Clicking(
-        {nullptr, [] {
-             JPopupMgr::Instance->MakePopup("lock_todayreward", true,
-                                            OrvikTrans::Str("지옥 {0}챕터 클리어 시 해금", HellChaptersForEssence));
-         }}));
+        Clicking({this, [this] { BossPages::ShowTodayEssenceTip(ButtonTodayRewardIcon->Object()); }}));
+    ButtonLockTodayReward->OnClick.Add(Clicking({nullptr, &BossPages::ExplainHellLock}));
 }
 
 void UI_PageBossDouble::InitSetBossInfo() {
@@ -152,9 +135,7 @@ void UI_PageBossDouble::InitEventInfo() {
 void UI_PageBossDouble::InitWarningRewardInfo() {
     if (JUser::Instance->LastCleardDiff() <= 2) return ButtonLockTodayReward->Object().SetActive(true);
     ButtonLockTodayReward->Object().SetActive(false);
-    for (const Ref<SceneObject>& essence : ObjEssences)
-        essence->SetActive(false);
-    if (IsIndexOf(ObjEssences, Bosses().TodayEssence)) ObjEssences[Bosses().TodayEssence]->SetActive(true);
+    BossPages::ShowTodayEssence(ObjEssences);
 }
 
 void UI_PageBossDouble::AnimationArray() {

@@ -26,7 +26,6 @@
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Mover.h"
-#include "game/ui/UI_PopupHelp.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
@@ -40,23 +39,16 @@ COMPONENT(UI_PageBossElite, UI_PageBossBattle, ToggleChapters, ListScrollView, R
           TextWarningDesc, TextWarningTodayInfo, TextTransWarningRefresh, ObjRewards, ImageRewards, TextRewards)
 
 using namespace ModeScreens;
+using BossPages::Bosses;
+using BossPages::ShowTip;
 
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_boss_elite";
 constexpr const char* NoBoss = "null";
 constexpr int MostMaterialsShown = 999'999;
-constexpr int HellChaptersForDanger = 1;
 // The parts of a chapter toggle, by their place among its children.
 constexpr int TitlePart = 1, LockPart = 2, LockButtonPart = 3, WarningPart = 4;
-
-BossBattleData& Bosses() {
-    return *BossBattleData::Instance;
-}
-
-void ShowTip(const SceneObject& over, float up, const std::string& title, const std::string& contents) {
-    UI_PopupHelp::Instance->Show(true, over.Position() + Vec3(0, up), title, contents);
-}
 
 void OkPopup(const std::string& name, const std::string& text) {
     JPopupMgr::Instance->MakePopup(name, true, text);
@@ -136,16 +128,9 @@ void UI_PageBossElite::InitButtonCallback() {
                          "정수</color>"));
          }}));
     ButtonTodayRewardIcon->OnClick.Add(
-        Clicking({this, [this] {
-                      const std::string row = Format("mc_{0}", Bosses().TodayEssence);
-                      ShowTip(ButtonTodayRewardIcon->Object(), 1.5f,
-                              OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_title")),
-                              OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_desc")));
-                  }}));
+        Clicking({this, [this] { BossPages::ShowTodayEssenceTip(ButtonTodayRewardIcon->Object()); }}));
     ButtonWarningRefresh->OnClick.Add({this, [this] { RefreshWarningArea(); }});
-    ButtonLockWarningRefresh->OnClick.Add(Clicking(
-        {nullptr,
-         [] { OkPopup("lock_todayreward", OrvikTrans::Str("지옥 {0}챕터 클리어 시 해금", HellChaptersForDanger)); }}));
+    ButtonLockWarningRefresh->OnClick.Add(Clicking({nullptr, &BossPages::ExplainHellLock}));
 }
 
 void UI_PageBossElite::InitChaperList() {
@@ -225,11 +210,7 @@ void UI_PageBossElite::RefreshItemList(int idx, const Ref<SceneObject>& parent) 
 
     const bool isWarningArea = Contains(SelectedWarningArea, idx);
     ObjWarningInfo->SetActive(isWarningArea);
-    if (isWarningArea) {
-        for (const Ref<SceneObject>& essence : ObjEssences)
-            essence->SetActive(false);
-        if (IsIndexOf(ObjEssences, Bosses().TodayEssence)) ObjEssences[Bosses().TodayEssence]->SetActive(true);
-    }
+    if (isWarningArea) BossPages::ShowTodayEssence(ObjEssences);
     for (const std::string& id : ListBossIds.GetOr(idx)) {
         const Ref<UI_IconBossBattle> icon = Instantiate(ResIconBossBattle, parent);
         icon->Init(id, false);

@@ -45,31 +45,36 @@ public:
     void Init();
     void Refresh();
     void OpenRankingGetRewrad();
-    int GetBonusOptionPrice() const;
     void GetRemainSeasonTime();
-    void SetBonusOptionForFixed();
     void SetBossInfo();
+    void UpdateRemainTime();
+    void SetRefillStamina(int64_t& remainTime, int& stamina, int64_t& refillTime) const;
+    void OnBossAnimation();
+    std::vector<int> ResetQueue(const std::vector<int>& queue) const;
+    static int64_t BossMaxHp(int baseHp, int level);
+
+    // The bonus options: UI_PageBossWorldOptions.cpp
+    int GetBonusOptionPrice() const;
+    void SetBonusOptionForFixed();
     bool IsOptionOpend(int64_t lastAt) const;
     WorldBossData GetOptionListForFixed(int vainCnt) const;
     WorldBossData OnRandomForFixed() const;
     std::string GetDesc(const std::string& sid, float fixedValue) const;
-    void UpdateRemainTime();
-    void SetRefillStamina(int64_t& remainTime, int& stamina, int64_t& refillTime) const;
     void UpdateRemainOptionTime();
-    void OnBossAnimation();
-    std::vector<int> ResetQueue(const std::vector<int>& queue) const;
-
     static int BonusOptionPrice(int resetCount);
-    static int64_t BossMaxHp(int baseHp, int level);
 
 private:
+    // A price that the player cannot pay.
+    static constexpr const char* Red = "<color=#FF0000>{0}</color>";
+
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
     void OnUpdate() override;
 
     void OpenRanking();
+    Routine AnimateBoss();
+    // UI_PageBossWorldOptions.cpp
     void AskReroll();
     void AskOpenSlot(int slot);
-    Routine AnimateBoss();
 };
