@@ -7,9 +7,12 @@
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/attendance/UI_EventAttendance.h"
 #include "game/lobby/attendance/UI_NewUserEvent.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/UI_PopupVoteEncourage.h"
 
@@ -156,6 +159,31 @@ TEST_F(AttendanceTest, TheBackKeyClosesAnAttendancePopupAndTheChainGoesOn) {
     RunSeconds(1);
     EXPECT_FALSE(popup);
     EXPECT_FALSE(JConfig::Instance->TitleToLobbyFirst);
+}
+
+} // namespace
+
+namespace {
+
+// The seventh day pays a legendary piece, which the chest shows; the chest's template is ready before the claim.
+TEST_F(AttendanceTest, TheSeventhBeginnerDayOpensTheChestWithTheLegendaryPiece) {
+    Call("set_attendance", Value::Object({{"nu_1", 7}, {"nu_2", 6}}));
+    Events().NewUserValue_1 = 7;
+    Events().NewUserValue_2 = 6;
+    const Ref<UI_NewUserEvent> board = Open<UI_NewUserEvent>("UI/Popup/popup_event_001");
+    ASSERT_TRUE(board->Buttons[6]->Interactable);
+    board->Buttons[6]->OnClick();
+    Settle();
+    const Ref<SceneObject> chest = UI_Root::Root->Find("popup_gacha_result");
+    ASSERT_TRUE(chest);
+    const Ref<JPopup_GachaResult> result = chest->GetComponent<JPopup_GachaResult>();
+    ASSERT_EQ(Count(result->EquipmentIds), 1);
+    const Shared<EquipData> piece = JEquipmentData::Instance->Find(result->EquipmentIds[0]);
+    ASSERT_TRUE(piece);
+    EXPECT_GE(piece->grade, 5);
+    EXPECT_EQ(result->BoxType, GachaBoxType::special);
+    EXPECT_EQ(Events().NewUserValue_2, 7);
+    EXPECT_FALSE(Logged("do not preloaded"));
 }
 
 } // namespace

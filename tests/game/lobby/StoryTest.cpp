@@ -3,6 +3,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
+#include "game/lobby/UI_Lobby.h"
 #include "game/lobby/help/SpeechMgr.h"
 #include "game/lobby/help/TutorialMgr.h"
 #include "game/lobby/help/UI_TutorialSpeech.h"
@@ -100,6 +101,23 @@ TEST_F(StoryTest, TheLobbyCompanionSaysItsGreetingsAndTipsByItself) {
     const Ref<Text> line =
         lobby->ObjOneLine_1->IsActiveSelf() ? lobby->TextSpeechOneLine_1 : lobby->TextSpeechMultiLine_1;
     EXPECT_FALSE(line->GetText().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The hero talks as the story's second figure, so the lobby's figure of it is away until the story ends.
+TEST_F(StoryTest, TheLobbyHeroStandsAsideForTheStory) {
+    EnterLobby();
+    RunSeconds(5);
+    ASSERT_TRUE(UI_TutorialSpeech::Instance);
+    const Ref<SceneObject> hero = UI_Lobby::Instance->SlotHero;
+    EXPECT_FALSE(hero->IsActive());
+    UI_TutorialSpeech::Instance->EndSpeech();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(UI_TutorialSpeech::Instance);
+    EXPECT_TRUE(hero->IsActive());
 }
 
 } // namespace

@@ -8,11 +8,20 @@
 #include "game/ui/UI_Root.h"
 
 namespace AttendanceChest {
+namespace {
+
+constexpr const char* Path = "UI/Popup/popup_gacha_result";
+
+} // namespace
+
+void Preload() {
+    JPreloader::Instance->PreloadTemp(Path);
+}
 
 void Open(const Value& equipments, const Completion<>& closed) {
     JEquipmentData::Instance->ApplyData(equipments, true);
-    const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
-        "UI/Popup/popup_gacha_result", UI_Root::Root, PreloadContainer::temp);
+    const Ref<JPopup_GachaResult> chest =
+        JPreloader::Instance->Instantiate<JPopup_GachaResult>(Path, UI_Root::Root, PreloadContainer::temp);
     chest->SetUseOkButton(true);
     chest->BoxType = GachaBoxType::special;
     chest->EquipmentIds = equipments.Keys();

@@ -7,6 +7,9 @@ class Value;
 
 namespace AttendanceChest {
 
+// Loads the chest's template while the board opens, so that a claim does not wait for it.
+void Preload();
+
 // Takes in the reply's equipment and opens the chest that shows it; `closed` follows the chest's closing.
 void Open(const Value& equipments, const Completion<>& closed);
 

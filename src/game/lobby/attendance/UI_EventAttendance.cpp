@@ -61,6 +61,7 @@ int UI_EventAttendance::ResetHour() {
 
 void UI_EventAttendance::OnStart() {
     JPopup::OnStart();
+    AttendanceChest::Preload();
     _InitTexts();
     _InitRewardIcons();
     _InitDone();

@@ -38,14 +38,16 @@ void Show(const std::vector<Ref<SceneObject>>& objects, int i, bool shown) {
 
 void UI_NewUserEvent::OnStart() {
     JPopup::OnStart();
+    AttendanceChest::Preload();
     InitTitles();
     InitLabels();
     InitButtons();
 }
 
 void UI_NewUserEvent::InitTitles() {
-    TextDesc->SetText("  " + OrvikTrans::Str("7일 출석 시"));
-    TextDesc_2->SetText("     " + OrvikTrans::Str("전설 장비 뽑기권 지급!"));
+    // One headline in two colours: the row between the two parts spaces the words.
+    TextDesc->SetText(OrvikTrans::Str("7일 출석 시"));
+    TextDesc_2->SetText(OrvikTrans::Str("전설 장비 뽑기권 지급!"));
     const std::string titles[] = {
         OrvikTrans::Str("보석 {0}개", 100),      OrvikTrans::Str("전설 상자 {0}개", 1),
         OrvikTrans::Str("골드 {0}개", "10,000"), OrvikTrans::Str("전설 상자 {0}개", 1),

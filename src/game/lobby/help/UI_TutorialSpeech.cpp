@@ -2,12 +2,14 @@
 
 #include "base/Strings.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_Lobby.h"
 #include "game/lobby/help/SpeechMgr.h"
 
 COMPONENT(UI_TutorialSpeech, Component, ObjChar_1, ObjChar_2, ObjName_1, ObjName_2, ObjTouch, Skeleton_1, Skeleton_2,
@@ -37,6 +39,7 @@ void UI_TutorialSpeech::OnCreate() {
 }
 
 void UI_TutorialSpeech::OnStart() {
+    HideLobbyHero();
     TextName_1->SetText(SpeakerName(true));
     TextName_2->SetText(SpeakerName(false));
     TextSkip->SetText(Format("{0} >>", OrvikTrans::Str("건너 뛰기")));
@@ -123,5 +126,28 @@ Routine UI_TutorialSpeech::FadeOut() {
         co_await NextFrame();
     }
     Destroy(Object());
+    ShowLobbyHero();
     TutorialEndCallback();
+}
+
+// The hero speaks as the second figure, so the lobby's own figure of it, and the card that floats beside it, stand
+// aside for the story.
+void UI_TutorialSpeech::HideLobbyHero() {
+    const Ref<UI_Lobby> lobby = UI_Lobby::Instance;
+    if (!lobby) return;
+    for (const Ref<SceneObject>& part : {lobby->SlotHero, Ref<SceneObject>(lobby->CenterCard->Object())}) {
+        if (!part->IsActiveSelf()) continue;
+        part->SetActive(false);
+        hiddenParts.push_back(part);
+    }
+}
+
+void UI_TutorialSpeech::ShowLobbyHero() {
+    for (const Ref<SceneObject>& part : std::exchange(hiddenParts, {}))
+        if (part) part->SetActive(true);
+}
+
+void UI_TutorialSpeech::OnDestroy() {
+    Singleton::OnDestroy();
+    ShowLobbyHero();
 }

@@ -35,12 +35,16 @@ private:
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
+    void OnDestroy() override;
+    void HideLobbyHero();
+    void ShowLobbyHero();
     void TurnTo(bool isFirst);
     Routine Appear();
     Routine FadeOut();
     Routine ChangeLook(Ref<SceneObject> figure, Ref<Skeleton> skeleton, Color tint, float scale);
 
     std::vector<Line> lines;
+    std::vector<Ref<SceneObject>> hiddenParts;
     int CurSide = 0;
     bool isEnding = false;
 };
