@@ -118,6 +118,8 @@ Value AllItems(const Profile& player) {
         const std::string id = std::to_string(FirstItemId + rows.Int64(0));
         items.Set(id, Value::Parse(rows.Text(1)).Set("owner", Holds(worn, id) ? Profile::HeroId : 0));
     }
+    // A re-roll that waits for the player's decision comes back with the inventory, until it is decided.
+    if (const Value pending = player.State["option_change"]; pending.IsObject()) items.Set("reset_option", pending);
     return items;
 }
 
@@ -154,6 +156,7 @@ void RemoveItem(Profile& player, const std::string& id) {
         for (int i = worn.Size() - 1; i >= 0; --i)
             if (worn[i].IsText() && worn[i].AsText() == id) worn.RemoveAt(i);
     player.ChangedItems.Remove(id);
+    if (player.State["option_change"]["org_id"] == id) player.State.Remove("option_change");
 }
 
 void SetPet(Profile& player, int puid, int grade, int lv, int pieces) {
