@@ -75,9 +75,8 @@ void Publish(JCloudFunction::Records& records, const std::string& function, cons
         if (Contains(codes, "Internal")) code = static_cast<int>(JNetResult::InternalNetworkError);
     } else {
         reply = result.Data.Clone();
-        const std::optional<int> parsed = reply.IsObject() && reply.Has("fc_result")
-                                              ? TryParseInt(ToText(reply["fc_result"]))
-                                              : std::nullopt;
+        const std::optional<int> parsed =
+            reply.IsObject() && reply.Has("fc_result") ? TryParseInt(ToText(reply["fc_result"])) : std::nullopt;
         if (parsed) {
             code = *parsed;
             JCloudFunction::Log("success on {0} / result={1} / key={2}", function, code, key);
@@ -149,8 +148,9 @@ void JCloudFunction::UpdateProcess() {
             BackendPopups::HideWait();
             if (code >= 0) {
                 Services::CrashLog().Log(Format("[functions] call result = {0}", code));
-                React(code, done.ErrorMessages.GetOr(key), done.LatestDatas.GetOr(key), done.SuccessCallbacks.GetOr(key),
-                      done.FailCallbacks.GetOr(key));
+                if (code != static_cast<int>(JNetResult::Success)) IsLastFailureUnanswered = done.IsErrors.GetOr(key);
+                React(code, done.ErrorMessages.GetOr(key), done.LatestDatas.GetOr(key),
+                      done.SuccessCallbacks.GetOr(key), done.FailCallbacks.GetOr(key));
             }
         } catch (const std::exception& error) {
             const std::string line = Format("[CloudFunction] Error! {0}", error.what());
@@ -167,8 +167,8 @@ void JCloudFunction::UpdateProcess() {
     done.DoneRequets.clear();
 }
 
-void JCloudFunction::React(int code, const std::string& errorMessage, const Value& reply,
-                           const ReplyCallback& callback, const ErrorCallback& errorCallback) {
+void JCloudFunction::React(int code, const std::string& errorMessage, const Value& reply, const ReplyCallback& callback,
+                           const ErrorCallback& errorCallback) {
     switch (static_cast<JNetResult>(code)) {
     case JNetResult::Success: return callback(reply);
     case JNetResult::Maintenance: return ShowMaintenance(reply);

@@ -39,6 +39,8 @@ public:
     bool IsReady = false;
     // Tells this run from the account's others.
     std::string SessionKey;
+    // Whether the last call to fail went unanswered, so that the server may have done it all the same.
+    bool IsLastFailureUnanswered = false;
 
     void Init();
     void Call(const std::string& funcName, const Value& data, const ReplyCallback& callback,

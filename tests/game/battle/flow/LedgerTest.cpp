@@ -29,7 +29,6 @@
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "server/runs/Runs.h"
 #include "game/battle/modes/DodgeData.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"
@@ -44,6 +43,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/AccountLevel.h"
 #include "rules/ModeRules.h"
+#include "server/runs/Runs.h"
 
 namespace {
 
@@ -235,7 +235,8 @@ protected:
         for (const auto& [mid, count] : materials)
             EXPECT_EQ(Amount(after["costumes"]["res"], mid) - Amount(before["costumes"]["res"], mid), count) << mid;
 
-        EXPECT_EQ(TotalExp(now) - TotalExp(was), exp + Amount(request, "uexp") / Server::Runs::HeroExpPerAccountExp) << function;
+        EXPECT_EQ(TotalExp(now) - TotalExp(was), exp + Amount(request, "uexp") / Server::Runs::HeroExpPerAccountExp)
+            << function;
         EXPECT_EQ(JUser::Instance->Gold, Amount(now, "gold"));
         EXPECT_EQ(JUser::Instance->Level, now["ulv"].AsInt());
         EXPECT_EQ(JUser::Instance->Exp, Amount(now, "uexp"));
@@ -428,6 +429,47 @@ TEST_F(LedgerTest, AChapterNodeWhoseReplyWasLostIsPaidOnce) {
     const Ref<UI_GameResult> result = Scenes::FindComponent<UI_GameResult>();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->Loot.Gold, Sent["finish_game"].back()["gold"].AsInt());
+}
+
+// The server took a map made for the run without the map screen, and its wings, but the reply never came. The player's
+// "try again" sends the map once more, which costs nothing more, and the game holds the wings that the server does.
+TEST_F(LedgerTest, AMapWhoseReplyWasLostIsSentAgainAndPaidOnce) {
+    JGamePlay& play = *JGamePlay::Instance;
+    play.IsSkipStageSelect = play.IsAutoNextPlay = true;
+    const int64_t wings = Amount(before["user"], "st");
+    Local->Courier.FailAtRate(1, 1, true);
+    Scenes::Load("DungeonMaker");
+    Await([&] { return Sent.contains("make_dungeon"); }, "no map sent", 20);
+    Local->Courier.FailAtRate(0, 1);
+    ConfirmError();
+    Await([&] { return Sent["make_dungeon"].size() == 2 && Replies.contains("make_dungeon"); }, "not sent again");
+    RunFrames(2);
+    const int64_t held = Amount(Account()["user"], "st");
+    EXPECT_EQ(held, wings - ModeRules::WholeChapterEnergy);
+    EXPECT_EQ(JUser::Instance->Stamina, held);
+}
+
+// Neither of those replies came, and the game went back to the lobby. The next map is one for the map screen, which
+// costs no wings; its reply still tells the game what the lost one took.
+TEST_F(LedgerTest, TheNextMapBringsTheWingsThatALostOneTook) {
+    JGamePlay& play = *JGamePlay::Instance;
+    play.IsSkipStageSelect = play.IsAutoNextPlay = true;
+    const int64_t wings = Amount(before["user"], "st");
+    Local->Courier.FailAtRate(1, 1, true);
+    Scenes::Load("DungeonMaker");
+    Await([&] { return Sent.contains("make_dungeon"); }, "no map sent", 20);
+    ConfirmError();
+    Await([&] { return Sent["make_dungeon"].size() == 2; }, "not sent again");
+    ConfirmError();
+    Await([] { return Scenes::CurrentName() == "Lobby"; }, "not back in the lobby");
+    Local->Courier.FailAtRate(0, 1);
+    EXPECT_EQ(Amount(Account()["user"], "st"), wings - ModeRules::WholeChapterEnergy);
+
+    play.IsSkipStageSelect = play.IsAutoNextPlay = false;
+    Replies.clear();
+    Scenes::Load("DungeonMaker");
+    Await([&] { return Replies.contains("make_dungeon") && Scenes::CurrentName() == "Stages"; }, "no map screen", 20);
+    EXPECT_EQ(JUser::Instance->Stamina, Amount(Account()["user"], "st"));
 }
 
 namespace {
@@ -711,7 +753,6 @@ TEST_F(LedgerTest, ARunWithoutTheMapScreenReportsItsBankedLootWhenItEnds) {
     EXPECT_EQ(result->Loot.Gold, last["gold"].AsInt());
 }
 
-
 namespace {
 
 // The least power with which the boldest answer of the tower's floor question starts on `floor` or above.
@@ -720,7 +761,8 @@ int PowerToStartAt(const JHero& hero, int floor, int answer) {
     const auto startOf = [&](int power) {
         return InfiniteData::Instance->GetSkipWave(power, hero.MaxHp(), TruncateToInt(hero.Def()),
                                                    skills.GetTotalLevelupCount(true),
-                                                   skills.GetTotalLevelupCount(false), answer) + 1;
+                                                   skills.GetTotalLevelupCount(false), answer) +
+               1;
     };
     int low = 1, high = INT32_MAX;
     while (low < high) {
@@ -798,9 +840,11 @@ TEST_F(LedgerTest, AnInfiniteRunWonAtTheTopEndsAfterItsLastFloorAndPaysEveryFloo
     EXPECT_EQ(request["wave"].AsInt(), InfiniteData::MaxWave);
     EXPECT_EQ(request["is_proceed"].AsInt(), 1);
     EXPECT_EQ(request["is_arcade"].AsInt(), 0);
-    for (const char* key : {"gold", "sstone", "mps", "mts", "record", "stone_1", "stone_2", "stone_3", "stone_4",
-                            "stone_5", "el", "hp", "maxhp", "uexp", "skill", "used_equipments", "gold_multi", "day",
-                            "is_event", "equipments", "dropped_pets", "mcnt", "bcnt", "gsps", "gss", "ues"})
+    for (const char* key :
+         {"gold",       "sstone",  "mps",      "mts",        "record",       "stone_1", "stone_2", "stone_3",
+          "stone_4",    "stone_5", "el",       "hp",         "maxhp",        "uexp",    "skill",   "used_equipments",
+          "gold_multi", "day",     "is_event", "equipments", "dropped_pets", "mcnt",    "bcnt",    "gsps",
+          "gss",        "ues"})
         EXPECT_TRUE(request.Has(key)) << key;
     EXPECT_GT(request["hp"].AsInt64(), 0);
 

@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
+#include "game/backend/JCloudFunction.h"
 #include "game/backend/requests/ChapterRequests.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/scenes/SceneDungeonMaker.h"
@@ -43,11 +44,11 @@ bool TakeDirectStart() {
     return play.IsSkipStageSelect;
 }
 
-void OnMapAccepted(const Value& reply, bool isPaidFor) {
-    if (isPaidFor) {
-        JUser::Instance->ApplyData(reply["user"]);
-        LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
-    }
+// The reply holds the account's wings whether or not the map was paid for: an earlier map whose reply was lost may have
+// been.
+void OnMapAccepted(const Value& reply) {
+    JUser::Instance->ApplyData(reply["user"]);
+    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
     JDungeonData::Instance->OrgDiff = JDungeonData::Instance->CurDiff;
     Common::OrvikLogger::Event("", "EventChSelect");
 
@@ -60,6 +61,17 @@ void OnMapAccepted(const Value& reply, bool isPaidFor) {
 void OnMapRefused() {
     JDungeonData::Instance->Clear();
     JScene::Instance->NextScene("Lobby");
+}
+
+// When no answer came, the server may have taken the map and its wings: the player's "try again" sends it once more,
+// which the server takes over without a second payment, and whose reply brings the wings that it holds.
+void SendMap(bool isNormal, bool isRetry) {
+    Common::JNet::MakeDungeon(isNormal, {nullptr, &OnMapAccepted},
+                              {nullptr, [isNormal, isRetry] {
+                                   if (!isRetry && JCloudFunction::Instance->IsLastFailureUnanswered)
+                                       return SendMap(isNormal, true);
+                                   OnMapRefused();
+                               }});
 }
 
 } // namespace
@@ -111,9 +123,7 @@ void DungeonMaker::HandOver() {
     }
     JDungeonData::Instance->Clear();
     JDungeonData::Instance->Create(Nodes);
-    const bool isNormal = JGamePlay::SkipsStageSelect();
-    Common::JNet::MakeDungeon(isNormal, {nullptr, [isNormal](const Value& reply) { OnMapAccepted(reply, isNormal); }},
-                              &OnMapRefused);
+    SendMap(JGamePlay::SkipsStageSelect(), false);
 }
 
 void DungeonMaker::MakeDungeonForTest() {
