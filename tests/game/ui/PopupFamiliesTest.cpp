@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/controls/InputField.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/util/JApp.h"
@@ -23,6 +24,8 @@
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -141,6 +144,33 @@ TEST_F(PopupFamiliesTest, ThePanelRevealsItsSlotsInTurnAndSkipsAnUnknownReward) 
     EXPECT_FALSE(IsShown(panel->ButtonOk));
     RunSeconds(0.15f);
     EXPECT_TRUE(IsShown(panel->ButtonOk));
+}
+
+// The panel is as large as its rewards: six to a row, two rows at most before it scrolls, and no empty room below.
+TEST_F(PopupFamiliesTest, ThePanelTakesTheSizeOfItsRewards) {
+    const std::pair<int, int> cases[] = {{1, 1}, {6, 1}, {7, 2}, {13, 3}};
+    for (const auto& [count, rows] : cases) {
+        SCOPED_TRACE(count);
+        const Ref<UI_PopupRewardPanel> panel = Manager().MakeSimpleRewardPopup();
+        for (int i = 0; i < count; ++i)
+            panel->AddResult_RewardItem("gold", 100 + i);
+        panel->PlayRewardPanel();
+        LayoutElement::UpdateAll();
+        std::set<float> rowsSeen;
+        for (const Ref<SceneObject>& slot : panel->ItemSlots)
+            rowsSeen.insert(slot->Position().Y);
+        EXPECT_EQ(int(rowsSeen.size()), rows);
+        const float content = panel->SlotReward->Rect().Size().Y, well = panel->ObjWell->Rect().Size().Y;
+        const float view = panel->SlotReward->Parent()->Rect().Size().Y;
+        if (rows <= 2) {
+            EXPECT_LE(content, view + 0.5f);
+            EXPECT_LE(well - content, 16.5f);
+        } else {
+            EXPECT_GT(content, view);
+        }
+        if (count == 1) EXPECT_LE(panel->Object().Rect().Size().X, 480.5f);
+        DestroyNow(panel->Object());
+    }
 }
 
 TEST_F(PopupFamiliesTest, ExperienceLeadsThroughTheLevelUpAndItsSkillsToTheGems) {

@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/ui/icons/UI_IconCostume.h"
@@ -11,13 +12,26 @@
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
 
-COMPONENT(UI_PopupRewardPanel, JPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransOk), SlotReward, ResSlot, ResItem)
+COMPONENT(UI_PopupRewardPanel, JPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransOk), SlotReward, OPTIONAL(ObjWell),
+          ResSlot, ResItem)
 
 namespace {
 
 constexpr int KindsOfStone = 5;
 constexpr int DoublePointSeason = 9;
 constexpr float FirstItemDelay = 0.5f, ItemInterval = 0.1f, ButtonDelay = 1.15f;
+// The grid's slots and the gap between them, the panel's inner margin, the grid's own above and below, the scroll
+// bar and its gap, the popup's sides, the most columns and rows shown at once, and the narrowest popup that holds its
+// title and button.
+constexpr float SlotWidth = 104, SlotHeight = 116, SlotGap = 8, WellPadding = 8, GridPadding = 8, BarRoom = 12;
+constexpr float PopupSides = 64;
+constexpr float MinPopupWidth = 480, MaxPopupWidth = 776, ScrollingWellHeight = 288;
+constexpr int MostColumns = 6, MostRows = 2;
+
+// Across n slots, and the gaps between them.
+float Span(int n, float slot) {
+    return float(n) * slot + float(n - 1) * SlotGap;
+}
 
 bool AreBossPointsDoubled() {
     return BossBattleData::Instance && BossBattleData::Instance->CurSeason == DoublePointSeason;
@@ -79,8 +93,21 @@ void UI_PopupRewardPanel::AddResult_EquipmentSelect(int grade, int value) {
 }
 
 void UI_PopupRewardPanel::PlayRewardPanel() {
+    FitToRewards();
     StartRoutine(ShowItems(Count(ItemSlots)));
     StartRoutine(ShowButtons(Count(ItemSlots)));
+}
+
+// A few rewards get a panel of their own size rather than one of two full rows.
+void UI_PopupRewardPanel::FitToRewards() {
+    if (!ObjWell) return;
+    const int count = Count(ItemSlots);
+    const int columns = Clamp(count, 1, MostColumns), rows = Max(1, (count + MostColumns - 1) / MostColumns);
+    const float wellWidth = Span(columns, SlotWidth) + 2 * WellPadding + BarRoom;
+    Object().GetComponent<LayoutElement>()->SetPreferredWidth(
+        Clamp(wellWidth + PopupSides, MinPopupWidth, MaxPopupWidth));
+    ObjWell->GetComponent<LayoutElement>()->SetPreferredHeight(
+        rows > MostRows ? ScrollingWellHeight : Span(rows, SlotHeight) + 2 * (GridPadding + WellPadding));
 }
 
 Ref<SceneObject> UI_PopupRewardPanel::NewHolder() {

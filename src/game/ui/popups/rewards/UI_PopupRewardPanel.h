@@ -9,7 +9,7 @@ class UI_IconItem;
 class UI_PopupRewardPanel : public JPopup {
 public:
     Ref<Text> TextTransTitle, TextTransOk;
-    Ref<SceneObject> SlotReward;
+    Ref<SceneObject> SlotReward, ObjWell;
     // One slot. Its first child holds the icon and is hidden until its turn.
     Ref<SceneObject> ResSlot;
     Ref<UI_IconItem> ResItem;
@@ -29,9 +29,11 @@ public:
     void AddResult_BossPoint(int data, bool withName);
     void AddResult_EquipmentSelect(int grade, int value);
 
+    // Sizes the panel to its rewards, then reveals them.
     void PlayRewardPanel();
 
 private:
+    void FitToRewards();
     Ref<SceneObject> NewHolder();
     void CountSlot(const Ref<SceneObject>& holder, bool isFilled);
     void AddItem(const std::string& key, int amount);
