@@ -48,6 +48,18 @@ TEST_F(PetsAndCostumesTest, APetPresetIsRestoredOnlyWhileItsPetsAreOwned) {
     EXPECT_FALSE(Pets().LoadPresetIdList(3));
 }
 
+// An emptied first slot is saved as 0; the preset survives the lobby's check and brings its pet back first.
+TEST_F(PetsAndCostumesTest, APresetWithAnEmptySlotKeepsItsOtherPet) {
+    Pets().SetEquipped({0, 7});
+    Pets().SaveEquipmentState(0);
+    Pets().SetEquipped({5, 6});
+    Pets().CheckEquipmentData();
+    ASSERT_TRUE(Pets().LoadPresetIdList(0));
+    Pets().UpdateEquipmentStateWithSaveFile(0);
+    EXPECT_EQ(Pets().Equipped, Numbers{7});
+    EXPECT_EQ(Pets().FindEquippedIdInSlotAll(0), Numbers{7});
+}
+
 TEST_F(PetsAndCostumesTest, AWornCodeWithoutACostumeIsSkipped) {
     LogInWithCostumes();
     EXPECT_EQ(Costumes().FindEquippedIdAll(), Ids{"80101"});

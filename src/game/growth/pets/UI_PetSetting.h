@@ -5,7 +5,9 @@
 
 #include "base/OrderedMap.h"
 #include "base/Shared.h"
+#include "base/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@ class Button;
 class Dropdown;
 class GridLayout;
 class Image;
+class JPopup;
 class RepeatButton;
 class ScrollView;
 class Skeleton;
@@ -27,6 +30,37 @@ struct Pet;
 
 class UI_PetSetting : public Component {
 public:
+    // Template parts of the frame.
+    std::vector<Ref<SceneObject>> LeftRegions, RightRegions;
+    Ref<SceneObject> MenuHolderHorizontal, MenuHolderVertical, FilterMenu, ButtonGroup;
+    Ref<SceneObject> InvenContainer, ObjInventory, ObjHeroView, CharacterSlot, PreviewSlot, Slot1, Slot2, SlotChooser;
+    Ref<GridLayout> InvenGrid;
+    Ref<UI_IconPet> ResIcon;
+    Ref<Text> TextMenuTitle, TextInvenCount, TextSummary, TextTransDeployEffects, TextTransPassive,
+        TextTransDeployEffectsTitle, TextTransPassiveTitle, TextPresetTitle;
+    Ref<Toggle> ToggleDeployEffects, TogglePassive;
+    Ref<SceneObject> ImageDeployEffectsTab, ImagePassiveTab;
+    std::vector<Ref<Toggle>> PresetToggles;
+    Ref<Dropdown> SortDropdown;
+    Ref<Button> ButtonClose, ButtonHelp, ButtonCloseDetail, ButtonSlot1, ButtonSlot2, ButtonPresetName;
+
+    // Template parts of the detail panel.
+    Ref<SceneObject> ObjItemInfo, DeployButtonGroup;
+    Ref<Text> TextName, TextLevel, TextSkillValue;
+    Ref<Image> ImageElement, ImageRarity;
+    Ref<UI_Gauge> GaugePiece;
+    Ref<ScrollView> OptionsScroll;
+    std::vector<Ref<Text>> MainOptionRows, PassiveRows, PassiveValueTexts;
+    std::vector<Ref<SceneObject>> PassiveHolders;
+    std::vector<Ref<Skeleton>> MainOptionEffects;
+    Ref<Skeleton> DamageEffect, GaugeEffect;
+    Ref<RepeatButton> EnchantButton;
+    Ref<Text> TextEnchantGold, TextEnchantStone, TextEnchantLabel;
+    Ref<Button> PromoteButton, DeployButton, ReleaseButton;
+    Ref<Text> TextPromoteGold, TextPromoteStone, TextPromoteLabel, TextDeployLabel;
+    Ref<JPopup> ResGetPetPopup;
+    Color ColorActive, ColorInactive;
+
     // The state of the screen.
     int CurHid = 0;
     Ref<Skeleton> Hero;
@@ -42,7 +76,7 @@ public:
     int DefaultCellSize = 110;
     int MinCellSize = 90;
 
-    // Frame (the pet screen).
+    // Frame.
     void SetInvenCanvasSize();
     void SetInvenContents();
     void SortIcon(int idx);
@@ -61,8 +95,11 @@ public:
     void SetButtonsCallback();
     void RunBackKey();
     // The two summary texts.
-    std::string DeployEffectsText() const;
-    std::string PassiveTotalText() const;
+    static std::string DeployEffectsText(const std::vector<int>& deployed);
+    static std::string PassiveTotalText();
+    void RefreshSummary();
+    // The inventory's icons in their order.
+    std::vector<Ref<UI_IconPet>> InventoryIcons() const;
 
     // Detail panel, enchant and promotion.
     void ShowItemInfo(bool updateBaseInfo, bool updateMainOption, bool updateSubOption, bool updateSetOption,
@@ -75,6 +112,10 @@ public:
     void RefreshEquippedIconSlot();
     void EnchantStep();
     void Promote();
+    Routine ScaleUpDown(Ref<SceneObject> t, float targetScale, float upTime, float waitTime, float downTime);
+    Routine ScaleUp(Ref<SceneObject> t, float targetScale, float upTime);
+    Routine ScaleDown(Ref<SceneObject> t, float targetScale, float downTime);
+    void PlayTextAni(const Ref<SceneObject>& t);
 
     // Deploy slots and presets. A slot is 1 or 2; 0 is none.
     void SetEquipped();
@@ -91,9 +132,23 @@ public:
     void EquipmentItemAll(int slotNum);
     void UnequipmentItemAll(int slotNum);
     void SelectPreset(int idx);
+    void Deploy();
+    void Release();
+    void ChooseSlot(int slot);
+    void EditPresetName();
     std::string PresetTitle() const;
+    Ref<SceneObject> SlotObject(int slot) const;
+    Ref<UI_IconPet> SlotIcon(int slot) const;
 
 protected:
     void OnShow() override;
     void OnHide() override;
+    void OnUpdate() override;
+
+private:
+    void Close();
+    void SetFinger(const Ref<SceneObject>& target);
+    void DressHero();
+    void ApplyReply(const Value& reply);
+    Vec2 lastSize;
 };

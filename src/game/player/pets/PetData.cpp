@@ -29,8 +29,9 @@ std::optional<PetEquippedIds> TryReadPreset(int slotNum) {
     return JData::TryLoadJsonFile<PetEquippedIds>(PetData::GetSaveFilePath(slotNum), true, false);
 }
 
+// An empty slot is written as 0, and is no pet that the player could have lost.
 bool OwnsAll(const PetData& data, const std::vector<int>& puids) {
-    return FindIndex(puids, [&](int puid) { return !data.Pets.contains(puid); }) < 0;
+    return FindIndex(puids, [&](int puid) { return puid != 0 && !data.Pets.contains(puid); }) < 0;
 }
 
 void FillFreePlaces(PetData& data, const Value& puids) {
@@ -164,7 +165,7 @@ void PetData::UpdateEquipmentStateWithSaveFile(int slotNum) {
     const std::optional<PetEquippedIds> preset = ReadPreset(slotNum);
     if (!preset) return;
     if (OwnsAll(*this, preset->ids)) {
-        Equipped = preset->ids;
+        Equipped = Where(preset->ids, [](int puid) { return puid != 0; });
     } else {
         Log::Warning("no puid in pet local file puid = " + Join(",", preset->ids));
         RemoveEquipmentChangedStateFile();

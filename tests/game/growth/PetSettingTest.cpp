@@ -1,0 +1,113 @@
+#include "base/Value.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/layout/GridLayout.h"
+#include "game/AccountTest.h"
+#include "game/growth/pets/PetTexts.h"
+#include "game/growth/pets/UI_PetSetting.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/player/pets/PetData.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconPet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PetSettingTest : public AccountTest {
+protected:
+    PetSettingTest() {
+        EnterLobby();
+        RunSeconds(2);
+    }
+
+    static void Own(int puid, int grade, int lv, int exp = 0) {
+        PetData::Instance->Pets[puid] = MakeShared<Pet>(Pet{.puid = puid, .grade = grade, .lv = lv, .exp = exp});
+    }
+
+    static UI_PetSetting& Open() {
+        Lobby_EventViewHandler::Instance->Init();
+        Lobby_EventViewHandler::Instance->ButtonPet->OnClick();
+        RunFrames(2);
+        return *UI_Root::Root->FindDescendant("pets")->GetComponent<UI_PetSetting>();
+    }
+
+    static std::vector<int> Order(const UI_PetSetting& screen, int count) {
+        std::vector<int> ids;
+        for (const Ref<UI_IconPet>& icon : screen.InventoryIcons())
+            if (int(ids.size()) < count) ids.push_back(icon->Eid);
+        return ids;
+    }
+};
+
+TEST_F(PetSettingTest, TheRegionsSplitAtHalfTheWidthButLeaveTheLeftAtLeast640) {
+    UI_PetSetting& screen = Open();
+    struct Case {
+        float width, left, right, cell;
+        bool vertical;
+    };
+    for (const Case& c : {Case{1000, 640, 360, 90, true}, Case{2000, 1000, 1000, 110, false},
+                          Case{1232, 640, 592, 110, true}}) {
+        screen.LeftRegions[0]->Parent()->Rect().SetSize({c.width, 600});
+        screen.SetInvenCanvasSize();
+        EXPECT_EQ(screen.LeftRegions[0]->Rect().Width(), c.left) << c.width;
+        EXPECT_EQ(screen.RightRegions[0]->Rect().Width(), c.right) << c.width;
+        EXPECT_EQ(screen.InvenGrid->CellSize().X, c.cell) << c.width;
+        EXPECT_EQ(screen.FilterMenu->Parent() == screen.MenuHolderVertical, c.vertical) << c.width;
+    }
+}
+
+TEST_F(PetSettingTest, SortingByLevelPutsOwnedLevelOnePetsFirstAndUnknownPetsLast) {
+    PetData::Instance->Pets.clear();
+    Own(61003, 1, 1);
+    Own(61001, 0, 1, 5); // pieces only
+    Own(64001, 1, 7);
+    Own(61002, 1, 0); // an odd record of level 0 still has a record
+    UI_PetSetting& screen = Open();
+    screen.SortIcon(1);
+    EXPECT_EQ(Order(screen, 5), (std::vector<int>{64001, 61003, 61001, 61002, 61004}));
+
+    // Rarity: the highest first, the lower id first among equals; element: none, fire, ice, light, wind.
+    screen.SortIcon(0);
+    EXPECT_EQ(Order(screen, 2), (std::vector<int>{65001, 65002}));
+    screen.SortIcon(2);
+    EXPECT_EQ(Order(screen, 2), (std::vector<int>{61005, 61010}));
+    EXPECT_EQ(UI_PetSetting::SortByEID(*screen.InventoryIcons()[0], *screen.InventoryIcons()[0]), 1);
+}
+
+TEST_F(PetSettingTest, TheSummaryTextsFallBackToHintsAndAddUpSharedPassives) {
+    PetData::Instance->Pets.clear();
+    EXPECT_EQ(UI_PetSetting::DeployEffectsText({}), "Play to find pets.");
+    EXPECT_EQ(UI_PetSetting::PassiveTotalText(), "Play to find pets.");
+    Own(61001, 1, 1);
+    EXPECT_EQ(UI_PetSetting::DeployEffectsText({0, 0}), "Choose the pets to deploy.");
+    EXPECT_EQ(UI_PetSetting::PassiveTotalText(), "Enhance your pets to unlock their level passives.");
+
+    // 61002 at level 10 has its passives 1 to 3 (levels 3, 7, 10) and not 4 (level 13).
+    Own(61001, 1, 20);
+    Own(61002, 1, 10);
+    EXPECT_EQ(UI_PetSetting::PassiveTotalText(),
+              "All passive bonuses combined\nHealth +1%\nFire pet damage +2%\nDefence +1\nAttack +1%\n"
+              "Attack and health +1%\nAttack +1%\nIce pet damage +2%\nCritical damage +1%");
+    // At level 18 it also has its fifth, which is 61001's fifth too: one line of the sum.
+    Own(61002, 1, 18);
+    const std::string text = UI_PetSetting::PassiveTotalText();
+    EXPECT_NE(text.find("\nAttack and health +2%\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Attack and health +1%"), std::string::npos) << text;
+
+    // The deploy effects list the unlocked main options of each deployed pet, in slot order.
+    Own(61001, 1, 4);
+    EXPECT_EQ(UI_PetSetting::DeployEffectsText({0, 61001}), "Kindle Battle bonuses\nAttack +2%\n\n");
+}
+
+// trunc((lv × 0.1 + 0.9) × (rare × 25 + 75)) in single precision: 1.6 × 100 falls just below 160.
+TEST(PetTexts, ThePowerFactorIsTruncatedInSinglePrecision) {
+    struct Case {
+        int lv, rare;
+        float factor;
+    };
+    for (const Case& c : {Case{5, 3, 210}, Case{7, 1, 159}, Case{12, 1, 209}, Case{-1, 1, 79}, Case{1, 3, 150}})
+        EXPECT_EQ(PetTexts::Power(c.lv, c.rare, 100), c.factor) << c.lv << " " << c.rare;
+    EXPECT_EQ(PetTexts::Power(1, 3, 150), 225);
+}
+
+} // namespace
