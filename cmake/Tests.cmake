@@ -19,7 +19,8 @@ endfunction()
 add_test_program(base_tests 1 FOLDER tests/base USES base)
 add_test_program(sound_tests 1 FOLDER tests/tools SOURCES tools/content/sound/Score.cpp tools/content/sound/Synth.cpp USES base)
 add_test_program(engine_tests 2 WITH_CONTENT FOLDER tests/engine USES engine)
-add_test_program(server_tests 4 WITH_CONTENT FOLDER tests/rules tests/services tests/server USES local_services server)
+add_test_program(server_tests 4 WITH_CONTENT FOLDER tests/rules tests/services tests/server USES local_services server
+    SQLite::SQLite3)
 add_test_program(game_tests 8 WITH_CONTENT FOLDER tests/game tests/app tests/content
     SOURCES tests/engine/EngineTest.cpp tools/translate/SourceTexts.cpp tools/translate/TranslationReport.cpp
     USES ${WHOLE_GAME} pugixml::pugixml)

@@ -51,8 +51,9 @@ Database::Database(const std::string& path, int lockTimeoutMs) {
     try {
         if (sqlite3_open(path.c_str(), &connection) != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(connection));
         sqlite3_busy_timeout(connection, lockTimeoutMs);
-        // The write-ahead log lets a second copy of the game read while this one writes.
-        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+        // The write-ahead log lets a second copy of the game read while this one writes. In that mode only FULL syncs
+        // the log at each commit: NORMAL would keep a reply that has been sent from outliving a power cut.
+        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     } catch (...) {
         sqlite3_close(connection);
         throw;
