@@ -177,4 +177,20 @@ TEST_F(HudTest, AThirdSkillButtonStandsClearOfTheOthers) {
                   UI_SkillController::SkillIconSize);
 }
 
+// A special card shows its element's badge, and one of no element none at all.
+TEST_F(HudTest, ASpecialCardWearsTheBadgeOfItsElementOnly) {
+    const Ref<JPopup> popup =
+        JPopupMgr::Instance->MakeSkillSelectPopup({"7101", "7115"}, {0, 0}, false, false, false, false);
+    RunSeconds(1);
+    const auto badges = [&](int slot) {
+        std::vector<int> shown;
+        const UI_SkillIcon& card = *popup->Slot(slot)->FindInChildren<UI_SkillIcon>();
+        for (int i = 0; i < Count(card.ImageAttribute); ++i)
+            if (card.ImageAttribute[i]->Object().IsActive()) shown.push_back(i);
+        return shown;
+    };
+    EXPECT_EQ(badges(0), std::vector<int>{0});
+    EXPECT_EQ(badges(1), std::vector<int>{});
+}
+
 } // namespace
