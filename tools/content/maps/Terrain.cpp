@@ -29,7 +29,8 @@ Vec2Int CellAt(Vec2 position) {
 }
 
 void Layout::Mirror(Vec2 factor) {
-    Start = Start * factor;
+    // The hero starts on the left whichever way the floor turns: the skill buttons stand over the right of the view.
+    Start = Start * Vec2{std::abs(factor.X), factor.Y};
     Portal = Portal * factor;
     for (std::vector<Patch>* patches : {&Blocks, &Pits, &Paths})
         for (Patch& patch : *patches) {
