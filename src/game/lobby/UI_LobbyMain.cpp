@@ -142,6 +142,7 @@ void UI_LobbyMain::OnStart() {
 void UI_LobbyMain::InitButtonCallback() {
     Wire(ButtonStart, {this, [this] { CheckStartGame(); }});
     Wire(ButtonModeSelect, {this, [this] { OnModeSelectPressed(); }});
+    WireWithClick(ObjModeSelectLock->GetComponent<Button>(), {this, [this] { OnModeSelectPressed(); }});
     InitButtonCallbackDungeon();
     Wire(ButtonDiff, {this, [this] { StepDifficulty(); }});
     WireWithClick(ButtonEquip, {this, [this] { OpenScreen(ResEquipments); }});
