@@ -5,6 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/ScrollBar.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "game/backend/requests/ChapterRequests.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/run/JGamePlay.h"
@@ -29,11 +30,13 @@
 
 COMPONENT(UI_GameResult, Component, ResEquipment, ResItem, ResPetSimple, ResVirtualBox, Contents, scrollRect,
           TextTransTitle, TextTransGetItem, TextTransButtonOk, TextTransButtonOpen, TextTransAdBonus,
-          TextTransBonusRemain, ButtonOK, ButtonOpen, ButtonAdBonus, ObjAdBonus, ObjAdIcon, IsMini)
+          TextTransBonusRemain, ButtonOK, ButtonOpen, ButtonAdBonus, ObjAdBonus, ObjAdIcon, OPTIONAL(ObjWindow), IsMini)
 
 namespace {
 
 constexpr int AdFactor = 3, PetEventFactor = 2, IconsInOneRow = 7;
+// An icon, the grid's margin above and below it, the list's frame, and the window's room above and below the frame.
+constexpr float IconHeight = 96, GridPadding = 12, WellPadding = 12, AboveList = 92, BelowList = 144;
 constexpr float ButtonDelay = 1.15f, DelayPerIcon = 0.1f, FanfareVolume = 0.6f;
 
 void PlayFanfare() {
@@ -167,11 +170,19 @@ void UI_GameResult::_InitItems() {
 
     const int count = int(appended.size() + Items.size() + DicPuids.size() + IconDrops.size() + boxItems.size());
     if (count <= IconsInOneRow && !IsMini) {
-        // One row, which has nothing to scroll.
+        // One row, which has nothing to scroll and needs no room for a second.
         scrollRect->SetEnabled(false);
         Hud::Show(scrollRect->Bar, false);
+        FitToOneRow();
     }
     StartRoutine(ShowButtons(count));
+}
+
+void UI_GameResult::FitToOneRow() {
+    if (!ObjWindow) return;
+    const float list = IconHeight + 2 * GridPadding;
+    Contents->GetComponent<LayoutElement>()->SetPreferredHeight(list);
+    ObjWindow->GetComponent<LayoutElement>()->SetPreferredHeight(AboveList + list + 2 * WellPadding + BelowList);
 }
 
 std::vector<Ref<UI_IconItem>> UI_GameResult::AddAmountIcons(const DropItemData& loot) {

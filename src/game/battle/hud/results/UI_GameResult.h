@@ -28,7 +28,7 @@ public:
     Ref<Text> TextTransTitle, TextTransGetItem, TextTransButtonOk, TextTransButtonOpen, TextTransAdBonus,
         TextTransBonusRemain;
     Ref<Button> ButtonOK, ButtonOpen, ButtonAdBonus;
-    Ref<SceneObject> ObjAdBonus, ObjAdIcon;
+    Ref<SceneObject> ObjAdBonus, ObjAdIcon, ObjWindow;
     bool IsMini = false; // the treasure box's form, which closes itself on OK
 
     bool IsInfiniteMode = false, IsAbyssMode = false;
@@ -73,6 +73,7 @@ public:
 private:
     void OnStart() override;
     std::string BaseTitle() const;
+    void FitToOneRow();
     std::vector<Ref<UI_IconItem>> AddAmountIcons(const DropItemData& loot);
     void AddPetIcons();
     void AddBoxIcons();
