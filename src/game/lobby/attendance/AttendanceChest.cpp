@@ -5,11 +5,11 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
-#include "game/ui/UI_Root.h"
 
 namespace AttendanceChest {
 namespace {
 
+// The template that JPopup_GachaResult::Create makes the chest of.
 constexpr const char* Path = "UI/Popup/popup_gacha_result";
 
 } // namespace
@@ -20,8 +20,7 @@ void Preload() {
 
 void Open(const Value& equipments, const Completion<>& closed) {
     JEquipmentData::Instance->ApplyData(equipments, true);
-    const Ref<JPopup_GachaResult> chest =
-        JPreloader::Instance->Instantiate<JPopup_GachaResult>(Path, UI_Root::Root, PreloadContainer::temp);
+    const Ref<JPopup_GachaResult> chest = JPopup_GachaResult::Create();
     chest->SetUseOkButton(true);
     chest->BoxType = GachaBoxType::special;
     chest->EquipmentIds = equipments.Keys();
