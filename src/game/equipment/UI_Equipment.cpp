@@ -1,284 +1,793 @@
 #include "game/equipment/UI_Equipment.h"
 
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Log.h"
 #include "base/NotBuilt.h"
+#include "base/Numeric.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/Canvas.h"
+#include "game/framework/JLog.h"
+#include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Dropdown.h"
+#include "engine/widgets/layout/GridLayout.h"
+#include "game/battle/flow/SpineRenderer.h"
+#include "game/battle/flow/factories/HeroFactory.h"
+#include "game/equipment/UI_Equipment_Auto_Upgrade.h"
+#include "game/equipment/UI_Equipment_ItemInfo.h"
+#include "base/Clock.h"
+#include "game/framework/data/Tables.h"
+#include "game/battle/modes/JDungeonData.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/framework/platform/OrvikLogger.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_Lobby.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/equipment/EquipmentInfo.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/options/JOption.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
+#include "game/player/stats/JStat.h"
+#include "game/social/quests/UI_Quest.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/widgets/StagePreview.h"
 
-COMPONENT(UI_Equipment, Component)
+#include <algorithm>
 
-void UI_Equipment::SwitchTab(TabType tab) {
-    NotBuilt("UI_Equipment::SwitchTab");
+COMPONENT(UI_Equipment, Component, DefaultCellSize, MinCellSize, IconRes, OPTIONAL(IconResUpgrade),
+          OPTIONAL(ResUpgradePopup), OPTIONAL(ResAutoUpgrade), ColorUp, ColorDown, ColorNormal, Inven,
+          OPTIONAL(ItemUpgradeInfo), OPTIONAL(ItemDisassembleInfo), ItemOptionChangeInfo, OPTIONAL(ItemAwakenInfo),
+          ContentsInven, OPTIONAL(ContentsUpgrade), OPTIONAL(ContentsDisassemble), ContentsOptionChange, ItemInfo,
+          ItemInfo_right, OrginRightTransform, SlotEquip_1, SlotEquip_2, SlotEquip_3, SlotEquip_4, SlotEquip_5,
+          SlotEquip_6, SlotList, SlotChar, OPTIONAL(SlotCanvas), 
+          RegionsLeft, RegionsRight, OPTIONAL(RegionLeftInCharInfo), OPTIONAL(RegionRightInCharInfo),
+          TransformVerticalMenu, TransformHorizontalMenu, TransformFilterMenus, TransformButtons, GridLayoutGroup,
+          OPTIONAL(GridLayoutGroupUpgrade), OPTIONAL(GridLayoutGroupDisassemble), TransformFirstInven,
+          TransformEquipButton, TransformEnchantButton, ButtonCloseTutorialObj, ButtonAllUpgradeTutorialObj,
+          ObjHasUpgradable, TextTransStatPower, TextTransStatHP, TextTransStatCri, TextTransStatCriDamage,
+          TextTransStatSpeed, TextTransStatDef, TextTransStatAtkSpeed, TextTransStatEvasion, TextTransMenuName,
+          TextTransAllUpgrade, OPTIONAL(TextTransButtonUpgrade), OPTIONAL(TextTransAllDisassemble),
+          OPTIONAL(TextTransButtonReset), OPTIONAL(TextTransButtonReset_2), OPTIONAL(TextTransButtonDisassembleAll),
+          TextTransFilterAll, OPTIONAL(TextTransButtonEnchant), OPTIONAL(TextTransButtonEquip),
+          OPTIONAL(TextTransButtonCompare), TextTransOptionChangeTitle, TextTransOptionChangeDesc,
+          TextTransButtonOptionChange, TextTransButtonChange, TextTransButtonMythicOptionChange, TextTransStayDesc,
+          TextTransStayButton, TextTransChangeDesc, TextTransChangeButton, TextTransNoEquipment,
+          OPTIONAL(TextTransButtonAwaken), TextTransPresetTitle, ButtonClose, ButtonCloseItemInfo,
+          ButtonCloseItemInfo_right, OPTIONAL(ButtonUpgrade), ButtonAllUpgrade, OPTIONAL(ButtonAllDisassemble),
+          OPTIONAL(ButtonAwaken), OPTIONAL(ButtonReset), OPTIONAL(ButtonReset_2), ButtonOptionChange,
+          ButtonCloseOptionChange, ButtonOptionChangeRun, ButtonMythicOptionChangeRun, ButtonOptionResultStay,
+          ButtonOptionResultChange, ButtonSetPresetName, OPTIONAL(ButtonEnchant), ButtonCompare, DropdownInvenSort,
+          ToggleAll, ToggleHead, ToggleArmor, ToggleWeapon, ToggleWing, ToggleRing, PresetToggles, TextValuePower,
+          TextValueHp, TextValueCri, TextValueCriDamage, TextValueSpeed, TextValueDef, TextValueAtkSpeed,
+          TextValueEvasion, OPTIONAL(ImagePowerUp), OPTIONAL(ImagePowerDown), OPTIONAL(ImagePowerEmpty),
+          OPTIONAL(ImagePowerFocused), OPTIONAL(PowerEmptyFocused), OPTIONAL(ImageHpUp), OPTIONAL(ImageHpDown),
+          OPTIONAL(ImageHpEmpty), OPTIONAL(ImageHpFocused), OPTIONAL(HpEmptyFocused), OPTIONAL(ImageCriUp),
+          OPTIONAL(ImageCriDown), OPTIONAL(ImageCriEmpty), OPTIONAL(ImageCriFocused), OPTIONAL(CriEmptyFocused),
+          OPTIONAL(ImageCriDamageUp), OPTIONAL(ImageCriDamageDown), OPTIONAL(ImageCriDamageEmpty),
+          OPTIONAL(ImageCriDamageFocused), OPTIONAL(CriDamageEmptyFocused), OPTIONAL(ImageSpeedUp),
+          OPTIONAL(ImageSpeedDown), OPTIONAL(ImageSpeedEmpty), OPTIONAL(ImageSpeedFocused),
+          OPTIONAL(SpeedEmptyFocused), OPTIONAL(ImageDefUp), OPTIONAL(ImageDefDown), OPTIONAL(ImageDefEmpty),
+          OPTIONAL(ImageDefFocused), OPTIONAL(DefEmptyFocused), OPTIONAL(ImageAtkSpeedUp),
+          OPTIONAL(ImageAtkSpeedDown), OPTIONAL(ImageAtkSpeedEmpty), OPTIONAL(ImageAtkSpeedFocused),
+          OPTIONAL(AtkSpeedEmptyFocused), OPTIONAL(ImageEvasionUp), OPTIONAL(ImageEvasionDown),
+          OPTIONAL(ImageEvasionEmpty), OPTIONAL(ImageEvasionFocused), OPTIONAL(EvasionEmptyFocused), SlotOptionStay,
+          SlotOptionChange, ResTextSubTitle, ResTextSubDesc, TextSelectEquipSubTitle, TextSelectEquipSubDesc,
+          TextSelectEquipSubGrade, TextChangeEquipSubTitle, TextChangeEquipSubDesc, TextChangeEquipSubGrade,
+          TextSelectMythicEquipSubTitle, TextSelectMythicEquipSubDesc, TextSelectMythicEquipSubGrade,
+          TextChangeMythicEquipSubTitle, TextChangeMythicEquipSubDesc, TextChangeMythicEquipSubGrade,
+          TextOptionChangeStone_Head, TextOptionChangeStone_Armor, TextOptionChangeStone_Weapon,
+          TextOptionChangeStone_Wing, TextOptionChangeStone_Ring, TextOptionChangeDia, ObjOptionChangeStone_Head,
+          ObjOptionChangeStone_Armor, ObjOptionChangeStone_Weapon, ObjOptionChangeStone_Wing,
+          ObjOptionChangeStone_Ring, ObjOptionChangeDia, ObjSelectButtonGroup, ObjStayButtonGroup, ObjChangeGroup,
+          OPTIONAL(TextTransOptionChangeDescView))
+
+namespace {
+
+constexpr const char* BackKeyLayer = "ui_equipment";
+constexpr int EquipQuest = 99902, EnchantQuest = 99905, FirstUpgradeQuest = 91201;
+constexpr float FingerScale = 0.8f;
+
+JEquipmentData& Items() {
+    return *JEquipmentData::Instance;
 }
 
-void UI_Equipment::ShowEquipPage(TabType tab, const std::string& title) {
-    NotBuilt("UI_Equipment::ShowEquipPage");
+void ClickSound() {
+    if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayButtonClick();
 }
 
-void UI_Equipment::ShowEquipPage(const Ref<UI_PageEquipment>& page, TabType tab, const std::string& title) {
-    NotBuilt("UI_Equipment::ShowEquipPage");
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
 }
 
-Ref<UI_PageEquipment> UI_Equipment::GetCurPage() const {
-    NotBuilt("UI_Equipment::GetCurPage");
-    return {};
+template <class T>
+void Show(const Ref<T>& component, bool shown) {
+    if (component) component->Object().SetActive(shown);
 }
 
-void UI_Equipment::ShowInventory(bool closeItemInfo) {
-    NotBuilt("UI_Equipment::ShowInventory");
+void SetText(const Ref<Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
 }
 
-void UI_Equipment::RefreshResources() {
-    NotBuilt("UI_Equipment::RefreshResources");
+OptionData& Options() {
+    return JOption::Instance->Option;
 }
 
-void UI_Equipment::SetNotifyObjects() {
-    NotBuilt("UI_Equipment::SetNotifyObjects");
+int SelectedPreset() {
+    return Options().equippedPresetIdx;
 }
 
-void UI_Equipment::RefreshEquippedIconSlot(const std::optional<std::string>& removeId_1, const std::optional<std::string>& removeId_2) {
-    NotBuilt("UI_Equipment::RefreshEquippedIconSlot");
+std::vector<Ref<UI_IconEquipment>> IconsUnder(const Ref<SceneObject>& container) {
+    std::vector<Ref<UI_IconEquipment>> icons;
+    if (!container) return icons;
+    for (const Ref<SceneObject>& child : container->Children())
+        if (const Ref<UI_IconEquipment> icon = child->GetComponent<UI_IconEquipment>()) icons.push_back(icon);
+    return icons;
 }
 
-void UI_Equipment::RefreshEquippedIconSlot() {
-    NotBuilt("UI_Equipment::RefreshEquippedIconSlot");
+} // namespace
+
+// ---- The frame ----
+
+void UI_Equipment::OnCreate() {}
+
+void UI_Equipment::OnShow() {
+    // Each show.
+    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+    ChangedHids.clear();
+    ShowInventory(true);
+    if (SelectedIcon && SelectedIcon->ImageSelected) SelectedIcon->ImageSelected->SetActive(false);
+    SelectedIcon = {};
+    SelectedItemId.clear();
+    SetNotifyObjects();
+    RefreshStat(false);
+    SetInvenContents();
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
+    if (UI_Lobby::Instance) UI_Lobby::Instance->Object().SetActive(false);
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->IsEquipGradeUp = true;
+
+    if (!IsFirstInstance) {
+        DestroyAllSlot();
+        for (const Ref<Toggle>& toggle : PresetToggles)
+            toggle->SetIsOnSilently(false);
+        const int preset = Clamp(SelectedPreset(), 0, int(PresetToggles.size()) - 1);
+        PresetToggles.at(preset)->SetIsOn(true);
+        PresetToggles.at(preset)->OnValueChanged(true);
+        return;
+    }
+    ShowFirstTime();
 }
 
-void UI_Equipment::RefreshDisassembleListIconState() {
-    NotBuilt("UI_Equipment::RefreshDisassembleListIconState");
+void UI_Equipment::ShowFirstTime() {
+    IsFirstInstance = false;
+    Layout();
+    if (JUser::Instance) JUser::Instance->SetMenuNotification(MenuNotificationType::EQUIPMENT);
+    CurHid = JUser::MainHeroId;
+    const Ref<Skeleton> figure = HeroFactory::MakeHeroSpineForUI(ToText(CurHid), SlotChar, 1);
+    Hero = figure->GetComponent<SpineRenderer>();
+    Hero->IsUI = true;
+    Hero->Init();
+    figure->Play("idle", true);
+    Hero->UpdateCachedRemappedAttachment(true);
+    SetEquipped();
+    InitTransTexts();
+    SetButtonCompare();
+    WireControls();
+    Common::JStat::SetHero(CurHid);
+
+    try {
+        RestorePresets();
+    } catch (const std::exception& error) {
+        Log::Warning(Format("the presets are rebuilt: {0}", error.what()));
+        Items().DeleteLocalDataAll();
+        if (PetData::Instance) PetData::Instance->DeleteLocalDataAll();
+        Options().equippedPresetIdx = 0;
+        JOption::Instance->Save();
+        Items().SaveEquipmentState(0);
+        Items().SaveEquipmentState(-1);
+        if (PetData::Instance) {
+            PetData::Instance->SaveEquipmentState(0);
+            PetData::Instance->SaveEquipmentState(-1);
+        }
+    }
+    const int preset = Clamp(SelectedPreset(), 0, int(PresetToggles.size()) - 1);
+    PresetToggles.at(preset)->SetIsOn(true);
+    UnequipPetItemAll(preset);
+    EquipPetItemAll(preset);
+    SetPresetTitle();
+
+    Common::JStat::EquipAll(Items().FindEquippedIdAll(CurHid));
+    RefreshStat(false);
+    UpdateIconEquipStateWithFilter({}, false, {});
+    if (Items().ChangeTempEquipment && !Items().ChangeTempEquipment->org_id.empty())
+        AutoOpenOptionChangeInfo(Items().ChangeTempEquipment->org_id);
+    SetInitInvenSort();
+    OpenRequestedSlot();
 }
 
-void UI_Equipment::ShowItemResetInfo() {
-    NotBuilt("UI_Equipment::ShowItemResetInfo");
+void UI_Equipment::OnHide() {
+    for (int hid : ChangedHids) {
+        if (StagePreview::Instance) StagePreview::Instance->RepackHero(hid);
+        if (UI_Lobby::Instance) UI_Lobby::Instance->RepackHero(hid);
+    }
+    if (ItemInfo) ItemInfo->ShowOffItemInfo(true);
+    if (ItemInfo_right) ItemInfo_right->ShowOffItemInfo(true);
+    if (UI_LobbyMain::Instance) {
+        UI_LobbyMain::Instance->SetTutorial();
+        UI_LobbyMain::Instance->InitButtonCallbackDungeon();
+    }
+    if (JEquipmentData::Instance) {
+        Items().ClearNewEquipmentState();
+        if (UI_LobbyMain::Instance) {
+            for (const std::string& id : NewUpgradeResultIds) {
+                Items().AddNewEquipmentState(id);
+                Items().SaveNewEquipmentState();
+                if (UI_LobbyMain::Instance->ObjNewEquip)
+                    UI_LobbyMain::Instance->ObjNewEquip->SetActive(Items().HasNewEquipment());
+                UI_LobbyMain::Instance->SetUIButtonEnable();
+            }
+        }
+    }
+    NewUpgradeResultIds.clear();
+    UI_TopBar::UpdateValues();
+    UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
-void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
-    NotBuilt("UI_Equipment::SetTutorialEffect");
-}
-
-void UI_Equipment::SetCurNewbidQid() {
-    NotBuilt("UI_Equipment::SetCurNewbidQid");
-}
-
-void UI_Equipment::RemoveCurNewbieQid(int qidCondition) {
-    NotBuilt("UI_Equipment::RemoveCurNewbieQid");
-}
-
-void UI_Equipment::RunBackKey() {
-    NotBuilt("UI_Equipment::RunBackKey");
+void UI_Equipment::OnUpdate() {
+    const Vec2 size = Rect().Size();
+    if (size != lastSize) {
+        lastSize = size;
+        if (!IsFirstInstance) Layout();
+    }
 }
 
 void UI_Equipment::Layout() {
-    NotBuilt("UI_Equipment::Layout");
+    if (RegionsLeft.empty() || !RegionsLeft[0]) return;
+    const Ref<SceneObject> parent = RegionsLeft[0]->Parent();
+    const float W = parent ? parent->Rect().Size().X : Rect().Size().X;
+    const float H = RegionsLeft[0]->Rect().Size().Y;
+    const float L = std::max(640.0f, W * 0.5f), R = W - L;
+    for (const Ref<SceneObject>& region : RegionsLeft)
+        if (region) region->Rect().SetSize({L, H});
+    for (const Ref<SceneObject>& region : RegionsRight)
+        if (region) region->Rect().SetSize({R, H});
+    for (const Ref<SceneObject>& region : {RegionLeftInCharInfo, RegionRightInCharInfo})
+        if (region) region->Rect().SetSize({L * 0.5f, H});
+    const Ref<SceneObject> menu = R < 639 ? TransformVerticalMenu : TransformHorizontalMenu;
+    TransformFilterMenus->SetParent(menu, Keep::LocalPlacement);
+    TransformButtons->SetParent(menu, Keep::LocalPlacement);
+    const float cell = float(R < 376 ? MinCellSize : DefaultCellSize);
+    for (const Ref<GridLayout>& grid : {GridLayoutGroup, GridLayoutGroupUpgrade, GridLayoutGroupDisassemble})
+        if (grid) grid->SetCellSize({cell, cell});
 }
+
+void UI_Equipment::InitTransTexts() {
+    const std::pair<Ref<Text>, const char*> labels[] = {
+        {TextTransStatPower, "공격력"},
+        {TextTransStatHP, "체력"},
+        {TextTransStatCri, "치명타율"},
+        {TextTransStatCriDamage, "치명타 대미지"},
+        {TextTransStatSpeed, "이동 속도"},
+        {TextTransStatDef, "방어력"},
+        {TextTransStatAtkSpeed, "공격 속도"},
+        {TextTransStatEvasion, "회피율"},
+        {TextTransMenuName, "장비"},
+        {TextTransAllUpgrade, "승급"},
+        {TextTransButtonUpgrade, "승급"},
+        {TextTransAllDisassemble, "초기화"},
+        {TextTransButtonReset, "초기화"},
+        {TextTransButtonReset_2, "초기화"},
+        {TextTransButtonDisassembleAll, "초기화"},
+        {TextTransFilterAll, "모두"},
+        {TextTransButtonEnchant, "강화"},
+        {TextTransButtonEquip, "착용"},
+        {TextTransOptionChangeTitle, "변경 가능 옵션"},
+        {TextTransOptionChangeDesc, "모든 서브 옵션이 랜덤하게 변경됩니다."},
+        {TextTransButtonOptionChange, "옵션 변경"},
+        {TextTransButtonChange, "옵션 변경"},
+        {TextTransButtonMythicOptionChange, "신화 옵션 변경"},
+        {TextTransStayDesc, "변경 전 옵션을 유지"},
+        {TextTransStayButton, "유지"},
+        {TextTransChangeDesc, "새로운 옵션으로 변경"},
+        {TextTransChangeButton, "변경"},
+        {TextTransNoEquipment, "플레이를 통해 장비를 더 획득하세요."},
+        {TextTransButtonAwaken, "각성"},
+    };
+    for (const auto& [text, key] : labels)
+        SetText(text, OrvikTrans::Str(key));
+    for (const Ref<Text>& text : TextTransButtonCompare)
+        SetText(text, OrvikTrans::Str("비교"));
+    DropdownInvenSort->SetOptions({OrvikTrans::Str("등급"), OrvikTrans::Str("세트"), OrvikTrans::Str("강화")});
+}
+
+void UI_Equipment::WireControls() {
+    ButtonCloseItemInfo->OnClick.Add({this, [this] {
+        ItemInfo->ShowOffItemInfo(true);
+        ItemInfo->ClearSelectedItem(!ItemInfo_right->Object().IsActive());
+    }});
+    ButtonCloseItemInfo_right->OnClick.Add({this, [this] {
+        ClickSound();
+        CloseItemInfo();
+    }});
+    DropdownInvenSort->OnValueChanged.Add({this, [this](int idx) {
+        ClickSound();
+        SelectSortDropDownIndex = idx;
+        Options().equipInvenSortIndex = idx;
+        JOption::Instance->Save();
+        SortInvenIcon(idx);
+    }});
+    if (ButtonUpgrade) ButtonUpgrade->OnClick.Add({this, [] { ClickSound(); }});
+    ButtonAllUpgrade->OnClick.Add({this, [this] {
+        ClickSound();
+        CloseItemInfo();
+        OpenUpgradePage();
+    }});
+    if (ButtonAllDisassemble) ButtonAllDisassemble->OnClick.Add({this, [this] {
+        ClickSound();
+        CloseItemInfo();
+        OpenDisassemblePage();
+    }});
+    if (ButtonAwaken) ButtonAwaken->OnClick.Add({this, [this] {
+        ClickSound();
+        CloseItemInfo();
+        OpenAwakenPage();
+    }});
+    for (const Ref<Button>& reset : {ButtonReset, ButtonReset_2})
+        if (reset) reset->OnClick.Add({this, [this] {
+            ClickSound();
+            OpenResetPage();
+        }});
+    ButtonOptionChange->OnClick.Add({this, [this] {
+        ClickSound();
+        ShowItemOptionChangeInfo();
+    }});
+    ButtonCloseOptionChange->OnClick.Add({this, [this] {
+        ClickSound();
+        CloseOptionChangeInfo();
+    }});
+    ButtonOptionChangeRun->OnClick.Add({this, [this] {
+        ClickSound();
+        RecvOptionChangeRun();
+    }});
+    ButtonMythicOptionChangeRun->OnClick.Add({this, [this] {
+        ClickSound();
+        RunMythicOptionChange();
+    }});
+    ButtonOptionResultStay->OnClick.Add({this, [this] {
+        ClickSound();
+        KeepOldOptions();
+    }});
+    ButtonOptionResultChange->OnClick.Add({this, [this] {
+        ClickSound();
+        RecvOptionResultChange();
+    }});
+    const std::pair<Ref<Toggle>, int> filters[] = {{ToggleAll, -1},   {ToggleHead, 0}, {ToggleArmor, 1},
+                                                   {ToggleWeapon, 2}, {ToggleWing, 3}, {ToggleRing, 4}};
+    for (const auto& [toggle, part] : filters) {
+        const int value = part;
+        toggle->OnValueChanged.Add({this, [this, value](bool on) {
+            if (on) ClickSound();
+            SelectedToggle = value;
+            UpdateIconEquipStateWithFilter({}, false, {});
+        }});
+    }
+    ButtonClose->OnClick.Add({this, [this] { Close(); }});
+    ButtonSetPresetName->OnClick.Add({this, [this] {
+        ClickSound();
+        JPopupMgr::Instance->MakePresetNamePopup("equip_presetname", {this, [this] {
+                                                     SetText(TextTransPresetTitle,
+                                                             Options().PresetName.at(Clamp(SelectedPreset(), 0, 9)));
+                                                     if (UI_Lobby::Instance) UI_Lobby::Instance->RefreshPresetName();
+                                                 }});
+    }});
+    for (int i = 0; i < int(PresetToggles.size()); ++i)
+        PresetToggles[i]->OnValueChanged.Add({this, [this, i](bool on) {
+            if (on) SwitchPreset(i);
+        }});
+}
+
+void UI_Equipment::SwitchTab(TabType tab) {
+    CurTab = tab;
+    const int index = int(tab);
+    const int N = int(EquipPages.size()), M = int(RegionsLeft.size());
+    const Ref<SceneObject> panels[] = {Inven, ItemUpgradeInfo, ItemDisassembleInfo, ItemOptionChangeInfo,
+                                       ItemAwakenInfo};
+    for (int i = 0; i < std::max(N, M); ++i) {
+        if (i == index) {
+            if (index <= 4 && i < M) Show(RegionsLeft[i], true);
+            else if (i < N) ShowPage(i, true);
+            continue;
+        }
+        if (i < M) Show(RegionsLeft[i], false);
+        else if (i < N) ShowPage(i, false);
+    }
+    if (index <= 4) {
+        if (panels[index]) panels[index]->SetAsLastSibling();
+    } else if (index < N) {
+        ShowPage(index, true, true);
+    }
+}
+
+Ref<UI_PageEquipment> UI_Equipment::GetCurPage() const {
+    const int index = int(CurTab);
+    return index < int(EquipPages.size()) ? EquipPages[index] : Ref<UI_PageEquipment>();
+}
+
+void UI_Equipment::ShowInventory(bool closeItemInfo) {
+    SwitchTab(TabType::inven);
+    if (!closeItemInfo) return;
+    ShowOffItemInfo(false);
+    ItemInfo->ShowOffItemInfo(true);
+    ItemInfo_right->ShowOffItemInfo(true);
+}
+
+void UI_Equipment::RefreshResources() {
+    for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType(2)})
+        UI_TopBar::UpdateWithAniForced(type);
+}
+
+void UI_Equipment::SetNotifyObjects() {
+    if (!JEquipmentData::Instance) return;
+    const bool upgradable = Items().HasEnableToUpgradeItem();
+    ObjHasUpgradable->SetActive(upgradable);
+    if (upgradable && !UI_Quest::IsTakeable(FirstUpgradeQuest) && HelpMgr::Instance) {
+        if (const Ref<Canvas> canvas = ButtonAllUpgradeTutorialObj->GetComponent<Canvas>())
+            canvas->Layer = SortingLayer::UI;
+        HelpMgr::Instance->SetTutorialFinger(ButtonAllUpgradeTutorialObj, FingerScale);
+    }
+}
+
+std::vector<Ref<SceneObject>> UI_Equipment::Slots() const {
+    return {SlotEquip_1, SlotEquip_2, SlotEquip_3, SlotEquip_4, SlotEquip_5, SlotEquip_6};
+}
+
+void UI_Equipment::RefreshEquippedIconSlot(const std::optional<std::string>& removeId_1,
+                                           const std::optional<std::string>& removeId_2) {
+    for (const Ref<SceneObject>& slot : Slots()) {
+        if (slot->ChildCount() == 0) continue;
+        const Ref<UI_IconEquipment> icon = slot->Children().front()->GetComponent<UI_IconEquipment>();
+        if (!icon) continue;
+        if ((removeId_1 && icon->_id == *removeId_1) || (removeId_2 && icon->_id == *removeId_2))
+            DestroyNow(icon->Object());
+        else
+            icon->Refresh();
+    }
+}
+
+void UI_Equipment::RefreshEquippedIconSlot() {
+    RefreshEquippedIconSlot(std::nullopt, std::nullopt);
+}
+
+void UI_Equipment::RefreshDisassembleListIconState() {
+    for (const Ref<UI_IconEquipment>& icon : IconsUnder(ContentsDisassemble)) {
+        if (!icon->Object().IsActive()) continue;
+        const bool none = SelectedDisassembleIds.empty();
+        if (icon->ButtonClick) icon->ButtonClick->Interactable = none;
+        Show(icon->ImageSelectedDisassemble, !none);
+    }
+}
+
+void UI_Equipment::ShowItemResetInfo() {
+    const double start = Clock::MonotonicSeconds();
+    SetText(TextTransMenuName, OrvikTrans::Str("장비 초기화"));
+    ShowOffItemInfo(true);
+    RefreshStat(false);
+    SwitchTab(TabType::reset);
+    FillOptionCandidates();
+    JLog::Simple(Format("tick = {0}", int64_t((Clock::MonotonicSeconds() - start) * 10000000)));
+}
+
+void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
+    if (!HelpMgr::Instance) return;
+    HelpMgr& help = *HelpMgr::Instance;
+    const bool isGuided = CurNewbieQid == EquipQuest || CurNewbieQid == EnchantQuest;
+    switch (step) {
+    case 1:
+        if (isGuided) help.SetTutorialFinger(TransformFirstInven, FingerScale);
+        else help.RemoveFinger();
+        break;
+    case 2:
+        if (CurNewbieQid == EquipQuest) {
+            if (!isEquipped) help.SetTutorialFinger(TransformEquipButton, FingerScale);
+        } else if (CurNewbieQid == EnchantQuest) {
+            help.SetTutorialFinger(TransformEnchantButton, FingerScale);
+            if (UI_RootFront::Instance) help.StartHelp(7, UI_RootFront::Instance->Root, {}, false);
+        } else {
+            help.RemoveFinger();
+        }
+        break;
+    case 3:
+        if (isGuided) {
+            help.SetTutorialFinger(ButtonClose->Object(), FingerScale);
+            CurNewbieQid = 0;
+        }
+        break;
+    default:
+        CurNewbieQid = 0;
+        help.RemoveFinger();
+    }
+}
+
+void UI_Equipment::SetCurNewbidQid() {
+    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+}
+
+void UI_Equipment::RemoveCurNewbieQid(int qidCondition) {
+    if (qidCondition != CurNewbieQid) return;
+    if (HelpMgr::Instance) {
+        HelpMgr::Instance->RemoveFinger();
+        const int takeable = UI_Quest::GetCurrentNewbieQid(true);
+        if (takeable == EquipQuest || takeable == EnchantQuest) {
+            if (const Ref<Canvas> canvas = ButtonCloseTutorialObj->GetComponent<Canvas>())
+                canvas->Layer = SortingLayer::UI;
+            HelpMgr::Instance->SetTutorialFinger(ButtonCloseTutorialObj, FingerScale);
+        }
+    }
+    CurNewbieQid = 0;
+}
+
+void UI_Equipment::RunBackKey() {
+    if (CurTab == TabType::inven) {
+        if (ItemInfo_right->Object().IsActive()) return ButtonCloseItemInfo_right->OnClick();
+        if (ItemInfo->Object().IsActive()) return ButtonCloseItemInfo->OnClick();
+    }
+    ButtonClose->OnClick();
+}
+
+void UI_Equipment::Close() {
+    if (LockedBackButton) return;
+    if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
+    ClickSound();
+    switch (CurTab) {
+    case TabType::upgrade:
+        NewUpgradeResultIds.clear();
+        ClosePage();
+        return;
+    case TabType::option:
+        CloseOptionChangeInfo();
+        return;
+    case TabType::awaken:
+        ClosePage();
+        return;
+    case TabType::disassemble:
+    case TabType::reset:
+        SwitchTab(TabType::inven);
+        ClearSelectedItem();
+        SetText(TextTransMenuName, OrvikTrans::Str("장비"));
+        return;
+    case TabType::inven:
+        if (ItemInfo_right->Object().IsActive()) return ButtonCloseItemInfo_right->OnClick();
+        if (UI_Lobby::Instance) UI_Lobby::Instance->Object().SetActive(true);
+        Object().SetActive(false);
+        if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
+        return;
+    }
+}
+
+void UI_Equipment::OpenRequestedSlot() {
+    if (!JDungeonData::Instance) return;
+    JDungeonData& dungeon = *JDungeonData::Instance;
+    bool* flags[] = {&dungeon.IsEquipHeadOpen,  &dungeon.IsEquipArmorOpen, &dungeon.IsEquipWeaponOpen,
+                     &dungeon.IsEquipWingOpen,  &dungeon.IsEquipRingOpen,  &dungeon.IsEquipRing2Open};
+    const std::vector<Ref<SceneObject>> slots = Slots();
+    for (int i = 0; i < 6; ++i) {
+        if (!*flags[i]) continue;
+        if (slots[i]->ChildCount() > 0)
+            if (const Ref<UI_IconEquipment> icon = slots[i]->Children().front()->GetComponent<UI_IconEquipment>())
+                SelectItem(icon);
+        break;
+    }
+    for (bool* flag : flags)
+        *flag = false;
+}
+
+// ---- The inventory ----
 
 void UI_Equipment::SetInvenContents() {
-    NotBuilt("UI_Equipment::SetInvenContents");
+    if (!JOption::Instance || !JEquipmentData::Instance) return;
+    const int idx = std::max(0, Options().equipInvenSortIndex);
+    Items().Sort(idx);
+    std::vector<Ref<UI_IconEquipment>> pool = IconsUnder(ContentsInven);
+    const EquipList items = Items().Equipments;
+    for (int k = 0; k < int(items.size()); ++k) {
+        const Shared<EquipData>& item = items[k];
+        const auto found = std::find_if(pool.begin(), pool.end(),
+                                        [&](const Ref<UI_IconEquipment>& icon) { return icon->_id == item->_id; });
+        Ref<UI_IconEquipment> icon;
+        if (found == pool.end()) {
+            icon = UI_IconEquipment::Create(IconRes, item->_id, ContentsInven);
+            icon->Eid = item->eid;
+            icon->SetCallback({this, [this](Ref<UI_IconEquipment> clicked) { SelectItem(clicked); }});
+        } else {
+            icon = *found;
+            pool.erase(found);
+            icon->Refresh();
+        }
+        icon->Object().SetSiblingIndex(k);
+        if (Items().IsLocked(item->_id)) {
+            Show(icon->ImageLock, true);
+            Show(icon->ImageNew, false);
+        }
+    }
+    for (const Ref<UI_IconEquipment>& icon : pool)
+        DestroyNow(icon->Object());
+    for (const Ref<Button>& button : ButtonCompare)
+        Show(button, false);
+    UpdateIconEquipStateWithFilter({}, false, {});
 }
 
-void UI_Equipment::UpdateIconEquipStateWithFilter(const std::optional<std::string>& id, bool upgrade, const std::optional<std::string>& unEquipId) {
-    NotBuilt("UI_Equipment::UpdateIconEquipStateWithFilter");
+void UI_Equipment::UpdateIconEquipStateWithFilter(const std::optional<std::string>& id, bool upgrade,
+                                                  const std::optional<std::string>& unEquipId) {
+    if (!JEquipmentData::Instance) return;
+    const Ref<SceneObject> container = upgrade ? ContentsUpgrade : ContentsInven;
+    const std::vector<std::string> worn = Items().FindEquippedIdAll(CurHid);
+    const std::vector<Ref<UI_IconEquipment>> icons = IconsUnder(container);
+    int hidden = 0;
+    for (const Ref<UI_IconEquipment>& icon : icons) {
+        const Shared<EquipData> item = Items().Find(icon->_id);
+        if (!item || !Tables::HasValue("equipment", ToText(item->eid), "pos_num")) continue;
+        int part = item->PosNum();
+        if (part == 5) part = 4;
+        if (upgrade) {
+            const bool shown = SelectedToggleByUpgrade < 0 || part == SelectedToggleByUpgrade;
+            icon->Object().SetActive(shown);
+            hidden += !shown;
+        } else if (Contains(worn, icon->_id)) {
+            icon->Object().SetActive(false);
+            ++hidden;
+        } else {
+            const bool shown = SelectedToggle < 0 || part == SelectedToggle;
+            icon->Object().SetActive(shown);
+            hidden += !shown;
+            if (shown && unEquipId) icon->Refresh();
+        }
+        if (id && *id == icon->_id) icon->Refresh();
+        if (Items().IsLocked(icon->_id)) Show(icon->ImageLock, true);
+    }
+    if (!upgrade) Show(TextTransNoEquipment, hidden == int(icons.size()));
 }
 
 void UI_Equipment::SetInitInvenSort() {
-    NotBuilt("UI_Equipment::SetInitInvenSort");
+    JOption::Instance->Load();
+    DropdownInvenSort->SetValue(std::max(0, Options().equipInvenSortIndex));
 }
 
 void UI_Equipment::SortInvenIcon(int idx) {
-    NotBuilt("UI_Equipment::SortInvenIcon");
+    using Compare = int (UI_Equipment::*)(const Ref<UI_IconEquipment>&, const Ref<UI_IconEquipment>&) const;
+    const Compare compares[] = {&UI_Equipment::SortByGradeReverse, &UI_Equipment::SortBySetNum,
+                                &UI_Equipment::SortByLevel};
+    if (idx < 0 || idx > 2) return;
+    SortChildren(ContentsInven, compares[idx]);
 }
 
 void UI_Equipment::SortIcon(const Ref<SceneObject>& container, int idx) {
-    NotBuilt("UI_Equipment::SortIcon");
+    using Compare = int (UI_Equipment::*)(const Ref<UI_IconEquipment>&, const Ref<UI_IconEquipment>&) const;
+    const Compare compares[] = {&UI_Equipment::SortByGrade, &UI_Equipment::SortByGradeReverse,
+                                &UI_Equipment::SortByName, &UI_Equipment::SortByNameReverse};
+    if (idx < 0 || idx > 3) return;
+    SortChildren(container, compares[idx]);
 }
 
+void UI_Equipment::SortChildren(const Ref<SceneObject>& container,
+                                int (UI_Equipment::*compare)(const Ref<UI_IconEquipment>&,
+                                                             const Ref<UI_IconEquipment>&) const) {
+    std::vector<Ref<UI_IconEquipment>> icons = IconsUnder(container);
+    std::sort(icons.begin(), icons.end(), [&](const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) {
+        return (this->*compare)(a, b) < 0;
+    });
+    for (int i = 0; i < int(icons.size()); ++i)
+        icons[i]->Object().SetSiblingIndex(i);
+}
+
+namespace {
+
+struct Keys {
+    Shared<EquipData> a, b;
+};
+
+int Ascending(int a, int b) {
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+} // namespace
+
+#define ITEMS_OF(a, b)                                                                                                 \
+    if (!a || !b) return 0;                                                                                            \
+    const Shared<EquipData> x = Items().Find(a->_id), y = Items().Find(b->_id);                                        \
+    if (!x || !y) return 0;
+
 int UI_Equipment::SortByGrade(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByGrade");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = Ascending(x->grade, y->grade);
+    return order != 0 ? order : SortByPosNum(a, b);
 }
 
 int UI_Equipment::SortByPosNum(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByPosNum");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = Ascending(x->PosNum(), y->PosNum());
+    return order != 0 ? order : SortByEID(a, b);
 }
 
 int UI_Equipment::SortBySetNum(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortBySetNum");
-    return 0;
+    ITEMS_OF(a, b)
+    const auto setOf = [](const EquipData& item) {
+        const int set = Tables::GetAsInt("equipment", item.eid, "set_num");
+        return set == 99 ? item.eid : set;
+    };
+    const int order = Ascending(setOf(*x), setOf(*y));
+    return order != 0 ? order : SortByGradeReverse(a, b);
 }
 
 int UI_Equipment::SortByGradeReverse(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByGradeReverse");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = -Ascending(x->grade, y->grade);
+    if (order != 0) return order;
+    return SelectSortDropDownIndex == 2 || CurTab != TabType::inven ? SortByPosNum(a, b) : SortByLevel(a, b);
 }
 
 int UI_Equipment::SortByLevel(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByLevel");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = -Ascending(x->lv, y->lv);
+    if (order != 0) return order;
+    return SelectSortDropDownIndex == 2 ? SortByGradeReverse(a, b) : SortByPosNum(a, b);
 }
 
 int UI_Equipment::SortByName(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByName");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = Ascending(x->PosNum(), y->PosNum());
+    return order != 0 ? order : SortByEIDNormalGrade(a, b);
 }
 
 int UI_Equipment::SortByEIDNormalGrade(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByEIDNormalGrade");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = Ascending(x->eid, y->eid);
+    return order != 0 ? order : SortByGradeEID(a, b);
 }
 
 int UI_Equipment::SortByNameReverse(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByNameReverse");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = Ascending(x->PosNum(), y->PosNum());
+    return order != 0 ? order : SortByEIDReverseGrade(a, b);
 }
 
 int UI_Equipment::SortByEIDReverseGrade(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByEIDReverseGrade");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = Ascending(x->eid, y->eid);
+    return order != 0 ? order : SortByGradeReverseEID(a, b);
 }
 
 int UI_Equipment::SortByEID(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByEID");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = Ascending(x->eid, y->eid);
+    return order != 0 ? order : SortByID(a, b);
 }
 
 int UI_Equipment::SortByGradeEID(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByGradeEID");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = Ascending(x->grade, y->grade);
+    return order != 0 ? order : SortByID(a, b);
 }
 
 int UI_Equipment::SortByGradeReverseEID(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByGradeReverseEID");
-    return 0;
+    ITEMS_OF(a, b)
+    const int order = -Ascending(x->grade, y->grade);
+    return order != 0 ? order : SortByID(a, b);
 }
 
 int UI_Equipment::SortByID(const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) const {
-    NotBuilt("UI_Equipment::SortByID");
-    return 0;
+    ITEMS_OF(a, b)
+    return x->_id > y->_id ? -1 : 1;
 }
 
-void UI_Equipment::EquipItem(const std::string& id, int eid, const EquipCallback& callback, int presetIdx) {
-    NotBuilt("UI_Equipment::EquipItem");
-}
-
-bool UI_Equipment::UnequipItem(const std::string& id, int presetIdx) {
-    NotBuilt("UI_Equipment::UnequipItem");
-    return false;
-}
-
-void UI_Equipment::EquipItemAll(int presetIdx) {
-    NotBuilt("UI_Equipment::EquipItemAll");
-}
-
-bool UI_Equipment::UnequipItemAll(int presetIdx) {
-    NotBuilt("UI_Equipment::UnequipItemAll");
-    return false;
-}
-
-void UI_Equipment::DestroyAllSlot() {
-    NotBuilt("UI_Equipment::DestroyAllSlot");
-}
-
-void UI_Equipment::SetEquipped() {
-    NotBuilt("UI_Equipment::SetEquipped");
-}
-
-void UI_Equipment::IconToSlot(const std::string& id, const Ref<SceneObject>& slot) {
-    NotBuilt("UI_Equipment::IconToSlot");
-}
-
-Ref<SceneObject> UI_Equipment::GetTargetSlot(const std::string& id) const {
-    NotBuilt("UI_Equipment::GetTargetSlot");
-    return {};
-}
-
-Ref<SceneObject> UI_Equipment::GetTargetSlot(int eid) const {
-    NotBuilt("UI_Equipment::GetTargetSlot");
-    return {};
-}
-
-int UI_Equipment::GetEquipType(int eid) const {
-    NotBuilt("UI_Equipment::GetEquipType");
-    return 0;
-}
-
-void UI_Equipment::UnequipPetItemAll(int presetIdx) {
-    NotBuilt("UI_Equipment::UnequipPetItemAll");
-}
-
-void UI_Equipment::EquipPetItemAll(int presetIdx) {
-    NotBuilt("UI_Equipment::EquipPetItemAll");
-}
-
-void UI_Equipment::SelectItem(const Ref<UI_IconEquipment>& icon) {
-    NotBuilt("UI_Equipment::SelectItem");
-}
-
-void UI_Equipment::ShowItemInfo(bool equipped) {
-    NotBuilt("UI_Equipment::ShowItemInfo");
-}
-
-void UI_Equipment::CloseItemInfo() {
-    NotBuilt("UI_Equipment::CloseItemInfo");
-}
-
-void UI_Equipment::ClearSelectedItem() {
-    NotBuilt("UI_Equipment::ClearSelectedItem");
-}
-
-void UI_Equipment::ShowOffItemInfo(bool updateHero) {
-    NotBuilt("UI_Equipment::ShowOffItemInfo");
-}
-
-std::string UI_Equipment::GetEquippedIDByEquipType() const {
-    NotBuilt("UI_Equipment::GetEquippedIDByEquipType");
-    return {};
-}
-
-Ref<UI_IconEquipment> UI_Equipment::GetEquippedIconByEquipType() const {
-    NotBuilt("UI_Equipment::GetEquippedIconByEquipType");
-    return {};
-}
-
-void UI_Equipment::SetButtonCompare() {
-    NotBuilt("UI_Equipment::SetButtonCompare");
-}
-
-void UI_Equipment::RefreshStat(bool isPreview) {
-    NotBuilt("UI_Equipment::RefreshStat");
-}
-
-void UI_Equipment::ShowItemOptionChangeInfo() {
-    NotBuilt("UI_Equipment::ShowItemOptionChangeInfo");
-}
-
-void UI_Equipment::RefreshOptionChange() {
-    NotBuilt("UI_Equipment::RefreshOptionChange");
-}
-
-void UI_Equipment::RefreshOptionListText(const Shared<EquipData>& item, int rare, bool isOrigin) {
-    NotBuilt("UI_Equipment::RefreshOptionListText");
-}
-
-void UI_Equipment::SetActiveCompareInfo(bool active) {
-    NotBuilt("UI_Equipment::SetActiveCompareInfo");
-}
-
-void UI_Equipment::RecvOptionChangeRun() {
-    NotBuilt("UI_Equipment::RecvOptionChangeRun");
-}
-
-void UI_Equipment::RecvOptionResultChange() {
-    NotBuilt("UI_Equipment::RecvOptionResultChange");
-}
-
-void UI_Equipment::AutoOpenOptionChangeInfo(const std::string& org_id) {
-    NotBuilt("UI_Equipment::AutoOpenOptionChangeInfo");
-}
-
-void UI_Equipment::CloseOptionChangeInfo() {
-    NotBuilt("UI_Equipment::CloseOptionChangeInfo");
-}
-
-void UI_Equipment::OnCreate() {}
-void UI_Equipment::OnShow() {}
-void UI_Equipment::OnHide() {}
-void UI_Equipment::OnUpdate() {}
+#undef ITEMS_OF

@@ -213,4 +213,32 @@ private:
     void OnShow() override;
     void OnHide() override;
     void OnUpdate() override;
+
+    void ShowFirstTime();
+    void InitTransTexts();
+    void WireControls();
+    void Close();
+    void OpenRequestedSlot();
+    std::vector<Ref<SceneObject>> Slots() const;
+    void SortChildren(const Ref<SceneObject>& container,
+                      int (UI_Equipment::*compare)(const Ref<UI_IconEquipment>&, const Ref<UI_IconEquipment>&) const);
+    void RestorePresets();
+    void SetPresetTitle();
+    void SwitchPreset(int i);
+    void SetStatValueColor(float old, float cur, const Ref<Text>& text, const Ref<SceneObject>& up,
+                           const Ref<SceneObject>& down, const Ref<SceneObject>& empty, const Ref<SceneObject>& focus,
+                           const Ref<SceneObject>& emptyFocus);
+    void FillOptionCandidates();
+    void RunMythicOptionChange();
+    void KeepOldOptions();
+    void RebuildStatsFor(const Shared<EquipData>& item);
+    Ref<JPopup_UpgradeResult> MakeResultPopup(const Shared<EquipData>& item);
+    void OpenUpgradePage();
+    void OpenDisassemblePage();
+    void OpenAwakenPage();
+    void OpenResetPage();
+    void ClosePage();
+    void ShowPage(int index, bool shown, bool toFront = false);
+
+    Vec2 lastSize;
 };

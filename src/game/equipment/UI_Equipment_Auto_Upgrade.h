@@ -61,4 +61,16 @@ protected:
     void OnUpdate() override;
     void OnHide() override;
     void OnDestroy() override;
+
+private:
+    Routine CoroutineProgress(float curAddPercent, float targetPercent);
+    void RefreshUpgradeButton();
+    void UpdateIdle();
+    void UpdateStart();
+    void UpdatePick();
+    void UpdatePlaying();
+    void UpdateResult();
+    void Finish();
+
+    bool isWired = false;
 };

@@ -1,78 +1,628 @@
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 
-#include "base/NotBuilt.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Numeric.h"
+#include "base/Value.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/requests/EquipmentRequests.h"
+#include "game/equipment/UI_Equipment.h"
+#include "game/framework/BookingMgr.h"
+#include "game/framework/JLog.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/platform/OrvikLogger.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/equipment/EquipmentInfo.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
+#include "game/player/skills/JSkillData.h"
+#include "game/player/stats/JStat.h"
+#include "game/social/quests/UI_Quest.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/widgets/RepeatButton.h"
 
-COMPONENT(UI_Equipment_ItemInfo, Component)
+COMPONENT(UI_Equipment_ItemInfo, Component, OPTIONAL(IconRes), ColorEnableSetOption, ColorDisableSetOption,
+          OPTIONAL(EquipButtonSprite), OPTIONAL(UnEquipButtonSprite), OPTIONAL(ButtonCloseItemInfo),
+          TransformItemInfoImage, TextItemNameInfo, TextTransEquipped, TextItemGradeInfo,
+          OPTIONAL(EffectEnchantIconP), OPTIONAL(EffectEnchantMainOptionP), ToggleLock, TextMainOption,
+          OPTIONAL(TextValueMainOption), OPTIONAL(TextDescForMainOption), ObjMainSkill, ObjLegendOption,
+          ObjMythicWeaponOption, OPTIONAL(ObjBonusSkill), TextMainSkill, TextLegendOption, TextMythicWeaponOption,
+          OPTIONAL(TextBonusSkill), ScrollRectOptions, ObjSubOptions, TextSubOptions, OPTIONAL(TextValueSubOptions),
+          ObjMythicOption, TextMythicOption, OPTIONAL(TextValueMythicOption), ObjSetOptions, TextSetOptions,
+          OPTIONAL(TextSetOptionValues), OPTIONAL(ObjMainButtons), OPTIONAL(ObjButtonsLine_1),
+          OPTIONAL(ObjUpgradeButtons), OPTIONAL(ObjResetButtons), OPTIONAL(ObjResetButtons_2), OPTIONAL(ButtonEnchant),
+          OPTIONAL(ButtonEnchantMax), OPTIONAL(ObjNeedStoneByEnchant), OPTIONAL(ObjNeedStoneByEnchantMax),
+          OPTIONAL(TextEnchantGold), OPTIONAL(TextEnchantStone), OPTIONAL(TextEnchantMaxGold),
+          OPTIONAL(TextEnchantMaxStone), OPTIONAL(TextUpgradeGold), OPTIONAL(TextUpgradeStone),
+          OPTIONAL(TextTransButtonEnchant), OPTIONAL(TextTransButtonEnchantMax), OPTIONAL(TextTransButtonUpgrade),
+          OPTIONAL(TextTransButtonEquip), OPTIONAL(ButtonUpgrade), OPTIONAL(ButtonEquip), OPTIONAL(ImageEquipButton))
 
-void UI_Equipment_ItemInfo::InitItemInfo(const Ref<UI_Equipment>& equip, const Ref<UI_IconEquipment>& icon) {
-    NotBuilt("UI_Equipment_ItemInfo::InitItemInfo");
+namespace {
+
+using namespace Common;
+
+constexpr int EquipQuest = 99902, EnchantQuest = 99905;
+constexpr float StepFollowUp = 0.35f;
+const Color White{1, 1, 1, 1}, Red{1, 0, 0, 1}, Grey{0.5f, 0.5f, 0.5f, 1};
+
+JEquipmentData& Items() {
+    return *JEquipmentData::Instance;
 }
 
-void UI_Equipment_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool updateMainOption, bool updateSubOption, bool updateSetOption, bool playAni, bool notChangeButton) {
-    NotBuilt("UI_Equipment_ItemInfo::ShowItemInfo");
+void ClickSound() {
+    if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayButtonClick();
+}
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T>
+void Show(const Ref<T>& component, bool shown) {
+    if (component) component->Object().SetActive(shown);
+}
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void Tint(const Ref<Text>& text, Color color) {
+    if (text) text->Color = color;
+}
+
+int& StonesOfPart(int posNum) {
+    JUser& user = *JUser::Instance;
+    switch (posNum) {
+    case 0: return user.MagicStone_Head;
+    case 1: return user.MagicStone_Armor;
+    case 2: return user.MagicStone_Weapon;
+    case 3: return user.MagicStone_Wing;
+    default: return user.MagicStone_Ring;
+    }
+}
+
+bool IsEnchantTutorial() {
+    return UI_Quest::GetCurrentNewbieQid(false) == EnchantQuest;
+}
+
+// Steps follow each other faster than a pulse lasts; a pulse that starts on one still running grows from the resting
+// scale of 1, so that the texts do not creep larger.
+Routine ScaleUpDown(Ref<SceneObject> t, float targetScale, float upTime, float waitTime, float downTime) {
+    const float start = std::min(1.0f, t->LocalScale().X);
+    float scale = start;
+    while (scale < targetScale) {
+        scale = std::min(targetScale, scale + (targetScale - start) / upTime * Time::Delta);
+        t->SetLocalScale({scale, scale, 1});
+        co_await NextFrame();
+    }
+    co_await Seconds(waitTime);
+    while (scale > start) {
+        scale = std::max(start, scale - (targetScale - start) / downTime * Time::Delta);
+        t->SetLocalScale({scale, scale, 1});
+        co_await NextFrame();
+    }
+    t->SetLocalScale({start, start, 1});
+}
+
+} // namespace
+
+void UI_Equipment_ItemInfo::OnStart() {
+    Show(EffectEnchantIconP, false);
+    Show(EffectEnchantMainOptionP, false);
+    TextTransEquipped->SetText(OrvikTrans::Str("착용중"));
+    if (const Ref<Canvas> canvas = Object().GetComponent<Canvas>()) canvas->Layer = SortingLayer::UI;
+    if (ButtonEnchant) {
+        ButtonEnchant->OnRepeat().Add({this, [this] { EnchantStep(); }});
+        ButtonEnchant->OnRepeatEnd().Add({this, [this] { SendEnchantHold(); }});
+    }
+    if (ButtonEnchantMax) ButtonEnchantMax->OnClick.Add({this, [this] { EnchantMax(); }});
+    ToggleLock->OnValueChanged.Add({this, [this](bool on) { ChangeLock(on); }});
+    if (!Equipment && ButtonCloseItemInfo) ButtonCloseItemInfo->OnClick.Add({this, [this] {
+        ClickSound();
+        ShowOffItemInfo();
+        ClearSelectedItem(true);
+    }});
+}
+
+void UI_Equipment_ItemInfo::OnShow() {
+    Show(EffectEnchantIconP, false);
+    Show(EffectEnchantMainOptionP, false);
+    IconEffectCount = OptionEffectCount = 0;
+}
+
+void UI_Equipment_ItemInfo::InitItemInfo(const Ref<UI_Equipment>& equip, const Ref<UI_IconEquipment>& icon) {
+    Equipment = equip;
+    SelectedIcon = icon;
+    SelectedItemId = icon ? icon->_id : "";
+}
+
+void UI_Equipment_ItemInfo::ApplyResetRows(bool isUpgrade) {
+    if (!SelectedIcon) return;
+    const bool high = SelectedIcon->Grade > 4;
+    const Ref<SceneObject> row = high ? ObjResetButtons : ObjResetButtons_2;
+    Show(high ? ObjResetButtons_2 : ObjResetButtons, false);
+    const Shared<EquipData> item = Items().Find(SelectedItemId);
+    const int lv = item ? item->lv : SelectedIcon->Lv;
+    Show(row, !isUpgrade && lv >= 1);
+}
+
+void UI_Equipment_ItemInfo::SetItemInfo(bool isUpgrade, bool mainUpgrade,
+                                        const std::optional<std::string>& mainUpgradeText,
+                                        const std::optional<std::string>& subUpgradeText) {
+    upgradeMode = isUpgrade;
+    Show(ObjMainButtons, !isUpgrade);
+    Show(ObjButtonsLine_1, !isUpgrade);
+    Show(ObjUpgradeButtons, isUpgrade);
+    ApplyResetRows(isUpgrade);
+    if (isUpgrade) {
+        const std::string main = mainUpgradeText && !mainUpgradeText->empty()
+                                     ? *mainUpgradeText
+                                     : OrvikTrans::Str("주 재료로 선택\n(옵션 보존)");
+        const std::string sub = subUpgradeText && !subUpgradeText->empty() ? *subUpgradeText
+                                                                           : OrvikTrans::Str("보조 재료로 선택\n(소멸)");
+        SetText(TextTransButtonUpgrade, mainUpgrade ? main : sub);
+    }
+    if (UI_TopBar::Instance && !buyGoldListener) {
+        buyGoldListener = Action<>{this, [this] { RefreshTopbarBuyGold(); }};
+        UI_TopBar::Instance->MakeBuyGoldAction.Add(buyGoldListener);
+    }
+}
+
+void UI_Equipment_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool updateMainOption, bool updateSubOption,
+                                         bool updateSetOption, bool playAni, bool notChangeButton) {
+    const Shared<EquipData> data = Items().Find(SelectedItemId);
+    if (!data) return;
+    SetItemEnchantMaxButtonColor(data);
+    if (updateBaseInfo) ShowBaseInfo(data, playAni, notChangeButton);
+    if (updateMainOption) {
+        ShowMainOption(data);
+        if (playAni) {
+            PlayTextAni(TextMainOption->Object());
+            if (TextValueMainOption) PlayTextAni(TextValueMainOption->Object());
+            PlayEffect(EffectEnchantMainOptionP, false);
+        }
+    }
+    if (updateSubOption) {
+        RefreshSubOptionText(data);
+        if (playAni) {
+            for (int i = 0; i < int(data->ops.size()) && i < int(TextSubOptions.size()); ++i)
+                PlayTextAni(TextSubOptions[i]->Object());
+            if (ObjMythicOption->IsActive()) StartRoutine(ScaleUpDown(TextMythicOption->Object(), 1.2f, 0.15f, 0.12f, 0.08f));
+        }
+    }
+    if (updateSetOption) ShowSetOptions(*data);
+    if (Equipment && ButtonEquip) ShowEquipButton(*data);
+    Object().SetActive(true);
+}
+
+void UI_Equipment_ItemInfo::ShowBaseInfo(const Shared<EquipData>& data, bool playAni, bool notChangeButton) {
+    Ref<UI_IconEquipment> icon;
+    if (TransformItemInfoImage->ChildCount() > 0)
+        icon = TransformItemInfoImage->Children().front()->GetComponent<UI_IconEquipment>();
+    if (!icon) icon = Instantiate(IconRes ? IconRes : Equipment->IconRes, TransformItemInfoImage);
+    icon->_id = SelectedItemId;
+    icon->SkipSubImages = true;
+    icon->Refresh(data);
+    std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("equipment", ToText(data->eid), "t_name"));
+    if (data->lv > 0) name += Format(" +{0}", data->lv);
+    TextItemNameInfo->SetText(name);
+    Show(TextTransEquipped, data->owner > 0);
+    if (playAni) {
+        StartRoutine(ScaleUpDown(icon->Object(), 1.2f, 0.15f, 0.12f, 0.08f));
+        PlayTextAni(TextItemNameInfo->Object());
+        PlayEffect(EffectEnchantIconP, true);
+    }
+    TextItemGradeInfo->SetText(EquipmentInfo::GradeStr(data->grade, false));
+    TextItemGradeInfo->Color = EquipmentInfo::GradeColor(data->grade);
+    if (Equipment) {
+        if (ButtonEnchant) SetItemEnchantButtonColor(data, notChangeButton);
+        if (ButtonUpgrade) SetItemUpgradeButtonColor(data);
+    }
+    ToggleLock->SetIsOnSilently(Items().IsLocked(data->_id));
+    const int mainOp = Tables::GetAsInt("equipment", data->eid, "main_op");
+    JLog::Simple("[{0}] oid={1}/value={2}/main_multi_value={3}/lv={4}", data->eid, mainOp,
+                 Tables::GetAsString("option", ToText(mainOp), Format("value_{0}", data->grade)),
+                 data->mv, data->lv);
+    for (const auto& [oid, roll] : data->ops)
+        JLog::Simple("[{0}] sub_oid={1}/value={2}/sub_multi_value={3}", data->eid, oid,
+                     Tables::GetAsString("option", ToText(oid), Format("value_{0}", data->grade)), roll);
+    ShowSkills(*data);
 }
 
 void UI_Equipment_ItemInfo::ShowEmptyItemInfo() {
-    NotBuilt("UI_Equipment_ItemInfo::ShowEmptyItemInfo");
+    if (!SelectedIcon || !SelectedIcon->VirtualData) return;
+    const Shared<EquipData> data = SelectedIcon->VirtualData;
+    Ref<UI_IconEquipment> icon;
+    if (TransformItemInfoImage->ChildCount() > 0)
+        icon = TransformItemInfoImage->Children().front()->GetComponent<UI_IconEquipment>();
+    if (!icon) icon = Instantiate(IconRes ? IconRes : Equipment->IconRes, TransformItemInfoImage);
+    icon->_id.clear();
+    icon->VirtualData = data;
+    icon->SkipSubImages = true;
+    icon->Refresh(data);
+    std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("equipment", ToText(data->eid), "t_name"));
+    if (data->lv > 0) name += Format(" +{0}", data->lv);
+    TextItemNameInfo->SetText(name);
+    Show(TextTransEquipped, false);
+    TextItemGradeInfo->SetText(EquipmentInfo::GradeStr(data->grade, false));
+    TextItemGradeInfo->Color = EquipmentInfo::GradeColor(data->grade);
+    if (Equipment) {
+        Show(ButtonEnchant, false);
+        Show(ButtonUpgrade, false);
+    }
+    ShowSkills(*data);
+    ShowMainOption(data);
+    RefreshSubOptionText(data);
+    ShowSetOptions(*data);
+    for (const Ref<SceneObject>& row : {ObjMainButtons, ObjUpgradeButtons, ObjButtonsLine_1, ObjResetButtons,
+                                        ObjResetButtons_2})
+        Show(row, false);
+    Object().SetActive(true);
+}
+
+void UI_Equipment_ItemInfo::ShowMainOption(const Shared<EquipData>& data) {
+    std::string text;
+    const auto plain = [&] {
+        return data->lv != 0 ? EquipmentInfo::GetAdderMainOptionDesc(*data, 0) : EquipmentInfo::GetMainOptionDesc(*data);
+    };
+    if (!Equipment || Equipment->CurTab == UI_Equipment::TabType::upgrade || data->_id.empty()) {
+        text = plain();
+    } else {
+        const int effective = Items().GetPresetBestLevelToCompare(data->_id);
+        text = data->lv < effective ? EquipmentInfo::GetAdderMainOptionDesc(*data, effective) : plain();
+    }
+    TextMainOption->SetText(text);
 }
 
 void UI_Equipment_ItemInfo::RefreshSubOptionText(const Shared<EquipData>& data) {
-    NotBuilt("UI_Equipment_ItemInfo::RefreshSubOptionText");
+    int i = 0;
+    for (const auto& [oid, roll] : data->ops) {
+        if (i >= int(ObjSubOptions.size())) break;
+        Show(ObjSubOptions[i], true);
+        TextSubOptions.at(i)->SetText(EquipmentInfo::GetSubOptionDesc(*data, oid));
+        ++i;
+    }
+    for (int k = i; k < int(ObjSubOptions.size()); ++k)
+        Show(ObjSubOptions[k], false);
+    for (int k = i; k < int(TextSubOptions.size()); ++k)
+        TextSubOptions[k]->SetText("");
+    for (int k = 0; k < int(TextValueSubOptions.size()); ++k)
+        if (k >= i) TextValueSubOptions[k]->SetText("");
+    if (data->grade > 6 && !data->ops_m.empty()) {
+        ObjMythicOption->SetActive(true);
+        for (const auto& [oid, roll] : data->ops_m)
+            TextMythicOption->SetText(EquipmentInfo::GetMythicOptionDesc(*data, oid));
+    } else {
+        ObjMythicOption->SetActive(false);
+        TextMythicOption->SetText("");
+        SetText(TextValueMythicOption, "");
+    }
+}
+
+void UI_Equipment_ItemInfo::ShowSkills(const EquipData& data) {
+    const int mainSkill = Tables::GetAsInt("equipment", data.eid, "main_skill");
+    if (mainSkill < 1) {
+        for (const Ref<SceneObject>& row : {ObjMainSkill, ObjLegendOption, ObjMythicWeaponOption, ObjBonusSkill})
+            Show(row, false);
+        return;
+    }
+    ObjMainSkill->SetActive(true);
+    const int bonus = Tables::GetAsInt("skill", mainSkill, "bonus_skill");
+    const int valueSkill = bonus >= 1 ? bonus : mainSkill;
+    const int level = bonus >= 1 && JSkillData::Instance ? JSkillData::Instance->GetLevel(ToText(bonus), false) + 1 : 1;
+    const std::string desc = OrvikTrans::ConvertStr(Tables::GetAsString("skill", ToText(mainSkill), "t_desc"));
+    TextMainSkill->SetText(FormatList(desc, {Tables::GetAsStringSkill(valueSkill, "value_1", level),
+                                             Tables::GetAsStringSkill(valueSkill, "value_2", level),
+                                             Tables::GetAsStringSkill(valueSkill, "value_3", level)}));
+    Show(ObjBonusSkill, false);
+    ObjLegendOption->SetActive(data.grade > 4);
+    if (data.grade > 4)
+        TextLegendOption->SetText(
+            OrvikTrans::ConvertStr(Tables::GetAsString("skill", ToText(mainSkill), "t_desc_legend")));
+    ObjMythicWeaponOption->SetActive(data.grade > 6);
+    if (data.grade > 6)
+        TextMythicWeaponOption->SetText(
+            OrvikTrans::ConvertStr(Tables::GetAsString("skill", ToText(mainSkill), "t_desc_mythic")));
+}
+
+void UI_Equipment_ItemInfo::ShowSetOptions(const EquipData& data) {
+    ScrollRectOptions->SetNormalizedPosition({0, 1});
+    const int set = Tables::GetAsInt("equipment", data.eid, "set_num");
+    for (int k = 0; k < int(ObjSetOptions.size()); ++k) {
+        const int oid = set * 100 + 90002 + k;
+        if (!Tables::HasValue("option", ToText(oid), "is_main")) {
+            Show(ObjSetOptions[k], false);
+            continue;
+        }
+        Show(ObjSetOptions[k], true);
+        const std::string type = Tables::GetAsString("option", ToText(oid), "type");
+        const std::string value = EquipmentInfo::GetOptionValueString(EquipmentInfo::GetSetOptionValue(oid), type);
+        const std::string desc = OrvikTrans::ConvertStr(Tables::GetAsString("option", ToText(oid), "t_desc"));
+        TextSetOptions.at(k)->SetText(FormatList(desc, {value}));
+        const bool active = Contains(JStat::AppliedTempSetOptions, oid);
+        Tint(TextSetOptions[k], active ? ColorEnableSetOption : ColorDisableSetOption);
+        if (k < int(TextSetOptionValues.size()))
+            Tint(TextSetOptionValues[k], active ? ColorEnableSetOption : ColorDisableSetOption);
+    }
+}
+
+void UI_Equipment_ItemInfo::ShowEquipButton(const EquipData& data) {
+    ButtonEquip->OnClick.RemoveAll();
+    const std::string id = data._id;
+    const int eid = data.eid;
+    if (data.owner < 1) {
+        SetText(TextTransButtonEquip, OrvikTrans::Str("착용"));
+        if (ImageEquipButton && EquipButtonSprite) ImageEquipButton->SetSprite(EquipButtonSprite);
+        ButtonEquip->OnClick.Add({this, [this, id, eid] {
+            const Ref<UI_Equipment> host = Equipment;
+            host->EquipItem(id, eid, {this, [this, id, host](const std::optional<std::string>& result) {
+                                          host->UpdateIconEquipStateWithFilter(id, false, result);
+                                          ShowOffItemInfo();
+                                          ClearSelectedItem(true);
+                                          if (const Ref<JSoundMgr> sound = JSoundMgr::Instance())
+                                              sound->PlayEffect(sound->Equip, 0.6f);
+                                          host->RemoveCurNewbieQid(EquipQuest);
+                                          host->RemoveCurNewbieQid(EnchantQuest);
+                                          if (ButtonCloseItemInfo) ButtonCloseItemInfo->OnClick();
+                                      }},
+                            JOption::Instance->Option.equippedPresetIdx);
+        }});
+    } else {
+        SetText(TextTransButtonEquip, OrvikTrans::Str("해제"));
+        if (ImageEquipButton && UnEquipButtonSprite) ImageEquipButton->SetSprite(UnEquipButtonSprite);
+        ButtonEquip->OnClick.Add({this, [this, id] {
+            const Ref<UI_Equipment> host = Equipment;
+            host->UnequipItem(id, JOption::Instance->Option.equippedPresetIdx);
+            host->UpdateIconEquipStateWithFilter(id, false, std::nullopt);
+            ShowOffItemInfo();
+            const Ref<SceneObject> slot = host->GetTargetSlot(id);
+            if (slot && slot->ChildCount() > 0) DestroyNow(slot->Children().front());
+            if (ButtonCloseItemInfo) ButtonCloseItemInfo->OnClick();
+        }});
+    }
 }
 
 void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& data, bool notChangeButton) {
-    NotBuilt("UI_Equipment_ItemInfo::SetItemEnchantButtonColor");
-}
-
-void UI_Equipment_ItemInfo::SetItemEnchantMaxButtonColor(const Shared<EquipData>& data) {
-    NotBuilt("UI_Equipment_ItemInfo::SetItemEnchantMaxButtonColor");
-}
-
-void UI_Equipment_ItemInfo::SetItemUpgradeButtonColor(const Shared<EquipData>& data) {
-    NotBuilt("UI_Equipment_ItemInfo::SetItemUpgradeButtonColor");
+    if (!ButtonEnchant || !data) return;
+    const int pos = data->PosNum();
+    int gold = EquipmentInfo::EnchantGold(data->lv, data->grade);
+    int stone = EquipmentInfo::EnchantStone(data->lv, data->grade);
+    const int owned = StonesOfPart(pos);
+    Tint(TextEnchantStone, owned >= stone ? White : Red);
+    if (data->lv < EquipmentInfo::GetMaxLevel(data->grade, data->ac)) {
+        Tint(TextEnchantGold, JUser::Instance->Gold < gold ? Red : White);
+        ButtonEnchant->Interactable = owned >= stone;
+        SetText(TextTransButtonEnchant, OrvikTrans::Str("강화"));
+    } else {
+        Tint(TextEnchantGold, Grey);
+        Tint(TextEnchantStone, Grey);
+        ButtonEnchant->Interactable = false;
+        SetText(TextTransButtonEnchant,
+                OrvikTrans::Str(data->grade < EquipmentInfo::MaxGrade ? "승급 필요" : "강화 완료"));
+        gold = stone = 0;
+    }
+    if (!notChangeButton && Equipment) {
+        const bool awakens = Items().IsMythic(data->_id) &&
+                             data->lv >= EquipmentInfo::GetMaxLevel(data->grade, data->ac) &&
+                             data->ac < EquipmentInfo::MaxAwaken;
+        Show(ButtonEnchant, !awakens);
+        Show(Equipment->ButtonAwaken, awakens);
+    }
+    for (int i = 0; i < int(ObjNeedStoneByEnchant.size()); ++i)
+        Show(ObjNeedStoneByEnchant[i], i == pos);
+    SetText(TextEnchantGold, Format("{0:N0}", gold));
+    SetText(TextEnchantStone, Format("{0:N0}", stone));
 }
 
 int UI_Equipment_ItemInfo::CalcEnchantMaxCount(const Shared<EquipData>& data) {
-    NotBuilt("UI_Equipment_ItemInfo::CalcEnchantMaxCount");
-    return 0;
+    const int pos = data->PosNum();
+    for (int i = 0; i < int(ObjNeedStoneByEnchantMax.size()); ++i)
+        Show(ObjNeedStoneByEnchantMax[i], i == pos);
+    int64_t stones = StonesOfPart(pos), gold = JUser::Instance->Gold;
+    EnchantMaxStone = EnchantMaxGold = 0;
+    int count = 0;
+    for (int level = data->lv; level < EquipmentInfo::GetMaxLevel(data->grade, data->ac); ++level) {
+        stones -= EquipmentInfo::EnchantStone(level, data->grade);
+        gold -= EquipmentInfo::EnchantGold(level, data->grade);
+        if (stones < 0 || gold < 0) break;
+        EnchantMaxStone += EquipmentInfo::EnchantStone(level, data->grade);
+        EnchantMaxGold += EquipmentInfo::EnchantGold(level, data->grade);
+        ++count;
+    }
+    return count;
+}
+
+void UI_Equipment_ItemInfo::SetItemEnchantMaxButtonColor(const Shared<EquipData>& data) {
+    if (!ButtonEnchantMax || !data) return;
+    EnchantMaxCount = CalcEnchantMaxCount(data);
+    SetText(TextTransButtonEnchantMax, OrvikTrans::Str("+{0} 강화", EnchantMaxCount));
+    SetText(TextEnchantMaxGold, Format("{0:N0}", EnchantMaxGold));
+    SetText(TextEnchantMaxStone, Format("{0:N0}", EnchantMaxStone));
+    const Color color = EnchantMaxGold > 0 ? White : Grey;
+    Tint(TextEnchantMaxGold, color);
+    Tint(TextEnchantMaxStone, color);
+    Show(ButtonEnchantMax, EnchantMaxCount > 1);
+}
+
+void UI_Equipment_ItemInfo::SetItemUpgradeButtonColor(const Shared<EquipData>& data) {
+    if (!ButtonUpgrade || !data) return;
+    const int maxLevel = EquipmentInfo::GetMaxLevel(data->grade, data->ac);
+    const bool possible = data->grade < EquipmentInfo::MaxGrade ||
+                          (data->grade == EquipmentInfo::MaxGrade && data->lv >= maxLevel &&
+                           data->ac < EquipmentInfo::MaxAwaken);
+    const bool belowMax = data->grade < EquipmentInfo::MaxGrade;
+    const int gold = belowMax ? EquipmentInfo::UpgradeGold(data->lv, data->Rare()) : 0;
+    const int stone = belowMax ? EquipmentInfo::UpgradeStone(data->lv, data->Rare()) : 0;
+    if (possible) {
+        Tint(TextUpgradeGold, JUser::Instance->Gold < gold ? Red : White);
+        Tint(TextUpgradeStone, JUser::Instance->MagicStone < stone ? Red : White);
+        ButtonUpgrade->Interactable = true;
+        SetText(TextUpgradeGold, Format("{0:N0}", gold));
+        SetText(TextUpgradeStone, Format("{0:N0}", stone));
+    } else {
+        Tint(TextUpgradeGold, Grey);
+        Tint(TextUpgradeStone, Grey);
+        ButtonUpgrade->Interactable = false;
+        SetText(TextUpgradeGold, "0");
+        SetText(TextUpgradeStone, "0");
+    }
 }
 
 void UI_Equipment_ItemInfo::RefreshTopbarBuyGold() {
-    NotBuilt("UI_Equipment_ItemInfo::RefreshTopbarBuyGold");
+    const Shared<EquipData> data = Items().Find(SelectedItemId);
+    if (!data) return;
+    SetItemEnchantButtonColor(data, false);
+    SetItemUpgradeButtonColor(data);
+    SetItemEnchantMaxButtonColor(data);
 }
 
 void UI_Equipment_ItemInfo::ShowOffItemInfo(bool updateHero) {
-    NotBuilt("UI_Equipment_ItemInfo::ShowOffItemInfo");
+    if (UI_TopBar::Instance && buyGoldListener) UI_TopBar::Instance->MakeBuyGoldAction.Remove(buyGoldListener);
+    buyGoldListener = {};
+    if (!JEquipmentData::Instance) return;
+    Object().SetActive(false);
 }
 
 void UI_Equipment_ItemInfo::ClearSelectedItem(bool disableStone) {
-    NotBuilt("UI_Equipment_ItemInfo::ClearSelectedItem");
-}
-
-void UI_Equipment_ItemInfo::EnchantResult(const Value& reply) {
-    NotBuilt("UI_Equipment_ItemInfo::EnchantResult");
+    SelectedItemId.clear();
+    if (SelectedIcon && SelectedIcon->ImageSelected) SelectedIcon->ImageSelected->SetActive(false);
+    SelectedIcon = {};
+    if (disableStone) UI_TopBar::SetStoneObj(false, -1);
 }
 
 void UI_Equipment_ItemInfo::PlayTextAni(const Ref<SceneObject>& t) {
-    NotBuilt("UI_Equipment_ItemInfo::PlayTextAni");
+    if (t) StartRoutine(ScaleUpDown(t, 1.2f, 0.15f, 0.12f, 0.08f));
+}
+
+void UI_Equipment_ItemInfo::PlayEffect(const Ref<ParticleSystem>& effect, bool isIcon) {
+    if (!effect) return;
+    effect->Object().SetActive(true);
+    if (isIcon) effect->Object().SetAsLastSibling();
+    effect->Clear();
+    effect->Play();
+    StartRoutine(EffectOff(isIcon));
+}
+
+Routine UI_Equipment_ItemInfo::EffectOff(bool isIcon) {
+    int& count = isIcon ? IconEffectCount : OptionEffectCount;
+    ++count;
+    co_await Seconds(1.5f);
+    --count;
+    if (count <= 0) Show(isIcon ? EffectEnchantIconP : EffectEnchantMainOptionP, false);
 }
 
 void UI_Equipment_ItemInfo::EnchantStep() {
-    NotBuilt("UI_Equipment_ItemInfo::EnchantStep");
+    const bool isTutorial = IsEnchantTutorial();
+    if (isTutorial && TotalEnchantCount > 0) return;
+    ClickSound();
+    const Shared<EquipData> data = Items().Find(SelectedItemId);
+    if (!data) return;
+    const int gold = isTutorial ? 0 : EquipmentInfo::EnchantGold(data->lv, data->grade);
+    ApplyResetRows(upgradeMode);
+    if (!JPopupMgr::CheckGoldPopup(gold, {this, [this, data] {
+                                          SetItemEnchantButtonColor(data, false);
+                                          SetItemEnchantMaxButtonColor(data);
+                                      }},
+                                   false, EnchantQuest))
+        return;
+    const int stone = isTutorial ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
+    if (!JPopupMgr::CheckStonePopup(stone, data->PosNum())) return;
+    JUser::Instance->Gold -= gold;
+    StonesOfPart(data->PosNum()) -= stone;
+    if (Equipment) Equipment->RefreshResources();
+    data->lv += 1;
+    if (SelectedIcon) SelectedIcon->Refresh();
+    ShowItemInfo(true, false, false, false, true, true);
+    if (BookingMgr::Instance)
+        BookingMgr::Instance->Add({this, [this] { ShowItemInfo(false, true, false, false, true, true); }},
+                                  StepFollowUp);
+    ++TotalEnchantCount;
 }
 
 void UI_Equipment_ItemInfo::SendEnchantHold() {
-    NotBuilt("UI_Equipment_ItemInfo::SendEnchantHold");
+    if (TotalEnchantCount <= 0) return;
+    IsEnchantMax = false;
+    JNet::ItemEnchant(SelectedItemId, TotalEnchantCount, IsEnchantTutorial() ? 1 : 0,
+                      {this, [this](const Value& reply) { EnchantResult(reply); }}, {});
+    TotalEnchantCount = 0;
 }
 
 void UI_Equipment_ItemInfo::EnchantMax() {
-    NotBuilt("UI_Equipment_ItemInfo::EnchantMax");
+    if (EnchantMaxCount <= 0) return;
+    ClickSound();
+    IsEnchantMax = true;
+    JNet::ItemEnchant(SelectedItemId, EnchantMaxCount, IsEnchantTutorial() ? 1 : 0,
+                      {this, [this](const Value& reply) { EnchantResult(reply); }}, {});
+}
+
+void UI_Equipment_ItemInfo::EnchantResult(const Value& reply) {
+    JUser::Instance->ApplyData(reply["user"]);
+    if (JEventData::Instance) JEventData::Instance->ApplyData(reply["events"]);
+    if (LumenPassData::Instance) LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    Items().ApplyData(reply["equipments"], true);
+    if (!Equipment) return;
+    JStat::EquipAll(Items().FindEquippedIdAll(Equipment->CurHid), false);
+    if (SelectedIcon && !SelectedIcon->SkipSubImages) {
+        JStat::EquipTemp(SelectedIcon->_id);
+        Equipment->RefreshStat(true);
+    } else {
+        Equipment->RefreshStat(false);
+    }
+    if (TransformItemInfoImage->ChildCount() > 0)
+        if (const Ref<UI_IconEquipment> icon = TransformItemInfoImage->Children().front()->GetComponent<UI_IconEquipment>()) {
+            icon->_id = SelectedItemId;
+            icon->Object().SetLocalScale({1, 1, 1});
+            TextItemNameInfo->Object().SetLocalScale({1, 1, 1});
+            TextMainOption->Object().SetLocalScale({1, 1, 1});
+        }
+    const Shared<EquipData> item = Items().Find(SelectedItemId);
+    if (SelectedIcon) SelectedIcon->Refresh();
+    Equipment->RefreshResources();
+    Equipment->RefreshEquippedIconSlot(std::nullopt, std::nullopt);
+    if (IsEnchantMax) {
+        ShowItemInfo(true, false, false, false, true, false);
+        if (BookingMgr::Instance)
+            BookingMgr::Instance->Add({this, [this] { ShowItemInfo(false, true, false, false, true, false); }},
+                                      StepFollowUp);
+    } else if (item) {
+        SetItemEnchantButtonColor(item, false);
+    }
+    ApplyResetRows(upgradeMode);
+    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
+    if (item) {
+        if (item->grade == 5) OrvikLogger::Event("j9rkqd", "EventLgearLvup", true);
+        else if (item->grade == 4) OrvikLogger::Event("m4pxze", "EventHgearLvup", true);
+        else if (item->grade == 3) OrvikLogger::Event("g7pzcu", "EventMgearLvup", true);
+    }
+    if (Equipment->CurNewbieQid == EnchantQuest && HelpMgr::Instance && ButtonEquip)
+        HelpMgr::Instance->SetTutorialFinger(ButtonEquip->Object(), 0.8f);
 }
 
 void UI_Equipment_ItemInfo::ChangeLock(bool on) {
-    NotBuilt("UI_Equipment_ItemInfo::ChangeLock");
+    ClickSound();
+    if (on) {
+        Items().AddLockEquipmentState(SelectedItemId);
+        if (SelectedIcon) {
+            const Shared<EquipData> item = Items().Find(SelectedItemId);
+            if (item && item->owner == 0) Show(SelectedIcon->ImageLock, true);
+            Show(SelectedIcon->ImageNew, false);
+        }
+    } else {
+        Items().RemoveLockEquipmentState(SelectedItemId);
+        if (SelectedIcon) Show(SelectedIcon->ImageLock, false);
+    }
 }
-
-void UI_Equipment_ItemInfo::OnStart() {}
-void UI_Equipment_ItemInfo::OnShow() {}

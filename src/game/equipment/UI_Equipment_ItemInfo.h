@@ -90,4 +90,15 @@ private:
     void SendEnchantHold();
     void EnchantMax();
     void ChangeLock(bool on);
+    void ApplyResetRows(bool isUpgrade);
+    void ShowBaseInfo(const Shared<EquipData>& data, bool playAni, bool notChangeButton);
+    void ShowMainOption(const Shared<EquipData>& data);
+    void ShowSkills(const EquipData& data);
+    void ShowSetOptions(const EquipData& data);
+    void ShowEquipButton(const EquipData& data);
+    void PlayEffect(const Ref<ParticleSystem>& effect, bool isIcon);
+    Routine EffectOff(bool isIcon);
+
+    bool upgradeMode = false;
+    Action<> buyGoldListener;
 };

@@ -1,0 +1,735 @@
+// The equipment screen's wearing and presets, its selection and stat panel, and the option re-roll view.
+#include "base/Clock.h"
+#include "base/Format.h"
+#include "base/NotBuilt.h"
+#include "game/framework/data/JData.h"
+#include "base/Lists.h"
+#include "base/Numeric.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/requests/EquipmentRequests.h"
+#include "game/battle/flow/SpineRenderer.h"
+#include "game/equipment/UI_Equipment.h"
+#include "game/equipment/UI_Equipment_ItemInfo.h"
+#include "game/framework/JLog.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/platform/OrvikLogger.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_Lobby.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/equipment/EquipmentInfo.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/options/JOption.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
+#include "game/player/stats/JStat.h"
+#include "game/social/quests/UI_Quest.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace Common;
+
+constexpr int EquipQuest = 99902, EnchantQuest = 99905;
+constexpr int LowestRerollGrade = 5;
+
+JEquipmentData& Items() {
+    return *JEquipmentData::Instance;
+}
+
+OptionData& Options() {
+    return JOption::Instance->Option;
+}
+
+void ClickSound() {
+    if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayButtonClick();
+}
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T>
+void Show(const Ref<T>& component, bool shown) {
+    if (component) component->Object().SetActive(shown);
+}
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+Ref<UI_IconEquipment> FirstIcon(const Ref<SceneObject>& slot) {
+    if (!slot || slot->ChildCount() == 0) return {};
+    return slot->Children().front()->GetComponent<UI_IconEquipment>();
+}
+
+// The panel's multiplier for the player's level.
+float LevelFactor() {
+    const int level = JUser::Instance ? JUser::Instance->Level : 1;
+    return 1 + float(level - 1) * 0.01f;
+}
+
+int ToIntOrLowest(float value) {
+    if (!std::isfinite(value) || value >= 2147483648.0f || value < -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+struct StatValues {
+    int hp, power, criDamage, def;
+    float cri, speed, atkSpeed, evasion;
+};
+
+StatValues ReadStats(bool preview) {
+    const float f = LevelFactor();
+    const auto asInt = [&](StatType stat) { return preview ? JStat::GetTempAsInt(stat) : JStat::GetAsInt(stat); };
+    const auto asFloat = [&](StatType stat) {
+        return preview ? JStat::GetTempAsFloat(stat) : JStat::GetAsFloat(stat);
+    };
+    StatValues values;
+    values.hp = ToIntOrLowest(std::floor(f * float(asInt(StatType::hp))));
+    values.power = ToIntOrLowest(std::nearbyint(f * float(asInt(StatType::power))));
+    values.cri = asFloat(StatType::cri);
+    values.criDamage = asInt(StatType::cri_damage);
+    values.def = asInt(StatType::def);
+    values.speed = asFloat(StatType::speed);
+    values.atkSpeed = preview ? JStat::GetTempAsFloatForAtkSpeed() : JStat::GetAsFloatForAtkSpeed();
+    values.evasion = std::min(asFloat(StatType::evasion), float(JStat::MAX_EVASION));
+    return values;
+}
+
+std::string EvasionText(float evasion) {
+    std::string text = Format("{0:N1}%", evasion);
+    if (evasion >= float(JStat::MAX_EVASION)) text += Format(" {0}", OrvikTrans::Str("최대"));
+    return text;
+}
+
+} // namespace
+
+// ---- Wearing and presets ----
+
+void UI_Equipment::EquipItem(const std::string& id, int eid, const EquipCallback& callback, int presetIdx) {
+    const Ref<SceneObject> slot = GetTargetSlot(eid);
+    std::optional<std::string> result;
+    if (IsEnableToEquip(id, slot)) {
+        IconToSlot(id, slot);
+        Items().Equip(id, CurHid);
+        Items().SaveEquipmentState(presetIdx);
+        Items().SaveEquipmentState(-1);
+        Items().UpdatePresetBestLevelToParts();
+        result = Items().EquipForRefresh(id, CurHid);
+        if (Hero) {
+            Hero->UpdateCachedRemappedAttachment(true);
+            Hero->EquipAll(Items().FindEquippedAll(CurHid), Items().FindEquippedIdAll());
+        }
+        JStat::EquipAll(Items().FindEquippedIdAll(CurHid));
+        if (!Contains(ChangedHids, CurHid)) ChangedHids.push_back(CurHid);
+        RefreshStat(false);
+        if (JEventData::Instance && JEventData::Instance->GetQuestValue("pge", false) < 1) {
+            OrvikLogger::Event("k3tavn", "Event1st_gear", true);
+            JEventData::Instance->AddQuestValueForced("pge", 1);
+            if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler)
+                UI_LobbyMain::Instance->EventHandler->Refresh();
+        }
+        if (GetEquipType(eid) == int(EquipType::weapon) && JEventData::Instance &&
+            JEventData::Instance->GetQuestValue("pgew", false) < 1)
+            OrvikLogger::Event("w2hbxl", "Event1st_weapon", true);
+        IsEmptyEquipType = false;
+    }
+    if (callback) callback(result);
+}
+
+bool UI_Equipment::IsEnableToEquip(const std::string& id, const Ref<SceneObject>& slot) const {
+    const Shared<EquipData> item = Items().Find(id);
+    return !item || item->owner == 0;
+}
+
+bool UI_Equipment::UnequipItem(const std::string& id, int presetIdx) {
+    if (!Items().Find(id)) return false;
+    Items().Unequip(id);
+    SelectItemPosNum = -1;
+    if (Hero) {
+        Hero->UpdateCachedRemappedAttachment(true);
+        Hero->EquipAll(Items().FindEquippedAll(CurHid), Items().FindEquippedIdAll());
+    }
+    JStat::EquipAll(Items().FindEquippedIdAll(CurHid));
+    if (!Contains(ChangedHids, CurHid)) ChangedHids.push_back(CurHid);
+    Items().SaveEquipmentState(presetIdx);
+    Items().SaveEquipmentState(-1);
+    Items().UpdatePresetBestLevelToParts();
+    RefreshStat(false);
+    return true;
+}
+
+void UI_Equipment::EquipItemAll(int presetIdx) {
+    for (const std::string& id : Items().FindEquippedIdInSlotAll(presetIdx)) {
+        const Shared<EquipData> item = Items().Find(id);
+        if (!item || !IsEnableToEquip(id)) continue;
+        IconToSlot(id, GetTargetSlot(id));
+        Items().EquipOnly(id, CurHid);
+        UpdateIconEquipStateWithFilter(id, false, {});
+        if (!Contains(ChangedHids, CurHid)) ChangedHids.push_back(CurHid);
+        IsEmptyEquipType = false;
+    }
+    if (Hero) Hero->UpdateCachedRemappedAttachment(true);
+    RefreshEquippedIconSlot();
+    Items().SaveEquipmentState(presetIdx);
+    Items().SaveEquipmentState(-1);
+    Items().UpdatePresetBestLevelToParts();
+}
+
+bool UI_Equipment::UnequipItemAll(int presetIdx) {
+    const std::vector<std::string> ids = Items().FindEquippedIdInSlotAll(presetIdx);
+    for (const std::string& id : ids) {
+        if (!Items().Find(id)) continue;
+        Items().Unequip(id);
+        UpdateIconEquipStateWithFilter(id, false, {});
+        SelectItemPosNum = -1;
+        if (!Contains(ChangedHids, CurHid)) ChangedHids.push_back(CurHid);
+    }
+    DestroyAllSlot();
+    return !ids.empty();
+}
+
+void UI_Equipment::DestroyAllSlot() {
+    for (const Ref<SceneObject>& slot : SlotList)
+        if (slot && slot->ChildCount() > 0) DestroyNow(slot->Children().front());
+}
+
+void UI_Equipment::SetEquipped() {
+    if (!JEquipmentData::Instance) return;
+    if (Hero) Hero->EquipAll(Items().FindEquippedAll(CurHid), Items().FindEquippedIdAll());
+    for (const Shared<EquipData>& item : Items().FindEquippedAll(CurHid))
+        IconToSlot(item->_id, GetTargetSlot(item->eid));
+}
+
+void UI_Equipment::IconToSlot(const std::string& id, const Ref<SceneObject>& slot) {
+    if (const Ref<UI_IconEquipment> icon = FirstIcon(slot)) {
+        icon->_id = id;
+        icon->SkipSubImages = true;
+        icon->Refresh();
+        return;
+    }
+    const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(IconRes, id, slot);
+    icon->SkipSubImages = true;
+    if (const Shared<EquipData> item = Items().Find(id)) icon->Eid = item->eid;
+    icon->Refresh();
+    icon->SetCallback({this, [this](Ref<UI_IconEquipment> clicked) { SelectItem(clicked); }});
+}
+
+Ref<SceneObject> UI_Equipment::GetTargetSlot(const std::string& id) const {
+    const Shared<EquipData> item = Items().Find(id);
+    return GetTargetSlot(item ? item->eid : 0);
+}
+
+Ref<SceneObject> UI_Equipment::GetTargetSlot(int eid) const {
+    switch (EquipType(GetEquipType(eid))) {
+    case EquipType::armor: return SlotEquip_2;
+    case EquipType::weapon: return SlotEquip_3;
+    case EquipType::wing: return SlotEquip_4;
+    case EquipType::ring: return SlotEquip_5;
+    case EquipType::necklace: return SlotEquip_6;
+    default: return SlotEquip_1;
+    }
+}
+
+int UI_Equipment::GetEquipType(int eid) const {
+    return int(EquipmentInfo::ToEquipType(Tables::GetAsInt("equipment", eid, "pos_num")));
+}
+
+void UI_Equipment::UnequipPetItemAll(int presetIdx) {
+    if (PetData::Instance) PetData::Instance->SetEquipped({0, 0});
+}
+
+void UI_Equipment::EquipPetItemAll(int presetIdx) {
+    if (!PetData::Instance) return;
+    PetData& pets = *PetData::Instance;
+    const std::vector<int> ids = pets.FindEquippedIdInSlotAll(presetIdx);
+    for (int id : ids)
+        if (!pets.Pets.contains(id)) return JData::DeleteFile(PetData::GetSaveFilePath(presetIdx));
+    pets.SetEquipped(ids);
+    pets.SaveEquipmentState(presetIdx);
+    pets.SaveEquipmentState(-1);
+}
+
+void UI_Equipment::RestorePresets() {
+    Items().UpdatePresetBestLevelToParts();
+    if (PetData::Instance)
+        for (int n = 0; n < 5; ++n)
+            if (!PetData::Instance->LoadPresetIdList(n)) {
+                PetData::Instance->SaveEquipmentState(n);
+                if (n == 0) PetData::Instance->SaveEquipmentState(-1);
+            }
+    const int p = Items().GetCurEquipmentStateWithSaveFileIdx();
+    if (p == -1) {
+        Options().equippedPresetIdx = 0;
+        JOption::Instance->Save();
+        Items().SaveEquipmentState(0);
+        Items().SaveEquipmentState(-1);
+        if (PetData::Instance) {
+            PetData::Instance->SaveEquipmentState(0);
+            PetData::Instance->SaveEquipmentState(-1);
+        }
+    } else if (p != Options().equippedPresetIdx) {
+        Options().equippedPresetIdx = p;
+        JOption::Instance->Save();
+    }
+}
+
+void UI_Equipment::SetPresetTitle() {
+    const int i = Options().equippedPresetIdx;
+    const std::string name = i >= 0 && i < int(Options().PresetName.size()) ? Options().PresetName[i] : "";
+    SetText(TextTransPresetTitle, name.empty() ? Format("{0} {1}", OrvikTrans::Str("프리셋"), std::max(i, 0) + 1) : name);
+}
+
+void UI_Equipment::SwitchPreset(int i) {
+    if (ItemInfo_right->Object().IsActive()) ButtonCloseItemInfo_right->OnClick();
+    UnequipPetItemAll(i);
+    UnequipItemAll(Options().equippedPresetIdx);
+    Options().equippedPresetIdx = i;
+    SetPresetTitle();
+    JOption::Instance->Save();
+    if (UI_Lobby::Instance) UI_Lobby::Instance->RefreshPresetName();
+    EquipItemAll(i);
+    const std::vector<std::string> ids = Items().FindEquippedIdInSlotAll(i);
+    if (Hero) Hero->EquipAll(Items().FindEquippedAll(CurHid), ids);
+    JStat::EquipAll(ids);
+    RefreshStat(false);
+    EquipPetItemAll(i);
+}
+
+// ---- Selection and the stat panel ----
+
+void UI_Equipment::SelectItem(const Ref<UI_IconEquipment>& icon) {
+    if (!icon) return;
+    const int p = Tables::GetAsInt("equipment", icon->Eid, "pos_num");
+    if (SelectedIcon && icon == SelectedIcon) {
+        ButtonCloseItemInfo_right->OnClick();
+        ClearSelectedItem();
+        return;
+    }
+    if (p == SelectItemPosNum) {
+        if (p >= 0 && p < int(ButtonCompare.size()) && ButtonCompare[p]) ButtonCompare[p]->OnClick();
+        return;
+    }
+    if (SelectedIcon && SelectedIcon->ImageSelected) SelectedIcon->ImageSelected->SetActive(false);
+    if (icon->ImageSelected) icon->ImageSelected->SetActive(true);
+    icon->RemoveNewState();
+    SelectedItemId = icon->_id;
+    SelectedIcon = icon;
+    JStat::EquipTemp(SelectedItemId);
+    const Shared<EquipData> item = Items().Find(SelectedItemId);
+    ShowItemInfo(item && item->owner > 0);
+    if (Hero) Hero->EquipAll(JStat::GetEquipTempIds(), Items().FindEquippedIdAll());
+    RefreshStat(true);
+    UI_TopBar::SetStoneObj(true, p);
+    Show(ButtonOptionChange, icon->Grade > LowestRerollGrade - 1);
+}
+
+void UI_Equipment::ShowItemInfo(bool equipped) {
+    ItemInfo_right->Object().SetParent(OrginRightTransform, Keep::LocalPlacement);
+    ItemInfo_right->InitItemInfo(this, SelectedIcon);
+    ItemInfo_right->SetItemInfo(false, false);
+    SelectItemPosNum = Tables::GetAsInt("equipment", SelectedIcon->Eid, "pos_num");
+    for (const Ref<Button>& button : ButtonCompare)
+        Show(button, false);
+    if (!equipped && GetEquippedIconByEquipType() && SelectItemPosNum < int(ButtonCompare.size()))
+        Show(ButtonCompare[SelectItemPosNum], true);
+    SetTutorialEffect(2, equipped);
+    ItemInfo_right->ShowItemInfo(true, true, true, true, false, false);
+}
+
+void UI_Equipment::CloseItemInfo() {
+    if (IsEmptyEquipType && SelectedIcon) {
+        if (const Ref<UI_IconEquipment> icon = FirstIcon(GetTargetSlot(SelectedIcon->Eid))) DestroyNow(icon->Object());
+        IsEmptyEquipType = false;
+    }
+    SetEquipped();
+    ItemInfo_right->ShowOffItemInfo(true);
+    RefreshStat(false);
+    ItemInfo_right->ClearSelectedItem(true);
+    if (ItemInfo->Object().IsActive()) ButtonCloseItemInfo->OnClick();
+    for (const Ref<Button>& button : ButtonCompare)
+        Show(button, false);
+    SelectItemPosNum = -1;
+    ClearSelectedItem();
+    const int quest = UI_Quest::GetCurrentNewbieQid(false);
+    if ((quest == EquipQuest || quest == EnchantQuest) && HelpMgr::Instance)
+        HelpMgr::Instance->SetTutorialFinger(TransformFirstInven, 0.8f);
+}
+
+void UI_Equipment::ClearSelectedItem() {
+    SelectedItemId.clear();
+    if (SelectedIcon && SelectedIcon->ImageSelected) SelectedIcon->ImageSelected->SetActive(false);
+    SelectedIcon = {};
+    UI_TopBar::SetStoneObj(false, -1);
+}
+
+void UI_Equipment::ShowOffItemInfo(bool updateHero) {
+    if (!JEquipmentData::Instance) return;
+    ItemInfo->Object().SetActive(false);
+    SetTutorialEffect(1, false);
+    if (Hero && updateHero) Hero->EquipAll(Items().FindEquippedAll(CurHid), Items().FindEquippedIdAll());
+}
+
+std::string UI_Equipment::GetEquippedIDByEquipType() const {
+    if (!SelectedIcon) return "";
+    const Ref<UI_IconEquipment> icon = FirstIcon(GetTargetSlot(SelectedIcon->Eid));
+    return icon ? icon->_id : "";
+}
+
+Ref<UI_IconEquipment> UI_Equipment::GetEquippedIconByEquipType() const {
+    const std::string id = GetEquippedIDByEquipType();
+    if (id.empty()) return {};
+    for (const Ref<SceneObject>& child : ContentsInven->Children())
+        if (const Ref<UI_IconEquipment> icon = child->GetComponent<UI_IconEquipment>(); icon && icon->_id == id)
+            return icon;
+    return {};
+}
+
+void UI_Equipment::SetButtonCompare() {
+    for (const Ref<Button>& button : ButtonCompare)
+        if (button) button->OnClick.Add({this, [this] {
+            ClickSound();
+            if (const Ref<UI_IconEquipment> icon = GetEquippedIconByEquipType()) ItemInfo->InitItemInfo(this, icon);
+            ItemInfo->ShowItemInfo(true, true, true, true, false, false);
+        }});
+}
+
+void UI_Equipment::RefreshStat(bool isPreview) {
+    const StatValues cur = ReadStats(false);
+    const StatValues shown = isPreview ? ReadStats(true) : cur;
+    TextValueHp->SetText(Format("{0:N0}", shown.hp));
+    TextValuePower->SetText(Format("{0:N0}", shown.power));
+    TextValueCri->SetText(Format("{0:N1}%", shown.cri));
+    TextValueCriDamage->SetText(Format("{0:N0}%", shown.criDamage));
+    TextValueDef->SetText(Format("{0:N0}", shown.def));
+    TextValueSpeed->SetText(Format("{0:N1}", shown.speed));
+    TextValueAtkSpeed->SetText(Format("{0:N1}", shown.atkSpeed));
+    TextValueEvasion->SetText(EvasionText(shown.evasion));
+    SetStatValueColor(float(cur.power), float(shown.power), TextValuePower, ImagePowerUp, ImagePowerDown,
+                      ImagePowerEmpty, ImagePowerFocused, PowerEmptyFocused);
+    SetStatValueColor(float(cur.hp), float(shown.hp), TextValueHp, ImageHpUp, ImageHpDown, ImageHpEmpty,
+                      ImageHpFocused, HpEmptyFocused);
+    SetStatValueColor(cur.cri, shown.cri, TextValueCri, ImageCriUp, ImageCriDown, ImageCriEmpty, ImageCriFocused,
+                      CriEmptyFocused);
+    SetStatValueColor(float(cur.criDamage), float(shown.criDamage), TextValueCriDamage, ImageCriDamageUp,
+                      ImageCriDamageDown, ImageCriDamageEmpty, ImageCriDamageFocused, CriDamageEmptyFocused);
+    SetStatValueColor(cur.speed, shown.speed, TextValueSpeed, ImageSpeedUp, ImageSpeedDown, ImageSpeedEmpty,
+                      ImageSpeedFocused, SpeedEmptyFocused);
+    SetStatValueColor(float(cur.def), float(shown.def), TextValueDef, ImageDefUp, ImageDefDown, ImageDefEmpty,
+                      ImageDefFocused, DefEmptyFocused);
+    SetStatValueColor(cur.atkSpeed, shown.atkSpeed, TextValueAtkSpeed, ImageAtkSpeedUp, ImageAtkSpeedDown,
+                      ImageAtkSpeedEmpty, ImageAtkSpeedFocused, AtkSpeedEmptyFocused);
+    SetStatValueColor(cur.evasion, shown.evasion, TextValueEvasion, ImageEvasionUp, ImageEvasionDown,
+                      ImageEvasionEmpty, ImageEvasionFocused, EvasionEmptyFocused);
+}
+
+void UI_Equipment::SetStatValueColor(float old, float cur, const Ref<Text>& text, const Ref<SceneObject>& up,
+                                     const Ref<SceneObject>& down, const Ref<SceneObject>& empty,
+                                     const Ref<SceneObject>& focus, const Ref<SceneObject>& emptyFocus) {
+    text->Color = old < cur ? ColorUp : old > cur ? ColorDown : ColorNormal;
+    Show(up, old < cur);
+    Show(down, old > cur);
+    Show(empty, old == cur);
+    Show(focus, old != cur);
+    Show(emptyFocus, old == cur);
+}
+
+// ---- The option re-roll ----
+
+void UI_Equipment::ShowItemOptionChangeInfo() {
+    const double start = Clock::MonotonicSeconds();
+    SetText(TextTransMenuName, OrvikTrans::Str("옵션 변경"));
+    ShowOffItemInfo(true);
+    RefreshStat(false);
+    SwitchTab(TabType::option);
+    FillOptionCandidates();
+    RefreshOptionChange();
+    JLog::Simple("tick = {0}", int64_t((Clock::MonotonicSeconds() - start) * 10'000'000));
+}
+
+void UI_Equipment::FillOptionCandidates() {
+    const Shared<EquipData> item = Items().Find(SelectedItemId);
+    if (!item) return;
+    for (const Ref<UI_IconEquipment>* held : {&SelectedOptionChangeStayIcon, &SelectedOptionChangeResultIcon}) {
+        Ref<UI_IconEquipment>& icon = const_cast<Ref<UI_IconEquipment>&>(*held);
+        if (!icon) {
+            icon = UI_IconEquipment::Create(IconRes, item->_id,
+                                            held == &SelectedOptionChangeStayIcon ? SlotOptionStay : SlotOptionChange);
+            icon->SetCallback({this, [this](Ref<UI_IconEquipment>) {
+                if (LockedBackButton) return;
+                ClickSound();
+                CloseOptionChangeInfo();
+            }});
+        }
+        icon->_id = item->_id;
+        icon->Eid = item->eid;
+        icon->Refresh();
+        Show(icon->ImageLock, Items().IsLocked(item->_id));
+    }
+    const TableRow kind = Tables::Get("equipment").Row(item->eid);
+    const int rare = kind.Int("rare");
+    UI_TopBar::SetStoneObj(true, kind.Int("pos_num"));
+    DestroyChildren(ContentsOptionChange);
+    const auto addText = [&](const Ref<Text>& res, const std::string& text, std::optional<Color> color = {}) {
+        const Ref<Text> line = Instantiate(res, ContentsOptionChange);
+        line->Object().SetActive(true);
+        line->SetText(text);
+        if (color) line->Color = *color;
+    };
+    const int slots = int(item->ops.size());
+    for (int b = 1; b <= slots; ++b) {
+        addText(ResTextSubTitle, Format("{0} {1}", OrvikTrans::Str("서브 옵션"), b));
+        const std::vector<int> candidates = kind.Ints(Format("ops_{0}", b));
+        for (int oid : candidates)
+            addText(ResTextSubDesc,
+                    Format("[{0:P0}] {1}", 1.0f / float(candidates.size()),
+                           EquipmentInfo::GetOptionChangableDesc(oid, item->grade, rare, 1, 0, item->mv)));
+        if (b != 4) addText(ResTextSubDesc, "");
+    }
+    if (item->grade >= 7 && kind["ops_mythic"] != "0") {
+        addText(ResTextSubDesc, "");
+        if (!item->ops_m.empty()) addText(ResTextSubTitle, OrvikTrans::Str("신화 옵션"));
+        for (int oid : kind.Ints("ops_mythic"))
+            addText(ResTextSubDesc, EquipmentInfo::GetOptionDesc(oid, item->grade, 100, 0, item->mv),
+                    EquipmentInfo::GradeColor(7));
+    }
+    Show(ButtonMythicOptionChangeRun, item->grade >= 7);
+    RefreshOptionListText(item, rare, true);
+}
+
+void UI_Equipment::RefreshOptionChange() {
+    const Shared<EquipData> item = Items().Find(SelectedItemId);
+    const int posNum = item ? item->PosNum() : 0;
+    const Ref<Text> texts[] = {TextOptionChangeStone_Head, TextOptionChangeStone_Armor, TextOptionChangeStone_Weapon,
+                               TextOptionChangeStone_Wing, TextOptionChangeStone_Ring};
+    const Ref<SceneObject> objects[] = {ObjOptionChangeStone_Head, ObjOptionChangeStone_Armor,
+                                        ObjOptionChangeStone_Weapon, ObjOptionChangeStone_Wing,
+                                        ObjOptionChangeStone_Ring};
+    const int part = Clamp(posNum, 0, 4);
+    for (int i = 0; i < 5; ++i) {
+        const int value = i == part ? EquipmentInfo::OptionChangeStone() : 0;
+        texts[i]->SetText(Format("{0:N0}", value));
+        objects[i]->SetActive(value > 0);
+    }
+    TextOptionChangeDia->SetText(Format("{0:N0}", EquipmentInfo::OptionChangeDia()));
+    ObjOptionChangeDia->SetActive(true);
+}
+
+void UI_Equipment::RefreshOptionListText(const Shared<EquipData>& item, int rare, bool isOrigin) {
+    const auto& titles = isOrigin ? TextSelectEquipSubTitle : TextChangeEquipSubTitle;
+    const auto& descs = isOrigin ? TextSelectEquipSubDesc : TextChangeEquipSubDesc;
+    const auto& grades = isOrigin ? TextSelectEquipSubGrade : TextChangeEquipSubGrade;
+    const std::vector<int> ids = item ? JEquipmentData::GetOptionIDByOpsOrder(*item) : std::vector<int>{};
+    for (int i = 0; i < int(titles.size()); ++i) {
+        if (i < int(ids.size())) {
+            const int oid = ids[i];
+            titles[i]->SetText(Format("{0} {1}", OrvikTrans::Str("서브"), i + 1));
+            descs.at(i)->SetText(EquipmentInfo::GetSubOptionDesc(*item, oid));
+            grades.at(i)->SetText(EquipmentInfo::GetOpsValueGrade(rare, item->ops.at(oid),
+                                                                  Tables::GetAsInt("option", oid, "fixed_value")));
+        } else {
+            titles[i]->SetText("");
+            descs.at(i)->SetText("");
+            grades.at(i)->SetText("");
+        }
+    }
+    const Ref<Text> title = isOrigin ? TextSelectMythicEquipSubTitle : TextChangeMythicEquipSubTitle;
+    const Ref<Text> desc = isOrigin ? TextSelectMythicEquipSubDesc : TextChangeMythicEquipSubDesc;
+    const Ref<Text> grade = isOrigin ? TextSelectMythicEquipSubGrade : TextChangeMythicEquipSubGrade;
+    if (item && item->grade >= 7 && !item->ops_m.empty()) {
+        title->SetText(OrvikTrans::Str("신화 옵션"));
+        for (const auto& [oid, value] : item->ops_m) {
+            desc->SetText(EquipmentInfo::GetMythicOptionDesc(*item, oid));
+            grade->SetText(EquipmentInfo::GetOpsValueGrade(rare, value, Tables::GetAsInt("option", oid, "fixed_value")));
+        }
+    } else {
+        title->SetText("");
+        desc->SetText("");
+        grade->SetText("");
+    }
+}
+
+void UI_Equipment::RebuildStatsFor(const Shared<EquipData>& item) {
+    if (item && item->owner > 0) {
+        JStat::EquipAll(Items().FindEquippedIdAll(CurHid));
+        RefreshStat(false);
+    } else if (item) {
+        JStat::EquipTemp(item->_id);
+        RefreshStat(true);
+    }
+}
+
+void UI_Equipment::SetActiveCompareInfo(bool active) {
+    Show(ObjSelectButtonGroup, !active);
+    Show(ButtonCloseOptionChange, !active);
+    Show(TextTransOptionChangeDescView, !active);
+    Show(ObjStayButtonGroup, active);
+    Show(ObjChangeGroup, active);
+    LockedBackButton = active;
+    const Shared<EquipData> item = Items().Find(SelectedItemId);
+    const int rare = item ? item->Rare() : 1;
+    if (active) {
+        RefreshOptionListText(Items().ChangeTempEquipment, rare, false);
+    } else if (Items().ChangeTempEquipment) {
+        Items().ChangeTempEquipment = nullptr;
+        RefreshOptionListText(item, rare, true);
+        if (item) ItemInfo_right->RefreshSubOptionText(item);
+        RebuildStatsFor(item);
+    }
+    ItemInfo_right->RefreshTopbarBuyGold();
+}
+
+void UI_Equipment::RecvOptionChangeRun() {
+    const Shared<EquipData> item = Items().Find(SelectedItemId);
+    if (!item) return;
+    if (!JPopupMgr::CheckCashPopup(EquipmentInfo::OptionChangeDia())) return;
+    if (!JPopupMgr::CheckStonePopup(EquipmentInfo::OptionChangeStone(), item->PosNum())) return;
+    changedOptionData = item->Clone()->ChangeOption();
+    JNet::ItemOptionChange(SelectedItemId, changedOptionData, 0, {this, [this](const Value& reply) {
+                               JUser::Instance->ApplyData(reply["user"]);
+                               Items().ApplyData(reply["equipments"], true);
+                               SetActiveCompareInfo(true);
+                               RefreshResources();
+                           }},
+                           {});
+}
+
+void UI_Equipment::KeepOldOptions() {
+    JNet::ItemOptioDecide(0, {this, [this](const Value& reply) {
+                              Items().ApplyData(reply["equipments"], true);
+                              SetActiveCompareInfo(false);
+                          }},
+                          {});
+}
+
+void UI_Equipment::RecvOptionResultChange() {
+    JNet::ItemOptioDecide(1, {this, [this](const Value& reply) {
+                              Items().ApplyData(reply["equipments"], true);
+                              const Shared<EquipData> item = Items().Find(SelectedItemId);
+                              if (!item) return SetActiveCompareInfo(false);
+                              const Ref<JPopup_UpgradeResult> popup = MakeResultPopup(item);
+                              popup->Init(item, OrvikTrans::Str("변경 결과"), true);
+                              popup->AddListenerOkButton({this, [this] { SetActiveCompareInfo(false); }}, false, true,
+                                                         true);
+                          }},
+                          {});
+}
+
+Ref<JPopup_UpgradeResult> UI_Equipment::MakeResultPopup(const Shared<EquipData>& item) {
+    const Ref<JPopup_UpgradeResult> popup = Instantiate(ResUpgradePopup, UI_Root::Instance->Root);
+    popup->Object().SetAsLastSibling();
+    const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(IconRes, item->_id, popup->Slot(0));
+    icon->Refresh();
+    if (const Ref<SceneObject> second = popup->Slot(1)) second->SetParent(icon->Object(), Keep::LocalPlacement);
+    icon->Object().SetAsFirstSibling();
+    return popup;
+}
+
+void UI_Equipment::RunMythicOptionChange() {
+    const Shared<EquipData> item = Items().Find(SelectedItemId);
+    if (!item) return;
+    const int p = item->PosNum();
+    const Ref<JPopup_UpgradeResult> popup = MakeResultPopup(item);
+    popup->InitOptionChange(item);
+    UI_TopBar::SetMythicStoneObj(true);
+    UI_TopBar::SetEquipAwakenObj(true, p, 2);
+    UI_TopBar::SetStoneObj(false, p);
+    const auto restoreBar = [p] {
+        UI_TopBar::SetMythicStoneObj(false);
+        UI_TopBar::SetEquipAwakenObj(false, p, 2);
+        UI_TopBar::SetStoneObj(true, p);
+    };
+    popup->AddListenerNoButton({this, restoreBar});
+    popup->AddListenerYesButton({this, [this, popup, item, p, restoreBar] {
+        if (!JPopupMgr::CheckMythicStone(EquipmentInfo::OptionChangeMythicStone())) return restoreBar();
+        if (!JPopupMgr::CheckEssencePopup(EquipmentInfo::OptionChangeEssence(), p)) return restoreBar();
+        if (popup->SelectedMythicOption.empty()) return restoreBar();
+        changedOptionData = item->Clone()->ChangeMythicOption(popup->SelectedMythicOption);
+        JNet::ItemOptionChange(item->_id, changedOptionData, 1, {this, [this, restoreBar](const Value& reply) {
+                                   JUser::Instance->ApplyData(reply["user"]);
+                                   Items().ApplyData(reply["equipments"], true);
+                                   const Shared<EquipData> changed = Items().Find(SelectedItemId);
+                                   if (!changed) return restoreBar();
+                                   const Ref<JPopup_UpgradeResult> result = MakeResultPopup(changed);
+                                   result->Init(changed, OrvikTrans::Str("변경 결과"), true);
+                                   result->AddListenerOkButton({this, [this, restoreBar] {
+                                                                   SetActiveCompareInfo(false);
+                                                                   restoreBar();
+                                                               }},
+                                                               false, true, true);
+                                   RefreshOptionListText(changed, changed->Rare(), true);
+                                   ItemInfo_right->RefreshSubOptionText(changed);
+                                   RebuildStatsFor(changed);
+                                   UI_TopBar::UpdateWithAniForced(BuyType(12));
+                                   UI_TopBar::UpdateWithAniForced(BuyType(11));
+                               }},
+                               {this, restoreBar});
+    }});
+}
+
+void UI_Equipment::AutoOpenOptionChangeInfo(const std::string& org_id) {
+    for (const Ref<SceneObject>& child : ContentsInven->Children()) {
+        const Ref<UI_IconEquipment> icon = child->GetComponent<UI_IconEquipment>();
+        if (!icon || icon->_id != org_id) continue;
+        SelectItem(icon);
+        ButtonOptionChange->OnClick();
+        SetActiveCompareInfo(true);
+        return;
+    }
+    // The item is gone: the re-roll cannot be taken any more, so the server forgets it too.
+    Items().ChangeTempEquipment = nullptr;
+    JNet::ItemOptioDecide(0, {}, {});
+}
+
+void UI_Equipment::CloseOptionChangeInfo() {
+    DestroyChildren(ContentsOptionChange);
+    SwitchTab(TabType::inven);
+    SetText(TextTransMenuName, OrvikTrans::Str("장비"));
+}
+
+// ---- The workshop pages ----
+
+void UI_Equipment::ShowEquipPage(TabType tab, const std::string& title) {
+    NotBuilt("UI_PageEquipment::InitTargetOrg");
+}
+
+void UI_Equipment::ShowEquipPage(const Ref<UI_PageEquipment>& page, TabType tab, const std::string& title) {
+    NotBuilt("UI_PageEquipment::InitTargetOrg");
+}
+
+void UI_Equipment::OpenUpgradePage() {
+    ShowEquipPage(TabType::upgrade, "승급");
+}
+
+void UI_Equipment::OpenDisassemblePage() {
+    ShowEquipPage(TabType::disassemble, "초기화");
+}
+
+void UI_Equipment::OpenAwakenPage() {
+    ShowEquipPage(TabType::awaken, "각성");
+}
+
+void UI_Equipment::OpenResetPage() {
+    NotBuilt("UI_PageEquipReset::SelectTargetMainItem");
+}
+
+void UI_Equipment::ShowPage(int index, bool shown, bool toFront) {
+    NotBuilt("UI_PageEquipment::ShowPage");
+}
+
+void UI_Equipment::ClosePage() {
+    NotBuilt("UI_PageEquipment::ClosePageInfo");
+}

@@ -1,0 +1,151 @@
+#include "base/Value.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Dropdown.h"
+#include "engine/widgets/layout/GridLayout.h"
+#include "game/AccountTest.h"
+#include "game/equipment/UI_Equipment.h"
+#include "game/equipment/UI_Equipment_Auto_Upgrade.h"
+#include "game/equipment/UI_Equipment_ItemInfo.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The screen as the lobby's button opens it, over an inventory set on the device.
+class EquipmentScreenTest : public AccountTest {
+protected:
+    EquipmentScreenTest() {
+        EnterLobby();
+        RunSeconds(2);
+    }
+
+    // Items by id: "eid grade lv" each.
+    static void Own(const std::vector<std::pair<std::string, std::string>>& items) {
+        const Value data = Value::Object();
+        for (const auto& [id, text] : items) {
+            int eid = 0, grade = 0, lv = 0;
+            std::sscanf(text.c_str(), "%d %d %d", &eid, &grade, &lv);
+            data.Set(id, Value::Object({{"eid", eid}, {"grade", grade}, {"ac", 0}, {"lv", lv}, {"owner", 0}}));
+        }
+        JEquipmentData::Instance->ApplyData(data, false);
+    }
+
+    static UI_Equipment& Open() {
+        UI_LobbyMain::Instance->ButtonEquip->OnClick();
+        RunFrames(3);
+        const Ref<UI_Equipment> screen = UI_Root::Root->FindInChildren<UI_Equipment>();
+        if (!screen) throw std::runtime_error("the equipment screen did not open");
+        return *screen;
+    }
+
+    static std::vector<std::string> ShownIds(const UI_Equipment& screen) {
+        std::vector<std::string> ids;
+        for (const Ref<SceneObject>& child : screen.ContentsInven->Children())
+            if (child->IsActiveSelf()) ids.push_back(child->GetComponent<UI_IconEquipment>()->_id);
+        return ids;
+    }
+};
+
+TEST_F(EquipmentScreenTest, TheLayoutGivesTheLeftHalfAtLeast640AndMovesTheMenusForANarrowRight) {
+    UI_Equipment& screen = Open();
+    const Ref<SceneObject> regions = screen.RegionsLeft[0]->Parent();
+    const struct {
+        float width;
+        float left;
+        bool vertical;
+        float cell;
+    } cases[] = {{1200, 640, true, 110}, {1278, 640, true, 110}, {1279, 640, false, 110}, {1015, 640, true, 90},
+                 {1016, 640, true, 110}, {1600, 800, false, 110}};
+    for (const auto& [width, left, vertical, cell] : cases) {
+        regions->Rect().SetSize({width, 620});
+        screen.Layout();
+        EXPECT_EQ(screen.RegionsLeft[0]->Rect().Size().X, left) << width;
+        EXPECT_EQ(screen.RegionsRight[0]->Rect().Size().X, width - left) << width;
+        EXPECT_EQ(screen.TransformFilterMenus->Parent() == screen.TransformVerticalMenu, vertical) << width;
+        EXPECT_EQ(screen.GridLayoutGroup->CellSize().X, cell) << width;
+    }
+}
+
+TEST_F(EquipmentScreenTest, TheRingFilterShowsNecklacesTooAndAnEmptyListSaysSo) {
+    Own({{"100000000001", "40101 2 0"}, {"100000000002", "49001 2 0"}, {"100000000003", "49106 2 0"}});
+    UI_Equipment& screen = Open();
+    screen.ToggleRing->SetIsOn(true);
+    EXPECT_EQ(ShownIds(screen).size(), 2u);
+    EXPECT_FALSE(screen.TextTransNoEquipment->Object().IsActiveSelf());
+    screen.ToggleWing->SetIsOn(true);
+    EXPECT_TRUE(ShownIds(screen).empty());
+    EXPECT_TRUE(screen.TextTransNoEquipment->Object().IsActiveSelf());
+}
+
+TEST_F(EquipmentScreenTest, TheSortEntriesOrderTheGrid) {
+    Own({{"100000000001", "40101 2 5"}, {"100000000002", "40103 4 0"}, {"100000000003", "40102 2 9"},
+         {"100000000004", "40201 2 5"}});
+    UI_Equipment& screen = Open();
+    screen.DropdownInvenSort->SetValue(0);
+    screen.SortInvenIcon(0);
+    EXPECT_EQ(ShownIds(screen), (std::vector<std::string>{"100000000002", "100000000003", "100000000001",
+                                                          "100000000004"}));
+    screen.DropdownInvenSort->SetValue(2);
+    EXPECT_EQ(ShownIds(screen), (std::vector<std::string>{"100000000003", "100000000001", "100000000004",
+                                                          "100000000002"}));
+    EXPECT_EQ(JOption::Instance->Option.equipInvenSortIndex, 2);
+}
+
+TEST_F(EquipmentScreenTest, TheMaxEnchantCountsOnlyTheLevelsThatCanBePaid) {
+    Own({{"100000000001", "40101 2 18"}});
+    UI_Equipment& screen = Open();
+    JUser::Instance->Gold = 10'000;
+    JUser::Instance->MagicStone_Head = 100;
+    screen.SelectItem(screen.ContentsInven->Children().front()->GetComponent<UI_IconEquipment>());
+    UI_Equipment_ItemInfo& info = *screen.ItemInfo_right;
+    EXPECT_EQ(info.CalcEnchantMaxCount(JEquipmentData::Instance->Find("100000000001")), 1);
+    EXPECT_EQ(info.EnchantMaxGold, 7'600);
+    EXPECT_EQ(info.EnchantMaxStone, 76);
+    info.SetItemEnchantMaxButtonColor(JEquipmentData::Instance->Find("100000000001"));
+    EXPECT_FALSE(info.ButtonEnchantMax->Object().IsActiveSelf());
+
+    // The back key closes the panel first, and the screen with the next press.
+    screen.RunBackKey();
+    RunFrames(1);
+    EXPECT_FALSE(info.Object().IsActiveSelf());
+    EXPECT_TRUE(screen.Object().IsActiveSelf());
+    screen.RunBackKey();
+    RunFrames(1);
+    EXPECT_FALSE(screen.Object().IsActiveSelf());
+}
+
+TEST_F(EquipmentScreenTest, TheAutomaticPromotionCutsGroupsOfThreeInBatchesOfTwenty) {
+    std::vector<std::pair<std::string, std::string>> items;
+    for (int i = 0; i < 7; ++i)
+        items.push_back({std::to_string(100000000100 + i), "40101 2 0"});
+    for (int i = 0; i < 135; ++i)
+        items.push_back({std::to_string(100000001000 + i), "40102 3 0"});
+    Own(items);
+    UI_Equipment& screen = Open();
+    const Ref<UI_Equipment_Auto_Upgrade> popup = Instantiate(screen.ResAutoUpgrade, UI_Root::Root);
+    popup->UpgradePosNumList = {0, 1};
+    popup->UpgradeGradeList = {2, 3};
+    popup->ProgressUpgrade(0);
+    ASSERT_EQ(popup->AllUpgradeList.size(), 1u);
+    // The inventory lists them newest first; the oldest of the seven is left over.
+    EXPECT_EQ(popup->AllUpgradeList[0], (std::vector<std::string>{"100000000106", "100000000103"}));
+    EXPECT_EQ(popup->AllSrc_1_List[0], (std::vector<std::string>{"100000000105", "100000000102"}));
+    EXPECT_EQ(popup->AllSrc_2_List[0], (std::vector<std::string>{"100000000104", "100000000101"}));
+    popup->AllUpgradeList.clear();
+    popup->AllSrc_1_List.clear();
+    popup->AllSrc_2_List.clear();
+    popup->ProgressUpgrade(1);
+    ASSERT_EQ(popup->AllUpgradeList.size(), 3u);
+    EXPECT_EQ(popup->AllUpgradeList[0].size(), 20u);
+    EXPECT_EQ(popup->AllUpgradeList[2].size(), 5u);
+    EXPECT_EQ(popup->AllSrc_1_List[2].size(), 5u);
+    EXPECT_EQ(popup->DicResultUpgradeCount, (std::map<int, int>{{20, 2}, {31, 45}}));
+}
+
+} // namespace
