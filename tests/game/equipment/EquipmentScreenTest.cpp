@@ -97,6 +97,29 @@ TEST_F(EquipmentScreenTest, TheSortEntriesOrderTheGrid) {
     EXPECT_EQ(JOption::Instance->Option.equipInvenSortIndex, 2);
 }
 
+TEST_F(EquipmentScreenTest, APresetWithoutAFileTakesEverythingOffAndTheFirstPutsItBack) {
+    Own({{"100000000001", "40101 2 0"}, {"100000000002", "40103 2 0"}});
+    UI_Equipment& screen = Open();
+    const Ref<UI_IconEquipment> hood = screen.ContentsInven->Children().front()->GetComponent<UI_IconEquipment>();
+    screen.SelectItem(hood);
+    screen.ItemInfo_right->ButtonEquip->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(JEquipmentData::Instance->FindEquippedIdAll(1001), std::vector<std::string>{hood->_id});
+
+    screen.PresetToggles[2]->SetIsOn(true);
+    RunFrames(1);
+    EXPECT_EQ(screen.TextTransPresetTitle->GetText(), "Preset 3");
+    EXPECT_TRUE(JEquipmentData::Instance->FindEquippedIdAll(1001).empty());
+    EXPECT_EQ(screen.SlotEquip_1->ChildCount(), 0);
+    EXPECT_TRUE(hood->Object().IsActiveSelf());
+    EXPECT_FALSE(hood->ObjEquipped->IsActiveSelf());
+
+    screen.PresetToggles[0]->SetIsOn(true);
+    RunFrames(1);
+    EXPECT_EQ(JEquipmentData::Instance->FindEquippedIdAll(1001), std::vector<std::string>{hood->_id});
+    EXPECT_FALSE(hood->Object().IsActiveSelf());
+}
+
 TEST_F(EquipmentScreenTest, TheMaxEnchantCountsOnlyTheLevelsThatCanBePaid) {
     Own({{"100000000001", "40101 2 18"}});
     UI_Equipment& screen = Open();

@@ -64,7 +64,9 @@ void GradedIcon::ShowPicture(const std::string& path) {
 }
 
 void GradedIcon::ShowWornMark(int owner) {
-    if (owner <= 0 || !TextEquipped) return;
+    // An icon that is refreshed after its item was taken off loses the mark.
+    if (owner <= 0) return Icons::Show(ObjEquipped, false);
+    if (!TextEquipped) return;
     TextEquipped->SetText(OrvikTrans::Str("착용중"));
     Icons::Show(ObjEquipped, true);
 }
