@@ -7,6 +7,8 @@
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/lobby/UI_LobbyMain.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
@@ -169,6 +171,40 @@ TEST_F(EquipmentScreenTest, TheAutomaticPromotionCutsGroupsOfThreeInBatchesOfTwe
     EXPECT_EQ(popup->AllUpgradeList[2].size(), 5u);
     EXPECT_EQ(popup->AllSrc_1_List[2].size(), 5u);
     EXPECT_EQ(popup->DicResultUpgradeCount, (std::map<int, int>{{20, 2}, {31, 45}}));
+}
+
+TEST_F(EquipmentScreenTest, TheAutomaticPromotionRunsItsBatchesThroughTheServer) {
+    Call("remove_all_equipments");
+    std::string items = "[";
+    for (int i = 0; i < 7; ++i)
+        items += R"({"eid": 40101, "grade": 2, "lv": 4},)";
+    items += R"({"eid": 40102, "grade": 1}]})";
+    const Value reply = Call("add_item_test", Value::Parse(R"({"equipments": )" + items));
+    JEquipmentData::Instance->ApplyData(reply["equipments"], false);
+    JUser::Instance->ApplyData(reply["user"]);
+    const int64_t gold = JUser::Instance->Gold;
+    UI_Equipment& screen = Open();
+    const Ref<UI_Equipment_Auto_Upgrade> popup = Instantiate(screen.ResAutoUpgrade, UI_Root::Root);
+    popup->Equipment = &screen;
+    popup->SetActivePopup(true);
+    RunFrames(2);
+    popup->EquipPartsAllSelectToggle->SetIsOn(true);
+    EXPECT_TRUE(popup->ButtonUpgrade->Interactable);
+    popup->ButtonUpgrade->OnClick();
+    RunSeconds(3);
+    ASSERT_TRUE(popup->ObjResultPanel->IsActiveSelf());
+    EXPECT_EQ(popup->DicResultUpgradeCount, (std::map<int, int>{{20, 2}}));
+    EXPECT_EQ(JEquipmentData::Instance->Equipments.size(), 4u); // two promoted, one left over, the cloak
+    EXPECT_EQ(JUser::Instance->Gold, gold + 6 * Common::EquipmentInfo::InitGold(4, 2));
+    EXPECT_FALSE(JHardwareKeyListener::Instance->IsLocked);
+
+    // OK goes back to the choice; closing keeps the choice for the next opening.
+    popup->ButtonOk->OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(popup->ObjUpgradePanel->IsActiveSelf());
+    popup->ButtonNo->OnClick();
+    RunSeconds(1);
+    EXPECT_EQ(JOption::Instance->Option.autoUpgradePosNumSelectList, (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
 }
 
 } // namespace
