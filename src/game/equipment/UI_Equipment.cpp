@@ -171,6 +171,7 @@ void UI_Equipment::OnShow() {
 void UI_Equipment::ShowFirstTime() {
     IsFirstInstance = false;
     Layout();
+    if (SlotCanvas) Canvas::SortAlone(*SlotCanvas, 10);
     if (JUser::Instance) JUser::Instance->SetMenuNotification(MenuNotificationType::EQUIPMENT);
     CurHid = JUser::MainHeroId;
     const Ref<Skeleton> figure = HeroFactory::MakeHeroSpineForUI(ToText(CurHid), SlotChar, 1);
