@@ -4,29 +4,26 @@
 #include "rules/RefillRules.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
-#include "server/storage/Database.h"
+#include "server/storage/ServiceRecords.h"
 
 namespace Server::Mailbox {
 namespace {
 
 constexpr int64_t OneHour = 3'600'000;
 // What a mail may pay, under the names of the wallet. "mc" is each of the five essences.
-constexpr const char* Amounts[] = {"cash", "gold", "ss",   "st",   "ms_1", "ms_2", "ms_3", "ms_4", "ms_5", "mps",
-                                   "mc",   "mc_1", "mc_2", "mc_3", "mc_4", "mc_5", "mts",  "el"};
+constexpr const char* Amounts[] = {"cash", "gold", "ss",   "st",   "ms_1", "ms_2", "ms_3", "ms_4", "ms_5",
+                                   "mps",  "mc",   "mc_1", "mc_2", "mc_3", "mc_4", "mc_5", "mts",  "el"};
 
 bool IsLive(const Call& call, const Value& mail) {
     return mail["exat"].Or(0).AsInt64() > call.Now;
 }
 
 Value StoredTriggerMails(const Call& call) {
-    Rows row = call.Db.Query("SELECT record FROM service WHERE name = 'tmails'");
-    return row.Next() ? Value::Parse(row.Text(0)) : Value::Object();
+    return ServiceRecords::Load(call.Db, "tmails");
 }
 
 void StoreTriggerMails(const Call& call, const Value& mails) {
-    call.Db.Execute("INSERT INTO service (name, record) VALUES ('tmails', ?) "
-                    "ON CONFLICT (name) DO UPDATE SET record = excluded.record",
-                    mails.ToJson());
+    ServiceRecords::Store(call.Db, "tmails", mails);
 }
 
 // A hot time that is running goes on for that much longer.

@@ -1,19 +1,16 @@
 #include "server/world/ServiceNotice.h"
 
 #include "server/core/Call.h"
-#include "server/storage/Database.h"
+#include "server/storage/ServiceRecords.h"
 
 namespace Server::ServiceNotice {
 
 Value Load(const Call& call) {
-    Rows row = call.Db.Query("SELECT record FROM service WHERE name = 'notice'");
-    return row.Next() ? Value::Parse(row.Text(0)) : Value::Object();
+    return ServiceRecords::Load(call.Db, "notice");
 }
 
 void Store(const Call& call, const Value& notice) {
-    call.Db.Execute("INSERT INTO service (name, record) VALUES ('notice', ?) "
-                    "ON CONFLICT (name) DO UPDATE SET record = excluded.record",
-                    notice.ToJson());
+    ServiceRecords::Store(call.Db, "notice", notice);
 }
 
 } // namespace Server::ServiceNotice

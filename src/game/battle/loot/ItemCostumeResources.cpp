@@ -18,7 +18,6 @@ void ItemCostumeResources::Init(int eid, bool isBox) {
 }
 
 void ItemCostumeResources::Refresh() {
-    ShowIcon(*SpriteIcon,
-             JPreloader::Instance->GetBossImageIcon(Tables::GetAsString("costume_materials", mid, "res_icon")));
+    ShowIcon(*SpriteIcon, JPreloader::Instance->GetCostumeMaterialIcon(std::to_string(mid)));
     ShowDropEffect(0, true);
 }

@@ -189,6 +189,10 @@ Sprite JPreloader::GetSprite(std::string_view path) {
     return cached ? *cached : tempSprites.Add(path, Sprite::Load(path));
 }
 
+Sprite JPreloader::GetCostumeMaterialIcon(const std::string& mid) {
+    return GetBossImageIcon(Tables::GetAsString("costume_materials", mid, "res_icon"));
+}
+
 Sprite JPreloader::GetSkillIconNew(std::string_view path) {
     return LoadFrom("UI/Image/skillicon_new/", path);
 }

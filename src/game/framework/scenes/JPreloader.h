@@ -75,6 +75,8 @@ public:
     Sprite GetPetIcon(std::string_view path) { return DicAtlasPet.Get(AtlasPet, path); }
     Sprite GetBossBattleIcon(std::string_view path) { return DicAtlasBossBattle.Get(AtlasBossBattle, path); }
     Sprite GetBossImageIcon(std::string_view path) { return GetBossBattleIcon(path); }
+    // By the material's row of "costume_materials".
+    Sprite GetCostumeMaterialIcon(const std::string& mid);
     Sprite GetSkillIconNew(std::string_view path);
     Sprite GetShopIcon(std::string_view path);
     Sprite GetSpecialPackageBG(std::string_view path);

@@ -65,10 +65,6 @@ Sprite Portrait(const std::string& eid) {
     return Preloader_UIBoss::Instance ? Preloader_UIBoss::Instance->GetBossPortraitIcon(path) : Sprite::Load(path);
 }
 
-std::string MaterialIconPath(const std::string& mid) {
-    return Tables::GetAsString("costume_materials", mid, "res_icon");
-}
-
 void ShowTip(const SceneObject& over, float up, const std::string& title, const std::string& contents) {
     UI_PopupHelp::Instance->Show(true, over.Position() + Vec3(0, up), title, contents);
 }

@@ -36,9 +36,6 @@ constexpr int RewardSlots = 5;
 // The portrait of a boss of the table "enemy".
 Sprite Portrait(const std::string& eid);
 
-// The name of a costume material ("cres"), its icon and description.
-std::string MaterialIconPath(const std::string& mid);
-
 // A tip over an object, `up` above it.
 void ShowTip(const SceneObject& over, float up, const std::string& title, const std::string& contents);
 // The tip of the essence that the danger area gives today.

@@ -224,7 +224,7 @@ Routine UI_PageBossDouble::RevealRewards(int slot) {
         const BossPages::RewardCell cell = BossPages::RewardOf(eid, i);
         if (cell.Type == "cres" && IsIndexOf(cells, i) && IsIndexOf(images, i)) {
             cells[i]->SetActive(true);
-            images[i]->SetSprite(JPreloader::Instance->GetBossImageIcon(BossPages::MaterialIconPath(cell.Value)));
+            images[i]->SetSprite(JPreloader::Instance->GetCostumeMaterialIcon(cell.Value));
         }
         if (i < BossPages::RewardSlots - 1) co_await Seconds(RevealStep);
     }

@@ -267,7 +267,7 @@ void UI_PageBossElite::SetRewardIcon(const std::string& type, const std::string&
              }});
     }
     cell->SetActive(true);
-    ImageRewards[slot]->SetSprite(JPreloader::Instance->GetBossImageIcon(BossPages::MaterialIconPath(value)));
+    ImageRewards[slot]->SetSprite(JPreloader::Instance->GetCostumeMaterialIcon(value));
     const int owned = CostumeData::Instance->GetMyCostumesResources(TryParseInt(value).value_or(0));
     TextRewards[slot]->SetText(ToText(Min(owned, MostMaterialsShown)));
 }

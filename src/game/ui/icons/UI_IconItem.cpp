@@ -202,8 +202,7 @@ void UI_IconItem::DrawCostumeMaterial() {
     const bool isNormal =
         CosMaterialIdx >= FirstNormalMaterial && CosMaterialIdx < FirstNormalMaterial + MaterialIdSpan;
     ImageBack->SetSprite(isNormal ? ImageBackCostume_Normal : ImageBackCostume_Special);
-    ImageIcon->SetSprite(
-        JPreloader::Instance->GetBossImageIcon(Tables::GetAsString("costume_materials", CosMaterialIdx, "res_icon")));
+    ImageIcon->SetSprite(JPreloader::Instance->GetCostumeMaterialIcon(std::to_string(CosMaterialIdx)));
     if (Value_1 > 0) ShowAmount();
     SetTooltip("costume_materials", std::to_string(CosMaterialIdx), "t_name", true);
 }

@@ -17,9 +17,7 @@ void UI_IconWarehouse::Init(const std::string& iid, int num, bool isEnchant, boo
     SetActiveAll(true);
     TextChoose->SetText(Format("{0:N0}", Num) + (num > maxCount ? "+" : ""));
     Icons::Show(TextChoose, Num != 1);
-    ImageChoose->SetSprite(
-        isEnchant ? GetRewardIconSprite(iid)
-                  : JPreloader::Instance->GetBossImageIcon(Tables::GetAsString("costume_materials", iid, "res_icon")));
+    ImageChoose->SetSprite(isEnchant ? GetRewardIconSprite(iid) : JPreloader::Instance->GetCostumeMaterialIcon(iid));
     if (!isAutoCallback) return;
     ButtonChoose->OnClick.Add({this, [this, iid, isEnchant] {
                                    Icons::Explain(Position() - helpPos, isEnchant ? "item_desc" : "costume_materials",

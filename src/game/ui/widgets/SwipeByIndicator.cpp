@@ -9,13 +9,10 @@
 
 #include <cmath>
 
-COMPONENT(SwipeByIndicator, Component, ScrollRect, ContentsTransform, ScrollIndicator, IsHorizontalMove,
-          DefaultScale, MaxScale)
+COMPONENT(SwipeByIndicator, SwipeCarousel, ScrollIndicator)
 
 namespace {
 
-constexpr float Tolerance = 0.001f;
-constexpr int ToTheEnd = 99, VerticalFling = 10;
 constexpr int RememberedFrames = 6;
 constexpr float SliderStep = 0.1f;  // the slider's travel on each drag event
 constexpr float StepTravel = 0.35f; // the travel that asks for the next item
@@ -27,11 +24,9 @@ constexpr float IndicatorWidth = 66, MarkHeight = 45, MarkGap = 2.2f;
 void SwipeByIndicator::Init(int idx, int realChildCount, bool lowStage) {
     const int children = ContentsTransform->ChildCount();
     if (children == 0) return;
-    Rects = ContentsTransform->Children();
-    Unit = 1.f / float(Max(children, 2) - 1);
-    for (const Ref<SceneObject>& item : Rects) item->SetLocalScale({DefaultScale, DefaultScale, 1});
-    Pos.clear();
-    for (int i = 0; i < children; ++i) Pos.push_back(Unit * float(IsHorizontalMove ? i : children - 1 - i));
+    TakeChildren();
+    for (const Ref<SceneObject>& item : Rects)
+        item->SetLocalScale({DefaultScale, DefaultScale, 1});
 
     CurIdx = NextIdx = idx;
     IsLowVirtual = lowStage;
@@ -46,36 +41,16 @@ void SwipeByIndicator::Init(int idx, int realChildCount, bool lowStage) {
     ScrollIndicator->SetValue(float(idx));
     ChildCount = realChildCount;
     virtualItemCount = children - realChildCount;
-    UpdateScales();
+    FirstItemChild = IsLowVirtual ? virtualItemCount : 0;
+    ScaleItems(ChildCount);
     if (children == 1) {
         Rects[0]->SetLocalScale({MaxScale, MaxScale, 1});
         ScrollRect->SetEnabled(false);
     }
 }
 
-float SwipeByIndicator::ScrollPos() const {
-    const Vec2 position = ScrollRect->NormalizedPosition();
-    return IsHorizontalMove ? position.X : position.Y;
-}
-
 float SwipeByIndicator::PointerAlongAxis(const PointerEvent& event) const {
     return IsHorizontalMove ? event.Position.X : event.Position.Y;
-}
-
-void SwipeByIndicator::UpdateScales() {
-    const float range = MaxScale - DefaultScale, position = ScrollPos();
-    for (int i = 0; i < Min(ChildCount, Count(Rects)); ++i) {
-        const float scale = MaxScale - Min(range, range * std::abs(position - Pos[i]) / Unit);
-        Rects[i]->SetLocalScale({scale, scale, 1});
-    }
-}
-
-int SwipeByIndicator::GetScrollPower() const {
-    const float travel = Sum(ScrollDeltas);
-    if (std::abs(travel) < Tolerance) return 0;
-    const int sign = (travel >= 0) == IsHorizontalMove ? 1 : -1;
-    if (std::abs(travel) < Unit * 100) return sign;
-    return sign * (IsHorizontalMove ? ToTheEnd : VerticalFling);
 }
 
 void SwipeByIndicator::OnUpdate() {
@@ -84,9 +59,9 @@ void SwipeByIndicator::OnUpdate() {
         if (!StartDrag) return;
         ScrollDeltas.push_back(ScrollPos() - LatestScrollPos);
         if (Count(ScrollDeltas) > RememberedFrames) RemoveAt(ScrollDeltas, 0);
-        UpdateScales();
+        ScaleItems(ChildCount);
     } else if (IsMoving) {
-        UpdateScales();
+        ScaleItems(ChildCount);
         IsEnable = true;
         IsMoving = false;
         CurIdx = NextIdx;
@@ -110,12 +85,8 @@ void SwipeByIndicator::ChangeSwipeIndex() {
     SetOff();
 }
 
-void SwipeByIndicator::OnPotentialDrag(const PointerEvent& event) {
-    ScrollRect->OnPotentialDrag(event);
-}
-
 void SwipeByIndicator::OnBeginDrag(const PointerEvent& event) {
-    ScrollRect->OnBeginDrag(event);
+    SwipeCarousel::OnBeginDrag(event);
     LatestScrollPos = DragPos = PointerAlongAxis(event);
     ScrollDeltas.clear();
     CurIdx = int(ScrollIndicator->GetValue());
@@ -124,14 +95,14 @@ void SwipeByIndicator::OnBeginDrag(const PointerEvent& event) {
 }
 
 void SwipeByIndicator::OnDrag(const PointerEvent& event) {
-    ScrollRect->OnDrag(event);
+    SwipeCarousel::OnDrag(event);
     LatestScrollPos = PointerAlongAxis(event);
     const float step = LatestScrollPos < DragPos ? -SliderStep : SliderStep;
     ScrollIndicator->SetValue(ScrollIndicator->GetValue() + step);
 }
 
 void SwipeByIndicator::OnEndDrag(const PointerEvent& event) {
-    ScrollRect->OnEndDrag(event);
+    SwipeCarousel::OnEndDrag(event);
     StartDrag = false;
     const float travel = ScrollIndicator->GetValue() - OrginPos;
     if (std::abs(travel) >= StepTravel) NextIdx = CurIdx + (travel < 0 ? -1 : 1);

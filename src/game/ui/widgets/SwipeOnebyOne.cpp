@@ -8,14 +8,11 @@
 #include "engine/widgets/controls/ScrollView.h"
 #include <cmath>
 
-COMPONENT(SwipeOnebyOne, Component, ScrollRect, ContentsTransform, IsHorizontalMove, UseScale, IsEnableDoubleClick,
-          DefaultScale, MaxScale)
+COMPONENT(SwipeOnebyOne, SwipeCarousel, UseScale, IsEnableDoubleClick)
 
 namespace {
 
-constexpr float Tolerance = 0.001f;
 constexpr float StepSpeed = 10, JumpSpeed = 6;
-constexpr int ToTheEnd = 99, VerticalFling = 10;
 constexpr int RememberedFrames = 6;
 constexpr double DoubleTapSeconds = 0.3;
 
@@ -23,25 +20,15 @@ constexpr double DoubleTapSeconds = 0.3;
 
 void SwipeOnebyOne::Init(int idx) {
     if (ContentsTransform->ChildCount() == 0) return;
-    Rects = ContentsTransform->Children();
+    TakeChildren();
     ChildCount = Count(Rects);
-    Unit = 1.f / float(Max(ChildCount, 2) - 1);
     SizeX = Rects[0]->Rect().Width();
     SizeY = Rects[0]->Rect().Height();
-    Pos.clear();
-    for (int i = 0; i < ChildCount; ++i)
-        Pos.push_back(Unit * float(IsHorizontalMove ? i : ChildCount - 1 - i));
 
     CurIdx = NextIdx = Clamp(idx, 0, ChildCount - 1);
     SetScrollPos(Pos[CurIdx]);
     UpdateScales();
     ScrollRect->SetEnabled(ChildCount > 1);
-}
-
-float SwipeOnebyOne::ScrollPos() const {
-    if (ChildCount == 1) return 0;
-    const Vec2 position = ScrollRect->NormalizedPosition();
-    return IsHorizontalMove ? position.X : position.Y;
 }
 
 void SwipeOnebyOne::SetScrollPos(float position) {
@@ -50,26 +37,13 @@ void SwipeOnebyOne::SetScrollPos(float position) {
 }
 
 void SwipeOnebyOne::UpdateScales() {
-    if (!UseScale) return;
-    const float range = MaxScale - DefaultScale, position = ScrollPos();
-    for (int i = 0; i < ChildCount; ++i) {
-        const float scale = MaxScale - Min(range, range * std::abs(position - Pos[i]) / Unit);
-        Rects[i]->SetLocalScale({scale, scale, 1});
-    }
+    if (UseScale) ScaleItems(ChildCount);
 }
 
 int SwipeOnebyOne::GetFocusedItem() const {
     if (ChildCount == 0) return 0;
     const int steps = Clamp(int(std::lround(ScrollPos() / Unit)), 0, ChildCount - 1);
     return IsHorizontalMove ? steps : ChildCount - 1 - steps;
-}
-
-int SwipeOnebyOne::GetScrollPower() const {
-    const float travel = Sum(ScrollDeltas);
-    if (std::abs(travel) < Tolerance) return 0;
-    const int sign = (travel >= 0) == IsHorizontalMove ? 1 : -1;
-    if (std::abs(travel) < Unit * 100) return sign;
-    return sign * (IsHorizontalMove ? ToTheEnd : VerticalFling);
 }
 
 void SwipeOnebyOne::SetNextIdx(int nextIdx, bool forced) {
@@ -121,7 +95,7 @@ void SwipeOnebyOne::Settle() {
 }
 
 void SwipeOnebyOne::OnPotentialDrag(const PointerEvent& event) {
-    ScrollRect->OnPotentialDrag(event);
+    SwipeCarousel::OnPotentialDrag(event);
     if (!IsEnableDoubleClick) return;
     const bool isTowardFirst =
         IsHorizontalMove ? event.Position.X < Screen::Size().X / 2 : event.Position.Y > Screen::Size().Y / 2;
@@ -136,19 +110,15 @@ void SwipeOnebyOne::OnPotentialDrag(const PointerEvent& event) {
 }
 
 void SwipeOnebyOne::OnBeginDrag(const PointerEvent& event) {
-    ScrollRect->OnBeginDrag(event);
+    SwipeCarousel::OnBeginDrag(event);
     LatestScrollPos = ScrollPos();
     ScrollDeltas.clear();
     StartDrag = true;
     CallbackBeginDraged();
 }
 
-void SwipeOnebyOne::OnDrag(const PointerEvent& event) {
-    ScrollRect->OnDrag(event);
-}
-
 void SwipeOnebyOne::OnEndDrag(const PointerEvent& event) {
-    ScrollRect->OnEndDrag(event);
+    SwipeCarousel::OnEndDrag(event);
     StartDrag = false;
     SetNextPos(GetScrollPower(), StepSpeed);
 }
