@@ -5,6 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/flow/world/MissilePool.h"
@@ -12,6 +13,8 @@
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
+#include "game/battle/skills/Skills.h"
+#include "game/framework/text/JSimpleMessage.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -247,6 +250,20 @@ TEST_P(MissileKindsTest, FliesStrikesOrEndsAndEverythingGoesBackToItsPool) {
 
 INSTANTIATE_TEST_SUITE_P(, MissileKindsTest, testing::ValuesIn(Kinds),
                          [](const auto& info) { return std::string(info.param.Kind); });
+
+// The supporter's cards for a skill's next level have their own title, and no message floats over them.
+TEST_F(MissileKindsTest, TheSupportersCardsAreNotCoveredByAMessage) {
+    const Ref<JSimpleMessage> toast = Instantiate(Templates::Load<JSimpleMessage>("toast"));
+    Skills::Instance->AddSkill("7701");
+    const Ref<MissileOption> launcher = FireAtTheHero(FirstLauncherWith("Missile_Supporter"), 0.5f);
+    ASSERT_TRUE(launcher);
+    ASSERT_TRUE(RunUntil([] { return bool(JPopupMgr::Instance->Popups.GetOr("supporter")); }, 5));
+    const Ref<JPopup> choice = JPopupMgr::Instance->Popups.GetOr("supporter");
+    ASSERT_TRUE(choice->ButtonNo->Interactable);
+    choice->ButtonNo->OnClick();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(toast->ImageBox->Object().IsActive());
+}
 
 class LauncherTemplatesTest : public GameTest {};
 
