@@ -21,7 +21,7 @@ constexpr int KindsOfStone = 5;
 constexpr int DoublePointSeason = 9;
 constexpr float FirstItemDelay = 0.5f, ItemInterval = 0.1f, ButtonDelay = 1.15f;
 // The grid's slots and the gap between them, the panel's inner margin, the grid's own above and below, the scroll
-// bar and its gap, the popup's sides, the most columns and rows shown at once, and the narrowest popup that holds its
+// bar and its gap (which the grid matches on its left), the popup's sides, the most columns and rows shown at once, and the narrowest popup that holds its
 // title and button.
 constexpr float SlotWidth = 104, SlotHeight = 116, SlotGap = 8, WellPadding = 8, GridPadding = 8, BarRoom = 12;
 constexpr float PopupSides = 64;
@@ -103,7 +103,7 @@ void UI_PopupRewardPanel::FitToRewards() {
     if (!ObjWell) return;
     const int count = Count(ItemSlots);
     const int columns = Clamp(count, 1, MostColumns), rows = Max(1, (count + MostColumns - 1) / MostColumns);
-    const float wellWidth = Span(columns, SlotWidth) + 2 * WellPadding + BarRoom;
+    const float wellWidth = Span(columns, SlotWidth) + 2 * (WellPadding + BarRoom);
     Object().GetComponent<LayoutElement>()->SetPreferredWidth(
         Clamp(wellWidth + PopupSides, MinPopupWidth, MaxPopupWidth));
     ObjWell->GetComponent<LayoutElement>()->SetPreferredHeight(
