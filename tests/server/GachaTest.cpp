@@ -102,3 +102,26 @@ TEST_F(PetEggs, RaritiesFollowThePublishedWeights) {
 }
 
 } // namespace
+
+namespace {
+
+class WelcomeGacha : public ServerTest {};
+
+TEST_F(WelcomeGacha, TenItemsComeEveryFifteenMinutesUpToAHundred) {
+    EXPECT_EQ(Try("welcome_gacha", "{}"), JNetResult::OnCooltime);
+    for (int batch = 1; batch <= 10; ++batch) {
+        Wait(15 * 60'000);
+        Call("welcome_gacha");
+        EXPECT_EQ(Reply["events"]["wgc"], batch * 10);
+        ASSERT_EQ(Reply["rewards"].Size(), 10);
+        for (const Value& reward : Reply["rewards"].Items()) {
+            const Value item = Reply["equipments"][reward["equipment_g"].AsText()];
+            EXPECT_TRUE(item["grade"] == 1 || item["grade"] == 2) << ToText(item);
+        }
+        if (batch < 10) EXPECT_EQ(Try("welcome_gacha", "{}"), JNetResult::OnCooltime);
+    }
+    Wait(15 * 60'000);
+    EXPECT_EQ(Try("welcome_gacha", "{}"), JNetResult::AlreadyDone);
+}
+
+} // namespace

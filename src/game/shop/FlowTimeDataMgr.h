@@ -1,6 +1,5 @@
 // Counts the time played towards the welcome gacha's free draws, across runs of the game: paused time does not count,
-// and a pause or quit keeps the count in the options. On quit it also clears the local files of an account that is
-// not signed in with a platform.
+// and a pause or quit keeps the count in the options.
 #pragma once
 
 #include "game/framework/Singleton.h"
@@ -21,8 +20,10 @@ public:
     void StartFlowTime();
     void InitRemainTime();
 
-protected:
-    void OnUpdate() override;
+    // Pausing keeps the count in the options, and resuming starts it again; quitting keeps it too.
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+
+protected:
+    void OnUpdate() override;
 };

@@ -3,6 +3,7 @@
 // is free only when the server's own clock for it has run out, whatever the device says.
 #include "base/Format.h"
 #include "base/Random.h"
+#include "rules/EquipmentRules.h"
 #include "rules/PetGachaRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"
@@ -66,7 +67,59 @@ void Hatch(Profile& player, int count, const std::array<int, 5>& weights) {
     player.Call.Reply.Set("gacha_result", result);
 }
 
+// The welcome gacha: ten draws of the normal chest every 15 minutes, 100 in all.
+constexpr int WelcomeDraws = 100, WelcomeBatch = 10;
+constexpr int64_t WelcomePeriod = 900'000;
+// The normal chest's grades 1 and 2, and the weights of the six parts.
+constexpr std::array<int, 2> WelcomeGradeWeights{945, 315};
+constexpr std::array<int, 6> PartWeights{20, 20, 20, 20, 10, 10};
+
+int Roll(RandomGenerator& random, int rare, bool isMain) {
+    const EquipmentRules::RollRange range = EquipmentRules::GetRollRange(rare, isMain);
+    return random.Range(range.Min, range.Max + 1);
+}
+
+// An item as the normal chest gives it: a kind of the commonest rarity for a part, and a sub option drawn for each
+// place of its grade from that place's candidates, of which 0 leaves the place empty.
+Value RollChestItem(Profile& player) {
+    RandomGenerator& random = player.Call.Random;
+    const int grade = 1 + DrawIndex(random, WelcomeGradeWeights);
+    const int part = DrawIndex(random, PartWeights);
+    std::vector<TableRow> kinds;
+    for (const TableRow& row : player.Call.Tables["equipment"])
+        if (row.Int("rare") == 1 && row.Int("pos_num") == part) kinds.push_back(row);
+    Require(!kinds.empty(), JNetResult::UnknownError, "no equipment to draw");
+    const TableRow kind = kinds[random.Range(0, int(kinds.size()))];
+    const int rare = kind.Int("rare");
+    const Value options = Value::Object();
+    for (int place = 1; place <= EquipmentRules::GetSubOptionCount(grade); ++place) {
+        const std::vector<int> candidates = kind.Ints(Format("ops_{0}", place));
+        if (candidates.empty()) continue;
+        const int oid = candidates[random.Range(0, int(candidates.size()))];
+        if (oid != 0 && !options.Has(ToText(oid))) options.Set(ToText(oid), Roll(random, rare, false));
+    }
+    return Value::Object(
+        {{"eid", kind.Id()}, {"grade", grade}, {"lv", 0}, {"mv", Roll(random, rare, true)}, {"ops", options}});
+}
+
 } // namespace
+
+// Ten items, once 15 minutes have passed since the last ten (or since the account was made): the server's clock says
+// when, not the device's count of play time, which can only be shorter.
+PLAYER_FUNCTION(welcome_gacha) {
+    const Value events = player.Section("events");
+    const int taken = events["wgc"].Or(0).AsInt();
+    Require(taken < WelcomeDraws, JNetResult::AlreadyDone, "the welcome draws are used up");
+    const Value welcome = player.Section("welcome_gacha");
+    const int64_t last = welcome["at"].Or(player.Owner.CreatedAt).AsInt64();
+    Require(call.Now - last >= WelcomePeriod, JNetResult::OnCooltime, "the next welcome draws are not ready");
+    const Value rewards = Value::Array();
+    for (int i = 0; i < WelcomeBatch; ++i)
+        rewards.Push(Value::Object({{"equipment_g", Inventory::AddItem(player, RollChestItem(player))}}));
+    events.Set("wgc", taken + WelcomeBatch);
+    welcome.Set("at", call.Now);
+    call.Reply.Set("rewards", rewards);
+}
 
 // "cnt" 1 at the table's price (or free), or 10 at the ten-egg price. Only a single egg can be free.
 PLAYER_FUNCTION(pet_gacha_normal) {

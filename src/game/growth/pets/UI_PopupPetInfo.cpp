@@ -1,13 +1,105 @@
 #include "game/growth/pets/UI_PopupPetInfo.h"
 
-#include "base/NotBuilt.h"
+#include "base/Parse.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/battle/flow/factories/PetFactory.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/growth/pets/PetTexts.h"
+#include "game/player/pets/PetData.h"
+#include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/widgets/ImageToggleGroup.h"
+#include "game/ui/widgets/UI_Gauge.h"
 
-COMPONENT(UI_PopupPetInfo, JPopup)
+COMPONENT(UI_PopupPetInfo, JPopup, ButtonSelect, TextSelect, TextName, TextLevel, ImageElement, ImageRarity, GaugePiece,
+          TextSkillValue, OptionsScroll, MainOptionRows, PassiveRows, OPTIONAL(PassiveValueTexts), PreviewSlot,
+          TextTransDeployEffectsTitle, TextTransPassiveTitle, ColorActive, ColorInactive)
 
-void UI_PopupPetInfo::ShowItemInfo(const std::string&, bool, bool, bool, bool) { NotBuilt("UI_PopupPetInfo::ShowItemInfo"); }
-void UI_PopupPetInfo::InitTransText() { NotBuilt("UI_PopupPetInfo::InitTransText"); }
-void UI_PopupPetInfo::SetButtonsCallback() { NotBuilt("UI_PopupPetInfo::SetButtonsCallback"); }
-void UI_PopupPetInfo::OnStart() { JPopup::OnStart(); }
-void UI_PopupPetInfo::OnShow() { JPopup::OnShow(); }
-void UI_PopupPetInfo::OnHide() { JPopup::OnHide(); }
+namespace {
+
+constexpr const char* BackKeyLayer = "popup_eventPetInfo";
+
+} // namespace
+
+void UI_PopupPetInfo::ShowItemInfo(const std::string& pid, bool updateBaseInfo, bool updateMainOption,
+                                   bool updateSubOption, bool updateSetOption) {
+    if (!Tables::Get("pet", pid) || !SelectedIcon) return;
+    UI_IconPet& icon = *SelectedIcon;
+    icon._id = pid;
+    const int puid = ParseInt(pid);
+    const Shared<Pet> pet = PetData::Instance->Get(puid);
+    const TableRow row = Tables::Get("pet", puid);
+    if (updateBaseInfo) {
+        TextName->SetText(OrvikTrans::ConvertStr(row["t_name"]));
+        if (pet) {
+            icon.Refresh(pet);
+            TextLevel->SetText(PetTexts::LevelText(pet->grade, pet->lv));
+            const int need = PetData::GetNeedExp(pet->lv, icon.Rare);
+            GaugePiece->SetPercentage(float(pet->exp) / float(need), true, 1);
+        } else {
+            TextLevel->SetText(OrvikTrans::Str("미획득"));
+            GaugePiece->SetPercentage(0.f, true, 1);
+        }
+        if (icon.gaugePiece && icon.gaugePiece->Body && GaugePiece->Body)
+            GaugePiece->Body->GetComponent<Image>()->SetSprite(icon.gaugePiece->Body->GetComponent<Image>()->GetSprite());
+        ImageRarity->SetSprite(icon.ImageRare->GetSprite());
+        ImageElement->SetSprite(icon.ImageAttribute->GetCurIdxSprite());
+    }
+    if (updateMainOption) TextSkillValue->SetText(PetTexts::SkillLine(puid, icon.Lv, icon.Rare));
+    if (updateSubOption)
+        for (int i = 0; i < 5 && i < int(MainOptionRows.size()); ++i) {
+            MainOptionRows[i]->SetText(PetTexts::OptionLine(puid, true, i + 1, true));
+            MainOptionRows[i]->Color = ColorActive;
+        }
+    if (updateSetOption) {
+        OptionsScroll->SetNormalizedY(1);
+        for (int i = 0; i < 5 && i < int(PassiveRows.size()); ++i) {
+            PassiveRows[i]->SetText(PetTexts::OptionLine(puid, false, i + 1, true));
+            PassiveRows[i]->Color = ColorActive;
+            if (i < int(PassiveValueTexts.size())) PassiveValueTexts[i]->Color = ColorActive;
+        }
+    }
+    if (SelectedPet) SelectedPet->Object().SetActive(false);
+    if (DicPetAnims.contains(puid) && DicPetAnims[puid]) {
+        SelectedPet = DicPetAnims[puid];
+        SelectedPet->Object().SetActive(true);
+    } else {
+        SelectedPet = PetFactory::MakePetSpine(pid, PreviewSlot);
+        DicPetAnims[puid] = SelectedPet;
+    }
+}
+
+void UI_PopupPetInfo::InitTransText() {
+    TextSelect->SetText(OrvikTrans::Str("선택"));
+    TextTransDeployEffectsTitle->SetText(OrvikTrans::Str("출전효과"));
+    TextTransPassiveTitle->SetText(OrvikTrans::Str("레벨 패시브 효과 (출전하지 않아도 적용)"));
+}
+
+void UI_PopupPetInfo::SetButtonsCallback() {
+    AddListenerCloseButton({this, [this] {
+        if (SelectedIcon) Destroy(SelectedIcon->Object());
+        SelectedIcon = nullptr;
+        TryDestroy();
+    }}, true);
+}
+
+void UI_PopupPetInfo::OnStart() {
+    InitTransText();
+    SetButtonsCallback();
+}
+
+void UI_PopupPetInfo::OnShow() {
+    JPopup::OnShow();
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] {
+            if (ButtonClose) ButtonClose->OnClick();
+        }}, BackKeyLayer);
+}
+
+void UI_PopupPetInfo::OnHide() {
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    JPopup::OnHide();
+}

@@ -5,6 +5,7 @@
 #include "base/OrderedMap.h"
 #include "game/framework/StateMachine.h"
 #include "game/shop/gacha/GachaBoxType.h"
+#include "engine/scene/Routine.h"
 #include "game/ui/popups/JPopup.h"
 
 #include <string>
@@ -93,13 +94,45 @@ public:
     void AddListenerAddTenButton(const Action<>& action);
     void AddListenerAddSaleButton(const Action<>& action);
 
-    GachaResultState CurrentState() const;
+    GachaResultState CurrentState() const { return State.GetState(); }
+
+    // Internal state, readable for tests.
+    Entity::StateMachine<GachaResultState> State{GachaResultState::start};
     GachaGraphicType GraphicType = GachaGraphicType::magicSquare;
+    int CurrentIdx = 0;
+    Ref<SceneObject> CurrentObject;
+    int CurrentItemGrade = 1;
     int TotalGachaCount = 0;
-    float PlayingTime = 0;
     bool IsFinished = false;
+    float PlayingTime = 0;
+    Ref<ParticleSystem> CurrentParticle;
+    std::vector<std::pair<int, int>> petExpList; // [gain, pieces right after it]
+    Ref<UI_IconItem> IconDia, IconGold, IconSkillStone, IconMainMagicPowerStone;
+    std::vector<Ref<UI_IconItem>> IconItems;
+    std::vector<Ref<UI_IconEquipment>> IconEquipments;
+    std::vector<Ref<UI_IconCostume>> IconCostumes;
+    std::vector<Ref<UI_IconPet>> ObjPets;
+    Ref<UI_PopupGachaResultBox> GachaBox;
+    Ref<Skeleton> ChestAnimation;
 
 protected:
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    void ShowSlots();
+    void MakeIcons();
+    void Prepare(const Ref<SceneObject>& icon);
+    Ref<SceneObject> CurrentIconItem();
+    void PlayOpening();
+    void InitIconMoving(const Ref<SceneObject>& icon, int idx, bool plusOne);
+    void PlaceAll();
+    void ShowBoxBonus();
+    Routine ShowPetsBonus(float delay);
+    Ref<UI_PopupGachaResultBox> Box_();
+    void NextStep();
+    void Skip();
+    void Step();
+    std::vector<RoutineHandle> sounds;
+    std::vector<Ref<SceneObject>> RevealOrder() const;
 };

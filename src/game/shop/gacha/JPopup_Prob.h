@@ -4,6 +4,7 @@
 
 #include "game/ui/popups/JPopup.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,4 +31,9 @@ public:
     void SetPetNum();
     void SetPetNormalProb();
     void SetPetSpecialProb();
+
+private:
+    void Show(std::vector<ProbData> rows, bool rarestFirst);
+    void ShowPetNum(bool shown);
+    void PetRows(const std::array<int, 5>& weights, int divisor);
 };

@@ -6,6 +6,7 @@
 #include "base/Shared.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 #include <vector>
 
@@ -50,4 +51,7 @@ public:
 protected:
     void OnCreate() override;
     void OnHide() override;
+
+private:
+    Routine ShowBonus(int count, float delay);
 };

@@ -1,0 +1,145 @@
+#include "base/Clock.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/backend/JServerTime.h"
+#include "game/player/options/JOption.h"
+#include "game/player/pets/PetData.h"
+#include "game/shop/FlowTimeDataMgr.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/shop/gacha/JPopup_Prob.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GachaPopupsTest : public AccountTest {
+protected:
+    GachaPopupsTest() {
+        EnterLobby();
+        RunSeconds(1);
+    }
+
+    static Ref<JPopup_GachaResult> Pets(const std::vector<GachaPet>& drawn) {
+        const Ref<JPopup_GachaResult> popup = JPopup_GachaResult::Create(UI_RootFront::Root);
+        popup->SetUseOkButton(true);
+        popup->BoxType = GachaBoxType::pet;
+        popup->petItems = drawn;
+        for (const GachaPet& pet : drawn)
+            popup->DicPetData[pet.puid] += pet.exp;
+        return popup;
+    }
+
+    static void Hold(int puid, int exp) {
+        PetData::Instance->Pets[puid] = MakeShared<Pet>(Pet{.puid = puid, .grade = 1, .lv = 1, .exp = exp});
+    }
+
+    static std::vector<std::string> Rows(const JPopup_Prob& rates) {
+        std::vector<std::string> rows;
+        for (const Ref<SceneObject>& row : rates.ListAnchor->Children())
+            if (row->IsActive())
+                rows.push_back(row->Children()[0]->GetComponent<Text>()->GetText() + " " +
+                               row->Children()[1]->GetComponent<Text>()->GetText());
+        return rows;
+    }
+};
+
+// One pet drawn twice, with 3 and then 5 pieces, while the pet now holds 20: the icons show 15 and then 20.
+TEST_F(GachaPopupsTest, EachOccurrenceOfAPetShowsThePiecesRightAfterIt) {
+    Hold(63001, 20);
+    const Ref<JPopup_GachaResult> popup = Pets({{63001, 3}, {63001, 5}});
+    RunFrames(2);
+    ASSERT_EQ(popup->petExpList.size(), 2u);
+    EXPECT_EQ(popup->petExpList[0], std::make_pair(3, 15));
+    EXPECT_EQ(popup->petExpList[1], std::make_pair(5, 20));
+    EXPECT_EQ(popup->TotalGachaCount, 2);
+}
+
+// Eleven pets: ten slots from 0 s to 0.9 s, the eleventh in the extra slot at 1.5 s, finished at 1.6 s. Skipping the
+// one-by-one reveal places them all at once, and OK shows only at the end.
+TEST_F(GachaPopupsTest, ElevenPetsUseTenSlotsAndTheExtraOneAndSkipPlacesThemAtOnce) {
+    std::vector<GachaPet> drawn;
+    for (int i = 0; i < 11; ++i) {
+        drawn.push_back({63001 + i % 10, 1});
+        Hold(63001 + i % 10, 2);
+    }
+    const Ref<JPopup_GachaResult> popup = Pets(drawn);
+    RunFrames(3);
+    EXPECT_EQ(popup->GraphicType, GachaGraphicType::magicSquare);
+    EXPECT_TRUE(popup->ButtonSkip->Object().IsActive());
+    EXPECT_FALSE(popup->ButtonsOk->IsActive());
+    popup->ButtonSkip->OnClick();
+    RunFrames(3);
+    EXPECT_EQ(popup->CurrentState(), GachaResultState::playing);
+    EXPECT_FLOAT_EQ(popup->PlayingTime, 1.6f);
+    EXPECT_TRUE(popup->ObjPlusOne->IsActive());
+    EXPECT_EQ(popup->ObjPets[10]->Object().Parent(), popup->SlotPlusOne);
+    EXPECT_EQ(popup->ObjPets[9]->Object().Parent(), popup->Slot(9));
+    RunSeconds(2);
+    EXPECT_EQ(popup->CurrentState(), GachaResultState::finish);
+    EXPECT_TRUE(popup->ButtonsOk->IsActive());
+}
+
+TEST_F(GachaPopupsTest, TheMoreButtonsShowOnlyForAPriceAndNameTheirCount) {
+    Hold(61001, 4);
+    const Ref<JPopup_GachaResult> popup = Pets({{61001, 1}, {61002, 2}});
+    popup->SetAddTenMoreButton(3000, true, {});
+    popup->SetAddOneMoreButton(0, {});
+    EXPECT_EQ(popup->TextValueAddTenTitle->GetText(), "x10+1");
+    EXPECT_EQ(popup->TextValueAddTenPrice->GetText(), "3000");
+    RunFrames(2);
+    popup->ButtonSkip->OnClick();
+    RunSeconds(3);
+    ASSERT_EQ(popup->CurrentState(), GachaResultState::finish);
+    EXPECT_TRUE(popup->ButtonAddTen->Object().IsActive());
+    EXPECT_FALSE(popup->ButtonAddOne->Object().IsActive());
+}
+
+TEST_F(GachaPopupsTest, TheRatesAreTheFixedWeightsOfEachChest) {
+    const auto open = [](int pid) {
+        const Ref<JPopup_Prob> rates = JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_Probability",
+                                                                            "probability", false, std::nullopt)
+                                           .As<JPopup_Prob>();
+        rates->SetProb(pid);
+        return rates;
+    };
+    const std::vector<std::string> normal = Rows(*open(1201));
+    EXPECT_EQ(normal[0], "<color=#8b8b8b>Raven Hood</color> 1.429%");
+    EXPECT_EQ(normal.back().substr(normal.back().size() - 6), "0.095%");
+
+    const Ref<JPopup_Prob> pets = open(1601);
+    const std::vector<std::string> rows = Rows(*pets);
+    EXPECT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows.front(), "Kindle 6.667%");
+    EXPECT_EQ(rows.back().substr(rows.back().size() - 6), "3.333%");
+    EXPECT_NE(pets->TextPetNum->GetText().find("<color=#8bff00>10</color> : 1.587%"), std::string::npos);
+
+    const std::vector<std::string> special = Rows(*open(1602));
+    EXPECT_EQ(special.front().substr(special.front().size() - 6), "7.333%");
+    EXPECT_EQ(special.back().substr(special.back().size() - 6), "1.333%");
+    EXPECT_TRUE(Rows(*open(1234)).empty());
+}
+
+// Ten minutes played before the last quit leave five; a pause does not count.
+TEST_F(GachaPopupsTest, TheWelcomeTimerCarriesPlayOverAndStopsInAPause) {
+    const Ref<FlowTimeDataMgr> timer = Add<FlowTimeDataMgr>();
+    OptionData& option = JOption::Instance->Option;
+    const int64_t now = JServerTime::DateTimeToMilliSeconds(Clock::Now());
+    option.lastAppQuitAt = now - 3'600'000;
+    option.lastFreeGachaStartAt = option.lastAppQuitAt - 600'000;
+    timer->StartFlowTime();
+    EXPECT_EQ(timer->StartAt, now - 600'000);
+    EXPECT_NEAR(double(timer->RemainAt), 300'000, 100);
+
+    timer->OnApplicationPause(true);
+    EXPECT_EQ(option.lastFreeGachaStartAt, timer->StartAt);
+    RunSeconds(2);
+    timer->OnApplicationPause(false);
+    RunFrames(1);
+    EXPECT_NEAR(double(timer->RemainAt), 300'000, 100);
+    EXPECT_FALSE(timer->IsRewardable);
+}
+
+} // namespace
