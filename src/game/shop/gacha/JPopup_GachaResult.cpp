@@ -71,8 +71,9 @@ std::string BonusText(int amount) {
 Ref<JPopup_GachaResult> JPopup_GachaResult::Create() { return Create(UI_Root::Root); }
 
 Ref<JPopup_GachaResult> JPopup_GachaResult::Create(const Ref<SceneObject>& parent) {
-    return JPreloader::Instance->Instantiate<JPopup_GachaResult>("UI/Popup/popup_gacha_result", parent,
-                                                                 PreloadContainer::temp);
+    constexpr const char* Path = "UI/Popup/popup_gacha_result";
+    JPreloader::Instance->PreloadTemp(Path);
+    return JPreloader::Instance->Instantiate<JPopup_GachaResult>(Path, parent, PreloadContainer::temp);
 }
 
 void JPopup_GachaResult::SetAddOneMoreButton(int price, const Action<>& action) {
