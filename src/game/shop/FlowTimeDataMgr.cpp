@@ -59,10 +59,11 @@ void FlowTimeDataMgr::OnApplicationPause(bool paused) {
     SaveOptions();
 }
 
-// The local files stay: a guest account goes on at the next start on this device, and the files of another account
-// are wiped when that one signs in.
+// Only a timer that runs has a count to keep: a quit otherwise leaves the options file as it is. The local files stay
+// too: a guest account goes on at the next start on this device, and the files of another account are wiped when that
+// one signs in.
 void FlowTimeDataMgr::OnApplicationQuit() {
-    if (!JOption::Instance) return;
+    if (!IsStart || !JOption::Instance) return;
     JOption::Instance->Option.lastFreeGachaStartAt = StartAt;
     JOption::Instance->Option.lastAppQuitAt = DeviceNow();
     SaveOptions();
