@@ -43,13 +43,17 @@ protected:
 };
 
 TEST_F(Equipment, EnchantingPaysEachLevelWithGoldAndThePartsStones) {
-    const std::string helmet = AddOne(R"({"eid": 40101, "grade": 2, "lv": 3})");
+    Arrange("add_item_test", R"({"equip": 1, "equipments": [{"eid": 40101, "grade": 2, "lv": 3}]})");
+    const std::string helmet = Reply["equipments"].Keys().front();
+    known.push_back(helmet);
     const std::string necklace = AddOne(R"({"eid": 49001, "grade": 2})");
     const int gold = EnchantGold(3, 2) + EnchantGold(4, 2), stones = EnchantStone(3, 2) + EnchantStone(4, 2);
     Have("gold", gold + 5);
     Have("ms_1", stones);
     Call("item_levelup", Value::Object({{"_id", helmet}, {"inc", 2}, {"rare", 6}, {"pos_num", 3}}));
     EXPECT_EQ(Reply["equipments"][helmet]["lv"].AsInt(), 5);
+    // What the game wears is its own to say, so a reply leaves it alone.
+    EXPECT_FALSE(Reply["equipments"][helmet].Has("owner"));
     EXPECT_EQ(User("gold"), 5);
     EXPECT_EQ(User("ms_1"), 0);
     EXPECT_EQ(Reply["events"]["quests"]["ee"].AsInt(), 2);

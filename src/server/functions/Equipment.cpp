@@ -199,6 +199,7 @@ PLAYER_FUNCTION(equipment_decide_option) {
         changed.Remove("owner");
         Inventory::SaveItem(player, id, changed);
     } else if (const Value item = Inventory::FindItem(player, id); !item.IsNull()) {
+        item.Remove("owner");
         player.ChangedItems.Set(id, item);
     }
     player.State.Remove(PendingSection);

@@ -143,8 +143,8 @@ void SaveItem(Profile& player, const std::string& id, const Value& record) {
     const int64_t row = TryParseInt64(id).value_or(0) - FirstItemId;
     player.Call.Db.Execute("UPDATE items SET record = ? WHERE id = ? AND account = ?", item.ToJson(), row,
                            player.Owner.Id);
-    const bool isWorn = Holds(player.Section("worn")["equipped"], id);
-    player.ChangedItems.Set(id, item.Clone().Set("owner", isWorn ? Profile::HeroId : 0));
+    // Without "owner": the game decides what is worn, and a reply must not take off what it put on since the last battle.
+    player.ChangedItems.Set(id, item);
 }
 
 void RemoveItem(Profile& player, const std::string& id) {

@@ -15,7 +15,8 @@ Value AllItems(const Profile& player);
 void RemoveAllItems(Profile& player);
 // One owned item's stored record with its "owner", or null when the player does not own that id.
 Value FindItem(const Profile& player, const std::string& id);
-// Replaces an owned item's record, checked as a new one is, and puts it into the reply. Refuses an id not owned.
+// Replaces an owned item's record, checked as a new one is, and puts it into the reply, where it says nothing of who
+// wears it. Refuses an id not owned.
 void SaveItem(Profile& player, const std::string& id, const Value& record);
 // Takes an owned item away, and off the hero. Refuses an id not owned.
 void RemoveItem(Profile& player, const std::string& id);
