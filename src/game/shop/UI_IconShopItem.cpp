@@ -1,13 +1,862 @@
 #include "game/shop/UI_IconShopItem.h"
 
+#include "base/Encoding.h"
 #include "base/NotBuilt.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Parse.h"
+#include "base/Strings.h"
+#include "base/Value.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JConfig.h"
+#include "game/backend/JServerTime.h"
+#include "game/backend/requests/ShopRequests.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/mail/JMailData.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/JPurchase.h"
+#include "game/shop/UI_IconShopItemInPopup.h"
+#include "game/shop/UI_Shop.h"
+#include "game/shop/ads/JAdMob.h"
+#include "game/shop/ads/UI_Package.h"
+#include "game/shop/ads/UI_PackageAds.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/shop/store/IAPOneStore.h"
+#include "game/shop/store/IAPPurchase.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/widgets/UI_ResourcesEffect.h"
+
+#include <cmath>
+
+COMPONENT(UI_IconShopItem, Component, Pid, OriginPid, IsPackage, Isdaily, IsWeekly, IsMonthly, IsGacha, IsBig, IsLock,
+          IsFree, IsInShop, OPTIONAL(PreviewTemplate), OPTIONAL(TextTransTitle), TextPrice, OPTIONAL(TextTransFreeBuy),
+          OPTIONAL(TextTransFreeRemain), OPTIONAL(TextFreeRemainTime), OPTIONAL(TextFreeResetTime),
+          OPTIONAL(TextTransBigTitle), OPTIONAL(TextMiddle), OPTIONAL(TextSub), OPTIONAL(TextLimit),
+          OPTIONAL(TextRemainBuyLimit), OPTIONAL(TextRemainSoldoutTime), OPTIONAL(TextMonthlyProductTxt),
+          OPTIONAL(TextLock), OPTIONAL(TextDataOriginPrice), OPTIONAL(TextDataSalePercent), ListTextTransPackageDesc,
+          OPTIONAL(ImageBack), OPTIONAL(ImageItem), OPTIONAL(ImageLock), OPTIONAL(ImageTitle), OPTIONAL(ImageButton),
+          OPTIONAL(ImageFreeTag), SpriteTitleGold, SpriteTitleDia, SpriteTitleEnergy, SpriteTitleNormalBox,
+          SpriteTitleSpecialBox, SpriteButtonActive, SpriteButtonDeactive, ColorBigTitle, OPTIONAL(ObjPrice),
+          OPTIONAL(ObjFreeRemain), OPTIONAL(ObjSub), OPTIONAL(ObjTextPrice), OPTIONAL(ObjTextRemain),
+          OPTIONAL(ObjTextGroup), OPTIONAL(ObjGoodsMain), OPTIONAL(ObjEvent), ObjGoods, Button, OPTIONAL(ButtonProb))
+
+namespace {
+
+void Show(const Ref<SceneObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+template <class T>
+void Show(const Ref<T>& widget, bool on) {
+    if (widget) widget->Object().SetActive(on);
+}
+template <class T>
+void SetText(const Ref<T>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+int GoldTimes() {
+    const auto& levels = JUser::Instance->SmeltryLvDic;
+    const auto line = levels.find("1001");
+    return line != levels.end() ? 21 + line->second : 20;
+}
+
+// The contents of a package, a line each.
+std::string ContentLines(int pid, int labelPid) {
+    std::string lines;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string type = Tables::GetAsString("package", pid, Format("type_{0}", i));
+        if (type == "x" || type.empty()) break;
+        int n = Tables::GetAsInt("package", pid, Format("value_{0}", i));
+        if (type == "stone") n = int(float(n) * 0.2f);
+        lines += Format(JPopupMgr::GetItemStr(type, labelPid), ToText(n, "N0")) + "\n";
+    }
+    return lines;
+}
+
+bool IsSubscription(int pid) {
+    return pid == 2101 || pid == 2102 || pid == 3102;
+}
+
+} // namespace
+
+Ref<UI_IconShopItem> UI_IconShopItem::CreateItem(int pid, bool isPackage, const Ref<UI_IconShopItem>& res,
+                                                 SceneObject& parent) {
+    const Ref<UI_IconShopItem> tile = Instantiate(res, Ref<SceneObject>(&parent));
+    tile->Object().SetActive(true);
+    tile->Pid = pid;
+    tile->IsPackage = isPackage;
+    return tile;
+}
+
+void UI_IconShopItem::SetPackageIcon(const Ref<UI_Package>& uiPackage) {
+    UiPackage = uiPackage;
+    if (!ImageItem || !uiPackage) return;
+    ImageItem->SetSprite(uiPackage->GetPackageSprite(Tables::GetAsString("package", Pid, "category"),
+                                                     Tables::GetAsString("package", Pid, "res")));
+}
+
+void UI_IconShopItem::OnCreate() {
+    if (OriginPid == 0) OriginPid = Pid;
+}
+
+void UI_IconShopItem::OnStart() {
+    if (OriginPid == 0) OriginPid = Pid;
+    InitTitle();
+    InitBackImage();
+    InitIcon();
+    InitNodes();
+    InitPrice();
+    SetSoldoutState();
+    SetSoldoutForCostume();
+    RefreshForFreeStamina();
+    InitButtonCallback();
+}
+
+void UI_IconShopItem::OnUpdate() {
+    if (IsRemainBuyLimitDay && UpdateRemainBuyTime()) {
+        IsRemainBuyLimitDay = false;
+        if (UI_Shop::Instance) UI_Shop::Instance->RefreshPackages();
+    }
+}
+
+void UI_IconShopItem::OnHide() {
+    if (!JPurchase::Instance) return;
+    JPurchase::Instance->ViewPackage(Pid);
+    if (UI_Shop::Instance) JPurchase::Instance->ViewSpecialPackage(Pid);
+}
+
+bool UI_IconShopItem::UpdateRemainBuyTime() const {
+    return EndAtTime - JServerTime::Instance->Now() < 1;
+}
+
+void UI_IconShopItem::ApplySaleWindow() {
+    const std::string end = Tables::GetAsString(Table(), Pid, "end_at");
+    if (end != "x" && !end.empty()) {
+        EndAtTime = JServerTime::Instance->DateTimeToMilliSecondsGmtOffset(DateTime::Parse(end), true);
+        const DateTime t = JServerTime::Instance->MilliSecondsToDateTime(EndAtTime, true, true);
+        SetText(TextRemainBuyLimit, Format("{0}월 {1}일 {2}시까지", t.Month(), t.Day(), t.Hour()));
+        IsRemainBuyLimitDay = JServerTime::Instance->Now() < EndAtTime;
+    }
+    const std::string key = ToText(OriginPid);
+    if (JPurchase::Instance->HasLimitPackageTime(key)) {
+        IsRemainBuyLimitDay = JPurchase::Instance->IsEnablePackageTime(key);
+        SetText(TextRemainBuyLimit, JPurchase::Instance->GetPackageRemainTimeStr(key));
+    }
+}
+
+void UI_IconShopItem::CloseButton() {
+    if (ImageButton) ImageButton->SetSprite(SpriteButtonDeactive);
+    Button->Interactable = false;
+    if (ObjTextGroup) ObjTextGroup->SetAsLastSibling();
+}
+
+void UI_IconShopItem::InitTitle() {
+    const std::string table = Table();
+    std::string title = OrvikTrans::ConvertStr(Tables::GetAsString(table, Pid, "t_name"));
+    if (!IsPackage && Tables::GetAsInt("shop", Pid, "suffix_to_name") == 1) {
+        std::string suffix = Tables::GetAsString("shop", Pid, "suffix");
+        if (Tables::GetAsString("shop", Pid, "type") == "gold")
+            suffix = std::to_string(int32_t(uint32_t(Tables::GetAsInt("shop", Pid, "value")) * uint32_t(GoldTimes()) *
+                                            uint32_t(ParseInt(suffix))));
+        title += " " + suffix;
+    }
+    SetText(TextTransTitle, title);
+    Show(ObjSub, false);
+    Show(TextSub, false);
+    Show(TextLimit, false);
+    Show(TextLock, false);
+    JPurchase& purchase = *JPurchase::Instance;
+    if (IsLock) {
+        Show(TextLock, true);
+        if ((Pid >= 2901 && Pid <= 2999) || (Pid >= 3901 && Pid <= 3999))
+            SetText(TextLock, OrvikTrans::Str("보통 {0}챕터\n클리어 시 해금", Pid % 100));
+    } else if (IsPackage) {
+        const int limit = Tables::GetAsInt("package", Pid, "limit");
+        const std::string category = Tables::GetAsString("package", Pid, "limit_category");
+        IsUpdate = purchase.CheckEmphasisPackage(Pid);
+        if (limit != 0) {
+            Show(ObjSub, true);
+            Show(TextSub, true);
+            SetText(TextSub, ContentLines(Pid, Pid));
+            if (TextLimit) {
+                if (category == "weekly" || category == "monthly") {
+                    Show(TextLimit, true);
+                    Show(ImageFreeTag, IsUpdate);
+                    SetText(TextLimit, OrvikTrans::Str(category == "weekly" ? "주 {0}회 제한" : "월 {0}회 제한", limit));
+                } else {
+                    Show(ImageFreeTag, purchase.CheckEmphasisPackage(Pid));
+                    Show(TextLimit, limit >= 0);
+                    if (limit >= 0) SetText(TextLimit, OrvikTrans::Str("구매 제한 {0}회", limit));
+                }
+            }
+            if (TextRemainBuyLimit) {
+                ApplySaleWindow();
+                Show(TextRemainBuyLimit, IsRemainBuyLimitDay);
+            }
+        } else if (Pid == 2101) {
+            purchase.Init();
+            SetText(TextMonthlyProductTxt, OrvikTrans::Str("매일 보석"));
+            if (purchase.IsSubscribing) {
+                Show(ObjSub, true);
+                Show(TextSub, true);
+                SetText(TextMiddle, OrvikTrans::Str("<color=aqua>현재 활성화 상태.</color>"));
+                std::string sub = "\n\n";
+                for (int i = 1; i <= 5; ++i) {
+                    const std::string type = Tables::GetAsString("package", Pid, Format("type_{0}", i));
+                    if (type == "x") break;
+                    sub += Format(JPopupMgr::GetItemStr(type, 0),
+                                  std::to_string(Tables::GetAsInt("package", Pid, Format("value_{0}", i)))) +
+                           "\n";
+                }
+                sub += "\n" + OrvikTrans::Str("다음 구매 가능 시간") + "\n" +
+                       JServerTime::GetDateTimeString(
+                           JServerTime::Instance->MilliSecondsToDateTime(purchase.SubscribeEndAt, true, false)) +
+                       "\n";
+                SetText(TextSub, sub);
+                CloseButton();
+            } else {
+                Show(ObjSub, true);
+                Show(TextMiddle, true);
+                Show(TextSub, true);
+                SetText(TextMiddle, OrvikTrans::Str("판매 종료"));
+                SetText(TextSub, OrvikTrans::Str("앞으로 루멘 패스를 이용해 주십시오."));
+                Button->Object().SetActive(false);
+                Show(ObjPrice, false);
+            }
+        } else if (Pid == 2102 || Pid == 3102) {
+            purchase.Init();
+            const char* lines[] = {"매일 보석", "{0}개", "매일 영혼석", "{0}개", "플레이어 경험치", "모든 광고", "제거",
+                                   "장비 드랍 확률"};
+            for (int i = 0; i < Count(ListTextTransPackageDesc) && i < 8; ++i)
+                SetText(ListTextTransPackageDesc[i], i == 1 || i == 3 ? OrvikTrans::Str(lines[i], 200)
+                                                                      : OrvikTrans::Str(lines[i]));
+            Show(TextTransTitle, false);
+            if (purchase.IsSubscribingPremium) {
+                Show(ObjSub, true);
+                Show(TextSub, true);
+                SetText(TextSub, OrvikTrans::Str("다음 구매 가능 시간") + " " +
+                                     JServerTime::GetDateTimeString(JServerTime::Instance->MilliSecondsToDateTime(
+                                         purchase.SubscribePremiumEndAt, true, false)));
+                CloseButton();
+                TextPrice->SetText(OrvikTrans::Str("구매 완료"));
+            }
+        } else {
+            Show(ObjSub, true);
+            Show(TextSub, true);
+            SetText(TextSub, ContentLines(Pid, 0));
+        }
+    } else {
+        const int pid = UI_Shop::GetTurkeyIosPid(Pid, false);
+        const std::string type = Tables::GetAsString("shop", pid, "type");
+        if (type == "gacha_sbox") {
+            Show(ObjSub, true);
+            Show(TextSub, true);
+            SetText(TextSub, OrvikTrans::Str("{0}번 이내에 영웅 이상 획득", 10 - JUser::Instance->SingleSpecialGachaCount % 10));
+            Show(TextLimit, true);
+            SetText(TextLimit, "\n");
+        } else if (type == "pet_sbox") {
+            Show(ObjSub, true);
+            Show(TextSub, true);
+            SetText(TextSub, OrvikTrans::Str("{0}번 이내에 ★4 이상 획득", 10 - JUser::Instance->SpecialPetGachaCount % 10));
+        }
+        if (TextLimit) {
+            const int limit = Tables::GetAsInt("shop", pid, "limit");
+            const std::string category = Tables::GetAsString("shop", pid, "limit_category");
+            IsUpdate = purchase.CheckEmphasisPackage(Pid);
+            if (limit != 0) {
+                const auto left = [&](const OrderedMap<int, int>& bought) {
+                    const auto found = bought.find(Pid);
+                    return found == bought.end() ? limit : limit - found->second;
+                };
+                std::string label;
+                int remaining = limit;
+                if (category == "weekly") {
+                    label = OrvikTrans::Str("주 {0}회 제한", limit), remaining = left(purchase.PurchasedWeekly);
+                } else if (category == "monthly") {
+                    label = OrvikTrans::Str("월 {0}회 제한", limit);
+                    remaining = Contains(purchase.PurchasedMonthly, Pid) ? 0 : limit;
+                } else if (category == "daily") {
+                    label = OrvikTrans::Str("일 {0}회 제한", limit), remaining = left(purchase.PurchasedDaily);
+                }
+                if (!label.empty()) {
+                    Show(TextLimit, true);
+                    Show(ImageFreeTag, IsUpdate);
+                    SetText(TextLimit, Format("{0} {1}/{2}", label, remaining, limit));
+                } else {
+                    Show(TextLimit, limit >= 0);
+                    if (limit >= 0) SetText(TextLimit, OrvikTrans::Str("구매 제한 {0}회", limit));
+                }
+            }
+            if (!purchase.IsEnableDefault(OriginPid)) SoldOut = true;
+        }
+        ApplySaleWindow();
+        Show(ObjEvent, Tables::GetAsString("shop", pid, "end_at") != "x");
+        Show(TextRemainBuyLimit, IsRemainBuyLimitDay);
+        if (Tables::GetAsInt("shop", pid, "print_t_desc") == 1 && TextSub) {
+            Show(TextSub, true);
+            TextSub->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("shop", pid, "t_desc")));
+            TextSub->Color = Color{1, 0.92156863f, 0.015686275f, 1};
+        }
+    }
+    if (IsBig && TextTransBigTitle) {
+        TextTransBigTitle->SetText(OrvikTrans::ConvertStr(Tables::GetAsString(table, Pid, "t_name_big")));
+        TextTransBigTitle->Color = ColorBigTitle;
+    }
+}
+
+void UI_IconShopItem::InitBackImage() {
+    if (IsPackage) {
+        const std::string category = Tables::GetAsString("package", Pid, "category");
+        const int cid = Tables::FindCidByShopCategory(category);
+        if (Tables::GetAsInt("shop_category", cid, "use_panel") != 1 && ImageBack) {
+            const std::string back = Tables::GetAsString("package", Pid, "res_backImage");
+            ImageBack->SetSprite(IsSpecialPackageItem ? JPreloader::Instance->GetSpecialPackageBG(back)
+                                                      : JPreloader::Instance->GetShopIcon(back));
+        }
+        return;
+    }
+    if (ImageBack) ImageBack->SetSprite(JPreloader::Instance->GetShopIcon(Tables::GetAsString("shop", Pid, "res_backImage")));
+    if (!ImageTitle) return;
+    const std::string type = Tables::GetAsString("shop", Pid, "type");
+    if (IsGacha)
+        ImageTitle->SetSprite(Pid == 1201 ? SpriteTitleNormalBox : SpriteTitleSpecialBox);
+    else if (type == "dia")
+        ImageTitle->SetSprite(SpriteTitleDia);
+    else if (type == "gold")
+        ImageTitle->SetSprite(SpriteTitleGold);
+    else if (type == "energy")
+        ImageTitle->SetSprite(SpriteTitleEnergy);
+    Show(ImageLock, IsLock);
+}
+
+void UI_IconShopItem::InitIcon() {
+    if (!ImageItem || IsPanelPackage) return;
+    const std::string res = Tables::GetAsString(Table(), Pid, "res");
+    Sprite sprite = JPreloader::Instance->GetShopIcon(res);
+    if (!sprite) sprite = JPreloader::Instance->GetPackageSprite(Tables::GetAsString(Table(), Pid, "category"), res);
+    if (!sprite) sprite = Sprite::Load(res);
+    ImageItem->SetSprite(sprite);
+    if (IsBig) Rect().SetSize({Rect().Size().X, 470});
+}
+
+void UI_IconShopItem::InitNodes() {
+    if (Pid == 2101) return Show(TextTransTitle, true);
+    Show(ObjPrice, true);
+    if (Pid == 2102 || Pid == 3102) return;
+    Show(TextTransTitle, true);
+    Button->Interactable = !IsLock;
+    Show(ObjPrice, !IsLock);
+}
+
+void UI_IconShopItem::InitPrice() {
+    const std::string table = Table();
+    Price = Tables::GetAsInt(table, Pid, "price");
+    const auto storePrice = [this] {
+        SetGoodsImage(4);
+        if (Price != 0) {
+            const std::string s = IAPPurchase::Instance->GetPriceString(ToText(Pid), 1);
+            TextPrice->SetText(s == "0" ? OrvikTrans::Str("무료") : s);
+        } else {
+            TextPrice->SetText(OrvikTrans::Str("무료"));
+        }
+    };
+    if (!IsPackage) {
+        const std::string kind = Tables::GetAsString("shop", Pid, "price_type");
+        if (IsFree) return SetGoodsImage(5);
+        if (kind == "cash") return storePrice();
+        const int mark = kind == "dia" ? 1 : kind == "stone" ? 2 : kind == "point_b" ? 6 : 0;
+        if (kind == "gold" || kind == "dia" || kind == "stone" || kind == "point_b") TextPrice->SetText(ToText(Price, "N0"));
+        SetGoodsImage(mark);
+    } else if (IsSubscription(Pid)) {
+        SetGoodsImage(9);
+        TextPrice->SetText(JPurchase::Instance->IsSubscribingPremium || JPurchase::Instance->IsSubscribing
+                               ? OrvikTrans::Str("구매 완료")
+                               : IAPPurchase::Instance->GetPriceString(ToText(Pid), 1));
+    } else {
+        storePrice();
+    }
+    if (TextDataOriginPrice) {
+        const std::string sale = Tables::GetAsString("package", Pid, "sale_percent");
+        if (!IsPackage || sale == "x" || sale == "0" || sale.empty()) {
+            Show(TextDataOriginPrice, false);
+            Show(TextDataSalePercent, false);
+        } else {
+            // The table writes the discount as a fraction or, above 1, in per cent.
+            float rate = Tables::GetAsFloat("package", Pid, "sale_percent");
+            if (rate > 1) rate /= 100;
+            TextDataOriginPrice->SetText(IAPPurchase::Instance->GetPriceString(ToText(Pid), rate));
+            SetText(TextDataSalePercent, Format("{0}%", int(std::lround(rate * 100))));
+        }
+    }
+}
+
+void UI_IconShopItem::SetSoldoutState() {
+    if (!ImageButton || !TextRemainSoldoutTime || OriginPid > 2100) return;
+    if (SoldOut) {
+        ImageButton->SetSprite(SpriteButtonDeactive);
+        Button->Interactable = false;
+        const bool waits = Isdaily || IsWeekly || IsMonthly;
+        if (Isdaily)
+            TextRemainSoldoutTime->SetText(JPurchase::Instance->StrRemainTimeForNextDay());
+        else if (IsWeekly)
+            TextRemainSoldoutTime->SetText(JPurchase::Instance->StrRemainTimeForNextWeek());
+        else if (IsMonthly)
+            TextRemainSoldoutTime->SetText(JPurchase::Instance->StrRemainTimeForNextMonth());
+        Show(ObjTextPrice, !waits);
+        Show(ObjTextRemain, waits);
+        JPurchase::Instance->ViewPackage(Pid);
+        Show(ImageFreeTag, false);
+    } else {
+        ImageButton->SetSprite(SpriteButtonActive);
+        Button->Interactable = true;
+        Show(ObjTextPrice, true);
+        Show(ObjTextRemain, false);
+    }
+}
+
+void UI_IconShopItem::SetSoldoutForCostume() {
+    if (!IsPackage || !ImageButton || Tables::GetAsString("package", Pid, "category") != "package_costume") return;
+    const std::vector<std::string> parts = Split(Tables::GetAsString("package", Pid, "type_1"), '_');
+    SoldOut = parts.size() > 1 && CostumeData::Instance->HasAllCostumeForSetNum(parts[1]);
+    if (SoldOut) {
+        ImageButton->SetSprite(SpriteButtonDeactive);
+        Button->Interactable = false;
+        TextPrice->SetText(OrvikTrans::Str("보유중"));
+        if (const Ref<SceneObject> frame = Object().Parent()) frame->SetActive(false);
+        JPurchase::Instance->ViewPackage(Pid);
+        Show(ImageFreeTag, false);
+    } else {
+        ImageButton->SetSprite(SpriteButtonActive);
+        Button->Interactable = true;
+        Show(ObjTextPrice, true);
+        Show(ObjTextRemain, false);
+    }
+    if (UI_Shop::Instance) UI_Shop::Instance->RefreshCheckMark();
+}
+
+void UI_IconShopItem::RefreshForFreeStamina() {
+    if (Pid != 1301 || IsPackage) return;
+    const bool available = JUser::Instance->AdViewEnergyStamina < 2;
+    Button->Interactable = available;
+    SetFreeTextReset(!available,
+                     OrvikTrans::Str("매일 {0}시에 갱신됩니다.", JServerTime::Instance->GetTomorrowMidNightHour()));
+    if (ImageButton) ImageButton->SetSprite(available ? SpriteButtonActive : SpriteButtonDeactive);
+    Show(TextPrice, false);
+    Show(TextTransFreeBuy, true);
+    SetText(TextTransFreeBuy, OrvikTrans::Str("무료 충전"));
+    SetGoodsImage(5);
+    IsFree = true;
+}
+
+void UI_IconShopItem::SetFreeState(bool isFree) {
+    Show(ObjFreeRemain, !isFree);
+    Show(TextPrice, !isFree);
+    Show(TextTransFreeBuy, isFree);
+    Show(ImageFreeTag, isFree);
+    IsFree = isFree;
+    if (isFree)
+        SetGoodsImage(5);
+    else
+        InitPrice();
+}
+
+void UI_IconShopItem::SetFreeStr(const std::string& buyStr, const std::string& remainStr) {
+    Show(ObjFreeRemain, true);
+    SetText(TextTransFreeBuy, buyStr);
+    SetText(TextTransFreeRemain, remainStr);
+}
+
+void UI_IconShopItem::SetFreeRemainTime(const std::string& timeStr) {
+    SetText(TextFreeRemainTime, timeStr);
+}
+
+void UI_IconShopItem::SetFreeTextReset(bool iswait, const std::string& resetStr) {
+    Show(ObjFreeRemain, iswait);
+    Show(TextFreeRemainTime, false);
+    Show(TextTransFreeRemain, false);
+    Show(TextFreeResetTime, true);
+    SetText(TextFreeResetTime, resetStr);
+}
+
+void UI_IconShopItem::SetGoodsImage(int idx) {
+    if (idx == 4) return Show(ObjGoodsMain, false);
+    Show(ObjGoodsMain, true);
+    for (int i = 0; i < Count(ObjGoods); ++i) {
+        if (!ObjGoods[i]) continue;
+        ObjGoods[i]->SetActive(i == idx);
+        if (i == idx && ObjGoods[i]->Parent()) {
+            const bool hideParent = idx == 5 && JPurchase::Instance->IsSubscribingPremium;
+            ObjGoods[i]->Parent()->SetActive(!hideParent);
+        }
+    }
+}
+
+// --- purchases ---
+
+void UI_IconShopItem::InitButtonCallback() {
+    if (!IsGacha) Button->OnClick.Add({this, [this] { Click(); }});
+    if (!ButtonProb) return;
+    if (Contains(std::vector<int>{1201, 1202, 1501, 1601, 1602}, Pid)) {
+        ButtonProb->Object().SetActive(true);
+        ButtonProb->OnClick.RemoveAll();
+        ButtonProb->OnClick.Add({this, [this] { ShowRates(); }});
+    } else {
+        ButtonProb->Object().SetActive(false);
+    }
+}
+
+void UI_IconShopItem::Click() {
+    JSoundMgr::Instance()->PlayButtonClick();
+    if (IsPackage) return BuyPackageByCash();
+    const std::string kind = Tables::GetAsString("shop", Pid, "price_type");
+    if (kind == "dia")
+        Tables::GetAsString("shop", Pid, "type") == "gold" ? BuyGoldByDiamond() : BuyEnergyByDiamond();
+    else if (kind == "cash")
+        BuyDiamondByCash();
+    else if (kind == "point_b")
+        BuyGoodsByBossPoint();
+}
+
+void UI_IconShopItem::ShowRates() {
+    JSoundMgr::Instance()->PlayButtonClick();
+    NotBuilt("JPopup_Prob::SetProb");
+}
+
+namespace {
+
+Ref<SceneObject> Preview(const UI_IconShopItem& tile) {
+    if (!tile.PreviewTemplate) return nullptr;
+    const Ref<UI_IconShopItemInPopup> preview =
+        UI_IconShopItemInPopup::CreateItem(tile.Pid, tile.PreviewTemplate, *UI_Root::Root);
+    preview->IsPackage = tile.IsPackage;
+    if (tile.IsPanelPackage) {
+        preview->IsPanel = true;
+        preview->SetPackageIcon(tile.UiPackage);
+    }
+    return &preview->Object();
+}
+
+void StartStorePurchase(const std::string& pid) {
+    UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
+    if (!IAPPurchase::Instance->Purchase(pid)) UI_Root::Instance->ShowNetBackImage(false);
+}
+
+} // namespace
+
+void UI_IconShopItem::BuyDiamondByCash() {
+    const std::string price = IAPPurchase::Instance->GetPriceString(ToText(Pid), 1);
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakeBuyPopup("buy_cash", price, BuyType::Cash, Preview(*this), Currency);
+    if (!popup) return;
+    const std::string pid = ToText(Pid);
+    popup->AddListenerYesButton({this, [pid] { StartStorePurchase(pid); }}, true);
+}
+
+int UI_IconShopItem::GetBundlePackagePid(int pid) const {
+    if (!IsPackage) return -1;
+    for (const TableRow& row : Tables::Get("package"))
+        if (row.Int("related_pid") == pid) return row.Id();
+    return -1;
+}
+
+void UI_IconShopItem::BuyPackageByCash() {
+    const std::string price = IAPPurchase::Instance->GetPriceString(ToText(Pid), 1);
+    JPurchase::Instance->ViewPackage(Pid);
+    Ref<SceneObject> preview;
+    if (Tables::GetAsString("package", Pid, "package_type") != "contain_costume") preview = Preview(*this);
+    const int related = GetBundlePackagePid(Pid);
+    const Ref<JPopup> popup =
+        JPopupMgr::Instance->MakeBuyPackagePopup("buy_cash", Pid, related, price, BuyType::Cash, preview, Currency);
+    if (popup) {
+        const std::string pid = ToText(Pid);
+        const bool isFree = Price < 1;
+        popup->AddListenerYesButton({this, [pid, isFree] {
+                                         UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
+                                         JSoundMgr::Instance()->PlayButtonClick();
+                                         if (isFree) return BuyPackageCallback(std::nullopt, pid, std::nullopt);
+                                         if (!IAPPurchase::Instance->Purchase(pid))
+                                             UI_Root::Instance->ShowNetBackImage(false);
+                                     }},
+                                    true);
+        if (related != -1)
+            popup->AddListenerNoButton({this, [related] {
+                                            JSoundMgr::Instance()->PlayButtonClick();
+                                            StartStorePurchase(ToText(related));
+                                        }},
+                                       true);
+    }
+    Show(ImageFreeTag, JPurchase::Instance->CheckEmphasisPackage(Pid));
+    if (UI_Shop::Instance) UI_Shop::Instance->RefreshCheckMark();
+}
+
+namespace {
+
+struct StoreValues {
+    std::string CurrencyCode, StorePid, Receipt, TransactionId;
+};
+
+StoreValues ValuesOf(const std::optional<PurchaseEvent>& e, const std::optional<PurchaseData>& purchaseData) {
+    if (e)
+        return {e->PurchasedProduct.IsoCurrencyCode, e->PurchasedProduct.StoreSpecificId, e->PurchasedProduct.Receipt,
+                e->PurchasedProduct.TransactionId};
+    if (purchaseData)
+        return {IAPOneStore::Instance->GetCountryCurrencyCode(), purchaseData->ProductId, purchaseData->PurchaseToken,
+                std::to_string(purchaseData->PurchaseTime)};
+    return {IAPPurchase::Instance->GetCountryCurrencyCode(), "free", "", NewGuid()};
+}
+
+void CloseAtStore(const std::optional<PurchaseEvent>& e, const std::optional<PurchaseData>& purchaseData,
+                  const Value& reply) {
+    if (purchaseData)
+        IAPOneStore::Instance->Consume(*purchaseData);
+    else if (e)
+        IAPPurchase::Instance->SetDoneServerCallback(*e, !reply.Has("user"));
+}
+
+void OnGrantError(const std::optional<PurchaseData>& purchaseData) {
+    if (purchaseData) IAPOneStore::Instance->Consume(*purchaseData);
+}
+
+void CloseBuyPopup() {
+    if (const Ref<JPopup> popup = JPopupMgr::Instance->GetPopup("buy_cash")) popup->TryDestroy();
+}
+
+void RefreshSideMenu() {
+    if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
+}
+
+bool HasCounters() {
+    return UI_TopBar::Instance || UI_RootFront::Root;
+}
+
+} // namespace
 
 void UI_IconShopItem::BuyDiaCallback(const std::optional<PurchaseEvent>& e, const std::string& pid,
                                      const std::optional<PurchaseData>& purchaseData) {
-    NotBuilt("UI_IconShopItem::BuyDiaCallback");
+    const int p = ParseInt(pid);
+    const StoreValues v = ValuesOf(e, purchaseData);
+    Common::JNet::BuyCash(
+        p, Tables::GetAsInt("shop", p, "price"), v.CurrencyCode, v.StorePid, v.Receipt, v.TransactionId,
+        {nullptr,
+         [e, p, purchaseData](const Value& reply) {
+             CloseBuyPopup();
+             JUser::Instance->ApplyData(reply["user"]);
+             JPurchase::Instance->ApplyData(reply["purchase"]);
+             if (HasCounters()) MakeBuyDiaResultPopup()->Init(Tables::GetAsInt("shop", p, "value"));
+             CloseAtStore(e, purchaseData, reply);
+             RefreshSideMenu();
+         }},
+        {nullptr, [purchaseData] { OnGrantError(purchaseData); }});
 }
 
 void UI_IconShopItem::BuyPackageCallback(const std::optional<PurchaseEvent>& e, const std::string& pid,
                                          const std::optional<PurchaseData>& purchaseData) {
-    NotBuilt("UI_IconShopItem::BuyPackageCallback");
+    const int p = ParseInt(pid);
+    const int price = Tables::GetAsInt("package", p, "price");
+    const StoreValues v = price < 1 ? ValuesOf(std::nullopt, std::nullopt) : ValuesOf(e, purchaseData);
+    Common::JNet::BuyPackage(
+        p, price, v.CurrencyCode, v.StorePid, v.Receipt, v.TransactionId,
+        {nullptr,
+         [e, p, price, purchaseData](const Value& reply) {
+             CloseBuyPopup();
+             JUser::Instance->ApplyData(reply["user"]);
+             JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+             CostumeData::Instance->ApplyData(reply["costumes"], true);
+             PetData::Instance->ApplyData(reply["pets"]);
+             JPurchase::Instance->ApplyData(reply["purchase"]);
+             if (reply.Has("limited_event_value")) LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
+             if (price >= 1) CloseAtStore(e, purchaseData, reply);
+             RefreshSideMenu();
+             const auto n = [reply](const char* key) { return ParseInt(reply[key].Or("0").AsText()); };
+             const int dia = n("dia_adder"), gold = n("gold_adder"), ss = n("ss_adder"), mps = n("mps_adder"),
+                       mts = n("mts_adder"), el = n("el_adder"), eb9 = n("eb9_adder"), ec9 = n("ec9_adder");
+             const int ms[] = {n("ms1_adder"), n("ms2_adder"), n("ms3_adder"), n("ms4_adder"), n("ms5_adder")};
+             const int mc[] = {n("mc1_adder"), n("mc2_adder"), n("mc3_adder"), n("mc4_adder"), n("mc5_adder")};
+             const Ref<UI_PackageAds> offer = UI_PackageAds::Instance;
+             const Ref<UI_Shop> shop = UI_Shop::Instance;
+             const std::string kind = Tables::GetAsString("package", p, "package_type");
+             const auto itemResult = [&]() -> Ref<JPopup_GachaResult> {
+                 if (offer)
+                     return offer->ShowPopupResult({}, {}, GachaBoxType::package, dia, gold, ms[0], ms[1], ms[2], ms[3],
+                                                   ms[4], ss, mps, mc[0], mc[1], mc[2], mc[3], mc[4], mts, 0, 0, 0, el,
+                                                   std::nullopt);
+                 if (shop)
+                     return shop->ShowPopupResult({}, {}, GachaBoxType::package, dia, gold, ms[0], ms[1], ms[2], ms[3],
+                                                  ms[4], ss, mps, mc[0], mc[1], mc[2], mc[3], mc[4], mts, 0, 0, 0, el,
+                                                  std::nullopt);
+                 return nullptr;
+             };
+             const auto refreshShop = [&] {
+                 if (offer) return offer->RefreshResources();
+                 if (shop) shop->RefreshResources(), shop->RefreshPackages();
+             };
+             if (kind == "dia_only") {
+                 if (HasCounters()) {
+                     UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
+                     MakeBuyDiaResultPopup()->Init(dia);
+                 }
+                 if (shop) shop->RefreshPackages();
+             } else if (kind == "item_only" || kind == "contain_choice") {
+                 if (kind == "contain_choice") JMailData::Instance->ApplyData(reply["mails"], false);
+                 const Ref<JPopup_GachaResult> popup = itemResult();
+                 if (popup && kind == "contain_choice") {
+                     const std::vector<std::string> parts = Split(Tables::GetAsString("package", p, "type_1"), '_');
+                     const int base = parts.size() > 1 && parts[1] == "l" ? 400 : 300;
+                     popup->ChoiceEquipGrade = base + Tables::GetAsInt("package", p, "value_1");
+                 }
+                 if (!offer && shop) shop->RefreshResources(), shop->RefreshPackages();
+                 if (UI_TopBar::Instance)
+                     for (BuyType type : {BuyType::Gold, BuyType::Diamond, BuyType::Energy})
+                         UI_TopBar::UpdateWithAniForced(type);
+             } else if (kind == "contain_equip" || kind == "chapter") {
+                 const bool isChapter = kind == "chapter";
+                 const Value pets = isChapter ? reply["gacha_result"] : Value();
+                 const int bonus = isChapter ? reply["bonus_mps"].Or(0).AsInt() : 0;
+                 if (offer)
+                     offer->ShowPopupResultByPackaageSort(reply["equipments"], {}, GachaBoxType::package, p, dia, gold,
+                                                          isChapter ? ms[0] : 0, isChapter ? ms[1] : 0,
+                                                          isChapter ? ms[2] : 0, isChapter ? ms[3] : 0, ms[4],
+                                                          isChapter ? ss : 0, 0, el, eb9, ec9, pets, bonus,
+                                                          isChapter ? 0 : mc[0], isChapter ? 0 : mc[1],
+                                                          isChapter ? 0 : mc[2], isChapter ? 0 : mc[3],
+                                                          isChapter ? 0 : mc[4]);
+                 else if (shop)
+                     shop->ShowPopupResultByPackageSort(reply["equipments"], {}, GachaBoxType::package, p, dia, gold,
+                                                        isChapter ? ms[0] : 0, isChapter ? ms[1] : 0,
+                                                        isChapter ? ms[2] : 0, isChapter ? ms[3] : 0, ms[4],
+                                                        isChapter ? ss : 0, 0, el, eb9, ec9, pets, bonus,
+                                                        isChapter ? 0 : mc[0], isChapter ? 0 : mc[1],
+                                                        isChapter ? 0 : mc[2], isChapter ? 0 : mc[3],
+                                                        isChapter ? 0 : mc[4]);
+                 refreshShop();
+             } else if (kind == "contain_pet") {
+                 if (shop) {
+                     shop->ShowPopupResultByPets(reply["gacha_result"], GachaBoxType::pet,
+                                                 reply["bonus_mps"].Or(0).AsInt(), 0);
+                     shop->RefreshResources();
+                     shop->RefreshPackages();
+                 }
+             } else if (kind == "contain_costume") {
+                 std::optional<std::string> special;
+                 if (reply.Has("special_one")) special = reply["special_one"].AsText();
+                 if (offer)
+                     offer->ShowPopupResult({}, reply["costumes"], GachaBoxType::package, dia, gold, 0, 0, 0, 0, 0, 0,
+                                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, special);
+                 else if (shop)
+                     shop->ShowPopupResult({}, reply["costumes"], GachaBoxType::package, dia, gold, 0, 0, 0, 0, 0, 0,
+                                           0, mc[0], mc[1], mc[2], mc[3], mc[4], mts, 0, 0, 0, 0, special);
+                 refreshShop();
+                 RefreshSideMenu();
+             } else if (kind == "monthly") {
+                 JPurchase::Instance->Init();
+                 if (HasCounters()) {
+                     if (UI_TopBar::Instance) UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
+                     const std::string text =
+                         p == 2101 ? OrvikTrans::Str("내일부터 29일 동안 접속 시에 보석 {0}개가 우편함으로 지급됩니다.", dia)
+                                   : OrvikTrans::Str(
+                                         "내일부터 29일 동안 접속 시에 보석 {0}개와 영혼석 {1}개가 우편함으로 지급됩니다.",
+                                         dia, dia);
+                     const Ref<JPopup> ok = JPopupMgr::Instance->MakePopup("ok", true, text, false, false, false);
+                     if (ok) {
+                         if (UI_RootFront::Root) ok->Object().SetParent(UI_RootFront::Root);
+                         ok->AddResult_Cash(dia);
+                         if (p != 2101) ok->AddResult_SkillStone(dia);
+                         ok->AddListenerOkButton({nullptr, [] {
+                                                      if (UI_PackageAds::Instance)
+                                                          UI_PackageAds::Instance->RefreshUIPackage();
+                                                  }});
+                     }
+                 }
+                 if (shop) shop->RefreshPackages();
+             }
+             if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
+         }},
+        {nullptr, [purchaseData] { OnGrantError(purchaseData); }});
+}
+
+void UI_IconShopItem::BuyGoldByDiamond() {
+    const int cost = Tables::GetAsInt("shop", Pid, "price");
+    if (!JPopupMgr::CheckCashPopup(cost, {}, {}, IsInShop, -1)) return;
+    const Ref<JPopup> popup =
+        JPopupMgr::Instance->MakeBuyPopup("buy_gold", ToText(cost, "N0"), BuyType::Diamond, Preview(*this));
+    if (!popup) return;
+    const int pid = Pid;
+    popup->AddListenerYesButton({this, [pid] {
+                                     Common::JNet::BuyGold(pid, {nullptr, [pid](const Value& reply) {
+                                         JUser::Instance->ApplyData(reply["user"]);
+                                         const int amount = Tables::GetAsInt("shop", pid, "value") * GoldTimes() *
+                                                            ParseInt(Tables::GetAsString("shop", pid, "suffix"));
+                                         MakeBuyGoldResultPopup()->Init(amount);
+                                         RefreshSideMenu();
+                                     }}, {});
+                                 }});
+}
+
+void UI_IconShopItem::BuyEnergyByDiamond() {
+    const int cost = Tables::GetAsInt("shop", Pid, "price"), amount = Tables::GetAsInt("shop", Pid, "value");
+    if (!IsFree && !JPopupMgr::CheckCashPopup(cost, {}, {}, IsInShop, -1)) return;
+    if (!JPopupMgr::CheckAddEnergyPopup(amount, false)) return;
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakeBuyPopup(
+        "buy_energy", ToText(cost, "N0"), IsFree ? BuyType::Ad : BuyType::Diamond, Preview(*this));
+    if (!popup) return;
+    if (IsFree) {
+        popup->SetTextOkButton(OrvikTrans::Str("무료 충전"));
+        popup->AddListenerYesButton({this, [this] {
+                                         if (JPurchase::Instance->IsSubscribingPremium) return _BuyEnergy(1);
+                                         JAdMob::Instance->SetCallback({this, [this](int pass) { _BuyEnergy(pass); }});
+                                         JAdMob::Instance->Show(true);
+                                     }});
+    } else {
+        popup->AddListenerYesButton({this, [this] { _BuyEnergy(1); }});
+    }
+}
+
+void UI_IconShopItem::_BuyEnergy(int passAd) {
+    Common::JNet::BuyEnergy(Pid, IsFree, passAd, {this, [this](const Value& reply) {
+        JUser::Instance->ApplyData(reply["user"]);
+        JEventData::Instance->ApplyData(reply["events"]);
+        LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+        MakeBuyEnergyResultPopup()->Init(Tables::GetAsInt("shop", Pid, "value"));
+        RefreshForFreeStamina();
+        if (UI_Shop::Instance) UI_Shop::Instance->RefreshCheckMark();
+    }}, {});
+}
+
+void UI_IconShopItem::BuyGoodsByBossPoint() {
+    NotBuilt("UI_PageBossShop::RefreshPanel");
+}
+
+namespace {
+
+Ref<UI_ResourcesEffect> MakeEffect(const char* path) {
+    const Ref<UI_ResourcesEffect> effect =
+        JPreloader::Instance->Instantiate<UI_ResourcesEffect>(path, UI_Root::Root, PreloadContainer::common);
+    if (effect && UI_RootFront::Root) effect->Object().SetParent(UI_RootFront::Root);
+    return effect;
+}
+
+} // namespace
+
+Ref<UI_ResourcesEffect> UI_IconShopItem::MakeBuyGoldResultPopup() {
+    return MakeEffect("UI/Popup/popup_buy_gold_result");
+}
+Ref<UI_ResourcesEffect> UI_IconShopItem::MakeBuyDiaResultPopup() {
+    return MakeEffect("UI/Popup/popup_buy_dia_result");
+}
+Ref<UI_ResourcesEffect> UI_IconShopItem::MakeBuyEnergyResultPopup() {
+    return MakeEffect("UI/Popup/popup_buy_energy_result");
 }

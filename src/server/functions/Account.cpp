@@ -5,6 +5,7 @@
 #include "server/functions/Attendance.h"
 #include "server/player/Inventory.h"
 #include "server/player/Mailbox.h"
+#include "server/player/Purchases.h"
 #include "server/storage/Database.h"
 #include "server/world/LimitedEvents.h"
 #include "server/world/SeasonPass.h"
@@ -47,6 +48,7 @@ void DeleteProfile(Call& call) {
 } // namespace
 
 PLAYER_FUNCTION(login) {
+    Purchases::Roll(player);
     const Value snapshot = Value::Object({
         {"key", call.SaveKey},
         {"now", call.Now},

@@ -1,24 +1,252 @@
 #include "game/shop/ads/UI_PackageAds.h"
 
-#include "base/NotBuilt.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "engine/scene/Time.h"
+#include "game/player/options/JOption.h"
 
-void UI_PackageAds::OnShow() {}
-void UI_PackageAds::OnHide() {}
+#include <cmath>
+#include "base/Random.h"
+#include "base/Settings.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JConfig.h"
+#include "game/battle/modes/InfiniteData.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/shop/JPurchase.h"
+#include "game/shop/UI_Shop.h"
+#include "game/shop/ads/JAdMob.h"
+#include "game/shop/ads/UI_Package.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+
+COMPONENT(UI_PackageAds, Component, DelayMaxTime, Timer, TextTransRecall, TextTransButtonRecall, ButtonClose,
+          ButtonRecall, ButtonCloseObj, TimerObj, PacakgePanel)
+
+namespace {
+
+constexpr const char* BackKeyLayer = "ui_package_promotion";
+
+// The offer can be closed once its countdown has run.
+Routine Countdown(Ref<UI_PackageAds> popup, float remaining) {
+    while (true) {
+        popup->Timer->SetText(Format("{0}", int(std::floor(remaining + 1))));
+        if (remaining <= 0) break;
+        remaining -= Time::UnscaledDelta;
+        co_await NextFrame();
+    }
+    popup->TimerObj->SetActive(false);
+    popup->ButtonCloseObj->SetActive(true);
+}
+
+} // namespace
+
+void UI_PackageAds::OnShow() {
+    if (JHardwareKeyListener::Instance && !isBackKeyPushed) {
+        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
+        isBackKeyPushed = true;
+    }
+}
+
+void UI_PackageAds::OnHide() {
+    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    isBackKeyPushed = false;
+}
+
+void UI_PackageAds::Init() {
+    Timer->SetText(Format("{0}", DelayMaxTime));
+    TextTransRecall->SetText(OrvikTrans::Str("청약철회는 구매일로부터 7일 이내 가능(단, 사용 시 철회불가) 법정대리인 "
+                                             "동의 없는 미성년자명의 결제 시 취소가능"));
+    TextTransButtonRecall->SetText(OrvikTrans::Str("자세히 보기"));
+    TimerObj->SetActive(true);
+    ButtonCloseObj->SetActive(false);
+    curCid = 0;
+    if (shownPackagePanel) DestroyNow(&shownPackagePanel->Object());
+    shownPackagePanel = nullptr;
+    ButtonRecall->OnClick.RemoveAll();
+    ButtonRecall->OnClick.Add({this, [] {
+                                   JSoundMgr::Instance()->PlayButtonClick();
+                                   Application::OpenUrl(OrvikTrans::Language == "ko"
+                                                            ? Settings::Text("support.terms_url_ko")
+                                                            : Settings::Text("support.terms_url"));
+                               }});
+}
 
 void UI_PackageAds::StartADs(const std::vector<int>& cids) {
-    NotBuilt("UI_PackageAds::StartADs");
+    Init();
+    SetPackageADs(cids);
+    StartRoutine(Countdown(this, DelayMaxTime));
 }
 
 void UI_PackageAds::StartPromotion(const std::vector<int>& cids, const Completion<>& callback) {
-    NotBuilt("UI_PackageAds::StartPromotion");
-    callback();
+    Init();
+    SetPackagePromotion(cids, callback);
+    OnPromotion();
 }
 
 void UI_PackageAds::StartPromotion(int cid, const Completion<>& callback) {
-    NotBuilt("UI_PackageAds::StartPromotion");
-    callback();
+    Init();
+    SetPackagePromotionForCid(cid, JConfig::Instance->TitleToLobbyFirst, callback);
+    OnPromotion();
+}
+
+int UI_PackageAds::ChooseRow(const std::vector<int>& cids, bool isOffer) {
+    // The anniversary offer comes first, once: while its flag is still down, and then the flag is raised.
+    JOption& options = *JOption::Instance;
+    const int first = Tables::FindCidByShopCategory("first_anniversary");
+    if (first > 0 && Contains(cids, first) && !options.Option.IsOpenFirstAnniversary) {
+        options.Option.IsOpenFirstAnniversary = true;
+        options.Save();
+        return first;
+    }
+    const int second = Tables::FindCidByShopCategory("second_anniversary");
+    if (second > 0 && Contains(cids, second) && !options.Option.IsOpenSecondAnniversary) {
+        if (isOffer) {
+            options.Option.IsOpenSecondAnniversary = true;
+            options.Save();
+        }
+        return second;
+    }
+    return cids.at(size_t(Random::Range(0, int(cids.size()))));
+}
+
+void UI_PackageAds::ShowPanel(int cid) {
+    curCid = cid;
+    shownPackagePanel = JPreloader::Instance->Instantiate<UI_Package>(Tables::GetAsString("shop_category", cid, "res"),
+                                                                      PacakgePanel, PreloadContainer::temp);
+    if (shownPackagePanel) shownPackagePanel->InitPackagePannel(cid);
+}
+
+void UI_PackageAds::SetPackageADs(const std::vector<int>& cids) {
+    if (cids.empty()) return;
+    ShowPanel(ChooseRow(cids, true));
+    ButtonClose->OnClick.RemoveAll();
+    ButtonClose->OnClick.Add({this, [this] {
+                                  JSoundMgr::Instance()->PlayButtonClick();
+                                  if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->IsLocked = false;
+                                  if (JAdMob::Instance) JAdMob::Instance->IsShowPackageADs = true;
+                                  Destroy(Object());
+                              }});
+}
+
+void UI_PackageAds::SetPackagePromotion(const std::vector<int>& cids, const Completion<>& callback) {
+    if (cids.empty()) return;
+    SetPackagePromotionForCid(ChooseRow(cids, false), JConfig::Instance->TitleToLobbyFirst, callback);
+}
+
+void UI_PackageAds::SetPackagePromotionForCid(int cid, bool TitleToLobbyFirst, const Completion<>& callback) {
+    ShowPanel(cid);
+    ButtonClose->OnClick.RemoveAll();
+    ButtonClose->OnClick.Add({this, [this, TitleToLobbyFirst, callback] { ClosePromotion(TitleToLobbyFirst, callback); }});
+}
+
+void UI_PackageAds::OnPromotion() {
+    TimerObj->SetActive(false);
+    ButtonCloseObj->SetActive(true);
+}
+
+void UI_PackageAds::ClosePromotion(bool titleToLobbyFirst, const Completion<>& callback) {
+    JSoundMgr::Instance()->PlayButtonClick();
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->IsLocked = false;
+    const Ref<Lobby_EventViewHandler> menu = Lobby_EventViewHandler::Instance;
+    if (titleToLobbyFirst && menu) {
+        if (menu->IsFullAutoReward && JConfig::Instance->TitleToLobbyFirst) {
+            menu->ButtonAutoReward->OnClick();
+            menu->AutoRewardWithStart = true;
+        } else if (JConfig::Instance->TitleToLobbyFirst) {
+            InfiniteData().MakeContinuePopup();
+        } else {
+            menu->Refresh();
+        }
+        if (!menu->IsFirstOpenPromotion) JConfig::Instance->TitleToLobbyFirst = false;
+    }
+    if (callback) callback();
+    Destroy(Object());
 }
 
 void UI_PackageAds::RefreshUIPackage() {
-    NotBuilt("UI_PackageAds::RefreshUIPackage");
+    if (shownPackagePanel) DestroyNow(&shownPackagePanel->Object());
+    shownPackagePanel = nullptr;
+    if (JPurchase::Instance->IsEnablePackageCategory(Tables::GetAsString("shop_category", curCid, "category")))
+        ShowPanel(curCid);
+    else
+        ButtonClose->OnClick();
+}
+
+void UI_PackageAds::RefreshResources() {
+    for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType::Stone})
+        UI_TopBar::UpdateWithAniForced(type);
+}
+
+namespace {
+
+Ref<JPopup_GachaResult> MakeResult(UI_PackageAds& offer) {
+    const Ref<JPopup_GachaResult> popup = JPopup_GachaResult::Create();
+    popup->AddListenerOkButton({&offer, [&offer] { offer.RefreshUIPackage(); }}, false, false, false);
+    popup->SetUseOkButton(true);
+    return popup;
+}
+
+} // namespace
+
+Ref<JPopup_GachaResult> UI_PackageAds::ShowPopupResult(const Value& equipmets, const Value& costumes,
+                                                       GachaBoxType boxType, int dia, int gold, int stone_1,
+                                                       int stone_2, int stone_3, int stone_4, int stone_5,
+                                                       int skillstone, int mps, int essence_1, int essence_2,
+                                                       int essence_3, int essence_4, int essence_5, int mts,
+                                                       int xmas_ball, int xmas_sock, int xmas_star, int el,
+                                                       const std::optional<std::string>& specialOneId) {
+    const Ref<JPopup_GachaResult> popup = MakeResult(*this);
+    std::vector<std::string> ids;
+    if (equipmets.IsObject())
+        for (const std::string& id : equipmets.Keys())
+            if (id != specialOneId) ids.push_back(id);
+    if (specialOneId) ids.push_back(*specialOneId);
+    popup->EquipmentIds = ids;
+    if (costumes.IsObject()) popup->CostumeIds = costumes.Keys();
+    popup->BoxType = boxType;
+    popup->Dia = dia, popup->Gold = gold;
+    popup->Stone_1 = stone_1, popup->Stone_2 = stone_2, popup->Stone_3 = stone_3, popup->Stone_4 = stone_4,
+    popup->Stone_5 = stone_5, popup->SkillStone = skillstone;
+    popup->Essence_1 = essence_1, popup->Essence_2 = essence_2, popup->Essence_3 = essence_3,
+    popup->Essence_4 = essence_4, popup->Essence_5 = essence_5;
+    popup->MythicStone = mts, popup->EventXmasBall = xmas_ball, popup->EventXmasSock = xmas_sock,
+    popup->EventXmasStar = xmas_star, popup->Elixir = el;
+    return popup;
+}
+
+Ref<JPopup_GachaResult> UI_PackageAds::ShowPopupResultByPackaageSort(
+    const Value& equipmets, const Value& costumes, GachaBoxType boxType, int pid, int dia, int gold, int stone_1,
+    int stone_2, int stone_3, int stone_4, int stone_5, int skillstone, int mps, int el, int eb9, int ec9,
+    const Value& pets, int mainmps, int essence_1, int essence_2, int essence_3, int essence_4, int essence_5) {
+    // The same popup as the shop's, with the panel refreshed on OK.
+    const Ref<JPopup_GachaResult> popup = UI_Shop::Instance ? nullptr : MakeResult(*this);
+    if (!popup) {
+        const Ref<JPopup_GachaResult> shared = UI_Shop::Instance->ShowPopupResultByPackageSort(
+            equipmets, costumes, boxType, pid, dia, gold, stone_1, stone_2, stone_3, stone_4, stone_5, skillstone, mps,
+            el, eb9, ec9, pets, mainmps, essence_1, essence_2, essence_3, essence_4, essence_5);
+        shared->AddListenerOkButton({this, [this] { RefreshUIPackage(); }}, false, false, false);
+        return shared;
+    }
+    popup->EquipmentIds = equipmets.IsObject() ? equipmets.Keys() : std::vector<std::string>{};
+    if (costumes.IsObject()) popup->CostumeIds = costumes.Keys();
+    popup->BoxType = boxType, popup->EquipPriority = true, popup->IsPackagePet = true;
+    popup->Dia = dia, popup->Gold = gold, popup->Stone_1 = stone_1, popup->Stone_2 = stone_2, popup->Stone_3 = stone_3,
+    popup->Stone_4 = stone_4, popup->Stone_5 = stone_5, popup->SkillStone = skillstone, popup->Elixir = el,
+    popup->EventXmasSock = eb9, popup->EventXmasStar = ec9, popup->MagicPowerStone = mps,
+    popup->MainMagicPowerStone = mainmps;
+    popup->Essence_1 = essence_1, popup->Essence_2 = essence_2, popup->Essence_3 = essence_3,
+    popup->Essence_4 = essence_4, popup->Essence_5 = essence_5;
+    for (const Value& pair : pets.Or(Value::Array()).Items())
+        if (pair[0].AsInt() > 0) {
+            popup->petItems.push_back({pair[0].AsInt(), pair[1].AsInt()});
+            popup->DicPetData[pair[0].AsInt()] += pair[1].AsInt();
+        }
+    return popup;
 }

@@ -1,0 +1,21 @@
+// What a player has bought, in the "purchase" section in the form in which the game reads it: "lpced" (product id
+// to purchases ever), "hsd", "hsw" and "hsm" (the product ids bought today, this week and this month, once a purchase),
+// and "sub_end_at_p" (the end of the premium subscription). Days, weeks and months turn over on the UTC+9 clock.
+#pragma once
+
+#include "server/player/Profile.h"
+
+class TableRow;
+
+namespace Server::Purchases {
+
+// Starts the day's, the week's and the month's lists again when their period has passed, and sends the premium
+// subscription's gift of the day to the mail box. Login calls it, and so does every purchase.
+void Roll(Profile& player);
+
+// Whether the limit of a "shop" or "package" row still allows a purchase: "limit" purchases ever (category "none"),
+// a day, a week, or one a month; a limit of 0 or less allows any number. A row with an "end_at" sells until then.
+bool IsAllowed(const Profile& player, const TableRow& product);
+void Record(Profile& player, int pid);
+
+} // namespace Server::Purchases

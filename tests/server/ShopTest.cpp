@@ -1,0 +1,160 @@
+#include "server/ServerTest.h"
+
+#include "server/core/PurchaseLedger.h"
+
+namespace {
+
+class Shop : public ServerTest {
+protected:
+    // A purchase that the local store has recorded for the player, as its receipt reaches the server.
+    std::string Bought(const std::string& product) {
+        Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
+        return ledger.Record({.Store = "local", .Product = product, .MarketId = "m", .BoughtAt = Start}).Id;
+    }
+
+    Value Grant(std::string_view function, int pid, const std::string& transaction, Value more = Value::Object()) {
+        more.Set("pid", pid).Set("price", 999999).Set("transaction_id", transaction).Set("receipt", "{}");
+        Try(function, more);
+        return Reply;
+    }
+
+    void Gems(int amount) {
+        Arrange("refill_resources", Value::Object({{"isallres", 0}, {"res_name", "cash"}, {"resnum", amount}}));
+    }
+    int64_t Gems() {
+        Call("login");
+        return User("fcash") + User("pcash");
+    }
+
+    static Value Item(int eid, int grade) { return Value::Object({{"eid", eid}, {"grade", grade}, {"lv", 0}}); }
+    static Value Items(int count, int eid, int grade) {
+        const Value items = Value::Array();
+        for (int n = 0; n < count; ++n)
+            items.Push(Item(eid, grade));
+        return items;
+    }
+};
+
+TEST_F(Shop, GemsAreGrantedOnceForAPurchaseOfThatProduct) {
+    const std::string id = Bought("1002");
+    EXPECT_EQ(JNetResult(Grant("buy_cash", 1003, id)["fc_result"].AsInt()), JNetResult::PurchaseVerifyError);
+    EXPECT_EQ(JNetResult(Grant("buy_cash", 1002, "nothing")["fc_result"].AsInt()), JNetResult::PurchaseVerifyError);
+    const int64_t before = Call("login")["user"]["pcash"].AsInt64();
+    Grant("buy_cash", 1002, id);
+    EXPECT_EQ(User("pcash"), before + 420);
+    EXPECT_EQ(Reply["purchase"]["lpced"]["1002"].AsInt(), 1);
+    EXPECT_EQ(JNetResult(Grant("buy_cash", 1002, id)["fc_result"].AsInt()), JNetResult::AlreadyPurchased);
+}
+
+TEST_F(Shop, APackageGrantsItsLinesAndChecksTheGamesItems) {
+    // Apprentice's bundle: a grade 4 weapon, three grade 3 pieces of armour or wings, 500 gems and 50,000 gold.
+    const std::string id = Bought("2001");
+    const Value wrong = Value::Array({Item(40103, 4), Item(40101, 3), Item(40102, 3), Item(40102, 3), Item(40104, 3)});
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2001, id, Value::Object({{"equipments", wrong}}))["fc_result"].AsInt()),
+              JNetResult::StrangeEquipment);
+    const Value right = Value::Array({Item(40101, 3), Item(40102, 3), Item(40103, 4), Item(40104, 3)});
+    Grant("buy_package", 2001, id, Value::Object({{"equipments", right}}));
+    ASSERT_EQ(JNetResult(Reply["fc_result"].AsInt()), JNetResult::Success) << ToText(Reply);
+    EXPECT_EQ(Reply["dia_adder"].AsInt(), 500);
+    EXPECT_EQ(Reply["gold_adder"].AsInt(), 50000);
+    EXPECT_EQ(Reply["equipments"].Size(), 4);
+    // Its limit is one.
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2001, Bought("2001"), Value::Object({{"equipments", right}}))["fc_result"].AsInt()),
+              JNetResult::AlreadyPurchased);
+}
+
+TEST_F(Shop, WeeklyPackagesSellAgainNextWeekAndStonesAreShared) {
+    for (int n = 0; n < 2; ++n)
+        ASSERT_EQ(JNetResult(Grant("buy_package", 2051, Bought("2051"))["fc_result"].AsInt()), JNetResult::Success);
+    EXPECT_EQ(Reply["ms3_adder"].AsInt(), 160); // 800 stones, a fifth of each kind
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2051, Bought("2051"))["fc_result"].AsInt()), JNetResult::AlreadyPurchased);
+    Wait(7 * Day);
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2051, Bought("2051"))["fc_result"].AsInt()), JNetResult::Success);
+    EXPECT_EQ(Reply["purchase"]["hsw"].Size(), 1);
+}
+
+TEST_F(Shop, ChapterPackagesWaitForTheirChapterAndClosedOnesAreNotSold) {
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2905, Bought("2905"))["fc_result"].AsInt()), JNetResult::UnknownError);
+    Arrange("set_chapter", R"({"c1": 5})");
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2905, Bought("2905"))["fc_result"].AsInt()), JNetResult::Success);
+    // The festival gift is free, and its window has closed.
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2401, "free")["fc_result"].AsInt()), JNetResult::AlreadyPurchased);
+}
+
+TEST_F(Shop, ThePremiumSubscriptionPaysTodayAndThenByMail) {
+    Grant("buy_subscribe", 2102, Bought("2102"));
+    ASSERT_EQ(JNetResult(Reply["fc_result"].AsInt()), JNetResult::Success) << ToText(Reply);
+    EXPECT_EQ(Reply["dia_adder"].AsInt(), 200);
+    EXPECT_EQ(Reply["ss_adder"].AsInt(), 200);
+    EXPECT_EQ(Reply["purchase"]["sub_end_at_p"].AsInt64(), Start + 30 * Day);
+    EXPECT_EQ(JNetResult(Grant("buy_subscribe", 2102, Bought("2102"))["fc_result"].AsInt()), JNetResult::AlreadyPurchased);
+    EXPECT_EQ(JNetResult(Grant("buy_subscribe", 2101, Bought("2101"))["fc_result"].AsInt()), JNetResult::NoItem);
+    const int mails = Call("login")["mails"].Size();
+    Wait(Day);
+    EXPECT_EQ(Call("login")["mails"].Size(), mails + 1);
+    EXPECT_EQ(Call("login")["mails"].Size(), mails + 1);
+}
+
+TEST_F(Shop, GoldAndWingsCostTheirGems) {
+    Gems(1000);
+    Call("buy_gold", R"({"pid": 1101})");
+    EXPECT_EQ(Gems(), 940);
+    const int64_t gold = User("gold");
+    Call("buy_gold", R"({"pid": 1101})");
+    EXPECT_EQ(User("gold") - gold, 10 * 20 * 100);
+
+    const int64_t wings = User("st");
+    Call("buy_energy", R"({"pid": 1302, "is_free": 0, "pass_ad": 1})");
+    EXPECT_EQ(User("st"), wings + 30);
+    EXPECT_EQ(Gems(), 830);
+    // The free refill: twice a day, whatever the request says of gems.
+    Call("buy_energy", R"({"pid": 1301, "is_free": 1, "pass_ad": 0})");
+    Call("buy_energy", R"({"pid": 1301, "is_free": 1, "pass_ad": 0})");
+    EXPECT_EQ(Try("buy_energy", Json(R"({"pid": 1301, "is_free": 1, "pass_ad": 0})")), JNetResult::OnCooltime);
+    EXPECT_EQ(Gems(), 830);
+    Gems(10);
+    EXPECT_EQ(Try("buy_gold", Json(R"({"pid": 1101})")), JNetResult::ShortOfCash);
+}
+
+TEST_F(Shop, AFreeChestWaitsForItsCooldown) {
+    Gems(0);
+    const Value one = Value::Object({{"equipments", Items(1, 40101, 1)}, {"is_free", 1}, {"pass_ad", 0}});
+    Call("gacha_normal_new", one);
+    EXPECT_EQ(User("bnat"), Start);
+    EXPECT_EQ(Try("gacha_normal_new", one), JNetResult::NotFreeGachaBoxTime);
+    Wait(8 * KoreaTime::Hour);
+    Call("gacha_normal_new", one);
+    // Paid: ten cost ten times one, and the items must be a normal chest's.
+    Gems(600);
+    Call("gacha_normal_new", Value::Object({{"equipments", Items(10, 40101, 2)}, {"is_free", 0}, {"pass_ad", 1}}));
+    EXPECT_EQ(Gems(), 0);
+    Gems(600);
+    EXPECT_EQ(Try("gacha_normal_new", Value::Object({{"equipments", Items(1, 40101, 5)}, {"is_free", 0}})),
+              JNetResult::StrangeEquipment);
+    EXPECT_EQ(Gems(), 600);
+}
+
+TEST_F(Shop, SpecialChestsCountAndTheTenPlusOneNeedsTwoHeroes) {
+    Gems(10000);
+    Call("gacha_special", Value::Object({{"equipments", Items(1, 40103, 5)}, {"is_free", 0}, {"again", 0}}));
+    EXPECT_EQ(Gems(), 9700);
+    EXPECT_EQ(User("ssgc"), 1);
+    Call("gacha_special", Value::Object({{"equipments", Items(1, 40103, 3)}, {"is_free", 0}, {"again", 1}}));
+    EXPECT_EQ(Gems(), 9425);
+    EXPECT_EQ(Try("gacha_special", Value::Object({{"equipments", Items(11, 40101, 3)}})), JNetResult::StrangeEquipment);
+    const Value eleven = Items(11, 40101, 3);
+    eleven.SetAt(3, Item(40103, 5));
+    eleven.SetAt(7, Item(40102, 4));
+    const Value drawn = Call("gacha_special", Value::Object({{"equipments", eleven}}));
+    EXPECT_EQ(drawn["equipments"][drawn["special_one"].AsText()]["grade"].AsInt(), 5);
+    EXPECT_EQ(Gems(), 6425);
+    EXPECT_EQ(User("smgc"), 1);
+}
+
+TEST_F(Shop, TheServerDrawsLuckyChests) {
+    Gems(10000);
+    EXPECT_EQ(Call("gacha_luckybox", R"({"count": 10, "is_free": 0, "pass_ad": 1})")["gacha_result"].Size(), 10);
+    EXPECT_EQ(Gems(), 9200);
+}
+
+} // namespace
