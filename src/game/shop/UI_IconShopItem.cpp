@@ -632,6 +632,7 @@ void OnGrantError(const std::optional<PurchaseData>& purchaseData) {
 }
 
 void CloseBuyPopup() {
+    if (!JPopupMgr::Instance) return;
     if (const Ref<JPopup> popup = JPopupMgr::Instance->GetPopup("buy_cash")) popup->TryDestroy();
 }
 

@@ -46,6 +46,10 @@ COMPONENT(UI_Shop, Component, PathGacha, ButtonClose, OPTIONAL(ButtonCloseTutori
 
 namespace {
 
+// clang-format off
+constexpr const char* RecallNotice = "청약철회는 구매일로부터 7일 이내 가능(단, 사용 시 철회불가) 법정대리인 동의 없는 미성년자명의 결제 시 취소가능";
+// clang-format on
+
 constexpr const char* BackKeyLayer = "ui_shop";
 constexpr int BoxQuest = 99904;
 
@@ -169,8 +173,7 @@ void UI_Shop::InitButtonCallback() {
 void UI_Shop::InitTransText() {
     TextTransTitle->SetText(OrvikTrans::Str("상점"));
     TextTransButtonRecall->SetText(OrvikTrans::Str("자세히 보기"));
-    TextTransRecall->SetText(OrvikTrans::Str("청약철회는 구매일로부터 7일 이내 가능(단, 사용 시 철회불가) 법정대리인 "
-                                             "동의 없는 미성년자명의 결제 시 취소가능"));
+    TextTransRecall->SetText(OrvikTrans::Str(RecallNotice));
     for (int k = 0; k < Count(TextTransToggleList); ++k)
         if (TextTransToggleList[k]) TextTransToggleList[k]->SetText(OrvikTrans::ConvertStr(CategoryRow(k + 1)["t_tab_name"]));
 }

@@ -31,6 +31,10 @@ COMPONENT(UI_PackageAds, Component, DelayMaxTime, Timer, TextTransRecall, TextTr
 
 namespace {
 
+// clang-format off
+constexpr const char* RecallNotice = "청약철회는 구매일로부터 7일 이내 가능(단, 사용 시 철회불가) 법정대리인 동의 없는 미성년자명의 결제 시 취소가능";
+// clang-format on
+
 constexpr const char* BackKeyLayer = "ui_package_promotion";
 
 // The offer can be closed once its countdown has run.
@@ -61,8 +65,7 @@ void UI_PackageAds::OnHide() {
 
 void UI_PackageAds::Init() {
     Timer->SetText(Format("{0}", DelayMaxTime));
-    TextTransRecall->SetText(OrvikTrans::Str("청약철회는 구매일로부터 7일 이내 가능(단, 사용 시 철회불가) 법정대리인 "
-                                             "동의 없는 미성년자명의 결제 시 취소가능"));
+    TextTransRecall->SetText(OrvikTrans::Str(RecallNotice));
     TextTransButtonRecall->SetText(OrvikTrans::Str("자세히 보기"));
     TimerObj->SetActive(true);
     ButtonCloseObj->SetActive(false);
