@@ -34,6 +34,8 @@
 #include "game/shop/ads/UI_Package.h"
 #include "game/shop/ads/UI_PackageAds.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/shop/gacha/JPopup_Prob.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/shop/store/IAPOneStore.h"
 #include "game/shop/store/IAPPurchase.h"
 #include "game/ui/UI_Root.h"
@@ -534,7 +536,24 @@ void UI_IconShopItem::Click() {
 
 void UI_IconShopItem::ShowRates() {
     JSoundMgr::Instance()->PlayButtonClick();
-    NotBuilt("JPopup_Prob::SetProb");
+    const std::string content = OrvikTrans::Str("확률 상세");
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_Probability", "probability",
+                                                                   false, content, false, false);
+    if (!popup) return;
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({popup.Get(), [popup] {
+                                                  if (popup->ButtonClose) popup->ButtonClose->OnClick();
+                                              }},
+                                             "probability");
+    if (popup->ButtonClose)
+        popup->ButtonClose->OnClick.Add({popup.Get(), [] {
+                                             if (JHardwareKeyListener::Instance)
+                                                 JHardwareKeyListener::Instance->Pop("probability");
+                                         }});
+    if (const Ref<JPopup_Prob> rates = popup->GetComponent<JPopup_Prob>()) {
+        rates->TextProbTitle->SetText(content);
+        rates->SetProb(Pid);
+    }
 }
 
 namespace {
