@@ -1,0 +1,268 @@
+#!/usr/bin/python3
+"""Plays chapter runs of Lumentale in the game's real window, through XTest key and pointer events, as a player at
+the keyboard would: it sees only the window's pixels, so it also shows what a player could not make out.
+
+    DISPLAY=:1 python3 tools/measure/window_pilot.py [SECONDS] [--shots DIR]
+
+Start the game first (./run, in a real or an Xvfb display at 1280x720). Needs Debian's python3-xlib and python3-numpy,
+and ImageMagick's import for its last picture. In a fight it stands still to shoot, steps out of the way of the red
+shots it sees coming (their speed read from one look to the next), keeps off the foes and the edges, howls when a foe
+comes close, walks towards shots that come from out of sight, and into the portal once the wave is clear; in a quiet
+room it walks to the middle, where the chest or the helper waits. Elsewhere it taps what a new player would: the middle
+skill card, the free revival, yellow buttons (OK, Start, Select, and a revival for gems) and the topmost ringed node of
+the chapter map. It stops, letting go of the keys, after SECONDS (600), on SIGTERM, or when it has seen a screen that
+it does not know for 12 s, of which it leaves a picture in DIR (/tmp). It steers poorly where the hero's bar is nearly
+empty or the hero stands behind the buttons at the right, and cannot tell a chest that is not in the middle.
+"""
+import math, os, sys, time
+import numpy as np
+from Xlib import display, X, XK
+from Xlib.ext import xtest
+
+d = display.Display(os.environ.get('DISPLAY', ':0'))
+
+def find(w, name):
+    try:
+        if w.get_wm_name() == name: return w
+    except Exception: pass
+    for c in w.query_tree().children:
+        r = find(c, name)
+        if r: return r
+
+win = find(d.screen().root, 'Lumentale')
+W, H = 1280, 720
+KEYS = {k: d.keysym_to_keycode(XK.string_to_keysym(k)) for k in ('Left', 'Right', 'Up', 'Down', 'e')}
+SPEED = 300          # the hero walks about 3 units a second, 100 px a unit
+down = set()
+shots_dir = sys.argv[sys.argv.index('--shots') + 1] if '--shots' in sys.argv else '/tmp'
+
+def log(*a): print(time.strftime('%H:%M:%S'), *a, flush=True)
+
+def set_keys(want):
+    for k in list(down - want):
+        xtest.fake_input(d, X.KeyRelease, KEYS[k]); down.discard(k)
+    for k in want - down:
+        xtest.fake_input(d, X.KeyPress, KEYS[k]); down.add(k)
+    d.sync()
+
+def tap_key(k):
+    xtest.fake_input(d, X.KeyPress, KEYS[k]); d.sync(); time.sleep(0.04)
+    xtest.fake_input(d, X.KeyRelease, KEYS[k]); d.sync()
+
+def click(x, y):
+    g = win.translate_coords(d.screen().root, 0, 0)
+    xtest.fake_input(d, X.MotionNotify, x=x - g.x, y=y - g.y); d.sync(); time.sleep(0.05)
+    xtest.fake_input(d, X.ButtonPress, 1); d.sync(); time.sleep(0.08)
+    xtest.fake_input(d, X.ButtonRelease, 1); d.sync()
+
+def grab():
+    a = np.frombuffer(win.get_image(0, 0, W, H, X.ZPixmap, 0xffffffff).data, dtype=np.uint8).reshape(H, W, 4)
+    return a[:, :, 2].astype(np.int16), a[:, :, 1].astype(np.int16), a[:, :, 0].astype(np.int16)
+
+def blobs(mask, cell=8, least=6):
+    """Groups of touching cells of the mask: (x0, y0, x1, y1, pixels)."""
+    h, w = mask.shape[0] // cell, mask.shape[1] // cell
+    dense = mask[:h * cell, :w * cell].reshape(h, cell, w, cell).sum(axis=(1, 3))
+    on = dense >= least
+    seen = np.zeros_like(on)
+    out = []
+    for cy, cx in zip(*np.nonzero(on)):
+        if seen[cy, cx]: continue
+        stack = [(cy, cx)]; seen[cy, cx] = True; cells = []
+        while stack:
+            y, x = stack.pop(); cells.append((y, x))
+            for ny, nx in ((y + 1, x), (y - 1, x), (y, x + 1), (y, x - 1)):
+                if 0 <= ny < h and 0 <= nx < w and on[ny, nx] and not seen[ny, nx]:
+                    seen[ny, nx] = True; stack.append((ny, nx))
+        ys = [c[0] for c in cells]; xs = [c[1] for c in cells]
+        out.append((min(xs) * cell, min(ys) * cell, (max(xs) + 1) * cell, (max(ys) + 1) * cell,
+                    int(sum(dense[c] for c in cells))))
+    return out
+
+HUD = np.zeros((H, W), bool)
+HUD[:95, :] = True                      # bars and counters
+HUD[300:660, 1070:] = True              # dash and howl
+HUD[440:650, 70:280] = True             # the stick
+HUD[635:, 560:720] = True               # the skill icons
+
+class Look:
+    def __init__(self):
+        r, g, b = self.rgb = grab()
+        self.r, self.g, self.b = r, g, b
+        green = (g > 180) & (g - r > 88) & (g - b > 88)
+        red = (r > 200) & (g < 110) & (b < 130) & ~HUD
+        self.hero = self.find_hero(green)
+        self.foes, self.shots = [], []
+        for x0, y0, x1, y1, n in blobs(red, cell=4, least=3):
+            w, h = x1 - x0, y1 - y0
+            if 28 <= w <= 90 and h <= 12: self.foes.append(((x0 + x1) // 2, y1 + 45))
+            elif 8 <= w <= 32 and 8 <= h <= 32: self.shots.append(((x0 + x1) / 2, (y0 + y1) / 2))
+        self.portal = self.find_portal()
+
+    def px(self, x, y): return int(self.r[y, x]), int(self.g[y, x]), int(self.b[y, x])
+
+    def find_hero(self, green):
+        for x0, y0, x1, y1, n in blobs(green & ~HUD | green & HUD & False, cell=4, least=4):
+            if not (6 <= x1 - x0 <= 100 and 4 <= y1 - y0 <= 16): continue
+            # its hit points stand above it in white
+            above = self.r[max(0, y0 - 26):max(1, y0 - 3), max(0, x0 - 10):x0 + 95]
+            top = self.g[max(0, y0 - 26):max(1, y0 - 3), max(0, x0 - 10):x0 + 95]
+            if ((above > 235) & (top > 235)).sum() >= 8:
+                return ((x0 + x1) // 2 if x1 - x0 > 60 else x0 + 42, y1 + 118)
+        return None
+
+    def find_portal(self):
+        r, g, b = self.r, self.g, self.b
+        water = (abs(r - 74) < 8) & (abs(g - 168) < 8) & (abs(b - 224) < 8)
+        swirl = (((b > 210) & (r < 110) & (g > 130) & (g < 185) & ~water) | ((r > 195) & (g < 75) & (b > 60) & (b < 100))
+                 | ((r > 225) & (g > 165) & (g < 190) & (b > 35) & (b < 60))) & ~HUD
+        best = max(blobs(swirl, cell=8, least=10), key=lambda bl: bl[4], default=None)
+        if best and best[4] > 400 and best[2] - best[0] >= 48:
+            return ((best[0] + best[2]) // 2, (best[1] + best[3]) // 2)
+        return None
+
+def runs_in_row(look, y, test):
+    row = test(look.r[y], look.g[y], look.b[y])
+    out, start = [], None
+    for x, ok in enumerate(list(row) + [False]):
+        if ok and start is None: start = x
+        if not ok and start is not None: out.append(((start + x) // 2, x - start)); start = None
+    return out
+
+def cards_action(look):
+    orange = lambda r, g, b: (r > 215) & (g > 115) & (g < 170) & (b < 60)
+    for y in range(200, 330, 3):
+        cards = [x for x, n in runs_in_row(look, y, orange) if 150 < n < 260]
+        if len(cards) >= 2: return 'card', (cards[len(cards) // 2], 470), 1.5
+    return None
+
+def screen_action(look):
+    """What to tap where no hero is to be seen: (name, point, seconds to wait) or None."""
+    r, g, b = look.px(640, 183)
+    green = lambda r, g, b: (g > 150) & (g - r > 60) & (g - b > 60)
+    if r > 200 and g < 100 and green(*look.px(470, 490)) and green(*look.px(590, 490)):
+        return 'revive for free', (528, 475), 3
+    yellow = lambda r, g, b: (abs(r - 247) < 8) & (abs(g - 181) < 10) & (abs(b - 59) < 14)
+    for y in range(300, 700, 4):
+        found = [x for x, n in runs_in_row(look, y, yellow) if 140 < n < 340]
+        if found: return 'yellow button', (found[0], y), 2
+    orange = lambda r, g, b: (r > 215) & (g > 115) & (g < 170) & (b < 60)
+    for y in range(200, 330, 3):
+        cards = [x for x, n in runs_in_row(look, y, orange) if 150 < n < 260]
+        if cards: return 'card', (cards[len(cards) // 2], 470), 1.5
+    r, g, b = look.px(40, 620)
+    if abs(r - 235) < 10 and abs(g - 74) < 10 and abs(b - 88) < 10:
+        # the nodes that can be taken wear a yellow ring, and stand above the one taken last
+        ring = (look.r > 248) & (abs(look.g - 224) < 8) & (abs(look.b - 122) < 14)
+        ring[:, :220] = False; ring[:, 1050:] = False; ring[:70, :] = False
+        rings = [bl for bl in blobs(ring, cell=4, least=2) if bl[2] - bl[0] >= 56 and bl[3] - bl[1] >= 56]
+        if rings:
+            top = min(rings, key=lambda bl: bl[1])
+            return 'node', ((top[0] + top[2]) // 2, (top[1] + top[3]) // 2), 4
+    return None
+
+MOVES = [(0, 0), (1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (1, -1), (-1, 1), (-1, -1)]
+
+def keys_of(m):
+    k = set()
+    if m[0] > 0: k.add('Right')
+    if m[0] < 0: k.add('Left')
+    if m[1] > 0: k.add('Down')
+    if m[1] < 0: k.add('Up')
+    return k
+
+def fight(look, state):
+    hx, hy = look.hero
+    now = time.time()
+    # the shots' speeds, from the last look
+    shots = []
+    for sx, sy in look.shots:
+        prev = min(state['shots'], key=lambda p: (p[0] - sx) ** 2 + (p[1] - sy) ** 2, default=None)
+        dt = now - state['when']
+        if prev and math.hypot(prev[0] - sx, prev[1] - sy) < 80 and dt > 0:
+            v = ((sx - prev[0]) / dt, (sy - prev[1]) / dt)
+        else:
+            dist = math.hypot(hx - sx, hy - 40 - sy) or 1
+            v = ((hx - sx) / dist * 250, (hy - 40 - sy) / dist * 250)
+        shots.append((sx, sy, v))
+    state['shots'], state['when'] = look.shots, now
+    if look.foes:
+        near = min(look.foes, key=lambda f: (f[0] - hx) ** 2 + (f[1] - hy) ** 2)
+        if math.hypot(near[0] - hx, near[1] - hy) < 260 and now - state['howl'] > 1:
+            tap_key('e'); state['howl'] = now
+    goal = None
+    if look.foes: state['portal'] = None
+    elif look.portal: state['portal'] = look.portal
+    if not look.foes and state.get('portal'): goal = state['portal']   # the hero may stand over it
+    if look.foes or state.get('portal'): state['idle'] = now
+    elif shots:
+        # shot at by someone out of sight: go the way the shots come from
+        sx, sy, (svx, svy) = shots[0]
+        goal = (hx - svx, hy - svy)
+    elif now - state.get('idle', now) > 2.5:
+        # a chest, a merchant or a helper waits in the middle of a quiet room; else look around
+        quiet = now - state.get('idle', now)
+        if quiet < 6: goal = (640, 400)
+        else: goal = [(hx - 300, hy), (hx, hy - 300), (hx + 300, hy), (hx, hy + 300)][int(quiet / 3) % 4]
+    elif look.foes and now - state['hit'] > 4:
+        goal = min(look.foes, key=lambda f: (f[0] - hx) ** 2 + (f[1] - hy) ** 2)   # no clear shot: close in
+    best, cost_best = (0, 0), 1e9
+    for m in MOVES:
+        n = math.hypot(*m) or 1
+        vx, vy = m[0] / n * SPEED, m[1] / n * SPEED * 0.8
+        cost = 0.0 if m == (0, 0) else 0.4
+        for t in (0.1, 0.2, 0.3, 0.45, 0.6):
+            fx, fy = hx + vx * t, hy + vy * t
+            for sx, sy, (svx, svy) in shots:
+                if math.hypot(sx + svx * t - fx, sy + svy * t - (fy - 40)) < 46: cost += 3 - t
+            for f in look.foes:
+                cost += max(130 - math.hypot(f[0] - fx, f[1] - fy), 0) / 40
+            if fx < 130 or fx > W - 270 or fy < 190 or fy > H - 80: cost += 4
+        if goal:
+            dist = math.hypot(goal[0] - hx, goal[1] - hy) or 1
+            cost -= (vx * (goal[0] - hx) + vy * (goal[1] - hy)) / dist / SPEED * 1.2
+        if cost < cost_best: best, cost_best = m, cost
+    # caught on an obstacle while walking somewhere: sidestep a moment
+    if best != (0, 0):
+        if state['pos'] and math.hypot(hx - state['pos'][0], hy - state['pos'][1]) < 3: state['stuck'] += 1
+        else: state['stuck'] = 0
+        if state['stuck'] > 6:
+            best = (best[1] or 1, -best[0]) if best[0] else (1, 0); state['stuck'] = -6
+    state['pos'] = (hx, hy)
+    set_keys(keys_of(best))
+
+def main(seconds):
+    end = time.time() + seconds
+    state = dict(shots=[], when=time.time(), howl=0, hit=time.time(), pos=None, stuck=0, foes=0)
+    lost_since = None
+    while time.time() < end:
+        look = Look()
+        act = cards_action(look)
+        if act:
+            set_keys(set()); log(act[0], act[1]); click(*act[1]); time.sleep(act[2]); continue
+        if look.hero:
+            lost_since = None
+            if len(look.foes) != state['foes'] or not look.foes: state['hit'] = time.time()
+            state['foes'] = len(look.foes)
+            fight(look, state)
+            continue
+        set_keys(set())
+        act = screen_action(look)
+        if act:
+            log(act[0], act[1]); click(*act[1]); time.sleep(act[2]); lost_since = None; continue
+        lost_since = lost_since or time.time()
+        if time.time() - lost_since > 12:
+            path = os.path.join(shots_dir, 'pilot_unknown.png')
+            os.system('import -window %d %s' % (win.id, path)); log('an unknown screen:', path); return 1
+        time.sleep(0.2)
+    set_keys(set())
+    return 0
+
+def release(*_):
+    set_keys(set())
+    sys.exit(0)
+
+if __name__ == '__main__':
+    import signal
+    signal.signal(signal.SIGTERM, release)
+    sys.exit(main(float(sys.argv[1]) if len(sys.argv) > 1 and not sys.argv[1].startswith('-') else 600))
