@@ -1,0 +1,165 @@
+#include "base/Format.h"
+#include "base/Parse.h"
+#include "engine/widgets/Widgets.h"
+#include "engine/widgets/layout/GridLayout.h"
+#include "game/AccountTest.h"
+#include "game/growth/costumes/UI_Costume.h"
+#include "game/growth/costumes/UI_Costume_ItemInfo.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/player/Loadouts.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/icons/UI_IconCostume.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CostumeScreen : public AccountTest {
+protected:
+    CostumeScreen() {
+        EnterLobby();
+        RunSeconds(1);
+        JUser::Instance->ApplyData(Call("refill_resources")["user"]);
+    }
+
+    // Gives the costumes on the server and, from its reply, on this device.
+    void Own(int cid, int lv) {
+        const Value reply = Call("add_costume", Value::Parse(Format(R"({{"cids": [{0}], "lv": {1}}})", cid, lv)));
+        CostumeData::Instance->ApplyData(reply["costumes"], true);
+    }
+    std::string Piece(int eid, int grade) {
+        const Value reply = Call("add_item_test", Value::Parse(Format(
+                                                      R"({{"equipments": [{{"eid": {0}, "grade": {1}}}]}})", eid, grade)));
+        std::string added;
+        for (const std::string& id : reply["equipments"].Keys())
+            if (!JEquipmentData::Instance->Find(id)) added = id;
+        JEquipmentData::Instance->ApplyData(reply["equipments"], false);
+        return added;
+    }
+
+    static UI_Costume& Open() {
+        Lobby_EventViewHandler::Instance->Init();
+        Lobby_EventViewHandler::Instance->ButtonCostume->OnClick();
+        RunFrames(2);
+        return *UI_Costume::Instance;
+    }
+    // The levels listed for each costume, in the order shown, of the icons that are shown.
+    static std::vector<std::string> Listed(const Ref<SceneObject>& holder) {
+        std::vector<std::string> listed;
+        for (const Ref<UI_IconCostume>& icon : holder->FindAllInChildren<UI_IconCostume>(Search::Active))
+            listed.push_back(Format("{0}:{1}", icon->Cid, icon->Lv));
+        return listed;
+    }
+    static Ref<UI_IconCostume> IconOf(int cid, int lv) {
+        for (const Ref<UI_IconCostume>& icon : UI_Costume::Instance->ContentsInven->FindAllInChildren<UI_IconCostume>())
+            if (icon->Cid == cid && icon->Lv == lv) return icon;
+        return {};
+    }
+};
+
+TEST_F(CostumeScreen, TheInventoryListsEachLevelOwnedHighestFirst) {
+    Own(80101, 4); // 80000 to 89999 list all four levels
+    Own(91101, 4); // the others stop at three
+    Own(90103, 2);
+    UI_Costume& screen = Open();
+    EXPECT_EQ(Listed(screen.ContentsInven),
+              (std::vector<std::string>{"80101:4", "91101:3", "80101:3", "91101:2", "90103:2", "80101:2", "91101:1",
+                                        "90103:1", "80101:1"}));
+    screen.ToggleWeapon->SetIsOn(true);
+    EXPECT_EQ(Listed(screen.ContentsInven), (std::vector<std::string>{"90103:2", "90103:1"}));
+    screen.ToggleAll->SetIsOn(true);
+}
+
+TEST_F(CostumeScreen, PassivesOfEveryOwnedCostumeAddUpByOption) {
+    // The hood gives health at levels 1 and 3 and defence at 2; the cloak defence at 1.
+    Own(80101, 3);
+    Own(80102, 1);
+    UI_Costume& screen = Open();
+    const std::string text = screen.textInfoContents->GetText();
+    const size_t health = text.find("+4.0%"), defence = text.find("+3.0\n");
+    EXPECT_NE(health, std::string::npos) << text;
+    EXPECT_NE(defence, std::string::npos) << text;
+    EXPECT_LT(health, defence) << text;
+}
+
+TEST_F(CostumeScreen, WearingPutsTheLevelInItsSlotAndTheFileTakingOffTakesItOut) {
+    Own(80103, 2); // a weapon
+    UI_Costume& screen = Open();
+    screen.SelectItem(IconOf(80103, 1));
+    ASSERT_TRUE(screen.ItemInfo_right->Object().IsActive());
+    screen.ItemInfo_right->ButtonEquip->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(Loadouts::ReadIds(CostumeData::GetSaveFilePath()), (std::vector<std::string>{"8010301"}));
+    EXPECT_EQ(Listed(screen.ContentsInven), (std::vector<std::string>{"80103:2"}));
+    ASSERT_EQ(screen.SlotEquip_3->ChildCount(), 1);
+    EXPECT_FALSE(screen.ItemInfo_right->Object().IsActive());
+
+    // The worn level from its slot offers to take it off.
+    screen.SelectItem(screen.SlotEquip_3->Children().front()->GetComponent<UI_IconCostume>());
+    screen.ItemInfo_right->ButtonEquip->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(Loadouts::ReadIds(CostumeData::GetSaveFilePath()), (std::vector<std::string>{}));
+    EXPECT_EQ(screen.SlotEquip_3->ChildCount(), 0);
+    EXPECT_FALSE(screen.UnequipItem("12345"));
+}
+
+TEST_F(CostumeScreen, TheHalvesFitTheWidth) {
+    UI_Costume& screen = Open();
+    const struct {
+        float width, left, right, cell;
+        bool vertical;
+    } cases[] = {{1000, 640, 360, 90, true}, {1270, 640, 630, 110, true}, {2000, 1000, 1000, 110, false}};
+    for (const auto& fit : cases) {
+        screen.RegionsLeft[0]->Parent()->Rect().SetWidth(fit.width);
+        screen.FitLayout();
+        EXPECT_EQ(screen.RegionsLeft[0]->Rect().Width(), fit.left) << fit.width;
+        EXPECT_EQ(screen.RegionsRight[0]->Rect().Width(), fit.right) << fit.width;
+        EXPECT_EQ(screen.GridLayoutGroup->CellSize().X, fit.cell) << fit.width;
+        EXPECT_EQ(screen.TransformFilterMenus->Parent() == screen.TransformVerticalMenu, fit.vertical) << fit.width;
+    }
+}
+
+TEST_F(CostumeScreen, MakingTakesThePieceOfTheNextLevelsGradeAndAsksTheServer) {
+    const std::string grade1 = Piece(40101, 1), grade3 = Piece(40101, 3);
+    UI_Costume& screen = Open();
+    screen.UpgradeSpecCheck = false;
+    screen.ButtonAllUpgrade->OnClick();
+    RunFrames(1);
+    Ref<UI_IconCostume> target;
+    for (const Ref<UI_IconCostume>& icon : screen.ContentsUpgrade->FindAllInChildren<UI_IconCostume>())
+        if (icon->Cid == 80101 && icon->Lv == 1) target = icon;
+    ASSERT_TRUE(target);
+    screen.SelectUpgradeTargetItem(target);
+    RunFrames(1);
+    // Both pieces are listed; only the grade that level 1 takes can be chosen.
+    std::vector<std::string> choosable;
+    Ref<UI_IconEquipment> piece;
+    for (const Ref<UI_IconEquipment>& icon :
+         screen.ContentsUpgrade_Material->FindAllInChildren<UI_IconEquipment>()) {
+        if (icon->ButtonClick->Interactable) choosable.push_back(icon->_id);
+        if (icon->_id == grade1) piece = icon;
+    }
+    EXPECT_EQ(choosable, (std::vector<std::string>{grade1}));
+    ASSERT_TRUE(piece);
+    screen.SelectUpgradeTargetItem(piece);
+    EXPECT_TRUE(screen.ButtonUpgradeRun->Interactable);
+
+    screen.ButtonUpgradeRun->OnClick();
+    RunFrames(1);
+    const Ref<JPopup> confirmation = UI_RootFront::Root->FindInChildren<JPopup>();
+    ASSERT_TRUE(confirmation);
+    confirmation->ButtonYes->OnClick();
+    Settle();
+    const Shared<CostumeEquipData> made = CostumeData::Instance->Find(80101);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->lv, 1);
+    EXPECT_FALSE(JEquipmentData::Instance->Find(grade1));
+    EXPECT_TRUE(JEquipmentData::Instance->Find(grade3));
+}
+
+} // namespace
