@@ -39,4 +39,19 @@ public:
     void Init(bool isGetItem, int rewardIdx);
     // Applies the claim's reply, shows what it gave, and closes the popup that sent it and this screen.
     void GetLumenPassReward(const Ref<JPopup>& popup, const Value& reply);
+    // Builds the lists that are still empty and shows the current one.
+    void CreateCostume();
+    void ActiveListIcons(bool show, int index);
+    // Hides the toggles of the kinds with nothing left to choose; with none left, offers equipment instead.
+    void HaveAllCostume();
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+    void InitTrans();
+    void InitButtonCallBack();
+    void InitIconButtonCallback(const Ref<UI_IconCostumeSelect>& icon, int cid);
+    bool HasSelectable(int index) const;
+
+    bool isWired = false;
 };

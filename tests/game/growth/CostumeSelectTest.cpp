@@ -1,0 +1,91 @@
+#include "base/Format.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/framework/data/Tables.h"
+#include "game/growth/costumes/UI_CostumeSelect.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/icons/UI_IconCostume.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CostumeSelect : public AccountTest {
+protected:
+    CostumeSelect() {
+        EnterLobby();
+        RunSeconds(1);
+    }
+
+    static Ref<UI_CostumeSelect> Open(bool claim, int season) {
+        LumenPassData::Instance->Season = season;
+        const Ref<SceneObject> screen = UI_LobbyMain::Instance->OpenCostumeSelect(claim, claim ? 3 : 0);
+        RunFrames(1);
+        return screen->GetComponent<UI_CostumeSelect>();
+    }
+    // The first pieces of the sets that the shown category offers, in their order.
+    static std::vector<int> Offered(const UI_CostumeSelect& screen) {
+        std::vector<int> cids;
+        for (const Ref<SceneObject>& child : screen.ScrollContent->Children())
+            if (child->IsActive()) cids.push_back(child->GetComponent<UI_IconCostumeSelect>()->Cid);
+        return cids;
+    }
+    static bool Contains(const std::vector<int>& cids, int cid) {
+        return std::find(cids.begin(), cids.end(), cid) != cids.end();
+    }
+    static void OwnSet(int cid, int lv) {
+        for (int i = 0; i < 4; ++i)
+            CostumeData::Instance->ApplyData(Value::Parse(Format(R"({{"{0}": {{"cid": {0}, "lv": {1}}}}})", cid + i, lv)), true);
+    }
+};
+
+TEST_F(CostumeSelect, TheLimitedSetOfSeasonSeventeenComesInEighteen) {
+    const Ref<UI_CostumeSelect> seventeen = Open(false, 17);
+    EXPECT_FALSE(Contains(Offered(*seventeen), 91701));
+    Destroy(seventeen->Object());
+    RunFrames(1);
+    EXPECT_TRUE(Contains(Offered(*Open(false, 18)), 91701));
+}
+
+TEST_F(CostumeSelect, PartlyOwnedSetsComeLastAndWholeOnesAreNotOffered) {
+    Ref<UI_CostumeSelect> screen = Open(false, 18);
+    const std::vector<int> before = Offered(*screen);
+    ASSERT_GE(before.size(), 3u);
+    Destroy(screen->Object());
+    RunFrames(1);
+    CostumeData::Instance->ApplyData(Value::Parse(Format(R"({{"{0}": {{"cid": {0}, "lv": 1}}}})", before[0])), true);
+    OwnSet(before[1], 3);
+    screen = Open(false, 18);
+    const std::vector<int> after = Offered(*screen);
+    EXPECT_EQ(after.back(), before[0]);
+    EXPECT_FALSE(Contains(after, before[1]));
+    EXPECT_EQ(after.size(), before.size() - 1);
+}
+
+TEST_F(CostumeSelect, AClaimAsksToConfirmTheSetAtLevelThree) {
+    const Ref<UI_CostumeSelect> screen = Open(true, 18);
+    const std::vector<int> offered = Offered(*screen);
+    ASSERT_FALSE(offered.empty());
+    screen->ScrollContent->Children().front()->GetComponent<UI_IconCostumeSelect>()->ButtonSelect->OnClick();
+    RunFrames(1);
+    EXPECT_TRUE(JPopupMgr::Instance->GetPopup("costume_select"));
+}
+
+TEST_F(CostumeSelect, AKindWithNothingLeftLosesItsToggle) {
+    // Own every limited set in full: the limited toggle goes and the next kind shows.
+    for (const TableRow& row : Tables::Get("costume"))
+        if (row["pos_num"] == "0" && row["type"] == "special") OwnSet(row.Int("cid"), 3);
+    const Ref<UI_CostumeSelect> screen = Open(false, 1000);
+    EXPECT_FALSE(screen->ListToggleMakeList[0]->Object().IsActiveSelf());
+    EXPECT_TRUE(screen->ListToggleMakeList[1]->Object().IsActiveSelf());
+    const std::vector<int> shown = Offered(*screen);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(Tables::GetAsString("costume", shown.front(), "type"), "material");
+}
+
+} // namespace
