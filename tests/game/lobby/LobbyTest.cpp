@@ -13,6 +13,7 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/growth/skills/UI_TotalSkills.h"
+#include "game/player/events/JEventData.h"
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
 #include "game/player/profile/JUser.h"
@@ -58,9 +59,17 @@ TEST_F(LobbyTest, TheBackKeyClosesTheIncomeAsItsCloseButtonDoes) {
 TEST_F(LobbyTest, ThePassiveShortcutOpensTheSkillsOnTheirPassivePage) {
     JDungeonData::Instance->IsPassiveSkillOpen = true;
     Arrive();
-    EXPECT_TRUE(UI_LobbyMain::Instance->Object().FindInChildren<UI_TotalSkills>());
+    const Ref<UI_TotalSkills> skills = UI_LobbyMain::Instance->Object().FindInChildren<UI_TotalSkills>();
+    ASSERT_TRUE(skills);
     EXPECT_FALSE(UI_Root::Root->Find("lab"));
-    EXPECT_TRUE(Logged("UI_TotalSkills::OpenPassiveSkill"));
+    // Before the laboratory opens the passive page is locked, and the screen stays on its special page.
+    EXPECT_FALSE(skills->TogglePassive->IsOn());
+    EXPECT_TRUE(skills->ObjSpecialSkillGroup->IsActive());
+    JEventData::Instance->QuestCheck["lab"] = true;
+    skills->OpenToggle();
+    skills->OpenPassiveSkill();
+    EXPECT_TRUE(skills->ObjPassiveSkillGroup->IsActive());
+    EXPECT_FALSE(skills->ContentBoxObj->IsActive());
     EXPECT_FALSE(JDungeonData::Instance->IsPassiveSkillOpen);
 }
 

@@ -342,8 +342,15 @@ void UI_SpecialSkillUpgrade::ApplyLevelUp(const Value& reply) {
     Common::OrvikLogger::Event("uk3xwr", "EventSpSkillLvup", true);
 }
 
-void UI_SpecialSkillUpgrade::AfterFailure() {
+// The panel closes without its close button, so the back key's layer and the soul-stone counter go with it.
+void UI_SpecialSkillUpgrade::HideInfo() {
     ObjSkillInfo->SetActive(false);
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+}
+
+void UI_SpecialSkillUpgrade::AfterFailure() {
+    HideInfo();
+    UI_TopBar::SetSoulStoneObj(false, false);
     InitSkills();
     Clear();
     RefreshHasStone();
@@ -423,7 +430,7 @@ void UI_SpecialSkillUpgrade::ApplyReset(const Value& reply) {
     UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
     UI_TopBar::UpdateWithAniForced(BuyType::Gold);
     UI_TopBar::UpdateWithAniForced(BuyType::SoulStone);
-    ObjSkillInfo->SetActive(false);
+    HideInfo();
     const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup("ok", true, OrvikTrans::Str("초기화 성공"));
     if (popup) {
         popup->AddResult_Gold(User().Gold - gold);

@@ -81,6 +81,7 @@ private:
     void LevelUp();
     void ApplyLevelUp(const Value& reply);
     void AfterFailure();
+    void HideInfo();
     void Reset();
     void ApplyReset(const Value& reply);
     void CloseInfo();

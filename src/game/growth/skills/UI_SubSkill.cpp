@@ -154,6 +154,9 @@ void UI_SubSkill::RefreshSkillIconNew() {
 
 Ref<JPopup> UI_SubSkill::MakePopup() {
     const Ref<JPopup> popup = Instantiate(ResPopupSelect, UI_Root::Root);
+    // The back key and a touch beside the cards close it, until a card is picked.
+    popup->ButtonClose = popup->ButtonBack;
+    popup->UseCloseButton = true;
     popup->ButtonsOk->SetActive(false);
     popup->AddListenerOkButton({this, [] {
         UI_TopBar::SetSoulStoneObj(true, false);
@@ -183,6 +186,7 @@ void UI_SubSkill::MakeSelectPopup() {
             SelectedIcon = card;
             AllCardButtonsToDisable();
             SelectedSid = ParseInt(card->Sid);
+            if (PopupSkillLevelup && PopupSkillLevelup->ButtonBack) PopupSkillLevelup->ButtonBack->Interactable = false;
             // The draw is under way: the popup's back key waits for its OK.
             if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->IsLocked = true;
             State.ChangeState(SkillLevelupState::opening);

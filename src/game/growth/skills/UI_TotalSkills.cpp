@@ -49,6 +49,7 @@ void UI_TotalSkills::OnStart() {
     InitTransText();
     OpenTotalSkill();
     OpenToggle();
+    if (passiveAsked) OpenPassiveSkill();
 }
 
 void UI_TotalSkills::InitButtonCallback() {
@@ -103,7 +104,9 @@ void UI_TotalSkills::OpenTotalSkill() {
 }
 
 void UI_TotalSkills::OpenPassiveSkill() {
-    if (TogglePassive->Interactable) TogglePassive->SetIsOn(true);
+    // Asked before the screen has set itself up, it turns there once it has.
+    passiveAsked = !IsToggleInit;
+    if (IsToggleInit && TogglePassive->Interactable) TogglePassive->SetIsOn(true);
 }
 
 void UI_TotalSkills::OpenToggle() {

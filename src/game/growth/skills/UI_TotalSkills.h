@@ -49,4 +49,6 @@ private:
     void OnHide() override;
     void ShowPage(bool special, bool sub, bool passive);
     void PointAtThirdCard();
+
+    bool passiveAsked = false;
 };

@@ -1,0 +1,119 @@
+#include "base/Value.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/growth/skills/UI_SpecialSkillUpgrade.h"
+#include "game/growth/skills/UI_SubSkill.h"
+#include "game/growth/skills/UI_TotalSkills.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/profile/JUser.h"
+#include "game/player/skills/JSkillData.h"
+#include "game/ui/popups/JPopup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Magma Rush (7102) is open at level 1; the Spirit Wolf (7114) at 15.
+class SkillsScreenTest : public AccountTest {
+protected:
+    SkillsScreenTest() {
+        EnterLobby();
+        RunSeconds(2);
+    }
+
+    static UI_TotalSkills& Open() {
+        JEventData::Instance->QuestCheck["skill_shoppackage_costume"] = true;
+        UI_LobbyMain::Instance->ButtonSkill->OnClick();
+        RunFrames(3);
+        return *UI_TotalSkills::Instance;
+    }
+
+    static UI_SpecialSkillUpgrade& Special() { return *UI_SpecialSkillUpgrade::Instance; }
+
+    // The special page's panel for a skill at a stored level, as the card opens it.
+    static void ShowSpecial(const std::string& sid, int stored, int chapters, int level = 20) {
+        JUser::Instance->Level = level;
+        JUser::Instance->MaxStage_Normal = chapters;
+        JSkillData::Instance->Levels[sid] = stored;
+        Special().InitSkills();
+        Special().ShowSkillInfo(true, sid, stored % 100 + 1);
+        RunFrames(2);
+    }
+
+    static bool Shown(const Ref<SceneObject>& object) { return object->IsActive(); }
+    static bool Shown(const Ref<Text>& text) { return text->Object().IsActive(); }
+};
+
+TEST_F(SkillsScreenTest, TheSpecialPanelOffersALevelUpOrSaysWhatItWaitsFor) {
+    Open();
+    struct Case {
+        const char* what;
+        std::string sid;
+        int stored, chapters, level;
+        bool levelup, hint, traits;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a plain level", "7102", 0, 7, 20, true, false, true, ""},
+        {"a trait level waits for the trait", "7102", 2, 7, 20, false, true, true, ""},
+        {"the cap of five chapters", "7102", 6, 5, 20, false, false, false,
+         OrvikTrans::Str("{0}챕터 클리어 후 추가 육성 가능", 5)},
+        {"the limit shows no button", "7102", 11, 7, 20, false, false, true, ""},
+        {"not open yet", "7114", 0, 7, 14, false, false, false, OrvikTrans::Str("Lv.{0} 달성 시 오픈", 15)},
+    };
+    for (const Case& c : cases) {
+        ShowSpecial(c.sid, c.stored, c.chapters, c.level);
+        UI_SpecialSkillUpgrade& page = Special();
+        EXPECT_EQ(Shown(page.ObjButtonLevelup), c.levelup) << c.what;
+        EXPECT_EQ(Shown(page.TextTransCustomSkillSelect), c.hint) << c.what;
+        EXPECT_EQ(Shown(page.ObjCustomSkillInfo), c.traits) << c.what;
+        EXPECT_EQ(Shown(page.TextMessage), !c.message.empty()) << c.what;
+        if (!c.message.empty()) EXPECT_EQ(page.TextMessage->GetText(), c.message) << c.what;
+    }
+}
+
+TEST_F(SkillsScreenTest, ATraitIsPickedAtItsLevelAndTheServerStoresIt) {
+    Open();
+    Call("refill_resources", Value::Object({{"isallres", 1}}));
+    Call("skill_levelup_full", Value::Parse(R"({"sids_sp": ["7102"], "max_lvs_sp": [2]})"));
+    Call("set_chapter", Value::Parse(R"({"c1": 7})"));
+    Call("set_user_data", Value::Parse(R"({"ulv": 20})"));
+    const Value login = Call("login");
+    JUser::Instance->ApplyData(login["user"]);
+    JSkillData::Instance->ApplyData(login["skills"]);
+    ShowSpecial("7102", 2, 7);
+    UI_SpecialSkillUpgrade& page = Special();
+    // Trait slots that are not at hand stay shut; at level 3 every slot can be picked.
+    for (const Ref<Toggle>& toggle : page.ToggleList)
+        EXPECT_TRUE(toggle->Interactable);
+    page.ToggleList[2]->SetIsOn(true);
+    EXPECT_EQ(page.SelectedIdx, 3);
+    EXPECT_TRUE(Shown(page.ObjButtonLevelup));
+    page.ButtonLevelup->OnClick();
+    RunSeconds(5);
+    EXPECT_EQ(JSkillData::Instance->GetLevel("7102", true), 303);
+    EXPECT_EQ(JSkillData::Instance->GetHasCustomList("7102"), std::vector<int>{3});
+    // After the animation the panel shows level 4, where the other slots wait for level 6 and the owned one is marked.
+    EXPECT_TRUE(Shown(page.SelectMark[2]));
+    EXPECT_FALSE(page.ToggleList[0]->Interactable);
+    EXPECT_FALSE(Shown(UI_TotalSkills::Instance->TouchLockObj));
+}
+
+TEST_F(SkillsScreenTest, TheDrawOffersUpToThreeDifferentSubSkills) {
+    UI_TotalSkills& hub = Open();
+    hub.ToggleSub->SetIsOn(true);
+    RunFrames(2);
+    JUser::Instance->Level = 1;
+    UI_SubSkill& page = *UI_SubSkill::Instance;
+    page.MakeSelectPopup();
+    RunFrames(2);
+    ASSERT_EQ(page.SkillIcons.size(), 3u);
+    EXPECT_NE(page.SkillIcons[0]->Sid, page.SkillIcons[1]->Sid);
+    EXPECT_NE(page.SkillIcons[1]->Sid, page.SkillIcons[2]->Sid);
+    EXPECT_NE(page.SkillIcons[0]->Sid, page.SkillIcons[2]->Sid);
+}
+
+} // namespace
