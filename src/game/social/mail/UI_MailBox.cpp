@@ -6,7 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/RewardRequests.h"
-#include "game/equipment/UI_PageEquipExchange.h"
+#include "game/equipment/workshop/UI_PageEquipExchange.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
