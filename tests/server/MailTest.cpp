@@ -102,12 +102,20 @@ TEST_F(Mail, RefusedClaimsLeaveTheMailUnread) {
     std::string ticket;
     for (const std::string& id : Reply["mails"].Keys())
         if (Reply["mails"][id].Has("eselect")) ticket = id;
-    const Value wrong = Json(R"({"added_equipment": {"eid": 40101, "grade": 2, "lv": 1, "mv": 0, "owner": 0,
-                                                     "ops": {}, "ops_m": {}}})");
-    EXPECT_EQ(Try("read_mail", Read(ticket, false, wrong)), JNetResult::StrangeEquipment);
-    wrong["added_equipment"].Set("grade", 3);
-    Call("read_mail", Read(ticket, false, wrong));
-    EXPECT_EQ(Reply["equipments"].Size(), 1);
+    // The ticket's item is made here: of the player's record only the kind counts.
+    const Value boosted = Json(R"({"added_equipment": {"eid": 40101, "grade": 7, "lv": 80, "mv": 200, "owner": 0,
+                                                       "ops": {"1": 200}, "ops_m": {}}})");
+    EXPECT_EQ(Try("read_mail", Read(ticket, false, Json(R"({"added_equipment": {"eid": 1}})"))),
+              JNetResult::StrangeEquipment);
+    Call("read_mail", Read(ticket, false, boosted));
+    ASSERT_EQ(Reply["equipments"].Size(), 1);
+    const Value item = Reply["equipments"].Members()[0].Value;
+    EXPECT_EQ(item["eid"], 40101);
+    EXPECT_EQ(item["grade"], 3);
+    EXPECT_EQ(item["lv"], 0);
+    EXPECT_LE(item["mv"].AsInt(), 111);
+    EXPECT_EQ(item["ops"].Size(), 2);
+    EXPECT_FALSE(item["ops"].Has("1"));
 
     EXPECT_EQ(Try("read_mail", Read("no such mail", false)), JNetResult::NoItem);
     EXPECT_NE(Try("zz_add_mail", MailTo({Session.User.Id}, Json(R"({"gold": 1})"))), JNetResult::Success);

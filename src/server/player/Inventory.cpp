@@ -1,8 +1,11 @@
 #include "server/player/Inventory.h"
 
+#include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Parse.h"
 #include "base/Random.h"
+
+#include <algorithm>
 #include "rules/CostumeRules.h"
 #include "rules/EquipmentRules.h"
 #include "rules/PetRules.h"
@@ -87,6 +90,24 @@ void Wear(Profile& player, std::string_view kind, int slots, Test isOwned) {
     player.Section("worn").Set(kind, worn);
 }
 
+bool HasOption(const Value& record, int oid) {
+    const std::string key = ToText(oid);
+    return record["ops"].Or(Value::Object()).Has(key) || record["ops_m"].Or(Value::Object()).Has(key);
+}
+
+// The candidates of a column that the item holds in neither map; the blank 0 never counts.
+std::vector<int> FreeOptions(const Value& record, const std::vector<int>& candidates) {
+    std::vector<int> free;
+    for (int oid : candidates)
+        if (oid != 0 && !HasOption(record, oid)) free.push_back(oid);
+    return free;
+}
+
+int Roll(RandomGenerator& random, int rare, bool isMain) {
+    const EquipmentRules::RollRange range = EquipmentRules::GetRollRange(rare, isMain);
+    return random.Range(range.Min, range.Max + 1);
+}
+
 } // namespace
 
 std::string AddItem(Profile& player, const Value& record) {
@@ -137,6 +158,10 @@ Value FindItem(const Profile& player, const std::string& id) {
     return Value::Parse(rows.Text(0)).Set("owner", isWorn ? Profile::HeroId : 0);
 }
 
+bool IsWorn(const Profile& player, const std::string& id) {
+    return Holds(player.Section("worn")["equipped"], Value(id));
+}
+
 void SaveItem(Profile& player, const std::string& id, const Value& record) {
     Require(OwnsItem(player, id), JNetResult::NoItem, "no such item");
     const Value item = CheckedItem(player.Call.Tables, record);
@@ -157,6 +182,40 @@ void RemoveItem(Profile& player, const std::string& id) {
             if (worn[i].IsText() && worn[i].AsText() == id) worn.RemoveAt(i);
     player.ChangedItems.Remove(id);
     if (player.State["option_change"]["org_id"] == id) player.State.Remove("option_change");
+}
+
+Value RollItem(Profile& player, int eid, int grade) {
+    const TableRow kind = player.Call.Tables["equipment"].Find(eid);
+    Require(bool(kind), JNetResult::StrangeEquipment, "no such equipment");
+    Require(grade >= 1 && grade <= EquipmentRules::MaxGrade, JNetResult::StrangeEquipment, "no such grade");
+    const Value record = Value::Object({{"eid", eid},
+                                        {"grade", grade},
+                                        {"ac", 0},
+                                        {"lv", 0},
+                                        {"mv", Roll(player.Call.Random, kind.Int("rare"), true)},
+                                        {"ops", Value::Object()},
+                                        {"ops_m", Value::Object()}});
+    FillOptions(player, record);
+    return record;
+}
+
+void FillOptions(Profile& player, const Value& record, int moid) {
+    RandomGenerator& random = player.Call.Random;
+    const TableRow kind = player.Call.Tables["equipment"].Row(record.At("eid").AsInt());
+    const int grade = record.At("grade").AsInt();
+    const Value ops = ChildObject(record, "ops");
+    const Value mythic = ChildObject(record, "ops_m");
+    while (ops.Size() < EquipmentRules::GetSubOptionCount(grade)) {
+        const std::vector<int> free = FreeOptions(record, kind.Ints(Format("ops_{0}", ops.Size() + 1)));
+        if (free.empty()) break;
+        ops.Set(ToText(At(free, random.Range(0, Count(free)))), Roll(random, kind.Int("rare"), false));
+    }
+    if (grade < EquipmentRules::MaxGrade || mythic.Size() > 0) return;
+    const std::vector<int> free = FreeOptions(record, kind.Ints("ops_mythic"));
+    if (free.empty()) return;
+    const bool chosen = std::find(free.begin(), free.end(), moid) != free.end();
+    const int oid = chosen ? moid : At(free, random.Range(0, Count(free)));
+    mythic.Set(ToText(oid), EquipmentRules::MythicOptionRoll);
 }
 
 void SetPet(Profile& player, int puid, int grade, int lv, int pieces) {

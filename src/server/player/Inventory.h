@@ -21,6 +21,14 @@ void SaveItem(Profile& player, const std::string& id, const Value& record);
 // Takes an owned item away, and off the hero. Refuses an id not owned.
 void RemoveItem(Profile& player, const std::string& id);
 
+
+bool IsWorn(const Profile& player, const std::string& id);
+// A new record of that kind and grade at level 0, its rolls and options drawn here as a drop's would be.
+Value RollItem(Profile& player, int eid, int grade);
+// Draws the sub options that the grade has room for and, on a mythic item, the mythic option (`moid` when it is one
+// of the kind's, else a drawn one).
+void FillOptions(Profile& player, const Value& record, int moid = 0);
+
 // A pet is "puid", "grade" (1 once acquired), "lv" and "exp" (its pieces). Both refuse an unknown pet.
 void SetPet(Profile& player, int puid, int grade, int lv, int pieces);
 void AddPetPieces(Profile& player, int puid, int pieces);

@@ -45,9 +45,9 @@ void Pay(Profile& player, const Value& mail) {
     if (const int hours = mail["ght"].Or(0).AsInt(); hours > 0) ExtendGoldHotTime(player, hours);
     if (const int pet = mail["pet"].Or(0).AsInt(); pet > 0) Inventory::AddPetPieces(player, pet / 100, pet % 100);
     if (const int grade = mail["eselect"].Or(0).AsInt(); grade > 0) {
-        const Value item = call.Request.At("added_equipment");
-        Require(item["grade"].Or(0).AsInt() == grade, JNetResult::StrangeEquipment, "not the ticket's grade");
-        Inventory::AddItem(player, item);
+        // Of the player's choice only the kind is taken: the ticket fixes the grade, and the rolls are drawn here.
+        const int eid = call.Request.At("added_equipment").At("eid").AsInt();
+        Inventory::AddItem(player, Inventory::RollItem(player, eid, grade));
     }
 }
 

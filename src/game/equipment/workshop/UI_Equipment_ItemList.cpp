@@ -210,7 +210,11 @@ void UI_Equipment_ItemList::SelectEquipItem(const Ref<UI_IconEquipment>& selecte
     ItemInfo_right->Object().SetActive(true);
     ItemInfo_right->InitItemInfo({}, selectedIcon);
     ItemInfo_right->ShowItemInfo(true, true, true, true, false, false);
-    ItemInfo_right->SetItemInfo(true, PageEquipment->IsMainSlotEmpty(), TextMainUpgrade, TextSubpgrade);
+    const auto caption = [](const std::string& text) {
+        return text.empty() ? std::nullopt : std::optional<std::string>(text);
+    };
+    ItemInfo_right->SetItemInfo(true, PageEquipment->IsMainSlotEmpty(), caption(TextMainUpgrade),
+                                caption(TextSubpgrade));
     if (const Ref<Button> pick = ItemInfo_right->ButtonUpgrade) {
         pick->OnClick.RemoveAll();
         pick->OnClick.Add({this, [this, selectedIcon] {

@@ -115,7 +115,7 @@ void UI_PageEquipAwaken::AwakenResult(const Value& data) {
     popup->Init(after, OrvikTrans::Str("각성 결과"), false);
     popup->AddListenerOkButton({this, [this] {
                                    DeselectTargetMainItem({});
-                                   if (Equipment) Equipment->ShowEquipPage(int(UI_Equipment::TabType::awaken), "");
+                                   if (Equipment) Equipment->ShowEquipPage(UI_Equipment::TabType::awaken, "");
                                }},
                                false, false, false);
     equipment.HasUpdate = true;

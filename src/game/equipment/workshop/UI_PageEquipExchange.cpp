@@ -162,7 +162,7 @@ void UI_PageEquipExchange::SelectChangeEquip(const Ref<UI_IconEquipment>& select
         ItemInfo_right->Object().SetParent(ItemInfoSlot);
         ItemInfo_right->Object().SetActive(true);
         ItemInfo_right->InitItemInfo(Equipment, selectedIcon);
-        ItemInfo_right->SetItemInfo(false, false, "", "");
+        ItemInfo_right->SetItemInfo(false, false);
         ItemInfo_right->ShowEmptyItemInfo();
         if (ItemInfo_right->ToggleLock) ItemInfo_right->ToggleLock->Object().SetActive(false);
     }

@@ -163,7 +163,7 @@ void UI_PageEquipUpgrade::UpgradeResult(const Value& data) {
     popup->AddListenerOkButton({this, [this] {
                                    if (Equipment) {
                                        DeselectTargetMainItem({});
-                                       Equipment->ShowEquipPage(int(UI_Equipment::TabType::upgrade), "");
+                                       Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
                                    } else {
                                        InitTargetOrg();
                                        InitTargetSrc();

@@ -137,7 +137,7 @@ void UI_PageEquipment::ClosePageInfo() {
     if (!Equipment) return;
     Equipment->SetInvenContents();
     Equipment->ShowInventory(false);
-    Equipment->SetMenuTitle(OrvikTrans::Str("장비"));
+    if (Equipment->TextTransMenuName) Equipment->TextTransMenuName->SetText(OrvikTrans::Str("장비"));
 }
 
 void UI_PageEquipment::AddSlotEquipItem(const Ref<UI_IconEquipment>& selectedIcon) {
@@ -327,7 +327,7 @@ void UI_PageEquipment::JNetCallResult(const Value& data) {
         popup->Init(oldData ? oldData : after, after);
         popup->AddListenerOkButton({this, [this] {
                                        if (Equipment) {
-                                           Equipment->ShowEquipPage(int(UI_Equipment::TabType::upgrade), "");
+                                           Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
                                        } else {
                                            InitTargetOrg();
                                            InitTargetSrc();
