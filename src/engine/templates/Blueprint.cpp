@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
+#include "engine/scene/Reflect.h"
 #include "engine/templates/ElementKind.h"
 #include "engine/templates/MarkupLibrary.h"
 
@@ -101,6 +102,11 @@ Blueprint::Blueprint(const Markup& root, std::string name) {
     LinkParents(Root);
 }
 
+// A component whose class name begins in lower case is written under that name, as any other component.
+bool Blueprint::IsLowerCaseComponent(const Markup& element) {
+    return !ElementKind::Find(element.Tag) && ComponentType::Find(element.Tag);
+}
+
 int Blueprint::OpenScope(BlueprintNode& node) {
     node.RootOfScopes.push_back(scopeCount);
     return scopeCount++;
@@ -146,7 +152,7 @@ void Blueprint::Apply(BlueprintNode& node, const Markup& element, int scope) {
     const int layer = layerCount++;
     ApplyAttributes(node, element, scope, layer);
     for (const Markup& child : element.Children) {
-        if (child.IsCapitalised())
+        if (child.IsCapitalised() || IsLowerCaseComponent(child))
             node.Settings.push_back({&child, nullptr, layer});
         else if (child.Tag == "within")
             node.Withins.push_back(&child);

@@ -57,6 +57,7 @@ private:
     void AddChildren(BlueprintNode& parent, const Markup& element, int scope);
     void ApplyWithins(BlueprintNode& node, std::vector<const Markup*> rules);
     int OpenScope(BlueprintNode& node);
+    static bool IsLowerCaseComponent(const Markup& element);
 
     std::deque<Markup> repeats;
     int scopeCount = 0, layerCount = 0, depth = 0;
