@@ -8,9 +8,8 @@
 // - An awakening uses its material up without such a refund: its level was not spent on the awakened item.
 // - A conversion draws a kind of the same part other than the two used, when there is one, and rolls it afresh.
 // - A ring exchange spends an unread exchange-ticket mail, which the game claims afterwards as any other mail.
-#include "server/functions/Workshop.h"
-
 #include "base/Format.h"
+#include "server/player/Profile.h"
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "rules/EquipmentRules.h"
@@ -102,10 +101,8 @@ void SpendExchangeTicket(Profile& player) {
     Refuse(JNetResult::NoItem, "no exchange ticket");
 }
 
-} // namespace
-
-namespace Workshop {
-
+// Promotes the item `orgId` one grade with its materials (one at grade 6, two below). A promotion to mythic takes
+// the mythic option `moid` when the kind offers it.
 void Promote(Profile& player, const std::string& orgId, const std::string& srcId1, const std::string& srcId2,
              int moid) {
     Item target = Owned(player, orgId);
@@ -140,12 +137,12 @@ void Promote(Profile& player, const std::string& orgId, const std::string& srcId
     Inventory::SaveItem(player, orgId, record);
 }
 
-} // namespace Workshop
+} // namespace
 
 PLAYER_FUNCTION(item_upgrade) {
     const std::string src1 = Id(call, "src_id_1");
     const std::string src2 = call.Request["src_id_2"].Or(src1).AsText();
-    Workshop::Promote(player, Id(call, "org_id"), src1, src2, call.Request["moid"].Or(0).AsInt());
+    Promote(player, Id(call, "org_id"), src1, src2, call.Request["moid"].Or(0).AsInt());
 }
 
 PLAYER_FUNCTION(item_awaken) {
