@@ -1,0 +1,124 @@
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/equipment/workshop/UI_Equipment_ItemList.h"
+#include "game/equipment/workshop/UI_PageEquipDisassemble.h"
+#include "game/equipment/workshop/UI_PageEquipExchange.h"
+#include "game/equipment/workshop/UI_PageEquipReset.h"
+#include "game/player/PlayerTest.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WorkshopPages : public PlayerTest {
+protected:
+    template <class Page>
+    static Ref<Page> Open(std::string_view path) {
+        const Ref<Page> page = Instantiate(Templates::Load<Page>(path));
+        RunFrames(2);
+        page->InitTargetOrg();
+        page->InitTargetSrc();
+        page->InitTargetEquipList();
+        RunFrames(2);
+        return page;
+    }
+
+    static Ref<UI_IconEquipment> ListIcon(const UI_PageEquipment& page, const std::string& id) {
+        for (const Ref<UI_IconEquipment>& icon : page.EquipmentList->Icons())
+            if (icon->_id == id) return icon;
+        ADD_FAILURE() << "no icon for " << id;
+        return nullptr;
+    }
+
+    static std::string Shown(const Ref<Text>& text, const Ref<SceneObject>& line) {
+        return line->IsActiveSelf() ? text->GetText() : "hidden";
+    }
+};
+
+TEST_F(WorkshopPages, AnExchangedRingTakesItsNewElementsOwnOptionsAndKeepsEveryRoll) {
+    const Ref<UI_PageEquipExchange> page = Instantiate(Templates::Load<UI_PageEquipExchange>("UI/Workshop/exchange"));
+    page->SetChangeOptions();
+    // 49005's own slot-1 option is the shared 52581; its slot-3 option is 52591.
+    EquipData ring;
+    ring.eid = 49005;
+    ring.grade = 6;
+    ring.lv = 30;
+    ring.mv = 140;
+    ring.ac = 0;
+    ring.ops = {{52581, 91}, {52051, 80}, {52591, 77}};
+    const Shared<EquipData> ruby = UI_PageEquipExchange::MakePreview(ring, 49001, page->unique_ops1, page->unique_ops3);
+    EXPECT_EQ(ruby->eid, 49001);
+    EXPECT_EQ(ruby->grade, 6);
+    EXPECT_EQ(ruby->lv, 30);
+    EXPECT_EQ(ruby->mv, 140);
+    EXPECT_EQ(ruby->ops.Keys(), (std::vector<int>{52471, 52051, 52481}));
+    EXPECT_EQ(ruby->ops.Values(), (std::vector<int>{91, 80, 77}));
+
+    // A ruby with both its own option and the shared one keeps the second as it was.
+    ring.eid = 49001;
+    ring.ops = {{52471, 90}, {52581, 60}};
+    const Shared<EquipData> topaz = UI_PageEquipExchange::MakePreview(ring, 49003, page->unique_ops1, page->unique_ops3);
+    EXPECT_EQ(topaz->ops.Keys(), (std::vector<int>{52541, 52581}));
+}
+
+TEST_F(WorkshopPages, TheElementChoicesSkipTheRingsOwnElement) {
+    Own("1", 49005, 3);
+    const Ref<UI_PageEquipExchange> page = Open<UI_PageEquipExchange>("UI/Workshop/exchange");
+    page->SetChangeOptions();
+    page->AddSlotEquipItem(ListIcon(*page, "1"));
+    std::vector<int> offered;
+    for (const Ref<UI_IconEquipment>& icon : page->SelectChangeData)
+        offered.push_back(icon->Eid);
+    EXPECT_EQ(offered, (std::vector<int>{49001, 49002, 49003, 49004}));
+    EXPECT_FALSE(page->ButtonRun->Interactable); // until an element is chosen
+    page->SelectChangeEquip(page->SelectChangeData[2]);
+    EXPECT_TRUE(page->ButtonRun->Interactable);
+    EXPECT_EQ(page->SelectedTargetChangeItem->eid, 49003);
+}
+
+TEST_F(WorkshopPages, DisassemblyTakesSixAtMostAndAddsRingsAndNecklacesToOneLine) {
+    const Ids ids = {"1", "2", "3", "4", "5", "6", "7"};
+    Own("1", 49001, 2);     // a ring: 6,000 gold, 18 stones
+    Own("2", 49106, 1);     // a necklace: 2,000 gold, 6 stones
+    Own("3", Helmet, 4, 10); // 98,000 gold, 602 stones
+    for (const std::string& id : {"4", "5", "6", "7"})
+        Own(id, Sword, 1);
+    Own("8", Sword, 5);     // too high a grade
+    Own("9", Armor, 1, 0, Hero); // worn
+    const Ref<UI_PageEquipDisassemble> page = Open<UI_PageEquipDisassemble>("UI/Workshop/disassemble");
+    EXPECT_EQ(page->EquipmentList->Icons().size(), 7u);
+    for (const std::string& id : ids)
+        page->AddSlotEquipItem(ListIcon(*page, id));
+    EXPECT_EQ(page->ListTargetItemId, (Ids{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_TRUE(page->ButtonRun->Interactable);
+    EXPECT_EQ(Shown(page->TextDisassembleGold, page->ObjDisassembleGold), "+112,000");
+    EXPECT_EQ(Shown(page->TextDisassembleStone_Ring, page->ObjDisassembleStone_Ring), "+24");
+    EXPECT_EQ(Shown(page->TextDisassembleStone_Head, page->ObjDisassembleStone_Head), "+602");
+    EXPECT_EQ(Shown(page->TextDisassembleStone_Weapon, page->ObjDisassembleStone_Weapon), "+18");
+    EXPECT_EQ(Shown(page->TextDisassembleStone_Wing, page->ObjDisassembleStone_Wing), "hidden");
+    // Full: the seventh cannot be picked; letting one go opens the others again.
+    EXPECT_FALSE(ListIcon(*page, "7")->ButtonClick->Interactable);
+    page->DeselectTargetMainItem(page->TargetItemIcon[0]);
+    EXPECT_TRUE(ListIcon(*page, "7")->ButtonClick->Interactable);
+    EXPECT_FALSE(ListIcon(*page, "2")->ButtonClick->Interactable);
+    EXPECT_EQ(Shown(page->TextDisassembleStone_Ring, page->ObjDisassembleStone_Ring), "+6");
+}
+
+TEST_F(WorkshopPages, ResetListsEnhancedItemsAndPreviewsTheirRefund) {
+    Own("1", Sword, 7, 10);
+    Own("2", Helmet, 3, 0);
+    const Ref<UI_PageEquipReset> page = Open<UI_PageEquipReset>("UI/Workshop/reset");
+    EXPECT_EQ(page->EquipmentList->Icons().size(), 1u);
+    page->AddSlotEquipItem(ListIcon(*page, "1"));
+    EXPECT_EQ(Shown(page->TextDisassembleGold, page->ObjDisassembleGold), "+231,000");
+    EXPECT_EQ(Shown(page->TextDisassembleStone_Weapon, page->ObjDisassembleStone_Weapon), "+2,310");
+    EXPECT_TRUE(page->ButtonRun->Interactable);
+    page->ClosePageInfo(); // releases the target only
+    EXPECT_TRUE(page->IsMainSlotEmpty());
+    EXPECT_EQ(Shown(page->TextDisassembleGold, page->ObjDisassembleGold), "hidden");
+    EXPECT_FALSE(page->ButtonRun->Interactable);
+}
+
+} // namespace
