@@ -101,7 +101,7 @@ TEST_F(Lab, PassiveSkillsOpenInOrderAndAResetGivesTheirPriceBack) {
     Call("passive_learn", first);
     EXPECT_EQ(Try("passive_learn", first), JNetResult::AlreadyDone);
     Call("passive_learn", second);
-    EXPECT_EQ(Reply["user"]["pss"], Json(R"(["10001", "10002"])"));
+    EXPECT_EQ(Reply["user"]["pss"], Json("[10001, 10002]"));
     EXPECT_EQ(User("gold"), 10'000'000 - 40'000 - 160'000);
     EXPECT_EQ(User("el"), 100 - 2 - 8);
     EXPECT_EQ(User("sp"), 0);

@@ -151,16 +151,16 @@ PLAYER_FUNCTION(passive_learn) {
     Require(bool(row), JNetResult::NoItem, "no such skill");
     Require(row["ops"] != "0", JNetResult::NoItem, "the skill is not open yet");
     const Value active = ActivePassives(player);
-    Require(!Holds(active, Value(sid)), JNetResult::AlreadyDone);
+    Require(!Holds(active, Value(row.Id())), JNetResult::AlreadyDone);
     for (const std::string& before : Split(row["prev_sid"], ';')) {
         if (before == "0") break;
-        Require(Holds(active, Value(before)), JNetResult::NoItem, "a skill before it is not active");
+        Require(Holds(active, Value(ParseInt(before))), JNetResult::NoItem, "a skill before it is not active");
     }
     const Passive skill{row};
     Wallet::Spend(player, "gold", PassiveGold(skill.Grade(), skill.IsMain()));
     Wallet::Spend(player, "el", PassiveElixir(skill.Grade(), skill.IsMain()));
     Wallet::Spend(player, "sp", PassiveSkillPoints);
-    active.Push(sid);
+    active.Push(row.Id());
 }
 
 PLAYER_FUNCTION(passive_init) {
