@@ -296,7 +296,7 @@ void UI_AutoReward::OnReward(const Value& reply, bool full, bool refreshHost) {
     const bool closes = !refreshHost || IsPopup;
     const bool levelledUp = levels > 0;
     panel->AddListenerOkButton({this, [this, closes, levelledUp, full, stamina, level] {
-                                   if (closes && ButtonClose) PressClose();
+                                   if (closes && ButtonClose) ButtonClose->OnClick();
                                    if (!levelledUp) return;
                                    const Ref<UI_PopupLevelup> popup =
                                        JPopupMgr::Instance->MakeLevelUpPopup(stamina, level, JUser::Instance->Level);
