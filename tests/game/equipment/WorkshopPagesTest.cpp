@@ -121,4 +121,26 @@ TEST_F(WorkshopPages, ResetListsEnhancedItemsAndPreviewsTheirRefund) {
     EXPECT_FALSE(page->ButtonRun->Interactable);
 }
 
+TEST_F(WorkshopPages, TheSortOrdersKeepThePartAscendingInBothSameKindOrders) {
+    Own("1", 40101, 2);
+    Own("2", 40201, 2);
+    Own("3", 40201, 4);
+    Own("4", 40102, 5);
+    const Ref<UI_PageEquipReset> page = Open<UI_PageEquipReset>("UI/Workshop/reset");
+    for (const std::string& id : {"1", "2", "3", "4"})
+        Items().Find(id)->lv = 1;
+    page->InitTargetEquipList();
+    const auto order = [&](int idx) {
+        page->EquipmentList->SortIcon(page->EquipmentList->ContentsInven, idx);
+        Ids ids;
+        for (const Ref<UI_IconEquipment>& icon : page->EquipmentList->Icons())
+            ids.push_back(icon->_id);
+        return ids;
+    };
+    EXPECT_EQ(order(0), (Ids{"4", "3", "1", "2"}));
+    EXPECT_EQ(order(1), (Ids{"1", "2", "3", "4"}));
+    EXPECT_EQ(order(2), (Ids{"3", "2", "1", "4"}));
+    EXPECT_EQ(order(3), (Ids{"1", "2", "3", "4"}));
+}
+
 } // namespace
