@@ -119,7 +119,8 @@ void UI_AutoReward::OnCreate() {
 void UI_AutoReward::OnShow() {
     Object().SetAsLastSibling();
     if (IsPopup && JHardwareKeyListener::Instance) {
-        JHardwareKeyListener::Instance->Push({this, [this] { PressClose(); }}, BackKeyLayer);
+        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose ? ButtonClose->OnClick() : PressClose(); }},
+                                             BackKeyLayer);
         isBackKeyPushed = true;
     }
     if (HasStarted()) Refresh();
