@@ -5,7 +5,16 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Probe.h"
 
+#include "engine/scene/Reflect.h"
+
 #include <gmock/gmock.h>
+
+// A component whose class name begins in lower case.
+class small_probe : public Component {
+public:
+    int Count = 0;
+};
+COMPONENT(small_probe, Component, Count)
 
 namespace {
 
@@ -43,6 +52,13 @@ TEST_F(TemplatesTest, CopiesHoldTheFieldsAndReferToThemselves) {
     probe->OnPoke(5);
     EXPECT_EQ(probe->Count, 105);
     EXPECT_EQ(source->GetComponent<Probe>()->Count, 0);
+}
+
+TEST_F(TemplatesTest, AComponentNamedInLowerCaseIsWrittenUnderItsName) {
+    const auto source = Templates::Parse(R"xml(<object><small_probe Count="3"/><object/></object>)xml");
+    ASSERT_TRUE(source->GetComponent<small_probe>());
+    EXPECT_EQ(source->GetComponent<small_probe>()->Count, 3);
+    EXPECT_EQ(source->ChildCount(), 1);
 }
 
 TEST_F(TemplatesTest, AReleasedTemplateIsReadAndBuiltAnewWhileItsCopiesStay) {
