@@ -187,9 +187,9 @@ TEST_F(Workshop, LevelResetRefundsWhatTheLevelsCost) {
     const std::vector<std::string> ids = Add({Item(40103, 7, 10), Item(40102, 1)}, true);
     Call("item_init_free", Value::Object({{"ids", Value::Array({ids[0]})}}));
     EXPECT_EQ(Reply["equipments"][ids[0]]["lv"], 0);
-    EXPECT_EQ(Reply["equipments"][ids[0]]["owner"], 1001); // still worn
     EXPECT_EQ(User("gold"), 231'000);
     EXPECT_EQ(User("ms_3"), 2'310);
+    EXPECT_EQ(Call("login")["equipments"][ids[0]]["owner"], 1001); // still worn
     ExpectRefused("item_init_free", Value::Object({{"ids", Value::Array({ids[0]})}}), JNetResult::StrangeEquipment);
     ExpectRefused("item_init_free", Value::Object({{"ids", Value::Array({ids[1]})}}), JNetResult::StrangeEquipment);
 }
