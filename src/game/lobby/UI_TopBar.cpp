@@ -166,7 +166,7 @@ void UI_TopBar::UpdateCurrencies() {
     };
     show(TextGold, CurGold, user.Gold);
     show(TextCash, CurCash, user.Cash());
-    show(TextStone, CurStone, user.MagicStone);
+    show(TextStone, CurStone, ShownStone());
     show(TextBossPoint, CurBossPoint, user.BossPoint);
     show(TextSoulStone, CurSoulStone, user.SkillStone);
     show(TextSkillPoint, CurSkillPoint, user.SkillPoint);

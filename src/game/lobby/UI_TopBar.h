@@ -94,6 +94,8 @@ private:
     void UpdateHealth();
     void UpdateLevel();
     void UpdateCurrencies();
+    // What the stone counter holds: the stone of `CurStoneIdx`'s part while a screen offers it, else the general one.
+    int ShownStone() const;
     void UpdateStamina();
     void Count(const Ref<SceneObject>& icon, const Ref<Text>& label, int& shown, int target, Action<> callback = {});
     void CountEnergy(int target);

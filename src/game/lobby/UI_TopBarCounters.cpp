@@ -185,6 +185,12 @@ void UI_TopBar::SetPetStoneObj(bool enable) {
     if (Instance) Offer(enable, Instance->ObjStonePet, Instance->TextMagicPowerStone, &JUser::MagicPowerStone);
 }
 
+int UI_TopBar::ShownStone() const {
+    const JUser& user = *JUser::Instance;
+    const bool offered = ObjStone && SlotDisable && ObjStone->Parent() != SlotDisable;
+    return offered ? user.*PartStones[PartOf(CurStoneIdx)] : user.MagicStone;
+}
+
 void UI_TopBar::SetStoneObj(bool enable, int posNum) {
     if (!Instance) return;
     UI_TopBar& bar = *Instance;
