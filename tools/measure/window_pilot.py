@@ -7,12 +7,13 @@ the keyboard would: it sees only the window's pixels, so it also shows what a pl
 Start the game first (./run, in a real or an Xvfb display at 1280x720). Needs Debian's python3-xlib and python3-numpy,
 and ImageMagick's import for its last picture. In a fight it stands still to shoot, steps out of the way of the red
 shots it sees coming (their speed read from one look to the next), keeps off the foes and the edges, howls when a foe
-comes close, walks towards shots that come from out of sight, and into the portal once the wave is clear; in a quiet
-room it walks to the middle, where the chest or the helper waits. Elsewhere it taps what a new player would: the middle
-skill card, the free revival, yellow buttons (OK, Start, Select, and a revival for gems) and the topmost ringed node of
-the chapter map. It stops, letting go of the keys, after SECONDS (600), on SIGTERM, or when it has seen a screen that
-it does not know for 12 s, of which it leaves a picture in DIR (/tmp). It steers poorly where the hero's bar is nearly
-empty or the hero stands behind the buttons at the right, and cannot tell a chest that is not in the middle.
+comes close, walks towards shots that come from out of sight, and into the portal once the wave is clear, going round
+what blocks the way when it gets no closer; in a quiet room it walks to the middle, where the chest or the helper waits.
+Elsewhere it taps what a new player would: the middle skill card, the free revival, yellow buttons (OK, Start, Select,
+and a revival for gems) and the topmost ringed node of the chapter map. It stops, letting go of the keys, after SECONDS
+(600), on SIGTERM, or when it has seen a screen that it does not know for 12 s, of which it leaves a picture in DIR
+(/tmp). It steers poorly where the hero's bar is nearly empty or the hero stands behind the buttons at the right, and
+cannot tell a chest that is not in the middle.
 """
 import math, os, sys, time
 import numpy as np
@@ -93,8 +94,15 @@ class Look:
         red = (r > 200) & (g < 110) & (b < 130) & ~HUD
         self.hero = self.find_hero(green)
         self.foes, self.shots = [], []
+        # a foe shows its hit points in red in a dark frame, which stays as wide when they run low
+        frame = (r < 32) & (g < 26) & (b >= 34) & (b < 56) & (b - r > 14) & ~HUD
+        bars = []
+        for x0, y0, x1, y1, n in blobs(red | frame, cell=4, least=3):
+            if 40 <= x1 - x0 <= 90 and y1 - y0 <= 16 and red[y0:y1, x0:x1].sum() >= 3:
+                bars.append((x0, y0, x1, y1)); self.foes.append(((x0 + x1) // 2, y1 + 42))
         for x0, y0, x1, y1, n in blobs(red, cell=4, least=3):
             w, h = x1 - x0, y1 - y0
+            if any(bx0 <= x0 and x1 <= bx1 and by0 <= y0 and y1 <= by1 for bx0, by0, bx1, by1 in bars): continue
             if 28 <= w <= 90 and h <= 12: self.foes.append(((x0 + x1) // 2, y1 + 45))
             elif 8 <= w <= 32 and 8 <= h <= 32: self.shots.append(((x0 + x1) / 2, (y0 + y1) / 2))
         self.portal = self.find_portal()
@@ -161,6 +169,7 @@ def screen_action(look):
             return 'node', ((top[0] + top[2]) // 2, (top[1] + top[3]) // 2), 4
     return None
 
+DETOURS = [(1, -1), (-1, -1), (1, 0), (-1, 0), (1, 1), (-1, 1), (0, 1)]
 MOVES = [(0, 0), (1, 0), (-1, 0), (0, 1), (0, -1), (1, 1), (1, -1), (-1, 1), (-1, -1)]
 
 def keys_of(m):
@@ -204,7 +213,7 @@ def fight(look, state):
         quiet = now - state.get('idle', now)
         if quiet < 6: goal = (640, 400)
         else: goal = [(hx - 300, hy), (hx, hy - 300), (hx + 300, hy), (hx, hy + 300)][int(quiet / 3) % 4]
-    elif look.foes and now - state['hit'] > 4:
+    if look.foes and now - state['hit'] > 4:
         goal = min(look.foes, key=lambda f: (f[0] - hx) ** 2 + (f[1] - hy) ** 2)   # no clear shot: close in
     best, cost_best = (0, 0), 1e9
     for m in MOVES:
@@ -229,6 +238,19 @@ def fight(look, state):
         if state['stuck'] > 6:
             best = (best[1] or 1, -best[0]) if best[0] else (1, 0); state['stuck'] = -6
     state['pos'] = (hx, hy)
+    # walking to the portal or the middle of a quiet room without getting closer: the way is blocked (water, a rock or
+    # the portal's rim), so go round it, each time another way, before heading for the goal again
+    if goal and not look.foes and not shots:
+        dist = math.hypot(goal[0] - hx, goal[1] - hy)
+        if dist < state.get('closest', 1e9) - 15: state['closest'], state['since'] = dist, now
+        elif now - state.get('since', now) > 1.5 and now > state.get('detour_until', 0):
+            state['detours'] = state.get('detours', 0) + 1
+            state['detour'] = DETOURS[state['detours'] % len(DETOURS)]
+            state['detour_until'] = now + 0.9
+            state['closest'], state['since'] = 1e9, now + 0.9
+        if now < state.get('detour_until', 0): best = state['detour']
+    else:
+        state['closest'], state['since'], state['detour_until'] = 1e9, now, 0
     set_keys(keys_of(best))
 
 def main(seconds):
