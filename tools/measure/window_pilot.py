@@ -92,14 +92,14 @@ class Look:
         self.r, self.g, self.b = r, g, b
         green = (g > 180) & (g - r > 88) & (g - b > 88)
         red = (r > 200) & (g < 110) & (b < 130) & ~HUD
-        self.hero = self.find_hero(green)
         self.foes, self.shots = [], []
         # a foe shows its hit points in red in a dark frame, which stays as wide when they run low
-        frame = (r < 32) & (g < 26) & (b >= 34) & (b < 56) & (b - r > 14) & ~HUD
+        frame = (abs(r - 18) <= 4) & (abs(g - 14) <= 4) & (abs(b - 38) <= 5) & ~HUD
         bars = []
         for x0, y0, x1, y1, n in blobs(red | frame, cell=4, least=3):
             if 40 <= x1 - x0 <= 90 and y1 - y0 <= 16 and red[y0:y1, x0:x1].sum() >= 3:
                 bars.append((x0, y0, x1, y1)); self.foes.append(((x0 + x1) // 2, y1 + 42))
+        self.hero = self.find_hero(green, frame)
         for x0, y0, x1, y1, n in blobs(red, cell=4, least=3):
             w, h = x1 - x0, y1 - y0
             if any(bx0 <= x0 and x1 <= bx1 and by0 <= y0 and y1 <= by1 for bx0, by0, bx1, by1 in bars): continue
@@ -109,14 +109,15 @@ class Look:
 
     def px(self, x, y): return int(self.r[y, x]), int(self.g[y, x]), int(self.b[y, x])
 
-    def find_hero(self, green):
-        for x0, y0, x1, y1, n in blobs(green & ~HUD | green & HUD & False, cell=4, least=4):
-            if not (6 <= x1 - x0 <= 100 and 4 <= y1 - y0 <= 16): continue
+    def find_hero(self, green, frame):
+        # the hero's bar: green in a dark frame as wide at any hit points, so that no green foe passes for it
+        for x0, y0, x1, y1, n in blobs((green | frame) & ~HUD, cell=4, least=3):
+            if not (70 <= x1 - x0 <= 104 and 8 <= y1 - y0 <= 20) or green[y0:y1, x0:x1].sum() < 6: continue
             # its hit points stand above it in white
-            above = self.r[max(0, y0 - 26):max(1, y0 - 3), max(0, x0 - 10):x0 + 95]
-            top = self.g[max(0, y0 - 26):max(1, y0 - 3), max(0, x0 - 10):x0 + 95]
+            above = self.r[max(0, y0 - 24):max(1, y0 - 1), x0:x1]
+            top = self.g[max(0, y0 - 24):max(1, y0 - 1), x0:x1]
             if ((above > 235) & (top > 235)).sum() >= 8:
-                return ((x0 + x1) // 2 if x1 - x0 > 60 else x0 + 42, y1 + 118)
+                return ((x0 + x1) // 2, y1 + 116)
         return None
 
     def find_portal(self):
@@ -238,9 +239,9 @@ def fight(look, state):
         if state['stuck'] > 6:
             best = (best[1] or 1, -best[0]) if best[0] else (1, 0); state['stuck'] = -6
     state['pos'] = (hx, hy)
-    # walking to the portal or the middle of a quiet room without getting closer: the way is blocked (water, a rock or
-    # the portal's rim), so go round it, each time another way, before heading for the goal again
-    if goal and not look.foes and not shots:
+    # walking to the portal, a foe or the middle of a quiet room without getting closer: the way is blocked (water, a
+    # rock or the portal's rim), so go round it, each time another way, before heading for the goal again
+    if goal and not shots:
         dist = math.hypot(goal[0] - hx, goal[1] - hy)
         if dist < state.get('closest', 1e9) - 15: state['closest'], state['since'] = dist, now
         elif now - state.get('since', now) > 1.5 and now > state.get('detour_until', 0):
