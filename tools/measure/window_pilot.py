@@ -9,11 +9,11 @@ and ImageMagick's import for its last picture. In a fight it stands still to sho
 shots it sees coming (their speed read from one look to the next), keeps off the foes and the edges, howls when a foe
 comes close, walks towards shots that come from out of sight, and into the portal once the wave is clear, going round
 what blocks the way when it gets no closer; in a quiet room it walks to the middle, where the chest or the helper waits.
-Elsewhere it taps what a new player would: the middle skill card, the free revival, yellow buttons (OK, Start, Select,
-and a revival for gems) and the topmost ringed node of the chapter map. It stops, letting go of the keys, after SECONDS
-(600), on SIGTERM, or when it has seen a screen that it does not know for 12 s, of which it leaves a picture in DIR
-(/tmp). It steers poorly where the hero's bar is nearly empty or the hero stands behind the buttons at the right, and
-cannot tell a chest that is not in the middle.
+Elsewhere it taps what a new player would: the middle skill card, the helper's skill level (or healing when hurt), the
+free revival, yellow buttons (OK, Start, Select, and a revival for gems) and the topmost ringed node of the chapter map.
+It stops, letting go of the keys, after SECONDS (600), on SIGTERM, or when it has seen a screen that it does not know
+for 12 s, of which it leaves a picture in DIR (/tmp). It steers poorly where the hero's bar is nearly empty or the hero
+stands behind the buttons at the right, and cannot tell a chest that is not in the middle.
 """
 import math, os, sys, time
 import numpy as np
@@ -145,12 +145,24 @@ def cards_action(look):
         if len(cards) >= 2: return 'card', (cards[len(cards) // 2], 470), 1.5
     return None
 
+def state_hp_low(look):
+    """Whether the hero's bar, wherever it shows, is less than half green."""
+    green = (look.g > 180) & (look.g - look.r > 88) & (look.g - look.b > 88)
+    frame = (abs(look.r - 18) <= 4) & (abs(look.g - 14) <= 4) & (abs(look.b - 38) <= 5) & ~HUD
+    for x0, y0, x1, y1, n in blobs((green | frame) & ~HUD, cell=4, least=3):
+        if 70 <= x1 - x0 <= 104 and y1 - y0 <= 20 and green[y0:y1, x0:x1].sum() >= 6:
+            return green[y0:y1, x0:x1].any(axis=0).sum() < (x1 - x0) / 2
+    return False
+
 def screen_action(look):
     """What to tap where no hero is to be seen: (name, point, seconds to wait) or None."""
     r, g, b = look.px(640, 183)
     green = lambda r, g, b: (g > 150) & (g - r > 60) & (g - b > 60)
     if r > 200 and g < 100 and green(*look.px(470, 490)) and green(*look.px(590, 490)):
         return 'revive for free', (528, 475), 3
+    # the helper's choice above the hero: heal when hurt, else a skill's level
+    if green(*look.px(440, 195)) and all(abs(c - e) < 16 for c, e in zip(look.px(850, 195), (153, 102, 237))):
+        return 'helper', (495, 185) if state_hp_low(look) else (783, 185), 2
     yellow = lambda r, g, b: (abs(r - 247) < 8) & (abs(g - 181) < 10) & (abs(b - 59) < 14)
     for y in range(300, 700, 4):
         found = [x for x, n in runs_in_row(look, y, yellow) if 140 < n < 340]
