@@ -9,11 +9,12 @@ and ImageMagick's import for its last picture. In a fight it stands still to sho
 shots it sees coming (their speed read from one look to the next), keeps off the foes and the edges, howls when a foe
 comes close, walks towards shots that come from out of sight, and into the portal once the wave is clear, going round
 what blocks the way when it gets no closer; in a quiet room it walks to the middle, where the chest or the helper waits.
-Elsewhere it taps what a new player would: the middle skill card, the helper's skill level (or healing when hurt), the
-free revival, yellow buttons (OK, Start, Select, and a revival for gems) and the topmost ringed node of the chapter map.
-It stops, letting go of the keys, after SECONDS (600), on SIGTERM, or when it has seen a screen that it does not know
-for 12 s, of which it leaves a picture in DIR (/tmp). It steers poorly where the hero's bar is nearly empty or the hero
-stands behind the buttons at the right, and cannot tell a chest that is not in the middle.
+Elsewhere it taps what a new player would: the middle skill card, the helper's skill level (or healing when hurt) and
+the first of its sub skills, the free revival, yellow buttons (OK, Start, Select, and a revival for gems) and the
+topmost ringed node of the chapter map. It stops, letting go of the keys, after SECONDS (600), on SIGTERM, or when it
+has seen a screen that it does not know for 12 s, of which it leaves a picture in DIR (/tmp). It steers poorly where the
+hero's bar is nearly empty or the hero stands behind the buttons at the right, and cannot tell a chest that is not in
+the middle.
 """
 import math, os, sys, time
 import numpy as np
@@ -160,6 +161,10 @@ def screen_action(look):
     green = lambda r, g, b: (g > 150) & (g - r > 60) & (g - b > 60)
     if r > 200 and g < 100 and green(*look.px(470, 490)) and green(*look.px(590, 490)):
         return 'revive for free', (528, 475), 3
+    # the helper's grid of sub skills: the first
+    blue = lambda c: all(abs(v - e) < 12 for v, e in zip(c, (79, 125, 240)))
+    if blue(look.px(180, 165)) and blue(look.px(1080, 165)) and look.px(640, 80)[0] > 200:
+        return 'sub skill', (262, 290), 2
     # the helper's choice above the hero: heal when hurt, else a skill's level
     if green(*look.px(440, 195)) and all(abs(c - e) < 16 for c, e in zip(look.px(850, 195), (153, 102, 237))):
         return 'helper', (495, 185) if state_hp_low(look) else (783, 185), 2
