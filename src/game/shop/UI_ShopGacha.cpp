@@ -40,6 +40,11 @@ namespace {
 
 constexpr int BoxQuest = 99904;
 
+// What the server takes for one box of a product: the shop table's price.
+int TablePrice(int pid) {
+    return Tables::GetAsInt("shop", pid, "price");
+}
+
 void RefreshSideMenu() {
     if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
 }
@@ -263,9 +268,12 @@ void UI_Shop::GachaLuckyBox(int count, int isFree, int passAd, bool again) {
         RefreshResources();
         const Ref<JPopup_GachaResult> popup =
             ShowPopupResult({}, GachaBoxType::lucky, reply["gacha_result"], std::nullopt, true, true);
-        if (popup->TextValueAddOnePrice) popup->TextValueAddOnePrice->SetText("300");
-        popup->AddListenerAddOneButton(Repeat(*this, popup, 300, 2000, [this] { GachaLuckyBox(1, 0, 1, true); }));
-        popup->SetAddTenMoreButton(3000, false, Repeat(*this, popup, 3000, 2000, [this] { GachaLuckyBox(10, 0, 1, true); }));
+        // Each chest, the ten too, costs the table's price.
+        const int price = TablePrice(1501);
+        if (popup->TextValueAddOnePrice) popup->TextValueAddOnePrice->SetText(ToText(price));
+        popup->AddListenerAddOneButton(Repeat(*this, popup, price, 2000, [this] { GachaLuckyBox(1, 0, 1, true); }));
+        popup->SetAddTenMoreButton(price * 10, false,
+                                   Repeat(*this, popup, price * 10, 2000, [this] { GachaLuckyBox(10, 0, 1, true); }));
         popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
         RefreshFreeGachaLuckyBox();
         RefreshSideMenu();
@@ -292,7 +300,9 @@ void PetResult(UI_Shop& shop, int isFree, bool special, int enableAgain, int aga
     if (special) {
         popup->SetAddTenMoreButton(3000, true, Repeat(shop, popup, 3000, 2000, [self] { self->GachaPetSpecialBox11(1); }));
     } else {
-        popup->SetAddOneMoreButton(60, Repeat(shop, popup, 60, 2000, [self] { self->GachaPetNormalBox(1, 0, 0, 1); }));
+        const int price = TablePrice(1601);
+        popup->SetAddOneMoreButton(price,
+                                   Repeat(shop, popup, price, 2000, [self] { self->GachaPetNormalBox(1, 0, 0, 1); }));
         popup->SetAddTenMoreButton(600, false,
                                    Repeat(shop, popup, 600, 2000, [self] { self->GachaPetNormalBox(10, 0, 0, 1); }));
     }
