@@ -3,6 +3,7 @@
 #include "base/Regex.h"
 #include "base/Settings.h"
 #include "base/Strings.h"
+#include "rules/Csv.h"
 #include "translate/TranslationReport.h"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,18 @@ TEST(English, KeepsThePlaceholdersAndHoldsNoKorean) {
     for (const auto& [key, translation] : TranslationReport::ReadLanguage(BuildInfo::ContentFolder, "en")) {
         EXPECT_EQ(Placeholders(translation), Placeholders(key)) << key;
         EXPECT_FALSE(ContainsHangul(translation)) << key;
+    }
+}
+
+// A text kept in two files shows only the first file's translation, so where the screens mean the same act by one
+// Korean word, the English is kept once: "해제" takes off gear and a costume and calls a pet back from its slot.
+TEST(English, KeepsOneTranslationOfAWordThatTheScreensShare) {
+    for (const char* key : {"해제"}) {
+        std::set<std::string> translations;
+        for (const std::string& path : Files::ListRecursively(Files::Join(BuildInfo::ContentFolder, "text/en"), ".csv"))
+            for (const auto& [text, translation] : Csv::ReadShallow(WithoutByteOrderMark(Files::Read(path))))
+                if (text == key) translations.insert(translation);
+        EXPECT_EQ(translations.size(), 1u) << key;
     }
 }
 
