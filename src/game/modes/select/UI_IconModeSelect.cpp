@@ -46,6 +46,13 @@ Entries RefilledEntries(SelectedMode mode, JUser& user) {
     }
 }
 
+// The sweeps left once a floor is cleared; before that there is nothing to sweep, and the free challenges count, as
+// on the tower's own screen for a floor not yet cleared.
+std::string AbyssEntries(const JUser& user) {
+    if (user.AbyssMaxClearStage < 1) return OrvikTrans::Str("남은 도전 횟수 : {0}", user.AbyssStamina);
+    return OrvikTrans::Str("남은 소탕 횟수 : {0}", user.AbyssAutoStamina);
+}
+
 } // namespace
 
 void UI_IconModeSelect::RefreshIcon() {
@@ -57,9 +64,8 @@ void UI_IconModeSelect::RefreshIcon() {
 void UI_IconModeSelect::WriteTexts() {
     const ModeFacts& facts = ModeFacts::Of(SelectedBattleType);
     TextTransTitle->SetText(OrvikTrans::Str(facts.Title));
-    TextTransStamina->SetText(SelectedBattleType == SelectedMode::abyss && JUser::Instance
-                                  ? OrvikTrans::Str("남은 소탕 횟수 : {0}", JUser::Instance->AbyssAutoStamina)
-                                  : OrvikTrans::Str("남은 시작 횟수"));
+    TextTransStamina->SetText(SelectedBattleType == SelectedMode::abyss && JUser::Instance ? AbyssEntries(*JUser::Instance)
+                                                                                          : OrvikTrans::Str("남은 시작 횟수"));
     TextTransStaminaDesc->SetText(Description());
     TextTransLockDesc->SetText(OrvikTrans::Str(
         facts.UnlockDiff == 1 ? "보통 {0}챕터 클리어 시 해금" : "어려움 {0}챕터 클리어 시 해금", facts.UnlockChapter));
