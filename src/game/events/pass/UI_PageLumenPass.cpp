@@ -1,8 +1,135 @@
 #include "game/events/pass/UI_PageLumenPass.h"
 
-#include "base/NotBuilt.h"
+#include "base/Lists.h"
+#include "base/Parse.h"
+#include "base/Value.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JConfig.h"
+#include "game/backend/requests/ShopRequests.h"
+#include "game/events/pass/UI_IconPassReward.h"
+#include "game/events/pass/UI_LumenPass.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/shop/BuyType.h"
+#include "game/shop/JPurchase.h"
+#include "game/shop/store/IAPOneStore.h"
+#include "game/shop/store/IAPPurchase.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+COMPONENT(UI_PageLumenPass, Component, PassPageIndex, LumenPassPID, OPTIONAL(ButtonBuyPass),
+          OPTIONAL(ImageButtonBuyPass), OPTIONAL(TextTransButtonBuyPass), SpriteLumenPass, SpriteButtonLumenPass,
+          OPTIONAL(ResItem), OPTIONAL(ParticleBuyLumenPass))
+
+namespace {
+
+constexpr const char* BuyPopup = "buy_lumen_pass";
+
+bool IsSecondStore() {
+    return JConfig::Instance && JConfig::Instance->IsOneStore;
+}
+
+void OnGranted(const std::optional<PurchaseEvent>& e, const std::optional<PurchaseData>& purchaseData,
+               const Value& ret) {
+    if (const Ref<JPopup> popup = JPopupMgr::Instance->Popups.GetOr(BuyPopup)) popup->TryDestroy();
+    LumenPassData::Instance->ApplyData(ret["lumen_data"]);
+    JPurchase::Instance->ApplyData(ret["purchase"]);
+    if (IsSecondStore()) {
+        if (purchaseData && IAPOneStore::Instance) IAPOneStore::Instance->Consume(*purchaseData);
+    } else if (e && IAPPurchase::Instance) {
+        IAPPurchase::Instance->SetDoneServerCallback(*e, !ret.Has("lumen_data"));
+    }
+    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
+    if (!UI_LumenPass::Instance || !UI_RootFront::Instance) return;
+    const Ref<JPopup> ok = JPopupMgr::Instance->MakePopup("ok", true, OrvikTrans::Str("루멘 패스가 활성화 되었습니다."),
+                                                          false, false, true);
+    ok->Object().SetParent(*UI_RootFront::Root, Keep::LocalPlacement);
+    ok->AddListenerOkButton({ok.Get(), [] {
+                                 UI_LumenPass::IsBuyLumenPassRefresh = true;
+                                 if (!UI_LumenPass::Instance) return;
+                                 UI_LumenPass::Instance->RefreshCheckMark();
+                                 UI_LumenPass::Instance->RefreshPassPanel();
+                             }});
+}
+
+} // namespace
+
+void UI_PageLumenPass::OnStart() {
+    InitTransText();
+    InitButtonCallback();
+}
+
+void UI_PageLumenPass::InitTransText() {
+    if (TextTransButtonBuyPass)
+        TextTransButtonBuyPass->SetText(
+            OrvikTrans::Str(LumenPassData::Instance->IsPremium ? "구매 완료" : "루멘 패스 구매"));
+}
+
+void UI_PageLumenPass::InitButtonCallback() {
+    if (ButtonBuyPass) ButtonBuyPass->OnClick.Add({this, [this] { OpenBuyPopup(); }});
+}
+
+void UI_PageLumenPass::InitPanel() {
+    if (LumenPassData::Instance->IsPremium) RefreshButtonBuyLumenPass();
+}
+
+void UI_PageLumenPass::RefreshPanel(int index) {
+    PassPageIndex = index;
+    if (std::exchange(UI_LumenPass::IsBuyLumenPassRefresh, false) && ParticleBuyLumenPass) ParticleBuyLumenPass->Play();
+    InitTransText();
+    RefreshButtonBuyLumenPass();
+}
+
+void UI_PageLumenPass::RefreshButtonBuyLumenPass() {
+    const bool owned = LumenPassData::Instance->IsPremium;
+    if (ImageButtonBuyPass && Count(SpriteButtonLumenPass) >= 2)
+        ImageButtonBuyPass->SetSprite(SpriteButtonLumenPass[owned ? 1 : 0]);
+    if (ButtonBuyPass) ButtonBuyPass->Interactable = !owned;
+}
+
+void UI_PageLumenPass::OpenBuyPopup() {
+    const std::string pid = ToText(LumenPassPID);
+    const std::string price = IAPPurchase::Instance ? IAPPurchase::Instance->GetPriceString(pid, 1) : "";
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakeBuyLumenPassPopup(BuyPopup, price, BuyType::Cash, LumenPassPID);
+    if (!popup) return;
+    popup->ShowSlot(2);
+    popup->ShowSlot(3);
+    popup->AddListenerYesButton({this, [pid] {
+                                     UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
+                                     if (!IAPPurchase::Instance || !IAPPurchase::Instance->Purchase(pid))
+                                         UI_Root::Instance->ShowNetBackImage(false);
+                                 }},
+                                true);
+}
 
 void UI_PageLumenPass::BuyLumenPassCallback(const std::optional<PurchaseEvent>& e, const std::string& pid,
                                             const std::optional<PurchaseData>& purchaseData) {
-    NotBuilt("UI_PageLumenPass::BuyLumenPassCallback");
+    const int productId = ParseInt(pid);
+    std::string storePid, currency, receipt, transaction;
+    if (e) {
+        const StoreProduct& product = e->PurchasedProduct;
+        storePid = product.StoreSpecificId;
+        currency = product.IsoCurrencyCode;
+        receipt = product.Receipt;
+        transaction = product.TransactionId;
+    } else if (purchaseData) {
+        storePid = purchaseData->ProductId;
+        currency = IAPOneStore::Instance ? IAPOneStore::Instance->GetCountryCurrencyCode() : "";
+        receipt = purchaseData->PurchaseToken;
+        transaction = ToText(purchaseData->PurchaseTime);
+    }
+    const int price = Tables::GetAsInt("package", productId, "price");
+    Common::JNet::LumenPassBuy(
+        LumenPassData::Instance->Season, productId, price, currency, storePid, receipt, transaction,
+        {nullptr, [e, purchaseData](const Value& ret) { OnGranted(e, purchaseData, ret); }},
+        {nullptr, [purchaseData] {
+             if (IsSecondStore() && purchaseData && IAPOneStore::Instance) IAPOneStore::Instance->Consume(*purchaseData);
+         }});
 }

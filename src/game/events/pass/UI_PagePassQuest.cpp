@@ -1,8 +1,484 @@
 #include "game/events/pass/UI_PagePassQuest.h"
 
-#include "base/NotBuilt.h"
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "base/Numeric.h"
+#include "base/Parse.h"
+#include "base/Random.h"
+#include "base/Value.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/backend/JServerTime.h"
+#include "game/backend/requests/RewardRequests.h"
+#include "game/battle/flow/SpineRenderer.h"
+#include "game/battle/flow/factories/HeroFactory.h"
+#include "game/events/pass/UI_LumenPass.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/platform/IAReview.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
+#include "game/lobby/help/HelpMgr.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconQuest.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
-bool UI_PagePassQuest::HasTakableQuest(bool) {
-    NotBuilt("UI_PagePassQuest::HasTakableQuest");
+#include <algorithm>
+
+COMPONENT(UI_PagePassQuest, UI_PageLumenPass, ResQuest, ResIconEquipment, ResResult, PathGachaResult, Contents,
+          ObjSeason, OPTIONAL(TextTransQuest), OPTIONAL(ObjNew), Contents_daily, ObjDaily,
+          OPTIONAL(TextTransQuestDaily), OPTIONAL(ObjNewDaily), OPTIONAL(TextTransTitle), TextTransRemain,
+          TextTransSeasonRemain, OPTIONAL(TextAllReceipt), ButtonClose, ButtonAllReceipt, SlotChar,
+          OPTIONAL(ObjCostumeSelect), IsLobbyPopup, UseTutorialInQuest)
+
+namespace {
+
+constexpr const char* BackKeyLayer = "ui_mailbox";
+constexpr const char* Done = "퀘스트를 완료하였습니다.";
+constexpr int64_t OneMinute = 60'000;
+constexpr int FirstLaterQuest = 99001, FirstOpenPrerequisite = 91701, LastOpenPrerequisite = 91899;
+constexpr float PreviewScale = 0.75f, IdleSeconds = 3;
+constexpr int PoseCount = 6;
+
+const LumenPassData& Pass() {
+    return *LumenPassData::Instance;
+}
+
+void RemoveFinger() {
+    if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
+}
+
+std::vector<Ref<UI_IconQuest>> ShownRowsUnder(const Ref<SceneObject>& parent) {
+    std::vector<Ref<UI_IconQuest>> rows;
+    for (const Ref<SceneObject>& child : parent->Children())
+        if (const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>(); row && child->IsActive())
+            rows.push_back(row);
+    return rows;
+}
+
+int DailyProgress(const TableRow& quest) {
+    return JEventData::Instance->GetQuestValue(quest["type"], quest["category"] == "daily");
+}
+
+float Ratio(int progress, int target) {
+    return target > 0 ? float(progress) / float(target) : float(progress);
+}
+
+int SeasonProgress(int qid) {
+    return Pass().GetQuestValue(Tables::Get("season_quest", qid)["type"]);
+}
+
+bool IsSeasonComplete(int qid) {
+    return Ratio(SeasonProgress(qid), Tables::GetAsInt("season_quest", qid, "value")) >= 1;
+}
+
+bool IsTakable(int qid, bool daily) {
+    if (!daily) return IsSeasonComplete(qid) && !Pass().IsDoneQuest(qid);
+    const TableRow quest = Tables::Get("quest", qid);
+    return DailyProgress(quest) >= quest.Int("value") &&
+           !JEventData::Instance->IsDoneQuest(qid, quest["category"] == "daily");
+}
+
+// These are taken one at a time: each shows its own result.
+bool IsTakenAlone(const TableRow& quest) {
+    for (const char* column : {"reward_type_1", "reward_type_2"}) {
+        const std::string& kind = quest[column];
+        if (kind == "equipment" || kind == "gacha_l" || kind == "pet") return true;
+    }
     return false;
+}
+
+struct Amounts {
+    int Cash, Gold, SkillStone, Stones[5], Exp;
+
+    static Amounts Now() {
+        const JUser& user = *JUser::Instance;
+        return {user.Cash(),
+                user.Gold,
+                user.SkillStone,
+                {user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon, user.MagicStone_Wing,
+                 user.MagicStone_Ring},
+                Pass().Exp};
+    }
+};
+
+std::string RemainText(int64_t remain, const char* days, const char* hours, const char* minutes) {
+    if (remain >= JServerTime::ONE_DAY)
+        return OrvikTrans::Str(days, remain / JServerTime::ONE_DAY, remain % JServerTime::ONE_DAY / JServerTime::ONE_HOUR);
+    if (remain >= JServerTime::ONE_HOUR)
+        return OrvikTrans::Str(hours, remain / JServerTime::ONE_HOUR, remain % JServerTime::ONE_HOUR / OneMinute);
+    return OrvikTrans::Str(minutes, Max<int64_t>(remain / OneMinute, 1));
+}
+
+} // namespace
+
+std::string UI_PagePassQuest::DailyRemainText(int64_t remain) {
+    return RemainText(remain, "{0}일 후 갱신", "{0}시간 후 갱신", "{0}분 후 갱신");
+}
+
+std::string UI_PagePassQuest::SeasonRemainText(int64_t remain) {
+    return RemainText(remain, "{0}일 남음", "{0}시간 남음", "{0}분 남음");
+}
+
+std::vector<int> UI_PagePassQuest::GetQuestListForDaily() {
+    const JEventData& events = *JEventData::Instance;
+    std::vector<int> list;
+    for (const TableRow& quest : Tables::Get("quest")) {
+        const std::string& category = quest["category"];
+        if (category == "normal" || category == "beginner") continue;
+        if (quest["condition_type"] == "quest_clear" && category == "daily") {
+            const int before = quest.Int("condition_value");
+            const bool opened = Contains(events.DoneQuestsDaily, before);
+            if (!opened && (before < FirstOpenPrerequisite || before > LastOpenPrerequisite)) continue;
+        }
+        list.push_back(quest.Id());
+    }
+    struct Key {
+        bool Early, Done;
+        float Ratio;
+        int Id;
+    };
+    const auto keyOf = [&](int qid) {
+        const TableRow quest = Tables::Get("quest", qid);
+        const bool done = quest["category"] == "daily" && events.IsDoneQuest(qid, true);
+        return Key{qid < FirstLaterQuest, done, Ratio(DailyProgress(quest), quest.Int("value")), qid};
+    };
+    std::ranges::stable_sort(list, [&](int a, int b) {
+        const Key x = keyOf(a), y = keyOf(b);
+        if (x.Early != y.Early) return !x.Early;
+        if (x.Done != y.Done) return !x.Done;
+        if (x.Ratio != y.Ratio) return x.Ratio > y.Ratio;
+        return x.Id < y.Id;
+    });
+    return list;
+}
+
+std::vector<int> UI_PagePassQuest::GetQuestListForSeason() {
+    std::vector<int> positions;
+    for (int i = 0; i < Count(Pass().QuestIds); ++i)
+        positions.push_back(i);
+    std::ranges::stable_sort(positions, [](int a, int b) {
+        const int x = Pass().QuestIds[a], y = Pass().QuestIds[b];
+        const bool doneX = Pass().IsDoneQuest(x), doneY = Pass().IsDoneQuest(y);
+        if (doneX != doneY) return !doneX;
+        const bool completeX = IsSeasonComplete(x), completeY = IsSeasonComplete(y);
+        if (completeX != completeY) return completeX;
+        return a < b;
+    });
+    std::vector<int> ids;
+    for (int position : positions)
+        ids.push_back(Pass().QuestIds[position]);
+    return ids;
+}
+
+bool UI_PagePassQuest::HasTakableQuest(bool daily) {
+    if (!LumenPassData::Instance || !JEventData::Instance) return false;
+    if (!daily) {
+        for (int qid : GetQuestListForSeason())
+            if (IsTakable(qid, false)) return true;
+        return false;
+    }
+    // Takable daily quests sort first: the search ends at the second that is not.
+    int notTakable = 0;
+    for (int qid : GetQuestListForDaily()) {
+        if (IsTakable(qid, true)) return true;
+        if (++notTakable == 2) return false;
+    }
+    return false;
+}
+
+void UI_PagePassQuest::OnShow() {
+    Object().SetAsLastSibling();
+    if (JHardwareKeyListener::Instance && !isBackKeyPushed) {
+        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
+        isBackKeyPushed = true;
+    }
+}
+
+void UI_PagePassQuest::OnHide() {
+    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    isBackKeyPushed = false;
+    if (IsLobbyPopup && UI_LobbyMain::Instance) {
+        UI_LobbyMain::Instance->SetTutorial();
+        UI_LobbyMain::Instance->InitButtonCallbackDungeon();
+    }
+}
+
+void UI_PagePassQuest::InitTransText() {
+    UI_PageLumenPass::InitTransText();
+    const int64_t toTomorrow = JServerTime::Instance ? JServerTime::Instance->GetRemainToTomorrow() : 0;
+    TextTransRemain->SetText(DailyRemainText(toTomorrow));
+    const int64_t now = JServerTime::Instance ? JServerTime::Instance->Now() : 0;
+    TextTransSeasonRemain->SetText(SeasonRemainText(Pass().EndAt() - now));
+}
+
+void UI_PagePassQuest::InitPanel() {
+    UI_PageLumenPass::InitPanel();
+    ObjDaily->SetActive(true);
+    ObjSeason->SetActive(false);
+    InitDaily = true;
+    PreparePreview();
+    if (PassPageIndex == 0) RefreshPanel(0);
+}
+
+void UI_PagePassQuest::PreparePreview() {
+    const std::vector<int>& bought = Pass().LumenPassCashRewardsValues;
+    const bool isCostume = !bought.empty() && bought.front() > LumenPassData::DistingNumCostumeSelect;
+    if (isCostume && !sg && SlotChar) {
+        if (ObjCostumeSelect) ObjCostumeSelect->SetActive(false);
+        const Ref<Skeleton> figure = HeroFactory::MakeHeroSpineForUI("1001", SlotChar, 1);
+        if (!figure) return;
+        sg = &figure->Object();
+        Hero = sg->GetComponent<SpineRenderer>();
+        if (!Hero) return;
+        Hero->IsUI = false;
+        sg->SetLocalScale({-PreviewScale, PreviewScale, 1});
+        const std::vector<int> parts = CostumeData::GetPartsIdList(bought);
+        Hero->UpdateCachedRemappedAttachment(true, parts);
+        Hero->EquipAll(parts);
+    } else if (!sg && ObjCostumeSelect) {
+        ObjCostumeSelect->SetActive(true);
+    }
+}
+
+Routine UI_PagePassQuest::SetAnimRandomPlay() {
+    if (!sg) co_return;
+    const Ref<Skeleton> figure = sg->GetComponent<Skeleton>();
+    if (!figure) co_return;
+    figure->Play("idle", true);
+    co_await Seconds(IdleSeconds);
+    const std::string pose = Format("pose_{0}", Random::Range(1, PoseCount + 1));
+    if (figure->HasAnimation(pose)) {
+        figure->Play(pose, false);
+        while (figure && !figure->IsComplete())
+            co_await NextFrame();
+    }
+    StartRoutine(SetAnimRandomPlay());
+}
+
+void UI_PagePassQuest::RefreshPanel(int index) {
+    UI_PageLumenPass::RefreshPanel(index);
+    const bool daily = PassPageIndex == 0;
+    ObjDaily->SetActive(daily);
+    ObjSeason->SetActive(!daily);
+    Refresh(daily);
+    RefreshAllReceipt(daily);
+}
+
+void UI_PagePassQuest::Refresh(bool daily) {
+    const std::vector<int> ids = daily ? GetQuestListForDaily() : GetQuestListForSeason();
+    const Ref<SceneObject> parent = daily ? Contents_daily : Contents;
+    const std::vector<Ref<UI_IconQuest>> rows = ShownRowsUnder(parent);
+    for (int i = 0; i < Count(ids); ++i) {
+        Ref<UI_IconQuest> row;
+        if (i < Count(rows)) {
+            row = rows[i];
+            row->IsSeason = !daily;
+            row->Qid = ids[i];
+            row->Refresh();
+            row->ButtonQuest->OnClick.RemoveAll();
+        } else {
+            row = Instantiate(ResQuest, parent);
+            row->IsSeason = !daily;
+            row->Qid = ids[i];
+        }
+        row->ButtonQuest->OnClick.Add({this, [this, row, daily] { TakeOne(row, daily); }});
+    }
+    for (int i = Count(ids); i < Count(rows); ++i)
+        Destroy(rows[i]->Object());
+}
+
+void UI_PagePassQuest::RefreshNewObj(bool runDaily) {
+    if (const Ref<SceneObject>& mark = runDaily ? ObjNewDaily : ObjNew) mark->SetActive(HasTakableQuest(runDaily));
+    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshCheckMark();
+}
+
+void UI_PagePassQuest::RefreshAllReceipt(bool daily) {
+    qids.clear();
+    qtypes.clear();
+    if (daily) {
+        for (int qid : GetQuestListForDaily()) {
+            const TableRow quest = Tables::Get("quest", qid);
+            if (IsTakenAlone(quest)) continue;
+            const int target = quest.Int("value");
+            int progress = DailyProgress(quest);
+            if (quest["type"] == "pge" && progress > 0) progress = 1;
+            if (quest["category"] == "daily") progress = Min(progress, target);
+            if (progress >= target && !JEventData::Instance->IsDoneQuest(qid, true)) {
+                qids.push_back(qid);
+                qtypes.push_back(quest["type"]);
+            }
+        }
+    } else {
+        for (int qid : GetQuestListForSeason()) {
+            const TableRow quest = Tables::Get("season_quest", qid);
+            int progress = SeasonProgress(qid);
+            if (quest["type"] == "pge" && progress > 0) progress = 1;
+            if (progress >= quest.Int("value") && !Pass().IsDoneQuest(qid)) qids.push_back(qid);
+        }
+    }
+    ButtonAllReceipt->Interactable = !qids.empty();
+    ButtonAllReceipt->OnClick.RemoveAll();
+    TakeAllQuest(daily);
+}
+
+void UI_PagePassQuest::TakeAllQuest(bool daily) {
+    ButtonAllReceipt->OnClick.Add({this, [this, daily] {
+                                       JSoundMgr::Instance()->PlayButtonClick();
+                                       const Amounts old = Amounts::Now();
+                                       const std::vector<int> taken = qids;
+                                       if (!daily) {
+                                           Common::JNet::DoneSeasonQuest(
+                                               qids, Pass().Season,
+                                               {this, [this](const Value& reply) {
+                                                    const int oldExp = Pass().Exp;
+                                                    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+                                                    if (!Ref<UI_PagePassQuest>(this)) return;
+                                                    Refresh(false);
+                                                    RefreshAllReceipt(false);
+                                                    RefreshNewObj(false);
+                                                    if (UI_LumenPass::Instance)
+                                                        UI_LumenPass::Instance->RefreshGaugeGroup(oldExp);
+                                                    _MakeSeasonResultPopup(oldExp);
+                                                }},
+                                               {});
+                                           return;
+                                       }
+                                       Common::JNet::DoneAllQuest(
+                                           qids, qtypes,
+                                           {this, [this, old, taken](const Value& reply) {
+                                                JUser::Instance->ApplyData(reply["user"]);
+                                                JEventData::WriteRetentionByQid(taken);
+                                                JEventData::Instance->ApplyData(reply["event"]);
+                                                LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+                                                RemoveFinger();
+                                                if (IsLobbyPopup && UI_LobbyMain::Instance)
+                                                    UI_LobbyMain::Instance->SetTutorial();
+                                                if (!Ref<UI_PagePassQuest>(this)) return;
+                                                Refresh(true);
+                                                RefreshAllReceipt(true);
+                                                RefreshNewObj(true);
+                                                if (UI_LumenPass::Instance)
+                                                    UI_LumenPass::Instance->RefreshGaugeGroup(old.Exp);
+                                                _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone,
+                                                                       old.Stones[0], old.Stones[1], old.Stones[2],
+                                                                       old.Stones[3], old.Stones[4], old.Exp);
+                                            }},
+                                           {});
+                                   }});
+}
+
+void UI_PagePassQuest::TakeOne(const Ref<UI_IconQuest>& row, bool daily) {
+    JSoundMgr::Instance()->PlayButtonClick();
+    const int qid = row->Qid;
+    if (!daily) {
+        Common::JNet::DoneSeasonQuest({qid}, Pass().Season, {this, [this](const Value& reply) { OnTakenSeason(reply); }},
+                                      {});
+        return;
+    }
+    RemoveFinger();
+    const TableRow quest = Tables::Get("quest", qid);
+    const std::string qtype = quest["type"], rtype = quest["reward_type_1"];
+    int eid = 0;
+    for (int slot = 1; slot <= 2; ++slot)
+        if (quest[Format("reward_type_{0}", slot)] == "equipment") eid = quest.Int(Format("reward_value_{0}", slot));
+    Common::JNet::DoneQuest(qid, qtype, rtype, eid,
+                            {this, [this, qid, rtype](const Value& reply) { OnTakenDaily(qid, rtype, reply); }}, {});
+}
+
+void UI_PagePassQuest::OnTakenDaily(int qid, const std::string& rtype, const Value& reply) {
+    const Amounts old = Amounts::Now();
+    const int legendaryWeapons = JEventData::Instance->GetQuestValue("lwc", false);
+    JUser::Instance->ApplyData(reply["user"]);
+    JEventData::Instance->ApplyData(reply["event"]);
+    JEventData::WriteRetentionByQid(qid);
+    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    PetData::Instance->ApplyData(reply["pets"]);
+    OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
+    if (!Ref<UI_PagePassQuest>(this)) return;
+    if (rtype == "equipment") {
+        _MakeEquipmentResultPopup(reply["new_id"].AsText());
+    } else if (rtype == "gacha_l") {
+        const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
+            PathGachaResult, UI_Root::Root, PreloadContainer::temp);
+        if (chest) {
+            chest->SetUseOkButton(true);
+            chest->BoxType = GachaBoxType::special;
+            chest->EquipmentIds = reply["equipments"].Keys();
+        }
+    } else if (rtype == "pet") {
+        std::vector<int> pieces;
+        for (const auto& [pet, count] : reply["added_pets"].Members())
+            pieces.push_back(ParseInt(pet) * 100 + count.AsInt());
+        const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done));
+        panel->AddResult_PetPiece(pieces);
+        panel->PlayRewardPanel();
+    } else {
+        _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.Stones[0], old.Stones[1], old.Stones[2],
+                               old.Stones[3], old.Stones[4], old.Exp);
+    }
+    if (!UseTutorialInQuest && !IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
+    Refresh(true);
+    RefreshNewObj(true);
+    RefreshAllReceipt(true);
+    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(old.Exp);
+}
+
+void UI_PagePassQuest::OnTakenSeason(const Value& reply) {
+    const int oldExp = Pass().Exp;
+    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    if (!Ref<UI_PagePassQuest>(this)) return;
+    _MakeSeasonResultPopup(oldExp);
+    Refresh(false);
+    RefreshNewObj(false);
+    RefreshAllReceipt(false);
+    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(oldExp);
+}
+
+void UI_PagePassQuest::_MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillStone, int oldMagicStone_1,
+                                              int oldMagicStone_2, int oldMagicStone_3, int oldMagicStone_4,
+                                              int oldMagicStone_5, int oldExp) {
+    for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType::Energy})
+        UI_TopBar::UpdateWithAniForced(type);
+    const Amounts now = Amounts::Now();
+    const int oldStones[] = {oldMagicStone_1, oldMagicStone_2, oldMagicStone_3, oldMagicStone_4, oldMagicStone_5};
+    const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done), false);
+    panel->AddResult_RewardItem("cash", now.Cash - oldCash);
+    panel->AddResult_RewardItem("gold", now.Gold - oldGold);
+    panel->AddResult_RewardItem("ss", now.SkillStone - oldSkillStone);
+    for (int i = 0; i < 5; ++i)
+        panel->AddResult_RewardItem(Format("stone_{0}", i + 1), now.Stones[i] - oldStones[i]);
+    panel->AddResult_RewardItem("pexp", now.Exp - oldExp);
+    panel->PlayRewardPanel();
+}
+
+void UI_PagePassQuest::_MakeSeasonResultPopup(int oldExp) {
+    const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done), false);
+    panel->AddResult_RewardItem("pexp", Pass().Exp - oldExp);
+    panel->PlayRewardPanel();
+}
+
+void UI_PagePassQuest::_MakeEquipmentResultPopup(const std::string& id) {
+    const Shared<EquipData> item = JEquipmentData::Instance->Find(id);
+    if (!item) return;
+    const Ref<JPopup_UpgradeResult> card = Instantiate(ResResult, UI_Root::Root);
+    const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(ResIconEquipment, id, card->Slot(0));
+    card->Slot(1)->SetParent(icon->Object(), Keep::LocalPlacement);
+    icon->Object().SetAsFirstSibling();
+    card->Init(item, OrvikTrans::Str("수령 완료"), false);
 }

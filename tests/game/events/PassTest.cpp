@@ -1,0 +1,47 @@
+#include "game/AccountTest.h"
+#include "game/events/pass/UI_LumenPass.h"
+#include "game/events/pass/UI_PagePassQuest.h"
+#include "game/events/pass/UI_PagePassReward.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/events/LumenPassData.h"
+
+namespace {
+
+using SeasonPassRules = AccountTest;
+
+TEST_F(SeasonPassRules, TheLevelPastTheTracksEndReadsAsItsLastStepAndAPlus) {
+    const int steps = int(LumenPassData::Instance->PremiumRewardValues.size());
+    ASSERT_GT(steps, 0);
+    EXPECT_EQ(UI_LumenPass::LevelText(0), "0");
+    EXPECT_EQ(UI_LumenPass::LevelText(steps), std::to_string(steps));
+    EXPECT_EQ(UI_LumenPass::LevelText(steps + 3), std::to_string(steps) + "+");
+}
+
+// Season quests 101 to 104 of the table: 1500 monsters, 15 bosses, 50 stages, 15 enchantments.
+TEST_F(SeasonPassRules, TheSeasonListPutsUnclaimedQuestsFirstTheFinishedOnesOnTop) {
+    LumenPassData& pass = *LumenPassData::Instance;
+    pass.QuestIds = {101, 102, 103, 104};
+    pass.QuestDelays = {0, 0, 0, 0};
+    pass.QuestValues.clear();
+    pass.QuestValues.Add("mcnt", 1500);
+    pass.QuestValues.Add("pns", 50);
+    pass.QuestValues.Add("ee", 15);
+    pass.DoneQuestIds = {103};
+    EXPECT_EQ(UI_PagePassQuest::GetQuestListForSeason(), (std::vector<int>{101, 104, 102, 103}));
+    EXPECT_TRUE(UI_PagePassQuest::HasTakableQuest(false));
+    pass.DoneQuestIds = {101, 103, 104};
+    EXPECT_FALSE(UI_PagePassQuest::HasTakableQuest(false));
+}
+
+TEST_F(SeasonPassRules, RemainingTimesNeverReadLessThanAMinute) {
+    constexpr int64_t Minute = 60'000, Hour = 60 * Minute, Day = 24 * Hour;
+    EXPECT_EQ(UI_PagePassQuest::DailyRemainText(59'000), OrvikTrans::Str("{0}분 후 갱신", 1));
+    EXPECT_EQ(UI_PagePassQuest::DailyRemainText(3 * Hour), OrvikTrans::Str("{0}시간 후 갱신", 3));
+    EXPECT_EQ(UI_PagePassQuest::SeasonRemainText(-5 * Minute), OrvikTrans::Str("{0}분 남음", 1));
+    EXPECT_EQ(UI_PagePassQuest::SeasonRemainText(2 * Day + Hour), OrvikTrans::Str("{0}일 남음", 2, 1));
+    EXPECT_EQ(UI_PagePassReward::RemainText(90'000), OrvikTrans::Str("{0}분 남음", 1));
+    EXPECT_EQ(UI_PagePassReward::RemainText(30 * Minute), OrvikTrans::Str("{0}분 남음", 30));
+    EXPECT_EQ(UI_PagePassReward::RemainText(5 * Hour), OrvikTrans::Str("{0}시간 남음", 5));
+}
+
+} // namespace
