@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Log.h"
-#include "base/NotBuilt.h"
 #include "base/Numeric.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
@@ -17,6 +16,7 @@
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
+#include "game/equipment/workshop/UI_PageEquipReset.h"
 #include "base/Clock.h"
 #include "game/framework/data/Tables.h"
 #include "game/battle/modes/JDungeonData.h"
@@ -50,7 +50,7 @@ COMPONENT(UI_Equipment, Component, DefaultCellSize, MinCellSize, IconRes, OPTION
           OPTIONAL(ItemUpgradeInfo), OPTIONAL(ItemDisassembleInfo), ItemOptionChangeInfo, OPTIONAL(ItemAwakenInfo),
           ContentsInven, OPTIONAL(ContentsUpgrade), OPTIONAL(ContentsDisassemble), ContentsOptionChange, ItemInfo,
           ItemInfo_right, OrginRightTransform, SlotEquip_1, SlotEquip_2, SlotEquip_3, SlotEquip_4, SlotEquip_5,
-          SlotEquip_6, SlotList, SlotChar, OPTIONAL(SlotCanvas), 
+          SlotEquip_6, SlotList, SlotChar, OPTIONAL(SlotCanvas), EquipPages, OPTIONAL(ItemResetObj),
           RegionsLeft, RegionsRight, OPTIONAL(RegionLeftInCharInfo), OPTIONAL(RegionRightInCharInfo),
           TransformVerticalMenu, TransformHorizontalMenu, TransformFilterMenus, TransformButtons, GridLayoutGroup,
           OPTIONAL(GridLayoutGroupUpgrade), OPTIONAL(GridLayoutGroupDisassemble), TransformFirstInven,
@@ -184,6 +184,7 @@ void UI_Equipment::ShowFirstTime() {
     InitTransTexts();
     SetButtonCompare();
     WireControls();
+    HostPages();
     Common::JStat::SetHero(CurHid);
 
     try {
@@ -407,12 +408,16 @@ void UI_Equipment::SwitchTab(TabType tab) {
     for (int i = 0; i < std::max(N, M); ++i) {
         if (i == index) {
             if (index <= 4 && i < M) Show(RegionsLeft[i], true);
-            else if (i < N) ShowPage(i, true);
+            // A page lies over both halves; it follows its tab's left region.
+            if (i < N) ShowPage(i, true);
             continue;
         }
         if (i < M) Show(RegionsLeft[i], false);
-        else if (i < N) ShowPage(i, false);
+        if (i < N) ShowPage(i, false);
     }
+    // A workshop page covers both halves, so nothing of them shows through its gaps.
+    if (const Ref<SceneObject> halves = RegionsLeft.empty() ? Ref<SceneObject>() : RegionsLeft[0]->Parent())
+        halves->SetActive(!GetPage(index));
     if (index <= 4) {
         if (panels[index]) panels[index]->SetAsLastSibling();
     } else if (index < N) {

@@ -239,6 +239,9 @@ private:
     void OpenResetPage();
     void ClosePage();
     void ShowPage(int index, bool shown, bool toFront = false);
+    void HostPages();
+    Ref<UI_PageEquipment> GetPage(int index) const;
+    void InitResetLeftPage(const Ref<UI_PageEquipment>& page);
 
     Vec2 lastSize;
 };

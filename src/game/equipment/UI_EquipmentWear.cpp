@@ -1,7 +1,6 @@
 // The equipment screen's wearing and presets, its selection and stat panel, and the option re-roll view.
 #include "base/Clock.h"
 #include "base/Format.h"
-#include "base/NotBuilt.h"
 #include "game/framework/data/JData.h"
 #include "base/Lists.h"
 #include "base/Numeric.h"
@@ -10,6 +9,9 @@
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
+#include "game/equipment/workshop/UI_Equipment_ItemList.h"
+#include "game/equipment/workshop/UI_PageEquipReset.h"
+#include "game/equipment/workshop/UI_PageEquipUpgrade.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
@@ -702,34 +704,113 @@ void UI_Equipment::CloseOptionChangeInfo() {
 
 // ---- The workshop pages ----
 
+void UI_Equipment::HostPages() {
+    for (const Ref<UI_PageEquipment>& page : EquipPages) {
+        if (!page) continue;
+        page->Equipment = this;
+        if (const Ref<UI_PageEquipUpgrade> upgrade = page->Object().GetComponent<UI_PageEquipUpgrade>())
+            if (!upgrade->ResAutoUpgrade) upgrade->ResAutoUpgrade = ResAutoUpgrade;
+    }
+}
+
 void UI_Equipment::ShowEquipPage(TabType tab, const std::string& title) {
-    NotBuilt("UI_PageEquipment::InitTargetOrg");
+    ShowEquipPage(GetPage(int(tab)), tab, title);
 }
 
 void UI_Equipment::ShowEquipPage(const Ref<UI_PageEquipment>& page, TabType tab, const std::string& title) {
-    NotBuilt("UI_PageEquipment::InitTargetOrg");
+    if (!page) return;
+    if (!title.empty()) SetText(TextTransMenuName, OrvikTrans::Str(title));
+    page->InitTargetOrg();
+    page->InitTargetSrc();
+    ShowOffItemInfo(true);
+    RefreshStat(false);
+    ClearSelectedItem();
+    const double start = Clock::MonotonicSeconds();
+    page->InitTargetEquipList();
+    JLog::Simple(Format("tick1 = {0}", (Clock::MonotonicSeconds() - start) * 1000.0));
+    SwitchTab(tab);
+    if (page->ButtonRun) page->ButtonRun->Interactable = false;
+}
+
+Ref<UI_PageEquipment> UI_Equipment::GetPage(int index) const {
+    return index >= 0 && index < int(EquipPages.size()) ? EquipPages[index] : Ref<UI_PageEquipment>();
 }
 
 void UI_Equipment::OpenUpgradePage() {
     ShowEquipPage(TabType::upgrade, "승급");
+    const Ref<UI_PageEquipment> page = GetPage(int(TabType::upgrade));
+    if (!page) return;
+    const std::vector<std::string> descs{OrvikTrans::Str("주 재료"), OrvikTrans::Str("보조 재료")};
+    const std::vector<std::string> samples{OrvikTrans::Str("같은 장비 3개"), OrvikTrans::Str("상위 등급")};
+    page->InitLeftPage(OrvikTrans::Str("등급과 이름이 같은 장비 3개를 합쳐서 한 등급 높은 장비를 제조할 수 있습니다. 주 재료의 "
+                                       "옵션은 그대로 유지됩니다. 강화도는 0으로 초기화되지만, 강화에 사용했던 모든 골드와 "
+                                       "마법석은 그대로 반환됩니다."),
+                       OrvikTrans::Str("승급"), OrvikTrans::Str("승급에 사용할 장비를 오른쪽에서 선택해 주세요."), &descs,
+                       &samples);
 }
 
 void UI_Equipment::OpenDisassemblePage() {
     ShowEquipPage(TabType::disassemble, "초기화");
+    if (const Ref<UI_PageEquipment> page = GetPage(int(TabType::disassemble))) InitResetLeftPage(page);
 }
 
 void UI_Equipment::OpenAwakenPage() {
     ShowEquipPage(TabType::awaken, "각성");
+    const Ref<UI_PageEquipment> page = GetPage(int(TabType::awaken));
+    if (!page) return;
+    const std::vector<std::string> descs{OrvikTrans::Str("주 재료"), OrvikTrans::Str("보조 재료")};
+    const std::vector<std::string> samples{OrvikTrans::Str("주 재료"), OrvikTrans::Str("보조 재료"),
+                                           OrvikTrans::Str("주 재료") + "\n" + OrvikTrans::Str("각성 단계 상승")};
+    page->InitLeftPage(Format(OrvikTrans::Str("신화장비를 각성하면, 최대 강화 제한이 +5 상승합니다. 각성은 최대 {0}단계까지 할 "
+                                              "수 있습니다. 각성을 위해 신화석 및 정수가 필요하며, 보조재료로 {1}~{2}단계에서는 "
+                                              "동일한 고대전설 장비 1개, {3}~{4}단계에서는 동일한 신화 장비 1개가 필요합니다."),
+                              Common::EquipmentInfo::MaxAwaken, 1, 4, 5, 20),
+                       OrvikTrans::Str("각성"), OrvikTrans::Str("각성에 사용할 장비를 오른쪽에서 선택해 주세요."), &descs,
+                       &samples);
+}
+
+void UI_Equipment::InitResetLeftPage(const Ref<UI_PageEquipment>& page) {
+    const std::string explain = page->TextTransExplain ? page->TextTransExplain->GetText() : std::string();
+    page->InitLeftPage(OrvikTrans::Str("장비를 초기화하여, 강화에 들어간 재료를 반환합니다. 장비 인벤토리에서 초기화할 장비를 "
+                                       "선택해 주세요."),
+                       OrvikTrans::Str("초기화"), explain, nullptr, nullptr);
 }
 
 void UI_Equipment::OpenResetPage() {
-    NotBuilt("UI_PageEquipReset::SelectTargetMainItem");
+    if (!ItemResetInfo) {
+        if (!ItemResetObj) return;
+        // Made over both halves, where the other pages lie.
+        const Ref<SceneObject> regions = RegionsLeft[0]->Parent();
+        ItemResetInfo = Instantiate(ItemResetObj, regions ? regions->Parent() : Ref<SceneObject>(&Object()));
+    }
+    ItemResetInfo->Equipment = this;
+    if (EquipPages.size() <= size_t(TabType::reset)) EquipPages.resize(size_t(TabType::reset) + 1);
+    EquipPages[int(TabType::reset)] = ItemResetInfo;
+    const std::string id = SelectedItemId;
+    CloseItemInfo();
+    ShowEquipPage(ItemResetInfo, TabType::reset, "초기화");
+    InitResetLeftPage(ItemResetInfo);
+    if (!ItemResetInfo->EquipmentList) return;
+    for (const Ref<SceneObject>& child : ItemResetInfo->EquipmentList->ContentsInven->Children()) {
+        const Ref<UI_IconEquipment> icon = child->GetComponent<UI_IconEquipment>();
+        if (!icon || !child->IsActive()) continue;
+        if (icon->_id == id) {
+            ItemResetInfo->SelectTargetMainItem(icon);
+            continue;
+        }
+        if (icon->ButtonClick) icon->ButtonClick->Interactable = false;
+        if (icon->ImageSelectedDisassemble) icon->ImageSelectedDisassemble->SetActive(true);
+    }
 }
 
 void UI_Equipment::ShowPage(int index, bool shown, bool toFront) {
-    NotBuilt("UI_PageEquipment::ShowPage");
+    const Ref<UI_PageEquipment> page = GetPage(index);
+    if (!page) return;
+    page->Object().SetActive(shown);
+    if (toFront) page->Object().SetAsLastSibling();
 }
 
 void UI_Equipment::ClosePage() {
-    NotBuilt("UI_PageEquipment::ClosePageInfo");
+    if (const Ref<UI_PageEquipment> page = GetCurPage()) return page->ClosePageInfo();
+    ShowInventory(false);
 }
