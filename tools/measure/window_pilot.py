@@ -111,8 +111,9 @@ class Look:
     def px(self, x, y): return int(self.r[y, x]), int(self.g[y, x]), int(self.b[y, x])
 
     def find_hero(self, green, frame):
-        # the hero's bar: green in a dark frame as wide at any hit points, so that no green foe passes for it
-        for x0, y0, x1, y1, n in blobs((green | frame) & ~HUD, cell=4, least=3):
+        # the hero's bar: green in a dark frame as wide at any hit points, so that neither a green foe nor the gems it
+        # picks up pass for it
+        for x0, y0, x1, y1, n in blobs(frame, cell=4, least=3):
             if not (70 <= x1 - x0 <= 104 and 8 <= y1 - y0 <= 20) or green[y0:y1, x0:x1].sum() < 6: continue
             # its hit points stand above it in white
             above = self.r[max(0, y0 - 24):max(1, y0 - 1), x0:x1]
