@@ -8,8 +8,8 @@
 #include "rules/EquipmentRules.h"
 #include "rules/KoreaTime.h"
 #include "rules/TableSet.h"
-#include "server/core/PurchaseLedger.h"
 #include "server/player/Inventory.h"
+#include "server/player/Purchases.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
 #include "server/world/LimitedEvents.h"
@@ -115,20 +115,6 @@ Value Deliver(Profile& player, const std::string& type, int value) {
     return shown;
 }
 
-// The store's record of the purchase: the caller's, of this product, and not granted yet. It is marked granted here,
-// inside the call's transaction, so a refused call leaves it to be granted again.
-void TakeStorePurchase(Call& call, int pid) {
-    PurchaseLedger ledger(call.Db, call.Caller.Id);
-    std::optional<Purchase> purchase;
-    for (const char* key : {"transaction_id", "payload", "receipt"})
-        if (!purchase && call.Request[key].IsText() && !call.Request[key].AsText().empty())
-            purchase = ledger.Find(call.Request[key].AsText());
-    Require(purchase.has_value() && purchase->Product == ToText(pid), JNetResult::PurchaseVerifyError,
-            "no such purchase");
-    Require(!purchase->IsGranted, JNetResult::AlreadyPurchased);
-    ledger.MarkGranted(purchase->Id);
-}
-
 int SeasonQuestExp(const Profile& player, const TableRow& quest) {
     const Value emergency = Definition(player.Call)["emqe"][ToText(quest.Id())];
     return emergency.IsNull() ? quest.Int("exp") : emergency.AsInt();
@@ -226,7 +212,7 @@ PLAYER_FUNCTION(lumenpass_buy) {
     RequireThisSeason(player);
     const Value pass = Pass(player);
     Require(pass["hp"].Or(0).AsInt() == 0, JNetResult::AlreadyPurchased, "the pass is bought already");
-    TakeStorePurchase(call, pid);
+    Purchases::TakeStorePurchase(call, pid);
     pass.Set("hp", 1);
     const Value rewards = Value::Array();
     for (const Value& reward : Definition(call)["brwds"].Items())

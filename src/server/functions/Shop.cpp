@@ -20,7 +20,6 @@
 #include "rules/KoreaTime.h"
 #include "rules/RefillRules.h"
 #include "rules/TableSet.h"
-#include "server/core/PurchaseLedger.h"
 #include "server/player/Inventory.h"
 #include "server/player/Mailbox.h"
 #include "server/player/Purchases.h"
@@ -129,19 +128,6 @@ Value GivePets(Profile& player, const std::vector<int>& pets) {
 
 // --- store purchases ---
 
-// The store's record of the purchase, which must be the caller's, of this product, and not yet granted.
-void TakeStorePurchase(Call& call, int pid) {
-    PurchaseLedger ledger(call.Db, call.Caller.Id);
-    std::optional<Purchase> purchase;
-    for (const char* key : {"transaction_id", "payload", "receipt"})
-        if (!purchase && call.Request[key].IsText() && !call.Request[key].AsText().empty())
-            purchase = ledger.Find(call.Request[key].AsText());
-    Require(purchase.has_value() && purchase->Product == ToText(pid), JNetResult::PurchaseVerifyError,
-            "no such purchase");
-    Require(!purchase->IsGranted, JNetResult::AlreadyPurchased);
-    ledger.MarkGranted(purchase->Id);
-}
-
 void RequireOnSale(Profile& player, const TableRow& product) {
     Purchases::Roll(player);
     Require(Purchases::IsAllowed(player, product), JNetResult::AlreadyPurchased, "sold out");
@@ -246,7 +232,7 @@ void GrantPackage(Call& call, Profile& player) {
     RequireOnSale(player, package);
     if (package["category"] == "package_chapter")
         Require(player.Get("mstg") >= pid % 100, JNetResult::UnknownError, "the chapter is not cleared");
-    if (package.Int("price") > 0) TakeStorePurchase(call, pid);
+    if (package.Int("price") > 0) Purchases::TakeStorePurchase(call, pid);
     Purchases::Record(player, pid);
 
     if (package["package_type"] == "monthly") {
@@ -280,7 +266,7 @@ PLAYER_FUNCTION(buy_cash) {
     const TableRow product = Product(call, "shop", pid);
     Require(product["price_type"] == "cash", JNetResult::NoItem, "not sold for money");
     RequireOnSale(player, product);
-    TakeStorePurchase(call, pid);
+    Purchases::TakeStorePurchase(call, pid);
     Purchases::Record(player, pid);
     Wallet::Grant(player, "pcash", product.Int("value"));
     call.Reply.Set("purchase", player.Section("purchase"));

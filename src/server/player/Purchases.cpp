@@ -4,6 +4,8 @@
 #include "base/Format.h"
 #include "rules/KoreaTime.h"
 #include "rules/TableSet.h"
+#include "server/core/PurchaseLedger.h"
+#include "server/core/Refusal.h"
 #include "server/player/Mailbox.h"
 
 namespace Server::Purchases {
@@ -72,6 +74,18 @@ void Record(Profile& player, int pid) {
     AddTo(ChildObject(purchase, "lpced"), ToText(pid), 1);
     for (const char* list : {"hsd", "hsw", "hsm"})
         ChildList(purchase, list).Push(pid);
+}
+
+void TakeStorePurchase(Call& call, int pid) {
+    PurchaseLedger ledger(call.Db, call.Caller.Id);
+    std::optional<Purchase> purchase;
+    for (const char* key : {"transaction_id", "payload", "receipt"})
+        if (!purchase && call.Request[key].IsText() && !call.Request[key].AsText().empty())
+            purchase = ledger.Find(call.Request[key].AsText());
+    Require(purchase.has_value() && purchase->Product == ToText(pid), JNetResult::PurchaseVerifyError,
+            "no such purchase");
+    Require(!purchase->IsGranted, JNetResult::AlreadyPurchased);
+    ledger.MarkGranted(purchase->Id);
 }
 
 } // namespace Server::Purchases

@@ -18,4 +18,9 @@ void Roll(Profile& player);
 bool IsAllowed(const Profile& player, const TableRow& product);
 void Record(Profile& player, int pid);
 
+// The store's record of the purchase that the request names by "transaction_id", "payload" or "receipt": the
+// caller's, of this product, and not granted yet. It is marked granted here, inside the call's transaction, so a
+// refused call leaves it to be granted again.
+void TakeStorePurchase(Call& call, int pid);
+
 } // namespace Server::Purchases
