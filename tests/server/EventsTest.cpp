@@ -1,0 +1,82 @@
+#include "server/ServerTest.h"
+
+namespace {
+
+// The beginners' goal event of content/server/events.json, which runs for four weeks from the account's creation.
+class GoalEvent : public ServerTest {
+protected:
+    JNetResult Goal(int idx, const std::string& event = "start_grow_event") {
+        return Try("event_quest_reward", Value::Object({{"event_name", event}, {"idx", idx}}));
+    }
+    JNetResult Milestone(int idx) {
+        return Try("event_quest_reward",
+                   Value::Object({{"event_name", "start_grow_event"}, {"idx", idx}, {"ismileage", 1}}));
+    }
+    void SetCounter(const std::string& counter, int value) {
+        Arrange("change_quest_value", Value::Object({{"quest_name", counter}, {"quest_value", value}}));
+    }
+    Value Values() { return Call("login")["limited_event_value"]; }
+    int64_t Gold() { return Call("login")["user"]["gold"].AsInt64(); }
+};
+
+TEST_F(GoalEvent, AGoalPaysOnceItsCounterReachesTheTargetAndFillsTheGauge) {
+    const int64_t gold = Gold();
+    SetCounter("pns", 4);
+    EXPECT_EQ(Goal(1), JNetResult::SyncError);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Values()["sge_gauge"].AsInt(), 0);
+
+    SetCounter("pns", 5);
+    ASSERT_EQ(Goal(1), JNetResult::Success);
+    EXPECT_EQ(Reply["rewards"][0]["gold"].AsInt(), 5000);
+    EXPECT_EQ(Reply["user"]["gold"].AsInt64(), gold + 5000);
+    EXPECT_EQ(Reply["limited_event_value"]["sge_claims"]["1"].AsInt(), 1);
+    EXPECT_EQ(Reply["limited_event_value"]["sge_gauge"].AsInt(), 1);
+
+    EXPECT_EQ(Goal(1), JNetResult::AlreadyDone);
+    EXPECT_EQ(Gold(), gold + 5000);
+    EXPECT_EQ(Values()["sge_gauge"].AsInt(), 1);
+}
+
+TEST_F(GoalEvent, UnknownRowsAndEventsAndEndedEventsAreRefused) {
+    SetCounter("pns", 50);
+    EXPECT_EQ(Goal(99), JNetResult::NoItem);
+    EXPECT_EQ(Goal(1, "no_such_event"), JNetResult::NoItem);
+    EXPECT_EQ(Goal(1, "use_energy"), JNetResult::NoItem); // an event without goals
+    Wait(29LL * 24 * 3600 * 1000);
+    EXPECT_EQ(Goal(1), JNetResult::SyncError);
+    EXPECT_EQ(Values()["sge_claims"].Size(), 0);
+}
+
+TEST_F(GoalEvent, ARowWithoutLimitNeedsItsTargetAgainForEachClaimAndALevelRowPaysOnce) {
+    SetCounter("box", 7); // the row needs 3
+    EXPECT_EQ(Goal(6), JNetResult::Success);
+    EXPECT_EQ(Goal(6), JNetResult::Success);
+    EXPECT_EQ(Goal(6), JNetResult::SyncError);
+    EXPECT_EQ(Values()["sge_bases"]["box"].AsInt(), 6);
+    EXPECT_EQ(Values()["sge_claims"]["6"].AsInt(), 2);
+
+    Arrange("set_user_data", Value::Object({{"ulv", 9}}));
+    EXPECT_EQ(Goal(3), JNetResult::Success);
+    EXPECT_EQ(Goal(3), JNetResult::AlreadyDone);
+}
+
+TEST_F(GoalEvent, MilestonesAreClaimedInOrderOnceTheGaugeReachesThem) {
+    EXPECT_EQ(Milestone(1), JNetResult::SyncError); // the gauge is empty
+    SetCounter("pns", 5);
+    SetCounter("mcnt", 300);
+    ASSERT_EQ(Goal(1), JNetResult::Success);
+    ASSERT_EQ(Goal(2), JNetResult::Success); // the gauge is at 2
+
+    EXPECT_EQ(Milestone(2), JNetResult::SyncError); // the first is not claimed
+    const int64_t gold = Gold();
+    ASSERT_EQ(Milestone(1), JNetResult::Success);
+    EXPECT_EQ(Reply["user"]["gold"].AsInt64(), gold + 10000);
+    EXPECT_EQ(Milestone(1), JNetResult::AlreadyDone);
+    EXPECT_EQ(Milestone(2), JNetResult::Success);
+    EXPECT_EQ(Milestone(3), JNetResult::SyncError); // needs 4
+    EXPECT_EQ(Milestone(9), JNetResult::NoItem);
+    EXPECT_EQ(Values()["sge_steps"].AsInt(), 2);
+}
+
+} // namespace
