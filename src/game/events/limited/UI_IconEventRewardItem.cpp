@@ -1,6 +1,8 @@
 #include "game/events/limited/UI_IconEventRewardItem.h"
 
-#include "base/NotBuilt.h"
+#include "base/Numeric.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/costumes/CostumeData.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/ui/icons/UI_IconCostume.h"
@@ -21,17 +23,77 @@ void UI_IconEventRewardItem::OnStart() {
     InitTransText();
     InitButtonCallback();
 }
-void UI_IconEventRewardItem::InitTransText() { NotBuilt("UI_IconEventRewardItem::InitTransText"); }
+void UI_IconEventRewardItem::InitTransText() {
+    if (TextTransGetReward) TextTransGetReward->SetText(OrvikTrans::Str("받기"));
+}
 void UI_IconEventRewardItem::InitButtonCallback() {}
 void UI_IconEventRewardItem::InitEventRewardItem(int rid) { RID = rid; }
 void UI_IconEventRewardItem::SetItemData(int, const std::string&, int, LimitedEvent) {}
-const Sprite* UI_IconEventRewardItem::GetRewardIconSprite(const std::string&) const {
-    NotBuilt("UI_IconEventRewardItem::GetRewardIconSprite");
+
+const Sprite* UI_IconEventRewardItem::GetRewardIconSprite(const std::string& reward) const {
+    static const std::pair<const char*, Sprite UI_IconEventRewardItem::*> Pictures[] = {
+        {"gold", &UI_IconEventRewardItem::SpriteGold},
+        {"cash", &UI_IconEventRewardItem::SpriteDia},
+        {"fcash", &UI_IconEventRewardItem::SpriteDia},
+        {"wing", &UI_IconEventRewardItem::SpriteWing},
+        {"luckybox", &UI_IconEventRewardItem::SpriteLuckyBox},
+        {"pet_n", &UI_IconEventRewardItem::SpritePet_N},
+        {"pet_l", &UI_IconEventRewardItem::SpritePet_L},
+        {"gacha_n", &UI_IconEventRewardItem::SpriteGacha_N},
+        {"gacha_l", &UI_IconEventRewardItem::SpriteGacha_L},
+        {"gacha_hl", &UI_IconEventRewardItem::SpriteGacha_Equip_H},
+        {"gacha_ll", &UI_IconEventRewardItem::SpriteGacha_Equip_L},
+        {"gacha_al", &UI_IconEventRewardItem::SpriteGacha_Equip_AL},
+        {"gacha_lw", &UI_IconEventRewardItem::SpriteLegendWeapon},
+        {"select_ll", &UI_IconEventRewardItem::SpriteSelect_Equip_L},
+        {"select_lw", &UI_IconEventRewardItem::SpriteSelect_Equip_L},
+        {"stone_1", &UI_IconEventRewardItem::SpriteStone_1},
+        {"stone_2", &UI_IconEventRewardItem::SpriteStone_2},
+        {"stone_3", &UI_IconEventRewardItem::SpriteStone_3},
+        {"stone_4", &UI_IconEventRewardItem::SpriteStone_4},
+        {"stone_5", &UI_IconEventRewardItem::SpriteStone_5},
+        {"ms_1", &UI_IconEventRewardItem::SpriteStone_1},
+        {"ms_2", &UI_IconEventRewardItem::SpriteStone_2},
+        {"ms_3", &UI_IconEventRewardItem::SpriteStone_3},
+        {"ms_4", &UI_IconEventRewardItem::SpriteStone_4},
+        {"ms_5", &UI_IconEventRewardItem::SpriteStone_5},
+        {"mc_1", &UI_IconEventRewardItem::SpriteEssence_1},
+        {"mc_2", &UI_IconEventRewardItem::SpriteEssence_2},
+        {"mc_3", &UI_IconEventRewardItem::SpriteEssence_3},
+        {"mc_4", &UI_IconEventRewardItem::SpriteEssence_4},
+        {"mc_5", &UI_IconEventRewardItem::SpriteEssence_5},
+        {"mc_0", &UI_IconEventRewardItem::SpriteRandomEssence},
+        {"mts", &UI_IconEventRewardItem::SpriteMts},
+        {"el", &UI_IconEventRewardItem::SpriteElixir},
+        {"mps", &UI_IconEventRewardItem::SpriteMps},
+        {"ss", &UI_IconEventRewardItem::SpriteSoulStone},
+        {"sstone", &UI_IconEventRewardItem::SpriteSoulStone},
+        {"gball", &UI_IconEventRewardItem::SpriteGball},
+        {"stone_all", &UI_IconEventRewardItem::SpriteStoneAll},
+    };
+    for (const auto& [key, sprite] : Pictures)
+        if (reward == key) return &(this->*sprite);
     return nullptr;
 }
-void UI_IconEventRewardItem::SetCostumeReward(int, bool, const Ref<SceneObject>&) {
-    NotBuilt("UI_IconEventRewardItem::SetCostumeReward");
+
+void UI_IconEventRewardItem::SetCostumeReward(int rvalue, bool refresh, const Ref<SceneObject>& objRequire) {
+    const int level = rvalue % 100, id = rvalue / 100;
+    if (!refresh && ResCostume && equipTrans) {
+        const Ref<UI_IconCostume> icon = UI_IconCostume::Create(ResCostume, id, level, equipTrans);
+        if (icon) {
+            icon->Refresh();
+            icon->LockRefresh = true;
+        }
+    }
+    if (!objRequire) return;
+    const auto owned = CostumeData::Instance ? CostumeData::Instance->Find(id) : nullptr;
+    const bool met = IsCostumeRequirementMet(rvalue, owned ? owned->lv : 0, bool(owned));
+    objRequire->SetActive(!met);
+    if (met) return;
+    if (const Ref<Text> label = objRequire->FindInChildren<Text>(Search::All))
+        label->SetText(OrvikTrans::Str("Lv.{0} 보유시 교환 가능", level - 1));
 }
+
 void UI_IconEventRewardItem::SetActiveCheck(bool active) {
     if (ObjGetCheck) ObjGetCheck->SetActive(active);
 }

@@ -1,6 +1,10 @@
 #include "game/events/limited/UI_PageLimitedEvent.h"
 
-#include "base/NotBuilt.h"
+#include "base/Enum.h"
+#include "base/Numeric.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/events/LimitedEventData.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/limited/UI_IconEventRewardItem.h"
@@ -9,13 +13,52 @@ COMPONENT(UI_PageLimitedEvent, Component, OPTIONAL(Contents), EID, OPTIONAL(Text
           OPTIONAL(TextTransDescAdder), OPTIONAL(TextTransEventDate), OPTIONAL(TextTransForNewbie),
           IsSameLineDateAndNewbie, OPTIONAL(ResIcon), OPTIONAL(ScrollView), eventType)
 
-void UI_PageLimitedEvent::OnStart() { NotBuilt("UI_PageLimitedEvent::OnStart"); }
-void UI_PageLimitedEvent::InitTransText() { NotBuilt("UI_PageLimitedEvent::InitTransText"); }
+void UI_PageLimitedEvent::OnStart() {
+    InitTableData();
+    InitTransText();
+    InitButtonCallback();
+}
+
+void UI_PageLimitedEvent::InitTableData() {
+    const std::optional<LimitedEvent> kind =
+        TryParseEnum<LimitedEvent>(Tables::GetAsString("limited_event", ToText(EID), "event_type"));
+    if (kind) eventType = *kind;
+}
+
+void UI_PageLimitedEvent::InitTransText() {
+    const std::string key = ToText(EID);
+    if (TextTransDesc)
+        TextTransDesc->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("limited_event", key, "t_desc")));
+    InitEventDateText();
+    if (TextTransTitle && TextTransTitle->Object().IsActive())
+        TextTransTitle->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("limited_event", key, "t_title")));
+}
+
 void UI_PageLimitedEvent::InitButtonCallback() {}
-void UI_PageLimitedEvent::InitEventDateText() { NotBuilt("UI_PageLimitedEvent::InitEventDateText"); }
-void UI_PageLimitedEvent::RefreshPanel() { NotBuilt("UI_PageLimitedEvent::RefreshPanel"); }
+
+void UI_PageLimitedEvent::InitEventDateText() {
+    if (IsBeginnerEvent(eventType)) {
+        if (IsSameLineDateAndNewbie) {
+            if (TextTransEventDate)
+                TextTransEventDate->SetText(OrvikTrans::Str("초보자 전용") + " " + OrvikTrans::Str("상시진행 이벤트"));
+            return;
+        }
+        if (TextTransForNewbie) TextTransForNewbie->SetText(OrvikTrans::Str("초보자 전용"));
+        if (TextTransEventDate) TextTransEventDate->SetText(OrvikTrans::Str("상시진행 이벤트"));
+        return;
+    }
+    if (TextTransEventDate && LimitedEventData::Instance)
+        TextTransEventDate->SetText(
+            LimitedEventData::Instance->GetEventPeriodTimeStr(eventType, OrvikTrans::Str("이벤트 기간") + " "));
+}
+
+void UI_PageLimitedEvent::RefreshPanel() {
+    InitTableData();
+    InitTransText();
+}
+
 void UI_PageLimitedEvent::InitEventPannel(int eid) { EID = eid; }
-void UI_PageLimitedEvent::InitTableData() { NotBuilt("UI_PageLimitedEvent::InitTableData"); }
+
 bool UI_PageLimitedEvent::IsBeginnerEvent(LimitedEvent event) {
     return event >= LimitedEvent::start_use_energy && event <= LimitedEvent::start_grow_event;
 }
