@@ -101,7 +101,9 @@ void UI_LimitedEvent::InitTransText() {
             TextTransToggleList[p]->SetText(OrvikTrans::ConvertStr(Tables::GetAsString(EventTable, key, "t_name")));
         if (p < 2) continue;
         const std::optional<LimitedEvent> kind = KindOf(p + 1);
-        ToggleList[p]->Object().SetActive(kind && LimitedEventData::IsRunning(*kind));
+        // A page whose template the game lacks is not offered.
+        const bool hasPage = Templates::Exists(Tables::GetAsString(EventTable, key, "res"));
+        ToggleList[p]->Object().SetActive(kind && hasPage && LimitedEventData::IsRunning(*kind));
     }
     if (!IsNewUserRunning() && !ToggleList.empty()) ToggleList[0]->Object().SetActive(false);
     TextTransTitle->SetText(OrvikTrans::Str("이벤트"));
@@ -149,8 +151,10 @@ void UI_LimitedEvent::RefreshEventPage() {
     }
     const std::optional<LimitedEvent> kind = KindOf(index);
     if (!kind || (*kind != LimitedEvent::attendance && !LimitedEventData::IsRunning(*kind))) return;
+    const std::string res = Tables::GetAsString(EventTable, ToText(index), "res");
+    if (!Templates::Exists(res)) return;
     const Ref<UI_PageLimitedEvent> page = JPreloader::Instance->Instantiate<UI_PageLimitedEvent>(
-        Tables::GetAsString(EventTable, ToText(index), "res"), TransEventPos, PreloadContainer::temp);
+        res, TransEventPos, PreloadContainer::temp);
     if (!page) return;
     if (*kind == LimitedEvent::attendance) Stretch(page->Object());
     page->InitEventPannel(index);
