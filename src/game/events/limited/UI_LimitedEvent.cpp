@@ -47,6 +47,8 @@ Ref<T> ShowScreen(Ref<T>& kept, const std::string& path, const Ref<SceneObject>&
     if (!kept) {
         const Ref<SceneObject> screen = Instantiate(Templates::Load(path), parent);
         Stretch(screen);
+        // Inside the hub a login board dims nothing: the tabs stay usable beside it.
+        if (const Ref<SceneObject> dimmer = screen->FindDescendant("Dimmer")) dimmer->SetActive(false);
         kept = screen->GetComponent<T>();
     }
     kept->Object().SetActive(true);
