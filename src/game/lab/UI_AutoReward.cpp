@@ -19,6 +19,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/JPurchase.h"
 #include "game/shop/ads/JAdMob.h"
+#include "game/ui/Parts.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
@@ -45,9 +46,7 @@ void Click() {
     if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
 }
 
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
+using Ui::SetText;
 
 int64_t Now() {
     return JServerTime::Instance->Now();

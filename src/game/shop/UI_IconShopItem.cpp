@@ -38,6 +38,7 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/shop/store/IAPOneStore.h"
 #include "game/shop/store/IAPPurchase.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -59,17 +60,8 @@ COMPONENT(UI_IconShopItem, Component, Pid, OriginPid, IsPackage, Isdaily, IsWeek
 
 namespace {
 
-void Show(const Ref<SceneObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-template <class T>
-void Show(const Ref<T>& widget, bool on) {
-    if (widget) widget->Object().SetActive(on);
-}
-template <class T>
-void SetText(const Ref<T>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
+using Ui::SetText;
+using Ui::Show;
 
 int GoldTimes() {
     const auto& levels = JUser::Instance->SmeltryLvDic;

@@ -17,6 +17,7 @@
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/hud/UI_Enemy.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/ui/Parts.h"
 #include "game/ui/widgets/UI_Gauge.h"
 
 COMPONENT(JEnemy, JObject, Mass, IdleTime, AttackIdleTime, IsHide, SkipForTarget)
@@ -25,9 +26,7 @@ using Entity::GameConstant;
 
 namespace {
 
-void Show(const Ref<SceneObject>& object, bool isShown) {
-    if (object) object->SetActive(isShown);
-}
+using Ui::Show;
 
 void Show(const Shared<EffectObject>& effect, bool isShown) {
     if (effect) Show(effect->instance, isShown);

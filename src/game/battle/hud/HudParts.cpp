@@ -8,10 +8,6 @@
 
 namespace Hud {
 
-void Show(const Ref<SceneObject>& part, bool isShown) {
-    if (part) part->SetActive(isShown);
-}
-
 void Flash(const Ref<Skeleton>& effect) {
     if (!effect) return;
     effect->Object().SetActive(true);

@@ -2,18 +2,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/ui/Parts.h"
 
 class Button;
 class Skeleton;
 
 namespace Hud {
 
-// A part that the template left out is skipped.
-void Show(const Ref<SceneObject>& part, bool isShown = true);
-template <class T>
-void Show(const Ref<T>& part, bool isShown = true) {
-    if (part) part->Object().SetActive(isShown);
-}
+using Ui::Show;
 
 // Shows an effect and plays it once.
 void Flash(const Ref<Skeleton>& effect);

@@ -30,6 +30,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconCostume.h"
@@ -86,14 +87,7 @@ int TypeOf(int cid) {
     return int(TryParseEnum<CostumeType>(Tables::GetAsString("costume", cid, "type")).value_or(CostumeType::normal));
 }
 
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-    if (component) component->Object().SetActive(shown);
-}
+using Ui::Show;
 
 } // namespace
 

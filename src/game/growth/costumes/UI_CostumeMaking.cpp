@@ -23,6 +23,7 @@
 #include "base/Strings.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/JChat.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconCostume.h"
@@ -39,16 +40,7 @@ constexpr int FirstTimedCostume = 80000, LastTimedCostume = 89999, CoinBase = 50
 constexpr int LastPlainLevel = 3;
 const Color Grey{0.5f, 0.5f, 0.5f, 1}, White{1, 1, 1, 1}, Red{1, 0, 0, 1};
 
-template <class T>
-void Show(const Ref<T>& thing, bool shown) {
-    if (!thing) return;
-    if constexpr (std::is_same_v<T, SceneObject>) thing->SetActive(shown);
-    else thing->Object().SetActive(shown);
-}
-
-void Click() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
+using Ui::Show;
 
 int PartOf(int cid) {
     return Tables::GetAsInt("costume", cid, "pos_num");
@@ -107,7 +99,7 @@ void UI_Costume::InitUpgradeTexts() {
 }
 
 void UI_Costume::ToggleSpecChanged(bool on) {
-    Click();
+    Ui::ClickSound();
     UpgradeSpecCheck = on;
     TextTransUpgradeSpecCheckToggle->SetText(OrvikTrans::Str("확인") + " " + OrvikTrans::Str(on ? "ON" : "OFF"));
 }
@@ -488,7 +480,7 @@ void UI_Costume::SetItemUpgradeButtonColor(int cid, int level) {
 }
 
 void UI_Costume::RunUpgrade() {
-    Click();
+    Ui::ClickSound();
     if (!SelectedUpgradeOrgIcon || !SelectedUpgradeSrcIcon_1) return;
     const int cid = SelectedUpgradeOrgItemId;
     const int part = PartOf(cid);

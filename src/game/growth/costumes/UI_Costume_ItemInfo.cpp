@@ -17,6 +17,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
+#include "game/ui/Parts.h"
 #include "game/ui/icons/UI_IconCostume.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
@@ -44,12 +45,7 @@ constexpr float PulseScale = 1.2f, PulseUp = 0.15f, PulseWait = 0.12f, PulseDown
 constexpr int EquipQuest = 99902;
 const ::Color Grey{0.5f, 0.5f, 0.5f, 1}, White{1, 1, 1, 1}, Red{1, 0, 0, 1};
 
-template <class T>
-void Show(const Ref<T>& thing, bool shown) {
-    if (!thing) return;
-    if constexpr (std::is_same_v<T, SceneObject>) thing->SetActive(shown);
-    else thing->Object().SetActive(shown);
-}
+using Ui::Show;
 
 std::string KindOfCostume(const std::string& cid) {
     return Tables::GetAsString("costume", cid, "type");

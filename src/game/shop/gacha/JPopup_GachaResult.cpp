@@ -16,6 +16,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/pets/PetData.h"
 #include "game/shop/gacha/UI_PopupGachaResultBox.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconCostume.h"
@@ -53,14 +54,7 @@ const std::vector<Cue> CuesHigh = {{&JSoundMgr::Gacha_1, 0.3f}, {&JSoundMgr::Gac
                                    {&JSoundMgr::Gacha_7, 9.4f}, {&JSoundMgr::Gacha_8, 9.4f},
                                    {&JSoundMgr::Gacha_9, 10.5f}};
 
-void Show(const Ref<SceneObject>& object, bool show) {
-    if (object) object->SetActive(show);
-}
-
-template <class T>
-void ShowOf(const Ref<T>& component, bool show) {
-    if (component) component->Object().SetActive(show);
-}
+using Ui::Show;
 
 std::string BonusText(int amount) {
     return "Bonus : " + OrvikTrans::Str("마력석 {0}개", Format("{0:N0}", amount));
@@ -110,7 +104,7 @@ void JPopup_GachaResult::OnStart() {
     ShowSlots();
     Show(ButtonsOk, false);
     for (const Ref<Button>& button : {ButtonNextStep, ButtonClick, ButtonSkip, ButtonAddOne, ButtonAddTen})
-        ShowOf(button, false);
+        Show(button, false);
     Show(ObjTopTitle, false);
     Show(ObjSaleButton, false);
     if (ButtonOk) ButtonOk->OnClick.Add({this, [this] {
@@ -218,7 +212,7 @@ void JPopup_GachaResult::MakeIcons() {
         const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(ResEquipmentIcon, id, Box);
         if (!icon) continue;
         icon->SkipSubImages = true;
-        ShowOf(icon->TextTitle, true);
+        Show(icon->TextTitle, true);
         icon->SetDesc(singleItem);
         Prepare(Ref<SceneObject>(icon->Object()));
         IconEquipments.push_back(icon);
@@ -272,7 +266,7 @@ void JPopup_GachaResult::PlayOpening() {
     gachaGraphic->TimeScale = 1;
     gachaGraphic->Play(animation, false);
     CurrentParticle = particle;
-    ShowOf(particle, true);
+    Show(particle, true);
     particle->Play();
 }
 
@@ -300,12 +294,12 @@ void JPopup_GachaResult::PlaceAll() {
         gachaGraphic->TimeScale = 1;
         gachaGraphic->Play(animation, false);
         if (int(EquipmentIds.size()) == ElevenResults) {
-            ShowOf(ParticleScene_1, false);
+            Show(ParticleScene_1, false);
         } else {
-            ShowOf(ParticleScene_Result, true);
+            Show(ParticleScene_Result, true);
             ParticleScene_Result->Play();
         }
-        ShowOf(CurrentParticle, false);
+        Show(CurrentParticle, false);
     }
     Show(ObjPlusOne, int(EquipmentIds.size()) == ElevenResults || int(ObjPets.size()) == ElevenResults);
 
@@ -394,7 +388,7 @@ Ref<UI_PopupGachaResultBox> JPopup_GachaResult::Box_() {
 // Buttons.
 
 void JPopup_GachaResult::NextStep() {
-    ShowOf(GachaBox, false);
+    Show(GachaBox, false);
     if (IsFinished) return State.ChangeState(State_::playing_ready, true);
     State.ChangeState(State_::idle, true);
     if (CurrentObject) {
@@ -406,7 +400,7 @@ void JPopup_GachaResult::NextStep() {
 }
 
 void JPopup_GachaResult::Skip() {
-    ShowOf(GachaBox, false);
+    Show(GachaBox, false);
     IsFinished = true;
     // Locked, so that the step of the state that the skip interrupts does not ask for another one.
     State.ChangeState(State_::playing_ready, true);
@@ -436,14 +430,14 @@ void JPopup_GachaResult::Step() {
             return;
         }
         if (circle) {
-            ShowOf(ButtonSkip, true);
+            Show(ButtonSkip, true);
             return State.ChangeState(State_::idle);
         }
         if (ChestAnimation->IsComplete()) State.ChangeState(State_::open);
         return;
     case State_::idle:
         if (!first) return;
-        ShowOf(ButtonNextStep, false);
+        Show(ButtonNextStep, false);
         Show(ObjTopTitle, false);
         CurrentObject = CurrentIconItem();
         if (CurrentObject) return State.ChangeState(State_::open);
@@ -451,8 +445,8 @@ void JPopup_GachaResult::Step() {
         return State.ChangeState(State_::playing_ready);
     case State_::open:
         if (first) {
-            ShowOf(ButtonClick, false);
-            ShowOf(ParticleScene_1, false);
+            Show(ButtonClick, false);
+            Show(ParticleScene_1, false);
             if (circle) return PlayOpening();
             ChestAnimation->Play("open", false);
             if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->BoxOpen, 0.8f);
@@ -467,7 +461,7 @@ void JPopup_GachaResult::Step() {
     case State_::pick_one:
         if (first) {
             gachaGraphic->Play(Format("scene_result_{0}", std::min(CurrentItemGrade, 5)), false);
-            if (TotalGachaCount == 1) ShowOf(ButtonSkip, false);
+            if (TotalGachaCount == 1) Show(ButtonSkip, false);
             if (CurrentIdx == 1 && TotalGachaCount == 1) return State.ChangeState(State_::playing);
             if (BoxType == GachaBoxType::pet) {
                 const int at = CurrentIdx - 1;
@@ -480,7 +474,7 @@ void JPopup_GachaResult::Step() {
                 if (const Shared<EquipData> item = JEquipmentData::Instance->Find(EquipmentIds[CurrentIdx - 1]))
                     Box_()->ShowItemInfo(item);
             }
-            ShowOf(CurrentParticle, false);
+            Show(CurrentParticle, false);
             return;
         }
         if (time >= PlayingTime) {
@@ -489,14 +483,14 @@ void JPopup_GachaResult::Step() {
         }
         return;
     case State_::pick_one_finish:
-        if (first) ShowOf(ButtonNextStep, true);
+        if (first) Show(ButtonNextStep, true);
         return;
     case State_::playing_ready:
         if (!first) return;
-        ShowOf(ButtonNextStep, false);
+        Show(ButtonNextStep, false);
         Show(ObjTopTitle, false);
-        ShowOf(ButtonClick, false);
-        ShowOf(ButtonSkip, false);
+        Show(ButtonClick, false);
+        Show(ButtonSkip, false);
         return State.ChangeState(State_::playing);
     case State_::playing:
         if (first) return PlaceAll();
@@ -505,8 +499,8 @@ void JPopup_GachaResult::Step() {
     case State_::finish:
         if (!first) return;
         Show(ButtonsOk, true);
-        ShowOf(ButtonAddOne, NeedAddOneButton);
-        ShowOf(ButtonAddTen, NeedAddTenButton);
+        Show(ButtonAddOne, NeedAddOneButton);
+        Show(ButtonAddTen, NeedAddTenButton);
         Show(ObjSaleButton, NeedAddSaleButton);
         if (JSoundMgr::Instance()) JSoundMgr::Instance()->FadeInBgm(3, 0);
         return;

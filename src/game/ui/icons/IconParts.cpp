@@ -10,14 +10,6 @@
 
 namespace Icons {
 
-void Show(const Ref<SceneObject>& part, bool isShown) {
-    if (part) part->SetActive(isShown);
-}
-
-void Show(const Ref<Component>& part, bool isShown) {
-    if (part) part->Object().SetActive(isShown);
-}
-
 void ShowText(const Ref<Text>& label, const std::string& text) {
     Show(label, true);
     if (label) label->SetText(text);

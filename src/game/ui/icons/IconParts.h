@@ -3,6 +3,7 @@
 
 #include "base/Color.h"
 #include "engine/scene/Component.h"
+#include "game/ui/Parts.h"
 
 class Button;
 class Graphic;
@@ -13,8 +14,7 @@ namespace Icons {
 
 inline constexpr Vec3 TooltipAbove{0, 1.5f};
 
-void Show(const Ref<SceneObject>& part, bool isShown);
-void Show(const Ref<Component>& part, bool isShown);
+using Ui::Show;
 void ShowText(const Ref<Text>& label, const std::string& text);
 // " +1,250"
 std::string PlusAmount(int amount);

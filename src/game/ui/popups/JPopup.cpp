@@ -11,6 +11,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/shop/JPurchase.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconCostume.h"
@@ -37,9 +38,7 @@ namespace {
 constexpr int MarkFrameSlot = 11;
 constexpr float TutorialFingerScale = 0.8f;
 
-void Show(const Ref<SceneObject>& object, bool show) {
-    if (object) object->SetActive(show);
-}
+using Ui::Show;
 
 void AddListener(const Ref<Button>& button, const Action<>& action, bool clear) {
     if (!button) return;

@@ -1,0 +1,25 @@
+// Small chores that every screen's widgets share. A part that a template leaves out is skipped.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace Ui {
+
+void Show(const Ref<SceneObject>& part, bool isShown = true);
+
+template <class T>
+void Show(const Ref<T>& part, bool isShown = true) {
+    if (part) part->Object().SetActive(isShown);
+}
+
+template <class T>
+void SetText(const Ref<T>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+// The button click, where the sound manager is up.
+void ClickSound();
+
+} // namespace Ui
