@@ -53,7 +53,7 @@ void OpenProfile(const Ref<UI_UserProfile>& res, const std::vector<Ref<SceneObje
                  const CostumeList& costumes) {
     for (const Ref<SceneObject>& panel : panels) panel->SetActive(false);
     const Ref<UI_UserProfile> profile = Instantiate(res, UI_Root::Root);
-    profile->UpdateValues(base, data, equips, costumes, false);
+    profile->UpdateValues(base, &data, equips, costumes, false);
     if (const Ref<JPopup> popup = profile->GetComponent<JPopup>())
         popup->AddListenerCloseButton({nullptr, [panels] {
                                            for (const Ref<SceneObject>& panel : panels)
