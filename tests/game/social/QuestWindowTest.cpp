@@ -53,6 +53,11 @@ TEST_F(QuestWindowTest, TakeAllTakesOnlyReachedQuestsThatPayPlainAmounts) {
     EXPECT_EQ(quests->qids, (std::vector{1, 4}));
     EXPECT_EQ(quests->qtypes, (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(quests->ButtonAllReceipt->Interactable);
+    EXPECT_EQ(quests->TextAllReceipt->Color, Color(1, 1, 1, 1));
+    // The one tab cannot be switched off, yet it does not look out of use.
+    EXPECT_FALSE(quests->ToggleQuest->Interactable);
+    EXPECT_FALSE(quests->ToggleQuest->CurrentShading().Grey);
+    EXPECT_EQ(quests->ToggleQuest->CurrentShading().Tint, quests->ToggleQuest->NormalColor);
 
     // With those taken, the costume's quest is left, which has to be taken alone: the button greys out.
     JEventData::Instance->ApplyData(R"({"done_quests": [1, 4]})"_json);

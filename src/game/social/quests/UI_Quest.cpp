@@ -148,6 +148,9 @@ void UI_Quest::Build() {
     OnNormalToggle(true);
     ToggleQuest->Object().SetActive(true);
     ToggleQuest->Interactable = false;
+    // The only tab cannot be switched off, but it is the one in use: it keeps its colours, and its mark stays red.
+    ToggleQuest->GreysOut = false;
+    ToggleQuest->DisabledColor = ToggleQuest->NormalColor;
     ToggleQuestDaily->Object().SetActive(false);
 }
 
