@@ -1,6 +1,7 @@
 #include "base/Value.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/player/profile/JUser.h"
@@ -198,6 +199,28 @@ TEST_F(ChatScreensTest, TheBanListShowsThreeToARowNewestFirstAndKeepsToItsLimit)
     ASSERT_TRUE(Popup("ban_max"));
     EXPECT_EQ(StripRichText(Popup("ban_max")->TextContents->GetText()), "\nYou can block at most 50 players.\n");
     EXPECT_FALSE(Chat().ContainBan(ChatData("late", "Late", "x")));
+}
+
+TEST_F(ChatScreensTest, AChannelChangeWaitsItsTimeAndKeepsOnlyTheAnnouncements) {
+    Chat().ListenMessagesCallback(ChatData("other", "Bo", "boo"));
+    Chat().ListenMessagesCallback(ChatData(JChat::SystemId, "시스템", "upgradell/other/Bo/40803/7"));
+    const Ref<UI_PopupChat> popup = OpenChat();
+    ASSERT_TRUE(popup);
+    ASSERT_GE(popup->DropdownChanel->Options().size(), 2u);
+    EXPECT_EQ(popup->DropdownChanel->GetValue(), Chat().nowChannelCnt);
+    EXPECT_TRUE(popup->ButtonChanel->Object().IsActive());
+
+    // The wait is over: the lock lifts by itself, and a new channel keeps only the announcements.
+    Chat().LastServerChange -= JChat::ServerChangeTime;
+    RunFrames(1);
+    EXPECT_FALSE(popup->ButtonChanel->Object().IsActive());
+    const int other = Chat().nowChannelCnt == 0 ? 1 : 0;
+    popup->DropdownChanel->SetValue(other);
+    RunFrames(1);
+    EXPECT_EQ(Chat().nowChannelCnt, other);
+    EXPECT_EQ(Chat().nowChannelName, Chat().ChatServer[other].doc_name);
+    EXPECT_TRUE(popup->ButtonChanel->Object().IsActive());
+    EXPECT_EQ(Lines(*popup), std::vector<std::string>{"System : Bo obtained [Firedrake Sceptre]."});
 }
 
 class UserProfileScreenTest : public ChatScreensTest {};
