@@ -1,5 +1,6 @@
 #include "game/equipment/UI_Equipment.h"
 
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -7,21 +8,17 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Canvas.h"
-#include "game/framework/JLog.h"
-#include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/HeroFactory.h"
+#include "game/battle/modes/JDungeonData.h"
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/equipment/workshop/UI_PageEquipReset.h"
-#include "base/Clock.h"
+#include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
-#include "game/battle/modes/JDungeonData.h"
-#include "game/ui/UI_RootFront.h"
-#include "game/ui/popups/JPopupMgr.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -40,7 +37,11 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/widgets/StagePreview.h"
 
 #include <algorithm>
@@ -50,9 +51,9 @@ COMPONENT(UI_Equipment, Component, DefaultCellSize, MinCellSize, IconRes, OPTION
           OPTIONAL(ItemUpgradeInfo), OPTIONAL(ItemDisassembleInfo), ItemOptionChangeInfo, OPTIONAL(ItemAwakenInfo),
           ContentsInven, OPTIONAL(ContentsUpgrade), OPTIONAL(ContentsDisassemble), ContentsOptionChange, ItemInfo,
           ItemInfo_right, OrginRightTransform, SlotEquip_1, SlotEquip_2, SlotEquip_3, SlotEquip_4, SlotEquip_5,
-          SlotEquip_6, SlotList, SlotChar, OPTIONAL(SlotCanvas), EquipPages, OPTIONAL(ItemResetObj),
-          RegionsLeft, RegionsRight, OPTIONAL(RegionLeftInCharInfo), OPTIONAL(RegionRightInCharInfo),
-          TransformVerticalMenu, TransformHorizontalMenu, TransformFilterMenus, TransformButtons, GridLayoutGroup,
+          SlotEquip_6, SlotList, SlotChar, OPTIONAL(SlotCanvas), EquipPages, OPTIONAL(ItemResetObj), RegionsLeft,
+          RegionsRight, OPTIONAL(RegionLeftInCharInfo), OPTIONAL(RegionRightInCharInfo), TransformVerticalMenu,
+          TransformHorizontalMenu, TransformFilterMenus, TransformButtons, GridLayoutGroup,
           OPTIONAL(GridLayoutGroupUpgrade), OPTIONAL(GridLayoutGroupDisassemble), TransformFirstInven,
           TransformEquipButton, TransformEnchantButton, ButtonCloseTutorialObj, ButtonAllUpgradeTutorialObj,
           ObjHasUpgradable, TextTransStatPower, TextTransStatHP, TextTransStatCri, TextTransStatCriDamage,
@@ -76,21 +77,20 @@ COMPONENT(UI_Equipment, Component, DefaultCellSize, MinCellSize, IconRes, OPTION
           OPTIONAL(ImageCriDown), OPTIONAL(ImageCriEmpty), OPTIONAL(ImageCriFocused), OPTIONAL(CriEmptyFocused),
           OPTIONAL(ImageCriDamageUp), OPTIONAL(ImageCriDamageDown), OPTIONAL(ImageCriDamageEmpty),
           OPTIONAL(ImageCriDamageFocused), OPTIONAL(CriDamageEmptyFocused), OPTIONAL(ImageSpeedUp),
-          OPTIONAL(ImageSpeedDown), OPTIONAL(ImageSpeedEmpty), OPTIONAL(ImageSpeedFocused),
-          OPTIONAL(SpeedEmptyFocused), OPTIONAL(ImageDefUp), OPTIONAL(ImageDefDown), OPTIONAL(ImageDefEmpty),
-          OPTIONAL(ImageDefFocused), OPTIONAL(DefEmptyFocused), OPTIONAL(ImageAtkSpeedUp),
-          OPTIONAL(ImageAtkSpeedDown), OPTIONAL(ImageAtkSpeedEmpty), OPTIONAL(ImageAtkSpeedFocused),
-          OPTIONAL(AtkSpeedEmptyFocused), OPTIONAL(ImageEvasionUp), OPTIONAL(ImageEvasionDown),
-          OPTIONAL(ImageEvasionEmpty), OPTIONAL(ImageEvasionFocused), OPTIONAL(EvasionEmptyFocused), SlotOptionStay,
-          SlotOptionChange, ResTextSubTitle, ResTextSubDesc, TextSelectEquipSubTitle, TextSelectEquipSubDesc,
-          TextSelectEquipSubGrade, TextChangeEquipSubTitle, TextChangeEquipSubDesc, TextChangeEquipSubGrade,
-          TextSelectMythicEquipSubTitle, TextSelectMythicEquipSubDesc, TextSelectMythicEquipSubGrade,
-          TextChangeMythicEquipSubTitle, TextChangeMythicEquipSubDesc, TextChangeMythicEquipSubGrade,
-          TextOptionChangeStone_Head, TextOptionChangeStone_Armor, TextOptionChangeStone_Weapon,
-          TextOptionChangeStone_Wing, TextOptionChangeStone_Ring, TextOptionChangeDia, ObjOptionChangeStone_Head,
-          ObjOptionChangeStone_Armor, ObjOptionChangeStone_Weapon, ObjOptionChangeStone_Wing,
-          ObjOptionChangeStone_Ring, ObjOptionChangeDia, ObjSelectButtonGroup, ObjStayButtonGroup, ObjChangeGroup,
-          OPTIONAL(TextTransOptionChangeDescView))
+          OPTIONAL(ImageSpeedDown), OPTIONAL(ImageSpeedEmpty), OPTIONAL(ImageSpeedFocused), OPTIONAL(SpeedEmptyFocused),
+          OPTIONAL(ImageDefUp), OPTIONAL(ImageDefDown), OPTIONAL(ImageDefEmpty), OPTIONAL(ImageDefFocused),
+          OPTIONAL(DefEmptyFocused), OPTIONAL(ImageAtkSpeedUp), OPTIONAL(ImageAtkSpeedDown),
+          OPTIONAL(ImageAtkSpeedEmpty), OPTIONAL(ImageAtkSpeedFocused), OPTIONAL(AtkSpeedEmptyFocused),
+          OPTIONAL(ImageEvasionUp), OPTIONAL(ImageEvasionDown), OPTIONAL(ImageEvasionEmpty),
+          OPTIONAL(ImageEvasionFocused), OPTIONAL(EvasionEmptyFocused), SlotOptionStay, SlotOptionChange,
+          ResTextSubTitle, ResTextSubDesc, TextSelectEquipSubTitle, TextSelectEquipSubDesc, TextSelectEquipSubGrade,
+          TextChangeEquipSubTitle, TextChangeEquipSubDesc, TextChangeEquipSubGrade, TextSelectMythicEquipSubTitle,
+          TextSelectMythicEquipSubDesc, TextSelectMythicEquipSubGrade, TextChangeMythicEquipSubTitle,
+          TextChangeMythicEquipSubDesc, TextChangeMythicEquipSubGrade, TextOptionChangeStone_Head,
+          TextOptionChangeStone_Armor, TextOptionChangeStone_Weapon, TextOptionChangeStone_Wing,
+          TextOptionChangeStone_Ring, TextOptionChangeDia, ObjOptionChangeStone_Head, ObjOptionChangeStone_Armor,
+          ObjOptionChangeStone_Weapon, ObjOptionChangeStone_Wing, ObjOptionChangeStone_Ring, ObjOptionChangeDia,
+          ObjSelectButtonGroup, ObjStayButtonGroup, ObjChangeGroup, OPTIONAL(TextTransOptionChangeDescView))
 
 namespace {
 
@@ -102,22 +102,9 @@ JEquipmentData& Items() {
     return *JEquipmentData::Instance;
 }
 
-void ClickSound() {
-    if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayButtonClick();
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-    if (component) component->Object().SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
+using Ui::ClickSound;
+using Ui::SetText;
+using Ui::Show;
 
 OptionData& Options() {
     return JOption::Instance->Option;
@@ -152,7 +139,8 @@ void UI_Equipment::OnShow() {
     SetNotifyObjects();
     RefreshStat(false);
     SetInvenContents();
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
     if (UI_Lobby::Instance) UI_Lobby::Instance->Object().SetActive(false);
     if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->IsEquipGradeUp = true;
 
@@ -315,88 +303,93 @@ void UI_Equipment::InitTransTexts() {
 
 void UI_Equipment::WireControls() {
     ButtonCloseItemInfo->OnClick.Add({this, [this] {
-        ItemInfo->ShowOffItemInfo(true);
-        ItemInfo->ClearSelectedItem(!ItemInfo_right->Object().IsActive());
-    }});
+                                          ItemInfo->ShowOffItemInfo(true);
+                                          ItemInfo->ClearSelectedItem(!ItemInfo_right->Object().IsActive());
+                                      }});
     ButtonCloseItemInfo_right->OnClick.Add({this, [this] {
-        ClickSound();
-        CloseItemInfo();
-    }});
+                                                ClickSound();
+                                                CloseItemInfo();
+                                            }});
     DropdownInvenSort->OnValueChanged.Add({this, [this](int idx) {
-        ClickSound();
-        SelectSortDropDownIndex = idx;
-        Options().equipInvenSortIndex = idx;
-        JOption::Instance->Save();
-        SortInvenIcon(idx);
-    }});
+                                               ClickSound();
+                                               SelectSortDropDownIndex = idx;
+                                               Options().equipInvenSortIndex = idx;
+                                               JOption::Instance->Save();
+                                               SortInvenIcon(idx);
+                                           }});
     if (ButtonUpgrade) ButtonUpgrade->OnClick.Add({this, [] { ClickSound(); }});
     ButtonAllUpgrade->OnClick.Add({this, [this] {
-        ClickSound();
-        CloseItemInfo();
-        OpenUpgradePage();
-    }});
-    if (ButtonAllDisassemble) ButtonAllDisassemble->OnClick.Add({this, [this] {
-        ClickSound();
-        CloseItemInfo();
-        OpenDisassemblePage();
-    }});
-    if (ButtonAwaken) ButtonAwaken->OnClick.Add({this, [this] {
-        ClickSound();
-        CloseItemInfo();
-        OpenAwakenPage();
-    }});
+                                       ClickSound();
+                                       CloseItemInfo();
+                                       OpenUpgradePage();
+                                   }});
+    if (ButtonAllDisassemble)
+        ButtonAllDisassemble->OnClick.Add({this, [this] {
+                                               ClickSound();
+                                               CloseItemInfo();
+                                               OpenDisassemblePage();
+                                           }});
+    if (ButtonAwaken)
+        ButtonAwaken->OnClick.Add({this, [this] {
+                                       ClickSound();
+                                       CloseItemInfo();
+                                       OpenAwakenPage();
+                                   }});
     for (const Ref<Button>& reset : {ButtonReset, ButtonReset_2})
-        if (reset) reset->OnClick.Add({this, [this] {
-            ClickSound();
-            OpenResetPage();
-        }});
+        if (reset)
+            reset->OnClick.Add({this, [this] {
+                                    ClickSound();
+                                    OpenResetPage();
+                                }});
     ButtonOptionChange->OnClick.Add({this, [this] {
-        ClickSound();
-        ShowItemOptionChangeInfo();
-    }});
+                                         ClickSound();
+                                         ShowItemOptionChangeInfo();
+                                     }});
     ButtonCloseOptionChange->OnClick.Add({this, [this] {
-        ClickSound();
-        CloseOptionChangeInfo();
-    }});
+                                              ClickSound();
+                                              CloseOptionChangeInfo();
+                                          }});
     ButtonOptionChangeRun->OnClick.Add({this, [this] {
-        ClickSound();
-        RecvOptionChangeRun();
-    }});
+                                            ClickSound();
+                                            RecvOptionChangeRun();
+                                        }});
     ButtonMythicOptionChangeRun->OnClick.Add({this, [this] {
-        ClickSound();
-        RunMythicOptionChange();
-    }});
+                                                  ClickSound();
+                                                  RunMythicOptionChange();
+                                              }});
     ButtonOptionResultStay->OnClick.Add({this, [this] {
-        ClickSound();
-        KeepOldOptions();
-    }});
+                                             ClickSound();
+                                             KeepOldOptions();
+                                         }});
     ButtonOptionResultChange->OnClick.Add({this, [this] {
-        ClickSound();
-        RecvOptionResultChange();
-    }});
+                                               ClickSound();
+                                               RecvOptionResultChange();
+                                           }});
     const std::pair<Ref<Toggle>, int> filters[] = {{ToggleAll, -1},   {ToggleHead, 0}, {ToggleArmor, 1},
                                                    {ToggleWeapon, 2}, {ToggleWing, 3}, {ToggleRing, 4}};
     for (const auto& [toggle, part] : filters) {
         const int value = part;
         toggle->OnValueChanged.Add({this, [this, value](bool on) {
-            if (on) ClickSound();
-            SelectedToggle = value;
-            UpdateIconEquipStateWithFilter({}, false, {});
-        }});
+                                        if (on) ClickSound();
+                                        SelectedToggle = value;
+                                        UpdateIconEquipStateWithFilter({}, false, {});
+                                    }});
     }
     ButtonClose->OnClick.Add({this, [this] { Close(); }});
     ButtonSetPresetName->OnClick.Add({this, [this] {
-        ClickSound();
-        JPopupMgr::Instance->MakePresetNamePopup("equip_presetname", {this, [this] {
-                                                     SetText(TextTransPresetTitle,
-                                                             Options().PresetName.at(Clamp(SelectedPreset(), 0, 9)));
-                                                     if (UI_Lobby::Instance) UI_Lobby::Instance->RefreshPresetName();
-                                                 }});
-    }});
+                                          ClickSound();
+                                          JPopupMgr::Instance->MakePresetNamePopup(
+                                              "equip_presetname",
+                                              {this, [this] {
+                                                   SetText(TextTransPresetTitle,
+                                                           Options().PresetName.at(Clamp(SelectedPreset(), 0, 9)));
+                                                   if (UI_Lobby::Instance) UI_Lobby::Instance->RefreshPresetName();
+                                               }});
+                                      }});
     for (int i = 0; i < int(PresetToggles.size()); ++i)
         PresetToggles[i]->OnValueChanged.Add({this, [this, i](bool on) {
-            if (on) SwitchPreset(i);
-        }});
+                                                  if (on) SwitchPreset(i);
+                                              }});
 }
 
 void UI_Equipment::SwitchTab(TabType tab) {
@@ -500,8 +493,10 @@ void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
     const bool isGuided = CurNewbieQid == EquipQuest || CurNewbieQid == EnchantQuest;
     switch (step) {
     case 1:
-        if (isGuided) help.SetTutorialFinger(TransformFirstInven, FingerScale);
-        else help.RemoveFinger();
+        if (isGuided)
+            help.SetTutorialFinger(TransformFirstInven, FingerScale);
+        else
+            help.RemoveFinger();
         break;
     case 2:
         if (CurNewbieQid == EquipQuest) {
@@ -519,9 +514,7 @@ void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
             CurNewbieQid = 0;
         }
         break;
-    default:
-        CurNewbieQid = 0;
-        help.RemoveFinger();
+    default: CurNewbieQid = 0; help.RemoveFinger();
     }
 }
 
@@ -560,12 +553,8 @@ void UI_Equipment::Close() {
         NewUpgradeResultIds.clear();
         ClosePage();
         return;
-    case TabType::option:
-        CloseOptionChangeInfo();
-        return;
-    case TabType::awaken:
-        ClosePage();
-        return;
+    case TabType::option: CloseOptionChangeInfo(); return;
+    case TabType::awaken: ClosePage(); return;
     case TabType::disassemble:
     case TabType::reset:
         SwitchTab(TabType::inven);
@@ -584,8 +573,8 @@ void UI_Equipment::Close() {
 void UI_Equipment::OpenRequestedSlot() {
     if (!JDungeonData::Instance) return;
     JDungeonData& dungeon = *JDungeonData::Instance;
-    bool* flags[] = {&dungeon.IsEquipHeadOpen,  &dungeon.IsEquipArmorOpen, &dungeon.IsEquipWeaponOpen,
-                     &dungeon.IsEquipWingOpen,  &dungeon.IsEquipRingOpen,  &dungeon.IsEquipRing2Open};
+    bool* flags[] = {&dungeon.IsEquipHeadOpen, &dungeon.IsEquipArmorOpen, &dungeon.IsEquipWeaponOpen,
+                     &dungeon.IsEquipWingOpen, &dungeon.IsEquipRingOpen,  &dungeon.IsEquipRing2Open};
     const std::vector<Ref<SceneObject>> slots = Slots();
     for (int i = 0; i < 6; ++i) {
         if (!*flags[i]) continue;
@@ -686,8 +675,8 @@ void UI_Equipment::SortIcon(const Ref<SceneObject>& container, int idx) {
 }
 
 void UI_Equipment::SortChildren(const Ref<SceneObject>& container,
-                                int (UI_Equipment::*compare)(const Ref<UI_IconEquipment>&,
-                                                             const Ref<UI_IconEquipment>&) const) {
+                                int (UI_Equipment::*compare)(const Ref<UI_IconEquipment>&, const Ref<UI_IconEquipment>&)
+                                    const) {
     std::vector<Ref<UI_IconEquipment>> icons = IconsUnder(container);
     std::sort(icons.begin(), icons.end(), [&](const Ref<UI_IconEquipment>& a, const Ref<UI_IconEquipment>& b) {
         return (this->*compare)(a, b) < 0;

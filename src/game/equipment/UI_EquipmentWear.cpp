@@ -1,7 +1,6 @@
 // The equipment screen's wearing and presets, its selection and stat panel, and the option re-roll view.
 #include "base/Clock.h"
 #include "base/Format.h"
-#include "game/framework/data/JData.h"
 #include "base/Lists.h"
 #include "base/Numeric.h"
 #include "engine/widgets/Widgets.h"
@@ -13,6 +12,7 @@
 #include "game/equipment/workshop/UI_PageEquipReset.h"
 #include "game/equipment/workshop/UI_PageEquipUpgrade.h"
 #include "game/framework/JLog.h"
+#include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -31,6 +31,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -54,22 +55,9 @@ OptionData& Options() {
     return JOption::Instance->Option;
 }
 
-void ClickSound() {
-    if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayButtonClick();
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-    if (component) component->Object().SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
+using Ui::ClickSound;
+using Ui::SetText;
+using Ui::Show;
 
 Ref<UI_IconEquipment> FirstIcon(const Ref<SceneObject>& slot) {
     if (!slot || slot->ChildCount() == 0) return {};
@@ -96,9 +84,7 @@ struct StatValues {
 StatValues ReadStats(bool preview) {
     const float f = LevelFactor();
     const auto asInt = [&](StatType stat) { return preview ? JStat::GetTempAsInt(stat) : JStat::GetAsInt(stat); };
-    const auto asFloat = [&](StatType stat) {
-        return preview ? JStat::GetTempAsFloat(stat) : JStat::GetAsFloat(stat);
-    };
+    const auto asFloat = [&](StatType stat) { return preview ? JStat::GetTempAsFloat(stat) : JStat::GetAsFloat(stat); };
     StatValues values;
     values.hp = ToIntOrLowest(std::floor(f * float(asInt(StatType::hp))));
     values.power = ToIntOrLowest(std::nearbyint(f * float(asInt(StatType::power))));
@@ -292,7 +278,8 @@ void UI_Equipment::RestorePresets() {
 void UI_Equipment::SetPresetTitle() {
     const int i = Options().equippedPresetIdx;
     const std::string name = i >= 0 && i < int(Options().PresetName.size()) ? Options().PresetName[i] : "";
-    SetText(TextTransPresetTitle, name.empty() ? Format("{0} {1}", OrvikTrans::Str("프리셋"), std::max(i, 0) + 1) : name);
+    SetText(TextTransPresetTitle,
+            name.empty() ? Format("{0} {1}", OrvikTrans::Str("프리셋"), std::max(i, 0) + 1) : name);
 }
 
 void UI_Equipment::SwitchPreset(int i) {
@@ -402,11 +389,13 @@ Ref<UI_IconEquipment> UI_Equipment::GetEquippedIconByEquipType() const {
 
 void UI_Equipment::SetButtonCompare() {
     for (const Ref<Button>& button : ButtonCompare)
-        if (button) button->OnClick.Add({this, [this] {
-            ClickSound();
-            if (const Ref<UI_IconEquipment> icon = GetEquippedIconByEquipType()) ItemInfo->InitItemInfo(this, icon);
-            ItemInfo->ShowItemInfo(true, true, true, true, false, false);
-        }});
+        if (button)
+            button->OnClick.Add({this, [this] {
+                                     ClickSound();
+                                     if (const Ref<UI_IconEquipment> icon = GetEquippedIconByEquipType())
+                                         ItemInfo->InitItemInfo(this, icon);
+                                     ItemInfo->ShowItemInfo(true, true, true, true, false, false);
+                                 }});
 }
 
 void UI_Equipment::RefreshStat(bool isPreview) {
@@ -422,8 +411,8 @@ void UI_Equipment::RefreshStat(bool isPreview) {
     TextValueEvasion->SetText(EvasionText(shown.evasion));
     SetStatValueColor(float(cur.power), float(shown.power), TextValuePower, ImagePowerUp, ImagePowerDown,
                       ImagePowerEmpty, ImagePowerFocused, PowerEmptyFocused);
-    SetStatValueColor(float(cur.hp), float(shown.hp), TextValueHp, ImageHpUp, ImageHpDown, ImageHpEmpty,
-                      ImageHpFocused, HpEmptyFocused);
+    SetStatValueColor(float(cur.hp), float(shown.hp), TextValueHp, ImageHpUp, ImageHpDown, ImageHpEmpty, ImageHpFocused,
+                      HpEmptyFocused);
     SetStatValueColor(cur.cri, shown.cri, TextValueCri, ImageCriUp, ImageCriDown, ImageCriEmpty, ImageCriFocused,
                       CriEmptyFocused);
     SetStatValueColor(float(cur.criDamage), float(shown.criDamage), TextValueCriDamage, ImageCriDamageUp,
@@ -434,8 +423,8 @@ void UI_Equipment::RefreshStat(bool isPreview) {
                       ImageDefFocused, DefEmptyFocused);
     SetStatValueColor(cur.atkSpeed, shown.atkSpeed, TextValueAtkSpeed, ImageAtkSpeedUp, ImageAtkSpeedDown,
                       ImageAtkSpeedEmpty, ImageAtkSpeedFocused, AtkSpeedEmptyFocused);
-    SetStatValueColor(cur.evasion, shown.evasion, TextValueEvasion, ImageEvasionUp, ImageEvasionDown,
-                      ImageEvasionEmpty, ImageEvasionFocused, EvasionEmptyFocused);
+    SetStatValueColor(cur.evasion, shown.evasion, TextValueEvasion, ImageEvasionUp, ImageEvasionDown, ImageEvasionEmpty,
+                      ImageEvasionFocused, EvasionEmptyFocused);
 }
 
 void UI_Equipment::SetStatValueColor(float old, float cur, const Ref<Text>& text, const Ref<SceneObject>& up,
@@ -471,10 +460,10 @@ void UI_Equipment::FillOptionCandidates() {
             icon = UI_IconEquipment::Create(IconRes, item->_id,
                                             held == &SelectedOptionChangeStayIcon ? SlotOptionStay : SlotOptionChange);
             icon->SetCallback({this, [this](Ref<UI_IconEquipment>) {
-                if (LockedBackButton) return;
-                ClickSound();
-                CloseOptionChangeInfo();
-            }});
+                                   if (LockedBackButton) return;
+                                   ClickSound();
+                                   CloseOptionChangeInfo();
+                               }});
         }
         icon->_id = item->_id;
         icon->Eid = item->eid;
@@ -555,7 +544,8 @@ void UI_Equipment::RefreshOptionListText(const Shared<EquipData>& item, int rare
         title->SetText(OrvikTrans::Str("신화 옵션"));
         for (const auto& [oid, value] : item->ops_m) {
             desc->SetText(EquipmentInfo::GetMythicOptionDesc(*item, oid));
-            grade->SetText(EquipmentInfo::GetOpsValueGrade(rare, value, Tables::GetAsInt("option", oid, "fixed_value")));
+            grade->SetText(
+                EquipmentInfo::GetOpsValueGrade(rare, value, Tables::GetAsInt("option", oid, "fixed_value")));
         }
     } else {
         title->SetText("");
@@ -600,33 +590,39 @@ void UI_Equipment::RecvOptionChangeRun() {
     if (!JPopupMgr::CheckCashPopup(EquipmentInfo::OptionChangeDia())) return;
     if (!JPopupMgr::CheckStonePopup(EquipmentInfo::OptionChangeStone(), item->PosNum())) return;
     changedOptionData = item->Clone()->ChangeOption();
-    JNet::ItemOptionChange(SelectedItemId, changedOptionData, 0, {this, [this](const Value& reply) {
-                               JUser::Instance->ApplyData(reply["user"]);
-                               Items().ApplyData(reply["equipments"], true);
-                               SetActiveCompareInfo(true);
-                               RefreshResources();
-                           }},
+    JNet::ItemOptionChange(SelectedItemId, changedOptionData, 0,
+                           {this,
+                            [this](const Value& reply) {
+                                JUser::Instance->ApplyData(reply["user"]);
+                                Items().ApplyData(reply["equipments"], true);
+                                SetActiveCompareInfo(true);
+                                RefreshResources();
+                            }},
                            {});
 }
 
 void UI_Equipment::KeepOldOptions() {
-    JNet::ItemOptioDecide(0, {this, [this](const Value& reply) {
-                              Items().ApplyData(reply["equipments"], true);
-                              SetActiveCompareInfo(false);
-                          }},
+    JNet::ItemOptioDecide(0,
+                          {this,
+                           [this](const Value& reply) {
+                               Items().ApplyData(reply["equipments"], true);
+                               SetActiveCompareInfo(false);
+                           }},
                           {});
 }
 
 void UI_Equipment::RecvOptionResultChange() {
-    JNet::ItemOptioDecide(1, {this, [this](const Value& reply) {
-                              Items().ApplyData(reply["equipments"], true);
-                              const Shared<EquipData> item = Items().Find(SelectedItemId);
-                              if (!item) return SetActiveCompareInfo(false);
-                              const Ref<JPopup_UpgradeResult> popup = MakeResultPopup(item);
-                              popup->Init(item, OrvikTrans::Str("변경 결과"), true);
-                              popup->AddListenerOkButton({this, [this] { SetActiveCompareInfo(false); }}, false, true,
-                                                         true);
-                          }},
+    JNet::ItemOptioDecide(1,
+                          {this,
+                           [this](const Value& reply) {
+                               Items().ApplyData(reply["equipments"], true);
+                               const Shared<EquipData> item = Items().Find(SelectedItemId);
+                               if (!item) return SetActiveCompareInfo(false);
+                               const Ref<JPopup_UpgradeResult> popup = MakeResultPopup(item);
+                               popup->Init(item, OrvikTrans::Str("변경 결과"), true);
+                               popup->AddListenerOkButton({this, [this] { SetActiveCompareInfo(false); }}, false, true,
+                                                          true);
+                           }},
                           {});
 }
 
@@ -656,30 +652,36 @@ void UI_Equipment::RunMythicOptionChange() {
     };
     popup->AddListenerNoButton({this, restoreBar});
     popup->AddListenerYesButton({this, [this, popup, item, p, restoreBar] {
-        if (!JPopupMgr::CheckMythicStone(EquipmentInfo::OptionChangeMythicStone())) return restoreBar();
-        if (!JPopupMgr::CheckEssencePopup(EquipmentInfo::OptionChangeEssence(), p)) return restoreBar();
-        if (popup->SelectedMythicOption.empty()) return restoreBar();
-        changedOptionData = item->Clone()->ChangeMythicOption(popup->SelectedMythicOption);
-        JNet::ItemOptionChange(item->_id, changedOptionData, 1, {this, [this, restoreBar](const Value& reply) {
-                                   JUser::Instance->ApplyData(reply["user"]);
-                                   Items().ApplyData(reply["equipments"], true);
-                                   const Shared<EquipData> changed = Items().Find(SelectedItemId);
-                                   if (!changed) return restoreBar();
-                                   const Ref<JPopup_UpgradeResult> result = MakeResultPopup(changed);
-                                   result->Init(changed, OrvikTrans::Str("변경 결과"), true);
-                                   result->AddListenerOkButton({this, [this, restoreBar] {
-                                                                   SetActiveCompareInfo(false);
-                                                                   restoreBar();
-                                                               }},
-                                                               false, true, true);
-                                   RefreshOptionListText(changed, changed->Rare(), true);
-                                   ItemInfo_right->RefreshSubOptionText(changed);
-                                   RebuildStatsFor(changed);
-                                   UI_TopBar::UpdateWithAniForced(BuyType(12));
-                                   UI_TopBar::UpdateWithAniForced(BuyType(11));
-                               }},
-                               {this, restoreBar});
-    }});
+                                     if (!JPopupMgr::CheckMythicStone(EquipmentInfo::OptionChangeMythicStone()))
+                                         return restoreBar();
+                                     if (!JPopupMgr::CheckEssencePopup(EquipmentInfo::OptionChangeEssence(), p))
+                                         return restoreBar();
+                                     if (popup->SelectedMythicOption.empty()) return restoreBar();
+                                     changedOptionData = item->Clone()->ChangeMythicOption(popup->SelectedMythicOption);
+                                     JNet::ItemOptionChange(
+                                         item->_id, changedOptionData, 1,
+                                         {this,
+                                          [this, restoreBar](const Value& reply) {
+                                              JUser::Instance->ApplyData(reply["user"]);
+                                              Items().ApplyData(reply["equipments"], true);
+                                              const Shared<EquipData> changed = Items().Find(SelectedItemId);
+                                              if (!changed) return restoreBar();
+                                              const Ref<JPopup_UpgradeResult> result = MakeResultPopup(changed);
+                                              result->Init(changed, OrvikTrans::Str("변경 결과"), true);
+                                              result->AddListenerOkButton({this,
+                                                                           [this, restoreBar] {
+                                                                               SetActiveCompareInfo(false);
+                                                                               restoreBar();
+                                                                           }},
+                                                                          false, true, true);
+                                              RefreshOptionListText(changed, changed->Rare(), true);
+                                              ItemInfo_right->RefreshSubOptionText(changed);
+                                              RebuildStatsFor(changed);
+                                              UI_TopBar::UpdateWithAniForced(BuyType(12));
+                                              UI_TopBar::UpdateWithAniForced(BuyType(11));
+                                          }},
+                                         {this, restoreBar});
+                                 }});
 }
 
 void UI_Equipment::AutoOpenOptionChangeInfo(const std::string& org_id) {
@@ -742,11 +744,11 @@ void UI_Equipment::OpenUpgradePage() {
     if (!page) return;
     const std::vector<std::string> descs{OrvikTrans::Str("주 재료"), OrvikTrans::Str("보조 재료")};
     const std::vector<std::string> samples{OrvikTrans::Str("같은 장비 3개"), OrvikTrans::Str("상위 등급")};
-    page->InitLeftPage(OrvikTrans::Str("등급과 이름이 같은 장비 3개를 합쳐서 한 등급 높은 장비를 제조할 수 있습니다. 주 재료의 "
-                                       "옵션은 그대로 유지됩니다. 강화도는 0으로 초기화되지만, 강화에 사용했던 모든 골드와 "
-                                       "마법석은 그대로 반환됩니다."),
-                       OrvikTrans::Str("승급"), OrvikTrans::Str("승급에 사용할 장비를 오른쪽에서 선택해 주세요."), &descs,
-                       &samples);
+    page->InitLeftPage(
+        OrvikTrans::Str("등급과 이름이 같은 장비 3개를 합쳐서 한 등급 높은 장비를 제조할 수 있습니다. 주 재료의 "
+                        "옵션은 그대로 유지됩니다. 강화도는 0으로 초기화되지만, 강화에 사용했던 모든 골드와 "
+                        "마법석은 그대로 반환됩니다."),
+        OrvikTrans::Str("승급"), OrvikTrans::Str("승급에 사용할 장비를 오른쪽에서 선택해 주세요."), &descs, &samples);
 }
 
 void UI_Equipment::OpenDisassemblePage() {
@@ -761,19 +763,20 @@ void UI_Equipment::OpenAwakenPage() {
     const std::vector<std::string> descs{OrvikTrans::Str("주 재료"), OrvikTrans::Str("보조 재료")};
     const std::vector<std::string> samples{OrvikTrans::Str("주 재료"), OrvikTrans::Str("보조 재료"),
                                            OrvikTrans::Str("주 재료") + "\n" + OrvikTrans::Str("각성 단계 상승")};
-    page->InitLeftPage(Format(OrvikTrans::Str("신화장비를 각성하면, 최대 강화 제한이 +5 상승합니다. 각성은 최대 {0}단계까지 할 "
-                                              "수 있습니다. 각성을 위해 신화석 및 정수가 필요하며, 보조재료로 {1}~{2}단계에서는 "
-                                              "동일한 고대전설 장비 1개, {3}~{4}단계에서는 동일한 신화 장비 1개가 필요합니다."),
-                              Common::EquipmentInfo::MaxAwaken, 1, 4, 5, 20),
-                       OrvikTrans::Str("각성"), OrvikTrans::Str("각성에 사용할 장비를 오른쪽에서 선택해 주세요."), &descs,
-                       &samples);
+    page->InitLeftPage(
+        Format(OrvikTrans::Str("신화장비를 각성하면, 최대 강화 제한이 +5 상승합니다. 각성은 최대 {0}단계까지 할 "
+                               "수 있습니다. 각성을 위해 신화석 및 정수가 필요하며, 보조재료로 {1}~{2}단계에서는 "
+                               "동일한 고대전설 장비 1개, {3}~{4}단계에서는 동일한 신화 장비 1개가 필요합니다."),
+               Common::EquipmentInfo::MaxAwaken, 1, 4, 5, 20),
+        OrvikTrans::Str("각성"), OrvikTrans::Str("각성에 사용할 장비를 오른쪽에서 선택해 주세요."), &descs, &samples);
 }
 
 void UI_Equipment::InitResetLeftPage(const Ref<UI_PageEquipment>& page) {
     const std::string explain = page->TextTransExplain ? page->TextTransExplain->GetText() : std::string();
-    page->InitLeftPage(OrvikTrans::Str("장비를 초기화하여, 강화에 들어간 재료를 반환합니다. 장비 인벤토리에서 초기화할 장비를 "
-                                       "선택해 주세요."),
-                       OrvikTrans::Str("초기화"), explain, nullptr, nullptr);
+    page->InitLeftPage(
+        OrvikTrans::Str("장비를 초기화하여, 강화에 들어간 재료를 반환합니다. 장비 인벤토리에서 초기화할 장비를 "
+                        "선택해 주세요."),
+        OrvikTrans::Str("초기화"), explain, nullptr, nullptr);
 }
 
 void UI_Equipment::OpenResetPage() {

@@ -31,18 +31,19 @@
 #include "game/player/skills/JSkillData.h"
 #include "game/player/stats/JStat.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/Parts.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/RepeatButton.h"
 
 COMPONENT(UI_Equipment_ItemInfo, Component, OPTIONAL(IconRes), ColorEnableSetOption, ColorDisableSetOption,
           OPTIONAL(EquipButtonSprite), OPTIONAL(UnEquipButtonSprite), OPTIONAL(ButtonCloseItemInfo),
-          TransformItemInfoImage, TextItemNameInfo, TextTransEquipped, TextItemGradeInfo,
-          OPTIONAL(EffectEnchantIconP), OPTIONAL(EffectEnchantMainOptionP), ToggleLock, TextMainOption,
-          OPTIONAL(TextValueMainOption), OPTIONAL(TextDescForMainOption), ObjMainSkill, ObjLegendOption,
-          ObjMythicWeaponOption, OPTIONAL(ObjBonusSkill), TextMainSkill, TextLegendOption, TextMythicWeaponOption,
-          OPTIONAL(TextBonusSkill), ScrollRectOptions, ObjSubOptions, TextSubOptions, OPTIONAL(TextValueSubOptions),
-          ObjMythicOption, TextMythicOption, OPTIONAL(TextValueMythicOption), ObjSetOptions, TextSetOptions,
+          TransformItemInfoImage, TextItemNameInfo, TextTransEquipped, TextItemGradeInfo, OPTIONAL(EffectEnchantIconP),
+          OPTIONAL(EffectEnchantMainOptionP), ToggleLock, TextMainOption, OPTIONAL(TextValueMainOption),
+          OPTIONAL(TextDescForMainOption), ObjMainSkill, ObjLegendOption, ObjMythicWeaponOption,
+          OPTIONAL(ObjBonusSkill), TextMainSkill, TextLegendOption, TextMythicWeaponOption, OPTIONAL(TextBonusSkill),
+          ScrollRectOptions, ObjSubOptions, TextSubOptions, OPTIONAL(TextValueSubOptions), ObjMythicOption,
+          TextMythicOption, OPTIONAL(TextValueMythicOption), ObjSetOptions, TextSetOptions,
           OPTIONAL(TextSetOptionValues), OPTIONAL(ObjMainButtons), OPTIONAL(ObjButtonsLine_1),
           OPTIONAL(ObjUpgradeButtons), OPTIONAL(ObjResetButtons), OPTIONAL(ObjResetButtons_2), OPTIONAL(ButtonEnchant),
           OPTIONAL(ButtonEnchantMax), OPTIONAL(ObjNeedStoneByEnchant), OPTIONAL(ObjNeedStoneByEnchantMax),
@@ -63,22 +64,9 @@ JEquipmentData& Items() {
     return *JEquipmentData::Instance;
 }
 
-void ClickSound() {
-    if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayButtonClick();
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-    if (component) component->Object().SetActive(shown);
-}
-
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
+using Ui::ClickSound;
+using Ui::SetText;
+using Ui::Show;
 
 void Tint(const Ref<Text>& text, Color color) {
     if (text) text->Color = color;
@@ -131,11 +119,12 @@ void UI_Equipment_ItemInfo::OnStart() {
     }
     if (ButtonEnchantMax) ButtonEnchantMax->OnClick.Add({this, [this] { EnchantMax(); }});
     ToggleLock->OnValueChanged.Add({this, [this](bool on) { ChangeLock(on); }});
-    if (!Equipment && ButtonCloseItemInfo) ButtonCloseItemInfo->OnClick.Add({this, [this] {
-        ClickSound();
-        ShowOffItemInfo();
-        ClearSelectedItem(true);
-    }});
+    if (!Equipment && ButtonCloseItemInfo)
+        ButtonCloseItemInfo->OnClick.Add({this, [this] {
+                                              ClickSound();
+                                              ShowOffItemInfo();
+                                              ClearSelectedItem(true);
+                                          }});
 }
 
 void UI_Equipment_ItemInfo::OnShow() {
@@ -172,8 +161,8 @@ void UI_Equipment_ItemInfo::SetItemInfo(bool isUpgrade, bool mainUpgrade,
         const std::string main = mainUpgradeText && !mainUpgradeText->empty()
                                      ? *mainUpgradeText
                                      : OrvikTrans::Str("주 재료로 선택\n(옵션 보존)");
-        const std::string sub = subUpgradeText && !subUpgradeText->empty() ? *subUpgradeText
-                                                                           : OrvikTrans::Str("보조 재료로 선택\n(소멸)");
+        const std::string sub =
+            subUpgradeText && !subUpgradeText->empty() ? *subUpgradeText : OrvikTrans::Str("보조 재료로 선택\n(소멸)");
         SetText(TextTransButtonUpgrade, mainUpgrade ? main : sub);
     }
     if (UI_TopBar::Instance && !buyGoldListener) {
@@ -201,7 +190,8 @@ void UI_Equipment_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool updateMainOpt
         if (playAni) {
             for (int i = 0; i < int(data->ops.size()) && i < int(TextSubOptions.size()); ++i)
                 PlayTextAni(TextSubOptions[i]->Object());
-            if (ObjMythicOption->IsActive()) StartRoutine(ScaleUpDown(TextMythicOption->Object(), 1.2f, 0.15f, 0.12f, 0.08f));
+            if (ObjMythicOption->IsActive())
+                StartRoutine(ScaleUpDown(TextMythicOption->Object(), 1.2f, 0.15f, 0.12f, 0.08f));
         }
     }
     if (updateSetOption) ShowSetOptions(*data);
@@ -235,8 +225,7 @@ void UI_Equipment_ItemInfo::ShowBaseInfo(const Shared<EquipData>& data, bool pla
     ToggleLock->SetIsOnSilently(Items().IsLocked(data->_id));
     const int mainOp = Tables::GetAsInt("equipment", data->eid, "main_op");
     JLog::Simple("[{0}] oid={1}/value={2}/main_multi_value={3}/lv={4}", data->eid, mainOp,
-                 Tables::GetAsString("option", ToText(mainOp), Format("value_{0}", data->grade)),
-                 data->mv, data->lv);
+                 Tables::GetAsString("option", ToText(mainOp), Format("value_{0}", data->grade)), data->mv, data->lv);
     for (const auto& [oid, roll] : data->ops)
         JLog::Simple("[{0}] sub_oid={1}/value={2}/sub_multi_value={3}", data->eid, oid,
                      Tables::GetAsString("option", ToText(oid), Format("value_{0}", data->grade)), roll);
@@ -268,8 +257,8 @@ void UI_Equipment_ItemInfo::ShowEmptyItemInfo() {
     ShowMainOption(data);
     RefreshSubOptionText(data);
     ShowSetOptions(*data);
-    for (const Ref<SceneObject>& row : {ObjMainButtons, ObjUpgradeButtons, ObjButtonsLine_1, ObjResetButtons,
-                                        ObjResetButtons_2})
+    for (const Ref<SceneObject>& row :
+         {ObjMainButtons, ObjUpgradeButtons, ObjButtonsLine_1, ObjResetButtons, ObjResetButtons_2})
         Show(row, false);
     Object().SetActive(true);
 }
@@ -277,7 +266,8 @@ void UI_Equipment_ItemInfo::ShowEmptyItemInfo() {
 void UI_Equipment_ItemInfo::ShowMainOption(const Shared<EquipData>& data) {
     std::string text;
     const auto plain = [&] {
-        return data->lv != 0 ? EquipmentInfo::GetAdderMainOptionDesc(*data, 0) : EquipmentInfo::GetMainOptionDesc(*data);
+        return data->lv != 0 ? EquipmentInfo::GetAdderMainOptionDesc(*data, 0)
+                             : EquipmentInfo::GetMainOptionDesc(*data);
     };
     if (!Equipment || Equipment->CurTab == UI_Equipment::TabType::upgrade || data->_id.empty()) {
         text = plain();
@@ -368,31 +358,33 @@ void UI_Equipment_ItemInfo::ShowEquipButton(const EquipData& data) {
         SetText(TextTransButtonEquip, OrvikTrans::Str("착용"));
         if (ImageEquipButton && EquipButtonSprite) ImageEquipButton->SetSprite(EquipButtonSprite);
         ButtonEquip->OnClick.Add({this, [this, id, eid] {
-            const Ref<UI_Equipment> host = Equipment;
-            host->EquipItem(id, eid, {this, [this, id, host](const std::optional<std::string>& result) {
-                                          host->UpdateIconEquipStateWithFilter(id, false, result);
-                                          ShowOffItemInfo();
-                                          ClearSelectedItem(true);
-                                          if (const Ref<JSoundMgr> sound = JSoundMgr::Instance())
-                                              sound->PlayEffect(sound->Equip, 0.6f);
-                                          host->RemoveCurNewbieQid(EquipQuest);
-                                          host->RemoveCurNewbieQid(EnchantQuest);
-                                          if (ButtonCloseItemInfo) ButtonCloseItemInfo->OnClick();
-                                      }},
-                            JOption::Instance->Option.equippedPresetIdx);
-        }});
+                                      const Ref<UI_Equipment> host = Equipment;
+                                      host->EquipItem(id, eid,
+                                                      {this,
+                                                       [this, id, host](const std::optional<std::string>& result) {
+                                                           host->UpdateIconEquipStateWithFilter(id, false, result);
+                                                           ShowOffItemInfo();
+                                                           ClearSelectedItem(true);
+                                                           if (const Ref<JSoundMgr> sound = JSoundMgr::Instance())
+                                                               sound->PlayEffect(sound->Equip, 0.6f);
+                                                           host->RemoveCurNewbieQid(EquipQuest);
+                                                           host->RemoveCurNewbieQid(EnchantQuest);
+                                                           if (ButtonCloseItemInfo) ButtonCloseItemInfo->OnClick();
+                                                       }},
+                                                      JOption::Instance->Option.equippedPresetIdx);
+                                  }});
     } else {
         SetText(TextTransButtonEquip, OrvikTrans::Str("해제"));
         if (ImageEquipButton && UnEquipButtonSprite) ImageEquipButton->SetSprite(UnEquipButtonSprite);
         ButtonEquip->OnClick.Add({this, [this, id] {
-            const Ref<UI_Equipment> host = Equipment;
-            host->UnequipItem(id, JOption::Instance->Option.equippedPresetIdx);
-            host->UpdateIconEquipStateWithFilter(id, false, std::nullopt);
-            ShowOffItemInfo();
-            const Ref<SceneObject> slot = host->GetTargetSlot(id);
-            if (slot && slot->ChildCount() > 0) DestroyNow(slot->Children().front());
-            if (ButtonCloseItemInfo) ButtonCloseItemInfo->OnClick();
-        }});
+                                      const Ref<UI_Equipment> host = Equipment;
+                                      host->UnequipItem(id, JOption::Instance->Option.equippedPresetIdx);
+                                      host->UpdateIconEquipStateWithFilter(id, false, std::nullopt);
+                                      ShowOffItemInfo();
+                                      const Ref<SceneObject> slot = host->GetTargetSlot(id);
+                                      if (slot && slot->ChildCount() > 0) DestroyNow(slot->Children().front());
+                                      if (ButtonCloseItemInfo) ButtonCloseItemInfo->OnClick();
+                                  }});
     }
 }
 
@@ -461,9 +453,9 @@ void UI_Equipment_ItemInfo::SetItemEnchantMaxButtonColor(const Shared<EquipData>
 void UI_Equipment_ItemInfo::SetItemUpgradeButtonColor(const Shared<EquipData>& data) {
     if (!ButtonUpgrade || !data) return;
     const int maxLevel = EquipmentInfo::GetMaxLevel(data->grade, data->ac);
-    const bool possible = data->grade < EquipmentInfo::MaxGrade ||
-                          (data->grade == EquipmentInfo::MaxGrade && data->lv >= maxLevel &&
-                           data->ac < EquipmentInfo::MaxAwaken);
+    const bool possible =
+        data->grade < EquipmentInfo::MaxGrade ||
+        (data->grade == EquipmentInfo::MaxGrade && data->lv >= maxLevel && data->ac < EquipmentInfo::MaxAwaken);
     const bool belowMax = data->grade < EquipmentInfo::MaxGrade;
     const int gold = belowMax ? EquipmentInfo::UpgradeGold(data->lv, data->Rare()) : 0;
     const int stone = belowMax ? EquipmentInfo::UpgradeStone(data->lv, data->Rare()) : 0;
@@ -533,10 +525,12 @@ void UI_Equipment_ItemInfo::EnchantStep() {
     if (!data) return;
     const int gold = isTutorial ? 0 : EquipmentInfo::EnchantGold(data->lv, data->grade);
     ApplyResetRows(upgradeMode);
-    if (!JPopupMgr::CheckGoldPopup(gold, {this, [this, data] {
-                                          SetItemEnchantButtonColor(data, false);
-                                          SetItemEnchantMaxButtonColor(data);
-                                      }},
+    if (!JPopupMgr::CheckGoldPopup(gold,
+                                   {this,
+                                    [this, data] {
+                                        SetItemEnchantButtonColor(data, false);
+                                        SetItemEnchantMaxButtonColor(data);
+                                    }},
                                    false, EnchantQuest))
         return;
     const int stone = isTutorial ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
@@ -583,7 +577,8 @@ void UI_Equipment_ItemInfo::EnchantResult(const Value& reply) {
         Equipment->RefreshStat(false);
     }
     if (TransformItemInfoImage->ChildCount() > 0)
-        if (const Ref<UI_IconEquipment> icon = TransformItemInfoImage->Children().front()->GetComponent<UI_IconEquipment>()) {
+        if (const Ref<UI_IconEquipment> icon =
+                TransformItemInfoImage->Children().front()->GetComponent<UI_IconEquipment>()) {
             icon->_id = SelectedItemId;
             icon->Object().SetLocalScale({1, 1, 1});
             TextItemNameInfo->Object().SetLocalScale({1, 1, 1});
@@ -604,9 +599,12 @@ void UI_Equipment_ItemInfo::EnchantResult(const Value& reply) {
     ApplyResetRows(upgradeMode);
     if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
     if (item) {
-        if (item->grade == 5) OrvikLogger::Event("j9rkqd", "EventLgearLvup", true);
-        else if (item->grade == 4) OrvikLogger::Event("m4pxze", "EventHgearLvup", true);
-        else if (item->grade == 3) OrvikLogger::Event("g7pzcu", "EventMgearLvup", true);
+        if (item->grade == 5)
+            OrvikLogger::Event("j9rkqd", "EventLgearLvup", true);
+        else if (item->grade == 4)
+            OrvikLogger::Event("m4pxze", "EventHgearLvup", true);
+        else if (item->grade == 3)
+            OrvikLogger::Event("g7pzcu", "EventMgearLvup", true);
     }
     if (Equipment->CurNewbieQid == EnchantQuest && HelpMgr::Instance && ButtonEquip)
         HelpMgr::Instance->SetTutorialFinger(ButtonEquip->Object(), 0.8f);
