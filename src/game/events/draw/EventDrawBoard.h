@@ -1,0 +1,61 @@
+// What the three draw boards of the events share: the draw-board pages of the Smeltry and the wanted posters, and the
+// bingo board. The server picks the prize; the page then runs a highlight over the prizes not yet won on the board
+// and lands it on the one that the server named. The won list (the "except list") only steers that run.
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "game/player/events/LimitedEvent.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Value;
+
+namespace EventDrawBoard {
+
+// The two sides of one highlight run, for the board the page keeps.
+struct Board {
+    // The keys of the board, in board order.
+    std::function<std::vector<int>()> Keys;
+    // The keys won on the current board, which the run leaves alone.
+    std::function<const std::vector<int>&()> Except;
+    // Lights or darkens one key's prize.
+    std::function<void(int key, bool on)> Highlight;
+};
+
+// Adds a key to a won list, keeping it ascending.
+void AddSorted(std::vector<int>& list, int key);
+bool Contains(const std::vector<int>& list, int key);
+// A list value of the event's values, as numbers; empty for one that is absent.
+std::vector<int> ReadList(const Value& list);
+
+// A key of the board that is not won, each equally likely, from the shared generator; -1 when every key is won.
+int GetRandIndex(const std::vector<int>& keys, const std::vector<int>& except);
+
+// Lights random free prizes for delayTime, each for swapTime and dark as long again, then flickers the target
+// flickerCount times and leaves it lit. A target of -1 only waits through the flickers.
+Routine ChooseRandom(Board board, float delayTime, float swapTime, int flickerCount, int targetKey);
+
+// A reveal: one frame, the back key locked, the highlight run, a pause, and the prize's reward popup. `finish` runs
+// afterwards with the back key still locked: it marks the board and unlocks what the page locked.
+struct Reveal {
+    float DelayTime = 1.5f, SwapTime = 0.07f;
+    int FlickerCount = 2;
+    float PauseBeforeReward = 0.3f;
+};
+Routine GachaPerfomance(Board board, Reveal reveal, int targetKey, std::string rtype, std::string rvalue,
+                        std::function<void()> finish);
+// Unlocks the back key that GachaPerfomance locked.
+void UnlockBackKey();
+
+// The replies of the draws and of the bingo line claims: the player's data in the order every draw board applies it,
+// then the hub's dots.
+void ApplyDrawReply(const Value& reply);
+// The first reward of a reply's "rewards", as its key and its value in text; empty when there is none.
+std::vector<std::pair<std::string, std::string>> FirstRewards(const Value& reply);
+
+// "총 {0}번의 라운드를 진행할 수 있습니다." with the boards in all, then the board under way "{0} / {1}".
+std::string RoundLine(int currentBoard);
+
+} // namespace EventDrawBoard

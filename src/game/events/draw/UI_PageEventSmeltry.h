@@ -1,0 +1,44 @@
+// The page of the Smeltry draw board (drop_gball): event balls pay for draws of the prizes on a board, five boards in
+// all, and the board may be reset early.
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "game/events/limited/UI_PageLimitedEvent.h"
+
+class Button;
+class UI_IconEventSmeltryItem;
+class Value;
+
+class UI_PageEventSmeltry : public UI_PageLimitedEvent {
+public:
+    Ref<SceneObject> ContentsBig;
+    Ref<UI_IconEventSmeltryItem> ResIconBig;
+    OrderedMap<int, Ref<UI_IconEventSmeltryItem>> itemList;
+    Ref<UI_IconEventSmeltryItem> currentItem;
+    Ref<SceneObject> ObjButtons, ObjBlocks;
+    Ref<Button> ButtonStart, ButtonReset;
+    Ref<Text> TextTransButtonStart, TextDataStartUse, TextTransButtonReset, TextDataTargetAmount, TextTransRoundDesc,
+        TextTransEventEnd;
+    std::vector<int> exceptIndexs;
+    int CurrExceptListIndex = 0;
+    int OnceGachaConsumeAmount = 10;
+
+    void InitTransText() override;
+    void RefreshPanel() override;
+    void InitEventPannel(int eid) override;
+    void RefreshEventPanel();
+    Routine GachaPerfomance(int idx, std::string rtype, std::string rvalue);
+    Routine ChooseRandom(float delayTime, float swapTime, int flickerCount, int targetIdx);
+    int GetRandIndex();
+
+    int BallsHeld() const;
+    int ResetsDone() const;
+
+private:
+    void OnDrawButton();
+    void OnDrawReply(const Value& reply);
+    void OnResetButton();
+    void OnResetReply(const Value& reply);
+    void SetButtonsInteractable(bool interactable);
+    void ClearBoard();
+};
