@@ -45,6 +45,12 @@ void UI_Equipment_Auto_Upgrade::OnStart() {
     MyName = LayerName;
 }
 
+// Each time the popup shows, its back-key layer goes on the stack (a layer already there is kept as it is).
+void UI_Equipment_Auto_Upgrade::OnShow() {
+    JPopup::OnShow();
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, LayerName);
+}
+
 void UI_Equipment_Auto_Upgrade::OnHide() {
     SaveToggleSetting();
     if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(LayerName);

@@ -59,6 +59,7 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    void OnShow() override;
     void OnHide() override;
     void OnDestroy() override;
 

@@ -87,25 +87,6 @@ bool IsEnchantTutorial() {
     return UI_Quest::GetCurrentNewbieQid(false) == EnchantQuest;
 }
 
-// Steps follow each other faster than a pulse lasts; a pulse that starts on one still running grows from the resting
-// scale of 1, so that the texts do not creep larger.
-Routine ScaleUpDown(Ref<SceneObject> t, float targetScale, float upTime, float waitTime, float downTime) {
-    const float start = std::min(1.0f, t->LocalScale().X);
-    float scale = start;
-    while (scale < targetScale) {
-        scale = std::min(targetScale, scale + (targetScale - start) / upTime * Time::Delta);
-        t->SetLocalScale({scale, scale, 1});
-        co_await NextFrame();
-    }
-    co_await Seconds(waitTime);
-    while (scale > start) {
-        scale = std::max(start, scale - (targetScale - start) / downTime * Time::Delta);
-        t->SetLocalScale({scale, scale, 1});
-        co_await NextFrame();
-    }
-    t->SetLocalScale({start, start, 1});
-}
-
 } // namespace
 
 void UI_Equipment_ItemInfo::OnStart() {
@@ -188,10 +169,14 @@ void UI_Equipment_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool updateMainOpt
     if (updateSubOption) {
         RefreshSubOptionText(data);
         if (playAni) {
-            for (int i = 0; i < int(data->ops.size()) && i < int(TextSubOptions.size()); ++i)
-                PlayTextAni(TextSubOptions[i]->Object());
-            if (ObjMythicOption->IsActive())
+            for (int i = 0; i < int(data->ops.size()) && i < int(ObjSubOptions.size()); ++i) {
+                if (i < int(TextSubOptions.size())) PlayTextAni(TextSubOptions[i]->Object());
+                if (i < int(TextValueSubOptions.size())) PlayTextAni(TextValueSubOptions[i]->Object());
+            }
+            if (ObjMythicOption->IsActive()) {
                 StartRoutine(ScaleUpDown(TextMythicOption->Object(), 1.2f, 0.15f, 0.12f, 0.08f));
+                if (TextValueMythicOption) PlayTextAni(TextValueMythicOption->Object());
+            }
         }
     }
     if (updateSetOption) ShowSetOptions(*data);
@@ -223,13 +208,17 @@ void UI_Equipment_ItemInfo::ShowBaseInfo(const Shared<EquipData>& data, bool pla
         if (ButtonUpgrade) SetItemUpgradeButtonColor(data);
     }
     ToggleLock->SetIsOnSilently(Items().IsLocked(data->_id));
-    const int mainOp = Tables::GetAsInt("equipment", data->eid, "main_op");
-    JLog::Simple("[{0}] oid={1}/value={2}/main_multi_value={3}/lv={4}", data->eid, mainOp,
-                 Tables::GetAsString("option", ToText(mainOp), Format("value_{0}", data->grade)), data->mv, data->lv);
-    for (const auto& [oid, roll] : data->ops)
-        JLog::Simple("[{0}] sub_oid={1}/value={2}/sub_multi_value={3}", data->eid, oid,
-                     Tables::GetAsString("option", ToText(oid), Format("value_{0}", data->grade)), roll);
+    LogOptions(*data);
     ShowSkills(*data);
+}
+
+void UI_Equipment_ItemInfo::LogOptions(const EquipData& data) {
+    const int mainOp = Tables::GetAsInt("equipment", data.eid, "main_op");
+    JLog::Simple("[{0}] oid={1}/value={2}/main_multi_value={3}/lv={4}", data.eid, mainOp,
+                 Tables::GetAsString("option", ToText(mainOp), Format("value_{0}", data.grade)), data.mv, data.lv);
+    for (const auto& [oid, roll] : data.ops)
+        JLog::Simple("[{0}] sub_oid={1}/value={2}/sub_multi_value={3}", data.eid, oid,
+                     Tables::GetAsString("option", ToText(oid), Format("value_{0}", data.grade)), roll);
 }
 
 void UI_Equipment_ItemInfo::ShowEmptyItemInfo() {
@@ -253,6 +242,8 @@ void UI_Equipment_ItemInfo::ShowEmptyItemInfo() {
         Show(ButtonEnchant, false);
         Show(ButtonUpgrade, false);
     }
+    ToggleLock->SetIsOnSilently(false);
+    LogOptions(*data);
     ShowSkills(*data);
     ShowMainOption(data);
     RefreshSubOptionText(data);
@@ -496,6 +487,32 @@ void UI_Equipment_ItemInfo::ClearSelectedItem(bool disableStone) {
     if (disableStone) UI_TopBar::SetStoneObj(false, -1);
 }
 
+// Steps follow each other faster than a pulse lasts; a pulse that starts on one still running grows from the resting
+// scale of 1, so that the texts do not creep larger.
+Routine UI_Equipment_ItemInfo::ScaleUpDown(Ref<SceneObject> t, float targetScale, float upTime, float waitTime,
+                                           float downTime) {
+    const float start = std::min(1.0f, t->LocalScale().X);
+    float scale = start;
+    while (scale < targetScale) {
+        scale = std::min(targetScale, scale + (targetScale - start) / upTime * Time::Delta);
+        t->SetLocalScale({scale, scale, 1});
+        co_await NextFrame();
+    }
+    co_await Seconds(waitTime);
+    while (scale > start) {
+        scale = std::max(start, scale - (targetScale - start) / downTime * Time::Delta);
+        t->SetLocalScale({scale, scale, 1});
+        co_await NextFrame();
+    }
+    t->SetLocalScale({start, start, 1});
+}
+
+// The scale is set at once; the time is kept for callers that pass one.
+Routine UI_Equipment_ItemInfo::ScaleDown(Ref<SceneObject> t, float targetScale, float /*downTime*/) {
+    t->SetLocalScale({targetScale, targetScale, 1});
+    co_return;
+}
+
 void UI_Equipment_ItemInfo::PlayTextAni(const Ref<SceneObject>& t) {
     if (t) StartRoutine(ScaleUpDown(t, 1.2f, 0.15f, 0.12f, 0.08f));
 }
@@ -506,15 +523,21 @@ void UI_Equipment_ItemInfo::PlayEffect(const Ref<ParticleSystem>& effect, bool i
     if (isIcon) effect->Object().SetAsLastSibling();
     effect->Clear();
     effect->Play();
-    StartRoutine(EffectOff(isIcon));
+    StartRoutine(isIcon ? IconEffectOff() : OptionEffectOff());
 }
 
-Routine UI_Equipment_ItemInfo::EffectOff(bool isIcon) {
-    int& count = isIcon ? IconEffectCount : OptionEffectCount;
-    ++count;
+Routine UI_Equipment_ItemInfo::IconEffectOff() {
+    ++IconEffectCount;
     co_await Seconds(1.5f);
-    --count;
-    if (count <= 0) Show(isIcon ? EffectEnchantIconP : EffectEnchantMainOptionP, false);
+    --IconEffectCount;
+    if (IconEffectCount <= 0) Show(EffectEnchantIconP, false);
+}
+
+Routine UI_Equipment_ItemInfo::OptionEffectOff() {
+    ++OptionEffectCount;
+    co_await Seconds(1.5f);
+    --OptionEffectCount;
+    if (OptionEffectCount <= 0) Show(EffectEnchantMainOptionP, false);
 }
 
 void UI_Equipment_ItemInfo::EnchantStep() {
@@ -580,9 +603,9 @@ void UI_Equipment_ItemInfo::EnchantResult(const Value& reply) {
         if (const Ref<UI_IconEquipment> icon =
                 TransformItemInfoImage->Children().front()->GetComponent<UI_IconEquipment>()) {
             icon->_id = SelectedItemId;
-            icon->Object().SetLocalScale({1, 1, 1});
-            TextItemNameInfo->Object().SetLocalScale({1, 1, 1});
-            TextMainOption->Object().SetLocalScale({1, 1, 1});
+            StartRoutine(ScaleDown(icon->Object(), 1, 0.08f));
+            StartRoutine(ScaleDown(TextItemNameInfo->Object(), 1, 0.08f));
+            StartRoutine(ScaleDown(TextMainOption->Object(), 1, 0.08f));
         }
     const Shared<EquipData> item = Items().Find(SelectedItemId);
     if (SelectedIcon) SelectedIcon->Refresh();

@@ -81,6 +81,12 @@ public:
     void ClearSelectedItem(bool disableStone);
     void EnchantResult(const Value& reply);
     void PlayTextAni(const Ref<SceneObject>& t);
+    // The pulse of a text or icon: it grows to the target scale, holds, and shrinks back.
+    Routine ScaleUpDown(Ref<SceneObject> t, float targetScale, float upTime, float waitTime, float downTime);
+    Routine ScaleDown(Ref<SceneObject> t, float targetScale, float downTime);
+    // Each hides its effect 1.5 s after the last step that played it.
+    Routine IconEffectOff();
+    Routine OptionEffectOff();
 
 private:
     void OnStart() override;
@@ -91,13 +97,13 @@ private:
     void EnchantMax();
     void ChangeLock(bool on);
     void ApplyResetRows(bool isUpgrade);
+    void LogOptions(const EquipData& data);
     void ShowBaseInfo(const Shared<EquipData>& data, bool playAni, bool notChangeButton);
     void ShowMainOption(const Shared<EquipData>& data);
     void ShowSkills(const EquipData& data);
     void ShowSetOptions(const EquipData& data);
     void ShowEquipButton(const EquipData& data);
     void PlayEffect(const Ref<ParticleSystem>& effect, bool isIcon);
-    Routine EffectOff(bool isIcon);
 
     bool upgradeMode = false;
     Action<> buyGoldListener;
