@@ -37,7 +37,15 @@ constexpr const char* HomeScreen = "Lobby: lobby";
 // The buttons that close or leave what is on the screen, by preference.
 constexpr const char* WaysOut[] = {"ButtonClose", "ButtonBack", "ButtonExit", "ButtonNo", "ButtonOk", "ButtonOK"};
 
-// What the player sees, as far as leaving it goes: the scene, its stack of back-key layers and its open popups.
+// The phone's own screen over the game, drawn by the local services: the store's sheet, an ad or the consent form. The
+// game waits beneath it with its network overlay on, as it does for a store on a phone, but the screen waits for the
+// player, who answers it or leaves it with the back key.
+Ref<SceneObject> SystemScreen() {
+    return Scenes::Find("SystemPrompt");
+}
+
+// What the player sees, as far as leaving it goes: the scene, its stack of back-key layers, its open popups and the
+// phone's screen over them.
 std::string ScreenName() {
     std::string name = Scenes::CurrentName() + ":";
     if (JHardwareKeyListener::Instance)
@@ -46,6 +54,9 @@ std::string ScreenName() {
     std::string popups;
     for (const Ref<JPopup>& popup : Scenes::FindComponents<JPopup>())
         popups += " " + popup->MyName;
+    if (const Ref<SceneObject> system = SystemScreen())
+        for (SceneObject* screen : system->ChildPointers())
+            popups += " " + screen->Name;
     return popups.empty() ? name : name + " |" + popups;
 }
 
@@ -56,7 +67,8 @@ std::string TopOfScreen() {
 }
 
 bool IsBusy() {
-    return Scenes::IsLoading() || Scenes::Find("Fader") || (UI_Root::Instance && UI_Root::Instance->IsOnNetworking);
+    if (Scenes::IsLoading() || Scenes::Find("Fader")) return true;
+    return UI_Root::Instance && UI_Root::Instance->IsOnNetworking && !SystemScreen();
 }
 
 bool IsInside(SceneObject* object, const std::vector<SceneObject*>& roots) {
