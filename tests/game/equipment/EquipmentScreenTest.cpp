@@ -14,6 +14,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/widgets/RepeatButton.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,41 @@ TEST_F(EquipmentScreenTest, TheMaxEnchantCountsOnlyTheLevelsThatCanBePaid) {
     screen.RunBackKey();
     RunFrames(1);
     EXPECT_FALSE(screen.Object().IsActiveSelf());
+}
+
+TEST_F(EquipmentScreenTest, AHoldOfStepsIsSentAsOneEnchantWhenItEnds) {
+    Call("remove_all_equipments");
+    Call("refill_resources");
+    const Value reply = Call("add_item_test", Value::Parse(R"({"equipments": [{"eid": 40101, "grade": 2, "lv": 3}]})"));
+    JEquipmentData::Instance->ApplyData(reply["equipments"], false);
+    JUser::Instance->ApplyData(reply["user"]);
+    const std::string id = reply["equipments"].Keys().front();
+    UI_Equipment& screen = Open();
+    screen.SelectItem(screen.ContentsInven->Children().front()->GetComponent<UI_IconEquipment>());
+    UI_Equipment_ItemInfo& info = *screen.ItemInfo_right;
+    const int64_t gold = JUser::Instance->Gold;
+
+    // A hold that ended before its first step sends nothing.
+    info.ButtonEnchant->OnRepeatEnd()();
+    Settle();
+    EXPECT_EQ(JEquipmentData::Instance->Find(id)->lv, 3);
+
+    // Each step is taken at once on the device; the five go in one request.
+    int64_t paid = 0;
+    for (int step = 0; step < 5; ++step) {
+        paid += Common::EquipmentInfo::EnchantGold(3 + step, 2);
+        info.ButtonEnchant->OnRepeat()();
+    }
+    EXPECT_EQ(JEquipmentData::Instance->Find(id)->lv, 8);
+    EXPECT_EQ(JUser::Instance->Gold, gold - paid);
+    EXPECT_EQ(info.TotalEnchantCount, 5);
+    info.ButtonEnchant->OnRepeatEnd()();
+    EXPECT_EQ(info.TotalEnchantCount, 0);
+    Settle();
+    EXPECT_EQ(JEquipmentData::Instance->Find(id)->lv, 8);
+    EXPECT_EQ(JUser::Instance->Gold, gold - paid);
+    EXPECT_EQ(Call("login")["equipments"][id]["lv"].AsInt(), 8);
+    EXPECT_EQ(info.TextItemNameInfo->GetText(), "Raven Hood +8");
 }
 
 TEST_F(EquipmentScreenTest, TheAutomaticPromotionCutsGroupsOfThreeInBatchesOfTwenty) {
