@@ -1,5 +1,4 @@
 // Logging in, which hands the game everything about the player, and moving or removing that progress.
-#include "base/BuildInfo.h"
 #include "rules/KoreaTime.h"
 #include "rules/TableSet.h"
 #include "server/functions/Attendance.h"
@@ -14,16 +13,6 @@
 
 namespace Server {
 namespace {
-
-// The server is part of the game, so the one version that it admits is its own.
-Value Versions(const Call& call) {
-    const Value versions = Value::Object({{"system_ver", 1}, {"biosc", 0}});
-    for (const std::string store : {"aos", "aoso", "ios"}) {
-        versions.Set("app_ver_" + store, BuildInfo::Version).Set("app_ver_min_" + store, BuildInfo::Version);
-        versions.Set("download_url_" + store, call.Documents["lobby"].At("download_url"));
-    }
-    return versions;
-}
 
 Value BadWords(const Call& call) {
     const Value words = Value::Array();
@@ -54,7 +43,7 @@ PLAYER_FUNCTION(login) {
         {"now", call.Now},
         {"tomorrow", KoreaTime::ToKoreaFrame(KoreaTime::NextDay(call.Now))},
         {"notice", ServiceNotice::Load(call)},
-        {"ver", Versions(call)},
+        {"ver", ServiceNotice::Versions(call)},
         {"equipments", Inventory::AllItems(player)},
         {"pets", Inventory::AllPets(player)},
         {"costumes", Inventory::AllCostumes(player)},

@@ -1,0 +1,20 @@
+// What every form of the operator console shows: a failed check, the question before a request, and its outcome.
+// All three keep the back key for themselves and have no close button.
+#pragma once
+
+#include "engine/scene/Callback.h"
+
+#include <string>
+
+namespace ConsoleForms {
+
+// The OK popup "error".
+void ShowError(const std::string& message);
+// A Yes/No popup, "check" unless named otherwise; Yes runs the action.
+void Confirm(const std::string& text, const Action<>& yes, const std::string& name = "check");
+// The OK popup "result".
+void ShowResult(const std::string& text);
+// Runs the form's check: its message opens "error", the empty text runs the next step.
+void Submit(const std::string& failure, const Action<>& next);
+
+} // namespace ConsoleForms
