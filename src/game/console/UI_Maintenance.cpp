@@ -50,10 +50,10 @@ void UI_Maintenance::OnUpdate() {
     askedUid = uid;
     if (!Application::IsDevelopment()) SetOpen(false);
     if (uid.empty()) {
-        TextAccess->SetText("로그인이 필요합니다.");
+        TextAccess->SetText("로그인이 필요합니다."); // untranslated
         return;
     }
-    TextAccess->SetText(Format("{0}\n운영자 권한 확인 중", JAuth::Instance->User->Email));
+    TextAccess->SetText(Format("{0}\n운영자 권한 확인 중", JAuth::Instance->User->Email)); // untranslated
     AskAccess();
 }
 
@@ -65,7 +65,8 @@ void UI_Maintenance::AskAccess() {
              if (uid != askedUid) return;
              const bool isOperator = reply["operator"].Or(0).AsInt() != 0;
              const std::string email = JAuth::Instance->User ? JAuth::Instance->User->Email : "";
-             TextAccess->SetText(Format("{0}\n{1}", email, isOperator ? "운영자 계정" : "운영자 권한이 없는 계정"));
+             TextAccess->SetText(
+                 Format("{0}\n{1}", email, isOperator ? "운영자 계정" : "운영자 권한이 없는 계정")); // untranslated
              if (isOperator) SetOpen(true);
          }},
         nullptr);
@@ -120,7 +121,7 @@ void UI_Maintenance_Auth::OnStart() {
 void UI_Maintenance_Auth::OnUpdate() {
     const bool signedIn = JAuth::Instance && JAuth::Instance->IsAuthenticated() && JAuth::Instance->User;
     const std::string text = signedIn ? Format("{0}\n{1}", JAuth::Instance->User->Email, JAuth::Instance->User->UserId)
-                                      : std::string("로그인되어 있지 않습니다.");
+                                      : std::string("로그인되어 있지 않습니다."); // untranslated
     if (TextAccount->GetText() != text) TextAccount->SetText(text);
 }
 

@@ -59,8 +59,7 @@ DateTime Compose(const Dropdown& year, const Dropdown& month, const Dropdown& da
 }
 
 std::string Written(DateTime time) {
-    return Format("{0}/{1:00}/{2:00} {3:00}:{4:00}", time.Year(), time.Month(), time.Day(), time.Hour(),
-                  time.Minute());
+    return Format("{0}/{1:00}/{2:00} {3:00}:{4:00}", time.Year(), time.Month(), time.Day(), time.Hour(), time.Minute());
 }
 
 void Show(Dropdown& year, Dropdown& month, Dropdown& day, Dropdown& hour, Dropdown& minute, DateTime time) {
@@ -137,12 +136,13 @@ DateTime UI_Maintenance_Notice::GetEndAt() const {
 }
 
 std::string UI_Maintenance_Notice::CheckNotice() const {
-    return GetStartAt() < GetEndAt() ? "" : "점검 시작/종료 시간을 다시 확인해주세요.";
+    return GetStartAt() < GetEndAt() ? "" : "점검 시작/종료 시간을 다시 확인해주세요."; // untranslated
 }
 
 void UI_Maintenance_Notice::CheckFinal() {
-    const std::string text = Format("점검 시작 = {0}\n점검 종료 = {1}\n\n이대로 점검 공지를 세팅하시겠습니까?",
-                                    Written(GetStartAt()), Written(GetEndAt()));
+    const std::string text =
+        Format("점검 시작 = {0}\n점검 종료 = {1}\n\n이대로 점검 공지를 세팅하시겠습니까?", // untranslated
+               Written(GetStartAt()), Written(GetEndAt()));
     ConsoleForms::Confirm(text, {this, [this] { RunAddNotice(); }});
 }
 
@@ -161,5 +161,5 @@ void UI_Maintenance_Notice::RunAddNotice() {
 }
 
 void UI_Maintenance_Notice::AddNoticeResult(const Value&) {
-    ConsoleForms::ShowResult("공지 세팅 완료");
+    ConsoleForms::ShowResult("공지 세팅 완료"); // untranslated
 }

@@ -43,20 +43,22 @@ std::string UI_Maintenance_Ver::WithoutLineBreaks(std::string text) {
 // Later checks win: the links are looked at last.
 std::string UI_Maintenance_Ver::CheckVer() const {
     std::string message;
-    for (const Ref<InputField>& input : {InputAppVerAOS, InputAppMinVerAOS, InputAppVerAOSO, InputAppMinVerAOSO,
-                                         InputAppVerIOS, InputAppMinVerIOS})
-        if (!TryParseDouble(input->Text())) message = "버전은 소수점 1자리 형태의 숫자로 입력하셔야 합니다.";
-    if (!TryParseInt(InputSystemVer->Text())) message = "시스템 버전은 1이상의 정수로 입력하세요.";
+    for (const Ref<InputField>& input :
+         {InputAppVerAOS, InputAppMinVerAOS, InputAppVerAOSO, InputAppMinVerAOSO, InputAppVerIOS, InputAppMinVerIOS})
+        if (!TryParseDouble(input->Text()))
+            message = "버전은 소수점 1자리 형태의 숫자로 입력하셔야 합니다.";                       // untranslated
+    if (!TryParseInt(InputSystemVer->Text())) message = "시스템 버전은 1이상의 정수로 입력하세요."; // untranslated
     if (WithoutLineBreaks(InputDownloadUrlAOS->Text()).empty())
-        message = "구글플레이 다운르도 url을 정상적으로 입력하세요.";
+        message = "구글플레이 다운르도 url을 정상적으로 입력하세요."; // untranslated
     if (WithoutLineBreaks(InputDownloadUrlAOSO->Text()).empty())
-        message = "원스토어 다운르도 url을 정상적으로 입력하세요.";
-    if (WithoutLineBreaks(InputDownloadUrlIOS->Text()).empty()) message = "IOS 다운르도 url을 정상적으로 입력하세요.";
+        message = "원스토어 다운르도 url을 정상적으로 입력하세요."; // untranslated
+    if (WithoutLineBreaks(InputDownloadUrlIOS->Text()).empty())
+        message = "IOS 다운르도 url을 정상적으로 입력하세요."; // untranslated
     return message;
 }
 
 void UI_Maintenance_Ver::CheckFinal() {
-    ConsoleForms::Confirm("수정하시겠습니까?", {this, [this] { RunVerUpdate(); }});
+    ConsoleForms::Confirm("수정하시겠습니까?", {this, [this] { RunVerUpdate(); }}); // untranslated
 }
 
 void UI_Maintenance_Ver::RunVerUpdate() {
@@ -74,5 +76,5 @@ void UI_Maintenance_Ver::RunVerUpdate() {
 }
 
 void UI_Maintenance_Ver::VerUpdateResult(const Value&) {
-    ConsoleForms::ShowResult("버전 업데이트 완료.");
+    ConsoleForms::ShowResult("버전 업데이트 완료."); // untranslated
 }

@@ -6,11 +6,11 @@
 namespace Server {
 namespace {
 
-constexpr const char* NoticeTexts[] = {"cont_ko", "cont_en",    "cont_ja",   "cont_de",
-                                       "cont_fr", "cont_es",    "cont_zh_cn", "cont_zh_tw"};
+constexpr const char* NoticeTexts[] = {"cont_ko", "cont_en", "cont_ja",    "cont_de",
+                                       "cont_fr", "cont_es", "cont_zh_cn", "cont_zh_tw"};
 constexpr size_t MostNoticeBytes = 4096;
-constexpr const char* VersionKeys[] = {"app_ver_aos", "app_ver_min_aos", "app_ver_aoso",
-                                       "app_ver_min_aoso", "app_ver_ios", "app_ver_min_ios"};
+constexpr const char* VersionKeys[] = {"app_ver_aos",      "app_ver_min_aos", "app_ver_aoso",
+                                       "app_ver_min_aoso", "app_ver_ios",     "app_ver_min_ios"};
 constexpr const char* LinkKeys[] = {"download_url_aos", "download_url_aoso", "download_url_ios"};
 constexpr size_t LongestVersion = 16, LongestLink = 1024;
 
