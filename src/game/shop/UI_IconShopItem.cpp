@@ -1,7 +1,6 @@
 #include "game/shop/UI_IconShopItem.h"
 
 #include "base/Encoding.h"
-#include "base/NotBuilt.h"
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Parse.h"
@@ -19,6 +18,7 @@
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
+#include "game/modes/boss/UI_PageBossShop.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
@@ -33,6 +33,7 @@
 #include "game/shop/ads/JAdMob.h"
 #include "game/shop/ads/UI_Package.h"
 #include "game/shop/ads/UI_PackageAds.h"
+#include "game/social/JChat.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/shop/gacha/JPopup_Prob.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
@@ -848,8 +849,88 @@ void UI_IconShopItem::_BuyEnergy(int passAd) {
     }}, {});
 }
 
+namespace {
+
+// The confirmation of a boss-shop product: a chest asks with its description, the rest plainly.
+struct BossGoodsPopup {
+    int Pid;
+    const char* Name;
+    bool IsBox;
+};
+
+constexpr BossGoodsPopup BossGoodsPopups[] = {
+    {1701, "buy_b_lw", true},      {1702, "buy_b_le", true},   {1703, "buy_b_luckybox", true},
+    {1704, "buy_b_lbox", true},    {1705, "buy_b_rbox", true}, {1706, "buy_b_exp_l", false},
+    {1707, "buy_b_nbox", true},    {1708, "buy_b_npetbox", true}, {1710, "buy_b_exp_s", false},
+    {1722, "buy_b_al", true},
+};
+constexpr int SmallExpPotion = 1710, LargeExpPotion = 1706;
+constexpr int AnnouncedPetRarity = 5, AnnouncedPetPieces = 5;
+
+BossGoodsPopup BossGoodsPopupOf(int pid) {
+    for (const BossGoodsPopup& popup : BossGoodsPopups)
+        if (popup.Pid == pid) return popup;
+    return {pid, "buy_boss_p", false};
+}
+
+void OnBossGoodsBought(const Ref<UI_IconShopItem>& tile, const Value& reply) {
+    JUser::Instance->ApplyData(reply["user"]);
+    JPurchase::Instance->ApplyData(reply["purchase"]);
+    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+    JEventData::Instance->ApplyData(reply["events"]);
+    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    PetData::Instance->ApplyData(reply["pets"]);
+    CostumeData::Instance->ApplyData(reply["costumes"], true);
+    UI_TopBar::UpdateWithAniForced(BuyType::Energy);
+    const Value rewards = reply["rewards"];
+    if (rewards.IsArray() && rewards.Size() > 0) {
+        for (const auto& [key, value] : rewards[0].Members()) {
+            const std::string text = value.AsText();
+            JPopupMgr::Instance->MakeGetRewardPoopup(key, text, 0);
+            if (key != "pet_g") continue;
+            const int pet = ParseInt(text) / 100, pieces = ParseInt(text) % 100;
+            if (Tables::GetAsInt("pet", pet, "rare") == AnnouncedPetRarity && pieces >= AnnouncedPetPieces &&
+                JChat::Instance)
+                JChat::Instance->SendSystemMessaging(SystemChatCode::get_pet_10,
+                                                     Format("/{0}/{1}/{2}/{3}", "보스전 상점", pet, 5, pieces));
+        }
+    }
+    if (UI_LobbyMain::Instance) {
+        if (const Ref<UI_PageBossShop> page =
+                UI_LobbyMain::Instance->Object().Root().FindInChildren<UI_PageBossShop>(Search::All))
+            page->RefreshPanel();
+        UI_LobbyMain::Instance->SetStartButtonText();
+    }
+    if (!tile) return;
+    tile->InitTitle();
+    tile->SetSoldoutState();
+}
+
+} // namespace
+
 void UI_IconShopItem::BuyGoodsByBossPoint() {
-    NotBuilt("UI_PageBossShop::RefreshPanel");
+    const int cost = Tables::GetAsInt("shop", Pid, "price");
+    if (!JPopupMgr::CheckBossPointPopup(cost)) return;
+    const Ref<SceneObject> preview = Preview(*this);
+    const std::string desc = Tables::GetAsString("shop", Pid, "t_desc");
+    const std::string shownDesc = desc == "x" ? desc : OrvikTrans::ConvertStr(desc);
+    const BossGoodsPopup kind = BossGoodsPopupOf(Pid);
+    if (Pid == LargeExpPotion || Pid == SmallExpPotion) {
+        JPurchase::Instance->OldUserLv = JUser::Instance->Level;
+        JPurchase::Instance->OldUserStamina = JUser::Instance->Stamina;
+    }
+    const std::string price = ToText(cost, "N0");
+    const Ref<JPopup> popup =
+        kind.IsBox ? JPopupMgr::Instance->MakeBuyGachaPopup(kind.Name, price, shownDesc, BuyType::BossPoint, preview)
+                   : JPopupMgr::Instance->MakeBuyPopup(kind.Name, price, BuyType::BossPoint, preview);
+    if (!popup) return;
+    const int pid = Pid;
+    popup->AddListenerYesButton({this, [this, pid] {
+                                     const Ref<UI_IconShopItem> tile = this;
+                                     Common::JNet::BuyBossBattleGoods(
+                                         pid, {nullptr, [tile](const Value& reply) { OnBossGoodsBought(tile, reply); }},
+                                         {});
+                                 }});
 }
 
 namespace {

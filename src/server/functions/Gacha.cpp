@@ -6,6 +6,7 @@
 #include "rules/EquipmentRules.h"
 #include "rules/PetGachaRules.h"
 #include "rules/TableSet.h"
+#include "server/functions/Chests.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
 
@@ -27,20 +28,6 @@ int DrawIndex(RandomGenerator& random, const std::array<int, N>& weights, const 
     return int(index);
 }
 
-// One egg: a pet of the table, each of rarity r weighing weights[r - 1], and its pieces.
-std::pair<int, int> DrawEgg(Profile& player, const std::array<int, 5>& weights) {
-    RandomGenerator& random = player.Call.Random;
-    std::vector<int> petsOfRarity(5);
-    for (const TableRow& pet : player.Call.Tables["pet"])
-        if (const int rare = pet.Int("rare"); rare >= 1 && rare <= 5) ++petsOfRarity[rare - 1];
-    const int rare = 1 + DrawIndex(random, weights, petsOfRarity);
-    std::vector<int> candidates;
-    for (const TableRow& pet : player.Call.Tables["pet"])
-        if (pet.Int("rare") == rare) candidates.push_back(pet.Id());
-    const int puid = candidates[random.Range(0, int(candidates.size()))];
-    return {puid, PetGachaRules::PieceCounts[DrawIndex(random, PetGachaRules::PieceWeights)]};
-}
-
 int TablePrice(const Profile& player, int product) {
     return player.Call.Tables["shop"].Row(product).Int("price");
 }
@@ -60,7 +47,7 @@ void Pay(Profile& player, std::string_view freeKey, long long cooltime, int pric
 void Hatch(Profile& player, int count, const std::array<int, 5>& weights) {
     const Value result = Value::Array();
     for (int i = 0; i < count; ++i) {
-        const auto [puid, pieces] = DrawEgg(player, weights);
+        const auto [puid, pieces] = Chests::DrawEgg(player, weights);
         Inventory::AddPetPieces(player, puid, pieces);
         result.Push(Value::Array({puid, pieces}));
     }
@@ -103,6 +90,19 @@ Value RollChestItem(Profile& player) {
 }
 
 } // namespace
+
+std::pair<int, int> Chests::DrawEgg(Profile& player, const std::array<int, 5>& weights) {
+    RandomGenerator& random = player.Call.Random;
+    std::vector<int> petsOfRarity(5);
+    for (const TableRow& pet : player.Call.Tables["pet"])
+        if (const int rare = pet.Int("rare"); rare >= 1 && rare <= 5) ++petsOfRarity[rare - 1];
+    const int rare = 1 + DrawIndex(random, weights, petsOfRarity);
+    std::vector<int> candidates;
+    for (const TableRow& pet : player.Call.Tables["pet"])
+        if (pet.Int("rare") == rare) candidates.push_back(pet.Id());
+    const int puid = candidates[random.Range(0, int(candidates.size()))];
+    return {puid, PetGachaRules::PieceCounts[DrawIndex(random, PetGachaRules::PieceWeights)]};
+}
 
 // Ten items, once 15 minutes have passed since the last ten (or since the account was made): the server's clock says
 // when, not the device's count of play time, which can only be shorter.

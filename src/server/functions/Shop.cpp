@@ -12,6 +12,9 @@
 // - A package's pet lines give 10 pieces of each pet drawn. The pet eggs are hatched in Gacha.cpp.
 // - The monthly gem subscription (2101) is no longer sold. The premium subscription runs 30 days, pays its first day
 //   at once and each later day by mail, and cannot be bought again while it runs.
+// - A refund report names a store purchase of the caller's that the game closed without a grant. One that was never
+//   granted is kept once, in the section "refunds", for the staff to pay back; a granted one is owed
+//   nothing and is not kept.
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Parse.h"
@@ -20,6 +23,8 @@
 #include "rules/KoreaTime.h"
 #include "rules/RefillRules.h"
 #include "rules/TableSet.h"
+#include "server/core/PurchaseLedger.h"
+#include "server/functions/Chests.h"
 #include "server/player/Inventory.h"
 #include "server/player/Mailbox.h"
 #include "server/player/Purchases.h"
@@ -48,19 +53,6 @@ struct FreeChest {
 };
 
 constexpr FreeChest NormalFree{"bnat", 8 * Hour}, SpecialFree{"bsat", 5 * Day}, LuckyFree{"blat", 3 * Day};
-
-// A draw from 1 to the sum of the weights; the first row whose running total reaches it.
-TableRow DrawLuckyLine(Call& call) {
-    const Table& chest = call.Tables["lucky_chest"];
-    int sum = 0;
-    for (const TableRow& row : chest)
-        sum += row.Int("rate");
-    Require(sum > 0, JNetResult::NoItem, "an empty chest");
-    int draw = call.Random.Range(1, sum + 1);
-    for (const TableRow& row : chest)
-        if ((draw -= row.Int("rate")) <= 0) return row;
-    return chest.At(chest.Count() - 1);
-}
 
 TableRow Product(const Call& call, std::string_view table, int pid) {
     const TableRow row = call.Tables[table].Find(pid);
@@ -260,6 +252,19 @@ void GrantPackage(Call& call, Profile& player) {
 
 } // namespace
 
+// A draw from 1 to the sum of the weights; the first row whose running total reaches it.
+TableRow Chests::DrawLuckyLine(Call& call) {
+    const Table& chest = call.Tables["lucky_chest"];
+    int sum = 0;
+    for (const TableRow& row : chest)
+        sum += row.Int("rate");
+    Require(sum > 0, JNetResult::NoItem, "an empty chest");
+    int draw = call.Random.Range(1, sum + 1);
+    for (const TableRow& row : chest)
+        if ((draw -= row.Int("rate")) <= 0) return row;
+    return chest.At(chest.Count() - 1);
+}
+
 // Gems bought at a store: the "shop" row's amount, as bought gems.
 PLAYER_FUNCTION(buy_cash) {
     const int pid = call.Request.At("pid").AsInt();
@@ -365,11 +370,22 @@ PLAYER_FUNCTION(gacha_luckybox) {
     PayChest(player, LuckyFree, isFree, int64_t(Product(call, "shop", LuckyChest).Int("price")) * count);
     const Value result = Value::Array();
     for (int n = 0; n < count; ++n) {
-        const TableRow line = DrawLuckyLine(call);
+        const TableRow line = Chests::DrawLuckyLine(call);
         Wallet::Grant(player, line["type"], line.Int("value"));
         result.Push(Value::Array({line["type"], ToText(line.Int("value"))}));
     }
     call.Reply.Set("gacha_result", result);
+}
+
+// The game's report of a store purchase that it completed without asking for its grant.
+PLAYER_FUNCTION(refund) {
+    const std::string tid = call.Request.At("tid").AsText();
+    const std::optional<Purchase> purchase = PurchaseLedger(call.Db, call.Caller.Id).Find(tid);
+    Require(purchase.has_value(), JNetResult::PurchaseVerifyError, "no such purchase");
+    if (purchase->IsGranted) return;
+    const Value refunds = player.Section("refunds");
+    if (refunds.Has(tid)) return;
+    refunds.Set(tid, Value::Object({{"pid", purchase->Product}, {"at", call.Now}}));
 }
 
 } // namespace Server

@@ -6,7 +6,6 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_NotAvailable.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/BossPages.h"
@@ -33,15 +32,7 @@ void ClickUnlessReopening() {
 
 void OpenTab(int tab, std::optional<BossMode> mode) {
     ClickUnlessReopening();
-    UI_BossBattle& host = *UI_BossBattle::Instance;
-    if (tab < Count(host.ObjPanelList)) {
-        host.ChagePanel(tab);
-    } else {
-        // Like the shop itself, the page that stands in for it closes to the lobby.
-        host.Object().SetActive(false);
-        UI_LobbyMain::Instance->SetActiveLobby(true);
-        UI_NotAvailable::Open("boss_shop");
-    }
+    UI_BossBattle::Instance->ChagePanel(tab);
     if (mode) Bosses().CurBossMode = *mode;
 }
 
