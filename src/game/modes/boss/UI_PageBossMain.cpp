@@ -30,9 +30,11 @@ void ClickUnlessReopening() {
     if (!Bosses().IsEliteBossUIOpen) PlayClick();
 }
 
-void OpenTab(int tab, std::optional<BossMode> mode) {
+// The tab of the screen that holds the page.
+void OpenTab(const SceneObject& page, int tab, std::optional<BossMode> mode) {
     ClickUnlessReopening();
-    UI_BossBattle::Instance->ChagePanel(tab);
+    const Ref<UI_BossBattle> host = page.FindInParents<UI_BossBattle>(Search::All);
+    (host ? host : UI_BossBattle::Instance)->ChagePanel(tab);
     if (mode) Bosses().CurBossMode = *mode;
 }
 
@@ -55,13 +57,13 @@ void UI_PageBossMain::InitTransText() {
 }
 
 void UI_PageBossMain::InitButtonCallback() {
-    ButtonStartElite->OnClick.Add([] { OpenTab(UI_BossBattle::Elite, BossMode::elite); });
-    ButtonStartDouble->OnClick.Add([] { OpenTab(UI_BossBattle::Double, BossMode::double_mode); });
-    ButtonStartWorld->OnClick.Add([] {
+    ButtonStartElite->OnClick.Add({this, [this] { OpenTab(Object(), UI_BossBattle::Elite, BossMode::elite); }});
+    ButtonStartDouble->OnClick.Add({this, [this] { OpenTab(Object(), UI_BossBattle::Double, BossMode::double_mode); }});
+    ButtonStartWorld->OnClick.Add({this, [this] {
         if (!UI_PageModeSelect::EnableEntranceRankingMode()) return UI_PageModeSelect::OpenNotEntranceRankingMode();
-        OpenTab(UI_BossBattle::World, BossMode::world);
-    });
-    ButtonShop->OnClick.Add([] { OpenTab(UI_BossBattle::Shop, std::nullopt); });
+        OpenTab(Object(), UI_BossBattle::World, BossMode::world);
+    }});
+    ButtonShop->OnClick.Add({this, [this] { OpenTab(Object(), UI_BossBattle::Shop, std::nullopt); }});
 }
 
 void UI_PageBossMain::SetButtonInteractable(bool active) {
