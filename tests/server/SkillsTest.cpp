@@ -180,4 +180,31 @@ TEST_F(Skills, AResetRefundsEveryLevelAndIsFreeThirtyTimes) {
     EXPECT_EQ(User("fcash") + User("pcash"), 50);
 }
 
+TEST_F(Skills, AResetKeepsTheGoldThatTheBeginnerQuestWaived) {
+    for (const auto& [counter, value] : {std::pair{"br", 120}, {"pge", 1}, {"box", 1}, {"ee", 1}})
+        Arrange("change_quest_value", Value::Object({{"quest_name", counter}, {"quest_value", value}}));
+    Call("done_quest", R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 1}})");
+    for (int qid : {99902, 99903, 99904})
+        Call("done_quest", Value::Object({{"qid", qid}}));
+    Call("done_quest", R"({"qid": 99905, "equipment": {"eid": 40702, "grade": 1}})");
+    Call("done_quest", R"({"qid": 99906})");
+    SetSkill("7101", 1);
+    SetCurrency("gold", 0);
+    Call("skill_levelup_special", Special("7101", 0, 1));
+    EXPECT_EQ(User("gold"), 0);
+    SetCurrency("gold", 1'000'000);
+    Call("skill_levelup_special", Special("7101", 2));
+    EXPECT_EQ(Stored("7101"), 203);
+
+    Call("skill_init", Json(R"({"sid": "7101"})"));
+    // Levels 1 and 3 were paid, level 2 was not.
+    EXPECT_EQ(User("gold"), 1'000'000 - SkillRules::SpecialLevelGold(3) + SkillRules::SpecialLevelGold(1) +
+                                SkillRules::SpecialLevelGold(3));
+    // Waived once, kept back once: the next reset refunds every level.
+    SetSkill("7101", 2);
+    SetCurrency("gold", 0);
+    Call("skill_init", Json(R"({"sid": "7101"})"));
+    EXPECT_EQ(User("gold"), SkillRules::SpecialLevelGold(1) + SkillRules::SpecialLevelGold(2));
+}
+
 } // namespace

@@ -20,6 +20,8 @@ namespace {
 // The beginner quest that teaches a special-skill level-up; its first one costs no gold.
 constexpr int SpecialTutorialQuest = 99907;
 constexpr int TraitSlots = 4;
+// The gold that the beginner quest waived, by skill: a reset does not hand it out.
+constexpr const char* WaivedGold = "skills_waived_gold";
 // The stored levels from which a level-up takes the first and the second trait.
 constexpr int FirstTraitLevel = 2, SecondTraitLevel = 5;
 constexpr int FirstTraitPlace = 100, SecondTraitPlace = 1000;
@@ -101,14 +103,20 @@ PLAYER_FUNCTION(skill_levelup_special) {
         value += slot * (level == FirstTraitLevel ? FirstTraitPlace : SecondTraitPlace);
     }
     Wallet::Spend(player, "ss", SkillRules::SpecialLevelStones(level + 1));
-    if (!(call.Flag("is_tutorial") && IsSpecialTutorial(player)))
-        Wallet::Spend(player, "gold", SkillRules::SpecialLevelGold(level + 1));
+    const int64_t gold = SkillRules::SpecialLevelGold(level + 1);
+    if (call.Flag("is_tutorial") && IsSpecialTutorial(player)) {
+        const Value waived = player.Section(WaivedGold);
+        waived.Set(skill.Key(), waived[skill.Key()].Or(0).AsInt64() + gold);
+    } else {
+        Wallet::Spend(player, "gold", gold);
+    }
     Store(player, skill, value);
     Quests::Count(player, "lsps");
 }
 
 // Takes a special skill back to no level and no trait, and refunds the gold and soul stones of every level at the
-// price list. The first resets of an account are free ("rfc" counts them), later ones cost gems.
+// price list, but for the gold that the beginner quest waived. The first resets of an account are free ("rfc" counts
+// them), later ones cost gems.
 PLAYER_FUNCTION(skill_init) {
     const TableRow skill = RequireSkill(call, "special");
     const int stored = Stored(player, skill);
@@ -119,7 +127,9 @@ PLAYER_FUNCTION(skill_init) {
         skills.Set("rfc", freeUsed + 1);
     else
         Wallet::Spend(player, "cash", SkillRules::SpecialInitPrice);
-    int64_t gold = 0, stones = 0;
+    const Value waived = player.Section(WaivedGold);
+    int64_t gold = -waived[skill.Key()].Or(0).AsInt64(), stones = 0;
+    waived.Remove(skill.Key());
     for (int level = 1; level <= SkillRules::LevelOf(stored); ++level) {
         gold += SkillRules::SpecialLevelGold(level);
         stones += SkillRules::SpecialLevelStones(level);

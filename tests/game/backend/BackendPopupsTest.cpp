@@ -155,6 +155,8 @@ TEST_F(BackendPopupsTest, OnTheTitleEveryDeadEndLeadsBackToTheChoice) {
 TEST_F(BackendPopupsTest, ANewAccountIsKeptAtAQuit) {
     JAuth::Instance->Init();
     Submit(&JPopup::ButtonYes, Email, Password);
+    EXPECT_TRUE(Logged("[Auth] account created"));
+    EXPECT_FALSE(Logged("create error"));
     Press("error");
     EXPECT_TRUE(JAuth::Instance->IsAuthOk());
     EXPECT_TRUE(JAuth::Instance->AuthenticatedPlatform);
