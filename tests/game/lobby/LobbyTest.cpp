@@ -73,6 +73,18 @@ TEST_F(LobbyTest, ThePassiveShortcutOpensTheSkillsOnTheirPassivePage) {
     EXPECT_FALSE(JDungeonData::Instance->IsPassiveSkillOpen);
 }
 
+// The skills open with a beginner quest; until then their button shows the lock and no red dot.
+TEST_F(LobbyTest, TheLockedSkillsButtonHasNoRedDot) {
+    Arrive();
+    UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
+    EXPECT_TRUE(lobby.ObjSkillLock->IsActive());
+    EXPECT_FALSE(lobby.ObjNewSkill->IsActive());
+    JEventData::Instance->QuestCheck["skill_shoppackage_costume"] = true;
+    lobby.SetUIButtonEnable();
+    EXPECT_FALSE(lobby.ObjSkillLock->IsActive());
+    EXPECT_TRUE(lobby.ObjNewSkill->IsActive());
+}
+
 // While the stages are picked for the player the first story waits, and the lobby must not wait for its end.
 TEST_F(LobbyTest, AStoryThatIsDueButDoesNotPlayHoldsNothingBack) {
     JUser::Instance->ApplyData(Call("done_tutorial", Value::Object({{"idx", SceneIntro::Tutorial}}))["user"]);

@@ -37,3 +37,8 @@ void UI_TutorialInGame::Init(int caption) {
     PlaceAboveSkillButton(*Rect_Skill_1, 0);
     PlaceAtSkillButton(*Rect_Skill_2, 1);
 }
+
+void UI_TutorialInGame::OnWaveCleared() {
+    for (const Ref<SceneObject>& form : {Obj_2, Obj_3, Obj_4})
+        form->SetActive(false);
+}

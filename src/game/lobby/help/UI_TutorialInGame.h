@@ -12,4 +12,6 @@ public:
 
     // From 1 to 4.
     void Init(int caption);
+    // Once no foe is left, only the way on is worth a word: the captions that teach fighting go.
+    void OnWaveCleared();
 };

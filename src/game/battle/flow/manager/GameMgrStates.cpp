@@ -18,6 +18,7 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/util/GamePlayTimer.h"
+#include "game/lobby/help/UI_TutorialInGame.h"
 
 #include "game/battle/flow/manager/BonusBox.h"
 
@@ -103,6 +104,7 @@ void PrepareFinish(GameMgr& game) {
 }
 
 void OpenWayOut(GameMgr& game) {
+    if (game.TutorialCaption) game.TutorialCaption->OnWaveCleared();
     const bool playsOnByItself = JGamePlay::Instance && JGamePlay::Instance->IsAutoNextPlay && !game.IsTutorialWave() &&
                                  !JDungeonData::Instance->IsContrllerMode;
     if (playsOnByItself)
