@@ -1,5 +1,6 @@
 #include "base/BuildInfo.h"
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Regex.h"
 #include "base/Settings.h"
 #include "base/Strings.h"
@@ -7,6 +8,7 @@
 #include "translate/TranslationReport.h"
 
 #include <gmock/gmock.h>
+#include <map>
 #include <set>
 
 using testing::ElementsAre;
@@ -45,16 +47,18 @@ TEST(English, KeepsThePlaceholdersAndHoldsNoKorean) {
     }
 }
 
-// A text kept in two files shows only the first file's translation, so where the screens mean the same act by one
-// Korean word, the English is kept once: "해제" takes off gear and a costume and calls a pet back from its slot.
-TEST(English, KeepsOneTranslationOfAWordThatTheScreensShare) {
-    for (const char* key : {"해제"}) {
-        std::set<std::string> translations;
-        for (const std::string& path : Files::ListRecursively(Files::Join(BuildInfo::ContentFolder, "text/en"), ".csv"))
-            for (const auto& [text, translation] : Csv::ReadShallow(WithoutByteOrderMark(Files::Read(path))))
-                if (text == key) translations.insert(translation);
-        EXPECT_EQ(translations.size(), 1u) << key;
-    }
+// A text kept in two files shows only the first file's translation, so a Korean text has one English text wherever it
+// stands: "해제" takes off gear and a costume and calls a pet back from its slot. Where one Korean word means two
+// things, one of the places says it in other Korean words.
+TEST(English, GivesEachKoreanTextOneTranslation) {
+    std::map<std::string, std::set<std::string>> translations;
+    for (const std::string& path : Files::ListRecursively(Files::Join(BuildInfo::ContentFolder, "text/en"), ".csv"))
+        for (const auto& [text, translation] : Csv::ReadShallow(WithoutByteOrderMark(Files::Read(path))))
+            translations[text].insert(translation);
+    std::string differing;
+    for (const auto& [text, english] : translations)
+        if (english.size() > 1) differing += Replace(text, "\n", "\\n") + ": " + Join(" / ", english) + "\n";
+    EXPECT_TRUE(differing.empty()) << "content/text/en/ translates these in more than one way:\n" << differing;
 }
 
 TEST(SourceTexts, AreFoundInCodeButNotInItsComments) {
