@@ -42,7 +42,7 @@ TEST_F(Chapter, ANodePaysOnceAndTheRunSurvivesALogin) {
 
     const Value dungeon = Call("login")["dungeon"];
     EXPECT_EQ(User("gold"), 1100);
-    EXPECT_EQ(Reply["equipments"].Size(), 2);
+    EXPECT_EQ(Reply["equipments"].Size(), 1);
     EXPECT_EQ(dungeon["cleared"], Json("[0]"));
     EXPECT_EQ(dungeon["hp"], 640);
     EXPECT_EQ(dungeon["nodes"].Size(), 2);
@@ -168,6 +168,7 @@ TEST_F(Chapter, GivingUpFromTheMapBeforeAnyClearCostsTwoWingsOnce) {
 }
 
 TEST_F(Chapter, AStartRecordsOnlyWhatThePlayerOwnsAsWorn) {
+    Arrange("add_item_test", R"({"equipments": [{"eid": 40701, "grade": 1}]})");
     const std::string id = Reply["equipments"].Keys().at(0);
     Call("make_dungeon", Map());
     Call("start_game",

@@ -15,8 +15,7 @@ TEST_F(Profile, TheFirstLoginMakesAPlayerWhoCanStart) {
     EXPECT_EQ(User("fplay"), 1);
     EXPECT_EQ(User("stuat"), Start);
     EXPECT_FALSE(Contains(Reply.ToJson(), "null"));
-    const Value item = Reply["equipments"].Members().at(0).Value;
-    EXPECT_THAT(item.Keys(), testing::ElementsAre("eid", "grade", "ac", "lv", "mv", "ops", "ops_m", "owner"));
+    EXPECT_TRUE(Reply["equipments"].IsEmpty()) << "the first item is the first beginner quest's reward";
 
     Call("done_tutorial", R"({"idx": 0})");
     EXPECT_FALSE(Reply["lumen_data"].Has("info"));
@@ -25,6 +24,10 @@ TEST_F(Profile, TheFirstLoginMakesAPlayerWhoCanStart) {
     EXPECT_EQ(Reply["is_new_user"], 0);
     EXPECT_EQ(Reply["first_login"], 0);
     EXPECT_EQ(Reply["user"]["dts"], Json("[0]"));
+
+    Arrange("add_item_test", R"({"equipments": [{"eid": 40701, "grade": 1}]})");
+    const Value item = Call("login")["equipments"].Members().at(0).Value;
+    EXPECT_THAT(item.Keys(), testing::ElementsAre("eid", "grade", "ac", "lv", "mv", "ops", "ops_m", "owner"));
 }
 
 TEST_F(Profile, APassSeasonIsRunningInAnyYear) {
@@ -90,11 +93,11 @@ TEST_F(Profile, AGuestsProgressMovesToTheSignedInAccount) {
     const Value move = Value::Object({{"old_uid", guest.User.Id}, {"uid", Session.User.Id}});
     Call("transfer_guest_user_data", move);
     Call("transfer_guest_user_data", move);
-    EXPECT_EQ(Call("login")["equipments"].Size(), 2);
+    EXPECT_EQ(Call("login")["equipments"].Size(), 1);
 
     EXPECT_EQ(Try("remove_block_user_data", Value::Object({{"uid", guest.User.Id}})), JNetResult::NoUser);
     Call("remove_block_user_data", Value::Object({{"uid", Session.User.Id}}));
-    EXPECT_EQ(Call("login")["equipments"].Size(), 1);
+    EXPECT_EQ(Call("login")["equipments"].Size(), 0);
 }
 
 // What the play scripts use for a strong account: worn gear and pets, and the difficulty that the lobby opens at.
@@ -108,7 +111,7 @@ TEST_F(Profile, AnOperatorCanDressTheHeroAndChooseTheDifficulty) {
     for (const auto& [id, item] : Reply["equipments"].Members())
         worn += item["owner"].AsInt() != 0 && item["grade"].AsInt() >= 5;
     EXPECT_EQ(worn, 2);
-    EXPECT_EQ(Reply["equipments"].Size(), 3);
+    EXPECT_EQ(Reply["equipments"].Size(), 2);
     EXPECT_EQ(Reply["pets"]["equipped"], Json("[65001, 65002]"));
     EXPECT_EQ(Reply["user"]["ldf"], 2);
     EXPECT_EQ(Reply["user"]["lcp_h"], 5);

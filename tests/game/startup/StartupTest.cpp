@@ -32,7 +32,8 @@ protected:
 TEST_F(AccountTest, TheLoginFillsThePlayersRecords) {
     EXPECT_EQ(JUser::Instance->Level, 1);
     EXPECT_TRUE(JUser::Instance->IsFirstLoginToday);
-    EXPECT_FALSE(JEquipmentData::Instance->Equipments.empty());
+    // The first item is the first beginner quest's reward.
+    EXPECT_TRUE(JEquipmentData::Instance->Equipments.empty());
     EXPECT_GT(LumenPassData::Instance->EndAt(), StartMs);
     EXPECT_EQ(UI_Quest::GetCurrentNewbieQid(false), 99901);
 }
