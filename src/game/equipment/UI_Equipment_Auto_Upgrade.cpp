@@ -335,7 +335,12 @@ void UI_Equipment_Auto_Upgrade::UpdatePlaying() {
         const int batch = CurrentUpgradeListIndex;
         Common::JNet::ItemUpgradeAll(AllUpgradeList.at(batch), AllSrc_1_List.at(batch), AllSrc_2_List.at(batch),
                                      {this, [this](const Value& reply) { UpgradeResultAll(reply); }},
-                                     {this, [this] { State.ChangeState(AllUpgradeState::idle); }});
+                                     {this, [this] {
+                                          // No reply stops the ticker here; left running, it would move the next
+                                          // run's percentage towards this one's target.
+                                          StopAllRoutines();
+                                          State.ChangeState(AllUpgradeState::idle);
+                                      }});
         return;
     }
     if (IsServerCall && State.GetStateTime() >= CallbackTime + PauseBetweenBatches &&

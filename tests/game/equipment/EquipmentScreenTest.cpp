@@ -14,7 +14,9 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/RepeatButton.h"
+#include "services/local/LocalServices.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +209,29 @@ TEST_F(EquipmentScreenTest, TheAutomaticPromotionCutsGroupsOfThreeInBatchesOfTwe
     EXPECT_EQ(popup->AllUpgradeList[2].size(), 5u);
     EXPECT_EQ(popup->AllSrc_1_List[2].size(), 5u);
     EXPECT_EQ(popup->DicResultUpgradeCount, (std::map<int, int>{{20, 2}, {31, 45}}));
+}
+
+TEST_F(EquipmentScreenTest, AFailedBatchLeavesNoTickerRunningIntoTheChoice) {
+    Call("remove_all_equipments");
+    const Value reply = Call("add_item_test", Value::Parse(R"({"equipments": [{"eid": 40101, "grade": 2},
+        {"eid": 40101, "grade": 2}, {"eid": 40101, "grade": 2}]})"));
+    JEquipmentData::Instance->ApplyData(reply["equipments"], false);
+    UI_Equipment& screen = Open();
+    const Ref<UI_Equipment_Auto_Upgrade> popup = Instantiate(screen.ResAutoUpgrade, UI_Root::Root);
+    popup->Equipment = &screen;
+    popup->SetActivePopup(true);
+    RunFrames(2);
+    popup->EquipPartsAllSelectToggle->SetIsOn(true);
+    Local->Courier.Fail("item_upgrade_all");
+    popup->ButtonUpgrade->OnClick();
+    RunSeconds(1);
+    JPopupMgr::Instance->GetPopup("net_result_error")->ButtonOk->OnClick();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(popup->ObjUpgradePanel->IsActiveSelf());
+    EXPECT_FALSE(popup->ObjUpgradePlayingPanel->IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_EQ(popup->UpgradeProcessPercent, 0);
+    EXPECT_EQ(JEquipmentData::Instance->Equipments.size(), 3u);
 }
 
 TEST_F(EquipmentScreenTest, TheAutomaticPromotionRunsItsBatchesThroughTheServer) {
