@@ -89,9 +89,15 @@ void PlayRun(Request request, const std::vector<ScriptLine>& lines) {
 
 // Every run but the last has a child process, so that none inherits anything from another but its files.
 void Play(Request request) {
-    const std::vector<ScriptLine> lines = ReadScript(request.Script);
+    std::vector<ScriptLine> lines = ReadScript(request.Script);
     ScratchFolder scratch;
     DriverOptions& options = request.Options;
+    // A script of the developers' tools plays a development build, as --dev does.
+    if (lines.front().Name() == "development") {
+        options.Game.Development = true;
+        lines.erase(lines.begin());
+        if (lines.empty()) Fail("{0} holds no command", request.Script);
+    }
     if (options.Game.DataFolder.empty()) options.Game.DataFolder = scratch.Path;
     // The game reseeds its generator from the clock, so runs that start at one instant soon fall into step. Its seed is
     // minute x second x millisecond, which is 0 all through the first minute: each seed moves the start by a minute too.

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "base/StaticReset.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/art/Picture.h"
 
@@ -17,6 +18,9 @@ constexpr int IdleFrames = 1800;
 
 // Pictures are rasterised at steps of the square root of two, so that a growing object needs only a few of them.
 constexpr float LevelsPerDoubling = 2;
+
+TextureMemory lastMemory;
+STATIC_RESET(lastMemory = {})
 
 struct DetailRange {
     float Lowest, Highest;
@@ -36,7 +40,17 @@ void ApplyLook(Bitmap& bitmap, PictureLook look) {
 
 } // namespace
 
+TextureMemory TextureCache::Memory() {
+    return lastMemory;
+}
+
 void TextureCache::BeginFrame(float screenScale) {
+    lastMemory = {};
+    for (const Texture& texture : textures) {
+        const int64_t bytes = int64_t{texture.Width} * texture.Height * 4;
+        lastMemory.Current += bytes;
+        if (texture.LastUsedFrame == frame) lastMemory.Desired += bytes;
+    }
     ++frame;
     if (screenScale != baseScale || pageCount > MaxPages) Clear();
     baseScale = screenScale;

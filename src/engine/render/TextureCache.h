@@ -17,6 +17,11 @@ struct TextureRegion {
 
 enum class PictureLook { Plain, White, Grey };
 
+// Bytes of texture memory, four a pixel: what the textures hold, and what the last frame drew its pictures from.
+struct TextureMemory {
+    int64_t Current = 0, Desired = 0;
+};
+
 // Rasterises pictures and glyphs at the size they are seen and packs them onto shared pages; a large picture gets a
 // texture of its own. It touches no GPU: it lists what changed, and the window uploads that.
 class TextureCache {
@@ -42,6 +47,8 @@ public:
     const TextureRegion& GlyphRegion(const Glyph& glyph, int size, int halfPixels);
 
     std::vector<Texture>& Textures() { return textures; }
+    // As of the last BeginFrame of any cache.
+    static TextureMemory Memory();
 
 private:
     struct Key {

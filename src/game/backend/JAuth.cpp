@@ -6,7 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JConfig.h"
-#include "game/console/DebugTextBox.h"
+#include "game/devtools/DebugTextBox.h"
 #include "game/framework/IdxDispenser.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/scenes/JScene.h"
