@@ -42,6 +42,7 @@ Game::Game(const GameOptions& options, ServerMode mode) : prompter(std::make_uni
     if (backendFolder.empty()) backendFolder = Files::Join(folder, "backend");
     LocalOptions local = LocalOptions::FromSettings(backendFolder, Subfolder(folder, "device"));
     local.Threaded = mode == ServerMode::Threaded;
+    local.Server.Development = options.Development;
     services = std::make_unique<LocalServices>(local, *prompter);
 
     Scenes::Load(options.Development && options.Scene == "Logo" ? "Logo_dev" : options.Scene);

@@ -27,9 +27,10 @@ std::string_view Host::FunctionName(std::string_view calledName) {
 }
 
 Value Host::Call(const std::string& token, std::string_view name, const Value& request, bool asOperator) {
+    const bool byDevelopmentName = name.starts_with(DevelopmentPrefix);
     name = FunctionName(name);
     try {
-        return Transact([&] { return Dispatch(token, name, request, asOperator); });
+        return Transact([&] { return Dispatch(token, name, request, asOperator, byDevelopmentName); });
     } catch (const Refusal& refusal) {
         return ReplyTo(name, refusal);
     } catch (const DatabaseError&) {
@@ -39,14 +40,24 @@ Value Host::Call(const std::string& token, std::string_view name, const Value& r
     }
 }
 
-Value Host::Dispatch(const std::string& token, std::string_view name, const Value& request, bool asOperator) {
+bool Host::Admits(const Function& function, bool isOperator, bool byDevelopmentName) const {
+    switch (function.Needs) {
+    case Access::Player: return true;
+    case Access::Operator: return isOperator;
+    case Access::Developer: return isOperator || (options.Development && byDevelopmentName);
+    }
+    return false;
+}
+
+Value Host::Dispatch(const std::string& token, std::string_view name, const Value& request, bool asOperator,
+                     bool byDevelopmentName) {
     class Accounts accounts = Accounts();
     const Account caller = accounts.Authenticate(token);
     const bool isOperator = asOperator || IsOperator(caller);
 
     const Function* function = Function::Find(name);
     Require(function != nullptr, JNetResult::UnknownError, "no such function");
-    Require(function->Needs == Access::Player || isOperator, JNetResult::UnknownError, "for operators only");
+    Require(Admits(*function, isOperator, byDevelopmentName), JNetResult::UnknownError, "for operators only");
     Require(request.IsObject(), JNetResult::UnknownError, "the request is not an object");
 
     Server::Call call{.Caller = caller,

@@ -12,6 +12,8 @@
 
 namespace Server {
 
+struct Function;
+
 struct Options {
     std::string DatabasePath = Database::InMemory;
     std::string TablesFolder;
@@ -21,6 +23,8 @@ struct Options {
     std::string SaveKey;
     // E-mail addresses or ids of the accounts that may call operator functions.
     std::vector<std::string> Operators;
+    // A development build's server, which admits developer functions called by their development names.
+    bool Development = false;
     int64_t Seed = 0;
     int PasswordCost = Passwords::DefaultCost;
     int LockTimeoutMs = 3000;
@@ -62,7 +66,9 @@ public:
     }
 
 private:
-    Value Dispatch(const std::string& token, std::string_view name, const Value& request, bool asOperator);
+    Value Dispatch(const std::string& token, std::string_view name, const Value& request, bool asOperator,
+                   bool byDevelopmentName);
+    bool Admits(const Function& function, bool isOperator, bool byDevelopmentName) const;
     bool IsOperator(const Account& account) const;
     const Value& Documents();
 

@@ -16,6 +16,8 @@ SERVER_FUNCTION(fixture_take_over, Player) {
 
 SERVER_FUNCTION(fixture_for_operators, Operator) {}
 
+SERVER_FUNCTION(fixture_for_developers, Developer) {}
+
 namespace {
 
 JNetResult CodeOf(const FunctionResult& result) {
@@ -64,6 +66,22 @@ TEST(Host, OperatorFunctionsNeedTheRole) {
     EXPECT_EQ(rig.Local.Backend.CallAsOperator("fixture_for_operators", Value::Object())["fc_result"], 1000);
     rig.SignUp("staff@example.com");
     EXPECT_EQ(CodeOf(rig.Call("fixture_for_operators")), JNetResult::Success);
+}
+
+// A development build's own server lets its developers set their test accounts up; nothing else opens to them.
+TEST(Host, DeveloperFunctionsOpenOnlyToDevelopmentNamesOnADevelopmentServer) {
+    for (const bool development : {false, true}) {
+        LocalOptions options = LocalOptions::InMemory();
+        options.Server.Development = development;
+        LocalRig rig(options);
+        rig.SignInAsGuest();
+        const JNetResult byDevelopmentName = development ? JNetResult::Success : JNetResult::UnknownError;
+        EXPECT_EQ(CodeOf(rig.Call("zdev_fixture_for_developers")), byDevelopmentName) << development;
+        EXPECT_EQ(CodeOf(rig.Call("zdev_set_chapter", Value::Parse(R"({"c1": 3})"))), byDevelopmentName);
+        EXPECT_EQ(CodeOf(rig.Call("fixture_for_developers")), JNetResult::UnknownError);
+        EXPECT_EQ(CodeOf(rig.Call("zdev_fixture_for_operators")), JNetResult::UnknownError);
+        EXPECT_EQ(rig.Local.Backend.CallAsOperator("fixture_for_developers", Value::Object())["fc_result"], 1000);
+    }
 }
 
 TEST(Host, ARequestCannotActForAnotherAccount) {

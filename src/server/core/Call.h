@@ -39,7 +39,9 @@ struct Call {
     std::vector<Value> List(std::string_view key) const;
 };
 
-enum class Access { Player, Operator };
+// Developer functions set test accounts up. Operators may call them anywhere; on a server of a development build any
+// signed-in caller may too, by the function's development name.
+enum class Access { Player, Operator, Developer };
 
 struct Function {
     using Body = void (*)(Call&);

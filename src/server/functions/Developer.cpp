@@ -1,5 +1,6 @@
-// What the developer panel and the play scripts use to set an account up. Only operators may call these. Each works
-// on the account that "uid" names, or without one on the caller's.
+// What the developer panel and the play scripts use to set an account up. Only operators may call these, and on the
+// server of a development build any caller by the development name. Each works on the account that "uid" names, or
+// without one on the caller's.
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "rules/AccountLevel.h"
@@ -13,7 +14,7 @@
 #include "server/runs/Chapters.h"
 #include "server/world/LimitedEvents.h"
 
-#define DEVELOPER_FUNCTION(name) PROFILE_FUNCTION(name, Operator, TargetOf(call))
+#define DEVELOPER_FUNCTION(name) PROFILE_FUNCTION(name, Developer, TargetOf(call))
 
 namespace Server {
 namespace {

@@ -34,8 +34,9 @@ RealtimeDatabase& LocalBackend::Database(const std::string& address) {
 
 void LocalBackend::Call(const std::string& name, const Value& request, Handler<void(const FunctionResult&)> done) {
     const std::string function(Server::Host::FunctionName(name));
-    const auto call = [function, token = auth.Token(), json = request.ToJson()](Server::Host& host) {
-        return host.Call(token, function, Value::Parse(json));
+    // The server hears the development name too, which opens its developer functions in a development build.
+    const auto call = [name, token = auth.Token(), json = request.ToJson()](Server::Host& host) {
+        return host.Call(token, name, Value::Parse(json));
     };
     server.Ask(function, call, [this, function, done](const Outcome<Value>& outcome) {
         const bool loggedIn =
