@@ -200,6 +200,7 @@ DEVELOPER_FUNCTION(lumenpass_init_season_forced) {
 // Starts the event afresh and, unless "zero" is set, fills the counters that play advances.
 DEVELOPER_FUNCTION(refill_event) {
     const std::string event = call.Request.At("event_name").AsText();
+    Require(call.Documents["events"].Has(event), JNetResult::UnknownError, "no such event runs");
     LimitedEvents::Restart(player, event);
     if (call.Flag("zero")) return;
     const Value kind = call.Documents["events"][event];
