@@ -1,4 +1,4 @@
-// Marks a developers' scene: without --dev it is left for the title at once.
+// Marks a developers' scene: without --dev what lies below it never starts, and the scene is left for the title.
 #pragma once
 
 #include "engine/scene/Component.h"
