@@ -1,4 +1,5 @@
-// The gauge event page: a bar of milestones over the goal list of the quest page.
+// The gauge event page: a bar of milestones over the goal list of the quest page. Each goal claimed fills the bar,
+// and the milestone boxes along it are claimed one after the other.
 #pragma once
 
 #include "base/OrderedMap.h"
@@ -25,6 +26,7 @@ public:
 
 private:
     bool eventValueSet = false;
+    std::vector<int> Thresholds() const;
     void RefreshBoxes();
     void SendGaugeReward(int milestone);
 };

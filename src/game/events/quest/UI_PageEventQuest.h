@@ -1,4 +1,4 @@
-// The goal event page: one row per goal, each paid once its goal is reached.
+// The goal event page: one row per goal, each paid once its goal is reached, up to the row's claim limit.
 #pragma once
 
 #include "game/events/limited/UI_PageLimitedEvent.h"
@@ -18,6 +18,6 @@ public:
 
 protected:
     void SendQuestReward(const std::string& rowKey);
-    // What follows every claim: the lobby's start button and dots, the page, the hub's dots, and the rewards.
+    // What follows every claim: the lobby's start button, the page, the hub's dots, and the rewards.
     void AfterReward(const Value& reply);
 };

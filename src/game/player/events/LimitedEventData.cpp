@@ -91,7 +91,7 @@ void LimitedEventData::ApplyRows(LimitedEvent event, const Value& entry) {
         EventGachaRewardDatas.Add(name, SortedById(ReadRows(entry[7], ExchangeColumns)));
     } else if ((event == bingo_dungeon || event == oh_my_pet) && size >= 9) {
         EventGachaRewardDatas.Add(name, SortedById(ReadRows(entry[8], BoardColumns, name)));
-    } else if (event == start_grow_event && size >= 8) {
+    } else if ((event == start_grow_event || event == grow_event) && size >= 8) {
         EventGachaRewardDatas.Add(name, ReadRows(entry[5], QuestColumns, name));
         EventGagueDatas.Add(name, ReadRows(entry[size == 8 ? 7 : 8], GaugeColumns, name));
     } else if (event == bingo_quest && size >= 8) {

@@ -89,7 +89,7 @@ private:
     bool HasExchange(LimitedEvent event) const;
     bool HasRecipe() const;
     bool HasGaugeReward() const;
-    bool HasGrowthReward() const;
-    int GrowthProgress(const std::string& quest) const;
+    bool HasGrowthReward(LimitedEvent event) const;
+    int GrowthProgress(LimitedEvent event, const std::string& quest) const;
     bool HasMileageReward(LimitedEvent event) const;
 };

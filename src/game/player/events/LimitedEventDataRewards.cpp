@@ -65,7 +65,8 @@ bool LimitedEventData::HasGetReward(LimitedEvent event) const {
     case xmas_drop:
     case magic_drop: return HasExchange(event);
     case miracle_drop: return HasRecipe();
-    case start_grow_event: return HasGaugeReward() || HasGrowthReward();
+    case start_grow_event: return HasGaugeReward() || HasGrowthReward(event);
+    case grow_event: return HasGrowthReward(event);
     default: return HasMileageReward(event);
     }
 }
@@ -124,24 +125,24 @@ bool LimitedEventData::HasGaugeReward() const {
     return reached > NumberAt(start_grow_event, GaugeStepsTaken);
 }
 
-bool LimitedEventData::HasGrowthReward() const {
-    for (const auto& [id, row] : EventGachaRewardDatas.at(EnumName(start_grow_event))) {
+bool LimitedEventData::HasGrowthReward(LimitedEvent event) const {
+    for (const auto& [id, row] : EventGachaRewardDatas.at(EnumName(event))) {
         const int limit = Cell(row, "limit");
-        if (limit > 0 && GetValueAsRewardGetCount(start_grow_event, id, Taken) >= limit) continue;
-        if (GrowthProgress(row.at("qvalue")) >= Cell(row, "qcount")) return true;
+        if (limit > 0 && GetValueAsRewardGetCount(event, id, Taken) >= limit) continue;
+        if (GrowthProgress(event, row.at("qvalue")) >= Cell(row, "qcount")) return true;
     }
     return false;
 }
 
 // Levels count as they stand, and deeds only from the event's start.
-int LimitedEventData::GrowthProgress(const std::string& quest) const {
+int LimitedEventData::GrowthProgress(LimitedEvent event, const std::string& quest) const {
     const JUser& user = *JUser::Instance;
     if (quest == "adepth") return user.AbyssMaxClearStage;
     if (quest == "ulv") return user.Level;
     if (quest == "pss") return Count(user.PotentialSkills);
     const int counter = JEventData::Instance->GetQuestValue(quest);
     if (quest == "lsps" || quest == "lss") return counter;
-    return counter - GetValueAsRewardGetCount(start_grow_event, quest, MainRecord);
+    return counter - GetValueAsRewardGetCount(event, quest, MainRecord);
 }
 
 bool LimitedEventData::HasMileageReward(LimitedEvent event) const {
