@@ -4,17 +4,19 @@ the keyboard would: it sees only the window's pixels, so it also shows what a pl
 
     DISPLAY=:1 python3 tools/measure/window_pilot.py [SECONDS] [--shots DIR]
 
-Start the game first (./run, in a real or an Xvfb display at 1280x720). Needs Debian's python3-xlib and python3-numpy,
-and ImageMagick's import for its last picture. In a fight it stands still to shoot, steps out of the way of the red
-shots it sees coming (their speed read from one look to the next), keeps off the foes and the edges, howls when a foe
-comes close, walks towards shots that come from out of sight, and into the portal once the wave is clear, going round
-what blocks the way when it gets no closer; in a quiet room it walks to the middle, where the chest or the helper waits.
-Elsewhere it taps what a new player would: the middle skill card, the helper's skill level (or healing when hurt) and
+Start the game first (./run, in a real or an Xvfb display at 1280x720) and take it to the lobby. Needs Debian's
+python3-xlib and python3-numpy, and ImageMagick's import for its pictures. In a fight it stands still to shoot, steps
+out of the way of the red shots it sees coming (their speed read from one look to the next), keeps off the foes and the
+edges, howls when a foe comes close, walks towards shots that come from out of sight, to the chest a boss leaves, and
+into the portal once the wave is clear, going round what blocks the way when it gets no closer; in a quiet room it walks
+to the middle, where the helper waits. Where the hero's bar hides under the boss's gauge it walks back towards the
+middle. Elsewhere it taps what a new player would: the middle card, the helper's skill level (or healing when hurt) and
 the first of its sub skills, the free revival, yellow buttons (OK, Start, Select, and a revival for gems) and the
-topmost ringed node of the chapter map. It stops, letting go of the keys, after SECONDS (600), on SIGTERM, or when it
-has seen a screen that it does not know for 12 s, of which it leaves a picture in DIR (/tmp). It steers poorly where the
-hero's bar is nearly empty or the hero stands behind the buttons at the right, and cannot tell a chest that is not in
-the middle.
+topmost ringed node of the chapter map. Back in the lobby after a run it opens the equipment screen, wears each item
+that raises a stat and lowers none, and enhances what it wears while the gold and stones last. It logs each floor and
+the end of each run, and leaves a picture in DIR (/tmp) every minute and at each return to the lobby. It stops, letting
+go of the keys, after SECONDS (600), on SIGTERM, or when it has seen a screen that it does not know for 30 s, of which
+it leaves a picture too.
 """
 import math, os, sys, time
 import numpy as np
@@ -81,6 +83,22 @@ def blobs(mask, cell=8, least=6):
                     int(sum(dense[c] for c in cells))))
     return out
 
+def framed_bars(frame, least, most):
+    """Bars drawn in a thin dark frame: a row of the frame's colour from least to most px long with another as long 6
+    to 20 px below it, which their 1 px sides need not join: (x0, y0, x1, y1), from the top row to the bottom one."""
+    edges = np.diff(np.pad(frame.astype(np.int8), ((0, 0), (1, 1))), axis=1)
+    lines = []
+    for y, x in zip(*np.nonzero(edges == 1)):
+        x1 = x + np.argmax(edges[y, x:] == -1)
+        if least - 8 <= x1 - x <= most: lines.append((y, x, x1))
+    out = []
+    for y, x0, x1 in lines:
+        if out and out[-1][1] <= y <= out[-1][3] and abs(out[-1][0] - x0) <= 8: continue
+        for v, u0, u1 in lines:
+            if 6 <= v - y <= 20 and abs(u0 - x0) <= 8 and abs(u1 - x1) <= 8:
+                out.append((min(x0, u0), y, max(x1, u1), v + 1)); break
+    return out
+
 HUD = np.zeros((H, W), bool)
 HUD[:95, :] = True                      # bars and counters
 HUD[300:660, 1070:] = True              # dash and howl
@@ -107,19 +125,29 @@ class Look:
             if 28 <= w <= 90 and h <= 12: self.foes.append(((x0 + x1) // 2, y1 + 45))
             elif 8 <= w <= 32 and 8 <= h <= 32: self.shots.append(((x0 + x1) / 2, (y0 + y1) / 2))
         self.portal = self.find_portal()
+        self.chest = self.find_chest()
 
     def px(self, x, y): return int(self.r[y, x]), int(self.g[y, x]), int(self.b[y, x])
 
     def find_hero(self, green, frame):
         # the hero's bar: green in a dark frame as wide at any hit points, so that neither a green foe nor the gems it
-        # picks up pass for it
-        for x0, y0, x1, y1, n in blobs(frame, cell=4, least=3):
-            if not (70 <= x1 - x0 <= 104 and 8 <= y1 - y0 <= 20) or green[y0:y1, x0:x1].sum() < 6: continue
-            # its hit points stand above it in white
+        # picks up pass for it; its hit points stand above it in white
+        for x0, y0, x1, y1 in framed_bars(frame, 70, 104):
+            if green[y0:y1, x0:x1].sum() < 6: continue
             above = self.r[max(0, y0 - 24):max(1, y0 - 1), x0:x1]
             top = self.g[max(0, y0 - 24):max(1, y0 - 1), x0:x1]
             if ((above > 235) & (top > 235)).sum() >= 8:
                 return ((x0 + x1) // 2, y1 + 116)
+        return None
+
+    def find_chest(self):
+        # the chest that a boss leaves: purple, with pale blue bands
+        r, g, b = self.r, self.g, self.b
+        purple = (b > 160) & (r > 80) & (r < 140) & (g > 55) & (g < 110) & ~HUD
+        band = (abs(r - 180) < 14) & (abs(g - 208) < 14) & (abs(b - 244) < 10)
+        for x0, y0, x1, y1, n in blobs(purple, cell=4, least=4):
+            if 50 <= x1 - x0 <= 130 and 36 <= y1 - y0 <= 100 and band[y0:y1, x0:x1].sum() > 60:
+                return ((x0 + x1) // 2, y1 + 10)
         return None
 
     def find_portal(self):
@@ -142,17 +170,24 @@ def runs_in_row(look, y, test):
 
 def cards_action(look):
     orange = lambda r, g, b: (r > 215) & (g > 115) & (g < 170) & (b < 60)
+    blue = lambda r, g, b: (abs(r - 79) < 8) & (abs(g - 125) < 8) & (abs(b - 240) < 8)
     for y in range(200, 330, 3):
         cards = [x for x, n in runs_in_row(look, y, orange) if 150 < n < 260]
+        if len(cards) < 2: cards = [x for x, n in runs_in_row(look, y, blue) if 150 < n < 260]
         if len(cards) >= 2: return 'card', (cards[len(cards) // 2], 470), 1.5
     return None
+
+def in_battle(look):
+    """Whether the battle's pause button shows at the top left, undimmed."""
+    r, g, b = look.px(30, 47)
+    return b > 225 and r < 130 and g > 130
 
 def state_hp_low(look):
     """Whether the hero's bar, wherever it shows, is less than half green."""
     green = (look.g > 180) & (look.g - look.r > 88) & (look.g - look.b > 88)
     frame = (abs(look.r - 18) <= 4) & (abs(look.g - 14) <= 4) & (abs(look.b - 38) <= 5) & ~HUD
-    for x0, y0, x1, y1, n in blobs((green | frame) & ~HUD, cell=4, least=3):
-        if 70 <= x1 - x0 <= 104 and y1 - y0 <= 20 and green[y0:y1, x0:x1].sum() >= 6:
+    for x0, y0, x1, y1 in framed_bars(frame, 70, 104):
+        if green[y0:y1, x0:x1].sum() >= 6:
             return green[y0:y1, x0:x1].any(axis=0).sum() < (x1 - x0) / 2
     return False
 
@@ -220,9 +255,11 @@ def fight(look, state):
             tap_key('e'); state['howl'] = now
     goal = None
     if look.foes: state['portal'] = None
-    elif look.portal: state['portal'] = look.portal
+    elif look.portal: state['portal'], state['portal_seen'] = look.portal, now
+    elif now - state.get('portal_seen', 0) > 4: state['portal'] = None     # a portal of a room left behind
     if not look.foes and state.get('portal'): goal = state['portal']   # the hero may stand over it
-    if look.foes or state.get('portal'): state['idle'] = now
+    if not look.foes and look.chest: goal = look.chest                 # the box a boss leaves, before its portal
+    if look.foes or goal: state['idle'] = now
     elif shots:
         # shot at by someone out of sight: go the way the shots come from
         sx, sy, (svx, svy) = shots[0]
@@ -245,7 +282,7 @@ def fight(look, state):
                 if math.hypot(sx + svx * t - fx, sy + svy * t - (fy - 40)) < 46: cost += 3 - t
             for f in look.foes:
                 cost += max(130 - math.hypot(f[0] - fx, f[1] - fy), 0) / 40
-            if fx < 130 or fx > W - 270 or fy < 190 or fy > H - 80: cost += 4
+            if fx < 130 or fx > W - 270 or fy < 260 or fy > H - 80: cost += 4
         if goal:
             dist = math.hypot(goal[0] - hx, goal[1] - hy) or 1
             cost -= (vx * (goal[0] - hx) + vy * (goal[1] - hy)) / dist / SPEED * 1.2
@@ -272,12 +309,75 @@ def fight(look, state):
         state['closest'], state['since'], state['detour_until'] = 1e9, now, 0
     set_keys(keys_of(best))
 
+def near(c, e, tol): return all(abs(v - w) <= tol for v, w in zip(c, e))
+
+def is_lobby(look):
+    """The lobby: its yellow Start, the quests' scroll and the shop's awning."""
+    return (near(look.px(1096, 620), (251, 205, 93), 12) and near(look.px(60, 120), (60, 181, 74), 14)
+            and near(look.px(90, 620), (255, 93, 108), 14))
+
+def item_cells(look):
+    """The middles of the items in the equipment screen's list, by their cells' lighter ground."""
+    r, g, b = look.r, look.g, look.b
+    ground = (abs(r - 48) <= 5) & (abs(g - 43) <= 5) & (abs(b - 84) <= 5)
+    ground[:, :650] = False; ground[:195, :] = False
+    cells = [bl for bl in blobs(ground, cell=4, least=4) if 60 <= bl[2] - bl[0] <= 110 and 60 <= bl[3] - bl[1] <= 110]
+    return sorted(((x0 + x1) // 2, (y0 + y1) // 2) for x0, y0, x1, y1, n in cells)
+
+def arrows(look):
+    """The stats' arrows that show what wearing the item would change: (green ones, red ones)."""
+    r, g, b = look.r[465:645, 490:545], look.g[465:645, 490:545], look.b[465:645, 490:545]
+    return int(((g > 200) & (r < 120) & (b < 100)).sum()), int(((r > 200) & (g < 100) & (b < 100)).sum())
+
+def tap(name, x, y, wait):
+    log(name, (x, y)); click(x, y); time.sleep(wait)
+
+def spend():
+    """Between runs, as the equipment screen invites: wears every item that raises a stat and lowers none, then
+    enhances what is worn while the gold and stones last."""
+    tap('equipment', 233, 650, 2.5)
+    tried = set()
+    for _ in range(24):
+        cells = [c for c in item_cells(Look()) if c not in tried]
+        if not cells: break
+        tried.add(cells[0]); tap('item', *cells[0], 1.2)
+        look = Look()
+        up, down = arrows(look)
+        if near(look.px(1000, 647), (249, 194, 77), 14) and up and not down:
+            tap('equip', 1000, 647, 1.5); tried.clear()
+        elif near(look.px(1236, 160), (237, 80, 93), 20):
+            tap('close', 1236, 147, 1)
+    for x, y in ((65, 200), (65, 303), (65, 405), (558, 200), (558, 303), (558, 405)):
+        tap('worn', x, y, 1.2)
+        for _ in range(10):
+            r, g, b = Look().px(870, 640)
+            if max(r, g, b) - min(r, g, b) < 40: break          # grey: too little gold or stones
+            tap('enhance', 870, 640, 1.5)
+        if near(Look().px(1236, 160), (237, 80, 93), 20): tap('close', 1236, 147, 1)
+    tap('back', 42, 30, 2.5)
+
+def shoot(name):
+    """A picture of the window in the shots folder, taken beside the play."""
+    import subprocess
+    subprocess.Popen(['import', '-window', str(win.id), os.path.join(shots_dir, name + '.png')])
+
 def main(seconds):
-    end = time.time() + seconds
+    start = time.time()
+    end = start + seconds
     state = dict(shots=[], when=time.time(), howl=0, hit=time.time(), pos=None, stuck=0, foes=0)
-    lost_since = None
+    lost_since, floors, runs, spent, shot = None, 0, 0, False, 0
     while time.time() < end:
         look = Look()
+        if time.time() - shot > 60:
+            shot = time.time(); shoot(time.strftime('pilot_%H%M%S'))
+        if is_lobby(look):
+            if floors:
+                runs += 1
+                log('run %d ended after %d floors, %.0f minutes into the play' % (runs, floors, (time.time() - start) / 60))
+                shoot('pilot_run%d_lobby' % runs); floors = 0
+            if not spent:
+                set_keys(set()); spend(); spent = True
+                continue
         act = cards_action(look)
         if act:
             set_keys(set()); log(act[0], act[1]); click(*act[1]); time.sleep(act[2]); continue
@@ -287,12 +387,23 @@ def main(seconds):
             state['foes'] = len(look.foes)
             fight(look, state)
             continue
+        if in_battle(look) and state['pos'] and time.time() - (lost_since or time.time()) < 3:
+            # the hero's bar is hidden, under the boss's gauge or a button: walk from where it was seen last towards
+            # the middle, where it shows again
+            lost_since = lost_since or time.time()
+            hx, hy = state['pos']
+            set_keys(keys_of((int(np.sign(640 - hx)) if abs(640 - hx) > 150 else 0, int(np.sign(420 - hy)))))
+            time.sleep(0.1)
+            continue
         set_keys(set())
         act = screen_action(look)
+        if act and act[0] == 'node':
+            floors += 1; spent = False
+            log('floor', floors)
         if act:
             log(act[0], act[1]); click(*act[1]); time.sleep(act[2]); lost_since = None; continue
         lost_since = lost_since or time.time()
-        if time.time() - lost_since > 12:
+        if time.time() - lost_since > 30:
             path = os.path.join(shots_dir, 'pilot_unknown.png')
             os.system('import -window %d %s' % (win.id, path)); log('an unknown screen:', path); return 1
         time.sleep(0.2)
