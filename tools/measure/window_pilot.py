@@ -100,7 +100,9 @@ def framed_bars(frame, least, most):
     return out
 
 HUD = np.zeros((H, W), bool)
-HUD[:95, :] = True                      # bars and counters
+HUD[:60, :] = True                      # the level's bar
+HUD[:100, :95] = True                   # pause
+HUD[:100, 1050:] = True                 # gold and waves
 HUD[300:660, 1070:] = True              # dash and howl
 HUD[440:650, 70:280] = True             # the stick
 HUD[635:, 560:720] = True               # the skill icons
@@ -109,6 +111,9 @@ class Look:
     def __init__(self):
         r, g, b = self.rgb = grab()
         self.r, self.g, self.b = r, g, b
+        HUD = globals()['HUD']
+        if self.px(421, 104) == (27, 21, 51) and self.px(858, 104) == (27, 21, 51):
+            HUD = HUD.copy(); HUD[60:122, 410:870] = True           # a boss's gauge and name
         green = (g > 180) & (g - r > 88) & (g - b > 88)
         red = (r > 200) & (g < 110) & (b < 130) & ~HUD
         self.foes, self.shots = [], []
