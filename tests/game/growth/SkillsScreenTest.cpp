@@ -6,6 +6,7 @@
 #include "game/growth/skills/UI_SpecialSkillUpgrade.h"
 #include "game/growth/skills/UI_SubSkill.h"
 #include "game/growth/skills/UI_TotalSkills.h"
+#include "game/lab/UI_PageLab_Potential.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
@@ -100,6 +101,58 @@ TEST_F(SkillsScreenTest, ATraitIsPickedAtItsLevelAndTheServerStoresIt) {
     EXPECT_TRUE(Shown(page.SelectMark[2]));
     EXPECT_FALSE(page.ToggleList[0]->Interactable);
     EXPECT_FALSE(Shown(UI_TotalSkills::Instance->TouchLockObj));
+}
+
+TEST_F(SkillsScreenTest, TheTraitButtonWhoseToggleChangedLastHasTheFocus) {
+    Open();
+    ShowSpecial("7102", 2, 7);
+    UI_SpecialSkillUpgrade& page = Special();
+    const auto focused = [&page] {
+        std::vector<int> rows;
+        for (int i = 0; i < int(page.FocusMarks.size()); ++i)
+            if (Shown(page.FocusMarks[i])) rows.push_back(i);
+        return rows;
+    };
+    ASSERT_EQ(page.FocusMarks.size(), 4u);
+    page.ToggleList[1]->SetIsOn(true);
+    EXPECT_EQ(focused(), std::vector<int>{1});
+    page.ToggleList[3]->SetIsOn(true);
+    EXPECT_EQ(focused(), std::vector<int>{3});
+    EXPECT_EQ(page.FocusedTrait(), 3);
+    // Switched off, a toggle still takes the focus, as every change of its value reaches the handler.
+    page.ToggleList[3]->SetIsOn(false);
+    EXPECT_EQ(focused(), std::vector<int>{3});
+    EXPECT_TRUE(page.InfoIconNext);
+    EXPECT_FALSE(Shown(page.InfoIconNext->Object()));
+}
+
+TEST_F(SkillsScreenTest, ThePassiveTabHoldsTheLaboratorysTreeOnceTheLabIsOpen) {
+    JEventData::Instance->QuestCheck["lab"] = false;
+    UI_TotalSkills& hub = Open();
+    EXPECT_FALSE(hub.TogglePassive->Interactable);
+    EXPECT_TRUE(Shown(hub.TogglePassiveLock));
+    hub.Object().SetActive(false);
+    RunFrames();
+
+    JEventData::Instance->QuestCheck["lab"] = true;
+    UI_LobbyMain::Instance->ButtonSkill->OnClick();
+    RunFrames(3);
+    hub.OpenToggle();
+    ASSERT_TRUE(hub.TogglePassive->Interactable);
+    EXPECT_FALSE(Shown(hub.TogglePassiveLock));
+    hub.TogglePassive->SetIsOn(true);
+    RunFrames(3);
+    const Ref<UI_PageLab_Potential> tree = hub.ObjPassiveSkillGroup->FindInChildren<UI_PageLab_Potential>();
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(tree->Object().IsActive());
+    EXPECT_FALSE(tree->iconDic.empty());
+    EXPECT_FALSE(Shown(hub.ContentBoxObj));
+    hub.ToggleSpecial->SetIsOn(true);
+    EXPECT_FALSE(tree->Object().IsActive());
+    EXPECT_TRUE(Shown(hub.ObjSpecialSkillGroup));
+    // The guides' anchors point into the pages.
+    EXPECT_TRUE(hub.ButtonSpecialLevelUp && hub.ButtonSpecialLevelUp->Object().IsWithin(*hub.ObjSpecialSkillGroup));
+    EXPECT_TRUE(hub.ButtonSubLevelUp && hub.ButtonSubLevelUp->Object().IsWithin(*hub.ObjSubSkillGroup));
 }
 
 TEST_F(SkillsScreenTest, TheDrawOffersUpToThreeDifferentSubSkills) {

@@ -33,7 +33,7 @@ COMPONENT(UI_SpecialSkillUpgrade, Component, ResIcon, Contents, ObjSkillInfo, Gr
           OPTIONAL(InfoIconNext), ObjArrow, ObjIcon_2, ObjDummyArrow, TextMessage, TextObjIcon_2Title, ObjButtonLevelup,
           ObjButtonInit, ObjButtonDia, ButtonCloseInfoImageObj, ButtonLevelup, ButtonInit, ButtonCloseInfo, TextNeedGold,
           TextNeedStone, TextNeedInitCash, TextHasSkillStone, ObjCustomSkillInfo, ImageCustomIcons, TextCustomTitle,
-          TextCustomDesc, TextLockDesc, ButtonCustom, LockImage, LockDescObj, SelectMark, ToggleList, TitleImage,
+          TextCustomDesc, TextLockDesc, ButtonCustom, OPTIONAL(FocusMarks), LockImage, LockDescObj, SelectMark, ToggleList, TitleImage,
           TitleSprites, LevelUpGraphic, LevelUpParticleMain, LevelUpParticles, TextTransLevelup, TextTransSkillStone,
           TextTransInit, TextTransCustomSkillSelect, TextTransDesc)
 
@@ -300,6 +300,7 @@ void UI_SpecialSkillUpgrade::OnToggleChanged(int i) {
     PlayClick();
     SelectedIdx = i + 1;
     ButtonLevelup->Interactable = User().SkillStone >= Skills().GetLevelupSpecialPriceStone(SelectedSid);
+    FocusTraitButton(i);
     const std::vector<int> owned = Skills().GetHasCustomList(SelectedSid);
     for (int k = 0; k < Count(TitleImage); ++k)
         TitleImage[k]->SetSprite(At(TitleSprites, Contains(owned, k + 1) ? 2 : k == i ? 1 : 0));
@@ -307,6 +308,12 @@ void UI_SpecialSkillUpgrade::OnToggleChanged(int i) {
     const bool waits = IsAllToggleNonCheck() && (stored == FirstTraitLv - 1 || stored == SecondTraitLv - 1);
     ObjButtonLevelup->SetActive(!waits);
     TextTransCustomSkillSelect->Object().SetActive(waits);
+}
+
+void UI_SpecialSkillUpgrade::FocusTraitButton(int i) {
+    focusedTrait = i;
+    for (int k = 0; k < Count(FocusMarks); ++k)
+        FocusMarks[k]->SetActive(k == i);
 }
 
 bool UI_SpecialSkillUpgrade::IsAllToggleNonCheck() const {

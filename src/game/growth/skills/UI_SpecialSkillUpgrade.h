@@ -46,6 +46,8 @@ public:
     std::vector<Ref<Image>> ImageCustomIcons;
     std::vector<Ref<Text>> TextCustomTitle, TextCustomDesc, TextLockDesc;
     std::vector<Ref<Button>> ButtonCustom;
+    // The ring around the trait button that has the focus: the one whose toggle changed last.
+    std::vector<Ref<SceneObject>> FocusMarks;
     std::vector<Ref<SceneObject>> LockImage, LockDescObj, SelectMark;
     std::vector<Ref<Toggle>> ToggleList;
     std::vector<Ref<Image>> TitleImage;
@@ -65,8 +67,14 @@ public:
     void ShowSkillInfo(bool bShow, const std::string& sid, int lv);
     void SetCustomSkill(bool show, const std::string& sid, int lv);
     void ShowLevelUpAnimation(const std::string& sid, int lv);
+    // Gives the trait button of row i the focus, and takes it from the others.
+    void FocusTraitButton(int i);
+    // The row whose trait button has the focus, or -1.
+    int FocusedTrait() const { return focusedTrait; }
 
 private:
+    int focusedTrait = -1;
+
     void OnStart() override;
     void OnShow() override;
     void OnUpdate() override;

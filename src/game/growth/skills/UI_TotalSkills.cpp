@@ -25,7 +25,10 @@
 COMPONENT(UI_TotalSkills, Component, ObjSpecialSkillGroup, ObjSubSkillGroup, ObjPassiveSkillGroup, ContentBoxObj,
           ToggleSpecial, ToggleSub, TogglePassive, TogglePassiveLock, TogglePassiveLockButton, ButtonClose, ButtonHelp,
           SpecialSkillListObj, ButtonCloseTutorialObj, TouchLockObj, TextTransTitle, TextTransToggleSpecial,
-          TextTransToggleSub, TextTransTogglePassive)
+          TextTransToggleSub, TextTransTogglePassive, OPTIONAL(ToggleSpecialLock), OPTIONAL(ToggleSubLock),
+          OPTIONAL(ObjSubSkillNew), OPTIONAL(ToggleSpecialLockButton), OPTIONAL(ToggleSubLockButton), OPTIONAL(ButtonSpecial),
+          OPTIONAL(ButtonSub), OPTIONAL(ButtonSubLevelUp), OPTIONAL(ButtonSpecialLevelUp), OPTIONAL(SpecialTutorialObj),
+          OPTIONAL(SubTutorialObj), OPTIONAL(CombineTutorialObj))
 
 namespace {
 

@@ -28,6 +28,11 @@ public:
     // Covers the screen while a special skill's level-up plays.
     Ref<SceneObject> TouchLockObj;
     Ref<Text> TextTransTitle, TextTransToggleSpecial, TextTransToggleSub, TextTransTogglePassive;
+    // Set in the template for the guides and marks of the lobby; the screen itself leaves them as they are.
+    Ref<SceneObject> ToggleSpecialLock, ToggleSubLock, ObjSubSkillNew;
+    Ref<Button> ToggleSpecialLockButton, ToggleSubLockButton, ButtonSpecial, ButtonSub, ButtonSubLevelUp,
+        ButtonSpecialLevelUp;
+    Ref<SceneObject> SpecialTutorialObj, SubTutorialObj, CombineTutorialObj;
 
     // Switches to the special-skill page and starts the guide of its beginner quest.
     void OpenTotalSkill();
