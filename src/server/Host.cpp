@@ -13,9 +13,13 @@ namespace {
 constexpr std::string_view DevelopmentPrefix = "zdev_";
 constexpr std::string_view ResultKey = "fc_result";
 
+// An operator's function says why it refused, so that the console can show it; a player's keeps that to the log.
 Value ReplyTo(std::string_view name, const Refusal& refusal) {
     Log::Info(Format("[server] refused {0}: {1} {2}", name, refusal.Code, refusal.Reason));
-    return refusal.Details.Or(Value::Object()).Set(ResultKey, static_cast<int>(refusal.Code));
+    const Value reply = refusal.Details.Or(Value::Object()).Set(ResultKey, static_cast<int>(refusal.Code));
+    const Function* function = Function::Find(name);
+    if (function && function->Needs == Access::Operator && !refusal.Reason.empty()) reply.Set("reason", refusal.Reason);
+    return reply;
 }
 
 } // namespace

@@ -177,6 +177,10 @@ void JCloudFunction::React(int code, const std::string& errorMessage, const Valu
         return BackendPopups::ForceUpdate(JMaintenanceData::Instance ? JMaintenanceData::Instance->StoreUrl() : "");
     case JNetResult::AlreadyPurchased: return;
     case JNetResult::SessionError: return ShowFarewell("세션이 만료되어 진행할 수 없습니다.");
-    default: return ShowError(static_cast<JNetResult>(code), errorMessage, errorCallback);
+    default: {
+        // An operator's function says why it refused.
+        const std::string reason = reply.IsObject() && reply.Has("reason") ? ToText(reply["reason"]) : "";
+        return ShowError(static_cast<JNetResult>(code), errorMessage.empty() ? reason : errorMessage, errorCallback);
+    }
     }
 }

@@ -5,8 +5,12 @@
 
 namespace ConsoleForms {
 
+void Tell(const std::string& name, const std::string& text) {
+    JPopupMgr::Instance->MakePopup(name, true, text, false, true);
+}
+
 void ShowError(const std::string& message) {
-    JPopupMgr::Instance->MakePopup("error", true, message, false, true);
+    Tell("error", message);
 }
 
 void Confirm(const std::string& text, const Action<>& yes, const std::string& name) {
@@ -14,7 +18,7 @@ void Confirm(const std::string& text, const Action<>& yes, const std::string& na
 }
 
 void ShowResult(const std::string& text) {
-    JPopupMgr::Instance->MakePopup("result", true, text, false, true);
+    Tell("result", text);
 }
 
 void Submit(const std::string& failure, const Action<>& next) {

@@ -8,6 +8,8 @@
 
 namespace ConsoleForms {
 
+// An OK popup under the name.
+void Tell(const std::string& name, const std::string& text);
 // The OK popup "error".
 void ShowError(const std::string& message);
 // A Yes/No popup, "check" unless named otherwise; Yes runs the action.

@@ -29,6 +29,11 @@ int64_t Call::Amount(std::string_view key, int64_t limit) const {
     return amount;
 }
 
+std::optional<Account> Call::FindPlayer(const std::string& idOrEmail) const {
+    if (std::optional<Account> account = Accounts.Find(idOrEmail)) return account;
+    return idOrEmail.find('@') != std::string::npos ? Accounts.FindByEmail(idOrEmail) : std::nullopt;
+}
+
 int Call::Number(std::string_view key, int low, int high) const {
     const int number = Request.At(key).AsInt();
     if (number < low || number > high) Refuse(JNetResult::UnknownError, Format("\"{0}\" is out of range", key));

@@ -26,6 +26,8 @@ struct Call {
     const std::string& SaveKey;
     RandomGenerator& Random;
 
+    // The account that an operator names by its id or by the e-mail address that it signs in with.
+    std::optional<Account> FindPlayer(const std::string& idOrEmail) const;
     // Refuses a request whose "uid" names anyone but the caller.
     void RequireOwnUid() const;
     // The guest account that the request names under a key. Refuses any other account.

@@ -42,8 +42,8 @@ SERVER_FUNCTION(zz_add_mail, Operator) {
     const std::vector<Value> uids = call.List("uids");
     Require(!uids.empty(), JNetResult::NoUser, "nobody to send to");
     for (const Value& uid : uids) {
-        const std::optional<Account> account = call.Accounts.Find(uid.AsText());
-        Require(account.has_value(), JNetResult::NoUser);
+        const std::optional<Account> account = call.FindPlayer(uid.AsText());
+        Require(account.has_value(), JNetResult::NoUser, "no such account");
         Profile player(call, *account);
         Mailbox::Send(player, mail);
         player.SaveAndReply();

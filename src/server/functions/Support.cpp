@@ -1,4 +1,4 @@
-// What the options' forms send: coupons and mails to support.
+// What the options' form sends to support.
 #include "base/Strings.h"
 #include "server/player/Profile.h"
 
@@ -8,12 +8,6 @@ namespace {
 constexpr int LongestAddress = 254, LongestMessage = 4000, KeptMails = 20;
 
 } // namespace
-
-// No coupon has been issued: the console that would issue them is still to come, so every code is unknown.
-PLAYER_FUNCTION(use_coupon) {
-    Require(!call.Request.At("coupon_id").AsText().empty(), JNetResult::NoCoupon);
-    Refuse(JNetResult::NoCoupon, "no such coupon");
-}
 
 // Keeps the player's latest messages to support, with what they said of the device.
 PLAYER_FUNCTION(send_mail) {

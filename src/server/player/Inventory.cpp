@@ -17,7 +17,6 @@ namespace Server::Inventory {
 namespace {
 
 // The game sorts ids as text, so they all have the same number of digits.
-constexpr int64_t FirstItemId = 100'000'000'000;
 constexpr int HighestRoll = 200;
 constexpr int WeaponPart = 2, LegendaryGrade = 5;
 

@@ -6,6 +6,9 @@
 
 namespace Server::Inventory {
 
+// Item ids are their rows in the table "items" counted from here, so that none is mistaken for a count.
+constexpr int64_t FirstItemId = 100'000'000'000;
+
 // Returns the new item's id. Refuses a record that no item can have.
 std::string AddItem(Profile& player, const Value& record);
 // Returns the new records by id.

@@ -1,5 +1,6 @@
 #include "server/world/Board.h"
 
+#include "base/Parse.h"
 #include "base/Random.h"
 #include "rules/ModeRules.h"
 #include "server/storage/Database.h"
@@ -108,6 +109,31 @@ std::vector<Board::Entry> Board::Slice(int first, int count) const {
     while (rows.Next())
         entries.push_back({rows.Text(0), rows.Int(1), rows.Int64(2), rows.Text(3), rows.Int(4)});
     return entries;
+}
+
+std::optional<Board::Entry> Board::EntryOf(const std::string& account) const {
+    Rows row =
+        database.Query("SELECT score, gear, boss_level FROM scores WHERE account = ? AND board = ? AND season = ?",
+                       account, name, season);
+    if (!row.Next()) return std::nullopt;
+    return Entry{account, 0, row.Int64(0), row.Text(1), row.Int(2)};
+}
+
+bool Board::Remove(const std::string& uid) {
+    const bool isThere =
+        database.Exists("SELECT 1 FROM scores WHERE account = ? AND board = ? AND season = ?", uid, name, season);
+    if (isThere) {
+        database.Execute("DELETE FROM scores WHERE account = ? AND board = ? AND season = ?", uid, name, season);
+        return true;
+    }
+    const std::optional<int> rival = uid.starts_with(Rivals::UidPrefix)
+                                         ? TryParseInt(std::string_view(uid).substr(Rivals::UidPrefix.size()))
+                                         : std::nullopt;
+    if (!rival ||
+        !database.Exists("SELECT 1 FROM scores WHERE rival = ? AND board = ? AND season = ?", *rival, name, season))
+        return false;
+    database.Execute("DELETE FROM scores WHERE rival = ? AND board = ? AND season = ?", *rival, name, season);
+    return true;
 }
 
 bool Board::Submit(int64_t score, int bossLevel) {

@@ -37,6 +37,11 @@ public:
     // From the position `first`, counted from 0.
     std::vector<Entry> Slice(int first, int count) const;
 
+    // The entry of an account, or none.
+    std::optional<Entry> EntryOf(const std::string& account) const;
+    // Takes the entry of an account, or of a rival by its uid "rival-N", off the board. Returns whether there was one.
+    bool Remove(const std::string& uid);
+
     // Keeps the score if it is the player's best, with the gear of the request. Returns whether it was.
     bool Submit(int64_t score, int bossLevel = 0);
 

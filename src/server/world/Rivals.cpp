@@ -20,7 +20,7 @@ PlayerCard Card(const Call& call, int rival) {
         return halves[Remainder(rival, halves.Size())].AsText();
     };
     const int level = 8 + RoundToInt(110 * Strength(rival) * Strength(rival));
-    return {.Uid = Format("rival-{0}", rival),
+    return {.Uid = Format("{0}{1}", UidPrefix, rival),
             .Level = level,
             .EncodedNickname = half("first") + half("second"),
             .Monsters = level * level * 41 + rival * 7,

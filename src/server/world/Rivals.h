@@ -16,6 +16,9 @@ struct PlayerCard {
 
 namespace Rivals {
 
+// Before a rival's number in its uid.
+constexpr std::string_view UidPrefix = "rival-";
+
 // Above 0 and at most 1.
 double Strength(int rival);
 PlayerCard Card(const Call& call, int rival);
