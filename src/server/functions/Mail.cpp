@@ -1,21 +1,30 @@
 // Mail: the operators send it to listed players or, as trigger mail, to everybody; a player claims one at a time.
 #include "base/Format.h"
+#include "rules/TableSet.h"
 #include "server/player/Mailbox.h"
 
 namespace Server {
 namespace {
 
 constexpr const char* Languages[] = {"ko", "en", "ja", "zh_cn", "zh_tw", "vi", "th",
-                                     "de", "fr", "es", "pt", "ru", "tr"};
-// The amounts that a mail carries. Only those above 0 go into it: the game counts a mail that names one as paying.
-constexpr const char* Rewards[] = {"cash", "gold", "ss",   "st",   "ms_1", "ms_2", "ms_3", "ms_4",
-                                   "ms_5", "pet",  "mps",  "ght",  "mc_1", "mc_2", "mc_3", "mc_4",
-                                   "mc_5", "mts",  "el",   "echange", "only_onestore"};
+                                     "de", "fr", "es", "pt",    "ru",    "tr"};
+// The amounts that a mail carries, and the most that the console's mail may give. Only those above 0 go into it: the
+// game counts a mail that names one as paying. "pet" is a pet's id times 100 plus its pieces.
+struct Reward {
+    const char* Key;
+    int64_t Most;
+};
+constexpr Reward Rewards[] = {
+    {"cash", 10'000}, {"gold", 1'000'000}, {"ss", 5'000},       {"st", 100},        {"ms_1", 20'000}, {"ms_2", 20'000},
+    {"ms_3", 20'000}, {"ms_4", 20'000},    {"ms_5", 20'000},    {"pet", INT32_MAX}, {"mps", 1'000},   {"ght", 3},
+    {"mc_1", 10'000}, {"mc_2", 10'000},    {"mc_3", 10'000},    {"mc_4", 10'000},   {"mc_5", 10'000}, {"mts", 10'000},
+    {"el", 10'000},   {"echange", 1},      {"only_onestore", 1}};
 constexpr size_t LongestText = 2000;
 // A developer's mail may also carry these.
 constexpr const char* DeveloperRewards[] = {"mc", "eselect"};
 
-Value MailOf(const Call& call, bool isTrigger) {
+// An operator's mail keeps to the caps and names a pet of the table; a developer's may carry anything.
+Value MailOf(const Call& call, bool isTrigger, bool isCapped) {
     const Value mail = Value::Object();
     for (const char* language : Languages) {
         const std::string text = call.Request[Format("contents_{0}", language)].Or("").AsText();
@@ -27,8 +36,13 @@ Value MailOf(const Call& call, bool isTrigger) {
     mail.Set("cat", isTrigger ? call.Request["created_at"].Or(0).AsInt64() : call.Now);
     mail.Set("lat", call.Request["login_at"].Or(0).AsInt64());
     mail.Set("exat", expiry);
-    for (const char* key : Rewards)
-        if (const int64_t amount = call.Request.Has(key) ? call.Amount(key) : 0; amount > 0) mail.Set(key, amount);
+    for (const Reward& reward : Rewards)
+        if (const int64_t amount =
+                call.Request.Has(reward.Key) ? call.Amount(reward.Key, isCapped ? reward.Most : INT32_MAX) : 0;
+            amount > 0)
+            mail.Set(reward.Key, amount);
+    if (const int pet = mail["pet"].Or(0).AsInt(); isCapped && pet > 0)
+        Require(bool(call.Tables["pet"].Find(pet / 100)) && pet % 100 > 0, JNetResult::UnknownError, "no such pet");
     if (isTrigger) mail.Set("key", call.Request.At("key").AsText());
     return mail;
 }
@@ -37,7 +51,7 @@ Value MailOf(const Call& call, bool isTrigger) {
 
 SERVER_FUNCTION(zz_add_mail, Operator) {
     const bool isTrigger = call.Flag("is_trigger");
-    const Value mail = MailOf(call, isTrigger);
+    const Value mail = MailOf(call, isTrigger, true);
     if (isTrigger) return Mailbox::SendToAll(call, mail);
     const std::vector<Value> uids = call.List("uids");
     Require(!uids.empty(), JNetResult::NoUser, "nobody to send to");
@@ -58,7 +72,7 @@ SERVER_FUNCTION(add_mail, Operator) {
     const std::optional<Account> account = uid.empty() ? call.Caller : call.Accounts.Find(uid);
     Require(account.has_value(), JNetResult::NoUser);
     Profile player(call, *account);
-    const Value mail = MailOf(call, false);
+    const Value mail = MailOf(call, false, false);
     for (const char* key : DeveloperRewards)
         if (const int64_t amount = call.Request.Has(key) ? call.Amount(key) : 0; amount > 0) mail.Set(key, amount);
     Mailbox::Send(player, mail);

@@ -37,12 +37,14 @@ void ReplyWithInfo(Call& call, Kind kind) {
     call.Reply.Set("info", info);
 }
 
-// Refuses a player who has no entry there, so that the operator hears of a slip.
+// A player named by id or e-mail, or a rival by its uid. Refuses one who has no entry there, so that the operator hears
+// of a slip.
 void Remove(Call& call, Kind kind) {
-    const Account account = Named(call);
+    const std::string named = call.Request.At("uid").AsText();
+    const std::optional<Account> account = call.FindPlayer(named);
     const Profile viewer(call, call.Caller);
-    Require(BoardOf(viewer, kind, call.Flag("last_season") ? 1 : 0).Remove(account.Id), JNetResult::NoUser,
-            "not on that board");
+    Require(BoardOf(viewer, kind, call.Flag("last_season") ? 1 : 0).Remove(account ? account->Id : named),
+            JNetResult::NoUser, "not on that board");
 }
 
 } // namespace
