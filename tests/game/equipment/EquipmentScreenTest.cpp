@@ -49,6 +49,16 @@ protected:
         return *screen;
     }
 
+    // The automatic promotion as the promotion page opens it, every part and grade ticked.
+    static Ref<UI_Equipment_Auto_Upgrade> OpenAutoUpgradeOfAll(UI_Equipment& screen) {
+        const Ref<UI_Equipment_Auto_Upgrade> popup = Instantiate(screen.ResAutoUpgrade, UI_Root::Root);
+        popup->Equipment = &screen;
+        popup->SetActivePopup(true);
+        RunFrames(2);
+        popup->EquipPartsAllSelectToggle->SetIsOn(true);
+        return popup;
+    }
+
     static std::vector<std::string> ShownIds(const UI_Equipment& screen) {
         std::vector<std::string> ids;
         for (const Ref<SceneObject>& child : screen.ContentsInven->Children())
@@ -217,11 +227,7 @@ TEST_F(EquipmentScreenTest, AFailedBatchLeavesNoTickerRunningIntoTheChoice) {
         {"eid": 40101, "grade": 2}, {"eid": 40101, "grade": 2}]})"));
     JEquipmentData::Instance->ApplyData(reply["equipments"], false);
     UI_Equipment& screen = Open();
-    const Ref<UI_Equipment_Auto_Upgrade> popup = Instantiate(screen.ResAutoUpgrade, UI_Root::Root);
-    popup->Equipment = &screen;
-    popup->SetActivePopup(true);
-    RunFrames(2);
-    popup->EquipPartsAllSelectToggle->SetIsOn(true);
+    const Ref<UI_Equipment_Auto_Upgrade> popup = OpenAutoUpgradeOfAll(screen);
     Local->Courier.Fail("item_upgrade_all");
     popup->ButtonUpgrade->OnClick();
     RunSeconds(1);
@@ -245,11 +251,7 @@ TEST_F(EquipmentScreenTest, TheAutomaticPromotionRunsItsBatchesThroughTheServer)
     JUser::Instance->ApplyData(reply["user"]);
     const int64_t gold = JUser::Instance->Gold;
     UI_Equipment& screen = Open();
-    const Ref<UI_Equipment_Auto_Upgrade> popup = Instantiate(screen.ResAutoUpgrade, UI_Root::Root);
-    popup->Equipment = &screen;
-    popup->SetActivePopup(true);
-    RunFrames(2);
-    popup->EquipPartsAllSelectToggle->SetIsOn(true);
+    const Ref<UI_Equipment_Auto_Upgrade> popup = OpenAutoUpgradeOfAll(screen);
     EXPECT_TRUE(popup->ButtonUpgrade->Interactable);
     popup->ButtonUpgrade->OnClick();
     RunSeconds(3);
