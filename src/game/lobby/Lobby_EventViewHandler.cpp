@@ -1,7 +1,6 @@
 #include "game/lobby/Lobby_EventViewHandler.h"
 
 #include "base/Format.h"
-#include "base/NotBuilt.h"
 #include "base/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
@@ -286,10 +285,6 @@ void Lobby_EventViewHandler::OpenBossShop() {
 
 void Lobby_EventViewHandler::OpenMonthlyPackage() {
     constexpr const char* Path = "UI/Popup/Modules/ui_packagePromotion";
-    if (!Templates::Exists(Path)) {
-        Show(Templates::Load("UI/Lobby/packages"), UI_Root::Root);
-        return;
-    }
     const Ref<UI_PackageAds> offer =
         JPreloader::Instance->Instantiate<UI_PackageAds>(Path, UI_RootFront::Root, PreloadContainer::common);
     if (offer)

@@ -1,5 +1,4 @@
 // The chain of offers and popups that greets the first lobby visit after the title.
-#include "base/NotBuilt.h"
 #include "base/Parse.h"
 #include "base/Random.h"
 #include "engine/templates/Templates.h"
@@ -42,7 +41,6 @@ constexpr const char* PathAttendance = "UI/Popup/popup_event_002";
 constexpr const char* PathAttendanceEvent = "UI/Event/event_accumulate_attendance";
 constexpr const char* PathVoteBanner = "UI/Event/google_event_banner";
 // The package offer, which the shop is still to get.
-constexpr const char* PathPackagePromotion = "UI/Popup/Modules/ui_packagePromotion";
 constexpr const char* AttendanceEventLayer = "attendance_event";
 constexpr int DefaultAttendanceEvent = 3;
 
@@ -175,15 +173,11 @@ std::string Lobby_EventViewHandler::GetFirstOpenPromotionCategory() const {
 }
 
 bool Lobby_EventViewHandler::ShowPromotion() {
-    return Templates::Exists(PathPackagePromotion) && JAdMob::ShowPackagePromotion(Completion<>{});
+    return JAdMob::ShowPackagePromotion(Completion<>{});
 }
 
 void Lobby_EventViewHandler::OpenPackagePromotion(const std::string& category) {
     const Completion<> next{this, [this] { OnPackagePromotionClosed(); }};
-    if (!Templates::Exists(PathPackagePromotion)) {
-        NotBuilt("UI_PackageAds::StartPromotion");
-        return next();
-    }
     JAdMob::ShowPackagePromotion(Tables::FindCidByShopCategory(category), true, next);
 }
 

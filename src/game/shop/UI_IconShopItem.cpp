@@ -57,7 +57,7 @@ COMPONENT(UI_IconShopItem, Component, Pid, OriginPid, IsPackage, Isdaily, IsWeek
           OPTIONAL(ImageFreeTag), SpriteTitleGold, SpriteTitleDia, SpriteTitleEnergy, SpriteTitleNormalBox,
           SpriteTitleSpecialBox, SpriteButtonActive, SpriteButtonDeactive, ColorBigTitle, OPTIONAL(ObjPrice),
           OPTIONAL(ObjFreeRemain), OPTIONAL(ObjSub), OPTIONAL(ObjTextPrice), OPTIONAL(ObjTextRemain),
-          OPTIONAL(ObjTextGroup), OPTIONAL(ObjGoodsMain), OPTIONAL(ObjEvent), ObjGoods, Button, OPTIONAL(ButtonProb))
+          OPTIONAL(ObjTextGroup), OPTIONAL(ObjGoodsMain), OPTIONAL(ObjEvent), OPTIONAL(ObjPackageDesc), ObjGoods, Button, OPTIONAL(ButtonProb))
 
 namespace {
 
@@ -241,6 +241,7 @@ void UI_IconShopItem::InitTitle() {
                 SetText(ListTextTransPackageDesc[i], i == 1 || i == 3 ? OrvikTrans::Str(lines[i], 200)
                                                                       : OrvikTrans::Str(lines[i]));
             Show(TextTransTitle, false);
+            Show(ObjPackageDesc, !purchase.IsSubscribingPremium);
             if (purchase.IsSubscribingPremium) {
                 Show(ObjSub, true);
                 Show(TextSub, true);

@@ -51,6 +51,8 @@ public:
         SpriteButtonActive, SpriteButtonDeactive;
     Color ColorBigTitle{0, 1, 1, 1};
     Ref<SceneObject> ObjPrice, ObjFreeRemain, ObjSub, ObjTextPrice, ObjTextRemain, ObjTextGroup, ObjGoodsMain, ObjEvent;
+    // Holds ListTextTransPackageDesc, the lines of the premium subscription, which only its tile shows.
+    Ref<SceneObject> ObjPackageDesc;
     std::vector<Ref<SceneObject>> ObjGoods;
     Ref<Button> Button, ButtonProb;
 

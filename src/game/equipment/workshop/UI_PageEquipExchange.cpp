@@ -9,6 +9,7 @@
 #include "game/equipment/workshop/UI_Equipment_ItemList.h"
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
@@ -23,6 +24,7 @@ COMPONENT(UI_PageEquipExchange, UI_PageEquipment, OPTIONAL(TextMainTitle), OPTIO
 
 namespace {
 
+constexpr const char* BackKeyLayer = "ui_equip_exchange";
 constexpr int FirstRing = 49001, LastRing = 49005, RingPart = 4, SharedRingOption = 52581;
 
 void Click() {
@@ -53,6 +55,20 @@ void UI_PageEquipExchange::SetChangeOptions() {
         unique_ops1[eid] = FirstOption(Tables::GetAsString("equipment", eid, "ops_1"));
         unique_ops3[eid] = FirstOption(Tables::GetAsString("equipment", eid, "ops_3"));
     }
+}
+
+void UI_PageEquipExchange::OnShow() {
+    UI_PageEquipment::OnShow();
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] {
+                                                  if (ButtonClose) ButtonClose->OnClick();
+                                              }},
+                                             BackKeyLayer);
+}
+
+void UI_PageEquipExchange::OnHide() {
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    UI_PageEquipment::OnHide();
 }
 
 void UI_PageEquipExchange::InitTransText() {

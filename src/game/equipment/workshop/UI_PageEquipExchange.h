@@ -43,4 +43,9 @@ public:
     // own options in place of the ring's.
     static Shared<EquipData> MakePreview(const EquipData& ring, int key, const std::map<int, int>& ops1,
                                          const std::map<int, int>& ops3);
+
+private:
+    // Opened over the mail box, the page holds the back key, which closes it as its close button does.
+    void OnShow() override;
+    void OnHide() override;
 };

@@ -1,7 +1,6 @@
 #include "game/social/mail/UI_MailBox.h"
 
 #include "base/Format.h"
-#include "base/NotBuilt.h"
 #include "base/Value.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
@@ -26,7 +25,7 @@
 #include "game/ui/popups/rewards/UI_PopupChoiceItem.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
-COMPONENT(UI_MailBox, Component, ResMail, ResChoice, OPTIONAL(ResChange), OPTIONAL(ResIconEquipment), TextTransTitle,
+COMPONENT(UI_MailBox, Component, ResMail, ResChoice, ResChange, OPTIONAL(ResIconEquipment), TextTransTitle,
           Contents, ButtonClose, ObjEmpty, TextEmpty)
 
 namespace {
@@ -108,7 +107,6 @@ void UI_MailBox::ReadChoiceEquip(const std::string& id, const Ref<UI_IconMail>& 
 }
 
 void UI_MailBox::ReadChangeEquip(const std::string& id, const Ref<UI_IconMail>& icon, int targetGrade) {
-    if (!ResChange) return NotBuilt("UI_PageEquipExchange::InitChangeEquip");
     const Ref<UI_PageEquipExchange> page = Instantiate(ResChange, UI_RootFront::Root);
     page->InitChangeEquip(targetGrade, {this, [this, id, icon](const Shared<EquipData>& item) {
                                             ReadMail(id, icon, item);
