@@ -3,6 +3,7 @@
 // account; the request only names the event and the row or milestone that the player pressed.
 #include "base/Format.h"
 #include "base/Numeric.h"
+#include "server/functions/EventDraws.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
@@ -100,8 +101,10 @@ void ClaimMilestone(Profile& player, const GoalEvent& event, int idx) {
 } // namespace
 
 PLAYER_FUNCTION(event_quest_reward) {
-    const GoalEvent event = GoalEvent::Of(player, call.Request.At("event_name").AsText());
+    const std::string name = call.Request.At("event_name").AsText();
     const int idx = call.Request.At("idx").AsInt();
+    if (EventDraws::ClaimBingoLine(player, name, idx)) return;
+    const GoalEvent event = GoalEvent::Of(player, name);
     if (call.Flag("ismileage"))
         ClaimMilestone(player, event, idx);
     else

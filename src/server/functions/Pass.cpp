@@ -11,6 +11,7 @@
 #include "server/player/Inventory.h"
 #include "server/player/Purchases.h"
 #include "server/player/Quests.h"
+#include "server/player/Rewards.h"
 #include "server/player/Wallet.h"
 #include "server/world/LimitedEvents.h"
 #include "server/world/SeasonPass.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int PassProducts[] = {2999, 3999};
 constexpr int ChargeExpPrice = 200; // gems for one step, as the pass screen shows it
-constexpr int PetPiecesPerEgg = 1;
 constexpr int LegendWeaponGrade = 5, WeaponPart = 2;
 
 Value Pass(const Profile& player) {
@@ -54,65 +54,6 @@ void RequireThisSeason(const Profile& player) {
 
 bool OwnsCostume(const Profile& player, int code) {
     return player.Section("costumes")[ToText(code / 100)]["lv"].Or(0).AsInt() >= code % 100;
-}
-
-// An item of a box ticket: a kind of the commonest rarity for a random part, with its options rolled for its grade.
-Value RollItem(Profile& player, int grade, int part, int rare = 1) {
-    RandomGenerator& random = player.Call.Random;
-    std::vector<TableRow> kinds;
-    for (const TableRow& row : player.Call.Tables["equipment"])
-        if (row.Int("rare") == rare && (part < 0 || row.Int("pos_num") == part)) kinds.push_back(row);
-    Require(!kinds.empty(), JNetResult::UnknownError, "no equipment to draw");
-    const TableRow kind = kinds[random.Range(0, Count(kinds))];
-    const auto roll = [&](bool isMain) {
-        const EquipmentRules::RollRange range = EquipmentRules::GetRollRange(rare, isMain);
-        return random.Range(range.Min, range.Max + 1);
-    };
-    const Value options = Value::Object();
-    for (int place = 1; place <= EquipmentRules::GetSubOptionCount(grade); ++place) {
-        const std::vector<int> candidates = kind.Ints(Format("ops_{0}", place));
-        if (candidates.empty()) continue;
-        const int oid = candidates[random.Range(0, Count(candidates))];
-        if (oid != 0 && !options.Has(ToText(oid))) options.Set(ToText(oid), roll(false));
-    }
-    return Value::Object({{"eid", kind.Id()}, {"grade", grade}, {"lv", 0}, {"mv", roll(true)}, {"ops", options}});
-}
-
-// Gives one reward of a track or an event step and returns what the reward popup shows for it. A box ticket is
-// opened at once: the normal box gives an item of grade 1 or 2 (3 to 1), the legendary box one of grade 3 or 4 (4 to
-// 1), a pet ticket a pet of the normal or the special egg. A legendary-weapon ticket is a grade-5 weapon.
-Value Deliver(Profile& player, const std::string& type, int value) {
-    Call& call = player.Call;
-    RandomGenerator& random = call.Random;
-    const Value shown = Value::Object();
-    const int id = value / 100, detail = value % 100;
-    if (type == "gacha_n" || type == "gacha_l" || type == "gacha_lw") {
-        for (int i = 0; i < Max(value, 1); ++i) {
-            const int grade = type == "gacha_lw"  ? LegendWeaponGrade
-                              : type == "gacha_l" ? (random.Range(0, 5) < 4 ? 3 : 4)
-                                                  : (random.Range(0, 4) < 3 ? 1 : 2);
-            const Value item = RollItem(player, grade, type == "gacha_lw" ? WeaponPart : -1);
-            shown.Set("equipment_g", Inventory::AddItem(player, item));
-        }
-    } else if (type == "pet_n" || type == "pet_l") {
-        for (int i = 0; i < Max(value, 1); ++i) {
-            const int puid = Inventory::DrawPet(player, type == "pet_l");
-            Inventory::AddPetPieces(player, puid, PetPiecesPerEgg);
-            shown.Set("pet_g", puid * 100 + PetPiecesPerEgg);
-        }
-    } else if (type == "pet") {
-        Inventory::AddPetPieces(player, id, detail);
-        shown.Set("pet", value);
-    } else if (type == "costume") {
-        Inventory::AddCostume(player, id, detail);
-        shown.Set("costume", value);
-    } else if (type == "equipment") {
-        shown.Set("equipment", Inventory::AddItem(player, RollItem(player, detail, -1)));
-    } else if (type != "x") {
-        Wallet::Grant(player, type, value);
-        shown.Set(type, value);
-    }
-    return shown;
 }
 
 int SeasonQuestExp(const Profile& player, const TableRow& quest) {
@@ -175,7 +116,7 @@ void TakeStep(Profile& player, bool premium, int idx) {
             shown.Set("equipment", Inventory::AddItem(player, call.Request.At("added_equipment")));
         }
     } else {
-        shown = Deliver(player, type, reward[1].AsInt());
+        shown = Rewards::Deliver(player, type, reward[1].AsInt());
     }
     pass.Set(takenKey, idx + 1);
     call.Reply.Set("rewards", Value::Array({shown}));
@@ -216,7 +157,7 @@ PLAYER_FUNCTION(lumenpass_buy) {
     pass.Set("hp", 1);
     const Value rewards = Value::Array();
     for (const Value& reward : Definition(call)["brwds"].Items())
-        rewards.Push(Deliver(player, reward[0].AsText(), reward[1].AsInt()));
+        rewards.Push(Rewards::Deliver(player, reward[0].AsText(), reward[1].AsInt()));
     AddTo(player.Section("purchase"), ToText(pid), 1);
     call.Reply.Set("rewards", rewards).Set("purchase", player.Section("purchase"));
 }
@@ -266,7 +207,7 @@ PLAYER_FUNCTION(event_mileage_reward) {
                 JNetResult::StrangeEquipment, "not a legendary weapon");
         shown = Value::Object({{"equipment", Inventory::AddItem(player, item)}});
     } else {
-        shown = Deliver(player, type == "select_ll" ? "gacha_l" : type, At(track.Rewards, taken));
+        shown = Rewards::Deliver(player, type == "select_ll" ? "gacha_l" : type, At(track.Rewards, taken));
     }
     values.Set(track.TakenKey, taken + 1);
     call.Reply.Set("rewards", Value::Array({shown}));

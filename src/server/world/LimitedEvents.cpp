@@ -36,6 +36,16 @@ Window LatestRun(const TableRow& row, int64_t now) {
     return {.StartAt = startOf(run), .Season = run + 1};
 }
 
+// A draw board's prizes as the game reads them: by id, the reward, its value, the limit and the substitute.
+Value BoardRows(const Profile& player, std::string_view event) {
+    const Value rows = Value::Object();
+    for (const TableRow& row : player.Call.Tables["event_gacha_reward"])
+        if (row["eventtype"] == event)
+            rows.Set(row.Key(), Value::Array({row["rtype"], row.Int("rvalue"), row.Int("limit"), row["sub_reward"],
+                                              row.Int("svalue")}));
+    return rows;
+}
+
 } // namespace
 
 Window WindowOf(const Profile& player, std::string_view event) {
@@ -62,8 +72,9 @@ Value Schedule(const Profile& player) {
     for (const auto& [event, kind] : Kinds(player).Members()) {
         const Window window = WindowOf(player, event);
         const Value entry = Value::Array({window.StartAt, window.EndAt, window.Season});
+        const int boardAt = kind["board_rows_at"].Or(-1).AsInt();
         for (const Value& field : kind["fields"].Items())
-            entry.Push(field);
+            entry.Push(entry.Size() - 3 == boardAt ? BoardRows(player, event) : field);
         schedule.Set(event, entry);
     }
     return schedule;
