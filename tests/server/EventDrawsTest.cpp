@@ -34,23 +34,25 @@ TEST_F(DrawBoard, ASmeltryDrawCostsTenBallsAndWinsEachPrizeOfTheBoardOnce) {
     EXPECT_EQ(Values()["gball_won"].Size(), 0);
     EXPECT_EQ(Call("login")["user"]["gold"].AsInt64(), gold);
 
-    Fill("drop_gball", 10 * (SmeltryPrizes + 1));
+    Fill("drop_gball", 10 * SmeltryPrizes);
     std::set<int> won;
-    for (int i = 0; i < SmeltryPrizes; ++i) {
+    for (int i = 0; i < SmeltryPrizes - 1; ++i) {
         ASSERT_EQ(Draw("drop_gball"), JNetResult::Success);
         const int idx = Reply["idx"].AsInt();
         EXPECT_GE(idx, 11);
         EXPECT_LE(idx, 26);
         EXPECT_TRUE(won.insert(idx).second) << idx << " was won twice on one board";
         EXPECT_EQ(Reply["rewards"].Size(), 1);
-        EXPECT_EQ(Reply["limited_event_value"]["gball"].AsInt(), 10 * (SmeltryPrizes - i));
+        EXPECT_EQ(Reply["limited_event_value"]["gball"].AsInt(), 10 * (SmeltryPrizes - 1 - i));
     }
-    EXPECT_EQ(Values()["gball_won"].Size(), SmeltryPrizes);
+    EXPECT_EQ(Values()["gball_won"].Size(), SmeltryPrizes - 1);
     EXPECT_EQ(Values()["gball_counts"]["init_count"].Or(0).AsInt(), 0);
-    // The board is full: the next draw begins the second one.
+    // The last prize of the board begins the second one.
     ASSERT_EQ(Draw("drop_gball"), JNetResult::Success);
+    EXPECT_FALSE(won.contains(Reply["idx"].AsInt()));
     EXPECT_EQ(Reply["limited_event_value"]["gball_counts"]["init_count"].AsInt(), 1);
-    EXPECT_EQ(Reply["limited_event_value"]["gball_won"].Size(), 1);
+    EXPECT_EQ(Reply["limited_event_value"]["gball_won"].Size(), 0);
+    EXPECT_EQ(Reply["limited_event_value"]["gball"].AsInt(), 0);
 }
 
 TEST_F(DrawBoard, FourResetsMakeTheLastBoardAndAFullLastBoardEndsTheDraws) {
@@ -65,7 +67,8 @@ TEST_F(DrawBoard, FourResetsMakeTheLastBoardAndAFullLastBoardEndsTheDraws) {
     for (int i = 1; i < SmeltryPrizes; ++i)
         ASSERT_EQ(Draw("drop_gball"), JNetResult::Success);
     const int balls = Values()["gball"].AsInt();
-    EXPECT_EQ(Draw("drop_gball"), JNetResult::Success); // the sixteenth prize of the last board
+    EXPECT_EQ(Draw("drop_gball"), JNetResult::Success); // the sixteenth prize of the last board, which stays won
+    EXPECT_EQ(Reply["limited_event_value"]["gball_won"].Size(), SmeltryPrizes);
     EXPECT_EQ(Draw("drop_gball"), JNetResult::AlreadyDone);
     EXPECT_EQ(Values()["gball"].AsInt(), balls - 10);
     EXPECT_EQ(Values()["gball_won"].Size(), SmeltryPrizes);
@@ -105,8 +108,8 @@ TEST_F(DrawBoard, TheWantedBoardNeedsAChosenPetUntilThePetPosterIsWonAndGivesIts
     EXPECT_EQ(Values()["wanted_pets"].AsList<int>(), std::vector<int>{61001});
     // On the next board the pet that was won cannot be chosen again.
     EXPECT_EQ(Draw("oh_my_pet", 61001), JNetResult::SyncError);
+    EXPECT_EQ(Values()["wanted_counts"]["init_count"].AsInt(), 1);
     EXPECT_EQ(Draw("oh_my_pet", 63001), JNetResult::Success);
-    EXPECT_EQ(Reply["limited_event_value"]["wanted_counts"]["init_count"].AsInt(), 1);
 }
 
 // Bingo lines: 0-4 rows, 5 and 6 diagonals, 7-11 columns.

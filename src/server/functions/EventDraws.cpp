@@ -1,6 +1,6 @@
 // The draw boards of the events. On the Smeltry board (drop_gball) and the wanted board (oh_my_pet) a draw pays the
-// event's currency and wins one prize of the board that is not yet won; once every prize is won the next draw begins
-// a fresh board, and a reset begins one at once, five boards in all. On the bingo board a draw (bingo_dungeon's
+// event's currency and wins one prize of the board that is not yet won; the draw that wins the last prize begins a
+// fresh board, and so does a reset, five boards in all. On the bingo board a draw (bingo_dungeon's
 // coins) marks a number, each line of five numbers pays its reward once, and a skip buys a fresh board.
 //
 // The server rolls every prize and number. Prices, prizes, limits and the boards come from the tables "event" and
@@ -109,7 +109,7 @@ Value PayPrize(Profile& player, const PrizeBoard& board, const TableRow& row, in
 
 void DrawPrize(Profile& player, const std::string& event) {
     const PrizeBoard board = PrizeBoard::Of(player, event);
-    if (board.IsFull()) board.Renew();
+    Require(!board.IsFull(), JNetResult::AlreadyDone, "every prize of the last board is won");
     std::vector<TableRow> free;
     for (const TableRow& row : board.Rows)
         if (!board.IsWon(row)) free.push_back(row);
@@ -127,6 +127,8 @@ void DrawPrize(Profile& player, const std::string& event) {
         board.Won.Push(id);
     player.Call.Reply.Set("idx", prize.Id());
     player.Call.Reply.Set("rewards", Value::Array({PayPrize(player, board, prize, pet)}));
+    // The last prize of a board begins the next one, up to the fifth.
+    if (board.IsFull() && board.ResetsDone() < MaxResets) board.Renew();
 }
 
 // ---- The bingo board --------------------------------------------------------------------------------------------

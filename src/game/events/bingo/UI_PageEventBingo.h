@@ -2,6 +2,7 @@
 // bingo coins, twelve lines with a reward each, and a skip to a fresh board, five boards in all.
 #pragma once
 
+#include "game/events/draw/EventDrawBoard.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
 
 class Button;
@@ -9,7 +10,7 @@ class UI_IconEventBingoItem;
 class UI_IconEventBingoSlot;
 class Value;
 
-class UI_PageEventBingo : public UI_PageLimitedEvent {
+class UI_PageEventBingo : public UI_PageLimitedEvent, public EventDrawBoard::Board {
 public:
     static constexpr int BingoBoardSize = 5;
     static constexpr int SlotCount = BingoBoardSize * BingoBoardSize;
@@ -48,6 +49,11 @@ public:
     Ref<UI_IconEventBingoItem> LineItem(int k) const;
     // The 0-based slots of line k.
     static std::vector<int> LineSlots(int k);
+
+    // The board as the highlight run sees it.
+    std::vector<int> BoardKeys() const override;
+    const std::vector<int>& WonKeys() const override;
+    void Highlight(int slot, bool on) override;
 
 private:
     void OnDrawButton();

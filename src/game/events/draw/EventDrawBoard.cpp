@@ -4,6 +4,7 @@
 #include "base/Parse.h"
 #include "base/Random.h"
 #include "base/Value.h"
+#include "engine/widgets/Widgets.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -53,34 +54,32 @@ int GetRandIndex(const std::vector<int>& keys, const std::vector<int>& except) {
     }
 }
 
-Routine ChooseRandom(Board board, float delayTime, float swapTime, int flickerCount, int targetKey) {
+Routine ChooseRandom(Board* board, float delayTime, float swapTime, int flickerCount, int targetKey) {
     co_await NextFrame();
     float elapsed = 0;
     while (elapsed < delayTime) {
-        const int key = GetRandIndex(board.Keys(), board.Except());
-        if (key >= 0) board.Highlight(key, true);
+        const int key = GetRandIndex(board->BoardKeys(), board->WonKeys());
+        if (key >= 0) board->Highlight(key, true);
         elapsed += swapTime;
         co_await Seconds(swapTime);
-        if (key >= 0) board.Highlight(key, false);
+        if (key >= 0) board->Highlight(key, false);
         elapsed += swapTime;
         co_await Seconds(swapTime);
     }
     for (int i = 0; i < flickerCount; ++i) {
         co_await Seconds(0.03f);
-        if (targetKey != -1) board.Highlight(targetKey, false);
+        if (targetKey != -1) board->Highlight(targetKey, false);
         co_await Seconds(0.03f);
-        if (targetKey != -1) board.Highlight(targetKey, true);
+        if (targetKey != -1) board->Highlight(targetKey, true);
     }
 }
 
-Routine GachaPerfomance(Board board, Reveal reveal, int targetKey, std::string rtype, std::string rvalue,
-                        std::function<void()> finish) {
+Routine GachaPerfomance(Board* board, Reveal reveal, int targetKey, std::string rtype, std::string rvalue) {
     co_await NextFrame();
     LockBackKey(true);
     co_await ChooseRandom(board, reveal.DelayTime, reveal.SwapTime, reveal.FlickerCount, targetKey);
     co_await Seconds(reveal.PauseBeforeReward);
     JPopupMgr::Instance->MakeGetRewardPoopup(rtype, rvalue, 0);
-    finish();
 }
 
 void UnlockBackKey() {
@@ -104,6 +103,10 @@ std::vector<std::pair<std::string, std::string>> FirstRewards(const Value& reply
     for (const auto& [key, value] : list[0].Members())
         rewards.emplace_back(key, value.AsText());
     return rewards;
+}
+
+void SetPicture(const Ref<Image>& image, const Sprite* sprite) {
+    if (image) image->SetSprite(sprite ? *sprite : Sprite());
 }
 
 std::string RoundLine(int currentBoard) {

@@ -3,6 +3,7 @@
 // and lands it on the one that the server named. The won list (the "except list") only steers that run.
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "game/player/events/LimitedEvent.h"
 
@@ -10,18 +11,24 @@
 #include <string>
 #include <vector>
 
+class Image;
+class Sprite;
 class Value;
 
 namespace EventDrawBoard {
 
-// The two sides of one highlight run, for the board the page keeps.
-struct Board {
+// A page's board as a highlight run sees it. The run ends when the page is hidden, so the page outlives it.
+class Board {
+public:
     // The keys of the board, in board order.
-    std::function<std::vector<int>()> Keys;
+    virtual std::vector<int> BoardKeys() const = 0;
     // The keys won on the current board, which the run leaves alone.
-    std::function<const std::vector<int>&()> Except;
+    virtual const std::vector<int>& WonKeys() const = 0;
     // Lights or darkens one key's prize.
-    std::function<void(int key, bool on)> Highlight;
+    virtual void Highlight(int key, bool on) = 0;
+
+protected:
+    ~Board() = default;
 };
 
 // Adds a key to a won list, keeping it ascending.
@@ -35,17 +42,16 @@ int GetRandIndex(const std::vector<int>& keys, const std::vector<int>& except);
 
 // Lights random free prizes for delayTime, each for swapTime and dark as long again, then flickers the target
 // flickerCount times and leaves it lit. A target of -1 only waits through the flickers.
-Routine ChooseRandom(Board board, float delayTime, float swapTime, int flickerCount, int targetKey);
+Routine ChooseRandom(Board* board, float delayTime, float swapTime, int flickerCount, int targetKey);
 
-// A reveal: one frame, the back key locked, the highlight run, a pause, and the prize's reward popup. `finish` runs
-// afterwards with the back key still locked: it marks the board and unlocks what the page locked.
+// A reveal: one frame, the back key locked, the highlight run, a pause, and the prize's reward popup. The page then
+// marks its board and unlocks the back key and what it locked.
 struct Reveal {
     float DelayTime = 1.5f, SwapTime = 0.07f;
     int FlickerCount = 2;
     float PauseBeforeReward = 0.3f;
 };
-Routine GachaPerfomance(Board board, Reveal reveal, int targetKey, std::string rtype, std::string rvalue,
-                        std::function<void()> finish);
+Routine GachaPerfomance(Board* board, Reveal reveal, int targetKey, std::string rtype, std::string rvalue);
 // Unlocks the back key that GachaPerfomance locked.
 void UnlockBackKey();
 
@@ -54,6 +60,9 @@ void UnlockBackKey();
 void ApplyDrawReply(const Value& reply);
 // The first reward of a reply's "rewards", as its key and its value in text; empty when there is none.
 std::vector<std::pair<std::string, std::string>> FirstRewards(const Value& reply);
+
+// Shows a reward's picture; a reward without one leaves the picture empty.
+void SetPicture(const Ref<Image>& image, const Sprite* sprite);
 
 // "총 {0}번의 라운드를 진행할 수 있습니다." with the boards in all, then the board under way "{0} / {1}".
 std::string RoundLine(int currentBoard);

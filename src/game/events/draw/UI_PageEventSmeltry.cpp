@@ -1,40 +1,238 @@
 #include "game/events/draw/UI_PageEventSmeltry.h"
 
-#include "base/NotBuilt.h"
+#include "base/Format.h"
+#include "base/Numeric.h"
+#include "base/Parse.h"
+#include "base/Value.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "game/backend/requests/EventRequests.h"
+#include "game/events/draw/EventDrawBoard.h"
 #include "game/events/draw/UI_IconEventSmeltryItem.h"
+#include "game/events/limited/UI_LimitedEvent.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+
+#include <algorithm>
 
 COMPONENT(UI_IconEventSmeltryItem, UI_IconEventRewardItem, OPTIONAL(ImageChoose))
 COMPONENT(UI_PageEventSmeltry, UI_PageLimitedEvent, ContentsBig, ResIconBig, ObjButtons, ObjBlocks, ButtonStart,
           ButtonReset, TextTransButtonStart, TextDataStartUse, TextTransButtonReset, TextDataTargetAmount,
           TextTransRoundDesc, TextTransEventEnd, OnceGachaConsumeAmount)
 
-void UI_IconEventSmeltryItem::InitEventRewardItem(int rid) { RID = rid; }
-void UI_IconEventSmeltryItem::RefreshRewardItem() { NotBuilt("UI_IconEventSmeltryItem::RefreshRewardItem"); }
-void UI_IconEventSmeltryItem::SetActiveChoose(bool) { NotBuilt("UI_IconEventSmeltryItem::SetActiveChoose"); }
+namespace {
 
-void UI_PageEventSmeltry::InitTransText() { UI_PageLimitedEvent::InitTransText(); }
-void UI_PageEventSmeltry::RefreshPanel() { UI_PageLimitedEvent::RefreshPanel(); }
+constexpr LimitedEvent Kind = LimitedEvent::drop_gball;
+constexpr const char* BoardTable = "event_gacha_reward";
+constexpr const char* LegendTicket = "gacha_ll";
+// The places of the board's values among the event's value keys.
+constexpr int Balls = 0, Drawn = 1, Price = 2, Counts = 3;
+
+const LimitedEventData& Events() {
+    return *LimitedEventData::Instance;
+}
+
+const std::string& ValueKey(int place) {
+    return At(Events().ValueKeys.at(Kind), place);
+}
+
+} // namespace
+
+// ---- A prize ----------------------------------------------------------------------------------------------------
+
+void UI_IconEventSmeltryItem::InitEventRewardItem(int rid) {
+    RID = rid;
+    RefreshRewardItem();
+}
+
+void UI_IconEventSmeltryItem::RefreshRewardItem() {
+    const TableRow row = Tables::Get(BoardTable, ToText(RID));
+    if (!row) return;
+    if (TextTransRequiredAmount) TextTransRequiredAmount->SetText(Format("{0:N0}", row.Int("rvalue")));
+    const std::string id = ToText(RID);
+    if (row["rtype"] == LegendTicket && !Events().IsLimitGetReward(Kind, id)) {
+        const int limit = row.Int("limit");
+        const int taken = Min(Events().GetValueAsRewardGetCount(Kind, id, Counts), limit);
+        if (TextTransRewardAmount)
+            TextTransRewardAmount->SetText(
+                Format("{0} ({1}/{2})", OrvikTrans::Str("전설 장비 뽑기권"), taken, limit));
+        EventDrawBoard::SetPicture(ImageIcon, GetRewardIconSprite(LegendTicket));
+        return;
+    }
+    const bool substitute = row["rtype"] == LegendTicket;
+    const std::string shown = substitute ? row["sub_reward"] : row["rtype"];
+    const int amount = substitute ? row.Int("svalue") : row.Int("rvalue");
+    if (TextTransRewardAmount) TextTransRewardAmount->SetText("x" + Format("{0:N0}", amount));
+    EventDrawBoard::SetPicture(ImageIcon, GetRewardIconSprite(shown));
+}
+
+void UI_IconEventSmeltryItem::SetActiveChoose(bool active) {
+    if (ImageChoose) ImageChoose->SetActive(active);
+}
+
+// ---- The page ---------------------------------------------------------------------------------------------------
+
+int UI_PageEventSmeltry::BallsHeld() const {
+    return Events().GetValueAsInt(ValueKey(Balls));
+}
+
+int UI_PageEventSmeltry::ResetsDone() const {
+    return Events().GetValueAsRewardGetCount(Kind, "init_count", Counts);
+}
+
+void UI_PageEventSmeltry::InitTransText() {
+    UI_PageLimitedEvent::InitTransText();
+    TextTransButtonStart->SetText(OrvikTrans::Str("뽑기"));
+    TextTransButtonReset->SetText(OrvikTrans::Str("초기화"));
+    OnceGachaConsumeAmount = ParseInt(ValueKey(Price));
+    TextDataStartUse->SetText(Format("-{0}", OnceGachaConsumeAmount));
+    TextTransRoundDesc->SetText(EventDrawBoard::RoundLine(ResetsDone() + 1));
+    TextTransEventEnd->SetText(OrvikTrans::Str("모든 보상을 획득하여 이벤트가 종료되었습니다."));
+}
+
+void UI_PageEventSmeltry::RefreshPanel() {
+    UI_PageLimitedEvent::RefreshPanel();
+    TextDataTargetAmount->SetText(Format("{0:N0}", BallsHeld()));
+}
+
 void UI_PageEventSmeltry::InitEventPannel(int eid) {
     EID = eid;
-    NotBuilt("UI_PageEventSmeltry::InitEventPannel");
+    for (const TableRow& row : Tables::Get(BoardTable)) {
+        if (row["eventtype"] != EnumName(Kind)) continue;
+        const bool big = row["rtype"] == LegendTicket;
+        const Ref<UI_IconEventSmeltryItem> icon =
+            big ? Instantiate(ResIconBig, ContentsBig)
+                : Instantiate(ResIcon, Contents)->Object().GetComponent<UI_IconEventSmeltryItem>();
+        icon->Object().SetActive(true);
+        icon->InitEventRewardItem(row.Id());
+        itemList.Add(row.Id(), icon);
+    }
+    ButtonStart->OnClick.Add({this, [this] { OnDrawButton(); }});
+    ButtonReset->OnClick.Add({this, [this] { OnResetButton(); }});
+    exceptIndexs = EventDrawBoard::ReadList(Events().GetValueAsList(ValueKey(Drawn)));
+    std::ranges::sort(exceptIndexs);
+    RefreshEventPanel();
 }
-void UI_PageEventSmeltry::RefreshEventPanel() { NotBuilt("UI_PageEventSmeltry::RefreshEventPanel"); }
-Routine UI_PageEventSmeltry::GachaPerfomance(int, std::string, std::string) {
-    NotBuilt("UI_PageEventSmeltry::GachaPerfomance");
-    co_return;
+
+void UI_PageEventSmeltry::RefreshEventPanel() {
+    TextDataTargetAmount->SetText(Format("{0:N0}", BallsHeld()));
+    CurrExceptListIndex = 0;
+    if (!exceptIndexs.empty()) {
+        bool started = false;
+        for (const auto& [id, icon] : itemList) {
+            if (!started && id != exceptIndexs.front()) continue;
+            started = true;
+            icon->RefreshRewardItem();
+            icon->SetActiveChoose(false);
+            if (id != At(exceptIndexs, CurrExceptListIndex)) continue;
+            icon->SetActiveCheck(true);
+            if (++CurrExceptListIndex < Count(exceptIndexs)) continue;
+            CurrExceptListIndex = 0;
+            break;
+        }
+    }
+    TextTransRoundDesc->SetText(EventDrawBoard::RoundLine(ResetsDone() + 1));
+    if (ResetsDone() < LimitedEventData::GachaRewardEventMaxResetCount) {
+        ObjButtons->SetActive(true);
+        ButtonReset->Object().SetActive(true);
+        ObjBlocks->SetActive(false);
+        return;
+    }
+    ButtonReset->Object().SetActive(false);
+    const bool finished = Count(exceptIndexs) == Count(itemList);
+    ObjBlocks->SetActive(finished);
+    ObjButtons->SetActive(!finished);
 }
-Routine UI_PageEventSmeltry::ChooseRandom(float, float, int, int) {
-    NotBuilt("UI_PageEventSmeltry::ChooseRandom");
-    co_return;
+
+void UI_PageEventSmeltry::SetButtonsInteractable(bool interactable) {
+    ButtonStart->Interactable = interactable;
+    ButtonReset->Interactable = interactable;
 }
-int UI_PageEventSmeltry::GetRandIndex() { return -1; }
-int UI_PageEventSmeltry::BallsHeld() const { return 0; }
-int UI_PageEventSmeltry::ResetsDone() const { return 0; }
-void UI_PageEventSmeltry::OnDrawButton() {}
-void UI_PageEventSmeltry::OnDrawReply(const Value&) {}
-void UI_PageEventSmeltry::OnResetButton() {}
-void UI_PageEventSmeltry::OnResetReply(const Value&) {}
-void UI_PageEventSmeltry::SetButtonsInteractable(bool) {}
-void UI_PageEventSmeltry::ClearBoard() {}
+
+void UI_PageEventSmeltry::OnDrawButton() {
+    JSoundMgr::Instance()->PlayButtonClick();
+    if (BallsHeld() < OnceGachaConsumeAmount) {
+        JPopupMgr::Instance->MakePopup("not_enough_eventball", true, OrvikTrans::Str("영원의 구슬이 부족합니다."));
+        return;
+    }
+    Common::JNet::EventGacha(EnumName(Kind), 0, {this, [this](const Value& reply) { OnDrawReply(reply); }}, {});
+}
+
+void UI_PageEventSmeltry::OnDrawReply(const Value& reply) {
+    EventDrawBoard::ApplyDrawReply(reply);
+    if (!Ref<UI_PageEventSmeltry>(this)) return;
+    const int idx = ParseInt(reply["idx"].AsText());
+    for (const auto& [type, amount] : EventDrawBoard::FirstRewards(reply)) {
+        SetButtonsInteractable(false);
+        if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->SetInteractiveButton(false);
+        StartRoutine(GachaPerfomance(idx, type, amount));
+    }
+}
+
+std::vector<int> UI_PageEventSmeltry::BoardKeys() const {
+    return itemList.Keys();
+}
+const std::vector<int>& UI_PageEventSmeltry::WonKeys() const {
+    return exceptIndexs;
+}
+void UI_PageEventSmeltry::Highlight(int key, bool on) {
+    const Ref<UI_IconEventSmeltryItem>* icon = itemList.TryGet(key);
+    if (!icon) return;
+    (*icon)->SetActiveChoose(on);
+    if (on) currentItem = *icon;
+}
+
+int UI_PageEventSmeltry::GetRandIndex() {
+    return EventDrawBoard::GetRandIndex(BoardKeys(), exceptIndexs);
+}
+
+Routine UI_PageEventSmeltry::ChooseRandom(float delayTime, float swapTime, int flickerCount, int targetIdx) {
+    return EventDrawBoard::ChooseRandom(this, delayTime, swapTime, flickerCount, targetIdx);
+}
+
+Routine UI_PageEventSmeltry::GachaPerfomance(int idx, std::string rtype, std::string rvalue) {
+    co_await EventDrawBoard::GachaPerfomance(this, {.FlickerCount = 2, .PauseBeforeReward = 0.3f}, idx, rtype,
+                                             rvalue);
+    EventDrawBoard::AddSorted(exceptIndexs, idx);
+    // The board is over once every prize is won and the server has begun the next one; the last board stays.
+    if (Count(exceptIndexs) >= Count(itemList) && Events().GetValueAsList(ValueKey(Drawn)).IsEmpty()) ClearBoard();
+    RefreshEventPanel();
+    EventDrawBoard::UnlockBackKey();
+    SetButtonsInteractable(true);
+    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->SetInteractiveButton(true);
+}
+
+void UI_PageEventSmeltry::ClearBoard() {
+    exceptIndexs.clear();
+    CurrExceptListIndex = 0;
+    for (const auto& [id, icon] : itemList) {
+        icon->RefreshRewardItem();
+        icon->SetActiveCheck(false);
+        icon->SetActiveChoose(false);
+    }
+}
+
+void UI_PageEventSmeltry::OnResetButton() {
+    JSoundMgr::Instance()->PlayButtonClick();
+    const Ref<JPopup> popup =
+        JPopupMgr::Instance->MakePopup("event_reset", false, OrvikTrans::Str("보상을 초기화하시겠습니까?"));
+    if (!popup) return;
+    popup->AddListenerYesButton({this, [this] {
+        Common::JNet::EventGachaReset(EnumName(Kind), {this, [this](const Value& reply) { OnResetReply(reply); }},
+                                      {});
+    }});
+}
+
+void UI_PageEventSmeltry::OnResetReply(const Value& reply) {
+    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
+    // What was spent may leave nothing to draw: the hub's dot follows.
+    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->RefreshCheckMark();
+    if (!Ref<UI_PageEventSmeltry>(this)) return;
+    JPopupMgr::Instance->MakePopup("complete_reset", true, OrvikTrans::Str("초기화 되었습니다."));
+    ClearBoard();
+    RefreshEventPanel();
+}

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "game/events/draw/EventDrawBoard.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
 
 class Button;
 class UI_IconEventSmeltryItem;
 class Value;
 
-class UI_PageEventSmeltry : public UI_PageLimitedEvent {
+class UI_PageEventSmeltry : public UI_PageLimitedEvent, public EventDrawBoard::Board {
 public:
     Ref<SceneObject> ContentsBig;
     Ref<UI_IconEventSmeltryItem> ResIconBig;
@@ -33,6 +34,11 @@ public:
 
     int BallsHeld() const;
     int ResetsDone() const;
+
+    // The board as the highlight run sees it.
+    std::vector<int> BoardKeys() const override;
+    const std::vector<int>& WonKeys() const override;
+    void Highlight(int key, bool on) override;
 
 private:
     void OnDrawButton();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "game/events/draw/EventDrawBoard.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
 
 class Button;
@@ -10,7 +11,7 @@ class UI_IconEventWantedItem;
 class UI_PopupEventChoicePet;
 class Value;
 
-class UI_PageEventWanted : public UI_PageLimitedEvent {
+class UI_PageEventWanted : public UI_PageLimitedEvent, public EventDrawBoard::Board {
 public:
     // The board index of the pet poster.
     static constexpr int PetPosterIndex = 3;
@@ -42,6 +43,11 @@ public:
 
     int PostersHeld() const;
     int ResetsDone() const;
+
+    // The board as the highlight run sees it.
+    std::vector<int> BoardKeys() const override;
+    const std::vector<int>& WonKeys() const override;
+    void Highlight(int key, bool on) override;
 
 private:
     Ref<UI_IconEventWantedItem> PetPoster() const;
