@@ -1,0 +1,155 @@
+#include "base/Value.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/events/bingo/UI_IconEventBingoItem.h"
+#include "game/events/bingo/UI_IconEventBingoSlot.h"
+#include "game/events/bingo/UI_PageEventBingo.h"
+#include "game/events/draw/UI_IconEventSmeltryItem.h"
+#include "game/events/draw/UI_PageEventSmeltry.h"
+#include "game/events/wanted/UI_IconEventWantedItem.h"
+#include "game/events/wanted/UI_PageEventWanted.h"
+#include "game/framework/data/Tables.h"
+#include "game/player/events/LimitedEventData.h"
+#include "game/player/options/JOption.h"
+#include "game/ui/UI_Root.h"
+
+#include <algorithm>
+
+namespace {
+
+// The pages of the draw boards in front of the embedded server, as the hub makes them: the rows of table
+// "limited_event" are 4 (Smeltry), 5 (wanted) and 6 (bingo).
+class DrawPages : public AccountTest {
+protected:
+    DrawPages() {
+        EnterLobby();
+        RunSeconds(2);
+    }
+    template <class T>
+    static Ref<T> Open(const char* path, int row) {
+        const Ref<T> page = Instantiate(Templates::Load<T>(path), UI_Root::Root);
+        page->InitEventPannel(row);
+        RunFrames(2);
+        return page;
+    }
+    void Fill(const std::string& event, int amount) {
+        LimitedEventData::Instance->ApplyValues(
+            Call("refill_event", Value::Object({{"event_name", event}, {"rvalue", amount}}))["limited_event_value"]);
+    }
+    static void SetBingoBoard(const std::vector<int>& drawn, const std::vector<int>& lines) {
+        const Value board = Value::Object({{"bgc", 1}, {"bb", Value::Array()}, {"line", Value::Array()},
+                                           {"lrw", Value::Array()}});
+        for (int n : drawn)
+            board["bb"].Push(n);
+        for (int k = 0; k < 12; ++k) {
+            board["line"].Push(lines.empty() ? 0 : lines[k]);
+            board["lrw"].Push(k + 1);
+        }
+        LimitedEventData::Instance->ApplyValues(Value::Object({{"bingo_board", board}}));
+    }
+    static std::vector<int> Claimable(const UI_PageEventBingo& page) {
+        std::vector<int> lines;
+        for (int k = 0; k < 12; ++k)
+            if (page.LineItem(k)->ButtonGetReward->Object().IsActive()) lines.push_back(k);
+        return lines;
+    }
+};
+
+// 13 is the middle: its row (2), both diagonals (5, 6) and its column (9).
+TEST_F(DrawPages, TheMiddleNumberCompletesFourLinesAtOnceAndAClaimedLineKeepsItsMarks) {
+    const Ref<UI_PageEventBingo> page = Open<UI_PageEventBingo>("UI/Event/event_bingo", 6);
+    std::vector<int> drawn;
+    for (int k : {2, 5, 6, 9})
+        for (int slot : UI_PageEventBingo::LineSlots(k))
+            if (slot != 12 && !std::ranges::count(drawn, slot + 1)) drawn.push_back(slot + 1);
+    SetBingoBoard(drawn, {});
+    page->RefreshPanel();
+    EXPECT_TRUE(Claimable(*page).empty());
+    EXPECT_EQ(page->ExceptIndexs.size(), drawn.size());
+
+    drawn.push_back(13);
+    SetBingoBoard(drawn, {});
+    page->RefreshPanel();
+    EXPECT_EQ(Claimable(*page), (std::vector<int>{2, 5, 6, 9}));
+    EXPECT_TRUE(page->ListHorizontalLine[2]->IsActive());
+    EXPECT_TRUE(page->ListDiagonalLine[0]->IsActive() && page->ListDiagonalLine[1]->IsActive());
+    EXPECT_TRUE(page->ListVerticalLine[2]->IsActive());
+    EXPECT_FALSE(page->ListHorizontalLine[0]->IsActive());
+
+    // Line 5 claimed: its check and description button show, its claim button goes, its mark stays.
+    std::vector<int> lines(12, 0);
+    lines[5] = 6;
+    SetBingoBoard(drawn, lines);
+    page->RefreshPanel();
+    EXPECT_EQ(Claimable(*page), (std::vector<int>{2, 6, 9}));
+    const Ref<UI_IconEventBingoItem> claimed = page->LineItem(5);
+    EXPECT_TRUE(claimed->ObjGetCheck->IsActive());
+    EXPECT_TRUE(claimed->ButtonItemDesc->Object().IsActive());
+    EXPECT_TRUE(page->ListDiagonalLine[0]->IsActive());
+    EXPECT_EQ(page->RewardedLineCount, 1);
+}
+
+TEST_F(DrawPages, ABingoDrawPaysTenCoinsAndMarksTheServersNumberAfterItsSparkleRun) {
+    Fill("bingo_dungeon", 10);
+    const Ref<UI_PageEventBingo> page = Open<UI_PageEventBingo>("UI/Event/event_bingo", 6);
+    EXPECT_EQ(page->TextLeftCoin->GetText(), "10");
+    page->ButtonGetNumber->OnClick();
+    Settle();
+    EXPECT_FALSE(page->ButtonGetNumber->Interactable);
+    EXPECT_TRUE(page->ExceptIndexs.empty());
+    RunSeconds(4);
+    ASSERT_EQ(page->ExceptIndexs.size(), 1u);
+    EXPECT_TRUE(page->ListSlot[page->ExceptIndexs[0]]->IsActived);
+    EXPECT_EQ(page->TextLeftCoin->GetText(), "0");
+    EXPECT_TRUE(page->ButtonGetNumber->Interactable);
+}
+
+TEST_F(DrawPages, TheLastSmeltryPrizeOfABoardClearsItsChecksAndCountsTheRound) {
+    const int prizes = 16;
+    Fill("drop_gball", 10 * prizes);
+    Value reply;
+    for (int i = 0; i < prizes - 1; ++i)
+        reply = Call("event_gacha", Value::Object({{"event_name", "drop_gball"}, {"adder_id", 0}}));
+    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
+    // The page reads the won list when it is built.
+    const Ref<UI_PageEventSmeltry> page = Open<UI_PageEventSmeltry>("UI/Event/event_smeltry", 4);
+    EXPECT_EQ(page->exceptIndexs.size(), size_t(prizes - 1));
+    int checked = 0;
+    for (const auto& [id, icon] : page->itemList)
+        checked += icon->ObjGetCheck->IsActive();
+    EXPECT_EQ(checked, prizes - 1);
+
+    page->ButtonStart->OnClick();
+    Settle();
+    RunSeconds(4);
+    EXPECT_TRUE(page->exceptIndexs.empty());
+    for (const auto& [id, icon] : page->itemList)
+        EXPECT_FALSE(icon->ObjGetCheck->IsActive()) << id;
+    EXPECT_EQ(page->ResetsDone(), 1);
+    EXPECT_NE(page->TextTransRoundDesc->GetText().find("2 / 5"), std::string::npos);
+    EXPECT_TRUE(page->ButtonStart->Interactable);
+}
+
+TEST_F(DrawPages, WinningThePetPosterClearsTheChosenPetAndTheStartButtonKeepsDrawing) {
+    Fill("oh_my_pet", 90);
+    JOption::Instance->Option.latestSelectPetIDForEvent = 61001;
+    const Ref<UI_PageEventWanted> page = Open<UI_PageEventWanted>("UI/Event/event_wanted", 5);
+    EXPECT_EQ(page->SeletedPetid, 61001);
+    EXPECT_TRUE(page->GachaButtonObjs->IsActive());
+    bool posterWon = false;
+    for (int i = 0; i < 8 && !posterWon; ++i) {
+        page->ButtonStart->OnClick();
+        Settle();
+        RunSeconds(4);
+        posterWon = page->IsGetPet;
+    }
+    ASSERT_TRUE(posterWon);
+    EXPECT_EQ(JOption::Instance->Option.latestSelectPetIDForEvent, 0);
+    EXPECT_EQ(page->SeletedPetid, 0);
+    EXPECT_TRUE(page->GachaButtonObjs->IsActive());
+    EXPECT_FALSE(page->SelectButtonObjs->IsActive());
+    EXPECT_TRUE(page->itemList.at(3)->ObjGetCheck->IsActive());
+}
+
+} // namespace
