@@ -99,6 +99,8 @@ def framed_bars(frame, least, most):
                 out.append((min(x0, u0), y, max(x1, u1), v + 1)); break
     return out
 
+last_hero = [None]      # where the hero was seen last
+
 HUD = np.zeros((H, W), bool)
 HUD[:60, :] = True                      # the level's bar
 HUD[:100, :95] = True                   # pause
@@ -112,7 +114,8 @@ class Look:
         r, g, b = self.rgb = grab()
         self.r, self.g, self.b = r, g, b
         HUD = globals()['HUD']
-        if self.px(421, 104) == (27, 21, 51) and self.px(858, 104) == (27, 21, 51):
+        self.boss = self.px(421, 104) == (27, 21, 51) and self.px(858, 104) == (27, 21, 51)
+        if self.boss:
             HUD = HUD.copy(); HUD[60:122, 410:870] = True           # a boss's gauge and name
         green = (g > 180) & (g - r > 88) & (g - b > 88)
         red = (r > 200) & (g < 110) & (b < 130) & ~HUD
@@ -124,6 +127,13 @@ class Look:
             if 40 <= x1 - x0 <= 90 and y1 - y0 <= 16 and red[y0:y1, x0:x1].sum() >= 3:
                 bars.append((x0, y0, x1, y1)); self.foes.append(((x0 + x1) // 2, y1 + 42))
         self.hero = self.find_hero(green, frame)
+        # a foe of another kind (an elite's is purple) shows its bar in the same frame
+        for x0, y0, x1, y1 in framed_bars(frame, 36, 96):
+            if self.hero_bar and x0 < self.hero_bar[2] and self.hero_bar[0] < x1 and abs(y0 - self.hero_bar[1]) < 12:
+                continue
+            if any(bx0 - 8 <= x0 and x1 <= bx1 + 8 and by0 - 8 <= y0 and y1 <= by1 + 8 for bx0, by0, bx1, by1 in bars):
+                continue
+            bars.append((x0, y0, x1, y1)); self.foes.append(((x0 + x1) // 2, y1 + 42))
         for x0, y0, x1, y1, n in blobs(red, cell=4, least=3):
             w, h = x1 - x0, y1 - y0
             if any(bx0 <= x0 and x1 <= bx1 and by0 <= y0 and y1 <= by1 for bx0, by0, bx1, by1 in bars): continue
@@ -135,15 +145,25 @@ class Look:
     def px(self, x, y): return int(self.r[y, x]), int(self.g[y, x]), int(self.b[y, x])
 
     def find_hero(self, green, frame):
-        # the hero's bar: green in a dark frame as wide at any hit points, so that neither a green foe nor the gems it
-        # picks up pass for it; its hit points stand above it in white
-        for x0, y0, x1, y1 in framed_bars(frame, 70, 104):
-            if green[y0:y1, x0:x1].sum() < 6: continue
+        # the hero's bar: a dark frame as wide at any hit points, so that neither a green foe nor the gems it picks up
+        # pass for it, with its hit points above it in white. It is green, or purple while a shield holds: of the bars
+        # that may be it, the green one, else the one nearest to where the hero was last seen
+        found = []
+        for x0, y0, x1, y1 in framed_bars(frame, 76, 96):
             above = self.r[max(0, y0 - 24):max(1, y0 - 1), x0:x1]
             top = self.g[max(0, y0 - 24):max(1, y0 - 1), x0:x1]
-            if ((above > 235) & (top > 235)).sum() >= 8:
-                return ((x0 + x1) // 2, y1 + 116)
-        return None
+            if ((above > 235) & (top > 235)).sum() < 8: continue
+            found.append((green[y0:y1, x0:x1].sum() >= 6, (x0, y0, x1, y1)))
+        self.hero_bar = None
+        if any(g for g, _ in found): self.hero_bar = next(box for g, box in found if g)
+        elif found and last_hero[0]:
+            hx, hy = last_hero[0]
+            box = min((box for _, box in found), key=lambda bx: abs((bx[0] + bx[2]) / 2 - hx) + abs(bx[3] + 116 - hy))
+            if abs((box[0] + box[2]) / 2 - hx) + abs(box[3] + 116 - hy) < 160: self.hero_bar = box
+        if not self.hero_bar: return None
+        x0, y0, x1, y1 = self.hero_bar
+        last_hero[0] = ((x0 + x1) // 2, y1 + 116)
+        return last_hero[0]
 
     def find_chest(self):
         # the chest that a boss leaves: purple, with pale blue bands
@@ -196,6 +216,8 @@ def state_hp_low(look):
             return green[y0:y1, x0:x1].any(axis=0).sum() < (x1 - x0) / 2
     return False
 
+merchant_tries = [0]
+
 def screen_action(look):
     """What to tap where no hero is to be seen: (name, point, seconds to wait) or None."""
     r, g, b = look.px(640, 183)
@@ -209,6 +231,12 @@ def screen_action(look):
     # the helper's choice above the hero: heal when hurt, else a skill's level
     if green(*look.px(440, 195)) and all(abs(c - e) < 16 for c, e in zip(look.px(850, 195), (153, 102, 237))):
         return 'helper', (495, 185) if state_hp_low(look) else (783, 185), 2
+    if near(look.px(1147, 80), (248, 118, 126), 10) and near(look.px(310, 150), (255, 251, 244), 8):
+        # the merchant: the first skill while it is for sale and this visit has not tried twice, then leave
+        if sum(look.px(567, 200)) > 150 and merchant_tries[0] < 2:
+            merchant_tries[0] += 1
+            return 'merchant\'s first skill', (567, 265), 1.5
+        return 'leave the merchant', (1147, 90), 1.5
     yellow = lambda r, g, b: (abs(r - 247) < 8) & (abs(g - 181) < 10) & (abs(b - 59) < 14)
     for y in range(300, 700, 4):
         found = [x for x, n in runs_in_row(look, y, yellow) if 140 < n < 340]
@@ -264,7 +292,7 @@ def fight(look, state):
     elif now - state.get('portal_seen', 0) > 4: state['portal'] = None     # a portal of a room left behind
     if not look.foes and state.get('portal'): goal = state['portal']   # the hero may stand over it
     if not look.foes and look.chest: goal = look.chest                 # the box a boss leaves, before its portal
-    if look.foes or goal: state['idle'] = now
+    if look.foes or goal or look.boss: state['idle'] = now      # a boss's bar shows no frame: stand and shoot
     elif shots:
         # shot at by someone out of sight: go the way the shots come from
         sx, sy, (svx, svy) = shots[0]
@@ -276,6 +304,8 @@ def fight(look, state):
         else: goal = [(hx - 300, hy), (hx, hy - 300), (hx + 300, hy), (hx, hy + 300)][int(quiet / 3) % 4]
     if look.foes and now - state['hit'] > 4:
         goal = min(look.foes, key=lambda f: (f[0] - hx) ** 2 + (f[1] - hy) ** 2)   # no clear shot: close in
+    # in a fight the hero keeps its bar below the boss's gauge; a portal or a chest may lie higher
+    top = 260 if look.foes or shots or look.boss else 150
     best, cost_best = (0, 0), 1e9
     for m in MOVES:
         n = math.hypot(*m) or 1
@@ -287,31 +317,23 @@ def fight(look, state):
                 if math.hypot(sx + svx * t - fx, sy + svy * t - (fy - 40)) < 46: cost += 3 - t
             for f in look.foes:
                 cost += max(130 - math.hypot(f[0] - fx, f[1] - fy), 0) / 40
-            if fx < 130 or fx > W - 270 or fy < 260 or fy > H - 80: cost += 4
+            if fx < 130 or fx > W - 270 or fy < top or fy > H - 80: cost += 4
         if goal:
             dist = math.hypot(goal[0] - hx, goal[1] - hy) or 1
             cost -= (vx * (goal[0] - hx) + vy * (goal[1] - hy)) / dist / SPEED * 1.2
         if cost < cost_best: best, cost_best = m, cost
-    # caught on an obstacle while walking somewhere: sidestep a moment
-    if best != (0, 0):
-        if state['pos'] and math.hypot(hx - state['pos'][0], hy - state['pos'][1]) < 3: state['stuck'] += 1
-        else: state['stuck'] = 0
-        if state['stuck'] > 6:
-            best = (best[1] or 1, -best[0]) if best[0] else (1, 0); state['stuck'] = -6
+    # going nowhere: no closer to the goal for 1.5 s, or held against water, a rock or the portal's rim for 0.4 s while
+    # stepping aside: walk another way for 0.9 s, each time the next of DETOURS, then head on again. Not while shots fly
+    moved = state['pos'] is None or math.hypot(hx - state['pos'][0], hy - state['pos'][1]) >= 3
+    dist = math.hypot(goal[0] - hx, goal[1] - hy) if goal else 0
     state['pos'] = (hx, hy)
-    # walking to the portal, a foe or the middle of a quiet room without getting closer: the way is blocked (water, a
-    # rock or the portal's rim), so go round it, each time another way, before heading for the goal again
-    if goal and not shots:
-        dist = math.hypot(goal[0] - hx, goal[1] - hy)
-        if dist < state.get('closest', 1e9) - 15: state['closest'], state['since'] = dist, now
-        elif now - state.get('since', now) > 1.5 and now > state.get('detour_until', 0):
-            state['detours'] = state.get('detours', 0) + 1
-            state['detour'] = DETOURS[state['detours'] % len(DETOURS)]
-            state['detour_until'] = now + 0.9
-            state['closest'], state['since'] = 1e9, now + 0.9
-        if now < state.get('detour_until', 0): best = state['detour']
-    else:
-        state['closest'], state['since'], state['detour_until'] = 1e9, now, 0
+    if best == (0, 0) or shots or (dist < state['closest'] - 15 if goal else moved):
+        state['closest'], state['since'] = (dist if goal else 1e9), now
+    elif now - state['since'] > (1.5 if goal else 0.4) and now > state['detour_until']:
+        state['detours'] += 1
+        state['detour'] = DETOURS[state['detours'] % len(DETOURS)]
+        state['detour_until'], state['since'], state['closest'] = now + 0.9, now + 0.9, 1e9
+    if now < state['detour_until']: best = state['detour']
     set_keys(keys_of(best))
 
 def near(c, e, tol): return all(abs(v - w) <= tol for v, w in zip(c, e))
@@ -339,7 +361,14 @@ def tap(name, x, y, wait):
 
 def spend():
     """Between runs, as the equipment screen invites: wears every item that raises a stat and lowers none, then
-    enhances what is worn while the gold and stones last."""
+    enhances what is worn while the gold and stones last. First it claims what the quests hold, since the lobby's
+    quest line points there."""
+    tap('quests', 60, 125, 2.5)
+    for _ in range(4):
+        act = screen_action(Look())
+        if not act or act[0] != 'yellow button': break
+        tap('claim', *act[1], 2)
+    if near(Look().px(1127, 45), (248, 118, 126), 16): tap('close', 1127, 55, 1.5)
     tap('equipment', 233, 650, 2.5)
     tried = set()
     for _ in range(24):
@@ -369,9 +398,13 @@ def shoot(name):
 def main(seconds):
     start = time.time()
     end = start + seconds
-    state = dict(shots=[], when=time.time(), howl=0, hit=time.time(), pos=None, stuck=0, foes=0)
+    state = dict(shots=[], when=time.time(), howl=0, hit=time.time(), idle=time.time(), pos=None, foes=0,
+                 closest=1e9, since=time.time(), detours=0, detour=(0, 0), detour_until=0)
     lost_since, floors, runs, spent, shot = None, 0, 0, False, 0
-    while time.time() < end:
+    for k in KEYS:          # what a pilot killed before it let go of is held still
+        xtest.fake_input(d, X.KeyRelease, KEYS[k])
+    d.sync()
+    while time.time() < end and not stopping[0]:
         look = Look()
         if time.time() - shot > 60:
             shot = time.time(); shoot(time.strftime('pilot_%H%M%S'))
@@ -403,8 +436,8 @@ def main(seconds):
         set_keys(set())
         act = screen_action(look)
         if act and act[0] == 'node':
-            floors += 1; spent = False
-            log('floor', floors)
+            floors += 1; spent = False; merchant_tries[0] = 0
+            log('floor', floors); shoot(time.strftime('pilot_map_%H%M%S'))
         if act:
             log(act[0], act[1]); click(*act[1]); time.sleep(act[2]); lost_since = None; continue
         lost_since = lost_since or time.time()
@@ -415,11 +448,13 @@ def main(seconds):
     set_keys(set())
     return 0
 
-def release(*_):
-    set_keys(set())
-    sys.exit(0)
+stopping = [False]
+
+def stop(*_):
+    # an Xlib call may be under way: the loop lets go of the keys once it is over
+    stopping[0] = True
 
 if __name__ == '__main__':
     import signal
-    signal.signal(signal.SIGTERM, release)
+    signal.signal(signal.SIGTERM, stop)
     sys.exit(main(float(sys.argv[1]) if len(sys.argv) > 1 and not sys.argv[1].startswith('-') else 600))

@@ -143,6 +143,18 @@ TEST_F(MerchantTest, AnEquipmentOfferIsPaidInItsCurrencyAndARefusalCostsNothing)
     EXPECT_EQ(JDungeonData::Instance->UsedGold, 0);
 }
 
+TEST_F(MerchantTest, AnItemsNameOnTwoLinesStaysClearOfItsStruckOutPrice) {
+    User().Gold = 100'000;
+    JPopup_MerchantShop& shop = Visit();
+    ASSERT_FALSE(shop.EquipmentIcons.empty());
+    for (size_t i = 0; i < shop.EquipmentIcons.size(); ++i) {
+        // The name's box holds two lines, however many its text takes; the struck-out price lies below it.
+        const Bounds name = shop.EquipmentIcons[i]->TextTitle->Object().Rect().WorldBounds();
+        const Bounds struck = shop.EquipmentSlots[i]->SaleDownObj->Rect().WorldBounds();
+        EXPECT_GE(name.Min.Y, struck.Max.Y - 1e-4f) << "stall " << i;
+    }
+}
+
 TEST_F(MerchantTest, LeavingEmptyHandedIsConfirmedAndStillSendsTheMerchantAway) {
     JPopup_MerchantShop& shop = Visit();
     shop.ButtonClose->OnClick();
