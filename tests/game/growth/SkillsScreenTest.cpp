@@ -1,7 +1,9 @@
+#include "base/Lists.h"
 #include "base/Value.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/battle/hud/UI_SkillIcon.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/skills/UI_SpecialSkillUpgrade.h"
 #include "game/growth/skills/UI_SubSkill.h"
@@ -153,6 +155,23 @@ TEST_F(SkillsScreenTest, ThePassiveTabHoldsTheLaboratorysTreeOnceTheLabIsOpen) {
     // The guides' anchors point into the pages.
     EXPECT_TRUE(hub.ButtonSpecialLevelUp && hub.ButtonSpecialLevelUp->Object().IsWithin(*hub.ObjSpecialSkillGroup));
     EXPECT_TRUE(hub.ButtonSubLevelUp && hub.ButtonSubLevelUp->Object().IsWithin(*hub.ObjSubSkillGroup));
+}
+
+// The hub may close while a level-up plays: nothing stays locked, and the panel's back-key layer goes with it.
+TEST_F(SkillsScreenTest, LeavingDuringALevelUpLeavesNothingLocked) {
+    UI_TotalSkills& hub = Open();
+    JHardwareKeyListener& keys = *JHardwareKeyListener::Instance;
+    Special().Contents->FindInChildren<UI_SkillIcon>()->ButtonSkill->OnClick();
+    RunFrames(2);
+    ASSERT_TRUE(Contains(keys.Layers, std::string("ui_specialskillinfo")));
+    Special().ShowLevelUpAnimation(Special().SelectedSid, 2);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(keys.IsLocked);
+    hub.ButtonClose->OnClick();
+    RunSeconds(4);
+    EXPECT_FALSE(keys.IsLocked);
+    EXPECT_FALSE(Shown(hub.TouchLockObj));
+    EXPECT_FALSE(Contains(keys.Layers, std::string("ui_specialskillinfo")));
 }
 
 TEST_F(SkillsScreenTest, TheDrawOffersUpToThreeDifferentSubSkills) {

@@ -91,6 +91,13 @@ void UI_SpecialSkillUpgrade::OnShow() {
     ObjSkillInfo->SetActive(false);
 }
 
+// A page left while its level-up plays ends the play at once, or the back key and the touch would stay locked; the
+// open panel's back-key layer goes with the page.
+void UI_SpecialSkillUpgrade::OnHide() {
+    if (LevelUpGraphic && LevelUpGraphic->Object().IsActiveSelf()) EndLevelUpAnimation();
+    if (ObjSkillInfo && ObjSkillInfo->IsActiveSelf()) HideInfo();
+}
+
 void UI_SpecialSkillUpgrade::OnUpdate() {
     State.Update();
 }
@@ -402,13 +409,17 @@ Routine UI_SpecialSkillUpgrade::OnLevelUpAnimation(std::string sid, int lv) {
         }});
     }
     co_await RealSeconds(0.7f);
+    EndLevelUpAnimation();
+}
 
-    for (const Ref<SceneObject>& part : {Ref<SceneObject>(&ButtonLevelup->Object()),
-                                         Ref<SceneObject>(&ButtonInit->Object()), ButtonCloseInfoImageObj})
-        part->SetActive(true);
+void UI_SpecialSkillUpgrade::EndLevelUpAnimation() {
+    for (const Ref<SceneObject>& part : {ButtonLevelup ? Ref<SceneObject>(&ButtonLevelup->Object()) : nullptr,
+                                         ButtonInit ? Ref<SceneObject>(&ButtonInit->Object()) : nullptr,
+                                         ButtonCloseInfoImageObj})
+        if (part) part->SetActive(true);
     LevelUpGraphic->Object().SetActive(false);
     if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->IsLocked = false;
-    if (hub) hub->TouchLockObj->SetActive(false);
+    if (UI_TotalSkills::Instance) UI_TotalSkills::Instance->TouchLockObj->SetActive(false);
 }
 
 void UI_SpecialSkillUpgrade::Reset() {

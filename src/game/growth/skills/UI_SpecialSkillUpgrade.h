@@ -77,6 +77,7 @@ private:
 
     void OnStart() override;
     void OnShow() override;
+    void OnHide() override;
     void OnUpdate() override;
     void OnCardClicked(const std::string& sid, int lv, bool pointAtLevelup);
     void SetSkillInfo(const std::string& sid, int lv);
@@ -95,6 +96,7 @@ private:
     void CloseInfo();
     Routine AppearCanvasGroup(float duration, bool disappear);
     Routine OnLevelUpAnimation(std::string sid, int lv);
+    void EndLevelUpAnimation();
 
     RoutineHandle fading;
 };
