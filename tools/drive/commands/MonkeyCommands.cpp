@@ -34,8 +34,10 @@ constexpr int ActionsPerCheck = 100, ActionsPerReport = 1000, ActionsRemembered 
 constexpr int OnwardTaps = 6;
 constexpr float SettlePatience = 20, LeavePatience = 5;
 constexpr const char* HomeScreen = "Lobby: lobby";
-// The buttons that close or leave what is on the screen, by preference.
-constexpr const char* WaysOut[] = {"ButtonClose", "ButtonBack", "ButtonExit", "ButtonNo", "ButtonOk", "ButtonOK"};
+// The buttons that close or leave what is on the screen, by preference: a tooltip first, which covers the rest and goes
+// with a tap, and a skip before OK, which a reveal shows only at its end.
+constexpr const char* WaysOut[] = {"popup_help/Button", "ButtonClose", "ButtonBack", "ButtonExit",
+                                   "ButtonNo",          "ButtonSkip",  "ButtonOk",   "ButtonOK"};
 
 // The phone's own screen over the game, drawn by the local services: the store's sheet, an ad or the consent form. The
 // game waits beneath it with its network overlay on, as it does for a store on a phone, but the screen waits for the
