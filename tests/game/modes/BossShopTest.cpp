@@ -104,6 +104,21 @@ TEST_F(BossShopTest, BuyingThroughATileChargesTheServersPriceAndRefreshesThePage
     EXPECT_EQ(JUser::Instance->BossPoint, 700);
 }
 
+TEST_F(BossShopTest, APotionKeepsTheLevelAndWingsBeforeItsConfirmationEvenWhenDeclined) {
+    const Ref<UI_PageBossShop> page = Open();
+    JPurchase::Instance->OldUserLv = JPurchase::Instance->OldUserStamina = -1;
+    Tile(*page, 1710)->Button->OnClick();
+    RunSeconds(0.5f);
+    const Ref<JPopup> confirm = JPopupMgr::Instance->GetPopup("buy_b_exp_s");
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(JPurchase::Instance->OldUserLv, JUser::Instance->Level);
+    EXPECT_EQ(JPurchase::Instance->OldUserStamina, JUser::Instance->Stamina);
+    confirm->ButtonNo->OnClick();
+    Settle();
+    EXPECT_EQ(JUser::Instance->BossPoint, 1000);
+    EXPECT_EQ(JPurchase::Instance->Purchased[1710], 0);
+}
+
 TEST_F(BossShopTest, AsATabOfTheBossScreenItClosesToTheLobby) {
     const Ref<UI_BossBattle> host = Instantiate(Templates::Load<UI_BossBattle>("UI/Mode/boss_battle"), UI_Root::Root);
     host->Init();
