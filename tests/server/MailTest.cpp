@@ -83,11 +83,15 @@ TEST_F(Mail, ATriggerMailIsOfferedToEverybodyAndPaysEachOnce) {
     EXPECT_EQ(Reply["user"]["rtmails"], Json(R"(["spring_2026"])"));
     EXPECT_EQ(Try("read_mail", Read(id, true)), JNetResult::AlreadyDone);
 
-    // Another player still has it to claim.
+    // Another player still has it to claim, but not one who came after the mail's day.
     Session = Host.Accounts().SignInAsGuest();
     EXPECT_EQ(OnlyMail("tmails").first, id);
     Call("read_mail", Read(id, true));
     EXPECT_EQ(User("ss"), 7);
+    Wait(2 * Hour);
+    Session = Host.Accounts().SignInAsGuest();
+    Call("login");
+    EXPECT_EQ(Try("read_mail", Read(id, true)), JNetResult::NoItem);
 }
 
 TEST_F(Mail, RefusedClaimsLeaveTheMailUnread) {

@@ -89,6 +89,10 @@ void Read(Profile& player, const std::string& id, bool isTrigger) {
     if (isTrigger) {
         mail = TriggerMails(player.Call)[id];
         Require(mail.IsObject(), JNetResult::NoItem, "no such mail");
+        // A trigger mail is for the accounts made before its day, as the game offers it; the game knows the making
+        // to the second.
+        Require(mail["cat"].Or(0).AsInt64() >= player.Owner.CreatedAt / 1000 * 1000, JNetResult::NoItem,
+                "not for this account");
         const Value read = ChildList(player.User, "rtmails");
         Require(!Holds(read, mail["key"]), JNetResult::AlreadyDone);
         Pay(player, mail);
