@@ -174,7 +174,7 @@ void UI_Costume::FitLayout() {
     for (const Ref<SceneObject>& region : RegionsLeft)
         region->Rect().SetSize({left, height});
     for (const Ref<SceneObject>& region : RegionsRight)
-        region->Rect().SetSize({right, region->Rect().Height()});
+        region->Rect().SetSize({right, height});
     const Ref<SceneObject> menus = right < VerticalMenusBelow ? TransformVerticalMenu : TransformHorizontalMenu;
     if (TransformFilterMenus->Parent() != menus) TransformFilterMenus->SetParent(menus, Keep::LocalPlacement);
     if (TransformButtons->Parent() != menus) TransformButtons->SetParent(menus, Keep::LocalPlacement);

@@ -174,7 +174,7 @@ void UI_Costume_ItemInfo::ShowPassives() {
         const int fixed = Tables::GetAsInt("option", option, "static_value");
         TextSetOptions[i]->SetText(OrvikTrans::Str("Lv.") + ToText(i + 1) + " " +
                                    OrvikTrans::Str(Tables::GetAsString("option", option, "t_desc"),
-                                                   Format("{0:N1}", value), fixed));
+                                                   value, fixed));
         const ::Color color = SelectedItemLv >= i + 1 ? ColorEnableSetOption : ColorDisableSetOption;
         TextSetOptions[i]->Color = color;
         if (i < Count(TextSetOptionValues) && TextSetOptionValues[i]) TextSetOptionValues[i]->Color = color;
@@ -253,10 +253,17 @@ void UI_Costume_ItemInfo::ShowItemInfo_Material(bool updateBaseInfo, bool update
         if (playAni) {
             PlayTextAni(TextItemNameInfo->Object());
             PlayTextAni(ItemInfoEquipIcon->Object());
+            if (EffectEnchantIcon) {
+                EffectEnchantIcon->Object().SetActive(true);
+                EffectEnchantIcon->Object().SetAsLastSibling();
+                EffectEnchantIcon->Play("idle", false);
+            }
         }
         TextItemGradeInfo->SetText(Common::EquipmentInfo::GradeStr(item->grade, false));
         TextItemGradeInfo->Color = Common::EquipmentInfo::GradeColor(item->grade);
         if (ButtonEnchant) SetItemEnchantButtonColor(item);
+        // A piece of equipment takes no costume materials: the row left by a costume shown before goes.
+        Show(ObjMaterial, false);
         const int mainOption = row.Int("main_op");
         JLog::Simple("[{0}] oid={1}/value={2}/main_multi_value={3}/lv={4}", item->eid, mainOption,
                      Tables::GetAsInt("option", mainOption, Format("value_{0}", item->grade)), item->mv, item->lv);
@@ -297,7 +304,11 @@ void UI_Costume_ItemInfo::ShowItemInfo_Material(bool updateBaseInfo, bool update
             if (i >= Count(ObjSubOptions)) break;
             ObjSubOptions[i]->SetActive(true);
             TextSubOptions[i]->SetText(Common::EquipmentInfo::GetSubOptionDesc(*item, option));
-            if (playAni) PlayTextAni(TextSubOptions[i]->Object());
+            if (playAni) {
+                PlayTextAni(TextSubOptions[i]->Object());
+                if (i < Count(TextValueSubOptions) && TextValueSubOptions[i])
+                    PlayTextAni(TextValueSubOptions[i]->Object());
+            }
             ++i;
         }
         for (; i < Count(ObjSubOptions); ++i) {
@@ -317,9 +328,8 @@ void UI_Costume_ItemInfo::ShowItemInfo_Material(bool updateBaseInfo, bool update
                 continue;
             }
             ObjSetOptions[k]->SetActive(true);
-            const std::string value = Common::EquipmentInfo::GetOptionString(
-                Common::EquipmentInfo::GetSetOptionValue(id), Tables::GetAsString("option", id, "type"),
-                Tables::GetAsString("option", id, "value_is_per") == "1");
+            const std::string value = Common::EquipmentInfo::GetOptionValueString(
+                Common::EquipmentInfo::GetSetOptionValue(id), Tables::GetAsString("option", id, "type"));
             TextSetOptions[k]->SetText(OrvikTrans::Str(Tables::GetAsString("option", id, "t_desc"), value));
             TextSetOptions[k]->Color = Contains(Common::JStat::AppliedTempSetOptions, id) ? ColorEnableSetOption
                                                                                           : ColorDisableSetOption;
