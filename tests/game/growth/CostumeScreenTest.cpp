@@ -162,4 +162,47 @@ TEST_F(CostumeScreen, MakingTakesThePieceOfTheNextLevelsGradeAndAsksTheServer) {
     EXPECT_TRUE(JEquipmentData::Instance->Find(grade3));
 }
 
+TEST_F(CostumeScreen, TheDetailShowsPassivesByLevelAndTheLevelToMakeFirst) {
+    Own(90101, 2); // a special-making costume: three levels, the third not reached
+    UI_Costume& screen = Open();
+    screen.SelectItem(IconOf(90101, 2));
+    UI_Costume_ItemInfo& panel = *screen.ItemInfo_right;
+    ASSERT_TRUE(panel.Object().IsActive());
+    EXPECT_TRUE(panel.ObjSetOptions[2]->IsActive());
+    EXPECT_FALSE(panel.ObjSetOptions[3]->IsActive());
+    EXPECT_EQ(panel.TextSetOptions[0]->GetText().rfind("Lv.1 ", 0), 0u) << panel.TextSetOptions[0]->GetText();
+    EXPECT_EQ(panel.TextSetOptions[0]->GetText().find(".0%"), std::string::npos) << panel.TextSetOptions[0]->GetText();
+    EXPECT_EQ(panel.TextSetOptions[1]->Color, panel.ColorEnableSetOption);
+    EXPECT_EQ(panel.TextSetOptions[2]->Color, panel.ColorDisableSetOption);
+    EXPECT_TRUE(panel.ObjMaterial->IsActive());
+    screen.ButtonCloseItemInfo_right->OnClick();
+
+    // Making: level 3 of a costume held at level 1 names level 2 first; a piece shown afterwards takes no materials.
+    Own(80101, 1);
+    const std::string piece = Piece(40101, 3);
+    screen.UpgradeSpecCheck = true;
+    screen.ButtonAllUpgrade->OnClick();
+    RunFrames(1);
+    Ref<UI_IconCostume> third, second;
+    for (const Ref<UI_IconCostume>& icon : screen.ContentsUpgrade->FindAllInChildren<UI_IconCostume>()) {
+        if (icon->Cid == 80101 && icon->Lv == 3) third = icon;
+        if (icon->Cid == 80101 && icon->Lv == 2) second = icon;
+    }
+    ASSERT_TRUE(third && second);
+    screen.SelectUpgradeTargetItem(third);
+    EXPECT_TRUE(screen.ItemInfo->ObjNeedBeforeCostumeGroup->IsActive());
+    EXPECT_FALSE(screen.ItemInfo->ButtonUpgrade->Object().IsActive());
+    screen.SelectUpgradeTargetItem(second);
+    EXPECT_FALSE(screen.ItemInfo->ObjNeedBeforeCostumeGroup->IsActive());
+    EXPECT_TRUE(screen.ItemInfo->ButtonUpgrade->Object().IsActive());
+    screen.ItemInfo->ButtonUpgrade->OnClick();
+    Ref<UI_IconEquipment> offered;
+    for (const Ref<UI_IconEquipment>& icon : screen.ContentsUpgrade_Material->FindAllInChildren<UI_IconEquipment>())
+        if (icon->_id == piece) offered = icon;
+    ASSERT_TRUE(offered);
+    screen.SelectUpgradeTargetItem(offered);
+    ASSERT_TRUE(screen.ItemInfo_right->Object().IsActive());
+    EXPECT_FALSE(screen.ItemInfo_right->ObjMaterial->IsActive());
+}
+
 } // namespace

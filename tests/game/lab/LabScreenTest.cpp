@@ -1,0 +1,121 @@
+#include "base/Format.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/backend/JServerTime.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/lab/UI_AutoReward.h"
+#include "game/lab/UI_Lab.h"
+#include "game/lab/UI_PageLab_Smeltry.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/icons/UI_IconItem.h"
+#include "game/ui/icons/UI_IconPet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Fox = 61001; // a fire pet, fit for the gold line
+
+class LabScreen : public AccountTest {
+protected:
+    LabScreen() {
+        EnterLobby();
+        RunSeconds(1);
+        JUser::Instance->ApplyData(Call("refill_resources")["user"]);
+        Call("add_pet", Value::Parse(Format(R"({{"puids": [{0}], "lv": 5}})", Fox)));
+        PetData::Instance->Pets[Fox] = MakeShared<Pet>(Pet{.puid = Fox, .grade = 1, .lv = 5});
+    }
+
+    static UI_Lab& Open(int tab) {
+        Lobby_EventViewHandler::Instance->OpenLab();
+        RunFrames(2);
+        UI_Lab& lab = *UI_Lab::Instance;
+        lab.ShowTab(tab);
+        RunFrames(1);
+        return lab;
+    }
+    static UI_PageLab_Smeltry& Smeltry() {
+        return *UI_Lab::Instance->PageArea->FindInChildren<UI_PageLab_Smeltry>();
+    }
+};
+
+TEST_F(LabScreen, AnAssistantShowsAtOnceAndReachesTheServerWhenThePageGoes) {
+    UI_Lab& lab = Open(1);
+    UI_PageLab_Smeltry& page = Smeltry();
+    const Ref<ui_item_smeltry> gold = page.ItemSmeltryList[0];
+    EXPECT_EQ(gold->TextUpgradeDesc->GetText(), OrvikTrans::Str("{0} / 분 → {1} / 분", 7, 8));
+
+    gold->ButtonSelectAssistant->OnClick();
+    RunFrames(1);
+    const Ref<popup_Lab_Assistant_Select> picker = UI_RootFront::Root->FindInChildren<popup_Lab_Assistant_Select>();
+    ASSERT_TRUE(picker);
+    // The fox comes first and can be chosen; the fire pets not owned follow, greyed.
+    const std::vector<Ref<UI_IconPet>> candidates = picker->Contents->FindAllInChildren<UI_IconPet>();
+    ASSERT_GT(candidates.size(), 1u);
+    EXPECT_EQ(candidates[0]->_id, ToText(Fox));
+    EXPECT_TRUE(candidates[0]->ButtonClick->Interactable);
+    for (size_t i = 1; i < candidates.size(); ++i)
+        EXPECT_FALSE(candidates[i]->ButtonClick->Interactable) << candidates[i]->_id;
+
+    candidates[0]->ButtonClick->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(gold->TextUpgradeDesc->GetText(),
+              OrvikTrans::Str("{0}({1}+{2}) / 분 → {3}({4}+{5}) / 분", 12, 7, 5, 13, 8, 5));
+    EXPECT_FALSE(JUser::Instance->SmeltryEquipPets.GetOr("1001", "0") == ToText(Fox));
+
+    lab.ShowTab(2);
+    Settle();
+    EXPECT_EQ(JUser::Instance->SmeltryEquipPets.GetOr("1001", "0"), ToText(Fox));
+}
+
+TEST_F(LabScreen, ALineAtItsTopOffersNoLevel) {
+    JUser::Instance->SmeltryLvDic["1001"] = 20;
+    Open(1);
+    const Ref<ui_item_smeltry> gold = Smeltry().ItemSmeltryList[0];
+    EXPECT_TRUE(gold->TextMaxButton->Object().IsActive());
+    EXPECT_EQ(gold->TextMaxButton->GetText(), OrvikTrans::Str("강화 완료"));
+    EXPECT_FALSE(gold->TextStoneValue->Object().IsActive());
+    EXPECT_FALSE(gold->ButtonUpgrade->Interactable);
+    EXPECT_EQ(gold->TextUpgradeDesc->GetText(), OrvikTrans::Str("{0} / 분", 27));
+}
+
+TEST_F(LabScreen, TheIncomeWaitsFourHoursAndTheIntensiveResearchFollowsTheLevel) {
+    JUser& user = *JUser::Instance;
+    user.Level = 15; // the second bracket
+    user.AutoRewardStoneIdx = 3;
+    user.AutoRewardedAt = JServerTime::Instance->Now();
+    user.AutoRewardedAdAt = 0;
+    Open(0);
+    UI_AutoReward& income = *UI_Lab::Instance->PageArea->FindInChildren<UI_AutoReward>();
+    RunFrames(1);
+    EXPECT_FALSE(income.ButtonTake->Interactable);
+    // Counting down from four hours.
+    const std::string left = JServerTime::GetTimeHoursMinutesSeconds(user.AutoRewardedAt + 4 * 3'600'000 -
+                                                                     JServerTime::Instance->Now());
+    EXPECT_EQ(left.rfind("03:59:5", 0), 0u) << left;
+    EXPECT_EQ(income.TextTransTake->GetText(), left);
+    EXPECT_EQ(income.TextTransTakeDouble->GetText(), left);
+
+    // The research: twice the level's table, the stones spread from kind 3 on.
+    std::vector<int> stones(5, 0);
+    int gold = 0, exp = 0;
+    for (const Ref<UI_IconItem>& icon : income.ContentsChance->FindAllInChildren<UI_IconItem>(Search::All)) {
+        if (icon->IsGold) gold = int(icon->Value_1);
+        if (icon->IsExp) exp = int(icon->Value_1);
+        if (icon->IsStone) stones[icon->StoneIdx] = int(icon->Value_1);
+    }
+    EXPECT_EQ(gold, 5760);
+    EXPECT_EQ(exp, 24);
+    EXPECT_EQ(stones, (std::vector<int>{2, 2, 2, 3, 3}));
+
+    user.AutoRewardedAt -= 4 * 3'600'000 + 1000;
+    RunFrames(2);
+    EXPECT_TRUE(income.ButtonTake->Interactable);
+    EXPECT_EQ(income.TextTransTake->GetText(), OrvikTrans::Str("획득"));
+    EXPECT_EQ(income.TextTransTakeDouble->GetText(), OrvikTrans::Str("보상 2배"));
+}
+
+} // namespace
