@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Numeric.h"
-#include "base/Parse.h"
 #include "base/Random.h"
 #include "base/Value.h"
 #include "engine/animation/Skeleton.h"
@@ -15,9 +14,7 @@
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/events/pass/UI_LumenPass.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/platform/IAReview.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -27,9 +24,8 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
-#include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/social/quests/QuestRewards.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconQuest.h"
@@ -391,43 +387,24 @@ void UI_PagePassQuest::TakeOne(const Ref<UI_IconQuest>& row, bool daily) {
         return;
     }
     RemoveFinger();
-    const TableRow quest = Tables::Get("quest", qid);
-    const std::string qtype = quest["type"], rtype = quest["reward_type_1"];
-    int eid = 0;
-    for (int slot = 1; slot <= 2; ++slot)
-        if (quest[Format("reward_type_{0}", slot)] == "equipment") eid = quest.Int(Format("reward_value_{0}", slot));
-    Common::JNet::DoneQuest(qid, qtype, rtype, eid,
-                            {this, [this, qid, rtype](const Value& reply) { OnTakenDaily(qid, rtype, reply); }}, {});
+    const QuestRewards::Request request = QuestRewards::RequestOf(qid);
+    Common::JNet::DoneQuest(qid, request.Type, request.RewardType, request.Equipment,
+                            {this, [this, qid, rtype = request.RewardType](const Value& reply) {
+                                 OnTakenDaily(qid, rtype, reply);
+                             }},
+                            {});
 }
 
 void UI_PagePassQuest::OnTakenDaily(int qid, const std::string& rtype, const Value& reply) {
     const Amounts old = Amounts::Now();
-    const int legendaryWeapons = JEventData::Instance->GetQuestValue("lwc", false);
-    JUser::Instance->ApplyData(reply["user"]);
-    JEventData::Instance->ApplyData(reply["event"]);
-    JEventData::WriteRetentionByQid(qid);
-    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-    PetData::Instance->ApplyData(reply["pets"]);
-    OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
+    QuestRewards::ApplyTaken(qid, reply);
     if (!Ref<UI_PagePassQuest>(this)) return;
     if (rtype == "equipment") {
         _MakeEquipmentResultPopup(reply["new_id"].AsText());
     } else if (rtype == "gacha_l") {
-        const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
-            PathGachaResult, UI_Root::Root, PreloadContainer::temp);
-        if (chest) {
-            chest->SetUseOkButton(true);
-            chest->BoxType = GachaBoxType::special;
-            chest->EquipmentIds = reply["equipments"].Keys();
-        }
+        QuestRewards::OpenSpecialChest(PathGachaResult, reply);
     } else if (rtype == "pet") {
-        std::vector<int> pieces;
-        for (const auto& [pet, count] : reply["added_pets"].Members())
-            pieces.push_back(ParseInt(pet) * 100 + count.AsInt());
-        const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done));
-        panel->AddResult_PetPiece(pieces);
-        panel->PlayRewardPanel();
+        QuestRewards::ShowPetPieces(reply);
     } else {
         _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.Stones[0], old.Stones[1], old.Stones[2],
                                old.Stones[3], old.Stones[4], old.Exp);
@@ -474,11 +451,5 @@ void UI_PagePassQuest::_MakeSeasonResultPopup(int oldExp) {
 }
 
 void UI_PagePassQuest::_MakeEquipmentResultPopup(const std::string& id) {
-    const Shared<EquipData> item = JEquipmentData::Instance->Find(id);
-    if (!item) return;
-    const Ref<JPopup_UpgradeResult> card = Instantiate(ResResult, UI_Root::Root);
-    const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(ResIconEquipment, id, card->Slot(0));
-    card->Slot(1)->SetParent(icon->Object(), Keep::LocalPlacement);
-    icon->Object().SetAsFirstSibling();
-    card->Init(item, OrvikTrans::Str("수령 완료"), false);
+    QuestRewards::MakeEquipmentCard(ResResult, ResIconEquipment, id);
 }

@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "base/Numeric.h"
-#include "base/Parse.h"
 #include "base/Value.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
@@ -10,22 +9,18 @@
 #include "game/backend/requests/RewardRequests.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/platform/IAReview.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/lobby/help/HelpMgr.h"
-#include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/mail/JMailData.h"
-#include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/social/quests/QuestRewards.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconQuest.h"
@@ -223,27 +218,18 @@ void UI_Quest::TakeOne(const Ref<UI_IconQuest>& row) {
     RemoveFinger();
     JSoundMgr::Instance()->PlayButtonClick();
     const int qid = row->Qid;
-    const TableRow quest = Tables::Get("quest", qid);
-    const std::string qtype = quest["type"], rtype = quest["reward_type_1"];
-    int eid = 0;
-    for (int slot = 1; slot <= 2; ++slot)
-        if (quest[Format("reward_type_{0}", slot)] == "equipment") eid = quest.Int(Format("reward_value_{0}", slot));
+    const QuestRewards::Request request = QuestRewards::RequestOf(qid);
     if (qid == EquipGradeQuest && UI_LobbyMain::Instance) UI_LobbyMain::Instance->IsEquipGradeUp = false;
-    Common::JNet::DoneQuest(qid, qtype, rtype, eid,
-                            {this, [this, qid, rtype](const Value& reply) { OnTakenOne(qid, rtype, reply); }}, {});
+    Common::JNet::DoneQuest(qid, request.Type, request.RewardType, request.Equipment,
+                            {this, [this, qid, rtype = request.RewardType](const Value& reply) {
+                                 OnTakenOne(qid, rtype, reply);
+                             }},
+                            {});
 }
 
 void UI_Quest::OnTakenOne(int qid, const std::string& rtype, const Value& reply) {
     const Amounts old = Amounts::Now();
-    const int legendaryWeapons = JEventData::Instance->GetQuestValue("lwc", false);
-    JUser::Instance->ApplyData(reply["user"]);
-    JEventData::Instance->ApplyData(reply["event"]);
-    JEventData::WriteRetentionByQid(qid);
-    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-    CostumeData::Instance->ApplyData(reply["costumes"], true);
-    if (reply.Has("lumen_data")) LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-    PetData::Instance->ApplyData(reply["pets"]);
-    OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
+    QuestRewards::ApplyTaken(qid, reply);
 
     const bool guided = IsGuided(qid);
     if (rtype == "equipment") {
@@ -261,18 +247,9 @@ void UI_Quest::OnTakenOne(int qid, const std::string& rtype, const Value& reply)
         panel->PlayRewardPanel();
         UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
     } else if (rtype == "gacha_l") {
-        const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
-            PathGachaResult, UI_Root::Root, PreloadContainer::temp);
-        chest->SetUseOkButton(true);
-        chest->BoxType = GachaBoxType::special;
-        chest->EquipmentIds = reply["equipments"].Keys();
+        QuestRewards::OpenSpecialChest(PathGachaResult, reply);
     } else if (rtype == "pet") {
-        std::vector<int> pieces;
-        for (const std::string& pet : reply["added_pets"].Keys())
-            pieces.push_back(ParseInt(pet) * 100 + reply["added_pets"][pet].AsInt());
-        const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done));
-        panel->AddResult_PetPiece(pieces);
-        panel->PlayRewardPanel();
+        QuestRewards::ShowPetPieces(reply);
     } else {
         MakeNormalResultPopup(old);
     }
@@ -375,17 +352,7 @@ void UI_Quest::_MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillSton
 }
 
 Ref<JPopup_UpgradeResult> UI_Quest::_MakeEquipmentResultPopup(const std::string& id) {
-    const Shared<EquipData> item = JEquipmentData::Instance->Find(id);
-    if (!item) {
-        Log::Warning(Format("the quest's equipment {0} is not owned", id));
-        return {};
-    }
-    const Ref<JPopup_UpgradeResult> card = Instantiate(ResResult, UI_Root::Root);
-    const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(ResIconEquipment, id, card->Slot(0));
-    card->Slot(1)->SetParent(icon->Object(), Keep::LocalPlacement);
-    icon->Object().SetAsFirstSibling();
-    card->Init(item, OrvikTrans::Str("수령 완료"), false);
-    return card;
+    return QuestRewards::MakeEquipmentCard(ResResult, ResIconEquipment, id);
 }
 
 void UI_Quest::PointAtClose() {

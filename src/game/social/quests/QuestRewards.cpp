@@ -1,0 +1,81 @@
+#include "game/social/quests/QuestRewards.h"
+
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Parse.h"
+#include "base/Value.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/platform/IAReview.h"
+#include "game/framework/scenes/JPreloader.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+
+namespace QuestRewards {
+
+Request RequestOf(int qid) {
+    const TableRow quest = Tables::Get("quest", qid);
+    Request request{quest["type"], quest["reward_type_1"]};
+    for (int slot = 1; slot <= 2; ++slot)
+        if (quest[Format("reward_type_{0}", slot)] == "equipment")
+            request.Equipment = quest.Int(Format("reward_value_{0}", slot));
+    return request;
+}
+
+void ApplyTaken(int qid, const Value& reply) {
+    const int legendaryWeapons = JEventData::Instance->GetQuestValue("lwc", false);
+    JUser::Instance->ApplyData(reply["user"]);
+    JEventData::Instance->ApplyData(reply["event"]);
+    JEventData::WriteRetentionByQid(qid);
+    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+    CostumeData::Instance->ApplyData(reply["costumes"], true);
+    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    PetData::Instance->ApplyData(reply["pets"]);
+    OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
+}
+
+Ref<JPopup_UpgradeResult> MakeEquipmentCard(const Ref<JPopup_UpgradeResult>& resResult,
+                                            const Ref<UI_IconEquipment>& resIcon, const std::string& id) {
+    const Shared<EquipData> item = JEquipmentData::Instance->Find(id);
+    if (!item) {
+        Log::Warning(Format("the quest's equipment {0} is not owned", id));
+        return {};
+    }
+    const Ref<JPopup_UpgradeResult> card = Instantiate(resResult, UI_Root::Root);
+    const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(resIcon, id, card->Slot(0));
+    card->Slot(1)->SetParent(icon->Object(), Keep::LocalPlacement);
+    icon->Object().SetAsFirstSibling();
+    card->Init(item, OrvikTrans::Str("수령 완료"), false);
+    return card;
+}
+
+void OpenSpecialChest(const std::string& path, const Value& reply) {
+    const Ref<JPopup_GachaResult> chest =
+        JPreloader::Instance->Instantiate<JPopup_GachaResult>(path, UI_Root::Root, PreloadContainer::temp);
+    if (!chest) return;
+    chest->SetUseOkButton(true);
+    chest->BoxType = GachaBoxType::special;
+    chest->EquipmentIds = reply["equipments"].Keys();
+}
+
+void ShowPetPieces(const Value& reply) {
+    std::vector<int> pieces;
+    for (const auto& [pet, count] : reply["added_pets"].Members())
+        pieces.push_back(ParseInt(pet) * 100 + count.AsInt());
+    const Ref<UI_PopupRewardPanel> panel =
+        JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str("퀘스트를 완료하였습니다."));
+    panel->AddResult_PetPiece(pieces);
+    panel->PlayRewardPanel();
+}
+
+} // namespace QuestRewards

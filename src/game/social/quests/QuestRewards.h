@@ -1,0 +1,34 @@
+// What the quest window and the pass's quest page do alike when one quest of table "quest" is taken: the request's
+// reward kinds, the reply applied to the player, and the results that a single quest shows on its own.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+
+class JPopup_UpgradeResult;
+class UI_IconEquipment;
+class Value;
+
+namespace QuestRewards {
+
+// What DoneQuest sends besides the quest: its type, its first reward's kind and the equipment it gives, or 0.
+struct Request {
+    std::string Type, RewardType;
+    int Equipment = 0;
+};
+Request RequestOf(int qid);
+
+// Applies the reply of a taken quest: the player, the events and the quest's retention mark, equipment, costumes,
+// the pass and pets; and asks for a review when that took the count of legendary weapons over its mark.
+void ApplyTaken(int qid, const Value& reply);
+
+// The card of an equipment reward, under the UI root; null, with a warning, when the item is not owned.
+Ref<JPopup_UpgradeResult> MakeEquipmentCard(const Ref<JPopup_UpgradeResult>& resResult,
+                                            const Ref<UI_IconEquipment>& resIcon, const std::string& id);
+// The special chest of a "gacha_l" reward, opening on the equipment of the reply.
+void OpenSpecialChest(const std::string& path, const Value& reply);
+// The pet pieces of a "pet" reward, from the reply's "added_pets".
+void ShowPetPieces(const Value& reply);
+
+} // namespace QuestRewards
