@@ -183,6 +183,18 @@ Action<> Repeat(UI_Shop& shop, const Ref<JPopup_GachaResult>& popup, int price, 
             }};
 }
 
+// A special chest's reply, one or eleven: the player, events, pass and equipment, and the review that a legendary
+// weapon may ask for.
+void ApplySpecialChest(UI_Shop& shop, const Value& reply) {
+    const int legendaryWeapons = JEventData::Instance->GetQuestValue("lwc", false);
+    JUser::Instance->ApplyData(reply["user"]);
+    JEventData::Instance->ApplyData(reply["events"]);
+    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+    shop.RefreshResources();
+    OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
+}
+
 } // namespace
 
 void UI_Shop::GachaNormal(int isFree, int passAd, int count, int again) {
@@ -214,13 +226,7 @@ void UI_Shop::GachaNormal(int isFree, int passAd, int count, int again) {
 void UI_Shop::GachaSpecial(int isFree, int passAd, int again) {
     Common::JNet::GachaSpecial(isFree, passAd, again, {this, [this, isFree, again](const Value& reply) {
         BeginReply(*this, again, isFree, &JRealTimeDB::WriteSpecialGachaBoxAt);
-        const int legendaryWeapons = JEventData::Instance->GetQuestValue("lwc", false);
-        JUser::Instance->ApplyData(reply["user"]);
-        JEventData::Instance->ApplyData(reply["events"]);
-        LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-        JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-        RefreshResources();
-        OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
+        ApplySpecialChest(*this, reply);
         const Ref<JPopup_GachaResult> popup = ShowPopupResult(reply["equipments"], {}, GachaBoxType::special, 0, 0, 0,
                                                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {});
         if (popup->TextValueAddSalePrice) popup->TextValueAddSalePrice->SetText("275");
@@ -239,13 +245,7 @@ void UI_Shop::GachaSpecial(int isFree, int passAd, int again) {
 void UI_Shop::GachaSpecial11(bool isLimitAcc, int again) {
     Common::JNet::GachaSpecial11(isLimitAcc, {this, [this, isLimitAcc, again](const Value& reply) {
         BeginReply(*this, again, 0, nullptr);
-        const int legendaryWeapons = JEventData::Instance->GetQuestValue("lwc", false);
-        JUser::Instance->ApplyData(reply["user"]);
-        JEventData::Instance->ApplyData(reply["events"]);
-        LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-        JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-        RefreshResources();
-        OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
+        ApplySpecialChest(*this, reply);
         std::optional<std::string> special;
         if (reply.Has("special_one")) special = reply["special_one"].AsText();
         const Ref<JPopup_GachaResult> popup = ShowPopupResult(reply["equipments"], {}, GachaBoxType::special, 0, 0, 0,
