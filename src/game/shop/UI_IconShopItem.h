@@ -95,6 +95,8 @@ public:
     static Ref<UI_ResourcesEffect> MakeBuyGoldResultPopup();
     static Ref<UI_ResourcesEffect> MakeBuyDiaResultPopup();
     static Ref<UI_ResourcesEffect> MakeBuyEnergyResultPopup();
+    // How many gold a gem's worth buys, by the smeltry's gold level.
+    static int GoldTimes();
 
 private:
     void OnCreate() override;
@@ -107,4 +109,8 @@ private:
     std::string Table() const { return IsPackage ? "package" : "shop"; }
     void ApplySaleWindow();
     void CloseButton();
+    void ShowPackageTitle();
+    void ShowMonthlyTitle();
+    void ShowPremiumTitle();
+    void ShowShopTitle();
 };
