@@ -1,5 +1,8 @@
 #include "game/ui/Parts.h"
 
+#include "base/Numeric.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "game/framework/sound/JSoundMgr.h"
 
 namespace Ui {
@@ -10,6 +13,18 @@ void Show(const Ref<SceneObject>& part, bool isShown) {
 
 void ClickSound() {
     if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayButtonClick();
+}
+
+Routine FadeGroup(Ref<CanvasGroup> group, Ref<SceneObject> panel, float duration, bool disappear) {
+    const float speed = 1 / duration;
+    float t = 0;
+    while (true) {
+        group->Alpha = disappear ? 1 - t : t;
+        if (t >= 1) break;
+        co_await NextFrame();
+        t = Min(t + speed * Time::Delta, 1.0f);
+    }
+    if (disappear) panel->SetActive(false);
 }
 
 } // namespace Ui

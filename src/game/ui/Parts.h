@@ -5,6 +5,8 @@
 
 #include <string>
 
+class CanvasGroup;
+
 namespace Ui {
 
 void Show(const Ref<SceneObject>& part, bool isShown = true);
@@ -21,5 +23,8 @@ void SetText(const Ref<T>& label, const std::string& text) {
 
 // The button click, where the sound manager is up.
 void ClickSound();
+
+// Fades `group` in over `duration` seconds, or out and then hides `panel`.
+Routine FadeGroup(Ref<CanvasGroup> group, Ref<SceneObject> panel, float duration, bool disappear);
 
 } // namespace Ui

@@ -2,12 +2,10 @@
 
 #include "base/Format.h"
 #include "base/Lists.h"
-#include "base/Numeric.h"
 #include "base/Value.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/GrowthRequests.h"
 #include "game/battle/hud/UI_SkillIcon.h"
@@ -26,6 +24,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/Parts.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -235,15 +234,7 @@ void UI_SpecialSkillUpgrade::ShowMessage(const std::string& text) {
 }
 
 Routine UI_SpecialSkillUpgrade::AppearCanvasGroup(float duration, bool disappear) {
-    const float speed = 1 / duration;
-    float t = 0;
-    while (true) {
-        GroupSkillInfo->Alpha = disappear ? 1 - t : t;
-        if (t >= 1) break;
-        co_await NextFrame();
-        t = Min(t + speed * Time::Delta, 1.0f);
-    }
-    if (disappear) ObjSkillInfo->SetActive(false);
+    return Ui::FadeGroup(GroupSkillInfo, ObjSkillInfo, duration, disappear);
 }
 
 void UI_SpecialSkillUpgrade::InitCustomSkillInfo() {

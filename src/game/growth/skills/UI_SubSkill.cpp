@@ -6,7 +6,6 @@
 #include "base/Value.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/GrowthRequests.h"
 #include "game/battle/hud/UI_SkillIcon.h"
@@ -24,6 +23,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/UI_Mover.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 
@@ -316,13 +316,5 @@ void UI_SubSkill::ShowSkillInfo(bool bShow, const std::string& sid, int) {
 }
 
 Routine UI_SubSkill::AppearCanvasGroup(float duration, bool disappear) {
-    const float speed = 1 / duration;
-    float t = 0;
-    while (true) {
-        GroupSkillInfo->Alpha = disappear ? 1 - t : t;
-        if (t >= 1) break;
-        co_await NextFrame();
-        t = Min(t + speed * Time::Delta, 1.0f);
-    }
-    if (disappear) ObjSkillInfo->SetActive(false);
+    return Ui::FadeGroup(GroupSkillInfo, ObjSkillInfo, duration, disappear);
 }
