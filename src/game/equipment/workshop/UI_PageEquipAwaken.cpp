@@ -5,7 +5,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/EquipmentRequests.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -13,7 +12,6 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
-#include "game/player/stats/JStat.h"
 #include "game/social/JChat.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -91,20 +89,8 @@ void UI_PageEquipAwaken::AwakenResult(const Value& data) {
     if (SelectedSrcIcon)
         for (const Ref<UI_IconEquipment>& entry : *SelectedSrcIcon)
             if (entry) equipment.Remove(entry->_id);
-    if (Equipment && Equipment->Hero) {
-        Equipment->Hero->UpdateCachedRemappedAttachment(true, std::nullopt);
-        Equipment->Hero->EquipAll(equipment.FindEquippedAll(CurHid), wornBefore);
-    }
-    Common::JStat::EquipAll(equipment.FindEquippedIdAll(CurHid), false);
+    RedressAfterChange(wornBefore, std::nullopt, std::nullopt);
     if (SelectedTargetMainIcon) SelectedTargetMainIcon->Refresh();
-    if (Equipment) {
-        Equipment->SetInvenContents();
-        Equipment->RefreshEquippedIconSlot();
-        if (Equipment->ButtonEnchant) Equipment->ButtonEnchant->Interactable = false;
-        Equipment->SetNotifyObjects();
-        Equipment->RefreshResources();
-        Equipment->RefreshStat(false);
-    }
     const Shared<EquipData> after = equipment.Find(id);
     if (!after) return;
     if (after->grade == MythicGrade && JChat::Instance)

@@ -10,12 +10,10 @@
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
-#include "game/player/stats/JStat.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -123,24 +121,12 @@ void UI_PageEquipDisassemble::DisassembleResult(const Value& data) {
     for (const std::string& id : ListTargetItemId)
         if (equipment.Find(id)) equipment.Remove(id);
     ListTargetItemId = {};
-    Common::JStat::EquipAll(equipment.FindEquippedIdAll(CurHid), false);
-    if (Equipment) {
-        Equipment->RefreshStat(false);
-        Equipment->SetInvenContents();
-        Equipment->RefreshResources();
-    }
-    const Ref<JPopup> done = JPopupMgr::Instance->MakePopup("result_disassemble", true, OrvikTrans::Str("분해 완료!"));
-    UI_TopBar::UpdateWithAniForced(BuyType::Gold);
-    UI_TopBar::UpdateWithAniForced(BuyType::Stone);
-    done->AddListenerOkButton({this, [this] {
-                                  if (Equipment) Equipment->RefreshEquippedIconSlot(std::nullopt, std::nullopt);
-                                  RefreshDisassembleStone();
-                                  InitTargetOrg();
-                                  InitTargetSrc();
-                                  InitTargetEquipList();
-                                  RefreshSelectIcon();
-                                  SetRunInteractable(false);
-                                  JEquipmentData::Instance->HasUpdate = true;
-                                  Workshop::RefreshLobbyMenu();
-                              }});
+    ShowItemsDone(OrvikTrans::Str("분해 완료!"), [this] {
+        RefreshDisassembleStone();
+        InitTargetOrg();
+        InitTargetSrc();
+        InitTargetEquipList();
+        RefreshSelectIcon();
+        SetRunInteractable(false);
+    });
 }

@@ -9,13 +9,11 @@
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
-#include "game/player/stats/JStat.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -84,22 +82,10 @@ void UI_PageEquipReset::ResetResult(const Value& data) {
     JUser::Instance->ApplyData(data["user"]);
     JEventData::Instance->ApplyData(data["events"]);
     if (const Shared<EquipData> item = equipment.Find(SelectedTargetMainItemId)) item->lv = 0;
-    Common::JStat::EquipAll(equipment.FindEquippedIdAll(CurHid), false);
-    if (Equipment) {
-        Equipment->RefreshStat(false);
-        Equipment->SetInvenContents();
-        Equipment->RefreshResources();
-    }
-    const Ref<JPopup> done = JPopupMgr::Instance->MakePopup("result_disassemble", true, OrvikTrans::Str("초기화 완료!"));
-    UI_TopBar::UpdateWithAniForced(BuyType::Gold);
-    UI_TopBar::UpdateWithAniForced(BuyType::Stone);
-    done->AddListenerOkButton({this, [this] {
-                                  if (Equipment) Equipment->RefreshEquippedIconSlot(std::nullopt, std::nullopt);
-                                  RefreshResetStone();
-                                  InitTargetOrg();
-                                  InitTargetSrc();
-                                  InitTargetEquipList();
-                                  JEquipmentData::Instance->HasUpdate = true;
-                                  Workshop::RefreshLobbyMenu();
-                              }});
+    ShowItemsDone(OrvikTrans::Str("초기화 완료!"), [this] {
+        RefreshResetStone();
+        InitTargetOrg();
+        InitTargetSrc();
+        InitTargetEquipList();
+    });
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/EquipmentRequests.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 #include "game/equipment/workshop/WorkshopReply.h"
@@ -19,7 +18,6 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
-#include "game/player/stats/JStat.h"
 #include "game/social/JChat.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconEquipment.h"
@@ -141,19 +139,7 @@ void UI_PageEquipUpgrade::UpgradeResult(const Value& data) {
     const std::string src1 = SrcId(0), src2 = SrcId(1);
     if (!src1.empty()) equipment.Remove(src1);
     if (!src2.empty()) equipment.Remove(src2);
-    if (Equipment && Equipment->Hero) {
-        Equipment->Hero->UpdateCachedRemappedAttachment(true, std::nullopt);
-        Equipment->Hero->EquipAll(equipment.FindEquippedAll(CurHid), equipment.FindEquippedIdAll());
-    }
-    Common::JStat::EquipAll(equipment.FindEquippedIdAll(CurHid), false);
-    if (Equipment) {
-        Equipment->SetInvenContents();
-        Equipment->RefreshEquippedIconSlot(src1, src2.empty() ? std::nullopt : std::optional(src2));
-        if (Equipment->ButtonEnchant) Equipment->ButtonEnchant->Interactable = false;
-        Equipment->SetNotifyObjects();
-        Equipment->RefreshResources();
-        Equipment->RefreshStat(false);
-    }
+    RedressAfterChange(equipment.FindEquippedIdAll(), src1, src2.empty() ? std::nullopt : std::optional(src2));
     const Shared<EquipData> after = equipment.Find(id);
     if (!after) return;
     if (after->grade == MythicGrade && JChat::Instance)

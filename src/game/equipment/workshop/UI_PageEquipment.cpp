@@ -5,6 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/EquipmentRequests.h"
+#include "game/battle/flow/SpineRenderer.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/workshop/UI_Equipment_ItemList.h"
 #include "game/equipment/workshop/WorkshopReply.h"
@@ -20,6 +21,7 @@
 #include "game/player/stats/JStat.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 
 COMPONENT(UI_PageEquipment, Component, OPTIONAL(Equipment), EquipmentList, IconRes, OPTIONAL(ResUpgradePopup),
@@ -298,6 +300,42 @@ Ref<JPopup_UpgradeResult> UI_PageEquipment::MakeResultPopup(const std::string& i
     if (const Ref<SceneObject> second = popup->Slot(1)) second->SetParent(&icon->Object());
     icon->Object().SetAsFirstSibling();
     return popup;
+}
+
+void UI_PageEquipment::RedressAfterChange(const std::vector<std::string>& wornBefore,
+                                           const std::optional<std::string>& drop1,
+                                           const std::optional<std::string>& drop2) {
+    JEquipmentData& equipment = *JEquipmentData::Instance;
+    if (Equipment && Equipment->Hero) {
+        Equipment->Hero->UpdateCachedRemappedAttachment(true, std::nullopt);
+        Equipment->Hero->EquipAll(equipment.FindEquippedAll(CurHid), wornBefore);
+    }
+    Common::JStat::EquipAll(equipment.FindEquippedIdAll(CurHid), false);
+    if (!Equipment) return;
+    Equipment->SetInvenContents();
+    Equipment->RefreshEquippedIconSlot(drop1, drop2);
+    if (Equipment->ButtonEnchant) Equipment->ButtonEnchant->Interactable = false;
+    Equipment->SetNotifyObjects();
+    Equipment->RefreshResources();
+    Equipment->RefreshStat(false);
+}
+
+void UI_PageEquipment::ShowItemsDone(const std::string& text, const std::function<void()>& redraw) {
+    Common::JStat::EquipAll(JEquipmentData::Instance->FindEquippedIdAll(CurHid), false);
+    if (Equipment) {
+        Equipment->RefreshStat(false);
+        Equipment->SetInvenContents();
+        Equipment->RefreshResources();
+    }
+    const Ref<JPopup> done = JPopupMgr::Instance->MakePopup("result_disassemble", true, text);
+    UI_TopBar::UpdateWithAniForced(BuyType::Gold);
+    UI_TopBar::UpdateWithAniForced(BuyType::Stone);
+    done->AddListenerOkButton({this, [this, redraw] {
+                                  if (Equipment) Equipment->RefreshEquippedIconSlot(std::nullopt, std::nullopt);
+                                  redraw();
+                                  JEquipmentData::Instance->HasUpdate = true;
+                                  Workshop::RefreshLobbyMenu();
+                              }});
 }
 
 void UI_PageEquipment::JNetCallResult(const Value& data) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "game/player/equipment/EquipmentInfo.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,14 @@ protected:
     Ref<JPopup_UpgradeResult> MakeResultPopup(const std::string& id, const std::vector<int64_t>& before);
     Ref<JPopup_UpgradeResult> MakeQuestionPopup(const std::string& id);
     static std::vector<int64_t> RememberCounters();
+    // After an item was promoted or awakened: the hero re-dressed against the ids it wore before, its stats reckoned
+    // anew, and the equipment screen's inventory, worn slots (dropping the ids given), notices, counters and stats.
+    void RedressAfterChange(const std::vector<std::string>& wornBefore, const std::optional<std::string>& drop1,
+                            const std::optional<std::string>& drop2);
+    // After items were taken apart or reset: stats reckoned anew, the screen redrawn, and the popup saying `text`
+    // while gold and stones roll to their new amounts. Its OK refreshes the worn slots, calls `redraw`, and marks
+    // the equipment changed for the lobby.
+    void ShowItemsDone(const std::string& text, const std::function<void()>& redraw);
     void SetRunInteractable(bool on);
     void SetRunShown(bool on);
 };
