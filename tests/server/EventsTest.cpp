@@ -79,4 +79,19 @@ TEST_F(GoalEvent, MilestonesAreClaimedInOrderOnceTheGaugeReachesThem) {
     EXPECT_EQ(Values()["sge_steps"].AsInt(), 2);
 }
 
+// The goal event for everyone runs every four weeks, for two, from 1 January 2024; the player logged in on 12 June,
+// five days before a run. Deeds done before the run do not count towards its goals.
+TEST_F(GoalEvent, ADatedGoalEventCountsDeedsFromItsStart) {
+    SetCounter("mcnt", 400);
+    EXPECT_EQ(Goal(1, "grow_event"), JNetResult::SyncError); // not running yet
+    Wait(5 * Day);
+    Call("login");
+    EXPECT_EQ(Values()["ge_bases"]["mcnt"].AsInt(), 400);
+    EXPECT_EQ(Goal(1, "grow_event"), JNetResult::SyncError); // needs 300 monsters since the start
+    SetCounter("mcnt", 700);
+    ASSERT_EQ(Goal(1, "grow_event"), JNetResult::Success);
+    EXPECT_EQ(Reply["rewards"][0]["gold"].AsInt(), 10000);
+    EXPECT_EQ(Reply["limited_event_value"]["ge_gauge"].AsInt(), 1);
+}
+
 } // namespace

@@ -1,11 +1,17 @@
 // The goal events: a goal row pays once the player's counter has reached its target, and a gauge of milestones
-// fills as goals are claimed. Every reward, target and limit comes from content/server/events.json and the stored
-// account; the request only names the event and the row or milestone that the player pressed.
+// fills as goals are claimed; and the exchanges of the exchange events and the miracle transmutation. Every reward,
+// price, target and limit comes from content/server/events.json and the stored account; the request only names the
+// event, the row or milestone that the player pressed and, for an exchange, how many at once.
 #include "base/Format.h"
+#include "base/Lists.h"
 #include "base/Numeric.h"
+#include "base/OrderedMap.h"
+#include "base/Random.h"
+#include "base/Strings.h"
 #include "server/functions/EventDraws.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
+#include "server/player/Rewards.h"
 #include "server/player/Wallet.h"
 #include "server/world/LimitedEvents.h"
 
@@ -109,6 +115,124 @@ PLAYER_FUNCTION(event_quest_reward) {
         ClaimMilestone(player, event, idx);
     else
         ClaimGoal(player, event, idx);
+}
+
+// The exchange events and the miracle transmutation: a row of the event's exchange table is bought "total" times at
+// once. The price is in the event's currencies or, for the miracle event, in its materials; the limit of a row counts
+// every exchange of it in this run of the event. The reward of a row is paid "total" times.
+namespace {
+
+// The fields of an exchange event: its three currencies, the exchanges made of each row and the exchange rows; the
+// miracle event keeps its two rare materials after them. An exchange row's cells are the reward, its value, the
+// limit, the price's currency (or the materials, joined by ";") and the price.
+enum ExchangeField { ExchangesMade = 3, ExchangeRows = 4 };
+constexpr const char* Miracle = "miracle_drop";
+constexpr int MaxExchangesAtOnce = 10000;
+// The first six recipes of the miracle event are its normal ones; the bonus ones open once those are used up.
+constexpr int NormalRecipes = 6;
+// A bonus recipe makes one of these, at even odds.
+constexpr const char* RareMaterials[] = {"ed14", "ee14"};
+
+struct ExchangeRow {
+    std::string Reward, Price;
+    int Amount = 0, Limit = 0, Cost = 0;
+
+    static ExchangeRow Of(const Value& cells) {
+        Require(cells.IsArray() && cells.Size() >= 5, JNetResult::NoItem, "no such exchange");
+        return {cells[0].AsText(), cells[3].AsText(), cells[1].AsInt(), cells[2].AsInt(), cells[4].AsInt()};
+    }
+};
+
+// The currency that a price names by a letter: "a", "b" or "c" is the event's first, second or third.
+std::string CurrencyOf(const Value& fields, const std::string& price) {
+    for (int place = 0; place < 3; ++place)
+        if (price.find(char('a' + place)) != std::string::npos) return fields[place].AsText();
+    Refuse(JNetResult::NoItem, "the exchange names no currency");
+}
+
+// What a transmutation takes: one of each material named, or two of a material named alone.
+std::vector<std::string> MaterialsOf(const std::string& price) {
+    std::vector<std::string> materials;
+    for (std::string_view part : Split(price, ';'))
+        materials.emplace_back(part);
+    if (materials.size() == 1) materials.push_back(materials[0]);
+    return materials;
+}
+
+bool AreNormalRecipesUsedUp(const Value& fields, const Value& made) {
+    for (int id = 1; id <= NormalRecipes; ++id) {
+        const Value cells = fields[ExchangeRows][ToText(id)];
+        if (cells.IsArray() && cells[2].AsInt() - made[ToText(id)].Or(0).AsInt() >= 1) return false;
+    }
+    return true;
+}
+
+// A costume row pays the next level of a costume: the level below it must be owned first, and a level already owned
+// is not sold again.
+void RequireCostumeStep(const Profile& player, int code) {
+    const int level = code % 100;
+    const Value owned = player.Section("costumes")[ToText(code / 100)];
+    const int ownedLevel = owned.IsNull() ? 0 : owned["lv"].Or(0).AsInt();
+    Require(ownedLevel < level, JNetResult::AlreadyDone, "the costume is owned at that level");
+    Require(level == 1 || ownedLevel >= level - 1, JNetResult::SyncError, "the level below is not owned");
+}
+
+Value PayExchange(Profile& player, const ExchangeRow& row, int total, bool isBonus) {
+    const Value values = player.Section("event_values");
+    if (isBonus) {
+        const Value shown = Value::Object();
+        for (int i = 0; i < total; ++i) {
+            const char* made = RareMaterials[player.Call.Random.Range(0, 2)];
+            AddTo(values, made, row.Amount);
+            shown.Set(made, shown[made].Or(0).AsInt() + row.Amount);
+        }
+        return shown;
+    }
+    if (row.Reward == "costume") return Rewards::Deliver(player, row.Reward, row.Amount);
+    if (row.Reward == "pet") return Rewards::Deliver(player, row.Reward, row.Amount / 100 * 100 + row.Amount % 100 * total);
+    return Rewards::Deliver(player, row.Reward, row.Amount * total);
+}
+
+} // namespace
+
+PLAYER_FUNCTION(event_exchange) {
+    const std::string name = call.Request.At("event_name").AsText();
+    const Value kinds = call.Documents["events"];
+    Require(kinds.Has(name), JNetResult::NoItem, "no such event");
+    const Value fields = kinds.At(name)["fields"];
+    Require(fields.Size() > ExchangeRows && fields[ExchangeRows].IsObject(), JNetResult::NoItem, "not an exchange");
+    Require(LimitedEvents::IsRunning(player, name), JNetResult::SyncError, "the event is not running");
+    const int idx = call.Request.At("idx").AsInt();
+    const int total = call.Number("total", 1, MaxExchangesAtOnce);
+    const ExchangeRow row = ExchangeRow::Of(fields[ExchangeRows][ToText(idx)]);
+
+    const Value values = player.Section("event_values");
+    const Value made = ChildObject(values, fields[ExchangesMade].AsText());
+    const int done = made[ToText(idx)].Or(0).AsInt();
+    const bool isMiracle = name == Miracle;
+    const bool isBonus = isMiracle && MaterialsOf(row.Price).size() == 2 && !Contains(row.Price, ";");
+    if (isBonus)
+        Require(AreNormalRecipesUsedUp(fields, made), JNetResult::SyncError, "the normal recipes are not used up");
+    if (row.Limit > 0) Require(done + total <= row.Limit, JNetResult::AlreadyDone, "the exchange is used up");
+    if (row.Reward == "costume") {
+        Require(total == 1, JNetResult::SyncError, "a costume is bought once");
+        RequireCostumeStep(player, row.Amount);
+    }
+
+    // Every price is checked before any is taken, so that a refused exchange changes nothing.
+    OrderedMap<std::string, int64_t> price;
+    if (isMiracle)
+        for (const std::string& material : MaterialsOf(row.Price))
+            price[material] += int64_t(row.Cost) * total;
+    else
+        price[CurrencyOf(fields, row.Price)] += int64_t(row.Cost) * total;
+    for (const auto& [currency, amount] : price)
+        Require(values[currency].Or(0).AsInt64() >= amount, JNetResult::ShortOfEventEnergy, "not enough to exchange");
+    for (const auto& [currency, amount] : price)
+        values.Set(currency, values[currency].Or(0).AsInt64() - amount);
+
+    made.Set(ToText(idx), done + total);
+    call.Reply.Set("rewards", Value::Array({PayExchange(player, row, total, isBonus)}));
 }
 
 } // namespace Server

@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "rules/KoreaTime.h"
 #include "rules/TableSet.h"
+#include "server/player/Quests.h"
 
 namespace Server::LimitedEvents {
 namespace {
@@ -96,6 +97,8 @@ void Restart(Profile& player, std::string_view event) {
         player.Section("event_values").Set(counter.AsText(), 0);
     Merge(player.Section("event_values"), kind["values"]);
     Merge(player.Section("event_values"), kind["daily"]);
+    // A goal event counts deeds from its start: it keeps the counters as they stand now, to subtract.
+    if (kind.Has("baseline")) player.Section("event_values").Set(kind["baseline"].AsText(), Quests::Counters(player).Clone());
 }
 
 void StartDay(Profile& player) {

@@ -19,7 +19,7 @@ using enum LimitedEvent;
 
 namespace {
 
-constexpr float ClaimedAlpha = 0.5f, SpecialIconY = -15, SpecialIconScale = 1.2f;
+constexpr float ClaimedAlpha = 0.5f;
 // The floors of a chapter: 15 in the chapters of the great bosses, 20 in the others.
 constexpr int BossChapterA = 7, BossChapterB = 14, BossChapterFloors = 15, ChapterFloors = 20;
 
@@ -120,12 +120,7 @@ void UI_IconEventAccumulateItem::SetSpecialIcon() {
         SpecialBackGround->SetActive(true);
     }
     if (TextTransRewardAmount) TextTransRewardAmount->Object().SetActive(false);
-    if (!ImageIcon) return;
-    SceneObject& icon = ImageIcon->Object();
-    const Vec3 pos = icon.LocalPosition(), scale = icon.LocalScale();
-    icon.SetLocalPosition({pos.X, SpecialIconY, pos.Z});
-    icon.SetLocalScale(Vec3{SpecialIconScale, SpecialIconScale, scale.Z});
-    ImageIcon->SetNativeSize();
+    EnlargeSpecialPicture();
 }
 
 void UI_IconEventAccumulateItem::SetRewardedItem() {

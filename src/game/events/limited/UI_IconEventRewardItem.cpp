@@ -94,6 +94,16 @@ void UI_IconEventRewardItem::SetCostumeReward(int rvalue, bool refresh, const Re
         label->SetText(OrvikTrans::Str("Lv.{0} 보유시 교환 가능", level - 1));
 }
 
+void UI_IconEventRewardItem::EnlargeSpecialPicture() {
+    constexpr float Y = -15, Scale = 1.2f;
+    if (!ImageIcon) return;
+    SceneObject& icon = ImageIcon->Object();
+    const Vec3 pos = icon.LocalPosition(), scale = icon.LocalScale();
+    icon.SetLocalPosition({pos.X, Y, pos.Z});
+    icon.SetLocalScale(Vec3{Scale, Scale, scale.Z});
+    ImageIcon->SetNativeSize();
+}
+
 void UI_IconEventRewardItem::SetActiveCheck(bool active) {
     if (ObjGetCheck) ObjGetCheck->SetActive(active);
 }

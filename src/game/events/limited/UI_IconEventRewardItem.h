@@ -35,6 +35,8 @@ public:
     // A costume reward packs id × 100 + level; objRequire shows what must be owned first.
     void SetCostumeReward(int rvalue, bool refresh, const Ref<SceneObject>& objRequire);
     void SetActiveCheck(bool active);
+    // The larger look of a legendary ticket's picture, a little lower, at its picture's own size.
+    void EnlargeSpecialPicture();
     // Whether the costume at that packed value may be taken: a new one at level 1, or the one below it owned.
     static bool IsCostumeRequirementMet(int rvalue, int ownedLevel, bool owned);
 

@@ -62,3 +62,18 @@ void UI_PageLimitedEvent::InitEventPannel(int eid) { EID = eid; }
 bool UI_PageLimitedEvent::IsBeginnerEvent(LimitedEvent event) {
     return event >= LimitedEvent::start_use_energy && event <= LimitedEvent::start_grow_event;
 }
+
+void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate) {
+    const LimitedEventData& events = *LimitedEventData::Instance;
+    const LimitedEvent dungeon = LimitedEvent(int(eventType) - 1);
+    if (TextTransEventDate) {
+        if (events.IsEnable(dungeon))
+            TextTransEventDate->SetText(events.GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
+        else
+            TextTransEventDate->SetText("<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + " " +
+                                        OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) +
+                                        "</color>");
+    }
+    if (dungeonDate)
+        dungeonDate->SetText(events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + " : "));
+}

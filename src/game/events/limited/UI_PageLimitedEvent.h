@@ -32,4 +32,7 @@ public:
 
 protected:
     void OnStart() override;
+    // The date lines of an exchange whose currencies drop in the dungeon event just before it: the exchange period
+    // while the dungeon is open, afterwards the deadline of the exchange; and the dungeon's own period.
+    void WriteExchangeDates(const Ref<Text>& dungeonDate);
 };

@@ -13,7 +13,8 @@
 
 COMPONENT(JPopup_MiracleRecipe, JPopup, ResOneRecipe, ContentRecipe, ContentBonusRecipe, ObjRecipes,
           OPTIONAL(ObjBonuesRecipes), OPTIONAL(TextTransRecipe), OPTIONAL(TextTransSubTitle),
-          OPTIONAL(TextTransBonusRecipe), OPTIONAL(TextTransBonusDesc), EventType, ListMaterial)
+          OPTIONAL(TextTransBonusRecipe), OPTIONAL(TextTransBonusDesc), EventType, ListMaterial, RecipeViewSize,
+          MaterialViewSize)
 
 namespace {
 
@@ -148,6 +149,7 @@ void JPopup_MiracleRecipe::ShowBonusArea(bool shown) {
 }
 
 void JPopup_MiracleRecipe::Refresh(bool isViewRecipe) {
+    SetPopupSize(isViewRecipe ? RecipeViewSize : MaterialViewSize);
     Show(TextContents, isViewRecipe);
     Show(ObjRecipes, isViewRecipe);
     Show(ContentRecipe, isViewRecipe);

@@ -19,6 +19,8 @@ public:
     bool IsExistBonusRecipe = false;
     std::vector<std::string> ListMaterialIds;
     std::vector<int> ListMaterialIndexInDatas;
+    // The window of each view: the material view has no recipes to list.
+    Vec2 RecipeViewSize{1000, 620}, MaterialViewSize{1000, 330};
 
     void Init(LimitedEvent eventType, bool isViewRecipe);
     void Refresh(bool isViewRecipe);

@@ -63,20 +63,7 @@ void UI_PageEventMiracle::InitTransText() {
     RefreshText();
 }
 
-void UI_PageEventMiracle::InitEventDateText() {
-    const LimitedEventData& events = *LimitedEventData::Instance;
-    const LimitedEvent dungeon = LimitedEvent(int(eventType) - 1);
-    if (TextTransEventDate) {
-        if (events.IsEnable(dungeon))
-            TextTransEventDate->SetText(events.GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
-        else
-            TextTransEventDate->SetText("<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + " " +
-                                        OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) +
-                                        "</color>");
-    }
-    if (TextTransEventDungeonDate)
-        TextTransEventDungeonDate->SetText(events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + " : "));
-}
+void UI_PageEventMiracle::InitEventDateText() { WriteExchangeDates(TextTransEventDungeonDate); }
 
 void UI_PageEventMiracle::RefreshPanel() {
     UI_PageLimitedEvent::RefreshPanel();
@@ -180,7 +167,10 @@ int UI_PageEventMiracle::ClampTargetNum(const std::string& text, int leftMiracle
 }
 
 void UI_PageEventMiracle::OnTargetNumChanged(const std::string& text) {
-    InputTargetNum->SetTextSilently(ToText(ClampTargetNum(text, LeftMiracleNum, MaxTargetNum)));
+    // While the player clears the field to type a new number it stays empty, and counts as 1; leaving it empty
+    // writes the 1.
+    if (!text.empty() || !InputTargetNum->IsFocused())
+        InputTargetNum->SetTextSilently(ToText(ClampTargetNum(text, LeftMiracleNum, MaxTargetNum)));
     RefreshIconNumbers();
 }
 
@@ -192,6 +182,7 @@ void UI_PageEventMiracle::InitButtonCallback() {
     ButtonMinus->OnClick.Add({this, [this] { OnTargetNumChanged(ToText(TargetNum() - 1)); }});
     ButtonPlus->OnClick.Add({this, [this] { OnTargetNumChanged(ToText(TargetNum() + 1)); }});
     InputTargetNum->OnValueChanged.Add({this, [this](const std::string& text) { OnTargetNumChanged(text); }});
+    InputTargetNum->OnEndEdit.Add({this, [this](const std::string& text) { OnTargetNumChanged(text); }});
 }
 
 void UI_PageEventMiracle::ChooseMaterial(const Ref<UI_IconEventMiracleItem>& slot) {

@@ -4,6 +4,8 @@
 #include "base/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/LimitedEventData.h"
@@ -16,7 +18,6 @@ COMPONENT(UI_IconEventSelectItem, UI_IconEventRewardItem, OPTIONAL(RowAlpha), OP
 namespace {
 
 constexpr int ExchangesRecord = 3;
-constexpr float SpecialIconY = -15, SpecialIconScale = 1.2f;
 const Color Short = {1, 0, 0, 1};
 
 bool IsSpecialTicket(const std::string& rtype) {
@@ -53,6 +54,7 @@ void UI_IconEventSelectItem::SetItemData(int, const std::string& type, int value
     }
     std::string amount = Format("x{0}", value);
     if (type == "pet") {
+        ShowPetPicture(value / 100);
         amount = Format("x{0}", value % 100);
     } else if (IsSpecialTicket(type)) {
         SetSpecialIcon();
@@ -75,12 +77,7 @@ void UI_IconEventSelectItem::SetSpecialIcon() {
         if (DefaultBackGround) DefaultBackGround->SetActive(false);
     }
     if (TextTransRewardAmount) TextTransRewardAmount->Object().SetActive(false);
-    if (!ImageIcon) return;
-    SceneObject& icon = ImageIcon->Object();
-    const Vec3 pos = icon.LocalPosition(), scale = icon.LocalScale();
-    icon.SetLocalPosition({pos.X, SpecialIconY, pos.Z});
-    icon.SetLocalScale(Vec3{SpecialIconScale, SpecialIconScale, scale.Z});
-    ImageIcon->SetNativeSize();
+    EnlargeSpecialPicture();
 }
 
 void UI_IconEventSelectItem::RefreshItemData(LimitedEvent limitedEvent) {
@@ -129,6 +126,12 @@ void UI_IconEventSelectItem::SetItemState(LimitedEvent eventType) {
     if (ButtonGetReward) ButtonGetReward->Interactable = !shortOfCurrency && !usedUp;
     if (CheckMarkObj) CheckMarkObj->SetActive(usedUp);
     if (ObjFakeButton) ObjFakeButton->SetActive(!usedUp);
+}
+
+// Pieces of a pet have no picture among the reward keys: they show the pet's own.
+void UI_IconEventSelectItem::ShowPetPicture(int pid) {
+    const std::string icon = Tables::GetAsString("pet", ToText(pid), "res_icon");
+    if (ImageIcon && !icon.empty() && icon != "x") ImageIcon->SetSprite(JPreloader::Instance->GetPetIcon(icon));
 }
 
 void UI_IconEventSelectItem::HideIfCostumeOwned() {

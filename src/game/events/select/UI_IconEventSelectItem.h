@@ -39,6 +39,7 @@ public:
 private:
     // Hides the row once the player owns its costume at the reward's level or higher.
     void HideIfCostumeOwned();
+    void ShowPetPicture(int pid);
     ::Color priceColour;
     bool priceColourKept = false;
 };

@@ -17,15 +17,6 @@
 COMPONENT(UI_PageEventSelect, UI_PageLimitedEvent, TextTransSelectCurrency, TextSelectCurrencyTypeName,
           ButtonSelectCurrency, OPTIONAL(TextTransEventDungeonDate))
 
-namespace {
-
-// The dungeon in which an exchange event's currencies drop is the kind just before it.
-LimitedEvent DungeonOf(LimitedEvent exchange) {
-    return LimitedEvent(int(exchange) - 1);
-}
-
-} // namespace
-
 void UI_PageEventSelect::InitEventPannel(int eid) {
     EID = eid;
     const EventRows* rows = LimitedEventData::Instance->EventGachaRewardDatas.TryGet(EnumName(eventType));
@@ -54,20 +45,7 @@ void UI_PageEventSelect::InitTransText() {
     RefreshText();
 }
 
-void UI_PageEventSelect::InitEventDateText() {
-    const LimitedEventData& events = *LimitedEventData::Instance;
-    const LimitedEvent dungeon = DungeonOf(eventType);
-    if (TextTransEventDate) {
-        if (events.IsEnable(dungeon))
-            TextTransEventDate->SetText(events.GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
-        else
-            TextTransEventDate->SetText("<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + " " +
-                                        OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) +
-                                        "</color>");
-    }
-    if (TextTransEventDungeonDate)
-        TextTransEventDungeonDate->SetText(events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + " : "));
-}
+void UI_PageEventSelect::InitEventDateText() { WriteExchangeDates(TextTransEventDungeonDate); }
 
 void UI_PageEventSelect::InitButtonCallback() {
     for (int i = 0; i < Count(ButtonSelectCurrency); ++i) {

@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/events/bingo/UI_PageEventBingo.h"
+#include "game/events/select/UI_IconEventSelectItem.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
@@ -18,7 +19,6 @@ namespace {
 
 // Places among an event's value keys.
 constexpr int Progress = 0, Taken = 1, DrawCost = 2, MainRecord = 3, GaugeStepsTaken = 4, BossKills = 5;
-const OrderedMap<std::string, int> CurrencyPlaces = {{"ea9", 0}, {"eb9", 1}, {"ec9", 2}};
 const OrderedMap<std::string, int> MaterialPlaces = {{"ea14", 0}, {"eb14", 1}, {"ec14", 2}, {"ed14", 5}, {"ee14", 6}};
 
 constexpr const char* BoardResets = "init_count";
@@ -96,8 +96,8 @@ bool LimitedEventData::HasExchange(LimitedEvent event) const {
     for (const auto& [id, row] : EventGachaRewardDatas.at(EnumName(event))) {
         const int limit = Cell(row, "limit");
         if (limit != 0 && GetValueAsRewardGetCount(event, id, MainRecord) >= limit) continue;
-        const int* place = CurrencyPlaces.TryGet(row.at("ctype"));
-        if (place && NumberAt(event, *place) >= Cell(row, "cvalue")) return true;
+        const int place = UI_IconEventSelectItem::CurrencyPlace(row.at("ctype"));
+        if (place >= 0 && NumberAt(event, place) >= Cell(row, "cvalue")) return true;
     }
     return false;
 }
