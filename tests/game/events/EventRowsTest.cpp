@@ -10,6 +10,7 @@
 #include "game/events/quest/UI_IconEventGaugeItem.h"
 #include "game/events/quest/UI_IconEventQuestItem.h"
 #include "game/events/quest/UI_PageEventGauge.h"
+#include "game/events/quest/UI_PageEventQuest.h"
 #include "game/events/select/UI_IconEventSelectItem.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/PlayerTest.h"
@@ -132,6 +133,21 @@ TEST_F(EventRowsTest, TheGaugeFillsSegmentBySegmentAndStopsShortOfFull) {
     EXPECT_FLOAT_EQ(UI_PageEventGauge::GaugeFill(6, steps), 0.99f);
     EXPECT_FLOAT_EQ(UI_PageEventGauge::GaugeFill(5, {10, 20}), 0.25f);
     EXPECT_FLOAT_EQ(UI_PageEventGauge::GaugeFill(3, {2, 2, 4}), 2.0f / 3 + (1.0f / 3) * 0.5f); // equal thresholds
+}
+
+TEST_F(EventRowsTest, ClaimableGoalsComeFirstAndUsedUpOnesLast) {
+    Schedule(grow_event, Goals, R"({"claims": {"1": 1}, "bases": {}})");
+    JEventData::Instance->Quests["mcnt"] = 400; // row 1, claimed up to its limit
+    JEventData::Instance->Quests["pns"] = 10;   // row 2
+    JEventData::Instance->Quests["bcnt"] = 5;   // row 4; row 3 waits for a level
+    const Ref<UI_PageEventQuest> page =
+        Instantiate(Templates::Load("UI/Event/event_quest"), UI_Root::Root)->GetComponent<UI_PageEventQuest>();
+    page->InitEventPannel(27);
+    RunFrames();
+    std::vector<std::string> order;
+    for (int i = 0; i < page->Contents->ChildCount(); ++i)
+        order.push_back(page->Contents->Child(i).GetComponent<UI_IconEventQuestItem>()->rewardIdx);
+    EXPECT_EQ(order, (std::vector<std::string>{"4", "2", "3", "1"}));
 }
 
 // Exchange rows: 100 gems for 30 of currency a (5 times), a costume's level 2 for 20 of c, and gold for anything but
