@@ -54,6 +54,7 @@ TEST_F(Exchange, RefusedExchangesChangeNothing) {
     EXPECT_EQ(Trade("xmas_drop", 1, 0), JNetResult::UnknownError);
     EXPECT_EQ(Trade("xmas_drop", 1, 10001), JNetResult::UnknownError);
     EXPECT_EQ(Trade("xmas_drop", 8), JNetResult::ShortOfEventEnergy); // a legendary weapon for 150 stars
+    EXPECT_EQ(Trade("xmas_drop", 6, 2), JNetResult::SyncError);        // five pieces of a pet, one exchange a time
     EXPECT_EQ(Values(), before);
 }
 

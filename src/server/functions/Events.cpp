@@ -167,6 +167,10 @@ bool AreNormalRecipesUsedUp(const Value& fields, const Value& made) {
     return true;
 }
 
+bool IsPackedReward(const std::string& reward) {
+    return reward == "pet" || reward == "costume";
+}
+
 // A costume row pays the next level of a costume: the level below it must be owned first, and a level already owned
 // is not sold again.
 void RequireCostumeStep(const Profile& player, int code) {
@@ -188,8 +192,7 @@ Value PayExchange(Profile& player, const ExchangeRow& row, int total, bool isBon
         }
         return shown;
     }
-    if (row.Reward == "costume") return Rewards::Deliver(player, row.Reward, row.Amount);
-    if (row.Reward == "pet") return Rewards::Deliver(player, row.Reward, row.Amount / 100 * 100 + row.Amount % 100 * total);
+    if (IsPackedReward(row.Reward)) return Rewards::Deliver(player, row.Reward, row.Amount);
     return Rewards::Deliver(player, row.Reward, row.Amount * total);
 }
 
@@ -214,10 +217,9 @@ PLAYER_FUNCTION(event_exchange) {
     if (isBonus)
         Require(AreNormalRecipesUsedUp(fields, made), JNetResult::SyncError, "the normal recipes are not used up");
     if (row.Limit > 0) Require(done + total <= row.Limit, JNetResult::AlreadyDone, "the exchange is used up");
-    if (row.Reward == "costume") {
-        Require(total == 1, JNetResult::SyncError, "a costume is bought once");
-        RequireCostumeStep(player, row.Amount);
-    }
+    // A pet's or a costume's value packs its id with the pieces or the level, which do not multiply.
+    if (IsPackedReward(row.Reward)) Require(total == 1, JNetResult::SyncError, "such a row is bought one at a time");
+    if (row.Reward == "costume") RequireCostumeStep(player, row.Amount);
 
     // Every price is checked before any is taken, so that a refused exchange changes nothing.
     OrderedMap<std::string, int64_t> price;
