@@ -20,10 +20,10 @@ constexpr int MaxResets = 4;
 constexpr std::array<int, BingoSize> BingoLineSlots(int k) {
     std::array<int, BingoSize> slots{};
     for (int i = 0; i < BingoSize; ++i)
-        slots[i] = k < BingoSize         ? k * BingoSize + i
-                   : k == BingoSize      ? i * (BingoSize + 1)
-                   : k == BingoSize + 1  ? (i + 1) * (BingoSize - 1)
-                                         : (k - BingoSize - 2) + i * BingoSize;
+        slots[i] = k < BingoSize        ? k * BingoSize + i
+                   : k == BingoSize     ? i * (BingoSize + 1)
+                   : k == BingoSize + 1 ? (i + 1) * (BingoSize - 1)
+                                        : (k - BingoSize - 2) + i * BingoSize;
     return slots;
 }
 

@@ -193,8 +193,7 @@ void DrawBingoNumber(Profile& player) {
     }
     const TableRow prize = prizes[number - 1];
     player.Call.Reply.Set("idx", number);
-    player.Call.Reply.Set("rewards",
-                          Value::Array({Rewards::Deliver(player, prize["rtype"], prize.Int("rvalue"))}));
+    player.Call.Reply.Set("rewards", Value::Array({Rewards::Deliver(player, prize["rtype"], prize.Int("rvalue"))}));
 }
 
 void SkipBingoBoard(Profile& player) {
@@ -220,9 +219,8 @@ bool EventDraws::ClaimBingoLine(Profile& player, const std::string& event, int i
     board["line"].SetAt(idx, BingoLineClaimed);
     player.Call.Reply.Set("rewards", Value::Array({Rewards::Deliver(player, reward[0].AsText(), reward[1].AsInt())}));
 
-    const bool allClaimed = std::ranges::all_of(board["line"].Items(), [](const Value& state) {
-        return state.AsInt() >= BingoLineClaimed;
-    });
+    const bool allClaimed = std::ranges::all_of(board["line"].Items(),
+                                                [](const Value& state) { return state.AsInt() >= BingoLineClaimed; });
     if (allClaimed && board["bgc"].AsInt() <= MaxResets) StartBingoBoard(player, board, board["bgc"].AsInt() + 1);
     return true;
 }

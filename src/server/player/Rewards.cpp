@@ -47,8 +47,8 @@ Value Deliver(Profile& player, const std::string& type, int value) {
     RandomGenerator& random = call.Random;
     const Value shown = Value::Object();
     const int id = value / 100, detail = value % 100;
-    if (const auto fixed = FixedGrades.find(type); fixed != FixedGrades.end() || type == "gacha_n" ||
-                                                   type == "gacha_l") {
+    if (const auto fixed = FixedGrades.find(type);
+        fixed != FixedGrades.end() || type == "gacha_n" || type == "gacha_l") {
         for (int i = 0; i < Max(value, 1); ++i) {
             const int grade = fixed != FixedGrades.end() ? fixed->second
                               : type == "gacha_l"        ? (random.Range(0, 5) < 4 ? 3 : 4)
@@ -76,6 +76,5 @@ Value Deliver(Profile& player, const std::string& type, int value) {
     }
     return shown;
 }
-
 
 } // namespace Server::Rewards

@@ -20,6 +20,7 @@ public:
 
     std::vector<int> BoardKeys() const override { return Keys; }
     const std::vector<int>& WonKeys() const override { return Won; }
+    void SetButtonsInteractable(bool) override {}
     void Highlight(int key, bool on) override {
         Changes.emplace_back(key, on);
         Lit[key] = on;
@@ -90,8 +91,8 @@ TEST_F(DrawBoard, AHighlightRunOnAFullBoardOrWithoutATargetOnlyWaits) {
 }
 
 TEST_F(DrawBoard, ThePetPosterGivesPiecesByThePetsRarity) {
-    const std::pair<int, std::string> labels[] = {{1, "x50"}, {2, "x30"}, {3, "x10"}, {4, "x5"}, {5, "x2"}, {0, ""},
-                                                  {6, ""}};
+    const std::pair<int, std::string> labels[] = {{1, "x50"}, {2, "x30"}, {3, "x10"}, {4, "x5"},
+                                                  {5, "x2"},  {0, ""},    {6, ""}};
     for (const auto& [rare, label] : labels)
         EXPECT_EQ(UI_IconEventWantedItem::BonusLabel(rare), label) << rare;
     // Pets 61001 and 65001 of the table have rarities 1 and 5; an unknown pet has none.

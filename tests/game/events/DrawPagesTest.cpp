@@ -38,8 +38,8 @@ protected:
             Call("refill_event", Value::Object({{"event_name", event}, {"rvalue", amount}}))["limited_event_value"]);
     }
     static void SetBingoBoard(const std::vector<int>& drawn, const std::vector<int>& lines) {
-        const Value board = Value::Object({{"bgc", 1}, {"bb", Value::Array()}, {"line", Value::Array()},
-                                           {"lrw", Value::Array()}});
+        const Value board =
+            Value::Object({{"bgc", 1}, {"bb", Value::Array()}, {"line", Value::Array()}, {"lrw", Value::Array()}});
         for (int n : drawn)
             board["bb"].Push(n);
         for (int k = 0; k < 12; ++k) {

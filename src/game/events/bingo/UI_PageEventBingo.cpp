@@ -148,12 +148,12 @@ void UI_PageEventBingo::InitTransText() {
         TextTransEventDate->SetText(Events().GetEventPeriodTimeStr(linked, OrvikTrans::Str("이벤트 기간") + " "));
     if (TextTransDungeonDate) {
         if (Events().IsEnable(linked))
-            TextTransDungeonDate->SetText(Events().GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
+            TextTransDungeonDate->SetText(
+                Events().GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
         else
-            TextTransDungeonDate->SetText("<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + "\n" +
-                                          OrvikTrans::Str("{0}까지 보상을 교환하세요.",
-                                                          Events().GetEventEndTimeStr(eventType)) +
-                                          "</color>");
+            TextTransDungeonDate->SetText(
+                "<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + "\n" +
+                OrvikTrans::Str("{0}까지 보상을 교환하세요.", Events().GetEventEndTimeStr(eventType)) + "</color>");
     }
     TextTransNextBoard->SetText(OrvikTrans::Str("초기화"));
     TextTransGetNumber->SetText(OrvikTrans::Str("1회 뽑기"));
@@ -176,7 +176,8 @@ void UI_PageEventBingo::RefreshPanel() {
     InitItem();
     CheckNumberAndActiveLine();
     const int board = Events().GetValueAsRewardGetCount(eventType, "bgc", BoardMap);
-    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->TextTransRemainTime->SetText(EventDrawBoard::RoundLine(board));
+    if (UI_LimitedEvent::Instance)
+        UI_LimitedEvent::Instance->TextTransRemainTime->SetText(EventDrawBoard::RoundLine(board));
     if (board <= LimitedEventData::GachaRewardEventMaxResetCount) {
         ObjButtons->SetActive(true);
         ButtonNextBoard->Object().SetActive(true);
@@ -273,14 +274,7 @@ void UI_PageEventBingo::OnDrawButton() {
 }
 
 void UI_PageEventBingo::OnDrawReply(const Value& reply) {
-    EventDrawBoard::ApplyDrawReply(reply);
-    if (!Ref<UI_PageEventBingo>(this)) return;
-    const int idx = ParseInt(reply["idx"].AsText());
-    for (const auto& [type, amount] : EventDrawBoard::FirstRewards(reply)) {
-        SetButtonsInteractable(false);
-        if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->SetInteractiveButton(false);
-        StartRoutine(GachaPerfomance(idx, type, amount));
-    }
+    EventDrawBoard::RevealDraw(this, reply);
 }
 
 std::vector<int> UI_PageEventBingo::BoardKeys() const {
@@ -314,17 +308,15 @@ Routine UI_PageEventBingo::GachaPerfomance(int idx, std::string rtype, std::stri
                                              rvalue);
     EventDrawBoard::AddSorted(ExceptIndexs, idx - 1);
     At(ListSlot, idx - 1)->SetCheckImage(true);
-    EventDrawBoard::UnlockBackKey();
-    SetButtonsInteractable(true);
-    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->SetInteractiveButton(true);
+    EventDrawBoard::LockForReveal(this, false);
     RefreshPanel();
 }
 
 void UI_PageEventBingo::OnSkipButton() {
     JSoundMgr::Instance()->PlayButtonClick();
-    const std::string contents = OrvikTrans::Str("빙고 코인 {0}개를 소모해 보드를 스킵하시겠습니까?", NeedSkipBoardCoin) +
-                                 "\n<color=#FF9900>" + OrvikTrans::Str("(스킵한 보드의 보상은 다시 획득할 수 없습니다.)") +
-                                 "</color>";
+    const std::string contents =
+        OrvikTrans::Str("빙고 코인 {0}개를 소모해 보드를 스킵하시겠습니까?", NeedSkipBoardCoin) + "\n<color=#FF9900>" +
+        OrvikTrans::Str("(스킵한 보드의 보상은 다시 획득할 수 없습니다.)") + "</color>";
     const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup("event_reset", false, contents, false, false, false);
     if (popup) popup->AddListenerYesButton({this, [this] { OnSkipYes(); }});
 }
@@ -338,11 +330,9 @@ void UI_PageEventBingo::OnSkipYes() {
 }
 
 void UI_PageEventBingo::OnSkipReply(const Value& reply) {
-    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
-    // What was spent may leave nothing to draw: the hub's dot follows.
-    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->RefreshCheckMark();
+    EventDrawBoard::ApplyResetReply(reply);
     if (!Ref<UI_PageEventBingo>(this)) return;
-    JPopupMgr::Instance->MakePopup("complete_reset", true, OrvikTrans::Str("초기화 되었습니다."));
+    EventDrawBoard::ShowResetDone();
     InitSlot(true);
     RefreshPanel();
 }

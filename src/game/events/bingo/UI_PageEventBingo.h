@@ -54,6 +54,7 @@ public:
     std::vector<int> BoardKeys() const override;
     const std::vector<int>& WonKeys() const override;
     void Highlight(int slot, bool on) override;
+    void SetButtonsInteractable(bool interactable) override;
 
 private:
     void OnDrawButton();
@@ -64,6 +65,5 @@ private:
     void OnLineClaim(int k);
     void OnLineClaimReply(const Value& reply);
     void OnLineDesc(const Ref<UI_IconEventBingoItem>& item);
-    void SetButtonsInteractable(bool interactable);
     Value Board() const;
 };

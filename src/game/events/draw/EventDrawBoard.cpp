@@ -5,8 +5,10 @@
 #include "base/Random.h"
 #include "base/Value.h"
 #include "engine/widgets/Widgets.h"
+#include "game/backend/requests/EventRequests.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
@@ -14,6 +16,7 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 #include <algorithm>
@@ -82,8 +85,32 @@ Routine GachaPerfomance(Board* board, Reveal reveal, int targetKey, std::string 
     JPopupMgr::Instance->MakeGetRewardPoopup(rtype, rvalue, 0);
 }
 
-void UnlockBackKey() {
-    LockBackKey(false);
+void LockForReveal(Board* board, bool locked) {
+    board->SetButtonsInteractable(!locked);
+    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->SetInteractiveButton(!locked);
+    if (!locked) LockBackKey(false);
+}
+
+int DrawnIndex(const Value& reply) {
+    return ParseInt(reply["idx"].AsText());
+}
+
+void AskReset(Component* owner, LimitedEvent event, const Completion<const Value&>& then) {
+    JSoundMgr::Instance()->PlayButtonClick();
+    const Ref<JPopup> popup =
+        JPopupMgr::Instance->MakePopup("event_reset", false, OrvikTrans::Str("보상을 초기화하시겠습니까?"));
+    if (popup)
+        popup->AddListenerYesButton(
+            {owner, [event, then] { Common::JNet::EventGachaReset(EnumName(event), then, {}); }});
+}
+
+void ApplyResetReply(const Value& reply) {
+    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
+    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->RefreshCheckMark();
+}
+
+void ShowResetDone() {
+    JPopupMgr::Instance->MakePopup("complete_reset", true, OrvikTrans::Str("초기화 되었습니다."));
 }
 
 void ApplyDrawReply(const Value& reply) {

@@ -3,6 +3,7 @@
 // and lands it on the one that the server named. The won list (the "except list") only steers that run.
 #pragma once
 
+#include "engine/scene/Callback.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "game/player/events/LimitedEvent.h"
@@ -26,6 +27,8 @@ public:
     virtual const std::vector<int>& WonKeys() const = 0;
     // Lights or darkens one key's prize.
     virtual void Highlight(int key, bool on) = 0;
+    // Makes the page's draw and reset buttons usable or not.
+    virtual void SetButtonsInteractable(bool interactable) = 0;
 
 protected:
     ~Board() = default;
@@ -52,8 +55,8 @@ struct Reveal {
     float PauseBeforeReward = 0.3f;
 };
 Routine GachaPerfomance(Board* board, Reveal reveal, int targetKey, std::string rtype, std::string rvalue);
-// Unlocks the back key that GachaPerfomance locked.
-void UnlockBackKey();
+// Locks the page's buttons and the hub's tabs before a reveal; unlocking after it frees the back key too.
+void LockForReveal(Board* board, bool locked);
 
 // The replies of the draws and of the bingo line claims: the player's data in the order every draw board applies it,
 // then the hub's dots.
@@ -61,10 +64,36 @@ void ApplyDrawReply(const Value& reply);
 // The first reward of a reply's "rewards", as its key and its value in text; empty when there is none.
 std::vector<std::pair<std::string, std::string>> FirstRewards(const Value& reply);
 
+// What a draw's reply does on every board: it applies the data and, unless the page is gone or the reply brings no
+// reward, locks the page and starts the page's reveal of the drawn key ("idx"). `beforeReveal` sees the reward's key.
+template <class Page>
+void RevealDraw(Page* page, const Value& reply, const std::function<void(const std::string&)>& beforeReveal = {});
+
+// The confirmation of a reset; Yes asks the server to reset the event's board and hands the reply on.
+void AskReset(Component* owner, LimitedEvent event, const Completion<const Value&>& then);
+// What every reset reply does first: the values and the hub's dots, for what the reset spent.
+void ApplyResetReply(const Value& reply);
+// "초기화 되었습니다."
+void ShowResetDone();
+
 // Shows a reward's picture; a reward without one leaves the picture empty.
 void SetPicture(const Ref<Image>& image, const Sprite* sprite);
 
 // "총 {0}번의 라운드를 진행할 수 있습니다." with the boards in all, then the board under way "{0} / {1}".
 std::string RoundLine(int currentBoard);
+
+int DrawnIndex(const Value& reply);
+
+template <class Page>
+void RevealDraw(Page* page, const Value& reply, const std::function<void(const std::string&)>& beforeReveal) {
+    ApplyDrawReply(reply);
+    if (!Ref<Page>(page)) return;
+    const int idx = DrawnIndex(reply);
+    for (const auto& [type, amount] : FirstRewards(reply)) {
+        LockForReveal(page, true);
+        if (beforeReveal) beforeReveal(type);
+        page->StartRoutine(page->GachaPerfomance(idx, type, amount));
+    }
+}
 
 } // namespace EventDrawBoard

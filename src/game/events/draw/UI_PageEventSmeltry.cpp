@@ -58,8 +58,7 @@ void UI_IconEventSmeltryItem::RefreshRewardItem() {
         const int limit = row.Int("limit");
         const int taken = Min(Events().GetValueAsRewardGetCount(Kind, id, Counts), limit);
         if (TextTransRewardAmount)
-            TextTransRewardAmount->SetText(
-                Format("{0} ({1}/{2})", OrvikTrans::Str("전설 장비 뽑기권"), taken, limit));
+            TextTransRewardAmount->SetText(Format("{0} ({1}/{2})", OrvikTrans::Str("전설 장비 뽑기권"), taken, limit));
         EventDrawBoard::SetPicture(ImageIcon, GetRewardIconSprite(LegendTicket));
         return;
     }
@@ -163,14 +162,7 @@ void UI_PageEventSmeltry::OnDrawButton() {
 }
 
 void UI_PageEventSmeltry::OnDrawReply(const Value& reply) {
-    EventDrawBoard::ApplyDrawReply(reply);
-    if (!Ref<UI_PageEventSmeltry>(this)) return;
-    const int idx = ParseInt(reply["idx"].AsText());
-    for (const auto& [type, amount] : EventDrawBoard::FirstRewards(reply)) {
-        SetButtonsInteractable(false);
-        if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->SetInteractiveButton(false);
-        StartRoutine(GachaPerfomance(idx, type, amount));
-    }
+    EventDrawBoard::RevealDraw(this, reply);
 }
 
 std::vector<int> UI_PageEventSmeltry::BoardKeys() const {
@@ -195,15 +187,12 @@ Routine UI_PageEventSmeltry::ChooseRandom(float delayTime, float swapTime, int f
 }
 
 Routine UI_PageEventSmeltry::GachaPerfomance(int idx, std::string rtype, std::string rvalue) {
-    co_await EventDrawBoard::GachaPerfomance(this, {.FlickerCount = 2, .PauseBeforeReward = 0.3f}, idx, rtype,
-                                             rvalue);
+    co_await EventDrawBoard::GachaPerfomance(this, {.FlickerCount = 2, .PauseBeforeReward = 0.3f}, idx, rtype, rvalue);
     EventDrawBoard::AddSorted(exceptIndexs, idx);
     // The board is over once every prize is won and the server has begun the next one; the last board stays.
     if (Count(exceptIndexs) >= Count(itemList) && Events().GetValueAsList(ValueKey(Drawn)).IsEmpty()) ClearBoard();
     RefreshEventPanel();
-    EventDrawBoard::UnlockBackKey();
-    SetButtonsInteractable(true);
-    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->SetInteractiveButton(true);
+    EventDrawBoard::LockForReveal(this, false);
 }
 
 void UI_PageEventSmeltry::ClearBoard() {
@@ -217,22 +206,13 @@ void UI_PageEventSmeltry::ClearBoard() {
 }
 
 void UI_PageEventSmeltry::OnResetButton() {
-    JSoundMgr::Instance()->PlayButtonClick();
-    const Ref<JPopup> popup =
-        JPopupMgr::Instance->MakePopup("event_reset", false, OrvikTrans::Str("보상을 초기화하시겠습니까?"));
-    if (!popup) return;
-    popup->AddListenerYesButton({this, [this] {
-        Common::JNet::EventGachaReset(EnumName(Kind), {this, [this](const Value& reply) { OnResetReply(reply); }},
-                                      {});
-    }});
+    EventDrawBoard::AskReset(this, Kind, {this, [this](const Value& reply) { OnResetReply(reply); }});
 }
 
 void UI_PageEventSmeltry::OnResetReply(const Value& reply) {
-    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
-    // What was spent may leave nothing to draw: the hub's dot follows.
-    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->RefreshCheckMark();
+    EventDrawBoard::ApplyResetReply(reply);
     if (!Ref<UI_PageEventSmeltry>(this)) return;
-    JPopupMgr::Instance->MakePopup("complete_reset", true, OrvikTrans::Str("초기화 되었습니다."));
+    EventDrawBoard::ShowResetDone();
     ClearBoard();
     RefreshEventPanel();
 }

@@ -39,12 +39,12 @@ public:
     std::vector<int> BoardKeys() const override;
     const std::vector<int>& WonKeys() const override;
     void Highlight(int key, bool on) override;
+    void SetButtonsInteractable(bool interactable) override;
 
 private:
     void OnDrawButton();
     void OnDrawReply(const Value& reply);
     void OnResetButton();
     void OnResetReply(const Value& reply);
-    void SetButtonsInteractable(bool interactable);
     void ClearBoard();
 };

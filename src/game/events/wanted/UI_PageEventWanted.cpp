@@ -194,20 +194,15 @@ void UI_PageEventWanted::OnDrawButton() {
         JPopupMgr::Instance->MakePopup("not_enough_eventpaper", true, OrvikTrans::Str("현상수배지가 부족합니다."));
         return;
     }
-    Common::JNet::EventGacha(EnumName(Kind), SeletedPetid,
-                             {this, [this](const Value& reply) { OnDrawReply(reply); }}, {});
+    Common::JNet::EventGacha(EnumName(Kind), SeletedPetid, {this, [this](const Value& reply) { OnDrawReply(reply); }},
+                             {});
 }
 
 void UI_PageEventWanted::OnDrawReply(const Value& reply) {
-    EventDrawBoard::ApplyDrawReply(reply);
-    if (!Ref<UI_PageEventWanted>(this)) return;
-    const int idx = ParseInt(reply["idx"].AsText());
-    for (const auto& [type, amount] : EventDrawBoard::FirstRewards(reply)) {
-        SetButtonsInteractable(false);
-        if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->SetInteractiveButton(false);
+    // Winning the pet poster ends the choice before the show.
+    EventDrawBoard::RevealDraw(this, reply, [this](const std::string& type) {
         if (type == "pet") InitSelectedPet();
-        StartRoutine(GachaPerfomance(idx, type, amount));
-    }
+    });
 }
 
 std::vector<int> UI_PageEventWanted::BoardKeys() const {
@@ -231,8 +226,7 @@ Routine UI_PageEventWanted::ChooseRandom(float delayTime, float swapTime, int fl
 }
 
 Routine UI_PageEventWanted::GachaPerfomance(int idx, std::string rtype, std::string rvalue) {
-    co_await EventDrawBoard::GachaPerfomance(this, {.FlickerCount = 2, .PauseBeforeReward = 0.3f}, idx, rtype,
-                                             rvalue);
+    co_await EventDrawBoard::GachaPerfomance(this, {.FlickerCount = 2, .PauseBeforeReward = 0.3f}, idx, rtype, rvalue);
     EventDrawBoard::AddSorted(exceptIndexs, idx);
     // The round is over once every prize is won and the server has begun the next one; the last round stays.
     if (Count(exceptIndexs) >= BoardSize() && Events().GetValueAsList(ValueKey(Won)).IsEmpty()) {
@@ -245,28 +239,17 @@ Routine UI_PageEventWanted::GachaPerfomance(int idx, std::string rtype, std::str
         }
     }
     RefreshEventPanel();
-    EventDrawBoard::UnlockBackKey();
-    SetButtonsInteractable(true);
-    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->SetInteractiveButton(true);
+    EventDrawBoard::LockForReveal(this, false);
 }
 
 void UI_PageEventWanted::OnResetButton() {
-    JSoundMgr::Instance()->PlayButtonClick();
-    const Ref<JPopup> popup =
-        JPopupMgr::Instance->MakePopup("event_reset", false, OrvikTrans::Str("보상을 초기화하시겠습니까?"));
-    if (!popup) return;
-    popup->AddListenerYesButton({this, [this] {
-        Common::JNet::EventGachaReset(EnumName(Kind), {this, [this](const Value& reply) { OnResetReply(reply); }},
-                                      {});
-    }});
+    EventDrawBoard::AskReset(this, Kind, {this, [this](const Value& reply) { OnResetReply(reply); }});
 }
 
 void UI_PageEventWanted::OnResetReply(const Value& reply) {
-    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
-    // What was spent may leave nothing to draw: the hub's dot follows.
-    if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->RefreshCheckMark();
+    EventDrawBoard::ApplyResetReply(reply);
     if (!Ref<UI_PageEventWanted>(this)) return;
-    JPopupMgr::Instance->MakePopup("complete_reset", true, OrvikTrans::Str("초기화 되었습니다."));
+    EventDrawBoard::ShowResetDone();
     exceptIndexs.clear();
     InitSelectedPet();
     IsGetPet = false;

@@ -23,8 +23,8 @@ public:
     Ref<SceneObject> ObjButtons, ObjBlocks;
     Ref<Button> ButtonStart, ButtonReset;
     Ref<SceneObject> SelectButtonObjs, GachaButtonObjs;
-    Ref<Text> TextTransButtonStart, TextTransButtonReset, TextTransSelectPetObj, TextDataStartUse,
-        TextDataTargetAmount, TextTransRoundDesc, TextTransEventEnd;
+    Ref<Text> TextTransButtonStart, TextTransButtonReset, TextTransSelectPetObj, TextDataStartUse, TextDataTargetAmount,
+        TextTransRoundDesc, TextTransEventEnd;
     std::vector<int> exceptIndexs;
     int CurrExceptListIndex = 0;
     int OnceGachaConsumeAmount = 10;
@@ -48,6 +48,7 @@ public:
     std::vector<int> BoardKeys() const override;
     const std::vector<int>& WonKeys() const override;
     void Highlight(int key, bool on) override;
+    void SetButtonsInteractable(bool interactable) override;
 
 private:
     Ref<UI_IconEventWantedItem> PetPoster() const;
@@ -56,6 +57,5 @@ private:
     void OnDrawReply(const Value& reply);
     void OnResetButton();
     void OnResetReply(const Value& reply);
-    void SetButtonsInteractable(bool interactable);
     void SavePetChoice(int petId);
 };

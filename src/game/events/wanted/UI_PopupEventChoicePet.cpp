@@ -95,8 +95,8 @@ void UI_PopupEventChoicePet::ShowPetInfo(int petId) {
     icon->Object().SetActive(false);
     info->ShowItemInfo(ToText(petId), true, true, true, true);
     info->ButtonSelect->OnClick.Add({this, [this, info, petId] {
-        if (SelectedWantedItem) SelectedWantedItem->RefreshWantedImage(petId);
-        if (info) Destroy(info->Object());
-        Destroy(Object());
-    }});
+                                         if (SelectedWantedItem) SelectedWantedItem->RefreshWantedImage(petId);
+                                         if (info) Destroy(info->Object());
+                                         Destroy(Object());
+                                     }});
 }
