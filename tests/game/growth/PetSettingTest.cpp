@@ -8,6 +8,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/widgets/RepeatButton.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,40 @@ TEST_F(PetSettingTest, TheSummaryTextsFallBackToHintsAndAddUpSharedPassives) {
     // The deploy effects list the unlocked main options of each deployed pet, in slot order.
     Own(61001, 1, 4);
     EXPECT_EQ(UI_PetSetting::DeployEffectsText({0, 61001}), "Kindle Battle bonuses\nAttack +2%\n\n");
+}
+
+// The panel's buttons follow the pet: a pet not owned offers only its acquisition, a pet at the top level keeps a
+// spent enhance button, and the main options also need the pet owned while the passives only need the level.
+TEST_F(PetSettingTest, TheDetailPanelOffersWhatThePetCanStillGain) {
+    PetData::Instance->Pets.clear();
+    Own(61001, 1, 20);
+    Own(61002, 0, 5, 3);
+    UI_PetSetting& screen = Open();
+    const auto select = [&](int puid) {
+        for (const Ref<UI_IconPet>& icon : screen.InventoryIcons())
+            if (icon->Eid == puid) screen.SelectItem(icon);
+        RunFrames(1);
+    };
+
+    select(61002);
+    EXPECT_EQ(screen.TextPromoteLabel->GetText(), "Collect");
+    EXPECT_TRUE(screen.PromoteButton->Object().IsActive());
+    EXPECT_TRUE(screen.PromoteButton->Interactable);
+    EXPECT_EQ(screen.TextPromoteGold->GetText(), "20,000");
+    EXPECT_FALSE(screen.EnchantButton->Object().IsActive());
+    EXPECT_FALSE(screen.DeployButtonGroup->IsActive());
+    EXPECT_EQ(screen.MainOptionRows[1]->Color, screen.ColorInactive);
+    EXPECT_EQ(screen.PassiveRows[0]->Color, screen.ColorActive);
+
+    select(61001);
+    EXPECT_EQ(screen.TextEnchantLabel->GetText(), "Fully enhanced");
+    EXPECT_TRUE(screen.EnchantButton->Object().IsActive());
+    EXPECT_FALSE(screen.EnchantButton->Interactable);
+    EXPECT_EQ(screen.TextEnchantGold->GetText(), "0");
+    EXPECT_EQ(screen.TextEnchantStone->GetText(), "0");
+    EXPECT_FALSE(screen.PromoteButton->Object().IsActive());
+    EXPECT_TRUE(screen.DeployButtonGroup->IsActive());
+    EXPECT_EQ(screen.MainOptionRows[4]->Color, screen.ColorActive);
 }
 
 // trunc((lv × 0.1 + 0.9) × (rare × 25 + 75)) in single precision: 1.6 × 100 falls just below 160.

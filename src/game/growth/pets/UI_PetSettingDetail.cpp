@@ -214,7 +214,7 @@ void UI_PetSetting::SetItemUpgradeButtonColor(const Ref<UI_IconPet>& icon) {
         PromoteButton->Interactable = true;
         PromoteButton->Object().SetActive(true);
     }
-    TextPromoteLabel->SetText(OrvikTrans::Str(icon->Own ? "승급" : "획득하기"));
+    TextPromoteLabel->SetText(OrvikTrans::Str(icon->Own ? "승급" : "획득"));
     TextPromoteGold->SetText(Format("{0:n0}", gold));
 }
 

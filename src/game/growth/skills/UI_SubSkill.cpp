@@ -293,7 +293,7 @@ void UI_SubSkill::AllCardButtonsToDisable() {
 
 void UI_SubSkill::ShowSkillInfo(bool bShow, const std::string& sid, int) {
     if (bShow) {
-        if (SelectedPopupSkill) Destroy(SelectedPopupSkill->Object());
+        if (SelectedPopupSkill) DestroyNow(SelectedPopupSkill->Object());
         const Ref<JPopup> popup = MakePopup();
         SelectedPopupSkill = popup;
         popup->TextContents->SetText("");
