@@ -1,22 +1,27 @@
 #!/usr/bin/python3
-"""Plays chapter runs of Lumentale in the game's real window, through XTest key and pointer events, as a player at
-the keyboard would: it sees only the window's pixels, so it also shows what a player could not make out.
+"""Plays chapter runs of Lumentale in the game's real window, through XTest key and pointer events, as a player at the
+keyboard would: it sees only the window's pixels, so it also shows what a player could not make out.
 
     DISPLAY=:1 python3 tools/measure/window_pilot.py [SECONDS] [--shots DIR]
 
 Start the game first (./run, in a real or an Xvfb display at 1280x720) and take it to the lobby. Needs Debian's
-python3-xlib and python3-numpy, and ImageMagick's import for its pictures. In a fight it stands still to shoot, steps
-out of the way of the red shots it sees coming (their speed read from one look to the next), keeps off the foes and the
-edges, howls when a foe comes close, walks towards shots that come from out of sight, to the chest a boss leaves, and
-into the portal once the wave is clear, going round what blocks the way when it gets no closer; in a quiet room it walks
-to the middle, where the helper waits. Where the hero's bar hides under the boss's gauge it walks back towards the
-middle. Elsewhere it taps what a new player would: the middle card, the helper's skill level (or healing when hurt) and
-the first of its sub skills, the free revival, yellow buttons (OK, Start, Select, and a revival for gems) and the
-topmost ringed node of the chapter map. Back in the lobby after a run it opens the equipment screen, wears each item
-that raises a stat and lowers none, and enhances what it wears while the gold and stones last. It logs each floor and
-the end of each run, and leaves a picture in DIR (/tmp) every minute and at each return to the lobby. It stops, letting
-go of the keys, after SECONDS (600), on SIGTERM, or when it has seen a screen that it does not know for 30 s, of which
-it leaves a picture too.
+python3-xlib and python3-numpy, and ImageMagick's import for its pictures (tools/measure/README.md).
+
+In a fight it stands still to shoot, steps out of the way of the red shots it sees coming (their speed read from one
+look to the next), keeps off the foes and the edges, howls when a foe comes close, walks towards shots that come from
+out of sight, to the chest a boss leaves, and into the portal once the wave is clear, going round what blocks the way
+when it gets no closer. In a quiet room it walks to the middle, where the helper waits; in a boss fight, where it cannot
+see the boss, it stands and shoots; where the hero's bar hides under the boss's gauge it walks back towards the middle.
+
+Elsewhere it taps what a new player would: the middle card, the helper's skill level (or healing when hurt) and the
+first of its sub skills, the merchant's first skill, the story's next line, the free revival, yellow buttons (OK, Start,
+Select, and a revival for gems) and the topmost ringed node of the chapter map. Back in the lobby after a run it claims
+the quests' rewards, wears each item that raises a stat and lowers none, and enhances what it wears while the gold and
+stones last.
+
+It logs each floor and the end of each run, and leaves a picture in DIR (/tmp) every minute, at each map and at each
+return to the lobby. It stops, letting go of the keys, after SECONDS (600), on SIGTERM, or when it has seen a screen
+that it does not know for 30 s, of which it leaves a picture too.
 """
 import math, os, sys, time
 import numpy as np
@@ -166,32 +171,36 @@ class Look:
         return last_hero[0]
 
     def find_chest(self):
-        # the chest that a boss leaves: purple, with pale blue bands
+        # the chest that a boss leaves: purple, its parts split by dark lines that coarse cells bridge
         r, g, b = self.r, self.g, self.b
         purple = (b > 160) & (r > 80) & (r < 140) & (g > 55) & (g < 110) & ~HUD
-        band = (abs(r - 180) < 14) & (abs(g - 208) < 14) & (abs(b - 244) < 10)
-        for x0, y0, x1, y1, n in blobs(purple, cell=4, least=4):
-            if 50 <= x1 - x0 <= 130 and 36 <= y1 - y0 <= 100 and band[y0:y1, x0:x1].sum() > 60:
+        for x0, y0, x1, y1, n in blobs(purple, cell=12, least=10):
+            if 48 <= x1 - x0 <= 132 and 36 <= y1 - y0 <= 108 and n > 1000:
                 return ((x0 + x1) // 2, y1 + 10)
         return None
 
     def find_portal(self):
         r, g, b = self.r, self.g, self.b
         water = (abs(r - 74) < 8) & (abs(g - 168) < 8) & (abs(b - 224) < 8)
-        swirl = (((b > 210) & (r < 110) & (g > 130) & (g < 185) & ~water) | ((r > 195) & (g < 75) & (b > 60) & (b < 100))
+        swirl = (((b > 210) & (r < 110) & (g > 130) & (g < 185) & ~water)
+                 | ((r > 195) & (g < 75) & (b > 60) & (b < 100))
                  | ((r > 225) & (g > 165) & (g < 190) & (b > 35) & (b < 60))) & ~HUD
         best = max(blobs(swirl, cell=8, least=10), key=lambda bl: bl[4], default=None)
         if best and best[4] > 400 and best[2] - best[0] >= 48:
             return ((best[0] + best[2]) // 2, (best[1] + best[3]) // 2)
         return None
 
-def runs_in_row(look, y, test):
+def runs_in_row(look, y, test, gap=0):
+    """The runs of the row where test holds, as (middle, length); runs less than gap apart (a button's label) join."""
     row = test(look.r[y], look.g[y], look.b[y])
-    out, start = [], None
+    spans, start = [], None
     for x, ok in enumerate(list(row) + [False]):
         if ok and start is None: start = x
-        if not ok and start is not None: out.append(((start + x) // 2, x - start)); start = None
-    return out
+        if not ok and start is not None:
+            if spans and start - spans[-1][1] < gap: spans[-1] = (spans[-1][0], x)
+            else: spans.append((start, x))
+            start = None
+    return [((a + b) // 2, b - a) for a, b in spans]
 
 def cards_action(look):
     orange = lambda r, g, b: (r > 215) & (g > 115) & (g < 170) & (b < 60)
@@ -218,6 +227,14 @@ def state_hp_low(look):
 
 merchant_tries = [0]
 
+def warm_height(look, x, y):
+    """How many px of warm yellow the column at x holds around y."""
+    warm = (look.r[:, x] > 230) & (look.g[:, x] > 150) & (look.b[:, x] < 200)
+    top = bottom = y
+    while top > 0 and warm[top - 1]: top -= 1
+    while bottom < H - 1 and warm[bottom + 1]: bottom += 1
+    return bottom - top + 1 if warm[y] else 0
+
 def screen_action(look):
     """What to tap where no hero is to be seen: (name, point, seconds to wait) or None."""
     r, g, b = look.px(640, 183)
@@ -231,6 +248,8 @@ def screen_action(look):
     # the helper's choice above the hero: heal when hurt, else a skill's level
     if green(*look.px(440, 195)) and all(abs(c - e) < 16 for c, e in zip(look.px(850, 195), (153, 102, 237))):
         return 'helper', (495, 185) if state_hp_low(look) else (783, 185), 2
+    if near(look.px(1110, 47), (72, 65, 149), 6) and near(look.px(1230, 60), (62, 55, 134), 6):
+        return 'story', (640, 600), 2.5        # a scene of the story, with Skip at the top: read it, tap on
     if near(look.px(1147, 80), (248, 118, 126), 10) and near(look.px(310, 150), (255, 251, 244), 8):
         # the merchant: the first skill while it is for sale and this visit has not tried twice, then leave
         if sum(look.px(567, 200)) > 150 and merchant_tries[0] < 2:
@@ -239,7 +258,9 @@ def screen_action(look):
         return 'leave the merchant', (1147, 90), 1.5
     yellow = lambda r, g, b: (abs(r - 247) < 8) & (abs(g - 181) < 10) & (abs(b - 59) < 14)
     for y in range(300, 700, 4):
-        found = [x for x, n in runs_in_row(look, y, yellow) if 140 < n < 340]
+        # a button is yellow from light to deep over 40 px or more, a bar of experience over some 22
+        found = [x for x, n in runs_in_row(look, y, yellow, gap=60)
+                 if 140 < n < 340 and warm_height(look, x - n // 2 + 12, y) >= 36]
         if found: return 'yellow button', (found[0], y), 2
     orange = lambda r, g, b: (r > 215) & (g > 115) & (g < 170) & (b < 60)
     for y in range(200, 330, 3):
@@ -344,17 +365,28 @@ def is_lobby(look):
             and near(look.px(90, 620), (255, 93, 108), 14))
 
 def item_cells(look):
-    """The middles of the items in the equipment screen's list, by their cells' lighter ground."""
-    r, g, b = look.r, look.g, look.b
-    ground = (abs(r - 48) <= 5) & (abs(g - 43) <= 5) & (abs(b - 84) <= 5)
-    ground[:, :650] = False; ground[:195, :] = False
-    cells = [bl for bl in blobs(ground, cell=4, least=4) if 60 <= bl[2] - bl[0] <= 110 and 60 <= bl[3] - bl[1] <= 110]
-    return sorted(((x0 + x1) // 2, (y0 + y1) // 2) for x0, y0, x1, y1, n in cells)
+    """The middles of the items in the equipment screen's list: the cells of its grid that hold a picture."""
+    cells = []
+    for row in range(4):
+        for col in range(5):
+            x, y = 718 + 118 * col, 260 + 118 * row
+            if np.std(look.r[y - 20:y + 20, x - 20:x + 20]) > 12: cells.append((x, y))
+    return cells
 
 def arrows(look):
     """The stats' arrows that show what wearing the item would change: (green ones, red ones)."""
-    r, g, b = look.r[465:645, 490:545], look.g[465:645, 490:545], look.b[465:645, 490:545]
-    return int(((g > 200) & (r < 120) & (b < 100)).sum()), int(((r > 200) & (g < 100) & (b < 100)).sum())
+    up = down = 0
+    for x0, x1 in ((200, 250), (490, 545)):
+        r, g, b = look.r[465:645, x0:x1], look.g[465:645, x0:x1], look.b[465:645, x0:x1]
+        up += int(((g > 200) & (r < 120) & (b < 100)).sum()); down += int(((r > 200) & (g < 100) & (b < 100)).sum())
+    return up, down
+
+def popup_buttons(look):
+    """The buttons at the foot of the item's panel, left to right: (middle, colour beside the label)."""
+    out = []
+    for x, n in runs_in_row(look, 668, lambda r, g, b: r + g + b > 240, gap=8):      # below their labels
+        if 110 <= n <= 200 and x > 660: out.append((x, look.px(x - n // 2 + 12, 640)))
+    return out
 
 def tap(name, x, y, wait):
     log(name, (x, y)); click(x, y); time.sleep(wait)
@@ -364,10 +396,16 @@ def spend():
     enhances what is worn while the gold and stones last. First it claims what the quests hold, since the lobby's
     quest line points there."""
     tap('quests', 60, 125, 2.5)
-    for _ in range(4):
+    for _ in range(6):
+        # a beginner's quest is claimed on its own, by its row's green button; the others all at once
+        look = Look()
+        r, g, b = look.px(940, 225)
+        act = screen_action(look)
+        if g > 170 and g - r > 80 and g - b > 80: tap('claim', 987, 218, 2.5)
+        elif act and act[0] == 'yellow button': tap('claim', *act[1], 2.5)
+        else: break
         act = screen_action(Look())
-        if not act or act[0] != 'yellow button': break
-        tap('claim', *act[1], 2)
+        if act and act[0] == 'yellow button' and act[1][1] < 600: tap('ok', *act[1], 1.5)   # what it gave
     if near(Look().px(1127, 45), (248, 118, 126), 16): tap('close', 1127, 55, 1.5)
     tap('equipment', 233, 650, 2.5)
     tried = set()
@@ -377,16 +415,17 @@ def spend():
         tried.add(cells[0]); tap('item', *cells[0], 1.2)
         look = Look()
         up, down = arrows(look)
-        if near(look.px(1000, 647), (249, 194, 77), 14) and up and not down:
-            tap('equip', 1000, 647, 1.5); tried.clear()
+        buttons = popup_buttons(look)
+        if buttons and near(buttons[-1][1], (251, 200, 87), 16) and up and not down:
+            tap('equip', buttons[-1][0], 647, 1.5); tried.clear()
         elif near(look.px(1236, 160), (237, 80, 93), 20):
             tap('close', 1236, 147, 1)
     for x, y in ((65, 200), (65, 303), (65, 405), (558, 200), (558, 303), (558, 405)):
         tap('worn', x, y, 1.2)
         for _ in range(10):
-            r, g, b = Look().px(870, 640)
-            if max(r, g, b) - min(r, g, b) < 40: break          # grey: too little gold or stones
-            tap('enhance', 870, 640, 1.5)
+            buttons = popup_buttons(Look())
+            if not buttons or not near(buttons[0][1], (107, 158, 249), 24): break   # grey: too little gold or stones
+            tap('enhance', buttons[0][0], 647, 1.5)
         if near(Look().px(1236, 160), (237, 80, 93), 20): tap('close', 1236, 147, 1)
     tap('back', 42, 30, 2.5)
 
@@ -411,7 +450,8 @@ def main(seconds):
         if is_lobby(look):
             if floors:
                 runs += 1
-                log('run %d ended after %d floors, %.0f minutes into the play' % (runs, floors, (time.time() - start) / 60))
+                log('run %d ended after %d floors, %.0f minutes into the play'
+                    % (runs, floors, (time.time() - start) / 60))
                 shoot('pilot_run%d_lobby' % runs); floors = 0
             if not spent:
                 set_keys(set()); spend(); spent = True

@@ -193,6 +193,33 @@ TEST_F(EquipmentScreenTest, AHoldOfStepsIsSentAsOneEnchantWhenItEnds) {
     EXPECT_EQ(info.TextItemNameInfo->GetText(), "Raven Hood +8");
 }
 
+// A player taps the enhance button before learning that it can be held: a tap enchants once, a hold goes on.
+TEST_F(EquipmentScreenTest, ATapOfTheEnhanceButtonEnchantsOnceAndAHoldKeepsOn) {
+    Call("remove_all_equipments");
+    Call("refill_resources");
+    const Value reply = Call("add_item_test", Value::Parse(R"({"equipments": [{"eid": 40101, "grade": 2, "lv": 3}]})"));
+    JEquipmentData::Instance->ApplyData(reply["equipments"], false);
+    JUser::Instance->ApplyData(reply["user"]);
+    const std::string id = reply["equipments"].Keys().front();
+    UI_Equipment& screen = Open();
+    screen.SelectItem(screen.ContentsInven->Children().front()->GetComponent<UI_IconEquipment>());
+    RepeatButton& button = *screen.ItemInfo_right->ButtonEnchant;
+    const PointerEvent press{.Position = button.Object().Rect().WorldBounds().Min};
+
+    button.OnPointerDown(press);
+    RunSeconds(0.1f);
+    button.OnPointerUp(press);
+    Settle();
+    EXPECT_EQ(JEquipmentData::Instance->Find(id)->lv, 4);
+    EXPECT_EQ(Call("login")["equipments"][id]["lv"].AsInt(), 4);
+
+    button.OnPointerDown(press);
+    RunSeconds(1);
+    button.OnPointerUp(press);
+    Settle();
+    EXPECT_GE(JEquipmentData::Instance->Find(id)->lv, 6);
+}
+
 TEST_F(EquipmentScreenTest, TheAutomaticPromotionCutsGroupsOfThreeInBatchesOfTwenty) {
     std::vector<std::pair<std::string, std::string>> items;
     for (int i = 0; i < 7; ++i)
