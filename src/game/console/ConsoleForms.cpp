@@ -1,7 +1,14 @@
 #include "game/console/ConsoleForms.h"
 
+#include "base/Parse.h"
+#include "base/Strings.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/controls/InputField.h"
+
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+
+#include <algorithm>
 
 namespace ConsoleForms {
 
@@ -26,6 +33,20 @@ void Submit(const std::string& failure, const Action<>& next) {
         next();
     else
         ShowError(failure);
+}
+
+int IntOf(const InputField& input) {
+    return TryParseInt(input.Text()).value_or(0);
+}
+
+void CapWhenEdited(Component& owner, const Ref<InputField>& input, int cap) {
+    input->OnEndEdit.Add({&owner, [input, cap](const std::string& text) {
+                              input->SetTextSilently(std::to_string(std::min(TryParseInt(text).value_or(0), cap)));
+                          }});
+}
+
+std::string PlainList(const std::string& text) {
+    return Replace(Replace(Replace(text, " ", ""), "'", ""), ",", "\n");
 }
 
 } // namespace ConsoleForms

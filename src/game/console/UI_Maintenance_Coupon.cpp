@@ -21,13 +21,10 @@ COMPONENT(UI_Maintenance_FindCoupon, Component, InputGroup, InputResult, ButtonF
 
 namespace {
 
+using ConsoleForms::IntOf;
+
 constexpr int ExpiryOffsetDays = 8;
 constexpr int ShortestCode = 4, ShortestGroup = 4;
-
-// The inputs hold digits; one left empty counts as 0.
-int IntOf(const InputField& input) {
-    return TryParseInt(input.Text()).value_or(0);
-}
 
 } // namespace
 
@@ -51,12 +48,8 @@ int UI_Maintenance_Coupon::GetMaxDaysInMonth(int year, int month) {
 
 void UI_Maintenance_Coupon::OnStart() {
     ConsoleDatePicker{InputExpiredYear, DropExpiredMonth, DropExpiredDay}.SetUp(*this, ExpiryOffsetDays);
-    for (const RewardInput& reward : Rewards) {
-        const Ref<InputField> input = this->*reward.Input;
-        input->OnEndEdit.Add({this, [input, cap = reward.Cap](const std::string& text) {
-                                  input->SetTextSilently(std::to_string(std::min(TryParseInt(text).value_or(0), cap)));
-                              }});
-    }
+    for (const RewardInput& reward : Rewards)
+        ConsoleForms::CapWhenEdited(*this, this->*reward.Input, reward.Cap);
     ToggleUnlimited->OnValueChanged.Add({this, [this](bool on) { OnUnlimitedChanged(on); }});
     ToggleUseIds->OnValueChanged.Add({this, [this](bool on) { ObjConditionToIds->SetActive(on); }});
     InputIds->OnEndEdit.Add({this, [this](const std::string&) { OnCodesEdited(); }});
@@ -71,7 +64,7 @@ void UI_Maintenance_Coupon::OnUnlimitedChanged(bool on) {
 }
 
 std::vector<std::string> UI_Maintenance_Coupon::ReadCodes(const std::string& text) {
-    const std::string plain = Replace(Replace(Replace(text, " ", ""), "'", ""), ",", "\n");
+    const std::string plain = ConsoleForms::PlainList(text);
     std::vector<std::string> codes;
     for (const std::string& line : Split(plain, '\n')) {
         if (line.empty()) continue;

@@ -29,14 +29,12 @@ COMPONENT(UI_Maintenance_Mail, Component, InputExpiredYear, DropExpiredMonth, Dr
 
 namespace {
 
+using ConsoleForms::IntOf;
+
 constexpr int ExpiryOffsetDays = 8, LoginOffsetDays = -14, CreatedOffsetDays = 0;
 constexpr int ShortestKorean = 3, ShortestEnglish = 6, ShortestKey = 6;
 // The pieces travel as the last two digits of "pet", so 99 is the most that keeps the pet's id.
 constexpr int MostPetPieces = 99;
-
-int IntOf(const InputField& input) {
-    return TryParseInt(input.Text()).value_or(0);
-}
 
 // The earliest instant stands for "no condition"; it is sent as its own milliseconds on any clock.
 int64_t Milliseconds(DateTime time) {
@@ -78,16 +76,9 @@ int UI_Maintenance_Mail::GetMaxDaysInMonth(int year, int month) {
 
 void UI_Maintenance_Mail::OnStart() {
     ConsoleDatePicker{InputExpiredYear, DropExpiredMonth, DropExpiredDay}.SetUp(*this, ExpiryOffsetDays);
-    for (const RewardInput& reward : Rewards) {
-        const Ref<InputField> input = this->*reward.Input;
-        input->OnEndEdit.Add({this, [input, cap = reward.Cap](const std::string& text) {
-                                  input->SetTextSilently(std::to_string(std::min(TryParseInt(text).value_or(0), cap)));
-                              }});
-    }
-    InputPetCount->OnEndEdit.Add({this, [this](const std::string& text) {
-                                      InputPetCount->SetTextSilently(
-                                          std::to_string(std::min(TryParseInt(text).value_or(0), MostPetPieces)));
-                                  }});
+    for (const RewardInput& reward : Rewards)
+        ConsoleForms::CapWhenEdited(*this, this->*reward.Input, reward.Cap);
+    ConsoleForms::CapWhenEdited(*this, InputPetCount, MostPetPieces);
     InputPetId->OnEndEdit.Add({this, [this](const std::string&) { OnPetIdEdited(); }});
     ConsoleDatePicker{InputLoginYear, DropLoginMonth, DropLoginDay}.SetUp(*this, LoginOffsetDays);
     ConsoleDatePicker{InputCreatedYear, DropCreatedMonth, DropCreatedDay}.SetUp(*this, CreatedOffsetDays);
@@ -120,14 +111,14 @@ void UI_Maintenance_Mail::OnPetIdEdited() {
 
 std::vector<std::string> UI_Maintenance_Mail::ReadUids(const std::string& text) {
     std::vector<std::string> uids;
-    for (const std::string& uid : Split(Replace(Replace(Replace(text, " ", ""), "'", ""), ",", "\n"), '\n'))
+    for (const std::string& uid : Split(ConsoleForms::PlainList(text), '\n'))
         if (!uid.empty()) uids.push_back(uid);
     return uids;
 }
 
 void UI_Maintenance_Mail::OnUidsEdited() {
     Uids = ReadUids(InputUids->Text());
-    InputUids->SetTextSilently(Replace(Replace(Replace(InputUids->Text(), " ", ""), "'", ""), ",", "\n"));
+    InputUids->SetTextSilently(ConsoleForms::PlainList(InputUids->Text()));
 }
 
 MailData UI_Maintenance_Mail::ToMailData() const {
