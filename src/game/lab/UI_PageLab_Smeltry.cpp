@@ -265,7 +265,7 @@ void popup_Lab_Assistant_Select::OnCreate() {
 }
 
 void popup_Lab_Assistant_Select::OnShow() {
-    if (JHardwareKeyListener::Instance) {
+    if (JHardwareKeyListener::Instance && !isBackKeyPushed) {
         JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, PickerLayer);
         isBackKeyPushed = true;
     }

@@ -38,6 +38,7 @@
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/widgets/StagePreview.h"
+#include "game/ui/widgets/UI_SafeArea.h"
 
 #include <algorithm>
 
@@ -162,7 +163,11 @@ void UI_Costume::OnHide() {
 
 void UI_Costume::OnUpdate() {
     if (RegionsLeft.empty() || !RegionsLeft[0]->Parent()) return;
-    if (RegionsLeft[0]->Parent()->Rect().Width() != fittedWidth) FitLayout();
+    const Ref<SceneObject> parent = RegionsLeft[0]->Parent();
+    if (parent->Rect().Width() == fittedWidth) return;
+    // The safe area first, so that the halves share what it leaves.
+    if (const Ref<UI_SafeArea> safe = parent->GetComponent<UI_SafeArea>()) safe->SetSafeArea();
+    FitLayout();
 }
 
 void UI_Costume::FitLayout() {

@@ -241,7 +241,7 @@ void UI_CostumeAutoUpgrade::ChangeCostumeMaterial(bool test) {
     if (SelectedToggleNum == 0) return;
     if (TargetNum == 0) {
         JPopupMgr::Instance->MakePopup("no_material", true, OrvikTrans::Str("재료가 부족합니다."), true);
-        Close();
+        ButtonCancel->OnClick();
         return;
     }
     std::vector<int> draws(CostumeData::MYTHIC_COSTUME_MATETIAL_NUM, 0);
