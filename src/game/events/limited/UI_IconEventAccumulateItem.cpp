@@ -40,6 +40,7 @@ void UI_IconEventAccumulateItem::InitItemState() {
     if (CanvasGroup) CanvasGroup->Alpha = 1;
     if (ButtonGetReward) ButtonGetReward->Interactable = true;
     if (CheckMarkObj) CheckMarkObj->SetActive(false);
+    if (TextTransRewardAmount) TextTransRewardAmount->SetBestFit(false);
 }
 
 std::string UI_IconEventAccumulateItem::RequirementText(LimitedEvent limitedEvent, int count) {
