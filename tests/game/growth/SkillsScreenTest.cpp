@@ -78,6 +78,26 @@ TEST_F(SkillsScreenTest, TheSpecialPanelOffersALevelUpOrSaysWhatItWaitsFor) {
     }
 }
 
+// The card's back shows the traits in the order they were taken: the hundreds digit first, the thousands second.
+TEST_F(SkillsScreenTest, TheCardsBackShowsTheTraitsInTheOrderTheyWereTaken) {
+    Open();
+    UI_SkillIcon& card = *Special().InfoIcon;
+    ShowSpecial("7102", 1206, 6);
+    card.ButtonDetail->OnClick();
+    ASSERT_TRUE(card.ObjCustom_1->IsActive());
+    ASSERT_TRUE(card.ObjCustom_2->IsActive());
+    EXPECT_EQ(card.ImageCustom_1->GetSprite(), UI_SpecialSkillUpgrade::GetSpecialSkillCustomSprite("7102", 2));
+    EXPECT_EQ(card.ImageCustom_2->GetSprite(), UI_SpecialSkillUpgrade::GetSpecialSkillCustomSprite("7102", 1));
+    card.ButtonSummary->OnClick();
+    EXPECT_FALSE(card.ObjCustom_1->IsActive());
+
+    // A skill without a trait keeps both places empty on its back.
+    ShowSpecial("7102", 6, 6);
+    card.ButtonDetail->OnClick();
+    EXPECT_FALSE(card.ObjCustom_1->IsActive());
+    EXPECT_FALSE(card.ObjCustom_2->IsActive());
+}
+
 TEST_F(SkillsScreenTest, ATraitIsPickedAtItsLevelAndTheServerStoresIt) {
     Open();
     Call("refill_resources", Value::Object({{"isallres", 1}}));
