@@ -110,10 +110,7 @@ int UI_Equipment_ItemList::SortValue() const {
 }
 
 std::vector<Ref<UI_IconEquipment>> UI_Equipment_ItemList::Icons() const {
-    std::vector<Ref<UI_IconEquipment>> icons;
-    for (const Ref<SceneObject>& child : ContentsInven->Children())
-        if (const Ref<UI_IconEquipment> icon = child->GetComponent<UI_IconEquipment>()) icons.push_back(icon);
-    return icons;
+    return UI_IconEquipment::Under(ContentsInven);
 }
 
 Ref<UI_IconEquipment> UI_Equipment_ItemList::MakeIcon(const Shared<EquipData>& item) {
@@ -245,9 +242,7 @@ void UI_Equipment_ItemList::ChangeItemInfoButtonText(const std::string& mainText
 }
 
 void UI_Equipment_ItemList::SortIcon(const Ref<SceneObject>& contents, int idx) {
-    std::vector<Ref<UI_IconEquipment>> icons;
-    for (const Ref<SceneObject>& child : contents->Children())
-        if (const Ref<UI_IconEquipment> icon = child->GetComponent<UI_IconEquipment>()) icons.push_back(icon);
+    std::vector<Ref<UI_IconEquipment>> icons = UI_IconEquipment::Under(contents);
     int (*comparer)(const Ref<UI_IconEquipment>&, const Ref<UI_IconEquipment>&) = nullptr;
     switch (idx) {
     case 0: comparer = &SortByGradeReverse; break;

@@ -41,6 +41,14 @@ Ref<UI_IconEquipment> UI_IconEquipment::Create(const Ref<UI_IconEquipment>& res,
     return icon;
 }
 
+std::vector<Ref<UI_IconEquipment>> UI_IconEquipment::Under(const Ref<SceneObject>& container) {
+    std::vector<Ref<UI_IconEquipment>> icons;
+    if (!container) return icons;
+    for (const Ref<SceneObject>& child : container->Children())
+        if (const Ref<UI_IconEquipment> icon = child->GetComponent<UI_IconEquipment>()) icons.push_back(icon);
+    return icons;
+}
+
 void UI_IconEquipment::Refresh() {
     if (_id.empty()) {
         if (!VirtualData) return;

@@ -24,6 +24,8 @@ public:
     // Makes nothing for an unknown kind.
     static Ref<UI_IconEquipment> Create(const Ref<UI_IconEquipment>& res, int eid, int grade,
                                         const Ref<SceneObject>& parent);
+    // The icons among the children of `container`, in their order; none for a null container.
+    static std::vector<Ref<UI_IconEquipment>> Under(const Ref<SceneObject>& container);
 
     void Refresh() override;
     void Refresh(const Shared<EquipData>& data);
