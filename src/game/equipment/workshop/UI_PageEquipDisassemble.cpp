@@ -96,13 +96,7 @@ void UI_PageEquipDisassemble::RefreshDisassembleStone() {
         amounts[Workshop::StoneLine(Workshop::PosNum(item->eid))] +=
             Common::EquipmentInfo::DisassembleStone(item->lv, item->grade);
     }
-    Workshop::ShowRefund({{{TextDisassembleGold, ObjDisassembleGold},
-                           {TextDisassembleStone_Head, ObjDisassembleStone_Head},
-                           {TextDisassembleStone_Armor, ObjDisassembleStone_Armor},
-                           {TextDisassembleStone_Weapon, ObjDisassembleStone_Weapon},
-                           {TextDisassembleStone_Wing, ObjDisassembleStone_Wing},
-                           {TextDisassembleStone_Ring, ObjDisassembleStone_Ring}}},
-                         amounts);
+    Workshop::ShowRefundOn(*this, amounts);
 }
 
 void UI_PageEquipDisassemble::RunAction() {

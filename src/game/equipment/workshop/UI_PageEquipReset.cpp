@@ -57,13 +57,7 @@ void UI_PageEquipReset::RefreshResetStone() {
         amounts[Workshop::StoneLine(Workshop::PosNum(item->eid))] =
             Common::EquipmentInfo::InitStone(item->lv, item->grade);
     }
-    Workshop::ShowRefund({{{TextDisassembleGold, ObjDisassembleGold},
-                           {TextDisassembleStone_Head, ObjDisassembleStone_Head},
-                           {TextDisassembleStone_Armor, ObjDisassembleStone_Armor},
-                           {TextDisassembleStone_Weapon, ObjDisassembleStone_Weapon},
-                           {TextDisassembleStone_Wing, ObjDisassembleStone_Wing},
-                           {TextDisassembleStone_Ring, ObjDisassembleStone_Ring}}},
-                         amounts);
+    Workshop::ShowRefundOn(*this, amounts);
 }
 
 void UI_PageEquipReset::RunAction() {
