@@ -167,14 +167,7 @@ void UI_Equipment::ShowFirstTime() {
         Log::Warning(Format("the presets are rebuilt: {0}", error.what()));
         Items().DeleteLocalDataAll();
         if (PetData::Instance) PetData::Instance->DeleteLocalDataAll();
-        Options().equippedPresetIdx = 0;
-        JOption::Instance->Save();
-        Items().SaveEquipmentState(0);
-        Items().SaveEquipmentState(-1);
-        if (PetData::Instance) {
-            PetData::Instance->SaveEquipmentState(0);
-            PetData::Instance->SaveEquipmentState(-1);
-        }
+        StartOnFirstPreset();
     }
     const int preset = Clamp(SelectedPreset(), 0, int(PresetToggles.size()) - 1);
     PresetToggles.at(preset)->SetIsOn(true);

@@ -223,6 +223,8 @@ private:
     void SortChildren(const Ref<SceneObject>& container,
                       int (UI_Equipment::*compare)(const Ref<UI_IconEquipment>&, const Ref<UI_IconEquipment>&) const);
     void RestorePresets();
+    // Back to the first preset: the option saved, and its items and pets stored as the first and the current state.
+    void StartOnFirstPreset();
     void SetPresetTitle();
     void SwitchPreset(int i);
     void SetStatValueColor(float old, float cur, const Ref<Text>& text, const Ref<SceneObject>& up,

@@ -256,17 +256,21 @@ void UI_Equipment::RestorePresets() {
             }
     const int p = Items().GetCurEquipmentStateWithSaveFileIdx();
     if (p == -1) {
-        Options().equippedPresetIdx = 0;
-        JOption::Instance->Save();
-        Items().SaveEquipmentState(0);
-        Items().SaveEquipmentState(-1);
-        if (PetData::Instance) {
-            PetData::Instance->SaveEquipmentState(0);
-            PetData::Instance->SaveEquipmentState(-1);
-        }
+        StartOnFirstPreset();
     } else if (p != Options().equippedPresetIdx) {
         Options().equippedPresetIdx = p;
         JOption::Instance->Save();
+    }
+}
+
+void UI_Equipment::StartOnFirstPreset() {
+    Options().equippedPresetIdx = 0;
+    JOption::Instance->Save();
+    Items().SaveEquipmentState(0);
+    Items().SaveEquipmentState(-1);
+    if (PetData::Instance) {
+        PetData::Instance->SaveEquipmentState(0);
+        PetData::Instance->SaveEquipmentState(-1);
     }
 }
 
