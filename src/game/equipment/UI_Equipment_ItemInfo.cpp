@@ -57,7 +57,6 @@ namespace {
 using namespace Common;
 
 constexpr int EquipQuest = 99902, EnchantQuest = 99905;
-constexpr float StepFollowUp = 0.35f;
 const Color White{1, 1, 1, 1}, Red{1, 0, 0, 1}, Grey{0.5f, 0.5f, 0.5f, 1};
 
 JEquipmentData& Items() {
@@ -72,7 +71,9 @@ void Tint(const Ref<Text>& text, Color color) {
     if (text) text->Color = color;
 }
 
-int& StonesOfPart(int posNum) {
+} // namespace
+
+int& UI_Equipment_ItemInfo::StonesOfPart(int posNum) {
     JUser& user = *JUser::Instance;
     switch (posNum) {
     case 0: return user.MagicStone_Head;
@@ -82,12 +83,6 @@ int& StonesOfPart(int posNum) {
     default: return user.MagicStone_Ring;
     }
 }
-
-bool IsEnchantTutorial() {
-    return UI_Quest::GetCurrentNewbieQid(false) == EnchantQuest;
-}
-
-} // namespace
 
 void UI_Equipment_ItemInfo::OnStart() {
     Show(EffectEnchantIconP, false);
@@ -485,152 +480,6 @@ void UI_Equipment_ItemInfo::ClearSelectedItem(bool disableStone) {
     if (SelectedIcon && SelectedIcon->ImageSelected) SelectedIcon->ImageSelected->SetActive(false);
     SelectedIcon = {};
     if (disableStone) UI_TopBar::SetStoneObj(false, -1);
-}
-
-// Steps follow each other faster than a pulse lasts; a pulse that starts on one still running grows from the resting
-// scale of 1, so that the texts do not creep larger.
-Routine UI_Equipment_ItemInfo::ScaleUpDown(Ref<SceneObject> t, float targetScale, float upTime, float waitTime,
-                                           float downTime) {
-    const float start = std::min(1.0f, t->LocalScale().X);
-    float scale = start;
-    while (scale < targetScale) {
-        scale = std::min(targetScale, scale + (targetScale - start) / upTime * Time::Delta);
-        t->SetLocalScale({scale, scale, 1});
-        co_await NextFrame();
-    }
-    co_await Seconds(waitTime);
-    while (scale > start) {
-        scale = std::max(start, scale - (targetScale - start) / downTime * Time::Delta);
-        t->SetLocalScale({scale, scale, 1});
-        co_await NextFrame();
-    }
-    t->SetLocalScale({start, start, 1});
-}
-
-// The scale is set at once; the time is kept for callers that pass one.
-Routine UI_Equipment_ItemInfo::ScaleDown(Ref<SceneObject> t, float targetScale, float /*downTime*/) {
-    t->SetLocalScale({targetScale, targetScale, 1});
-    co_return;
-}
-
-void UI_Equipment_ItemInfo::PlayTextAni(const Ref<SceneObject>& t) {
-    if (t) StartRoutine(ScaleUpDown(t, 1.2f, 0.15f, 0.12f, 0.08f));
-}
-
-void UI_Equipment_ItemInfo::PlayEffect(const Ref<ParticleSystem>& effect, bool isIcon) {
-    if (!effect) return;
-    effect->Object().SetActive(true);
-    if (isIcon) effect->Object().SetAsLastSibling();
-    effect->Clear();
-    effect->Play();
-    StartRoutine(isIcon ? IconEffectOff() : OptionEffectOff());
-}
-
-Routine UI_Equipment_ItemInfo::IconEffectOff() {
-    ++IconEffectCount;
-    co_await Seconds(1.5f);
-    --IconEffectCount;
-    if (IconEffectCount <= 0) Show(EffectEnchantIconP, false);
-}
-
-Routine UI_Equipment_ItemInfo::OptionEffectOff() {
-    ++OptionEffectCount;
-    co_await Seconds(1.5f);
-    --OptionEffectCount;
-    if (OptionEffectCount <= 0) Show(EffectEnchantMainOptionP, false);
-}
-
-void UI_Equipment_ItemInfo::EnchantStep() {
-    const bool isTutorial = IsEnchantTutorial();
-    if (isTutorial && TotalEnchantCount > 0) return;
-    ClickSound();
-    const Shared<EquipData> data = Items().Find(SelectedItemId);
-    if (!data) return;
-    const int gold = isTutorial ? 0 : EquipmentInfo::EnchantGold(data->lv, data->grade);
-    ApplyResetRows(upgradeMode);
-    if (!JPopupMgr::CheckGoldPopup(gold,
-                                   {this,
-                                    [this, data] {
-                                        SetItemEnchantButtonColor(data, false);
-                                        SetItemEnchantMaxButtonColor(data);
-                                    }},
-                                   false, EnchantQuest))
-        return;
-    const int stone = isTutorial ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
-    if (!JPopupMgr::CheckStonePopup(stone, data->PosNum())) return;
-    JUser::Instance->Gold -= gold;
-    StonesOfPart(data->PosNum()) -= stone;
-    if (Equipment) Equipment->RefreshResources();
-    data->lv += 1;
-    if (SelectedIcon) SelectedIcon->Refresh();
-    ShowItemInfo(true, false, false, false, true, true);
-    if (BookingMgr::Instance)
-        BookingMgr::Instance->Add({this, [this] { ShowItemInfo(false, true, false, false, true, true); }},
-                                  StepFollowUp);
-    ++TotalEnchantCount;
-}
-
-void UI_Equipment_ItemInfo::SendEnchantHold() {
-    if (TotalEnchantCount <= 0) return;
-    IsEnchantMax = false;
-    JNet::ItemEnchant(SelectedItemId, TotalEnchantCount, IsEnchantTutorial() ? 1 : 0,
-                      {this, [this](const Value& reply) { EnchantResult(reply); }}, {});
-    TotalEnchantCount = 0;
-}
-
-void UI_Equipment_ItemInfo::EnchantMax() {
-    if (EnchantMaxCount <= 0) return;
-    ClickSound();
-    IsEnchantMax = true;
-    JNet::ItemEnchant(SelectedItemId, EnchantMaxCount, IsEnchantTutorial() ? 1 : 0,
-                      {this, [this](const Value& reply) { EnchantResult(reply); }}, {});
-}
-
-void UI_Equipment_ItemInfo::EnchantResult(const Value& reply) {
-    JUser::Instance->ApplyData(reply["user"]);
-    if (JEventData::Instance) JEventData::Instance->ApplyData(reply["events"]);
-    if (LumenPassData::Instance) LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-    Items().ApplyData(reply["equipments"], true);
-    if (!Equipment) return;
-    JStat::EquipAll(Items().FindEquippedIdAll(Equipment->CurHid), false);
-    if (SelectedIcon && !SelectedIcon->SkipSubImages) {
-        JStat::EquipTemp(SelectedIcon->_id);
-        Equipment->RefreshStat(true);
-    } else {
-        Equipment->RefreshStat(false);
-    }
-    if (TransformItemInfoImage->ChildCount() > 0)
-        if (const Ref<UI_IconEquipment> icon =
-                TransformItemInfoImage->Children().front()->GetComponent<UI_IconEquipment>()) {
-            icon->_id = SelectedItemId;
-            StartRoutine(ScaleDown(icon->Object(), 1, 0.08f));
-            StartRoutine(ScaleDown(TextItemNameInfo->Object(), 1, 0.08f));
-            StartRoutine(ScaleDown(TextMainOption->Object(), 1, 0.08f));
-        }
-    const Shared<EquipData> item = Items().Find(SelectedItemId);
-    if (SelectedIcon) SelectedIcon->Refresh();
-    Equipment->RefreshResources();
-    Equipment->RefreshEquippedIconSlot(std::nullopt, std::nullopt);
-    if (IsEnchantMax) {
-        ShowItemInfo(true, false, false, false, true, false);
-        if (BookingMgr::Instance)
-            BookingMgr::Instance->Add({this, [this] { ShowItemInfo(false, true, false, false, true, false); }},
-                                      StepFollowUp);
-    } else if (item) {
-        SetItemEnchantButtonColor(item, false);
-    }
-    ApplyResetRows(upgradeMode);
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
-    if (item) {
-        if (item->grade == 5)
-            OrvikLogger::Event("j9rkqd", "EventLgearLvup", true);
-        else if (item->grade == 4)
-            OrvikLogger::Event("m4pxze", "EventHgearLvup", true);
-        else if (item->grade == 3)
-            OrvikLogger::Event("g7pzcu", "EventMgearLvup", true);
-    }
-    if (Equipment->CurNewbieQid == EnchantQuest && HelpMgr::Instance && ButtonEquip)
-        HelpMgr::Instance->SetTutorialFinger(ButtonEquip->Object(), 0.8f);
 }
 
 void UI_Equipment_ItemInfo::ChangeLock(bool on) {
