@@ -1,4 +1,5 @@
 #include "game/AccountTest.h"
+#include "game/backend/JServerTime.h"
 #include "game/events/pass/UI_LumenPass.h"
 #include "game/events/pass/UI_PagePassQuest.h"
 #include "game/events/pass/UI_PagePassReward.h"
@@ -30,6 +31,24 @@ TEST_F(SeasonPassRules, TheSeasonListPutsUnclaimedQuestsFirstTheFinishedOnesOnTo
     EXPECT_EQ(UI_PagePassQuest::GetQuestListForSeason(), (std::vector<int>{101, 104, 102, 103}));
     EXPECT_TRUE(UI_PagePassQuest::HasTakableQuest(false));
     pass.DoneQuestIds = {101, 103, 104};
+    EXPECT_FALSE(UI_PagePassQuest::HasTakableQuest(false));
+}
+
+// A finished quest of a week still to come waits behind its countdown: it marks nothing and the take-all leaves it,
+// since the server would refuse the whole claim for it.
+TEST_F(SeasonPassRules, AFinishedQuestOfAWeekToComeIsNotTakableYet) {
+    LumenPassData& pass = *LumenPassData::Instance;
+    pass.StartAt = JServerTime::Instance->Now() - 2 * 24 * 3600'000LL;
+    pass.QuestIds = {101, 102};
+    pass.QuestDelays = {0, 7};
+    pass.QuestValues.clear();
+    pass.QuestValues.Add("mcnt", 1500);
+    pass.QuestValues.Add("bcnt", 15);
+    pass.DoneQuestIds = {};
+    ASSERT_TRUE(pass.IsEnableToQuest(101));
+    ASSERT_FALSE(pass.IsEnableToQuest(102));
+    EXPECT_TRUE(UI_PagePassQuest::HasTakableQuest(false));
+    pass.DoneQuestIds = {101};
     EXPECT_FALSE(UI_PagePassQuest::HasTakableQuest(false));
 }
 

@@ -82,8 +82,9 @@ bool IsSeasonComplete(int qid) {
     return Ratio(SeasonProgress(qid), Tables::GetAsInt("season_quest", qid, "value")) >= 1;
 }
 
+// A season quest whose week has not begun is covered by its countdown: the server takes none of it yet.
 bool IsTakable(int qid, bool daily) {
-    if (!daily) return IsSeasonComplete(qid) && !Pass().IsDoneQuest(qid);
+    if (!daily) return IsSeasonComplete(qid) && !Pass().IsDoneQuest(qid) && Pass().IsEnableToQuest(qid);
     const TableRow quest = Tables::Get("quest", qid);
     return DailyProgress(quest) >= quest.Int("value") &&
            !JEventData::Instance->IsDoneQuest(qid, quest["category"] == "daily");
@@ -324,7 +325,8 @@ void UI_PagePassQuest::RefreshAllReceipt(bool daily) {
             const TableRow quest = Tables::Get("season_quest", qid);
             int progress = SeasonProgress(qid);
             if (quest["type"] == "pge" && progress > 0) progress = 1;
-            if (progress >= quest.Int("value") && !Pass().IsDoneQuest(qid)) qids.push_back(qid);
+            if (progress >= quest.Int("value") && !Pass().IsDoneQuest(qid) && Pass().IsEnableToQuest(qid))
+                qids.push_back(qid);
         }
     }
     ButtonAllReceipt->Interactable = !qids.empty();
