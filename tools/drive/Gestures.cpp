@@ -16,4 +16,14 @@ void TapAt(Driver& driver, Vec2 point) {
     driver.RunFrames();
 }
 
+void QueueTap(Vec2 point) {
+    Input::Push(InputEvent::PointerDown(point));
+    Input::Push(InputEvent::PointerUp(point));
+}
+
+void QueueKey(Key key) {
+    Input::Push(InputEvent::KeyDown(key));
+    Input::Push(InputEvent::KeyUp(key));
+}
+
 } // namespace Gestures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Vector.h"
+#include "engine/input/Key.h"
 
 class Driver;
 struct InputEvent;
@@ -11,5 +12,9 @@ namespace Gestures {
 // Takes one frame.
 void Send(Driver& driver, const InputEvent& event);
 void TapAt(Driver& driver, Vec2 screenPoint);
+
+// A tap, or a key's press and release, queued for the next frame without running it, so that several land in one.
+void QueueTap(Vec2 screenPoint);
+void QueueKey(Key key);
 
 } // namespace Gestures

@@ -9,6 +9,8 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/pointer/HitTest.h"
 
+#include <optional>
+
 namespace {
 
 using namespace Gestures;
@@ -62,8 +64,47 @@ void Drag(Driver& driver, const ScriptLine& line) {
     Send(driver, InputEvent::PointerUp(to));
 }
 
+// One input of a burst: a tap on a target, or `key:KEY` pressed and released.
+struct Hurried {
+    std::optional<Key> PressedKey;
+    Vec2 Point;
+
+    void Queue() const { PressedKey ? QueueKey(*PressedKey) : QueueTap(Point); }
+};
+
+// Every target is found before the first input lands, where the player saw it: an input may cover the next target.
+std::vector<Hurried> HurriedInputs(const ScriptLine& line) {
+    std::vector<Hurried> inputs;
+    for (int argument = 0; argument < line.Count(); ++argument) {
+        const std::string& word = line.Text(argument);
+        if (!line.IsQuoted(argument) && word.starts_with("key:"))
+            inputs.push_back({.PressedKey = KeyNamed(word.substr(4))});
+        else
+            inputs.push_back({.Point = HitTest::ScreenCenter(*Targets::Reachable(line, argument))});
+    }
+    return inputs;
+}
+
+// Two fingers, or a double click: the inputs arrive within one frame.
+void Together(Driver& driver, const ScriptLine& line) {
+    for (const Hurried& input : HurriedInputs(line))
+        input.Queue();
+    driver.RunFrames(2);
+}
+
+// A hurried hand: one input a frame.
+void Rapidly(Driver& driver, const ScriptLine& line) {
+    for (const Hurried& input : HurriedInputs(line)) {
+        input.Queue();
+        driver.RunFrames();
+    }
+    driver.RunFrames();
+}
+
 } // namespace
 
+DRIVER_COMMAND("together", "TARGET... (\"TEXT\", NAME or key:KEY)", 1, 8, Together);
+DRIVER_COMMAND("rapidly", "TARGET... (\"TEXT\", NAME or key:KEY)", 1, 8, Rapidly);
 DRIVER_COMMAND("tap", "\"TEXT\" | NAME | X Y", 1, 2, Tap);
 DRIVER_COMMAND("type", "NAME \"TEXT\"", 2, 2, Type);
 DRIVER_COMMAND("key", "KEY [SECONDS]", 1, 2, PressKey);

@@ -387,7 +387,10 @@ Ref<UI_PopupGachaResultBox> JPopup_GachaResult::Box_() {
 
 // Buttons.
 
+// Each button acts once for the step that showed it: a second press in the next frame, before the new step has hidden
+// the button, would lock that step's own request away and leave the reveal standing still.
 void JPopup_GachaResult::NextStep() {
+    if (State.GetState() != State_::pick_one_finish) return;
     Show(GachaBox, false);
     if (IsFinished) return State.ChangeState(State_::playing_ready, true);
     State.ChangeState(State_::idle, true);
@@ -400,6 +403,7 @@ void JPopup_GachaResult::NextStep() {
 }
 
 void JPopup_GachaResult::Skip() {
+    if (State.GetState() >= State_::playing_ready) return;
     Show(GachaBox, false);
     IsFinished = true;
     // Locked, so that the step of the state that the skip interrupts does not ask for another one.

@@ -97,7 +97,8 @@ public:
     GachaResultState CurrentState() const { return State.GetState(); }
 
     // Internal state, readable for tests.
-    Entity::StateMachine<GachaResultState> State{GachaResultState::start};
+    // A skip overrides the locked step that a press of Next asked for in the same frame.
+    Entity::StateMachine<GachaResultState> State{GachaResultState::start, {GachaResultState::playing_ready}};
     GachaGraphicType GraphicType = GachaGraphicType::magicSquare;
     int CurrentIdx = 0;
     Ref<SceneObject> CurrentObject;
