@@ -46,6 +46,13 @@ void JPopup_MiracleRecipe::OnShow() {
                                              BackKeyLayer);
 }
 
+// The back key is this popup's own layer's, which closes it in either view: the base popup's layer would press the
+// close button only while it shows, and the material view hides it.
+void JPopup_MiracleRecipe::OnStart() {
+    JPopup::OnStart();
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(MyName);
+}
+
 void JPopup_MiracleRecipe::OnHide() {
     JPopup::OnHide();
     if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);

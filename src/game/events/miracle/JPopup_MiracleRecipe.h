@@ -27,6 +27,7 @@ public:
 
 protected:
     void OnShow() override;
+    void OnStart() override;
     void OnHide() override;
 
 private:

@@ -190,11 +190,15 @@ void UI_PageEventMiracle::ChooseMaterial(const Ref<UI_IconEventMiracleItem>& slo
     if (!popup) return;
     for (const Ref<UI_IconEventMiracleItem>& material : popup->ListMaterial) {
         if (!material || !material->ButtonGetReward) continue;
-        material->ButtonGetReward->OnClick.Add({this, [this, slot, material, popup] {
+        material->ButtonGetReward->OnClick.Add({this, [this, slot, material] {
                                                     const std::string key = material->rtype;
                                                     slot->SetItemData(0, key, Owned(key), eventType);
-                                                    if (popup && popup->ButtonClose) popup->ButtonClose->OnClick();
                                                     InitEventPannel(EID);
+                                                }});
+        // The popup closes itself: a tap that reached the page beneath while the popup faded in may have closed the
+        // page, and with it the page's own handler.
+        material->ButtonGetReward->OnClick.Add({popup, [popup] {
+                                                    if (popup->ButtonClose) popup->ButtonClose->OnClick();
                                                 }});
     }
 }
