@@ -8,6 +8,9 @@
 #include "game/ui/popups/help/JPopup_HelpWithImage.h"
 #include "game/ui/popups/help/UI_PopupEventInfo.h"
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 constexpr int ChapterBonusPercent = 100;
@@ -77,7 +80,15 @@ Ref<JPopup_HelpWithImage> JPopupMgr::OpenGuide(const std::string& name, std::str
     const Ref<JPopup_HelpWithImage> guide = MakeButtonLessPopup(name);
     guide->TextTitle->SetText(OrvikTrans::Str(title));
     if (const auto keys = JHardwareKeyListener::Instance) {
-        guide->ClosedAction.Add({keys, [keys, wasLocked = keys->IsLocked] { keys->IsLocked = wasLocked; }});
+        // The lock comes back as soon as the guide starts to close, once: a back press during its fade-out would
+        // otherwise reach the locked screen beneath, as the pause of a battle that waits for a card.
+        const auto restore = [keys, wasLocked = std::make_shared<std::optional<bool>>(keys->IsLocked)] {
+            if (!wasLocked->has_value()) return;
+            keys->IsLocked = **wasLocked;
+            wasLocked->reset();
+        };
+        guide->AddListenerCloseButton({keys, restore});
+        guide->ClosedAction.Add({keys, restore});
         keys->IsLocked = false;
     }
     return guide;
