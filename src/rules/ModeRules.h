@@ -45,5 +45,7 @@ constexpr int64_t PackScore(int64_t achievement, int64_t time, int64_t unit) {
 
 // Damage to a shown point in the boss battles.
 constexpr int DamagePerPoint = 1000;
+// The kills of one boss that the boss-hunt event counts.
+constexpr int FightBossMostKills = 5;
 
 } // namespace ModeRules

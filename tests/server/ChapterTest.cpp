@@ -185,6 +185,30 @@ TEST_F(Chapter, AnOperatorCanMoveARunToItsLastNode) {
     EXPECT_EQ(Play(1, 2)["clear_data"]["is_success"], 1);
 }
 
+// The beginners' lantern event counts the best normal floor, as chapter × 100 + floor, and no other difficulty's.
+TEST_F(Chapter, TheLanternEventCountsTheBestNormalFloor) {
+    const auto best = [&] { return Reply["limited_event_value"]["scc_best"].AsInt(); };
+    Call("make_dungeon", Map());
+    Play(0, 1);
+    EXPECT_EQ(best(), 101);
+    Play(1, 2);
+    EXPECT_EQ(best(), 120);
+    Call("make_dungeon", Map());
+    Play(0, 1);
+    EXPECT_EQ(best(), 120) << "a lower floor";
+
+    Arrange("set_chapter", R"({"c1": 7})");
+    Call("make_dungeon", Map(1, 2));
+    Play(0, 1);
+    Play(1, 2);
+    EXPECT_EQ(Reply["events"]["quests"]["hbr"], 120);
+    EXPECT_EQ(best(), 120) << "a hard floor";
+    Call("event_mileage_reward", R"({"event_name": "start_chapter_clear"})");
+    Call("event_mileage_reward", R"({"event_name": "start_chapter_clear"})");
+    Call("event_mileage_reward", R"({"event_name": "start_chapter_clear"})");
+    EXPECT_EQ(Try("event_mileage_reward", R"({"event_name": "start_chapter_clear"})"), JNetResult::SyncError);
+}
+
 TEST_F(Chapter, WingsRunOutAndComeBack) {
     for (int run = 0; run < 6; ++run) {
         Call("make_dungeon", Map(1, 1, 1));

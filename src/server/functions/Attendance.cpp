@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
+#include "server/world/LimitedEvents.h"
 
 #define DEVELOPER_FUNCTION(name) PROFILE_FUNCTION(name, Operator, TargetOf(call))
 
@@ -71,6 +72,7 @@ void Attendance::OpenToday(Profile& player) {
     const Value events = Counters(player);
     OpenNextDay(events, "av_1", "av_2", INT32_MAX);
     OpenNextDay(events, "nu_1", "nu_2", int(std::size(BeginnerRewards)));
+    LimitedEvents::CountVisit(player);
 }
 
 PLAYER_FUNCTION(daily_present) {
@@ -86,10 +88,15 @@ PLAYER_FUNCTION(new_user_event_present) {
     Counters(player).Set("nu_2", day);
 }
 
-// Sets the attendance counters that are given: days unlocked and collected of both kinds.
+// Sets the attendance counters that are given: days unlocked and collected of both kinds, and with "at_taken" the
+// days of the attendance event collected, at most those counted.
 DEVELOPER_FUNCTION(set_attendance) {
     for (const char* key : {"av_1", "av_2", "nu_1", "nu_2"})
         if (call.Request.Has(key)) Counters(player).Set(key, call.Number(key, 0, 100000));
+    if (!call.Request.Has("at_taken")) return;
+    const Value values = player.Section("event_values");
+    const int counted = values[LimitedEvents::Field(player, "attendance", 0).AsText()].Or(0).AsInt();
+    values.Set(LimitedEvents::Field(player, "attendance", 1).AsText(), call.Number("at_taken", 0, counted));
 }
 
 } // namespace Server

@@ -87,6 +87,7 @@ void PayOutEliteOrDouble(Profile& player, const Value& run) {
     RaiseTo(player.Section("boss_bests"), isDouble ? "double" : FirstBoss(call), PointsOf(call));
     if (!isDouble && call.Flag("is_dangerous")) NoteDangerBoss(player);
     Quests::Count(player, isDouble ? "bbd" : "bbe");
+    LimitedEvents::CountBossKills(player);
 }
 
 Value WorldBossRewards(const Profile& player, int level) {

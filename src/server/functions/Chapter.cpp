@@ -97,13 +97,20 @@ void PayMerchant(Profile& player) {
     RaiseTo(player.User, "lpat", Runs::Measured(call, "lpat", INT64_MAX));
 }
 
+// The best floor of a difficulty, which the beginners' lantern event also counts on normal.
+void ReachFloor(Profile& player, int diff, int code) {
+    const char* counter = Chapters::KeysOf(diff).Counter;
+    Quests::Reach(player, counter, code);
+    if (diff == Chapters::Normal)
+        LimitedEvents::Reach(player, "start_chapter_clear", Quests::Counters(player)[counter].AsInt64());
+}
+
 void MarkCleared(Profile& player, const Value& node) {
     const Value dungeon = player.Section("dungeon");
     ChildList(dungeon, "cleared").Push(node["idx"]);
     dungeon.Set("selected", player.Call.Flag("skip_stage") ? Value(NoNode) : node["idx"]);
     player.User.Set("fplay", 0);
-    Quests::Reach(player, Chapters::KeysOf(dungeon["diff"].AsInt()).Counter,
-                  Chapters::FloorCode(dungeon["chapter"].AsInt(), node["depth"].AsInt() + 1));
+    ReachFloor(player, dungeon["diff"].AsInt(), Chapters::FloorCode(dungeon["chapter"].AsInt(), node["depth"].AsInt() + 1));
 }
 
 void GrantFirstClear(Profile& player, const TableRow& chapter) {
@@ -122,8 +129,7 @@ void GrantFirstClear(Profile& player, const TableRow& chapter) {
     const Chapters::Keys& keys = Chapters::KeysOf(chapter.Int("diff"));
     const int number = chapter.Int("chapter");
     player.User.Set(keys.Best, number).Set(keys.Latest, Min(number + 1, ModeRules::LastChapter));
-    Quests::Reach(player, keys.Counter, Chapters::FloorCode(number, chapter.Int("floors")));
-    LimitedEvents::Advance(player, "start_chapter_clear", 1);
+    ReachFloor(player, chapter.Int("diff"), Chapters::FloorCode(number, chapter.Int("floors")));
 }
 
 void EndRun(Profile& player, bool isSuccess, int64_t foughtExp) {

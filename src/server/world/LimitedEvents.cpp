@@ -3,11 +3,15 @@
 #include "base/DateTime.h"
 #include "base/Numeric.h"
 #include "rules/KoreaTime.h"
+#include "rules/ModeRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Quests.h"
 
 namespace Server::LimitedEvents {
 namespace {
+
+// Entries of an accumulating event's fields: the thresholds of its steps, and the boss hunt's kills by boss.
+constexpr int MileageUses = 2, FightBossKills = 5;
 
 Value Kinds(const Profile& player) {
     return player.Call.Documents["events"];
@@ -97,6 +101,8 @@ void Restart(Profile& player, std::string_view event) {
         player.Section("event_values").Set(counter.AsText(), 0);
     Merge(player.Section("event_values"), kind["values"]);
     Merge(player.Section("event_values"), kind["daily"]);
+    // A value that tells the game when the player's part in this run closes.
+    if (kind.Has("closes_at")) player.Section("event_values").Set(kind["closes_at"].AsText(), WindowOf(player, event).EndAt);
     // A goal event counts deeds from its start: it keeps the counters as they stand now, to subtract.
     if (kind.Has("baseline")) player.Section("event_values").Set(kind["baseline"].AsText(), Quests::Counters(player).Clone());
 }
@@ -118,6 +124,35 @@ void ApplyReport(Profile& player) {
 
 void Advance(Profile& player, std::string_view event, int64_t amount) {
     if (IsRunning(player, event)) AddTo(player.Section("event_values"), Field(player, event, 0).AsText(), amount);
+}
+
+void Reach(Profile& player, std::string_view event, int64_t number) {
+    if (IsRunning(player, event)) RaiseTo(player.Section("event_values"), Field(player, event, 0).AsText(), number);
+}
+
+void CountVisit(Profile& player) {
+    constexpr std::string_view Attendance = "attendance";
+    if (!IsRunning(player, Attendance)) return;
+    const Value days = Field(player, Attendance, MileageUses);
+    AddTo(player.Section("event_values"), Field(player, Attendance, 0).AsText(), 1, days[days.Size() - 1].AsInt());
+}
+
+void CountBossKills(Profile& player) {
+    constexpr std::string_view FightBoss = "fight_boss";
+    if (!IsRunning(player, FightBoss)) return;
+    const Call& call = player.Call;
+    const Value values = player.Section("event_values");
+    const Value kills = ChildObject(values, Field(player, FightBoss, FightBossKills).AsText());
+    const std::vector<Value> bosses = call.List("boss_ids"), counts = call.List("kill_counts");
+    for (int i = 0; i < Min(Count(bosses), Count(counts)); ++i) {
+        const TableRow boss = call.Tables["enemy"].Find(ToText(bosses[i]));
+        if (!boss) continue;
+        const int64_t before = kills[boss.Key()].Or(0).AsInt64();
+        const int64_t killed = Clamp<int64_t>(counts[i].AsInt64(), 0, ModeRules::FightBossMostKills);
+        const int64_t after = Max(before, Min(before + killed, int64_t(ModeRules::FightBossMostKills)));
+        kills.Set(boss.Key(), after);
+        AddTo(values, Field(player, FightBoss, 0).AsText(), after - before);
+    }
 }
 
 } // namespace Server::LimitedEvents

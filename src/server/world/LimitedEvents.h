@@ -31,5 +31,12 @@ void StartDay(Profile& player);
 void ApplyReport(Profile& player);
 // Adds to the event's first counter, if it is running.
 void Advance(Profile& player, std::string_view event, int64_t amount);
+// Raises the event's first counter to a best that the player has reached, if it is running.
+void Reach(Profile& player, std::string_view event, int64_t number);
+// The attendance event counts the days of its run on which the player came, up to its last step.
+void CountVisit(Profile& player);
+// The boss-hunt event counts each boss that an elite or double battle killed ("boss_ids", "kill_counts"), up to
+// ModeRules::FightBossMostKills times a boss.
+void CountBossKills(Profile& player);
 
 } // namespace Server::LimitedEvents

@@ -18,10 +18,6 @@ std::string NameOf(const TableCheck::PathUse& use) {
     return (use.IsPicture ? "art/" : "templates/") + ToLower(use.Row[use.Column]);
 }
 
-std::string FolderOf(const TableCheck::PathUse& use) {
-    return ToLower(Files::Folder(use.Row[use.Column]));
-}
-
 // A file may hold several resources, each named within the file's folder by an attribute of its element.
 void AddMembers(const ContentBuild& build, const std::string& source, const char* attribute,
                 std::set<std::string>& names) {
@@ -46,23 +42,14 @@ std::set<std::string> ListResources(const ContentBuild& build) {
     return names;
 }
 
-std::set<std::string> UnfinishedFolders(const TableCheck& check) {
-    std::set<std::string> folders;
-    for (const std::string& folder : check.ReadLines("unfinished.txt"))
-        folders.insert(ToLower(folder));
-    return folders;
-}
-
 } // namespace
 
 void CheckPaths(const TableCheck& check) {
     const std::set<std::string> resources = ListResources(check.Build);
-    const std::set<std::string> unfinished = UnfinishedFolders(check);
     std::set<std::string> reported;
     for (const TableCheck::PathUse& use : check.Paths) {
         const std::string name = NameOf(use);
-        if (unfinished.contains(FolderOf(use)) || resources.contains(name) || !reported.insert(name).second) continue;
-        check.Error(use.TableName, use.Row, use.Column,
-                    Format("there is no {0} (a folder in progress belongs in tables/unfinished.txt)", name));
+        if (resources.contains(name) || !reported.insert(name).second) continue;
+        check.Error(use.TableName, use.Row, use.Column, Format("there is no {0}", name));
     }
 }

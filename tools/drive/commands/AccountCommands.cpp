@@ -11,6 +11,7 @@
 #include "game/backend/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/events/LimitedEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/startup/SceneTitle2.h"
@@ -65,11 +66,16 @@ void SkipTutorials() {
 }
 
 // The days of attendance that the login opened count as collected, though they gave nothing, so that the lobby does
-// not offer them.
+// not offer them: those of the daily and the beginner's attendance, and those of the attendance event while it runs.
 void SkipAttendance() {
     JEventData& events = *JEventData::Instance;
     const Value request = Value::Object({{"av_2", events.AttendanceValue_1}, {"nu_2", events.NewUserValue_1}});
-    events.ApplyData(LocalServices::Current().Backend.CallAsOperator("set_attendance", request)["events"]);
+    LimitedEventData& limited = *LimitedEventData::Instance;
+    if (const std::vector<std::string>* keys = limited.ValueKeys.TryGet(LimitedEvent::attendance); keys && !keys->empty())
+        request.Set("at_taken", limited.GetValueAsInt(keys->front()));
+    const Value reply = LocalServices::Current().Backend.CallAsOperator("set_attendance", request);
+    events.ApplyData(reply["events"]);
+    limited.ApplyValues(reply["limited_event_value"]);
 }
 
 void Account(Driver& driver, const ScriptLine& line) {

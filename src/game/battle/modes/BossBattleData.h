@@ -20,7 +20,7 @@ public:
     static constexpr int WORLD_BOSS_MAX_OPTION_SLOT = 4;
     static constexpr int ENERGY_PER_ELITE_PLAYING_ONCE = ModeRules::BossEnergy;
     static constexpr float BOSS_TIME_LIMIT = 120, WORLD_BOSS_TIME_LIMIT = 180;
-    static constexpr int FIGHT_BOSS_EVENT_MAX_KILLCOUNT = 5;
+    static constexpr int FIGHT_BOSS_EVENT_MAX_KILLCOUNT = ModeRules::FightBossMostKills;
     static constexpr int SCORE_SEPARATE = ModeRules::DamagePerPoint; // raw points to a shown point
     static constexpr int64_t BonusCoinArray[] = {10, 30, 100};
 
