@@ -18,6 +18,9 @@
 #include "game/startup/SceneTitle2.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/social/quests/UI_Quest.h"
 
 namespace {
 
@@ -97,6 +100,19 @@ TEST_F(LobbyTest, AStoryThatIsDueButDoesNotPlayHoldsNothingBack) {
     EXPECT_FALSE(JSoundMgr::Instance()->LockChangeBGMByScene);
     EXPECT_TRUE(UI_LobbyMain::Instance->Object().FindInChildren<UI_UnlockContent>());
     EXPECT_FALSE(JDungeonData::Instance->IsHardOpen);
+}
+
+// The banner names the quest to collect and adds "(Done)" straight after its title.
+TEST_F(LobbyTest, TheBannerOfAReachedQuestSaysItIsDone) {
+    Arrive();
+    Lobby_EventViewHandler& menu = *Lobby_EventViewHandler::Instance;
+    const int qid = UI_Quest::GetCurrentNewbieQid();
+    ASSERT_EQ(qid, 99901);
+    EXPECT_EQ(menu.TextNewbieQuest->GetText(), UI_Quest::GetQuestTitle(qid));
+    JEventData::Instance->Quests["br"] = Tables::GetAsInt("quest", qid, "value");
+    menu.Refresh();
+    EXPECT_EQ(menu.TextNewbieQuest->GetText(), UI_Quest::GetQuestTitle(qid) + "(" + OrvikTrans::Str("완료") + ")");
+    EXPECT_TRUE(menu.TextNewbieQuest->Color == Color(0, 1, 1, 1));
 }
 
 TEST_F(LobbyTest, ASlideBringsTheFrameHomeFromAnywhere) {

@@ -150,6 +150,15 @@ TEST_F(OptionScreenTest, TheStoryListHasAPromptAndEveryChapter) {
     EXPECT_EQ(screen.DropdownStory->Options().size(), 4u);
 }
 
+TEST_F(OptionScreenTest, TheTabsAreGameLanguageInformationAndNotice) {
+    UI_GameOption& screen = Open();
+    EXPECT_EQ(screen.TextTransGameToggle->GetText(), OrvikTrans::Str("게임"));
+    EXPECT_EQ(screen.TextTransLangToggle->GetText(), OrvikTrans::Str("언어"));
+    EXPECT_EQ(screen.TextTransInfoToggle->GetText(), OrvikTrans::Str("정보"));
+    EXPECT_EQ(screen.TextTransNotiToggle->GetText(), OrvikTrans::Str("알림"));
+    EXPECT_EQ(screen.TextTransAllNotify->GetText(), OrvikTrans::Str("알림 기능"));
+}
+
 TEST_F(OptionScreenTest, TheBackKeyHidesTheScreen) {
     UI_GameOption& screen = Open();
     EXPECT_TRUE(screen.Object().IsActive());

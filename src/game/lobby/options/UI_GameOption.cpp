@@ -213,7 +213,7 @@ void UI_GameOption::InitTrans() {
         {TextTransGameToggle, "게임"},
         {TextTransLangToggle, "언어"},
         {TextTransInfoToggle, "정보"},
-        {TextTransNotiToggle, "알림 기능"},
+        {TextTransNotiToggle, "알림"},
         {TextTransStoryButton, "스토리 다시보기"},
         {TextTransAllNotify, "알림 기능"},
     };
