@@ -1,24 +1,36 @@
 #include "game/lab/UI_Lab.h"
 
 #include "engine/scene/Reflect.h"
-#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
+#include "game/battle/modes/JDungeonData.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lab/UI_PageLab.h"
 #include "game/lab/UI_PageLab_Smeltry.h"
 #include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/UI_TopBar.h"
 #include "game/player/profile/JUser.h"
 #include "rules/LabRules.h"
 
-COMPONENT(UI_Lab, Component, PagePaths, Tabs, TabTexts, TabMarks, PageArea, ButtonClose, OPTIONAL(TextTransTitle),
-          ResAssistantSelect)
+COMPONENT(UI_Lab, Component, TextTransTitle, ButtonClose, TransPagePos, ResAssistantSelect, ToggleList,
+          TextTransToggleList, ToggleCheckMarkList, ToggleImageLockList, ResPathList)
 
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_lab";
+constexpr int PassiveTab = 2;
+
+void Click() {
+    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
+}
+
+template <class T>
+void SetActiveAt(const std::vector<Ref<T>>& list, int i, bool active) {
+    if (i < std::ssize(list)) list[i]->Object().SetActive(active);
+}
 
 } // namespace
 
@@ -31,69 +43,108 @@ std::string UI_Lab::GetTransTexts(int idx) {
     }
 }
 
-void UI_Lab::OnCreate() {
-    Singleton::OnCreate();
-    if (TextTransTitle) TextTransTitle->SetText(OrvikTrans::Str("연구실"));
-    for (size_t i = 0; i < Tabs.size(); ++i) {
-        if (i < TabTexts.size()) TabTexts[i]->SetText(GetTransTexts(int(i)));
-        const int tab = int(i);
-        Tabs[i]->OnValueChanged.Add({this, [this, tab](bool on) {
-                                         if (!on || tab == CurTab) return;
-                                         if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-                                         ShowTab(tab);
-                                     }});
-    }
-    ButtonClose->OnClick.Add({this, [this] { Close(); }});
-}
-
+// Also on creation, before the first frame's steps.
 void UI_Lab::OnShow() {
     Object().SetAsLastSibling();
-    if (JHardwareKeyListener::Instance && !isBackKeyPushed) {
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-        isBackKeyPushed = true;
-    }
+    RefreshLabPage();
     RefreshCheckMark();
-    if (CurTab < 0 && !Tabs.empty()) {
-        Tabs[0]->SetIsOnSilently(true);
-        ShowTab(0);
-    }
+    preEventIndex = CurrentEventIndex;
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
+}
+
+void UI_Lab::OnStart() {
+    if (JUser::Instance) JUser::Instance->SetMenuNotification(MenuNotificationType::LAB);
+    InitTransText();
+    InitButtonCallback();
+    RefreshCheckMark();
+    SetUIButtonEnable();
+    OpenPassiveSkill();
 }
 
 void UI_Lab::OnHide() {
-    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    isBackKeyPushed = false;
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetUIButtonEnable();
+}
+
+void UI_Lab::InitTransText() {
+    TextTransTitle->SetText(OrvikTrans::Str("연구실"));
+    for (int i = 0; i < std::ssize(TextTransToggleList); ++i)
+        TextTransToggleList[i]->SetText(GetTransTexts(i));
+}
+
+void UI_Lab::InitButtonCallback() {
+    ButtonClose->OnClick.Add({this, [this] { Close(); }});
+    for (const Ref<Toggle>& tab : ToggleList)
+        tab->OnValueChanged.Add({this, [this](bool isOn) { OnTabChanged(isOn); }});
+}
+
+void UI_Lab::OnTabChanged(bool isOn) {
+    if (!isOn) return;
+    Click();
+    int on = -1;
+    for (int i = 0; i < std::ssize(ToggleList) && on < 0; ++i)
+        if (ToggleList[i]->IsOn()) on = i;
+    if (on < 0) return;
+    CurrentEventIndex = on + 1;
+    if (preEventIndex == CurrentEventIndex) return;
+    preEventIndex = CurrentEventIndex;
+    RefreshLabPage();
+    RefreshCheckMark();
 }
 
 void UI_Lab::SaveAll() {
-    for (const Ref<UI_PageLab>& page : PageArea->FindAllInChildren<UI_PageLab>(Search::All))
+    for (const Ref<UI_PageLab>& page : TransPagePos->FindAllInChildren<UI_PageLab>(Search::All))
         page->SetData();
 }
 
-void UI_Lab::ShowTab(int idx) {
-    if (idx < 0 || idx >= int(PagePaths.size())) return;
-    SaveAll();
-    DestroyChildren(PageArea);
-    CurTab = idx;
-    for (size_t i = 0; i < Tabs.size(); ++i)
-        Tabs[i]->SetIsOnSilently(int(i) == idx);
-    const Ref<SceneObject> page = Instantiate(Templates::Load(PagePaths[idx]), PageArea);
+void UI_Lab::RefreshLabPage() {
+    for (const Ref<UI_PageLab>& page : TransPagePos->FindAllInChildren<UI_PageLab>(Search::All)) {
+        page->SetData();
+        Destroy(page->Object());
+    }
+    const int tab = CurrentEventIndex - 1;
+    if (tab < 0 || tab >= std::ssize(ResPathList)) return;
+    // The tabs show the page that is made, also when it was chosen from code.
+    for (int i = 0; i < std::ssize(ToggleList); ++i)
+        ToggleList[i]->SetIsOnSilently(i == tab);
+    const Ref<SceneObject> page = JPreloader::Instance->Instantiate(ResPathList[tab], TransPagePos, PreloadContainer::temp);
     page->Rect().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    if (const Ref<UI_PageLab> lab = page->GetComponent<UI_PageLab>()) lab->InitLabPannel(idx);
+    if (const Ref<UI_PageLab> lab = page->GetComponent<UI_PageLab>()) lab->InitLabPannel(tab);
 }
 
 void UI_Lab::RefreshCheckMark() {
-    const JUser& user = *JUser::Instance;
     const int64_t now = JServerTime::Instance ? JServerTime::Instance->Now() : 0;
-    const bool marks[] = {now - user.AutoRewardedAt >= LabRules::AutoRewardCooltime,
-                          !user.CheckMenuNotification(MenuNotificationType::LAB_SMELTER),
-                          !user.CheckMenuNotification(MenuNotificationType::LAB_EQUIPMENT_CONVERSTION)};
-    for (size_t i = 0; i < TabMarks.size(); ++i)
-        TabMarks[i]->SetActive(i < std::size(marks) && marks[i]);
+    if (!ToggleCheckMarkList.empty() && JUser::Instance)
+        ToggleCheckMarkList[0]->SetActive(now - JUser::Instance->AutoRewardedAt >= LabRules::AutoRewardCooltime);
+    SetUIButtonEnable();
+}
+
+void UI_Lab::SetUIButtonEnable() {
+    if (!JUser::Instance) return;
+    const JUser& user = *JUser::Instance;
+    for (int tab = 1; tab < std::ssize(ToggleList); ++tab) {
+        if (tab < std::ssize(ToggleImageLockList)) ToggleImageLockList[tab]->SetActive(false);
+        ToggleList[tab]->Interactable = true;
+        SetActiveAt(TextTransToggleList, tab, true);
+        const bool isNew = (tab == 1 && !user.CheckMenuNotification(MenuNotificationType::LAB_SMELTER)) ||
+                           (tab == 2 && !user.CheckMenuNotification(MenuNotificationType::LAB_EQUIPMENT_CONVERSTION));
+        if (tab < std::ssize(ToggleCheckMarkList)) ToggleCheckMarkList[tab]->SetActive(isNew);
+    }
+}
+
+// The lobby asked for the third tab on its way back from a battle.
+void UI_Lab::OpenPassiveSkill() {
+    const Ref<JDungeonData> run = JDungeonData::Instance;
+    if (!run || !run->IsPassiveSkillOpen) return;
+    if (PassiveTab < std::ssize(ToggleList)) ToggleList[PassiveTab]->SetIsOn(true);
+    run->IsPassiveSkillOpen = false;
 }
 
 void UI_Lab::Close() {
-    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
+    Click();
     SaveAll();
     Object().SetActive(false);
+    UI_TopBar::UpdateValues();
     if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
 }

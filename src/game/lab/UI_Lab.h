@@ -14,27 +14,32 @@ class popup_Lab_Assistant_Select;
 
 class UI_Lab : public Singleton<UI_Lab> {
 public:
-    // Tab k uses entry k.
-    std::vector<std::string> PagePaths;
-    std::vector<Ref<Toggle>> Tabs;
-    std::vector<Ref<Text>> TabTexts;
-    std::vector<Ref<SceneObject>> TabMarks;
-    Ref<SceneObject> PageArea;
-    Ref<Button> ButtonClose;
     Ref<Text> TextTransTitle;
+    Ref<Button> ButtonClose;
+    Ref<SceneObject> TransPagePos; // where the page of the chosen tab is made
     Ref<popup_Lab_Assistant_Select> ResAssistantSelect;
-    int CurTab = -1;
+    // By tab, the first tab first.
+    std::vector<Ref<Toggle>> ToggleList;
+    std::vector<Ref<Text>> TextTransToggleList;
+    std::vector<Ref<SceneObject>> ToggleCheckMarkList, ToggleImageLockList;
+    std::vector<std::string> ResPathList;
+    int CurrentEventIndex = 1; // the tab shown, counted from 1
+    int preEventIndex = 0;     // the tab whose page was made last
 
     static std::string GetTransTexts(int idx);
     void RefreshCheckMark();
-    void ShowTab(int idx);
+    void SetUIButtonEnable();
+    // Makes the page of the current tab afresh, after the pages there have stored what they hold.
+    void RefreshLabPage();
+    void OpenPassiveSkill();
+    void InitTransText();
+    void InitButtonCallback();
 
 private:
-    void OnCreate() override;
     void OnShow() override;
+    void OnStart() override;
     void OnHide() override;
+    void OnTabChanged(bool isOn);
     void SaveAll();
     void Close();
-
-    bool isBackKeyPushed = false;
 };

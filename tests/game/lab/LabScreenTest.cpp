@@ -6,6 +6,8 @@
 #include "game/lab/UI_AutoReward.h"
 #include "game/lab/UI_Lab.h"
 #include "game/lab/UI_PageLab_Smeltry.h"
+#include "game/lab/UI_PageLab_Panels.h"
+#include "game/battle/modes/JDungeonData.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
@@ -33,12 +35,12 @@ protected:
         Lobby_EventViewHandler::Instance->OpenLab();
         RunFrames(2);
         UI_Lab& lab = *UI_Lab::Instance;
-        lab.ShowTab(tab);
+        lab.ToggleList.at(tab)->SetIsOn(true);
         RunFrames(1);
         return lab;
     }
     static UI_PageLab_Smeltry& Smeltry() {
-        return *UI_Lab::Instance->PageArea->FindInChildren<UI_PageLab_Smeltry>();
+        return *UI_Lab::Instance->TransPagePos->FindInChildren<UI_PageLab_Smeltry>();
     }
 };
 
@@ -66,7 +68,7 @@ TEST_F(LabScreen, AnAssistantShowsAtOnceAndReachesTheServerWhenThePageGoes) {
               OrvikTrans::Str("{0}({1}+{2}) / 분 → {3}({4}+{5}) / 분", 12, 7, 5, 13, 8, 5));
     EXPECT_FALSE(JUser::Instance->SmeltryEquipPets.GetOr("1001", "0") == ToText(Fox));
 
-    lab.ShowTab(2);
+    lab.ToggleList.at(2)->SetIsOn(true);
     Settle();
     EXPECT_EQ(JUser::Instance->SmeltryEquipPets.GetOr("1001", "0"), ToText(Fox));
 }
@@ -89,7 +91,7 @@ TEST_F(LabScreen, TheIncomeWaitsFourHoursAndTheIntensiveResearchFollowsTheLevel)
     user.AutoRewardedAt = JServerTime::Instance->Now();
     user.AutoRewardedAdAt = 0;
     Open(0);
-    UI_AutoReward& income = *UI_Lab::Instance->PageArea->FindInChildren<UI_AutoReward>();
+    UI_AutoReward& income = *UI_Lab::Instance->TransPagePos->FindInChildren<UI_AutoReward>();
     RunFrames(1);
     EXPECT_FALSE(income.ButtonTake->Interactable);
     // Counting down from four hours.
@@ -116,6 +118,59 @@ TEST_F(LabScreen, TheIncomeWaitsFourHoursAndTheIntensiveResearchFollowsTheLevel)
     EXPECT_TRUE(income.ButtonTake->Interactable);
     EXPECT_EQ(income.TextTransTake->GetText(), OrvikTrans::Str("획득"));
     EXPECT_EQ(income.TextTransTakeDouble->GetText(), OrvikTrans::Str("보상 2배"));
+}
+
+TEST_F(LabScreen, AShowingRebuildsThePageOfTheLastTabAndTheSameTabRebuildsNothing) {
+    UI_Lab& lab = Open(1);
+    const Ref<UI_PageLab_Smeltry> first = &Smeltry();
+    lab.ToggleList.at(1)->SetIsOn(false);
+    lab.ToggleList.at(1)->SetIsOn(true);
+    RunFrames(1);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(lab.CurrentEventIndex, 2);
+
+    lab.ButtonClose->OnClick();
+    RunFrames(1);
+    EXPECT_FALSE(lab.Object().IsActive());
+    Lobby_EventViewHandler::Instance->OpenLab();
+    RunFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(lab.TransPagePos->FindInChildren<UI_PageLab_Smeltry>());
+    EXPECT_TRUE(lab.ToggleList.at(1)->IsOn());
+}
+
+TEST_F(LabScreen, TheFirstShowingAcknowledgesTheLabAndMarksTheTabsThatHaveSomethingNew) {
+    JUser& user = *JUser::Instance;
+    user.AutoRewardedAt = JServerTime::Instance->Now() - 4 * 3'600'000 + 60'000;
+    EXPECT_FALSE(user.CheckMenuNotification(MenuNotificationType::LAB));
+    UI_Lab& lab = Open(0);
+    EXPECT_TRUE(user.CheckMenuNotification(MenuNotificationType::LAB));
+    EXPECT_FALSE(lab.ToggleCheckMarkList.at(0)->IsActive());
+    EXPECT_TRUE(lab.ToggleCheckMarkList.at(1)->IsActive());
+    EXPECT_TRUE(lab.ToggleCheckMarkList.at(2)->IsActive());
+    EXPECT_FALSE(lab.ToggleCheckMarkList.at(3)->IsActive());
+    for (int tab = 1; tab < 4; ++tab) {
+        EXPECT_FALSE(lab.ToggleImageLockList.at(tab)->IsActive());
+        EXPECT_TRUE(lab.ToggleList.at(tab)->Interactable);
+    }
+
+    user.AutoRewardedAt -= 60'000;
+    user.SetMenuNotification(MenuNotificationType::LAB_SMELTER);
+    lab.RefreshCheckMark();
+    EXPECT_TRUE(lab.ToggleCheckMarkList.at(0)->IsActive());
+    EXPECT_FALSE(lab.ToggleCheckMarkList.at(1)->IsActive());
+    EXPECT_TRUE(lab.ToggleCheckMarkList.at(2)->IsActive());
+}
+
+TEST_F(LabScreen, AskedForThePassivesItOpensOnTheThirdTab) {
+    JDungeonData::Instance->IsPassiveSkillOpen = true;
+    Lobby_EventViewHandler::Instance->OpenLab();
+    RunFrames(2);
+    UI_Lab& lab = *UI_Lab::Instance;
+    EXPECT_EQ(lab.CurrentEventIndex, 3);
+    EXPECT_TRUE(lab.ToggleList.at(2)->IsOn());
+    EXPECT_TRUE(lab.TransPagePos->FindInChildren<UI_PageLab_Conversion>());
+    EXPECT_FALSE(JDungeonData::Instance->IsPassiveSkillOpen);
 }
 
 } // namespace
