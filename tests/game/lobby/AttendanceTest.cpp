@@ -5,7 +5,9 @@
 #include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/attendance/UI_EventAttendance.h"
+#include "game/lobby/attendance/UI_EventRewardItem.h"
 #include "game/lobby/attendance/UI_NewUserEvent.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -184,6 +186,33 @@ TEST_F(AttendanceTest, TheSeventhBeginnerDayOpensTheChestWithTheLegendaryPiece) 
     EXPECT_EQ(result->BoxType, GachaBoxType::special);
     EXPECT_EQ(Events().NewUserValue_2, 7);
     EXPECT_FALSE(Logged("do not preloaded"));
+}
+
+} // namespace
+
+namespace {
+
+// A reward row counts gold as it stands, a pet by the last two digits of its value, and no other kind.
+TEST_F(GameTest, AnEventRewardRowShowsWhatItNeedsAndWhatItGives) {
+    SetTable("event_reward", "rid,reward_type,reward_value,condition_value\n"
+                             "1,gold,12500,30\n2,pet,61003,5\n3,dia,200,7\n");
+    struct Case {
+        int Rid;
+        std::string Count, Need;
+        int Counted, Needed;
+    };
+    for (const Case& c : {Case{1, "12500", "30", 12500, 30}, Case{2, "3", "5", 3, 5}, Case{3, "", "7", 0, 7},
+                          Case{9, "", "", 0, 0}}) {
+        const Ref<UI_EventRewardItem> row =
+            Instantiate(Templates::Load<UI_EventRewardItem>("UI/Lobby/event_reward_item"));
+        row->InitItem(c.Rid);
+        EXPECT_EQ(row->rewardCountText->GetText(), c.Count) << c.Rid;
+        EXPECT_EQ(row->rewaedCount, c.Counted) << c.Rid;
+        EXPECT_EQ(row->needValueText->GetText(), c.Need) << c.Rid;
+        EXPECT_EQ(row->needValue, c.Needed) << c.Rid;
+        EXPECT_EQ(row->getButtonText->GetText(), OrvikTrans::Str("받기")) << c.Rid;
+        row->getButton->OnClick();
+    }
 }
 
 } // namespace
