@@ -6,6 +6,7 @@
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/UI_SpeechWindow.h"
 #include "game/modes/chapter/UI_Dungeon.h"
@@ -56,6 +57,36 @@ TEST_F(GuideTest, TheMapGuideShowsWhatItSpeaksOfAndIsReadToTheEnd) {
 }
 
 // The map's back key, which leaves for the lobby, waits until the guide has been read.
+// The main finger and the extra ones are one each; removing the extra ones leaves the main one, and either way they
+// can all be hidden where they stand.
+TEST_F(GuideTest, TheFingersMoveAndHideApart) {
+    RunSeconds(1);
+    HelpMgr& help = *HelpMgr::Instance;
+    const Ref<SceneObject> first = UI_LobbyMain::Instance->ButtonShop->Object();
+    const Ref<SceneObject> second = UI_LobbyMain::Instance->ButtonEquip->Object();
+    help.SetTutorialFinger(first, 0.8f);
+    help.SetTutorialFinger(second, 0.8f);
+    help.SetTutorialFingers(2, first, 0.6f);
+    EXPECT_EQ(help.TutorialFinger->Parent(), second);
+    EXPECT_EQ(help.TutorialFingers.at(2)->Parent(), first);
+    EXPECT_FLOAT_EQ(help.TutorialFingers.at(2)->LocalScale().X, 0.6f);
+
+    help.InitHelper();
+    EXPECT_FALSE(help.TutorialFinger->IsActiveSelf());
+    EXPECT_FALSE(help.TutorialFingers.at(2)->IsActiveSelf());
+    EXPECT_EQ(help.TutorialFinger->Parent(), second);
+
+    help.SetTutorialFinger(second, 0.8f);
+    help.SetTutorialFingers(2, first, 0.6f);
+    help.RemoveFingers();
+    EXPECT_TRUE(help.TutorialFinger->IsActiveSelf());
+    EXPECT_FALSE(help.TutorialFingers.at(2)->IsActiveSelf());
+    EXPECT_EQ(help.TutorialFingers.at(2)->Parent().Get(), &help.Object());
+    help.RemoveFingerAll();
+    EXPECT_FALSE(help.TutorialFinger->IsActiveSelf());
+    EXPECT_EQ(help.TutorialFinger->Parent().Get(), &help.Object());
+}
+
 TEST_F(GuideTest, TheBackKeyReadsAGuideOn) {
     ShowMap();
     HelpMgr::Instance->StartHelp(1, false, {});

@@ -70,6 +70,12 @@ void HelpMgr::RemoveFingerAll() {
     RemoveFingers();
 }
 
+void HelpMgr::InitHelper() {
+    if (TutorialFinger) TutorialFinger->SetActive(false);
+    for (const Ref<SceneObject>& finger : TutorialFingers)
+        if (finger) finger->SetActive(false);
+}
+
 bool HelpMgr::MayStart(int tid) const {
     return !IsTalking && !IsRead(tid);
 }

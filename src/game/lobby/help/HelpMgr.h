@@ -26,6 +26,8 @@ public:
     void RemoveFinger();
     void RemoveFingers();
     void RemoveFingerAll();
+    // Hides every finger where it is.
+    void InitHelper();
 
     // A guide that has been read, or that would interrupt another, is skipped and `action` does not run.
     // With `iswait` it stays hidden until Resume.
