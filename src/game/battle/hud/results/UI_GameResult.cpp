@@ -12,6 +12,7 @@
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/loot/ItemBoxBonusStage.h"
 #include "game/battle/modes/JDungeonData.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -38,6 +39,7 @@ constexpr int AdFactor = 3, PetEventFactor = 2, IconsInOneRow = 7;
 // An icon, the grid's margin above and below it, the list's frame, and the window's room above and below the frame.
 constexpr float IconHeight = 96, GridPadding = 12, WellPadding = 12, AboveList = 92, BelowList = 144;
 constexpr float ButtonDelay = 1.15f, DelayPerIcon = 0.1f, FanfareVolume = 0.6f;
+constexpr const char* BackKeyLayer = "ui_gameResult";
 
 void PlayFanfare() {
     JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->StageClear, FanfareVolume);
@@ -109,6 +111,19 @@ void UI_GameResult::InitAppended(int record, int dia, int gold, int stone_1, int
                           .SkillStone = skillStone});
 }
 
+void UI_GameResult::OnShow() {
+    // The back key is OK, once OK is there to press.
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] {
+                                                  if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
+                                              }},
+                                             BackKeyLayer);
+}
+
+void UI_GameResult::OnHide() {
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+}
+
 void UI_GameResult::OnStart() {
     InitTrans();
     InitButtonCallback();
@@ -148,7 +163,9 @@ void UI_GameResult::SetTitle(const std::string& title) {
 }
 
 void UI_GameResult::InitButtonCallback() {
-    if (IsMini) ButtonOK->OnClick.Add({this, [this] { Destroy(Object()); }});
+    // In a battle OK leads on to the next screen; the treasure box's form and a sweep's result in the lobby, which
+    // stand over a screen that stays, close themselves.
+    if (IsMini || !GameMgr::Instance) ButtonOK->OnClick.Add({this, [this] { Destroy(Object()); }});
     ButtonOpen->OnClick.Add({this, [this] { OpenBoxes(); }});
 }
 

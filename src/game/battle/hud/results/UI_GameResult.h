@@ -29,7 +29,7 @@ public:
         TextTransBonusRemain;
     Ref<Button> ButtonOK, ButtonOpen, ButtonAdBonus;
     Ref<SceneObject> ObjAdBonus, ObjAdIcon, ObjWindow;
-    bool IsMini = false; // the treasure box's form, which closes itself on OK
+    bool IsMini = false; // the treasure box's form, which closes itself on OK, as a sweep's result does
 
     bool IsInfiniteMode = false, IsAbyssMode = false;
     bool IsClear = true, IsTimeOver = true;
@@ -71,6 +71,8 @@ public:
     void BonusResult(const Value& data, int gold);
 
 private:
+    void OnShow() override;
+    void OnHide() override;
     void OnStart() override;
     std::string BaseTitle() const;
     void FitToOneRow();
