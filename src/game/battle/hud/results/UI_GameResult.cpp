@@ -128,8 +128,17 @@ void UI_GameResult::OnStart() {
     InitTrans();
     InitButtonCallback();
     _InitItems();
-    Hud::Show(ButtonOK, false);
+    LayOutButtons();
     PlayFanfare();
+}
+
+// The row of buttons takes its final shape before the first frame, and its buttons appear in their places later, so
+// that nothing moves under a finger that reaches for OK.
+void UI_GameResult::LayOutButtons() {
+    Hud::Show(ButtonOK, false);
+    Hud::Show(ObjAdBonus, IsActiveAds);
+    Hud::Show(ButtonAdBonus, false);
+    Hud::Show(TextTransBonusRemain, false);
 }
 
 void UI_GameResult::InitTrans() {
@@ -263,6 +272,8 @@ void UI_GameResult::OpenBoxes() {
 void UI_GameResult::SetAdBonus() {
     IsActiveAds = true;
     Hud::Show(ObjAdBonus);
+    Hud::Show(ButtonAdBonus);
+    Hud::Show(TextTransBonusRemain);
     Hud::Show(ObjAdIcon, !SkipsAds());
     ButtonAdBonus->OnClick.Add({this, [this] { AskForBonus(); }});
     TextTransBonusRemain->SetText(Format("{0} : {1}", OrvikTrans::Str("오늘 남은 횟수"),
@@ -270,7 +281,9 @@ void UI_GameResult::SetAdBonus() {
 }
 
 void UI_GameResult::AskForBonus() {
-    Hud::Show(ObjAdBonus, false);
+    // Its place stays, and OK with it.
+    Hud::Show(ButtonAdBonus, false);
+    Hud::Show(TextTransBonusRemain, false);
     const bool skipsStages = JGamePlay::SkipsStageSelect();
     if (SkipsAds()) return RequestBonus(skipsStages, 1);
     JAdMob::Instance->SetCallback({this, [this, skipsStages](int passAd) { RequestBonus(skipsStages, passAd); }});

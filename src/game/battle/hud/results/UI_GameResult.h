@@ -75,6 +75,7 @@ private:
     void OnHide() override;
     void OnStart() override;
     std::string BaseTitle() const;
+    void LayOutButtons();
     void FitToOneRow();
     std::vector<Ref<UI_IconItem>> AddAmountIcons(const DropItemData& loot);
     void AddPetIcons();

@@ -1,0 +1,84 @@
+// The popup that lists a battle's or a sweep's loot, as the player meets it: laid out once, closed by its OK.
+#include "engine/templates/Templates.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/hud/results/UI_GameResult.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/JPurchase.h"
+#include "game/ui/StageTest.h"
+#include "game/ui/UI_Root.h"
+
+#include <optional>
+
+namespace {
+
+class GameResultTest : public StageTest {
+protected:
+    GameResultTest() {
+        Add<JUser>();
+        Add<JPurchase>();
+        Add<JGamePlay>();
+    }
+
+    static Ref<UI_GameResult> Open(const char* path, bool offersAd) {
+        const Ref<UI_GameResult> popup = Instantiate(Templates::Load<UI_GameResult>(path), UI_Root::Root);
+        popup->Init({}, {}, {.Gold = 300, .Stone_1 = 2}, 1, 1, 0, 0);
+        popup->IsActiveAds = offersAd;
+        return popup;
+    }
+    // Where a button's slot stands in the window, which pops as it opens, as the button does when it appears.
+    static Vec3 SlotOf(const Ref<Button>& button) {
+        const SceneObject& slot = *button->Object().Parent();
+        return slot.LocalPosition() + slot.Parent()->LocalPosition();
+    }
+};
+
+// Nothing moves under a finger: OK and the ad's offer stand where they will stay before either is there to press, and
+// OK stands in one place whether an ad is offered or not.
+TEST_F(GameResultTest, ItsButtonsHoldTheirPlacesFromTheFirstFrame) {
+    for (const char* path : {"UI/InGame/result", "UI/InGame/result_mini"}) {
+        std::optional<Vec3> okWithoutAd;
+        for (const bool offersAd : {false, true}) {
+            SCOPED_TRACE(std::string(path) + (offersAd ? " with an ad" : ""));
+            const Ref<UI_GameResult> popup = Open(path, offersAd);
+            RunFrames(2);
+            EXPECT_FALSE(IsShown(popup->ButtonOK));
+            EXPECT_FALSE(IsShown(popup->ButtonAdBonus));
+            const Vec3 ok = SlotOf(popup->ButtonOK), ad = SlotOf(popup->ButtonAdBonus);
+
+            RunSeconds(3);
+            ASSERT_TRUE(IsShown(popup->ButtonOK));
+            EXPECT_EQ(IsShown(popup->ButtonAdBonus), offersAd);
+            EXPECT_EQ(SlotOf(popup->ButtonOK), ok);
+            if (offersAd) EXPECT_EQ(SlotOf(popup->ButtonAdBonus), ad);
+            if (okWithoutAd) EXPECT_EQ(ok, *okWithoutAd);
+            okWithoutAd = ok;
+            Destroy(popup->Object());
+            RunFrames();
+        }
+    }
+}
+
+// Outside a battle, as after a sweep, OK closes it, and the back key is OK once OK is shown.
+TEST_F(GameResultTest, OutsideABattleOkAndTheBackKeyCloseIt) {
+    const Ref<UI_GameResult> pressed = Open("UI/InGame/result", false);
+    RunSeconds(3);
+    pressed->ButtonOK->OnClick();
+    RunFrames();
+    EXPECT_FALSE(pressed);
+
+    const Ref<UI_GameResult> backed = Open("UI/InGame/result", false);
+    RunFrames(2);
+    JHardwareKeyListener& keys = *JHardwareKeyListener::Instance;
+    ASSERT_EQ(keys.Layers.front(), "ui_gameResult");
+    keys.Callbacks.at("ui_gameResult")();
+    RunFrames();
+    EXPECT_TRUE(backed) << "the back key waits for OK";
+    RunSeconds(3);
+    keys.Callbacks.at("ui_gameResult")();
+    RunFrames();
+    EXPECT_FALSE(backed);
+    EXPECT_FALSE(keys.Callbacks.contains("ui_gameResult"));
+}
+
+} // namespace
