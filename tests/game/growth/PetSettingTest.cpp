@@ -5,9 +5,13 @@
 #include "game/growth/pets/PetTexts.h"
 #include "game/growth/pets/UI_PetSetting.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/RepeatButton.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +136,52 @@ TEST_F(PetSettingTest, TheDetailPanelOffersWhatThePetCanStillGain) {
     EXPECT_FALSE(screen.PromoteButton->Object().IsActive());
     EXPECT_TRUE(screen.DeployButtonGroup->IsActive());
     EXPECT_EQ(screen.MainOptionRows[4]->Color, screen.ColorActive);
+}
+
+// The server takes the gold that the button shows: the pet quest's acquisition says that it is free, as the server
+// waives it, and the next one shows and takes its price.
+TEST_F(PetSettingTest, AnAcquisitionCostsTheGoldThatItsButtonShows) {
+    for (const char* counter : {"br", "box", "ee", "lsps", "lss"})
+        Call("change_quest_value", Value::Object({{"quest_name", counter}, {"quest_value", 9999}}));
+    const auto claim = [&](int qid, const char* equipment = nullptr) {
+        Value request = Value::Object({{"qid", qid}});
+        if (equipment) request.Set("equipment", Value::Parse(equipment));
+        Call("done_quest", request);
+    };
+    claim(99901, R"({"eid": 40703, "grade": 1, "lv": 1})");
+    for (const int qid : {99902, 99903, 99904}) claim(qid);
+    claim(99905, R"({"eid": 40702, "grade": 1, "lv": 1})");
+    for (const int qid : {99906, 99907}) claim(qid);
+    claim(99908, R"({"eid": 40704, "grade": 2, "lv": 1})");
+    claim(99909); // the pieces of 62001
+    Call("add_pet", Value::Object({{"puids", Value::Array({62002})}, {"grade", 0}, {"exp", 10}}));
+    Call("refill_resources");
+
+    struct Case {
+        int puid;
+        std::string shown;
+        int64_t paid;
+    };
+    for (const Case& c : {Case{62001, "Free", 0}, Case{62002, "40,000", 40'000}}) {
+        const Value login = Call("login");
+        JUser::Instance->ApplyData(login["user"]);
+        JEventData::Instance->ApplyData(login["events"]);
+        PetData::Instance->ApplyData(login["pets"]);
+        UI_PetSetting& screen = Open();
+        for (const Ref<UI_IconPet>& icon : screen.InventoryIcons())
+            if (icon->Eid == c.puid) screen.SelectItem(icon);
+        RunFrames(1);
+        EXPECT_EQ(screen.TextPromoteGold->GetText(), c.shown) << c.puid;
+        const int64_t before = JUser::Instance->Gold;
+        screen.PromoteButton->OnClick();
+        RunFrames(2);
+        JPopupMgr::Instance->GetPopup("ask_upgrade")->ButtonYes->OnClick();
+        RunSeconds(2);
+        EXPECT_EQ(PetData::Instance->Get(c.puid)->grade, 1) << c.puid;
+        EXPECT_EQ(before - JUser::Instance->Gold, c.paid) << c.puid;
+        screen.ButtonClose->OnClick();
+        RunSeconds(1);
+    }
 }
 
 // trunc((lv × 0.1 + 0.9) × (rare × 25 + 75)) in single precision: 1.6 × 100 falls just below 160.

@@ -1,5 +1,6 @@
 #include "base/Lists.h"
 #include "base/Value.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/battle/hud/UI_SkillIcon.h"
@@ -123,6 +124,42 @@ TEST_F(SkillsScreenTest, ATraitIsPickedAtItsLevelAndTheServerStoresIt) {
     EXPECT_TRUE(Shown(page.SelectMark[2]));
     EXPECT_FALSE(page.ToggleList[0]->Interactable);
     EXPECT_FALSE(Shown(UI_TotalSkills::Instance->TouchLockObj));
+}
+
+// The server takes the gold that the button shows: during the beginner quest that teaches it, a first level-up whose
+// gold is waived says so, and afterwards the full price is shown and paid.
+TEST_F(SkillsScreenTest, ALevelUpCostsTheGoldThatItsButtonShows) {
+    Open();
+    Call("refill_resources", Value::Object({{"isallres", 1}}));
+    Call("set_chapter", Value::Parse(R"({"c1": 7})"));
+    Call("set_user_data", Value::Parse(R"({"ulv": 20})"));
+    for (const char* counter : {"br", "box", "ee"})
+        Call("change_quest_value", Value::Object({{"quest_name", counter}, {"quest_value", 9999}}));
+    Call("done_quest", Value::Parse(R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 1, "lv": 1}})"));
+    for (const int qid : {99902, 99903, 99904}) Call("done_quest", Value::Object({{"qid", qid}}));
+    Call("done_quest", Value::Parse(R"({"qid": 99905, "equipment": {"eid": 40702, "grade": 1, "lv": 1}})"));
+    Call("done_quest", Value::Object({{"qid", 99906}}));
+    struct Case {
+        const char* what;
+        std::string shown;
+        int64_t paid;
+    };
+    const Case cases[] = {{"the beginner quest's level-up", OrvikTrans::Str("무료"), 0}, {"the next one", "19,000", 19'000}};
+    for (const Case& c : cases) {
+        const Value login = Call("login");
+        JUser::Instance->ApplyData(login["user"]);
+        JEventData::Instance->ApplyData(login["events"]);
+        JSkillData::Instance->ApplyData(login["skills"]);
+        ShowSpecial("7102", JSkillData::Instance->GetLevel("7102", true), 7);
+        UI_SpecialSkillUpgrade& page = Special();
+        EXPECT_EQ(page.TextNeedGold->GetText(), c.shown) << c.what;
+        const int64_t before = JUser::Instance->Gold;
+        page.ButtonLevelup->OnClick();
+        RunSeconds(5);
+        EXPECT_EQ(before - JUser::Instance->Gold, c.paid) << c.what;
+        for (const Ref<JPopup>& popup : Scenes::FindComponents<JPopup>()) Destroy(popup->Object());
+        RunFrames(2);
+    }
 }
 
 TEST_F(SkillsScreenTest, TheTraitButtonWhoseToggleChangedLastHasTheFocus) {

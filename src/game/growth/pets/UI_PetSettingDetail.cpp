@@ -46,6 +46,15 @@ int RareOf(int puid) {
     return Tables::GetAsInt("pet", puid, "rare");
 }
 
+// The pet quest's acquisition is sent as free of gold, which the server waives: the button says so.
+int PromoteGold(int puid) {
+    return UI_Quest::GetCurrentNewbieQid(false) == PetTutorialQuest ? 0 : PetData::UpgradeGold(RareOf(puid));
+}
+
+std::string PromoteGoldText(int gold) {
+    return gold > 0 ? Format("{0:n0}", gold) : OrvikTrans::Str("무료");
+}
+
 Shared<Pet> RecordOrDummy(int puid) {
     const Shared<Pet> pet = PetData::Instance->Get(puid);
     return pet ? pet : PetData::GetEmptyDummy(puid);
@@ -199,7 +208,7 @@ void UI_PetSetting::SetItemUpgradeButtonColor(const Ref<UI_IconPet>& icon) {
     const int puid = icon->Eid;
     const Shared<Pet> pet = RecordOrDummy(puid);
     const int rare = RareOf(puid);
-    int gold = PetData::UpgradeGold(rare);
+    int gold = PromoteGold(puid);
     const int need = PetData::GetNeedExp(pet->lv, rare);
     TextPromoteGold->Color = pet->exp < need ? Red : White;
     PromoteButton->Object().GetComponent<Image>()->Color =
@@ -215,13 +224,13 @@ void UI_PetSetting::SetItemUpgradeButtonColor(const Ref<UI_IconPet>& icon) {
         PromoteButton->Object().SetActive(true);
     }
     TextPromoteLabel->SetText(OrvikTrans::Str(icon->Own ? "승급" : "획득"));
-    TextPromoteGold->SetText(Format("{0:n0}", gold));
+    TextPromoteGold->SetText(icon->Own ? Format("{0:n0}", gold) : PromoteGoldText(gold));
 }
 
 void UI_PetSetting::SetItemUpgradeRunButtonText(const Shared<Pet>&) {
     if (!SelectedItemId) return;
-    const int gold = PetData::UpgradeGold(RareOf(ParseInt(*SelectedItemId)));
-    TextPromoteGold->SetText(Format("{0:n0}", gold));
+    const int gold = PromoteGold(ParseInt(*SelectedItemId));
+    TextPromoteGold->SetText(PromoteGoldText(gold));
     TextPromoteGold->Color = JUser::Instance->Gold >= gold ? White : Red;
 }
 

@@ -169,8 +169,10 @@ void UI_SpecialSkillUpgrade::RefreshHasStone() {
 }
 
 void UI_SpecialSkillUpgrade::RefreshLevelupButton(const std::string& sid) {
-    const int gold = Skills().GetLevelupSpecialPrice(sid), stones = Skills().GetLevelupSpecialPriceStone(sid);
-    TextNeedGold->SetText(Grouped(gold));
+    const int stones = Skills().GetLevelupSpecialPriceStone(sid);
+    // The beginner quest's level-up is sent as free of gold, which the server waives: the button says so.
+    const int gold = UI_Quest::GetCurrentNewbieQid(false) == TutorialQuest ? 0 : Skills().GetLevelupSpecialPrice(sid);
+    TextNeedGold->SetText(gold > 0 ? Grouped(gold) : OrvikTrans::Str("무료"));
     TextNeedGold->Color = User().Gold < gold ? Red : White;
     TextNeedStone->SetText(Grouped(stones));
     TextNeedStone->Color = User().SkillStone < stones ? Red : White;
