@@ -94,4 +94,15 @@ TEST_F(GoalEvent, ADatedGoalEventCountsDeedsFromItsStart) {
     EXPECT_EQ(Reply["limited_event_value"]["ge_gauge"].AsInt(), 1);
 }
 
+// A goal may pay a chest, as any reward row does: the chest is opened, and its item named in the reply.
+TEST_F(GoalEvent, AGoalThatPaysAChestGivesItsItem) {
+    Wait(5 * Day);
+    Call("login");
+    SetCounter("eu", 3); // row 5: an equipment chest for three promotions
+    ASSERT_EQ(Goal(5, "grow_event"), JNetResult::Success);
+    const std::string id = Reply["rewards"][0]["equipment_g"].AsText();
+    EXPECT_FALSE(id.empty());
+    EXPECT_TRUE(Call("login")["equipments"].Has(id));
+}
+
 } // namespace

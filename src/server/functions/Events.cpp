@@ -65,8 +65,8 @@ Value Pay(Profile& player, const std::string& type, int value) {
         }
         return shown;
     }
-    Wallet::Grant(player, type, value);
-    return Value::Object({{type, value}});
+    // Chests, equipment, costumes and currencies are paid as any reward row pays them.
+    return Rewards::Deliver(player, type, value);
 }
 
 // A goal row: once its counter has reached the target, and while its claims are below the limit. A row without a

@@ -146,6 +146,18 @@ TEST_F(PopupFamiliesTest, ThePanelRevealsItsSlotsInTurnAndSkipsAnUnknownReward) 
     EXPECT_TRUE(IsShown(panel->ButtonOk));
 }
 
+// Each currency that an event's row or a quest pays, under the name that the row gives it, shows its icon.
+TEST_F(PopupFamiliesTest, EveryCurrencyThatARewardRowNamesHasAnIcon) {
+    for (const char* key : {"gold", "cash", "dia", "wing", "st", "sstone", "stone_1", "stone_5", "stone_all", "mps", "el",
+                            "mts", "ed14"}) {
+        const Ref<UI_PopupRewardPanel> panel = Manager().MakeGetRewardPoopup(Value::Array({Value::Object({{key, 10}})}));
+        ASSERT_TRUE(panel) << key;
+        EXPECT_EQ(panel->ItemSlots.size(), 1u) << key;
+        EXPECT_FALSE(Logged("no icon")) << key;
+        DestroyNow(panel->Object());
+    }
+}
+
 // The panel is as large as its rewards: six to a row, two rows at most before it scrolls, and no empty room below.
 TEST_F(PopupFamiliesTest, ThePanelTakesTheSizeOfItsRewards) {
     const std::pair<int, int> cases[] = {{1, 1}, {6, 1}, {7, 2}, {13, 3}};

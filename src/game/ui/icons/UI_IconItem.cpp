@@ -12,7 +12,7 @@
 #include "game/ui/widgets/UI_Gauge.h"
 
 COMPONENT(UI_IconItem, Component, ImageIconGold, ImageIconDia, ImageIconWing, ImageIconStone_1, ImageIconStone_2,
-          ImageIconStone_3, ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconEssence_1,
+          ImageIconStone_3, ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconStoneAll, ImageIconEssence_1,
           ImageIconEssence_2, ImageIconEssence_3, ImageIconEssence_4, ImageIconEssence_5, ImageIconSkillStone,
           ImageIconMythicStone, ImageIconMagicPowerStone, ImageIconEventBall, ImageIconElixir, ImageIconBossPoint,
           ImageIconEventPetPaper, ImageIconExp, ImageIconLumenPassExp, ImageIconXmasBall, ImageIconXmasSock,
@@ -65,7 +65,8 @@ const Kind Kinds[] = {
       {2, &Self::ImageIconStone_3, "stone_3"},
       {3, &Self::ImageIconStone_4, "stone_4"},
       {4, &Self::ImageIconStone_5, "stone_5"},
-      {Self::RandomStone, &Self::ImageIconStoneRandom, "stone_ran"}}},
+      {Self::RandomStone, &Self::ImageIconStoneRandom, "stone_ran"},
+      {Self::AllStones, &Self::ImageIconStoneAll, "stone_all"}}},
     {&Self::IsEssence,
      &Self::ImageBackStone,
      {{0, &Self::ImageIconEssence_1, "mc_1"},
@@ -124,7 +125,8 @@ struct RewardKey {
 
 constexpr RewardKey RewardKeys[] = {
     {"cash", &Self::IsDia},         {"fcash", &Self::IsDia},         {"gold", &Self::IsGold},
-    {"st", &Self::IsWing},          {"ss", &Self::IsSkillStone},     {"sstone", &Self::IsSkillStone},
+    {"st", &Self::IsWing},          {"wing", &Self::IsWing},         {"dia", &Self::IsDia},
+    {"ss", &Self::IsSkillStone},    {"sstone", &Self::IsSkillStone}, {"stone_all", &Self::IsStone, Self::AllStones},
     {"stone_1", &Self::IsStone},    {"stone_2", &Self::IsStone, 1},  {"stone_3", &Self::IsStone, 2},
     {"stone_4", &Self::IsStone, 3}, {"stone_5", &Self::IsStone, 4},  {"mc_1", &Self::IsEssence},
     {"mc_2", &Self::IsEssence, 1},  {"mc_3", &Self::IsEssence, 2},   {"mc_4", &Self::IsEssence, 3},

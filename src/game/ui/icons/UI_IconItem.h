@@ -19,9 +19,11 @@ public:
 
     // The StoneIdx of a magic stone that is still to be drawn.
     static constexpr int RandomStone = 99;
+    // The StoneIdx of a bundle of each of the five magic stones.
+    static constexpr int AllStones = 98;
 
     Sprite ImageIconGold, ImageIconDia, ImageIconWing, ImageIconStone_1, ImageIconStone_2, ImageIconStone_3,
-        ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconEssence_1, ImageIconEssence_2,
+        ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconStoneAll, ImageIconEssence_1, ImageIconEssence_2,
         ImageIconEssence_3, ImageIconEssence_4, ImageIconEssence_5, ImageIconSkillStone, ImageIconMythicStone,
         ImageIconMagicPowerStone, ImageIconEventBall, ImageIconElixir, ImageIconBossPoint, ImageIconEventPetPaper,
         ImageIconExp, ImageIconLumenPassExp, ImageIconXmasBall, ImageIconXmasSock, ImageIconXmasStar,
