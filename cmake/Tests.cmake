@@ -33,6 +33,13 @@ foreach(script ${scripts})
     set_tests_properties(${script} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${HEADLESS}")
 endforeach()
 
+# The hurried monkey on two more seeds than its script's own.
+foreach(seed 2 3)
+    add_test(NAME monkey_bursts.play.seed${seed} COMMAND drive --seed ${seed} ${CMAKE_SOURCE_DIR}/tests/play/monkey_bursts.play
+        WORKING_DIRECTORY shots)
+    set_tests_properties(monkey_bursts.play.seed${seed} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${HEADLESS}")
+endforeach()
+
 add_test(NAME includes_point_one_way COMMAND ${CMAKE_COMMAND} -P cmake/CheckIncludes.cmake
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 

@@ -1,5 +1,5 @@
-// A monkey: random taps, drags, keys and back presses through the real input path, which checks now and then that the
-// screen it has reached can still be left.
+// A monkey: random taps, drags, keys and back presses through the real input path, some of them in bursts as a hurried
+// hand makes them, which checks now and then that the screen it has reached can still be left.
 
 #include "base/Enum.h"
 #include "base/Format.h"
@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/pointer/PointerHandler.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
@@ -33,6 +34,9 @@ using namespace Gestures;
 constexpr int ActionsPerCheck = 100, ActionsPerReport = 1000, ActionsRemembered = 30;
 constexpr int OnwardTaps = 6;
 constexpr float SettlePatience = 20, LeavePatience = 5;
+// The share of actions, in percent, that are bursts unless the script says otherwise; and the most frames that a burst
+// leaves between its inputs, longer than a popup's fade in or out.
+constexpr int DefaultBurstShare = 12, BurstSpread = 16;
 constexpr const char* HomeScreen = "Lobby: lobby";
 // The buttons that close or leave what is on the screen, by preference: a tooltip first, which covers the rest and goes
 // with a tap, and a skip before OK, which a reveal shows only at its end.
@@ -81,7 +85,7 @@ bool IsInside(SceneObject* object, const std::vector<SceneObject*>& roots) {
 
 class Monkey {
 public:
-    Monkey(Driver& driver, int64_t seed) : driver(driver), random(seed) {}
+    Monkey(Driver& driver, int64_t seed, int burstShare) : driver(driver), random(seed), burstShare(burstShare) {}
 
     void Run(int count) {
         Log::Info(Format("the monkey begins on {0}", ScreenName()));
@@ -101,6 +105,7 @@ private:
     RandomGenerator random;
     std::deque<std::string> done;
     std::map<std::string, int> seen;
+    int burstShare;
 
     void Play(int count) {
         for (int action = 1; action <= count; ++action) {
@@ -206,7 +211,71 @@ private:
         Press(key, random.Range(0, 40));
     }
 
+    // What a hurried hand does within a frame or a few: two controls at once, a control and the back key, the same
+    // control twice, or a control and then another while what the first opened fades in or out. The controls are those
+    // that the player saw as the burst began. An input in a later frame first checks that it lands on nothing forbidden.
+    void Burst() {
+        const std::vector<Ref<SceneObject>> controls = Controls();
+        const auto pick = [&]() -> Ref<SceneObject> {
+            return controls.empty() ? nullptr : controls[random.Range(0, Count(controls))];
+        };
+        const Ref<SceneObject> first = pick();
+        if (!first) return Press(Key::Escape, 0);
+        const Vec2 at = HitTest::ScreenCenter(*first);
+        switch (random.Range(0, 6)) {
+        case 0: {
+            const Ref<SceneObject> second = pick();
+            const Vec2 then = HitTest::ScreenCenter(*second);
+            Remember("together tap " + first->Path() + " and tap " + second->Path());
+            QueueTap(at);
+            QueueTap(then);
+            return driver.RunFrames(2);
+        }
+        case 1:
+            Remember("together tap " + first->Path() + " and key Escape");
+            QueueTap(at);
+            QueueKey(Key::Escape);
+            return driver.RunFrames(2);
+        case 2:
+            Remember("rapidly key Escape and tap " + first->Path());
+            QueueKey(Key::Escape);
+            driver.RunFrames();
+            return TapLater(at);
+        case 3:
+            Remember("rapidly tap " + first->Path() + " twice");
+            QueueTap(at);
+            driver.RunFrames();
+            return TapLater(at);
+        case 4: {
+            const int frames = random.Range(1, BurstSpread + 1);
+            Remember(Format("tap {0} and {1} frames later another control", first->Path(), frames));
+            QueueTap(at);
+            driver.RunFrames(frames);
+            const std::vector<Ref<SceneObject>> now = Controls();
+            if (now.empty()) return;
+            const Ref<SceneObject> next = now[random.Range(0, Count(now))];
+            Remember("  then tap " + next->Path());
+            return TapLater(HitTest::ScreenCenter(*next));
+        }
+        default: {
+            const int frames = random.Range(1, BurstSpread + 1);
+            Remember(Format("tap {0} and {1} frames later key Escape", first->Path(), frames));
+            QueueTap(at);
+            driver.RunFrames(frames);
+            QueueKey(Key::Escape);
+            return driver.RunFrames(2);
+        }
+        }
+    }
+
+    // A tap of a burst in a later frame, unless what came up in between put something forbidden there.
+    void TapLater(Vec2 point) {
+        if (IsAllowed(point)) QueueTap(point);
+        driver.RunFrames(2);
+    }
+
     void Act() {
+        if (random.Range(0, 100) < burstShare) return Burst();
         const int roll = random.Range(0, 100);
         if (roll < 50)
             TapControl();
@@ -237,7 +306,13 @@ private:
         const std::string screen = ScreenName();
         if (screen == HomeScreen) return;
 
+        // A focused text field takes the first back press for itself.
+        const bool typing = bool(InputField::Focused());
         Press(Key::Escape, 0);
+        if (typing && ScreenName() == screen && !InputField::Focused()) {
+            Remember("key Escape again, after a text field took the first");
+            Press(Key::Escape, 0);
+        }
         if (Leaves(screen)) return;
         const std::vector<SceneObject*> forbidden = Forbidden();
         for (const char* name : WaysOut)
@@ -274,9 +349,15 @@ private:
 void RunMonkey(Driver& driver, const ScriptLine& line) {
     const int count = line.Int(0);
     if (count < 1) Fail("the monkey needs a count of at least 1");
-    Monkey(driver, driver.Seed).Run(count);
+    int share = DefaultBurstShare;
+    if (line.Count() > 1) {
+        if (line.Text(1) != "bursts" || line.Count() != 3) Fail("say monkey COUNT [bursts PERCENT]");
+        share = line.Int(2);
+        if (share < 0 || share > 100) Fail("the share of bursts is a percentage, not {0}", share);
+    }
+    Monkey(driver, driver.Seed, share).Run(count);
 }
 
 } // namespace
 
-DRIVER_COMMAND("monkey", "COUNT", 1, 1, RunMonkey);
+DRIVER_COMMAND("monkey", "COUNT [bursts PERCENT]", 1, 3, RunMonkey);
