@@ -28,7 +28,7 @@ constexpr const char* WaysOn[] = {
 
 bool CanTap(SceneObject& object) {
     const Ref<Button> button = object.FindInParents<Button>();
-    return (!button || button->Interactable) && HitTest::IsReachable(object);
+    return (!button || button->IsInteractable()) && HitTest::IsReachable(object);
 }
 
 Ref<SceneObject> OneOf(const char* names, int turn) {

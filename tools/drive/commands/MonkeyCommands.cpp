@@ -319,7 +319,7 @@ private:
             for (const Ref<SceneObject>& button : Targets::Named(name)) {
                 if (!button || IsInside(button.Get(), forbidden) || !HitTest::IsReachable(*button)) continue;
                 const Ref<Button> control = button->FindInParents<Button>();
-                if (control && !control->Interactable) continue;
+                if (control && !control->IsInteractable()) continue;
                 Remember("tap " + button->Path());
                 TapAt(driver, HitTest::ScreenCenter(*button));
                 if (Leaves(screen)) return;

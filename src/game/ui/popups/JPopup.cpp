@@ -210,10 +210,13 @@ void JPopup::OnCreate() {
     if (!IdxDispenser::Instance) SceneObject::Create("IdxDispenser")->AddComponent<IdxDispenser>();
     MyName = Format("popup_{0}", IdxDispenser::Instance->Idx());
 
+    // Until it has faded in the popup takes no touches, but it holds them: a second tap of a hurried hand would
+    // otherwise reach the screen beneath, which may open this popup again or close the screen that it belongs to.
     CanvasGroup = GetComponent<class CanvasGroup>();
     if (CanvasGroup) {
         CanvasGroup->Alpha = 0;
-        CanvasGroup->BlocksPointer = false;
+        interactableWhenShown = CanvasGroup->Interactable;
+        CanvasGroup->Interactable = false;
     }
 
     const Action<> close{this, [this] {
@@ -271,13 +274,14 @@ void JPopup::SetFiguresActive(bool active) {
 }
 
 Routine JPopup::FadeIn() {
+    if (CanvasGroup) CanvasGroup->Interactable = false;
     for (float alpha = 0; alpha < 1;) {
         alpha = DurationAppear > 0 ? Min(1.f, alpha + Time::UnscaledDelta / DurationAppear) : 1;
         if (CanvasGroup) CanvasGroup->Alpha = alpha;
         co_await NextFrame();
     }
     SetFiguresActive(true);
-    if (CanvasGroup) CanvasGroup->BlocksPointer = true;
+    if (CanvasGroup) CanvasGroup->Interactable = interactableWhenShown;
 }
 
 Routine JPopup::FadeOut() {

@@ -117,4 +117,5 @@ private:
 
     RoutineHandle fadingIn;
     bool isClosing = false;
+    bool interactableWhenShown = true;
 };
