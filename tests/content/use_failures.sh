@@ -59,6 +59,11 @@ refuses art/Char/palettes.xml 's|<palette name="figure_moss"|<palette name="figu
 
 # Ids and maps
 refuses tables/enemy.csv '2s|Missile/Enemy/bite|Missile/Enemy/bight|' 'enemy.csv:2.*missile_res_1'
+# Every folder of pages is checked, the events' and the shop's too.
+refuses tables/limited_event.csv 's|UI/Event/event_accumulate_fight_boss|UI/Event/event_accumulate_fight_bosses|' \
+    'limited_event.csv:9: error: row 8, column res: there is no templates/ui/event/event_accumulate_fight_bosses'
+refuses tables/shop_category.csv '0,/UI\/Shop\/\([a-z_]*\)/s||UI/Shop/no_such_panel|' \
+    'shop_category.csv:[0-9]*: error: row [0-9]*, column res: there is no templates/ui/shop/no_such_panel'
 refuses maps/maps.xml '0,/place="20501/s||place="20599|' 'maps.xml:[0-9]*: error: there is no enemy 20599'
 refuses maps/layouts.xml 's|\(<layout name="lane" paths="0 0 2 24"\) blocks="[^"]*"|\1 blocks="3 0 1 30, 3 0 30 1"|' \
     'layouts.xml:[0-9]*: error: the layout lane is not connected'

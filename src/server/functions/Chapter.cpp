@@ -110,7 +110,8 @@ void MarkCleared(Profile& player, const Value& node) {
     ChildList(dungeon, "cleared").Push(node["idx"]);
     dungeon.Set("selected", player.Call.Flag("skip_stage") ? Value(NoNode) : node["idx"]);
     player.User.Set("fplay", 0);
-    ReachFloor(player, dungeon["diff"].AsInt(), Chapters::FloorCode(dungeon["chapter"].AsInt(), node["depth"].AsInt() + 1));
+    ReachFloor(player, dungeon["diff"].AsInt(),
+               Chapters::FloorCode(dungeon["chapter"].AsInt(), node["depth"].AsInt() + 1));
 }
 
 void GrantFirstClear(Profile& player, const TableRow& chapter) {

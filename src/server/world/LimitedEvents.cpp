@@ -102,7 +102,8 @@ void Restart(Profile& player, std::string_view event) {
     Merge(player.Section("event_values"), kind["values"]);
     Merge(player.Section("event_values"), kind["daily"]);
     // A value that tells the game when the player's part in this run closes.
-    if (kind.Has("closes_at")) player.Section("event_values").Set(kind["closes_at"].AsText(), WindowOf(player, event).EndAt);
+    if (kind.Has("closes_at"))
+        player.Section("event_values").Set(kind["closes_at"].AsText(), WindowOf(player, event).EndAt);
     // A goal event counts deeds from its start: it keeps the counters as they stand now, to subtract.
     if (kind.Has("baseline")) player.Section("event_values").Set(kind["baseline"].AsText(), Quests::Counters(player).Clone());
 }

@@ -71,7 +71,8 @@ void SkipAttendance() {
     JEventData& events = *JEventData::Instance;
     const Value request = Value::Object({{"av_2", events.AttendanceValue_1}, {"nu_2", events.NewUserValue_1}});
     LimitedEventData& limited = *LimitedEventData::Instance;
-    if (const std::vector<std::string>* keys = limited.ValueKeys.TryGet(LimitedEvent::attendance); keys && !keys->empty())
+    if (const std::vector<std::string>* keys = limited.ValueKeys.TryGet(LimitedEvent::attendance);
+        keys && !keys->empty())
         request.Set("at_taken", limited.GetValueAsInt(keys->front()));
     const Value reply = LocalServices::Current().Backend.CallAsOperator("set_attendance", request);
     events.ApplyData(reply["events"]);
