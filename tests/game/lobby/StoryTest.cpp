@@ -3,7 +3,10 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
+#include "engine/scene/Scenes.h"
+#include "game/battle/modes/JDungeonData.h"
 #include "game/lobby/UI_Lobby.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/help/SpeechMgr.h"
 #include "game/lobby/help/TutorialMgr.h"
 #include "game/lobby/help/UI_TutorialSpeech.h"
@@ -43,6 +46,24 @@ TEST_F(StoryTest, TheBackKeySkipsAStory) {
     RunSeconds(1.5f);
     EXPECT_FALSE(UI_TutorialSpeech::Instance);
     EXPECT_TRUE(Contains(JUser::Instance->Tutorials, 1));
+}
+
+// The node map has the manager too, but no lobby whose frame would slide away.
+TEST_F(StoryTest, AStoryPlaysOverTheNodeMapToo) {
+    EnterLobby();
+    JDungeonData& run = *JDungeonData::Instance;
+    run.Nodes = {MakeShared<DungeonNode>(DungeonNode{.idx = 0, .pos = {640, 200}, .depth = 0})};
+    run.Selected = 0;
+    Scenes::Load("Stages");
+    RunSeconds(1);
+    ASSERT_FALSE(UI_LobbyMain::Instance);
+    TutorialMgr::Instance->RunTutorial_Common(2, false);
+    RunSeconds(4);
+    ASSERT_TRUE(UI_TutorialSpeech::Instance);
+    UI_TutorialSpeech::Instance->ButtonSkip->OnClick();
+    RunSeconds(1);
+    EXPECT_FALSE(UI_TutorialSpeech::Instance);
+    EXPECT_TRUE(Contains(JUser::Instance->TutorialsTemp, 2));
 }
 
 class BalloonTest : public AccountTest {

@@ -107,7 +107,8 @@ bool TutorialMgr::CheckDuplicatedPlay(int idx) {
 }
 
 void TutorialMgr::RunTutorial_Common(int idx, bool writeResult) {
-    UI_LobbyMain::Instance->MoveUI(true, true);
+    // Over the node map there is no lobby whose frame would make room.
+    if (const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance) lobby->MoveUI(true, true);
     Play(idx, {nullptr, [=] { writeResult ? Report(idx) : EndUnreported(idx, true); }});
 }
 
