@@ -3,9 +3,11 @@
 // each taking 1/60 s of game time, as the driver runs them.
 //
 // - A crowded floor: the tower's enemies are topped up to 60 and their missiles to 500 in flight, with the hero
-// shooting.
-//   battle_vs_box2d is its median frame over the median bare Box2D step of as many bodies, taken in turns;
-//   battle_draw_calls is what drawing that frame would cost.
+//   shooting. battle_vs_box2d is its median frame over the median bare Box2D step of as many bodies, taken in turns;
+//   battle_draw_calls is what drawing that frame would cost, and battle_draw_vs_sdl how long drawing it takes against
+//   SDL drawing the same triangles from one list made beforehand.
+// - The same floor grown: four times the enemies and missiles on the bench's floor of four times the area.
+//   battle_growth_4x is its median frame over four of the crowded floor's.
 // - A long run: 170 floors, each cleared, left through its portal and loaded anew. wave_reload_ms is the median work of
 //   a reload, from the frame that loads the scene to the one in which the new floor is set up; peak_rss_mb is the most
 //   memory held over the run, and rss_growth_percent how much more is held on floor 170 than on floor 20.
@@ -17,10 +19,15 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/StaticReset.h"
 #include "bench/BareWorld.h"
 #include "bench/Figure.h"
+#include "bench/FrameDrawing.h"
+#include "bench/Timing.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
@@ -45,7 +52,6 @@
 #include "services/local/LocalServices.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,23 +64,15 @@ namespace {
 constexpr float FrameSeconds = 1.f / 60;
 constexpr int64_t StartMs = 1'772'593'200'000; // 4 March 2026, 03:00 UTC
 constexpr int CrowdEnemies = 60, CrowdMissiles = 500;
-constexpr int CrowdWarmUpFrames = 300, CrowdMeasuredFrames = 600;
+constexpr int CrowdWarmUpFrames = 300, CrowdMeasuredFrames = 600, DrawnFrames = 120;
+// The grown crowd has this many times the enemies and missiles, on a floor of as many times the area.
+constexpr int CrowdGrowth = 4;
+constexpr std::string_view TowerFloors = "templates/Map/Infinite", GrownFloor = "templates/Map/Bench/crowd.xml";
 constexpr int LongRunFloors = 170, GrowthFromFloor = 20;
 // A story's or a guide's row key is its tutorial times this, plus its line.
 constexpr int RowsPerTutorial = 1000;
 // Enough that nobody in the crowd dies while it is measured.
 constexpr int64_t CrowdHp = 1'000'000'000'000;
-
-double Milliseconds(auto work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 // Kilobytes, from the kernel's account of this process: "VmRSS" now, "VmHWM" at most since the last reset.
 double StatusKb(std::string_view field) {
@@ -203,10 +201,15 @@ Vec3 FreePlace() {
     return map.GetRandomDropPosition(anywhere, 2);
 }
 
+// How many of each the crowd holds.
+struct CrowdSize {
+    int Enemies, Missiles;
+};
+
 // More of the tower's own enemies, placed and started as the tower's regeneration places them.
-void FillCrowd() {
+void FillCrowd(const CrowdSize& size) {
     const std::vector<std::string>& candidates = InfiniteData::Instance->EnemyCandidatesThisWave;
-    for (int added = 0; Count(LivingEnemies()) < CrowdEnemies; ++added) {
+    for (int added = 0; Count(LivingEnemies()) < size.Enemies; ++added) {
         const std::string& eid = candidates[added % candidates.size()];
         const Ref<SceneObject> holder = SceneObject::Create(eid, Root_Monster::Root);
         holder->SetPosition(FreePlace());
@@ -224,13 +227,13 @@ Ref<MissileOption> RangedAttack(const JEnemy& enemy) {
     return {};
 }
 
-// Each enemy that shoots fires its first ranged attack at the hero in turn, until 500 missiles are in flight.
-void TopUpMissiles(int& turn) {
+// Each enemy that shoots fires its first ranged attack at the hero in turn, until enough missiles are in flight.
+void TopUpMissiles(const CrowdSize& size, int& turn) {
     const std::vector<Ref<JEnemy>> shooters =
         Where(LivingEnemies(), [](const Ref<JEnemy>& enemy) { return bool(RangedAttack(*enemy)); });
     if (shooters.empty()) Fail("no enemy of the floor shoots");
     const Ref<JEnemy> hero = GameMgr::Instance->Hero;
-    for (int live = Count(LiveMissiles()); live < CrowdMissiles; ++turn) {
+    for (int live = Count(LiveMissiles()); live < size.Missiles; ++turn) {
         JEnemy& shooter = *shooters[turn % shooters.size()];
         shooter.TempTargetPos = hero->GetPos(true, true);
         const std::string pool = shooter.GetName(RangedAttack(shooter)->Object().Name);
@@ -240,20 +243,37 @@ void TopUpMissiles(int& turn) {
 }
 
 struct CrowdFigures {
-    double FrameOverStep = 0, DrawCalls = 0;
+    double FrameMs = 0, FrameOverStep = 0, DrawCalls = 0, DrawnOverSdl = 0;
+    Vec2 FloorSize;
 };
 
-CrowdFigures MeasureCrowd() {
+Vec2 FloorSize() {
+    const GameMap& map = *GameMap::Instance;
+    return {map.maxX->Position().X - map.minX->Position().X, map.maxY->Position().Y - map.minY->Position().Y};
+}
+
+// Hides each of the tower's floors behind the bench's grown one, for as long as the folder stays mounted.
+std::string MountGrownFloor() {
+    const std::optional<std::string> grown = Assets::Read(GrownFloor);
+    if (!grown) Fail("the content has no {0}", GrownFloor);
+    const std::string folder = Files::MakeTemporaryFolder();
+    for (const std::string& floor : Assets::List(TowerFloors, ".xml"))
+        Files::Write(Files::Join(folder, floor), *grown, Files::Durability::Cached);
+    Assets::Mount(folder);
+    return folder;
+}
+
+CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn) {
     Session session;
     session.EnterTower();
-    FillCrowd();
+    FillCrowd(size);
     GameMgr& game = *GameMgr::Instance;
     int turn = 0;
     // The tower sends no more enemies while the crowd stands.
     const auto prepare = [&] {
         game.RegenInfiniteTimer = 0;
-        FillCrowd();
-        TopUpMissiles(turn);
+        FillCrowd(size);
+        TopUpMissiles(size, turn);
     };
     for (int frame = 0; frame < CrowdWarmUpFrames; ++frame) {
         prepare();
@@ -269,7 +289,7 @@ CrowdFigures MeasureCrowd() {
                        .HalfSize = (high - low) * 0.5f};
     BareWorld bare(bodies, CrowdWarmUpFrames);
     std::vector<double> frames, steps;
-    int fewestEnemies = CrowdEnemies, fewestMissiles = CrowdMissiles;
+    int fewestEnemies = size.Enemies, fewestMissiles = size.Missiles;
     for (int frame = 0; frame < CrowdMeasuredFrames; ++frame) {
         prepare();
         fewestEnemies = std::min(fewestEnemies, Count(LivingEnemies()));
@@ -279,19 +299,47 @@ CrowdFigures MeasureCrowd() {
         steps.push_back(Milliseconds([&] { bare.Step(); }));
     }
     if (!Session::IsFighting()) Fail("the crowded floor did not go on fighting");
-    std::printf("A battle frame with %d enemies and %d missiles or more takes %.3f ms, and a bare Box2D step of %d "
-                "bodies %.3f ms.\n",
-                fewestEnemies, fewestMissiles, Median(frames), bodies.Count(), Median(steps));
+    CrowdFigures figures{.FrameMs = Median(frames), .FrameOverStep = Median(frames) / Median(steps)};
+    figures.FloorSize = FloorSize();
+    std::printf("A battle frame with %d enemies and %d missiles or more on a floor of %.1f x %.1f takes %.3f ms, and a "
+                "bare Box2D step of %d bodies %.3f ms.\n",
+                fewestEnemies, fewestMissiles, figures.FloorSize.X, figures.FloorSize.Y, figures.FrameMs,
+                bodies.Count(), Median(steps));
 
     Renderer renderer;
-    return {Median(frames) / Median(steps), double(renderer.BuildFrame().Batches().size())};
+    figures.DrawCalls = double(renderer.BuildFrame().Batches().size());
+    if (isDrawn) {
+        FrameDrawing drawing;
+        for (int frame = 0; frame < DrawnFrames; ++frame) {
+            prepare();
+            session.RunFrame();
+            drawing.DrawBoth();
+        }
+        std::printf("Drawing that frame at %d x %d takes %.3f ms, and SDL drawing its %d triangles from one list %.3f "
+                    "ms.\n",
+                    FrameDrawing::Width, FrameDrawing::Height, drawing.EngineMs(), drawing.Triangles(),
+                    drawing.SdlMs());
+        figures.DrawnOverSdl = drawing.EngineMs() / drawing.SdlMs();
+    }
+    return figures;
 }
 
 const CrowdFigures& Crowded() {
-    // Both figures come from one crowd, whichever is asked for first.
+    // These figures come from one crowd, whichever is asked for first.
     static std::optional<CrowdFigures> figures;
-    if (!figures) figures = MeasureCrowd();
+    if (!figures) figures = MeasureCrowd({CrowdEnemies, CrowdMissiles}, true);
     return *figures;
+}
+
+double MeasureGrowth() {
+    const CrowdFigures& plain = Crowded();
+    FrameLoop::Reset();
+    StaticReset::RunAll();
+    const std::string folder = MountGrownFloor();
+    const CrowdFigures grown = MeasureCrowd({CrowdEnemies * CrowdGrowth, CrowdMissiles * CrowdGrowth}, false);
+    Files::Remove(folder);
+    if (grown.FloorSize.X <= plain.FloorSize.X) Fail("the tower did not take the bench's grown floor");
+    return grown.FrameMs / (CrowdGrowth * plain.FrameMs);
 }
 
 // The long run.
@@ -387,6 +435,8 @@ const LongRunFigures& LongRun() {
 
 FIGURE(battle_vs_box2d, [] { return Crowded().FrameOverStep; })
 FIGURE(battle_draw_calls, [] { return Crowded().DrawCalls; })
+FIGURE(battle_draw_vs_sdl, [] { return Crowded().DrawnOverSdl; })
+FIGURE(battle_growth_4x, MeasureGrowth)
 FIGURE(wave_reload_ms, [] { return LongRun().ReloadMs; })
 FIGURE(peak_rss_mb, [] { return LongRun().PeakMb; })
 FIGURE(rss_growth_percent, [] { return LongRun().GrowthPercent; })

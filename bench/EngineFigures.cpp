@@ -1,6 +1,9 @@
-// The engine under a crowded battle: 100 solid walkers and 1,000 trigger missiles crossing one screen.
+// The engine under a crowded battle: 100 solid walkers and 1,000 trigger missiles crossing one screen, and the same
+// crowd grown 16 times on an arena of 16 times the area, which shows how the cost of a frame grows with the crowd.
+#include "base/StaticReset.h"
 #include "bench/BareWorld.h"
 #include "bench/Figure.h"
+#include "bench/Timing.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
@@ -9,8 +12,6 @@
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -18,7 +19,17 @@
 namespace {
 
 constexpr int WarmUpFrames = 600, MeasuredFrames = 1000;
-constexpr Crowd Bodies{.Walkers = 100, .Missiles = 1000, .Centre = {0, 0}, .HalfSize = {6.4f, 3.6f}};
+constexpr int GrowthFactor = 16, GrowthWarmUpFrames = 300, GrowthMeasuredFrames = 300;
+constexpr Crowd PlainCrowd{.Walkers = 100, .Missiles = 1000, .Centre = {0, 0}, .HalfSize = {6.4f, 3.6f}};
+
+// The same density over an arena whose sides grow by the square root of the factor.
+Crowd Grown(const Crowd& crowd, int factor) {
+    Crowd grown = crowd;
+    grown.Walkers *= factor;
+    grown.Missiles *= factor;
+    grown.HalfSize *= std::sqrt(static_cast<float>(factor));
+    return grown;
+}
 
 } // namespace
 
@@ -26,6 +37,8 @@ constexpr Crowd Bodies{.Walkers = 100, .Missiles = 1000, .Centre = {0, 0}, .Half
 class Roamer : public Component {
 public:
     static inline int64_t Touches = 0;
+    // Where every roamer of the scene keeps to.
+    static inline Crowd Arena = PlainCrowd;
 
     Ref<RigidBody> Body;
     Vec2 Heading;
@@ -33,13 +46,13 @@ public:
     void OnTriggerStay(Collider&) override { ++Touches; }
 
 private:
-    void OnUpdate() override { Body->Velocity = Heading = Bodies.TurnedBackAtEdges(Position().XY(), Heading); }
+    void OnUpdate() override { Body->Velocity = Heading = Arena.TurnedBackAtEdges(Position().XY(), Heading); }
 };
 COMPONENT(Roamer, Component, Body)
 
 namespace {
 
-Ref<SceneObject> MakeTemplate(bool isWalker) {
+Ref<SceneObject> MakeTemplate(const Crowd& crowd, bool isWalker) {
     const Ref<SceneObject> object = Templates::Parse(isWalker ? R"(
         <sprite sprite="proving/block" layer="EnemyBody">
           <RigidBody/><CircleCollider/><Roamer Body="#."/>
@@ -50,7 +63,7 @@ Ref<SceneObject> MakeTemplate(bool isWalker) {
           <RigidBody/><CircleCollider IsTrigger="true"/><Roamer Body="#."/>
         </sprite>)");
     for (const Ref<CircleCollider>& circle : object->FindAllInChildren<CircleCollider>())
-        circle->Radius = isWalker ? Bodies.WalkerRadius : Bodies.MissileRadius;
+        circle->Radius = isWalker ? crowd.WalkerRadius : crowd.MissileRadius;
     return object;
 }
 
@@ -59,34 +72,24 @@ void RunFrame() {
     FrameLoop::RunFrame(Time::PhysicsStep);
 }
 
-void FillScene() {
-    const Ref<SceneObject> walker = MakeTemplate(true), missile = MakeTemplate(false);
-    for (int index = 0; index < Bodies.Count(); ++index) {
-        const CrowdStart start = Bodies.StartOf(index);
+void FillScene(const Crowd& crowd = PlainCrowd, int warmUpFrames = WarmUpFrames) {
+    Roamer::Arena = crowd;
+    const Ref<SceneObject> walker = MakeTemplate(crowd, true), missile = MakeTemplate(crowd, false);
+    for (int index = 0; index < crowd.Count(); ++index) {
+        const CrowdStart start = crowd.StartOf(index);
         InstantiateAt(start.IsWalker ? walker : missile, start.Position)->GetComponent<Roamer>()->Heading =
             start.Velocity;
     }
     Roamer::Touches = 0;
-    for (int frame = 0; frame < WarmUpFrames; ++frame)
+    for (int frame = 0; frame < warmUpFrames; ++frame)
         RunFrame();
     if (Roamer::Touches == 0) throw std::runtime_error("the missiles touch nothing");
-}
-
-double Milliseconds(auto work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
 }
 
 // The two take turns, so that a busy machine slows both alike.
 double MeasureFrameAgainstBox2D() {
     FillScene();
-    BareWorld bare(Bodies, WarmUpFrames);
+    BareWorld bare(PlainCrowd, WarmUpFrames);
     std::vector<double> frames, steps;
     for (int frame = 0; frame < MeasuredFrames; ++frame) {
         frames.push_back(Milliseconds(RunFrame));
@@ -95,6 +98,25 @@ double MeasureFrameAgainstBox2D() {
     }
     std::printf("An engine frame takes %.3f ms and a bare Box2D step %.3f ms.\n", Median(frames), Median(steps));
     return Median(frames) / Median(steps);
+}
+
+// The scene is emptied afterwards, ready for the next crowd.
+double MedianFrame(const Crowd& crowd) {
+    FillScene(crowd, GrowthWarmUpFrames);
+    std::vector<double> frames;
+    for (int frame = 0; frame < GrowthMeasuredFrames; ++frame)
+        frames.push_back(Milliseconds(RunFrame));
+    FrameLoop::Reset();
+    StaticReset::RunAll();
+    return Median(frames);
+}
+
+double MeasureGrowth() {
+    const Crowd grown = Grown(PlainCrowd, GrowthFactor);
+    const double plain = MedianFrame(PlainCrowd), large = MedianFrame(grown);
+    std::printf("An engine frame of %d bodies takes %.3f ms, and one of %d bodies %.3f ms.\n", PlainCrowd.Count(),
+                plain, grown.Count(), large);
+    return large / (GrowthFactor * plain);
 }
 
 double MeasureAllocationsPerFrame() {
@@ -114,5 +136,6 @@ double MeasureDrawCalls() {
 } // namespace
 
 FIGURE(engine_vs_box2d, MeasureFrameAgainstBox2D)
+FIGURE(engine_growth_16x, MeasureGrowth)
 FIGURE(engine_frame_allocations, MeasureAllocationsPerFrame)
 FIGURE(engine_draw_calls, MeasureDrawCalls)

@@ -91,7 +91,8 @@ TEST_F(ShippedMapLayout, TheStartThePortalAndEveryWalkerAreConnected) {
 // it stands, the portal's ring (1.6 units wide) keeps clear of the HUD's controls in their usual places: the skill
 // buttons on the right from 1076 px of 1280, the stick on the left up to 265 px, the skill icons at the bottom from
 // 648 px of 720 (which the ring, 0.86 units high, may graze) and the bars along the top down to 100 px. The dimension's
-// field is so much wider than the view that its portal is out of sight from most of it.
+// field is so much wider than the view that its portal is out of sight from most of it, and the bench's grown floor is
+// never left through its portal.
 TEST_F(ShippedMapLayout, ThePortalStaysClearOfTheHudWhereverTheCameraStands) {
     constexpr float HalfViewX = 6.4f, HalfViewY = 3.6f, Left = 2.9f, Right = 3.5f, Below = 2.5f, Above = 2.5f;
     constexpr float Rounding = 0.01f;
@@ -100,7 +101,7 @@ TEST_F(ShippedMapLayout, ThePortalStaysClearOfTheHudWhereverTheCameraStands) {
         return low < high ? std::pair{low, high} : std::pair{(low + high) / 2, (low + high) / 2};
     };
     for (const std::string& path : MapPaths()) {
-        if (path.starts_with("Map/Dimension/")) continue;
+        if (path.starts_with("Map/Dimension/") || path.starts_with("Map/Bench/")) continue;
         SCOPED_TRACE(path);
         const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(path));
         ASSERT_TRUE(map);

@@ -38,6 +38,10 @@ public:
     void Present();
     Bitmap Capture();
 
+    // For measuring a frame against SDL alone: what draws it, and the texture made of the cache's one at `index`.
+    SDL_Renderer* SdlRenderer() const { return renderer; }
+    SDL_Texture* GpuTexture(int index) const { return gpuTextures.at(index); }
+
 private:
     void Open(const Options& options);
     void Close();
