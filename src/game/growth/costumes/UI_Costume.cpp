@@ -212,6 +212,12 @@ void UI_Costume::InitButtons() {
                                               Show(TextTransSelectMaterialExplain, true);
                                               ToggleAll_Upgrade->SetIsOn(true);
                                               Show(UpgradeToggleObj, false);
+                                              // Back to the recipes, without the hero who tried the costume on.
+                                              if (ItemUpgradeInfo->IsActive()) {
+                                                  if (Hero) Hero->Object().SetParent(SlotChar, Keep::LocalPlacement);
+                                                  Show(ObjSample, NormalUpgrade);
+                                                  Show(ObjMaterialSample, !NormalUpgrade);
+                                              }
                                           }
                                       }});
     ButtonCloseItemInfo_right->OnClick.Add({this, [this] {

@@ -16,6 +16,7 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
@@ -84,15 +85,15 @@ void UI_Costume::InitUpgradeTexts() {
         text->SetText(OrvikTrans::Str(key));
     TextTransUpgradeSpecCheckToggle->SetText(OrvikTrans::Str("확인") + " " + OrvikTrans::Str("ON"));
     // The samples: the material of each level, then what it makes.
-    const std::string costume = OrvikTrans::Str("코스튬") + OrvikTrans::Str("Lv.");
+    const auto costume = [](int level) { return OrvikTrans::Str("코스튬 Lv.{0}", level); };
     const std::string samples[] = {
         OrvikTrans::Str("일반 장비"),      OrvikTrans::Str("코스튬 Lv.1"),   OrvikTrans::Str("마법 장비"),
         OrvikTrans::Str("코스튬 Lv.2"),    OrvikTrans::Str("전설 장비"),     OrvikTrans::Str("코스튬 재료"),
         OrvikTrans::Str("고대 전설 장비"), OrvikTrans::Str("코스튬 재료"),   OrvikTrans::Str("고급 장비"),
         OrvikTrans::Str("코스튬 재료"),    OrvikTrans::Str("영웅 장비"),     OrvikTrans::Str("코스튬 재료"),
-        OrvikTrans::Str("고대 전설 장비"), costume + "1",                    costume + "2",
-        costume + "3",                     costume + "4",                    costume + "1",
-        costume + "2",                     costume + "3",
+        OrvikTrans::Str("고대 전설 장비"), costume(1),                       costume(2),
+        costume(3),                        costume(4),                       costume(1),
+        costume(2),                        costume(3),
     };
     for (int i = 0; i < Count(SampleTexts) && i < std::ssize(samples); ++i)
         SampleTexts[i]->SetText(samples[i]);
@@ -198,7 +199,10 @@ void UI_Costume::SortUpgradeList() {
 
 void UI_Costume::SelectUpgradeTargetItem(const Ref<UI_IconCostume>& icon) {
     if (UpgradeSpecCheck) {
+        // The hero tries the costume on where the recipes stood, which the detail covers meanwhile.
         if (Hero) Hero->Object().SetParent(SlotPreview, Keep::LocalPlacement);
+        Show(ObjSample, false);
+        Show(ObjMaterialSample, false);
         ItemInfo->InitItemInfo(this, icon);
         ItemInfo->SetItemInfo(true, !SelectedUpgradeOrgIcon);
         PreviewCostume(icon->Cid, icon->Lv - 1);
@@ -277,19 +281,26 @@ void UI_Costume::InitUpgradeMaterialList() {
     const int level = SelectedUpgradeOrgIcon->Lv;
     const int cid = SelectedUpgradeOrgIcon->Cid;
     const JEquipmentData& inventory = *JEquipmentData::Instance;
-    const EquipList pieces =
-        NormalUpgrade ? inventory.GetEnableToCostumeUpgradeList(2 * level - 1 - (level > LastPlainLevel ? 1 : 0),
-                                                                 Tables::GetAsInt("costume", cid, "material_eid"), true)
-                      : inventory.GetEnableToCostumeUpgradeListForPosNum(2 * level, PartOf(cid), true);
+    const int grade = NormalUpgrade ? 2 * level - 1 - (level > LastPlainLevel ? 1 : 0) : 2 * level;
+    const int eid = Tables::GetAsInt("costume", cid, "material_eid");
+    const EquipList pieces = NormalUpgrade ? inventory.GetEnableToCostumeUpgradeList(grade, eid, true)
+                                           : inventory.GetEnableToCostumeUpgradeListForPosNum(grade, PartOf(cid), true);
+    int offered = 0;
     for (const Shared<EquipData>& piece : pieces) {
         if (piece->owner != 0) continue;
+        ++offered;
         const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(IconResUpgrade, piece->_id, ContentsUpgrade_Material);
         icon->Refresh();
         if (icon->ImageLock) icon->ImageLock->SetActive(inventory.IsLocked(piece->_id));
         icon->SetCallback({this, [this](const Ref<UI_IconEquipment>& clicked) { SelectUpgradeTargetItem(clicked); }});
         icon->Object().SetActive(SelectedToggleByUpgrade == -1 || SelectedToggleByUpgrade == piece->PosNum());
     }
-    Show(TextTransNoMaterial, pieces.empty());
+    // An empty list says which piece it waits for; a worn piece is not offered.
+    const std::string piece = NormalUpgrade ? OrvikTrans::ConvertStr(Tables::GetAsString("equipment", eid, "t_name"))
+                                            : Common::EquipmentInfo::PosNumStr(PartOf(cid) + 1);
+    TextTransNoMaterial->SetText(
+        OrvikTrans::Str("착용하지 않은 {0} {1}이(가) 없습니다.", Common::EquipmentInfo::GradeStr(grade, true), piece));
+    Show(TextTransNoMaterial, offered == 0);
 }
 
 void UI_Costume::SelectUpgradeTargetItem(const Ref<UI_IconEquipment>& icon) {
@@ -433,8 +444,8 @@ void UI_Costume::SetMaterialListIcon(const std::vector<Ref<UI_IconItem>>& icons,
         const bool enough = have >= need;
         if (!enough) IsEnableMake = false;
         if (i < Count(texts))
-            texts[i]->SetText(Format("{0}{1}</color>{2}/{3}", enough ? "<color=#3F87FA>" : "<color=red>", have,
-                                     have < 1000 ? "" : "\n", need));
+            texts[i]->SetText(Format("{0}{1}</color>{2}/{3}", enough ? "<color=#3F87FA>" : "<color=red>", Format("{0:n0}", have),
+                                     have < 1000 ? "" : "\n", Format("{0:n0}", need)));
     }
 }
 

@@ -145,7 +145,9 @@ void UI_Costume_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool, bool, bool upd
         for (const Ref<SceneObject>& row : ObjSubOptions)
             row->SetActive(false);
         if (ObjMaterial) {
-            const bool materials = type != "normal" || level > 3;
+            // A costume that is not made, as the special ones of events and packages, has no materials to show.
+            const std::string recipe = Tables::GetAsString("costume", SelectedItemId, "material_list");
+            const bool materials = (type != "normal" || level > 3) && !recipe.empty() && recipe != "x";
             ObjMaterial->SetActive(materials);
             if (materials && Costume) Costume->SetMaterialListIcon(MaterialList, MaterialAmoutList, SelectedItemId, level);
         }
