@@ -84,12 +84,17 @@ void Application::SetClipboard(const std::string& text) {
         Log::Warning(std::string("Cannot copy: ") + SDL_GetError());
 }
 
-void Application::OpenUrl(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
-        return Log::Warning("Not a web or mail address: \"" + url + '"');
+bool Application::OpenUrl(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        Log::Warning("Not a web or mail address: \"" + url + '"');
+        return false;
+    }
     state.OpenedUrls.push_back(url);
-    if (state.DesktopAttached && SDL_OpenURL(url.c_str()) != 0)
+    if (state.DesktopAttached && SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Cannot open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 const std::vector<std::string>& Application::OpenedUrls() {

@@ -32,8 +32,9 @@ bool IsQuitting();
 std::string Clipboard();
 void SetClipboard(const std::string& text);
 
-// Shows a web or mail address in the user's own program. Any other kind of address is refused with a warning.
-void OpenUrl(const std::string& url);
+// Shows a web or mail address in the user's own program, and tells whether it could. Any other kind of address is
+// refused with a warning, as is one that the desktop has no program for.
+bool OpenUrl(const std::string& url);
 // The addresses opened so far.
 const std::vector<std::string>& OpenedUrls();
 

@@ -27,7 +27,7 @@ std::string StoreHelp() {
 }
 
 Action<> Open(const std::string& url) {
-    return {nullptr, [url] { Application::OpenUrl(url); }};
+    return {nullptr, [url] { JPopupMgr::OpenPage(url); }};
 }
 
 } // namespace

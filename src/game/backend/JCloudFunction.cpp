@@ -4,7 +4,6 @@
 #include "base/Parse.h"
 #include "base/Settings.h"
 #include "base/Strings.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
@@ -14,6 +13,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
 #include "rules/JNetResult.h"
 #include "services/BackendService.h"
 #include "services/CrashLogService.h"
@@ -31,7 +31,7 @@ constexpr const char* Region = "asia-northeast1";
 void OpenCommunityPage() {
     const std::string& language = OrvikTrans::Language;
     const bool hasOwnPage = language == "ko" || language == "ja";
-    Application::OpenUrl(Settings::Text("support.community_url" + (hasOwnPage ? "_" + language : "")));
+    JPopupMgr::OpenPage(Settings::Text("support.community_url" + (hasOwnPage ? "_" + language : "")));
 }
 
 void ShowMaintenance(const Value& reply) {

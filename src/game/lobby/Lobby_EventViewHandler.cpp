@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "base/Settings.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
@@ -217,9 +216,9 @@ void Lobby_EventViewHandler::InitCallback() {
     ButtonEventDungeon->Object().SetActive(false);
     Wire(ButtonEventDungeon, &ExplainChristmasEvent);
 
-    Wire(ButtonCafe, [] { Application::OpenUrl(Settings::Text("support.community_url_ko")); });
-    Wire(ButtonTwitter, [] { Application::OpenUrl(Settings::Text("support.community_url_ja")); });
-    Wire(ButtonDiscord, [] { Application::OpenUrl(Settings::Text("support.community_url")); });
+    Wire(ButtonCafe, [] { JPopupMgr::OpenPage(Settings::Text("support.community_url_ko")); });
+    Wire(ButtonTwitter, [] { JPopupMgr::OpenPage(Settings::Text("support.community_url_ja")); });
+    Wire(ButtonDiscord, [] { JPopupMgr::OpenPage(Settings::Text("support.community_url")); });
     Wire(ButtonVoteEvent, {this, [this] { OpenVoteEncourageUI(); }});
     WireWithClick(ButtonWelcomeGacha, {this, [this] { Show(Templates::Load(PathWelcomeGacha), UI_Root::Root); }});
     WireWithClick(ButtonPackage,

@@ -6,7 +6,6 @@
 #include "base/Settings.h"
 #include "base/Strings.h"
 #include "base/Value.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JRealTimeDB.h"
@@ -31,6 +30,7 @@
 #include "game/shop/UI_IconShopItemInPopup.h"
 #include "game/shop/ads/UI_Package.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/popups/JPopupMgr.h"
 
 #include <array>
 #include <cmath>
@@ -164,7 +164,7 @@ void UI_Shop::InitButtonCallback() {
     ButtonPetSBox11->OnClick.Add({this, [this, click] { click(), TryToPetSpecialBox(false); }});
     ButtonRecall->OnClick.Add({this, [click] {
                                    click();
-                                   Application::OpenUrl(OrvikTrans::Language == "ko"
+                                   JPopupMgr::OpenPage(OrvikTrans::Language == "ko"
                                                             ? Settings::Text("support.terms_url_ko")
                                                             : Settings::Text("support.terms_url"));
                                }});

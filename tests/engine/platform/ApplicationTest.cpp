@@ -5,7 +5,11 @@
 using ApplicationTest = EngineTest;
 
 TEST_F(ApplicationTest, OpensOnlyWebAndMailAddresses) {
-    for (const char* url : {"https://example.org/a", "file:///etc/passwd", "--help", "", "mailto:a@example.org"})
-        Application::OpenUrl(url);
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/a", true}, {"file:///etc/passwd", false}, {"--help", false},
+        {"", false},                     {"mailto:a@example.org", true},
+    };
+    for (const auto& [url, opens] : cases)
+        EXPECT_EQ(Application::OpenUrl(url), opens) << url;
     EXPECT_EQ(Application::OpenedUrls(), (std::vector<std::string>{"https://example.org/a", "mailto:a@example.org"}));
 }

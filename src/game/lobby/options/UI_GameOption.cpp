@@ -324,5 +324,5 @@ void UI_GameOption::InitButtonCallback() {
 }
 
 void UI_GameOption::OpenPage(const std::string& koreanUrl, const std::string& otherUrl) const {
-    Application::OpenUrl(OrvikTrans::Language == "ko" ? koreanUrl : otherUrl);
+    JPopupMgr::OpenPage(OrvikTrans::Language == "ko" ? koreanUrl : otherUrl);
 }

@@ -8,7 +8,6 @@
 #include <cmath>
 #include "base/Random.h"
 #include "base/Settings.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JConfig.h"
@@ -25,6 +24,7 @@
 #include "game/shop/ads/JAdMob.h"
 #include "game/shop/ads/UI_Package.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_PackageAds, Component, DelayMaxTime, Timer, TextTransRecall, TextTransButtonRecall, ButtonClose,
           ButtonRecall, ButtonCloseObj, TimerObj, PacakgePanel)
@@ -75,7 +75,7 @@ void UI_PackageAds::Init() {
     ButtonRecall->OnClick.RemoveAll();
     ButtonRecall->OnClick.Add({this, [] {
                                    JSoundMgr::Instance()->PlayButtonClick();
-                                   Application::OpenUrl(OrvikTrans::Language == "ko"
+                                   JPopupMgr::OpenPage(OrvikTrans::Language == "ko"
                                                             ? Settings::Text("support.terms_url_ko")
                                                             : Settings::Text("support.terms_url"));
                                }});

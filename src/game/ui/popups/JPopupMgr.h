@@ -78,6 +78,9 @@ public:
     static bool CheckSkillPointPopup(int skillpoint);
     static bool CheckMythicStone(int stone);
 
+    // Opens a page of the game's site in the player's own program; where this device cannot, says so with its address.
+    static void OpenPage(const std::string& url);
+
     // The shop boxes, which are not registered.
     static void MakeBuyDiaPopup(const Action<>& callback = {}, const Action<>& buyCallback = {});
     static void MakeBuyGoldPopup(const Action<>& callback = {});

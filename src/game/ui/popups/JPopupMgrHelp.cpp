@@ -1,4 +1,5 @@
 // The makers of help pages and guides.
+#include "engine/platform/Application.h"
 #include "engine/widgets/Text.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
@@ -24,6 +25,14 @@ std::string Lines(std::initializer_list<std::string_view> keys, const Args&... a
 }
 
 } // namespace
+
+void JPopupMgr::OpenPage(const std::string& url) {
+    if (Application::OpenUrl(url) || !Instance) return;
+    // On the front canvas, above the purchase popups that offer their terms.
+    Instance->MakePopup("page_unavailable", true,
+                        OrvikTrans::Str("이 기기에서는 페이지를 열 수 없습니다.") + (url.empty() ? "" : "\n" + url),
+                        true, false, true);
+}
 
 Ref<JPopup_Help> JPopupMgr::MakeHelpPopup(const std::string& name, bool useScroll) {
     const Ref<JPopup> res = Preloaded(useScroll ? "UI/Popup/popup_flexible_scroll" : "UI/Popup/popup_flexible_wide");

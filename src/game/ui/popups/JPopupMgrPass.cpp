@@ -1,6 +1,5 @@
 // The confirmation of buying the season pass.
 #include "base/Settings.h"
-#include "engine/platform/Application.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/data/Tables.h"
@@ -78,7 +77,7 @@ void ShowTicketHelp(const char* item) {
 }
 
 void OpenTerms() {
-    Application::OpenUrl(Settings::Text(OrvikTrans::Language == "ko" ? "support.terms_url_ko" : "support.terms_url"));
+    JPopupMgr::OpenPage(Settings::Text(OrvikTrans::Language == "ko" ? "support.terms_url_ko" : "support.terms_url"));
 }
 
 void ShowCostumeReward(const JPopup& popup, const LumenPassData& pass) {

@@ -1,10 +1,10 @@
 #include "game/ui/popups/UI_PopupVoteEncourage.h"
 
 #include "base/Settings.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_PopupVoteEncourage, JPopup, ButtonAndroidOK, ButtonIosOK, AndroidObj, IosObj, ToggleNoExposure)
 
@@ -27,6 +27,6 @@ void UI_PopupVoteEncourage::OnHide() {
 }
 
 void UI_PopupVoteEncourage::OpenSurvey() {
-    Application::OpenUrl(Settings::Text("support.survey_url"));
+    JPopupMgr::OpenPage(Settings::Text("support.survey_url"));
     Destroy(Object());
 }

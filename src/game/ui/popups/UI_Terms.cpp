@@ -1,10 +1,10 @@
 #include "game/ui/popups/UI_Terms.h"
 
 #include "base/Numeric.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_Terms, Component, ButtonDetails, TogglePreviews, ButtonOk, ButtonJump, DetailUrls)
 
@@ -32,5 +32,5 @@ void UI_Terms::AgreeAndClose() {
 
 void UI_Terms::OpenDetails(int index) const {
     JSoundMgr::Instance()->PlayButtonClick();
-    Application::OpenUrl(At(DetailUrls, index));
+    JPopupMgr::OpenPage(At(DetailUrls, index));
 }
