@@ -46,6 +46,9 @@ public:
     virtual ~AuthService() = default;
 
     virtual std::optional<AuthUser> CurrentUser() const = 0;
+    // The session of a guest account that this device signed in, which proves to the backend that the device holds
+    // the guest; empty when this device never played as that guest.
+    virtual std::string GuestSession(const std::string& userId) const = 0;
 
     virtual void CreateUser(const std::string& email, const std::string& password, Done done) = 0;
     virtual void SignIn(const AuthCredential& credential, Done done) = 0;

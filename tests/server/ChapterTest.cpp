@@ -63,6 +63,19 @@ TEST_F(Chapter, AStartRepeatedAfterALostReplyCostsNothingMore) {
     EXPECT_EQ(User("st"), 146) << "the next node is paid for";
 }
 
+// The start's reply was lost, and the player picked another node of the map: the paid, unplayed run moves to it.
+TEST_F(Chapter, AStartOfAnotherNodeAfterALostReplyCostsNothingMore) {
+    Call("make_dungeon", Map());
+    Call("start_game", R"({"selected": 0})");
+    Call("start_game", R"({"selected": 1})");
+    EXPECT_EQ(User("st"), 148);
+    Call("finish_game", Result(1, 1));
+    EXPECT_EQ(User("gold"), 1100);
+    EXPECT_EQ(Call("login")["dungeon"]["cleared"], Json("[1]"));
+    Call("start_game", R"({"selected": 0})");
+    EXPECT_EQ(User("st"), 146) << "a node after a paid finish is paid for";
+}
+
 TEST_F(Chapter, OnlyTheFirstClearPaysTheTablesRewards) {
     const TableRow row = Host.Tables().FindChapter(1, 1);
     EXPECT_EQ(Try("make_dungeon", Map(2)), JNetResult::UnknownError);

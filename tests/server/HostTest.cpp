@@ -11,7 +11,7 @@ SERVER_FUNCTION(fixture_add_guests, Player) {
 
 SERVER_FUNCTION(fixture_take_over, Player) {
     call.RequireOwnUid();
-    call.RequireGuest("old_uid");
+    call.RequireHeldGuest("old_uid", "old_session");
 }
 
 SERVER_FUNCTION(fixture_for_operators, Operator) {}
@@ -84,17 +84,34 @@ TEST(Host, DeveloperFunctionsOpenOnlyToDevelopmentNamesOnADevelopmentServer) {
     }
 }
 
+// A guest's id is public, in every chat line: only its session, which lies on the device that played it, proves that
+// the caller may take the guest over.
 TEST(Host, ARequestCannotActForAnotherAccount) {
     LocalRig rig;
-    const std::string guest = rig.SignInAsGuest().User.UserId;
-    const std::string other = rig.SignUp("bo@example.com").User.UserId;
-    const std::string me = rig.SignUp().User.UserId;
-    const auto takeOver = [&](const std::string& from, const std::string& to) {
-        return CodeOf(rig.Call("fixture_take_over", Value::Object({{"old_uid", from}, {"uid", to}})));
+    const auto signedIn = [&](const AuthResult& result) {
+        return std::pair(result.User.UserId, rig.Local.Backend.Auth().Token());
     };
-    EXPECT_EQ(takeOver(guest, other), JNetResult::NoUser);
-    EXPECT_EQ(takeOver(other, me), JNetResult::NoUser);
-    EXPECT_EQ(takeOver(guest, me), JNetResult::Success);
+    const auto [guest, guestSession] = signedIn(rig.SignInAsGuest());
+    const auto [otherGuest, otherGuestSession] = signedIn(rig.SignInAsGuest());
+    const auto [other, otherSession] = signedIn(rig.SignUp("bo@example.com"));
+    const std::string me = rig.SignUp().User.UserId;
+    const auto takeOver = [&](const std::string& from, const std::string& session, const std::string& to) {
+        const Value request = Value::Object({{"old_uid", from}, {"old_session", session}, {"uid", to}});
+        return CodeOf(rig.Call("fixture_take_over", request));
+    };
+    const std::tuple<std::string, std::string, std::string, JNetResult> cases[] = {
+        {guest, guestSession, other, JNetResult::NoUser},
+        {other, otherSession, me, JNetResult::NoUser},
+        {guest, "", me, JNetResult::NoUser},
+        {guest, guest, me, JNetResult::NoUser},
+        {guest, otherGuestSession, me, JNetResult::NoUser},
+        {otherGuest, guestSession, me, JNetResult::NoUser},
+        {guest, guestSession, me, JNetResult::Success},
+    };
+    for (const auto& [from, session, to, code] : cases)
+        EXPECT_EQ(takeOver(from, session, to), code) << from << " " << session << " " << to;
+    EXPECT_EQ(CodeOf(rig.Call("fixture_take_over", Value::Object({{"old_uid", guest}, {"uid", me}}))),
+              JNetResult::NoUser);
 }
 
 } // namespace

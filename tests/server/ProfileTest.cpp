@@ -91,6 +91,9 @@ TEST_F(Profile, AGuestsProgressMovesToTheSignedInAccount) {
     const Server::Session guest = std::exchange(Session, Host.Accounts().SignUp("aria@example.com", "feathers"));
     Call("login");
     const Value move = Value::Object({{"old_uid", guest.User.Id}, {"uid", Session.User.Id}});
+    EXPECT_EQ(Try("transfer_guest_user_data", move), JNetResult::NoUser) << "the guest's id alone";
+    EXPECT_EQ(Call("login")["equipments"].Size(), 0);
+    move.Set("old_session", guest.Token);
     Call("transfer_guest_user_data", move);
     Call("transfer_guest_user_data", move);
     EXPECT_EQ(Call("login")["equipments"].Size(), 1);

@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "rules/JNetResult.h"
 #include "server/core/RealtimeTree.h"
 #include "services/LocalRig.h"
 
@@ -98,6 +99,32 @@ TEST(LocalDatabase, TakesChatOnlyInTheWritersOwnName) {
     EXPECT_FALSE(push("messages/system", system, "awake/other/Aria"));
     EXPECT_FALSE(push("messages/en", me, std::string(5000, 'a')));
     EXPECT_NE(rig.Await<std::string>([&](auto done) { chat.Set("messages/en/forged", Value::Object(), done); }), "");
+}
+
+// The device that played as a guest keeps the guest's session when it signs out or another account signs in, and so
+// can carry the guest's progress over; another copy that only knows the guest's id cannot.
+TEST_F(LocalServicesOnDisk, OnlyTheDeviceThatPlayedAGuestCanCarryItOver) {
+    std::string guest, me;
+    {
+        LocalRig rig(Options("one"));
+        guest = rig.SignInAsGuest().User.UserId;
+        EXPECT_EQ(rig.Auth().GuestSession(guest), rig.Local.Backend.Auth().Token());
+        rig.Auth().SignOut();
+        me = rig.SignUp().User.UserId;
+    }
+    const auto transfer = [&](LocalRig& rig) {
+        const Value request =
+            Value::Object({{"old_uid", guest}, {"old_session", rig.Auth().GuestSession(guest)}, {"uid", me}});
+        return rig.Call("transfer_guest_user_data", request).Data["fc_result"].AsInt();
+    };
+    LocalRig other(Options("two"));
+    other.SignIn(Password("aria@example.com", "feathers"));
+    EXPECT_EQ(other.Auth().GuestSession(guest), "");
+    EXPECT_EQ(transfer(other), int(JNetResult::NoUser));
+
+    LocalRig played(Options("one"));
+    EXPECT_EQ(played.Auth().CurrentUser().value().UserId, me);
+    EXPECT_EQ(transfer(played), int(JNetResult::Success));
 }
 
 TEST_F(LocalServicesOnDisk, TwoCopiesHearEachOthersChat) {

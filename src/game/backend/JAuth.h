@@ -93,6 +93,8 @@ public:
     void CheckLocalUserData() const;
     // Whether a guest account's progress is still to be carried over.
     static bool IsCoverGuestLoginExistAuth();
+    // What proves to the server that this device played as the guest; empty when it never did.
+    static std::string GuestSession(const std::string& guestUid);
     static std::string GetSaveFilePath();
 
     // Ends the whole-run objects that a restart from the logo scene makes anew.

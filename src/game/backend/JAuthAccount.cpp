@@ -137,6 +137,10 @@ bool JAuth::IsCoverGuestLoginExistAuth() {
     return JOption::Instance && !JOption::Instance->Option.GuestUID.empty();
 }
 
+std::string JAuth::GuestSession(const std::string& guestUid) {
+    return Auth().GuestSession(guestUid);
+}
+
 std::string JAuth::GetSaveFilePath() {
     return JData::PathOf("/ud");
 }

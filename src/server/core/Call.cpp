@@ -17,9 +17,16 @@ void Call::RequireOwnUid() const {
     Require(ToText(Request["uid"]) == Caller.Id, JNetResult::NoUser, "the request names another account");
 }
 
-Account Call::RequireGuest(std::string_view key) const {
-    const std::optional<Account> account = Accounts.Find(ToText(Request[key]));
+Account Call::RequireHeldGuest(std::string_view idKey, std::string_view sessionKey) const {
+    const std::optional<Account> account = Accounts.Find(ToText(Request[idKey]));
     Require(account && account->IsGuest, JNetResult::NoUser, "the account is no guest");
+    std::optional<Account> holder;
+    try {
+        holder = Accounts.Authenticate(ToText(Request[sessionKey]));
+    } catch (const AccountRefusal&) {
+        // An unknown or ended session, or a disabled guest: the caller does not hold the guest.
+    }
+    Require(holder && holder->Id == account->Id, JNetResult::NoUser, "the request holds no session of the guest");
     return *account;
 }
 

@@ -30,8 +30,9 @@ struct Call {
     std::optional<Account> FindPlayer(const std::string& idOrEmail) const;
     // Refuses a request whose "uid" names anyone but the caller.
     void RequireOwnUid() const;
-    // The guest account that the request names under a key. Refuses any other account.
-    Account RequireGuest(std::string_view key) const;
+    // The guest account that the request names under `idKey`, whose session it holds under `sessionKey`: a guest's id
+    // is no secret, but its session lies only on the device that played it. Refuses any other account or session.
+    Account RequireHeldGuest(std::string_view idKey, std::string_view sessionKey) const;
     // An amount from the request. Refuses one that is missing, not an integer, negative or above the limit.
     int64_t Amount(std::string_view key, int64_t limit = INT32_MAX) const;
     int Number(std::string_view key, int low, int high) const;

@@ -67,10 +67,11 @@ PLAYER_FUNCTION(login) {
     CountLogin(player);
 }
 
-// The guest's progress replaces the caller's. The guest account stays, empty, so that the call can be repeated.
+// The guest's progress replaces the caller's. The request proves with the guest's own session that the caller played
+// it. The guest account stays, empty, with its session, so that the call can be repeated.
 SERVER_FUNCTION(transfer_guest_user_data, Player) {
     call.RequireOwnUid();
-    const Account guest = call.RequireGuest("old_uid");
+    const Account guest = call.RequireHeldGuest("old_uid", "old_session");
     if (guest.Id == call.Caller.Id || !call.Db.Exists("SELECT 1 FROM profiles WHERE account = ?", guest.Id)) return;
     DeleteProfile(call);
     call.Db.Execute("UPDATE profiles SET account = ? WHERE account = ?", call.Caller.Id, guest.Id);

@@ -235,9 +235,10 @@ PLAYER_FUNCTION(make_dungeon) {
 PLAYER_FUNCTION(start_game) {
     const int idx = call.Request.At("selected").AsInt();
     Require(!PlayableNode(player, idx).IsNull(), JNetResult::SyncError, "no such node to play");
-    // The game starts a node again when the reply was lost, or it was killed inside the node: the node's run is still
-    // open, and paid for.
-    const bool isRepeat = Runs::IsOpen(player, Mode, {{"node", idx}});
+    // The game starts a node again when the reply was lost, or it was killed inside the node; and after a lost reply
+    // the player may pick another node of the map. Either way the run that is still open was paid for and not played
+    // out, since a finish closes it, so it moves to this node for nothing.
+    const bool isRepeat = Runs::IsOpen(player, Mode);
     if (!isRepeat) Wallet::Spend(player, "st", ModeRules::NodeEnergy);
     Runs::Open(player, Mode, isRepeat).Set("node", idx);
     player.Section("dungeon").Set("selected", idx);

@@ -16,13 +16,7 @@ constexpr int PartKinds = 5;
 // The game adds paid and free gems in 32 bits.
 constexpr int64_t MaxGems = 1'000'000'000, MaxCurrency = 2'000'000'000;
 
-struct Pool {
-    const char* CountKey;
-    const char* UsedAtKey;
-    RefillRules::Pool Rule;
-};
-
-constexpr Pool Pools[] = {
+constexpr Pool AllPools[] = {
     {"st", "stuat", RefillRules::Stamina},       {"eust", "eustat", RefillRules::EquipConvert},
     {"ist", "istuat", RefillRules::Infinite},    {"ista", "istauat", RefillRules::InfiniteArcade},
     {"dmst", "dmstuat", RefillRules::Dimension}, {"bdst", "bdstuat", RefillRules::DoubleBoss},
@@ -88,6 +82,10 @@ void GrantOnePart(Profile& player, std::string_view prefix, int64_t amount) {
 
 } // namespace
 
+std::span<const Pool> Pools() {
+    return AllPools;
+}
+
 const std::vector<std::string>& Currencies() {
     static const std::vector<std::string> keys = {"gold", "fcash", "bwp",  "sp",   "ss",   "el",   "wbs",
                                                   "mps",  "mts",   "ms_1", "ms_2", "ms_3", "ms_4", "ms_5",
@@ -143,7 +141,7 @@ void SpendUpTo(Profile& player, std::string_view currency, int64_t amount) {
 
 // A full pool's last use follows the clock, so that its first period begins when a point is spent.
 void RefillPools(Profile& player) {
-    for (const Pool& pool : Pools) {
+    for (const Pool& pool : AllPools) {
         int count = player.User[pool.CountKey].Or(pool.Rule.Cap).AsInt();
         int64_t usedAt = player.Get64(pool.UsedAtKey);
         RefillRules::Refill(pool.Rule, count, usedAt, player.Call.Now);
@@ -152,7 +150,7 @@ void RefillPools(Profile& player) {
 }
 
 void FillPools(Profile& player) {
-    for (const Pool& pool : Pools)
+    for (const Pool& pool : AllPools)
         RaiseTo(player.User, pool.CountKey, pool.Rule.Cap);
 }
 

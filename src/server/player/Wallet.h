@@ -1,7 +1,10 @@
 // Currencies, experience and the pools that refill with time.
 #pragma once
 
+#include "rules/RefillRules.h"
 #include "server/player/Profile.h"
+
+#include <span>
 
 namespace Server::Wallet {
 
@@ -23,6 +26,15 @@ void Spend(Profile& player, std::string_view currency, int64_t amount);
 // Takes as much of the amount as there is.
 void SpendUpTo(Profile& player, std::string_view currency, int64_t amount);
 int64_t Balance(const Profile& player, std::string_view currency);
+
+// A pool that refills with time: its count and the instant of its last use, under their keys in "user".
+struct Pool {
+    const char* CountKey;
+    const char* UsedAtKey;
+    RefillRules::Pool Rule;
+};
+
+std::span<const Pool> Pools();
 
 void RefillPools(Profile& player);
 void FillPools(Profile& player);

@@ -12,6 +12,8 @@ using Server::Session;
 namespace {
 
 constexpr std::string_view TokenKey = "session";
+// The sessions of the guests that this device has left, by account id.
+constexpr std::string_view GuestsKey = "guests";
 
 AuthUser ToUser(const Server::Account& account) {
     return {
@@ -57,6 +59,11 @@ std::optional<AuthUser> LocalAuth::CurrentUser() const {
     return Token().empty() ? std::nullopt : std::optional(ToUser(session.User));
 }
 
+std::string LocalAuth::GuestSession(const std::string& userId) const {
+    if (session.User.IsGuest && session.User.Id == userId) return session.Token;
+    return ToText(storage.Get(GuestsKey)[userId].Or(""));
+}
+
 void LocalAuth::CreateUser(const std::string& email, const std::string& password, Done done) {
     Request(Operation::CreateUser, [=](Accounts& accounts) { return accounts.SignUp(email, password); }, done);
 }
@@ -69,14 +76,17 @@ void LocalAuth::SignInAnonymously(Done done) {
     Request(Operation::SignIn, [](Accounts& accounts) { return accounts.SignInAsGuest(); }, done);
 }
 
+// A guest's session stays open, and on the device: it is the only way back to the guest's progress.
 void LocalAuth::SignOut() {
     const auto endSession = [token = Token()](Server::Host& host) {
         host.Accounts().SignOut(token);
         return true;
     };
-    server.Ask(Operation::SignOut, endSession, [](const Outcome<bool>& outcome) {
-        if (outcome.Exception) Log::Warning("[auth] the session stays open: " + ErrorText(outcome.Exception));
-    });
+    if (!session.User.IsGuest) {
+        server.Ask(Operation::SignOut, endSession, [](const Outcome<bool>& outcome) {
+            if (outcome.Exception) Log::Warning("[auth] the session stays open: " + ErrorText(outcome.Exception));
+        });
+    }
     Keep({});
 }
 
@@ -108,13 +118,25 @@ void LocalAuth::Request(const char* operation, Change change, Done done) {
         Accounts accounts = host.Accounts();
         return host.Transact([&] { return change(accounts); });
     };
-    server.Ask(operation, work, [this, done](const Outcome<Session>& outcome) {
-        if (!outcome.Exception) Keep(outcome.Result);
+    server.Ask(operation, work, [this, operation, done](const Outcome<Session>& outcome) {
+        if (!outcome.Exception) {
+            // A deleted guest is gone for good.
+            if (operation == std::string_view(Operation::DeleteUser)) session = {};
+            Keep(outcome.Result);
+        }
         done(ToResult(outcome));
     });
 }
 
 void LocalAuth::Keep(const Session& newSession) {
+    if (session.User.IsGuest && !session.Token.empty() && newSession.User.Id != session.User.Id) KeepGuest(session);
     session = newSession;
     storage.Set(TokenKey, session.Token);
+}
+
+void LocalAuth::KeepGuest(const Session& guest) {
+    const Value kept = storage.Get(GuestsKey);
+    const Value guests = kept.IsObject() ? kept.Clone() : Value::Object();
+    guests.Set(guest.User.Id, guest.Token);
+    storage.Set(GuestsKey, guests);
 }

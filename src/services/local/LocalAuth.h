@@ -15,6 +15,7 @@ public:
     const std::string& Token() const { return session.Token; }
 
     std::optional<AuthUser> CurrentUser() const override;
+    std::string GuestSession(const std::string& userId) const override;
     void CreateUser(const std::string& email, const std::string& password, Done done) override;
     void SignIn(const AuthCredential& credential, Done done) override;
     void SignInAnonymously(Done done) override;
@@ -30,6 +31,7 @@ private:
     void Resume();
     void Request(const char* operation, Change change, Done done);
     void Keep(const Server::Session& newSession);
+    void KeepGuest(const Server::Session& guest);
 
     ServerLink& server;
     DeviceStorage& storage;

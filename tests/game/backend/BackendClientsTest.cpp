@@ -120,6 +120,7 @@ private:
     RealtimeDatabase& Database(const std::string& address) override { return others->Database(address); }
 
     std::optional<AuthUser> CurrentUser() const override { return user; }
+    std::string GuestSession(const std::string&) const override { return {}; }
     void CreateUser(const std::string& email, const std::string&, Done done) override {
         SignedIn({.UserId = "made", .Email = email}, done);
     }

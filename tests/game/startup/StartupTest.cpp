@@ -85,10 +85,19 @@ TEST_F(ScriptedTitleTest, AReplyThatCannotBeAppliedOffersToQuit) {
 }
 
 TEST_F(ScriptedTitleTest, AGuestIsCarriedOverBeforeTheLogin) {
-    JOption::Instance->Option.GuestUID = "guest-1";
+    // This device played as a guest before the account signed in.
+    LocalAuth& auth = Local->Backend.Auth();
+    std::string guest;
+    auth.SignInAnonymously([&](const AuthResult& result) { guest = result.User.UserId; });
+    Settle();
+    auth.CreateUser("bo@example.com", "feathers", {});
+    Settle();
+    JOption::Instance->Option.GuestUID = guest;
     RunSeconds(2);
     ASSERT_EQ(Function, "transfer_guest_user_data");
-    EXPECT_EQ(Request["old_uid"], Value("guest-1"));
+    EXPECT_EQ(Request["old_uid"], Value(guest));
+    EXPECT_NE(auth.GuestSession(guest), "");
+    EXPECT_EQ(Request["old_session"], Value(auth.GuestSession(guest))) << "the proof that this device played the guest";
     Answer();
     Settle();
     EXPECT_EQ(Function, "login");

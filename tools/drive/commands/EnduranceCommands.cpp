@@ -9,6 +9,8 @@
 #include "drive/Command.h"
 #include "engine/platform/Application.h"
 #include "game/player/profile/JUser.h"
+#include "rules/RefillRules.h"
+#include "server/player/Wallet.h"
 #include "server/storage/Database.h"
 #include "services/local/LocalServices.h"
 
@@ -62,9 +64,16 @@ void FailAtRate(Driver&, const ScriptLine& line) {
 
 // --- The ledger: what the server holds of the account, as it stood each time the game heard a reply. ---
 
+// Every currency, level and chapter progress in "user", and the counters of the day that a call spends or raises. The
+// pools that refill with time come apart from these, with their instants of last use under PoolTimes.
 constexpr const char* LedgerFields[] = {
-    "ulv",  "uexp", "gold", "pcash", "fcash", "bwp",  "sp",   "ss",   "el",   "wbs",  "mps",    "mts",    "ms_1", "ms_2",
-    "ms_3", "ms_4", "ms_5", "mc_1",  "mc_2",  "mc_3", "mc_4", "mc_5", "mstg", "lcp",  "mstg_h", "mstg_i", "lcp_h", "ldf"};
+    "ulv",  "uexp", "gold", "pcash", "fcash", "bwp",  "sp",   "ss",      "el",    "wbs",  "mps",    "mts",
+    "ms_1", "ms_2", "ms_3", "ms_4",  "ms_5",  "mc_1", "mc_2", "mc_3",    "mc_4",  "mc_5", "mstg",   "lcp",
+    "mstg_h", "mstg_i", "lcp_h", "ldf", "asst", "aast", "evst", "adest", "adstused", "adbst", "irrf", "dmrf",
+    "dcnt", "cbs",  "ssgc", "smgc",  "spgc"};
+// Sections of the profile that calls spend from, each kept as one text.
+constexpr const char* LedgerSections[] = {"pets", "costumes", "event_values"};
+constexpr const char* PoolTimes = "pools_used_at";
 
 // A relative journal lies in the data folder, which a run without --data-dir removes afterwards.
 std::string JournalPath(const std::string& name) {
@@ -75,7 +84,7 @@ std::string DatabasePath() {
     return Files::Join(DataFolder(), "backend/lumentale.db");
 }
 
-// Currencies, levels, chapter progress, pets and the ids of the items; null before the account has a profile.
+// Currencies, counters, levels, chapter progress, pets and the ids of the items; null before the account has a profile.
 Value ReadLedger() {
     if (!Files::Exists(DatabasePath())) return Value();
     Server::Database db(DatabasePath(), 5'000);
@@ -83,10 +92,18 @@ Value ReadLedger() {
     if (!profile.Next()) return Value();
     const std::string account = profile.Text(0);
     const Value state = Value::Parse(profile.Text(1));
+    const Value user = state["user"];
     Value ledger = Value::Object();
     for (const char* field : LedgerFields)
-        ledger.Set(field, state["user"][field]);
-    ledger.Set("pets", state["pets"].ToJson());
+        ledger.Set(field, user[field]);
+    const Value usedAt = Value::Object();
+    for (const Server::Wallet::Pool& pool : Server::Wallet::Pools()) {
+        ledger.Set(pool.CountKey, user[pool.CountKey]);
+        usedAt.Set(pool.CountKey, user[pool.UsedAtKey]);
+    }
+    ledger.Set(PoolTimes, usedAt);
+    for (const char* section : LedgerSections)
+        ledger.Set(section, state[section].ToJson());
     std::string items;
     for (Server::Rows rows = db.Query("SELECT id FROM items WHERE account = ? ORDER BY id", account); rows.Next();)
         items += ToText(rows.Int64(0)) + " ";
@@ -94,13 +111,32 @@ Value ReadLedger() {
     return ledger;
 }
 
+// A pool's count as it was, refilled up to the instant of the pool's last use as it is now: the refill that any call
+// pays out first is no change of what the account holds.
+Value Refilled(const Value& was, const Value& now, const Server::Wallet::Pool& pool) {
+    const Value wasCount = was[pool.CountKey], wasUsedAt = was[PoolTimes][pool.CountKey];
+    const Value nowUsedAt = now[PoolTimes][pool.CountKey];
+    if (!wasCount.IsNumber() || !wasUsedAt.IsNumber() || !nowUsedAt.IsNumber()) return wasCount;
+    int count = wasCount.AsInt();
+    int64_t usedAt = wasUsedAt.AsInt64();
+    if (nowUsedAt.AsInt64() > usedAt) RefillRules::Refill(pool.Rule, count, usedAt, nowUsedAt.AsInt64());
+    return count;
+}
+
 std::string Differences(const Value& was, const Value& now) {
     if (was.IsNull() || now.IsNull()) return was.IsNull() == now.IsNull() ? "" : "the profile came or went";
+    const Value expected = was.Clone();
+    for (const Server::Wallet::Pool& pool : Server::Wallet::Pools())
+        if (expected.Has(pool.CountKey)) expected.Set(pool.CountKey, Refilled(was, now, pool));
     std::string text;
-    for (const auto& [key, value] : was.Members())
+    for (const auto& [key, value] : expected.Members()) {
+        if (key == PoolTimes) continue;
         if (value.ToJson() != now[key].ToJson()) text += Format(" {0}: {1} -> {2};", key, value.ToJson(), now[key].ToJson());
+    }
     return text;
 }
+
+constexpr std::string_view DriverCallPrefix = "[drive] called ";
 
 // Appends a line for each call that the game sends and each reply that it hears, with the ledger after a success.
 // Each line is one write, which outlives a kill of the process.
@@ -113,6 +149,11 @@ public:
 private:
     void Write(Log::Level level, std::string_view message) override {
         if (previous) previous->Write(level, message);
+        // The script's own calls change the account too, behind the game's back.
+        if (message.starts_with(DriverCallPrefix)) {
+            Add(Value::Object({{"done", std::string(message.substr(DriverCallPrefix.size()))}, {"ledger", ReadLedger()}}));
+            return;
+        }
         constexpr std::string_view Prefix = "[Functions] ";
         if (!message.starts_with(Prefix)) return;
         const std::string_view rest = message.substr(Prefix.size());

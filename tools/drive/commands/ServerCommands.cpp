@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "base/Parse.h"
 #include "drive/Command.h"
 #include "game/backend/JServerTime.h"
@@ -19,6 +20,8 @@ void Call(Driver&, const ScriptLine& line) {
     std::puts(reply.ToJson().c_str());
     const auto code = static_cast<JNetResult>(reply["fc_result"].AsInt());
     if (code != JNetResult::Success) Fail("{0} answered {1}", line.Text(0), code);
+    // The ledger takes this line as a call that changed the account.
+    Log::Info("[drive] called " + line.Text(0));
 }
 
 void MoveClock(Driver&, const ScriptLine& line) {

@@ -39,7 +39,10 @@ void Login(const std::string& adid, const ReplyCallback& callback, const ErrorCa
 
 void TransferGuestData(const std::string& old_uid, const std::string& new_uid, const ReplyCallback& callback,
                        const ErrorCallback& errorCallback) {
-    Send("transfer_guest_user_data", Value::Object({{"old_uid", old_uid}, {"uid", new_uid}}), callback, errorCallback);
+    // The guest's id is public; its session, which only the device that played it holds, proves the right to it.
+    const Value request =
+        Value::Object({{"old_uid", old_uid}, {"old_session", JAuth::GuestSession(old_uid)}, {"uid", new_uid}});
+    Send("transfer_guest_user_data", request, callback, errorCallback);
 }
 
 void DeleteUser(const ReplyCallback& callback, const ErrorCallback& errorCallback) {
