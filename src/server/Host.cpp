@@ -13,12 +13,14 @@ namespace {
 constexpr std::string_view DevelopmentPrefix = "zdev_";
 constexpr std::string_view ResultKey = "fc_result";
 
-// An operator's function says why it refused, so that the console can show it; a player's keeps that to the log.
-Value ReplyTo(std::string_view name, const Refusal& refusal) {
+// An operator's function tells an operator why it refused, so that the console can show it; anybody else hears only
+// the code, and the reason goes to the log.
+Value ReplyTo(std::string_view name, const Refusal& refusal, bool toOperator) {
     Log::Info(Format("[server] refused {0}: {1} {2}", name, refusal.Code, refusal.Reason));
     const Value reply = refusal.Details.Or(Value::Object()).Set(ResultKey, static_cast<int>(refusal.Code));
     const Function* function = Function::Find(name);
-    if (function && function->Needs == Access::Operator && !refusal.Reason.empty()) reply.Set("reason", refusal.Reason);
+    const bool says = toOperator && function && function->Needs == Access::Operator && !refusal.Reason.empty();
+    if (says) reply.Set("reason", refusal.Reason);
     return reply;
 }
 
@@ -33,14 +35,15 @@ std::string_view Host::FunctionName(std::string_view calledName) {
 Value Host::Call(const std::string& token, std::string_view name, const Value& request, bool asOperator) {
     const bool byDevelopmentName = name.starts_with(DevelopmentPrefix);
     name = FunctionName(name);
+    bool isOperator = false;
     try {
-        return Transact([&] { return Dispatch(token, name, request, asOperator, byDevelopmentName); });
+        return Transact([&] { return Dispatch(token, name, request, asOperator, byDevelopmentName, isOperator); });
     } catch (const Refusal& refusal) {
-        return ReplyTo(name, refusal);
+        return ReplyTo(name, refusal, isOperator);
     } catch (const DatabaseError&) {
         throw;
     } catch (const std::exception& malformed) {
-        return ReplyTo(name, {JNetResult::UnknownError, malformed.what(), {}});
+        return ReplyTo(name, {JNetResult::UnknownError, malformed.what(), {}}, isOperator);
     }
 }
 
@@ -54,10 +57,10 @@ bool Host::Admits(const Function& function, bool isOperator, bool byDevelopmentN
 }
 
 Value Host::Dispatch(const std::string& token, std::string_view name, const Value& request, bool asOperator,
-                     bool byDevelopmentName) {
+                     bool byDevelopmentName, bool& isOperator) {
     class Accounts accounts = Accounts();
     const Account caller = accounts.Authenticate(token);
-    const bool isOperator = asOperator || IsOperator(caller);
+    isOperator = asOperator || IsOperator(caller);
 
     const Function* function = Function::Find(name);
     Require(function != nullptr, JNetResult::UnknownError, "no such function");

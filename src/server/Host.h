@@ -66,8 +66,9 @@ public:
     }
 
 private:
+    // Tells through `isOperator` whether the caller turned out to be an operator.
     Value Dispatch(const std::string& token, std::string_view name, const Value& request, bool asOperator,
-                   bool byDevelopmentName);
+                   bool byDevelopmentName, bool& isOperator);
     bool Admits(const Function& function, bool isOperator, bool byDevelopmentName) const;
     bool IsOperator(const Account& account) const;
     const Value& Documents();

@@ -14,7 +14,9 @@ SERVER_FUNCTION(fixture_take_over, Player) {
     call.RequireHeldGuest("old_uid", "old_session");
 }
 
-SERVER_FUNCTION(fixture_for_operators, Operator) {}
+SERVER_FUNCTION(fixture_for_operators, Operator) {
+    Server::Require(!call.Request.Has("refuse"), JNetResult::NoUser, "told to refuse");
+}
 
 SERVER_FUNCTION(fixture_for_developers, Developer) {}
 
@@ -22,6 +24,12 @@ namespace {
 
 JNetResult CodeOf(const FunctionResult& result) {
     return static_cast<JNetResult>(result.Data["fc_result"].AsInt());
+}
+
+bool HasProfile(LocalRig& rig, const std::string& id) {
+    bool has = false;
+    rig.Local.Link.RunNow([&](Server::Host& host) { has = host.Db().Exists("SELECT 1 FROM profiles WHERE account = ?", id); });
+    return has;
 }
 
 int CountAccounts(LocalRig& rig) {
@@ -62,10 +70,13 @@ TEST(Host, OperatorFunctionsNeedTheRole) {
     LocalRig rig(options);
 
     rig.SignInAsGuest();
-    EXPECT_EQ(CodeOf(rig.Call("fixture_for_operators")), JNetResult::UnknownError);
+    const FunctionResult refused = rig.Call("fixture_for_operators");
+    EXPECT_EQ(CodeOf(refused), JNetResult::UnknownError);
+    EXPECT_FALSE(refused.Data.Has("reason")) << "a player hears the code alone";
     EXPECT_EQ(rig.Local.Backend.CallAsOperator("fixture_for_operators", Value::Object())["fc_result"], 1000);
     rig.SignUp("staff@example.com");
     EXPECT_EQ(CodeOf(rig.Call("fixture_for_operators")), JNetResult::Success);
+    EXPECT_EQ(rig.Call("fixture_for_operators", Value::Object({{"refuse", 1}})).Data["reason"], "told to refuse");
 }
 
 // A development build's own server lets its developers set their test accounts up; nothing else opens to them.
@@ -86,6 +97,28 @@ TEST(Host, DeveloperFunctionsOpenOnlyToDevelopmentNamesOnADevelopmentServer) {
 
 // A guest's id is public, in every chat line: only its session, which lies on the device that played it, proves that
 // the caller may take the guest over.
+// A development copy may share the database of a release copy: there a player sets up its own account alone.
+TEST(Host, ADevelopmentServerLetsAPlayerSetUpOnlyItsOwnAccount) {
+    LocalOptions options = LocalOptions::InMemory();
+    options.Server.Development = true;
+    LocalRig rig(options);
+    const std::string other = rig.SignUp("bo@example.com").User.UserId;
+    const std::string me = rig.SignUp().User.UserId;
+    const auto setChapter = [&](const Value& uid) {
+        const Value request = Value::Object({{"c1", 3}});
+        if (!uid.IsNull()) request.Set("uid", uid);
+        return CodeOf(rig.Call("zdev_set_chapter", request));
+    };
+    EXPECT_EQ(setChapter(other), JNetResult::NoUser);
+    EXPECT_FALSE(HasProfile(rig, other));
+    EXPECT_EQ(setChapter(me), JNetResult::Success);
+    EXPECT_EQ(setChapter(Value()), JNetResult::Success);
+
+    const Value byOperator = Value::Object({{"uid", other}, {"c1", 3}});
+    EXPECT_EQ(rig.Local.Backend.CallAsOperator("set_chapter", byOperator)["fc_result"], 1000);
+    EXPECT_TRUE(HasProfile(rig, other));
+}
+
 TEST(Host, ARequestCannotActForAnotherAccount) {
     LocalRig rig;
     const auto signedIn = [&](const AuthResult& result) {

@@ -74,7 +74,7 @@ TEST_F(Operator, FunctionsRefuseAPlayerAndChangeNothing) {
     };
     for (const auto& [name, request] : calls) {
         EXPECT_EQ(Try(name, request), JNetResult::UnknownError) << name;
-        EXPECT_EQ(Reply["reason"], "for operators only") << name;
+        EXPECT_FALSE(Reply.Has("reason")) << name << ": a player hears the code alone";
     }
     EXPECT_EQ(Call("console_access")["operator"], 0);
 

@@ -127,6 +127,31 @@ TEST_F(LocalServicesOnDisk, OnlyTheDeviceThatPlayedAGuestCanCarryItOver) {
     EXPECT_EQ(transfer(played), int(JNetResult::Success));
 }
 
+// The free chests' timers lie below each player's id, where nobody else may write.
+TEST(LocalDatabase, TakesOtherRecordsOnlyBelowTheWritersOwnId) {
+    LocalRig rig;
+    const std::string other = rig.SignUp("bo@example.com").User.UserId;
+    const std::string me = rig.SignUp().User.UserId;
+    RealtimeDatabase& timers = rig.Local.Backend.Database("timers");
+    const auto set = [&](const std::string& path) {
+        return rig.Await<std::string>([&](auto done) { timers.Set(path, 1234, done); }).empty();
+    };
+    const auto push = [&](const std::string& path) {
+        return rig.Await<std::string>([&](auto done) { timers.Push(path, 1234, done); }).empty();
+    };
+    EXPECT_TRUE(set(me + "/bnat"));
+    EXPECT_TRUE(push("/" + me + "/log/"));
+    EXPECT_FALSE(set(other + "/bnat"));
+    EXPECT_FALSE(set("/" + other + "//bnat"));
+    EXPECT_FALSE(set("bnat"));
+    EXPECT_FALSE(push(other + "/log"));
+    const auto read = [&](const std::string& path) {
+        return rig.Await<DatabaseSnapshot>([&](auto done) { timers.Get(path, done); }).Children;
+    };
+    EXPECT_EQ(read(me)["bnat"], 1234);
+    EXPECT_TRUE(read(other).IsEmpty());
+}
+
 TEST_F(LocalServicesOnDisk, TwoCopiesHearEachOthersChat) {
     LocalRig speaker(Options("one")), hearer(Options("two"));
     const std::string uid = speaker.SignUp().User.UserId;

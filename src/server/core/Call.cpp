@@ -17,6 +17,15 @@ void Call::RequireOwnUid() const {
     Require(ToText(Request["uid"]) == Caller.Id, JNetResult::NoUser, "the request names another account");
 }
 
+Account Call::TargetAccount() const {
+    const std::string uid = ToText(Request["uid"]);
+    if (uid.empty()) return Caller;
+    Require(IsOperator || uid == Caller.Id, JNetResult::NoUser, "only an operator acts on another account");
+    const std::optional<Account> account = Accounts.Find(uid);
+    Require(account.has_value(), JNetResult::NoUser, "no such account");
+    return *account;
+}
+
 Account Call::RequireHeldGuest(std::string_view idKey, std::string_view sessionKey) const {
     const std::optional<Account> account = Accounts.Find(ToText(Request[idKey]));
     Require(account && account->IsGuest, JNetResult::NoUser, "the account is no guest");

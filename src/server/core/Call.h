@@ -30,6 +30,8 @@ struct Call {
     std::optional<Account> FindPlayer(const std::string& idOrEmail) const;
     // Refuses a request whose "uid" names anyone but the caller.
     void RequireOwnUid() const;
+    // The account that "uid" names, or the caller's without one. Only an operator may name another account.
+    Account TargetAccount() const;
     // The guest account that the request names under `idKey`, whose session it holds under `sessionKey`: a guest's id
     // is no secret, but its session lies only on the device that played it. Refuses any other account or session.
     Account RequireHeldGuest(std::string_view idKey, std::string_view sessionKey) const;

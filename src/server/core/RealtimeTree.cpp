@@ -38,7 +38,7 @@ std::vector<TreeChild> RealtimeTree::AddedAfter(const std::string& path, int64_t
 
 void RealtimeTree::Set(const std::string& path, const Value& value) {
     std::vector<std::string> segments = Segments(path);
-    if (segments.empty() || segments.front() == ChatRoot) throw PermissionDenied();
+    if (segments.empty() || segments.front() != accountId) throw PermissionDenied();
     const std::string child = segments.back();
     segments.pop_back();
     Write(Join("/", segments), child, value);
@@ -47,9 +47,9 @@ void RealtimeTree::Set(const std::string& path, const Value& value) {
 void RealtimeTree::Push(const std::string& path, const Value& value) {
     const std::vector<std::string> segments = Segments(path);
     if (segments.empty()) throw PermissionDenied();
-    if (segments.front() == ChatRoot && (segments.size() != 2 || !IsOwnMessage(segments[1], value))) {
-        throw PermissionDenied();
-    }
+    const bool isAllowed = segments.front() == ChatRoot ? segments.size() == 2 && IsOwnMessage(segments[1], value)
+                                                        : segments.front() == accountId;
+    if (!isAllowed) throw PermissionDenied();
     const std::string parent = Join("/", segments);
     Write(parent, ToHex(SecureRandomBytes(KeyBytes)), value);
     database.Execute(

@@ -22,7 +22,8 @@ struct TreeChild {
 };
 
 // One realtime database as a signed-in player may use it. Below "messages" lies the chat, which can only be added to,
-// and only in the writer's own name. A write that the rules forbid throws PermissionDenied.
+// and only in the writer's own name; anywhere else a player writes only below its own account id. A write that the
+// rules forbid throws PermissionDenied.
 class RealtimeTree {
 public:
     static constexpr const char* SystemSenderId = "RoRcFoEeZxChCwM";

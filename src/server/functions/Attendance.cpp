@@ -7,7 +7,7 @@
 #include "server/player/Wallet.h"
 #include "server/world/LimitedEvents.h"
 
-#define DEVELOPER_FUNCTION(name) PROFILE_FUNCTION(name, Operator, TargetOf(call))
+#define DEVELOPER_FUNCTION(name) PROFILE_FUNCTION(name, Operator, call.TargetAccount())
 
 namespace Server {
 namespace {
@@ -51,13 +51,6 @@ void Grant(Profile& player, const Reward& reward) {
     if (kind != "sbox")
         Require(item["grade"].Or(0).AsInt() >= LegendaryGrade, JNetResult::StrangeEquipment, "not a legendary piece");
     Inventory::AddItem(player, item);
-}
-
-Account TargetOf(const Call& call) {
-    const std::string uid = ToText(call.Request["uid"]);
-    const std::optional<Account> account = uid.empty() ? call.Caller : call.Accounts.Find(uid);
-    Require(account.has_value(), JNetResult::NoUser);
-    return *account;
 }
 
 // One more day to collect, if the last one has been collected and the days are not over.

@@ -1,6 +1,6 @@
 // What the developer panel and the play scripts use to set an account up. Only operators may call these, and on the
-// server of a development build any caller by the development name. Each works on the account that "uid" names, or
-// without one on the caller's.
+// server of a development build any caller by the development name. Each works on the caller's account, or on the one
+// that an operator names under "uid": a development copy may share the database of a release copy.
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "rules/AccountLevel.h"
@@ -14,20 +14,13 @@
 #include "server/runs/Chapters.h"
 #include "server/world/LimitedEvents.h"
 
-#define DEVELOPER_FUNCTION(name) PROFILE_FUNCTION(name, Developer, TargetOf(call))
+#define DEVELOPER_FUNCTION(name) PROFILE_FUNCTION(name, Developer, call.TargetAccount())
 
 namespace Server {
 namespace {
 
 constexpr int Plenty = 1'000'000, PlentyOfGold = 100'000'000, PlentyOfEventPoints = 10'000;
 constexpr int TraitCount = 4;
-
-Account TargetOf(const Call& call) {
-    const std::string uid = ToText(call.Request["uid"]);
-    const std::optional<Account> account = uid.empty() ? call.Caller : call.Accounts.Find(uid);
-    Require(account.has_value(), JNetResult::NoUser);
-    return *account;
-}
 
 int AmountOr(const Call& call, std::string_view key, int fallback, int limit = INT32_MAX) {
     return call.Request.Has(key) ? int(call.Amount(key, limit)) : fallback;

@@ -68,10 +68,7 @@ SERVER_FUNCTION(zz_add_mail, Operator) {
 
 // A mail to one account, as zz_add_mail makes it, with the rewards of other senders too.
 SERVER_FUNCTION(add_mail, Operator) {
-    const std::string uid = call.Request["uid"].Or("").AsText();
-    const std::optional<Account> account = uid.empty() ? call.Caller : call.Accounts.Find(uid);
-    Require(account.has_value(), JNetResult::NoUser);
-    Profile player(call, *account);
+    Profile player(call, call.TargetAccount());
     const Value mail = MailOf(call, false, false);
     for (const char* key : DeveloperRewards)
         if (const int64_t amount = call.Request.Has(key) ? call.Amount(key) : 0; amount > 0) mail.Set(key, amount);
