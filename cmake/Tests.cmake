@@ -49,10 +49,12 @@ set_tests_properties(driver_fails_when_it_should PROPERTIES ENVIRONMENT "${HEADL
 add_test(NAME bad_tables_are_refused COMMAND ${CMAKE_SOURCE_DIR}/tests/content/table_failures.sh $<TARGET_FILE:content_builder>)
 add_test(NAME missing_uses_are_refused COMMAND ${CMAKE_SOURCE_DIR}/tests/content/use_failures.sh $<TARGET_FILE:content_builder>)
 
-# The game outlives kills at random moments of play, and damaged local files.
+# The game outlives kills at random moments of play, lost replies, and damaged local files.
 add_test(NAME kills_lose_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/kill_runs.sh $<TARGET_FILE:drive> 8 1)
 add_test(NAME damaged_files_are_survived COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/damaged_files.sh $<TARGET_FILE:drive>
     WORKING_DIRECTORY shots)
 set_tests_properties(kills_lose_nothing damaged_files_are_survived PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
+add_test(NAME lost_replies_cost_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/lost_replies_match.sh $<TARGET_FILE:drive> 3)
+set_tests_properties(lost_replies_cost_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
 add_test(NAME full_disk_corrupts_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/full_disk.sh $<TARGET_FILE:drive>)
 set_tests_properties(full_disk_corrupts_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")

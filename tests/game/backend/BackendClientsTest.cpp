@@ -202,6 +202,8 @@ TEST_F(JRealTimeDBTest, AChestIsFreeOnlyAfterItsCooldownAndEarlierInstantsAreIgn
 
 TEST_F(JRealTimeDBTest, AnOpeningComesBackFromTheFileOrElseFromTheDatabase) {
     SignIn();
+    // As the title names the timers' node on a desktop: a player writes only below its own id.
+    JUser::Instance->Adid = JAuth::Instance->Uid();
     const int64_t openedAt = Clock::NowMs();
     Add<JRealTimeDB>()->WriteLuckyboxGachaBoxAt();
     const auto restart = [] {
