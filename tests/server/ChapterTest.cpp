@@ -76,6 +76,28 @@ TEST_F(Chapter, AStartOfAnotherNodeAfterALostReplyCostsNothingMore) {
     EXPECT_EQ(User("st"), 146) << "a node after a paid finish is paid for";
 }
 
+// A chapter run buys one revival. The game sends it again when the reply was lost; the node's next start sells anew.
+TEST_F(Chapter, ARevivalSentAgainAfterALostReplyCostsNothingMore) {
+    Arrange("refill_resources");
+    Call("make_dungeon", Map());
+    Call("start_game", R"({"selected": 0})");
+    const int64_t gems = User("fcash") + User("pcash"), adRevives = User("adst");
+    const char* gemRevival = R"({"cash": 50, "category": "resurrection"})";
+    const char* adRevival = R"({"reward": "resurrection"})";
+    EXPECT_EQ(Call("use_cash", gemRevival)["event"]["dquests"]["rc"], 1);
+    EXPECT_EQ(Call("use_cash", gemRevival)["event"]["dquests"]["rc"], 1);
+    Call("ad_reward", adRevival);
+    EXPECT_EQ(User("fcash") + User("pcash"), gems - 50);
+    EXPECT_EQ(User("adst"), adRevives);
+
+    Call("start_game", R"({"selected": 0})");
+    Call("ad_reward", adRevival);
+    Call("ad_reward", adRevival);
+    EXPECT_EQ(User("adst"), adRevives - 1);
+    EXPECT_EQ(User("adstused"), 1);
+    EXPECT_EQ(User("fcash") + User("pcash"), gems - 50);
+}
+
 TEST_F(Chapter, OnlyTheFirstClearPaysTheTablesRewards) {
     const TableRow row = Host.Tables().FindChapter(1, 1);
     EXPECT_EQ(Try("make_dungeon", Map(2)), JNetResult::UnknownError);

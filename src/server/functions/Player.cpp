@@ -31,10 +31,16 @@ bool IsValidNickname(const TableSet& tables, const std::string& nickname) {
     return true;
 }
 
-void CountRevival(Profile& player, std::string_view purposeKey) {
+// A chapter run buys one revival, inside the battle of a node. The game sends it again when the reply was lost: the
+// node's open run has it already, and it costs nothing more. Returns whether this revival is to be paid.
+bool CountRevival(Profile& player, std::string_view purposeKey) {
     Require(player.Call.Request[purposeKey] == "resurrection", JNetResult::UnknownError, "no such purpose");
-    Quests::Count(player, "rc");
     player.QuestsKey = "event";
+    const Value run = player.Section("runs")["chapter"];
+    if (!run.IsNull() && run["revived"] == 1) return false;
+    if (!run.IsNull()) run.Set("revived", 1);
+    Quests::Count(player, "rc");
+    return true;
 }
 
 } // namespace
@@ -51,12 +57,12 @@ PLAYER_FUNCTION(done_tutorial) {
 }
 
 PLAYER_FUNCTION(use_cash) {
-    CountRevival(player, "category");
-    Wallet::Spend(player, "cash", call.Number("cash", ModeRules::ReviveGems, INT32_MAX));
+    const int gems = call.Number("cash", ModeRules::ReviveGems, INT32_MAX);
+    if (CountRevival(player, "category")) Wallet::Spend(player, "cash", gems);
 }
 
 PLAYER_FUNCTION(ad_reward) {
-    CountRevival(player, "reward");
+    if (!CountRevival(player, "reward")) return;
     Require(player.Get("adstused") < RefillRules::MaxAdRevivesPerDay, JNetResult::OnCooltime);
     Wallet::Spend(player, "adst", 1);
     AddTo(player.User, "adstused", 1);
