@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "drive/Command.h"
+#include "drive/ServerCalls.h"
 #include "drive/Targets.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
@@ -46,7 +47,7 @@ void SignUp(Driver& driver) {
 
 void Finish(int tutorial) {
     const Value request = Value::Object({{"idx", tutorial}});
-    JUser::Instance->ApplyData(LocalServices::Current().Backend.CallAsOperator("done_tutorial", request)["user"]);
+    JUser::Instance->ApplyData(CallAsOperator("done_tutorial", request)["user"]);
     if (!Contains(JUser::Instance->Tutorials, tutorial)) Fail("the server did not record tutorial {0}", tutorial);
 }
 
@@ -74,7 +75,7 @@ void SkipAttendance() {
     if (const std::vector<std::string>* keys = limited.ValueKeys.TryGet(LimitedEvent::attendance);
         keys && !keys->empty())
         request.Set("at_taken", limited.GetValueAsInt(keys->front()));
-    const Value reply = LocalServices::Current().Backend.CallAsOperator("set_attendance", request);
+    const Value reply = CallAsOperator("set_attendance", request);
     events.ApplyData(reply["events"]);
     limited.ApplyValues(reply["limited_event_value"]);
 }

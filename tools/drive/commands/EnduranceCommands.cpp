@@ -136,7 +136,7 @@ std::string Differences(const Value& was, const Value& now) {
     return text;
 }
 
-constexpr std::string_view DriverCallPrefix = "[drive] called ";
+constexpr std::string_view DriverCallingPrefix = "[drive] calling ", DriverCalledPrefix = "[drive] called ";
 
 // Appends a line for each call that the game sends and each reply that it hears, with the ledger after a success.
 // Each line is one write, which outlives a kill of the process.
@@ -150,8 +150,12 @@ private:
     void Write(Log::Level level, std::string_view message) override {
         if (previous) previous->Write(level, message);
         // The script's own calls change the account too, behind the game's back.
-        if (message.starts_with(DriverCallPrefix)) {
-            Add(Value::Object({{"done", std::string(message.substr(DriverCallPrefix.size()))}, {"ledger", ReadLedger()}}));
+        if (message.starts_with(DriverCallingPrefix)) {
+            Add(Value::Object({{"sent", std::string(message.substr(DriverCallingPrefix.size()))}}));
+            return;
+        }
+        if (message.starts_with(DriverCalledPrefix)) {
+            Add(Value::Object({{"done", std::string(message.substr(DriverCalledPrefix.size()))}, {"ledger", ReadLedger()}}));
             return;
         }
         constexpr std::string_view Prefix = "[Functions] ";

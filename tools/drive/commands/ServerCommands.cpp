@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "drive/Command.h"
+#include "drive/ServerCalls.h"
 #include "game/backend/JServerTime.h"
 #include "rules/JNetResult.h"
 #include "services/local/LocalServices.h"
@@ -12,16 +13,21 @@
 #include <climits>
 #include <cstdio>
 
+Value CallAsOperator(const std::string& name, const Value& request) {
+    Log::Info("[drive] calling " + name);
+    const Value reply = LocalServices::Current().Backend.CallAsOperator(name, request);
+    Log::Info("[drive] called " + name);
+    return reply;
+}
+
 namespace {
 
 void Call(Driver&, const ScriptLine& line) {
     const Value request = line.Count() > 1 ? Value::Parse(line.Rest(1)) : Value::Object();
-    const Value reply = LocalServices::Current().Backend.CallAsOperator(line.Text(0), request);
+    const Value reply = CallAsOperator(line.Text(0), request);
     std::puts(reply.ToJson().c_str());
     const auto code = static_cast<JNetResult>(reply["fc_result"].AsInt());
     if (code != JNetResult::Success) Fail("{0} answered {1}", line.Text(0), code);
-    // The ledger takes this line as a call that changed the account.
-    Log::Info("[drive] called " + line.Text(0));
 }
 
 void MoveClock(Driver&, const ScriptLine& line) {
