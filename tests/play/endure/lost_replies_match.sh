@@ -7,7 +7,7 @@ set -u
 drive=$1
 shift
 seeds=("$@")
-((${#seeds[@]})) || seeds=(3)
+((${#seeds[@]})) || seeds=(5)
 work=$(mktemp -d) status=0
 trap 'rm -rf "$work"' EXIT
 
