@@ -118,7 +118,11 @@ TEST_F(SeasonPass, ThePassIsGrantedOnceForARecordedPurchaseOfItself) {
     ASSERT_EQ(Try("lumenpass_buy", Buy(2999, bought)), JNetResult::Success);
     EXPECT_EQ(Reply["lumen_data"]["hp"], 1);
     EXPECT_TRUE(Reply["costumes"].Has("91701"));
-    EXPECT_EQ(Try("lumenpass_buy", Buy(2999, bought)), JNetResult::AlreadyPurchased);
+    // Delivered again by the store until the game confirms it, it is answered and grants nothing more.
+    ASSERT_EQ(Try("lumenpass_buy", Buy(2999, bought)), JNetResult::Success);
+    EXPECT_TRUE(Reply["granted_before"].AsBool());
+    EXPECT_FALSE(Reply.Has("rewards"));
+    EXPECT_EQ(Try("lumenpass_buy", Buy(2999, RecordPurchase("2999"))), JNetResult::AlreadyPurchased);
 }
 
 class MileageEvent : public ServerTest {

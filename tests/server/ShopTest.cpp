@@ -43,7 +43,39 @@ TEST_F(Shop, GemsAreGrantedOnceForAPurchaseOfThatProduct) {
     Grant("buy_cash", 1002, id);
     EXPECT_EQ(User("pcash"), before + 420);
     EXPECT_EQ(Reply["purchase"]["lpced"]["1002"].AsInt(), 1);
-    EXPECT_EQ(JNetResult(Grant("buy_cash", 1002, id)["fc_result"].AsInt()), JNetResult::AlreadyPurchased);
+}
+
+// The store delivers a purchase again until the game confirms it, as after a kill that came between the grant and its
+// reply: the server answers it so that the game can confirm it, and grants nothing again, even where the limit of the
+// product is reached by now.
+TEST_F(Shop, APurchaseDeliveredAgainAfterItsGrantIsAnsweredAndGrantsNothing) {
+    const Value apprentice = Value::Array({Item(40101, 3), Item(40102, 3), Item(40103, 4), Item(40104, 3)});
+    const struct {
+        const char* Function;
+        int Pid;
+        Value More;
+    } cases[] = {{"buy_cash", 1002, Value::Object()},
+                 {"buy_package", 2001, Value::Object({{"equipments", apprentice}})},
+                 {"buy_subscribe", 2102, Value::Object()}};
+    for (const auto& [function, pid, more] : cases) {
+        const std::string id = Bought(ToText(pid));
+        ASSERT_EQ(JNetResult(Grant(function, pid, id, more.Clone())["fc_result"].AsInt()), JNetResult::Success)
+            << function << " " << ToText(Reply);
+        EXPECT_FALSE(Reply.Has("granted_before"));
+        const Value held = Call("login");
+        const Value again = Grant(function, pid, id, more.Clone());
+        EXPECT_EQ(JNetResult(again["fc_result"].AsInt()), JNetResult::Success) << function;
+        EXPECT_TRUE(again["granted_before"].Or(false).AsBool()) << function;
+        EXPECT_EQ(again["purchase"], held["purchase"]) << function;
+        const Value now = Call("login");
+        EXPECT_EQ(now["user"], held["user"]) << function;
+        EXPECT_EQ(now["purchase"], held["purchase"]) << function;
+    }
+    // A new purchase of a product that is sold out is still refused.
+    EXPECT_EQ(
+        JNetResult(Grant("buy_package", 2001, Bought("2001"), Value::Object({{"equipments", apprentice}}))["fc_result"]
+                       .AsInt()),
+        JNetResult::AlreadyPurchased);
 }
 
 TEST_F(Shop, APackageGrantsItsLinesAndChecksTheGamesItems) {

@@ -198,6 +198,12 @@ void RefreshSideMenu() {
     if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
 }
 
+// The store delivered again a purchase that the server had granted before the game heard of it: it is confirmed
+// now, and there is nothing new to show.
+bool WasGrantedBefore(const Value& reply) {
+    return reply["granted_before"].Or(false).AsBool();
+}
+
 bool HasCounters() {
     return UI_TopBar::Instance || UI_RootFront::Root;
 }
@@ -215,7 +221,8 @@ void UI_IconShopItem::BuyDiaCallback(const std::optional<PurchaseEvent>& e, cons
              CloseBuyPopup();
              JUser::Instance->ApplyData(reply["user"]);
              JPurchase::Instance->ApplyData(reply["purchase"]);
-             if (HasCounters()) MakeBuyDiaResultPopup()->Init(Tables::GetAsInt("shop", p, "value"));
+             if (HasCounters() && !WasGrantedBefore(reply))
+                 MakeBuyDiaResultPopup()->Init(Tables::GetAsInt("shop", p, "value"));
              CloseAtStore(e, purchaseData, reply);
              RefreshSideMenu();
          }},
@@ -263,6 +270,7 @@ void UI_IconShopItem::BuyPackageCallback(const std::optional<PurchaseEvent>& e, 
                  if (offer) return offer->RefreshResources();
                  if (shop) shop->RefreshResources(), shop->RefreshPackages();
              };
+             if (WasGrantedBefore(reply)) return refreshShop();
              if (kind == "dia_only") {
                  if (HasCounters()) {
                      UI_TopBar::UpdateWithAniForced(BuyType::Diamond);

@@ -221,10 +221,12 @@ void GrantPackage(Call& call, Profile& player) {
     const int pid = call.Request.At("pid").AsInt();
     const TableRow package = Product(call, "package", pid);
     Require(package["category"] != "lumenpass", JNetResult::NoItem, "the pass has its own function");
+    // Before the limits: a package granted before is sold out by now.
+    if (package.Int("price") > 0 && !Purchases::TakeStorePurchase(call, pid))
+        return Purchases::AnswerGrantedBefore(player);
     RequireOnSale(player, package);
     if (package["category"] == "package_chapter")
         Require(player.Get("mstg") >= pid % 100, JNetResult::UnknownError, "the chapter is not cleared");
-    if (package.Int("price") > 0) Purchases::TakeStorePurchase(call, pid);
     Purchases::Record(player, pid);
 
     if (package["package_type"] == "monthly") {
@@ -270,8 +272,8 @@ PLAYER_FUNCTION(buy_cash) {
     const int pid = call.Request.At("pid").AsInt();
     const TableRow product = Product(call, "shop", pid);
     Require(product["price_type"] == "cash", JNetResult::NoItem, "not sold for money");
+    if (!Purchases::TakeStorePurchase(call, pid)) return Purchases::AnswerGrantedBefore(player);
     RequireOnSale(player, product);
-    Purchases::TakeStorePurchase(call, pid);
     Purchases::Record(player, pid);
     Wallet::Grant(player, "pcash", product.Int("value"));
     call.Reply.Set("purchase", player.Section("purchase"));

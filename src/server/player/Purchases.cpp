@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Format.h"
+#include "base/Log.h"
 #include "rules/KoreaTime.h"
 #include "rules/TableSet.h"
 #include "server/core/PurchaseLedger.h"
@@ -76,7 +77,7 @@ void Record(Profile& player, int pid) {
         ChildList(purchase, list).Push(pid);
 }
 
-void TakeStorePurchase(Call& call, int pid) {
+bool TakeStorePurchase(Call& call, int pid) {
     PurchaseLedger ledger(call.Db, call.Caller.Id);
     std::optional<Purchase> purchase;
     for (const char* key : {"transaction_id", "payload", "receipt"})
@@ -84,8 +85,14 @@ void TakeStorePurchase(Call& call, int pid) {
             purchase = ledger.Find(call.Request[key].AsText());
     Require(purchase.has_value() && purchase->Product == ToText(pid), JNetResult::PurchaseVerifyError,
             "no such purchase");
-    Require(!purchase->IsGranted, JNetResult::AlreadyPurchased);
+    if (purchase->IsGranted) return false;
     ledger.MarkGranted(purchase->Id);
+    return true;
+}
+
+void AnswerGrantedBefore(Profile& player) {
+    Log::Info(Format("[server] a store purchase of {0} was granted before", player.Call.Request["pid"].ToJson()));
+    player.Call.Reply.Set("granted_before", true).Set("purchase", player.Section("purchase"));
 }
 
 } // namespace Server::Purchases

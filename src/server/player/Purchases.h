@@ -19,8 +19,11 @@ bool IsAllowed(const Profile& player, const TableRow& product);
 void Record(Profile& player, int pid);
 
 // The store's record of the purchase that the request names by "transaction_id", "payload" or "receipt": the
-// caller's, of this product, and not granted yet. It is marked granted here, inside the call's transaction, so a
-// refused call leaves it to be granted again.
-void TakeStorePurchase(Call& call, int pid);
+// caller's, and of this product. A new one is marked granted here, inside the call's transaction, so a refused call
+// leaves it to be granted again, and the answer is true. A purchase granted before answers false: the store delivers
+// it again while the game has not confirmed it, as after a reply that a kill or the network lost, and the function
+// then grants nothing and answers with AnswerGrantedBefore, which lets the game confirm it.
+bool TakeStorePurchase(Call& call, int pid);
+void AnswerGrantedBefore(Profile& player);
 
 } // namespace Server::Purchases
