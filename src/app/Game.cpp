@@ -36,6 +36,8 @@ Game::Game(const GameOptions& options, ServerMode mode) : prompter(std::make_uni
     Settings::LoadDefaults(Files::Join(BuildInfo::ContentFolder, "settings.ini"));
     Settings::LoadOverrides(Files::Join(folder, "settings.ini"));
     Application::SetPersistentDataPath(Subfolder(folder, "saves"));
+    // What a kill interrupted is a draft beside its save file, which kept its old contents.
+    Files::RemoveDrafts(Application::PersistentDataPath());
     Application::SetDevelopment(options.Development);
 
     std::string backendFolder = Settings::Text("backend.folder");

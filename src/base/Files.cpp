@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -56,6 +58,20 @@ private:
     std::string path;
     int descriptor;
 };
+
+// A draft is named after its file, the process that writes it and a serial number: "option.4711-3.tmp".
+constexpr std::string_view DraftSuffix = ".tmp";
+
+std::optional<pid_t> DraftWriter(std::string_view name) {
+    name.remove_suffix(DraftSuffix.size());
+    const size_t dot = name.rfind('.'), dash = name.rfind('-');
+    if (dot == std::string_view::npos || dash == std::string_view::npos || dash < dot) return std::nullopt;
+    const std::string_view digits = name.substr(dot + 1, dash - dot - 1);
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
+    return pid;
+}
 
 std::string fullFolder;
 STATIC_RESET(fullFolder.clear())
@@ -116,7 +132,7 @@ void Write(const std::string& path, std::string_view bytes, Durability durabilit
     static std::atomic<int> serial;
     CheckRoom(path);
     MakeFolder(Folder(path));
-    const std::string draft = Format("{0}.{1}-{2}.tmp", path, getpid(), ++serial);
+    const std::string draft = Format("{0}.{1}-{2}{3}", path, getpid(), ++serial, DraftSuffix);
     try {
         OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
         file.WriteAll(bytes);
@@ -132,6 +148,13 @@ void Append(const std::string& path, std::string_view bytes) {
     CheckRoom(path);
     MakeFolder(Folder(path));
     OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+void RemoveDrafts(const std::string& folder) {
+    for (const std::string& path : List(folder, DraftSuffix)) {
+        const std::optional<pid_t> writer = DraftWriter(Name(path));
+        if (writer && (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH))) unlink(path.c_str());
+    }
 }
 
 void SimulateFullDisk(std::string folder) {

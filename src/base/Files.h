@@ -25,6 +25,10 @@ enum class Durability { Synced, Cached };
 void Write(const std::string& path, std::string_view bytes, Durability durability = Durability::Synced);
 void Append(const std::string& path, std::string_view bytes);
 
+// Removes the drafts that Write leaves beside a file when the process ends in the middle of it, as at a kill. A
+// draft of a process that still runs, such as another copy of the program on the same folder, stays.
+void RemoveDrafts(const std::string& folder);
+
 // For tests: from now on each write and append below the folder fails as on a full disk. An empty folder ends it.
 void SimulateFullDisk(std::string folder);
 

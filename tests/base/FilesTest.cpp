@@ -1,9 +1,12 @@
 #include "base/Files.h"
+#include "base/Format.h"
 #include "base/Settings.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -61,6 +64,23 @@ TEST_F(FilesTest, ASimulatedFullDiskRefusesWritesBelowItsFolderOnly) {
     EXPECT_EQ(Files::Read(path), "old");
     Write("deep/save", "new");
     EXPECT_EQ(Files::Read(path), "new");
+}
+
+// A kill in the middle of a write leaves its draft; the next start takes away those of processes that have ended.
+TEST_F(FilesTest, DraftsOfEndedWritersAreRemovedAndThoseOfLivingOnesStay) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string save = Write("option", "kept");
+    for (const std::string& name : {Format("option.{0}-1.tmp", ended), Format("eq0.{0}-12.tmp", getpid())})
+        Write(name.c_str(), "half");
+    const std::string living = Write(Format("pet.{0}-2.tmp", getppid()).c_str(), "in progress");
+    const std::string other = Write("notes.tmp", "not a draft");
+
+    Files::RemoveDrafts(folder);
+    EXPECT_THAT(Files::List(folder), ElementsAre(other, save, living));
+    EXPECT_EQ(Files::Read(save), "kept");
 }
 
 TEST_F(FilesTest, SettingsTakeOverridesAndNameTheLineOfABadOne) {
