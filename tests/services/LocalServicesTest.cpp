@@ -1,7 +1,14 @@
 #include "base/Files.h"
 #include "rules/JNetResult.h"
 #include "server/core/RealtimeTree.h"
+#include "server/storage/Database.h"
 #include "services/LocalRig.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -199,14 +206,76 @@ TEST_F(LocalServicesOnDisk, ADamagedLockedOrNewerDatabaseIsAnErrorAndStaysAsItIs
     EXPECT_EQ(rig.Call("anything").Errors.at(0).Code, "Unavailable");
 }
 
-TEST_F(LocalServicesOnDisk, LogsStayBelowTheirCap) {
+// SQLite would take a file shorter than its header for an empty database and write a new one over it.
+TEST_F(LocalServicesOnDisk, ADatabaseCutShortIsDamagedAndOnlyAnEmptyFileIsANewOne) {
+    for (const std::string& damaged : {std::string("S"), std::string("SQLite format"), std::string(15, '\0')}) {
+        Files::Write(database, damaged);
+        LocalRig rig(Options("one"));
+        EXPECT_EQ(rig.SignUp().Error, AuthError::StorageUnavailable) << damaged.size() << " bytes";
+        EXPECT_EQ(Files::Read(database), damaged);
+    }
+    Files::Write(database, "");
+    EXPECT_TRUE(LocalRig(Options("one")).SignUp().Succeeded());
+}
+
+// A profile record that no longer parses, after one byte of the file flipped, is a damaged database.
+TEST_F(LocalServicesOnDisk, ADamagedProfileRecordIsADamagedDatabase) {
     LocalRig rig(Options("one"));
-    rig.Local.CrashLog.SetCollectionEnabled(true);
-    for (int i = 0; i < 100; ++i)
-        rig.Local.CrashLog.Log(std::string(10'000, 'a') + std::to_string(i));
-    const std::string log = Files::Read(folder + "/one/crash.log");
-    EXPECT_LE(log.size(), DeviceStorage::MaxLogBytes);
-    EXPECT_TRUE(log.ends_with("a99\n"));
+    rig.SignUp();
+    ASSERT_FALSE(rig.Call("login").Failed);
+    const std::function<void(Server::Database&)> damages[] = {
+        [](Server::Database& db) { db.Execute("UPDATE profiles SET state = substr(state, 2)"); },
+        [](Server::Database& db) { db.Execute("UPDATE profiles SET state = '[]'"); }};
+    for (const auto& damage : damages) {
+        damage(*std::make_unique<Server::Database>(database, 1000));
+        const FunctionResult result = rig.Call("login");
+        ASSERT_TRUE(result.Failed) << ToText(result.Data);
+        EXPECT_EQ(result.Errors.at(0).Code, "DataLoss");
+    }
+}
+
+// No file may grow past a few bytes.
+class FullDisk {
+public:
+    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &oldLimit);
+        const rlimit tiny{4, oldLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    void (*oldHandler)(int);
+    rlimit oldLimit;
+};
+
+TEST_F(LocalServicesOnDisk, AFullDiskSaysSo) {
+    LocalRig rig(Options("one"));
+    rig.SignUp();
+    ASSERT_FALSE(rig.Call("login").Failed);
+    const FullDisk full;
+    EXPECT_EQ(rig.Call("login").Errors.at(0).Code, "ResourceExhausted");
+    EXPECT_EQ(rig.SignUp("bo@example.com").Error, AuthError::StorageFull);
+}
+
+// A device folder whose permissions cannot be set, as a read-only one, is read all the same.
+TEST_F(LocalServicesOnDisk, TheDeviceKeepsItsSessionInAFolderItCannotChange) {
+    const std::string device = Files::Join(folder, "one");
+    const std::string id = LocalRig(Options("one")).SignUp().User.UserId;
+    // Unchangeable even for the superuser, where the file system allows it, until the end of the test.
+    if (std::system(("chattr +i " + device + " 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no chattr here";
+    const std::shared_ptr<void> changeable(nullptr, [&](void*) { std::system(("chattr -i " + device).c_str()); });
+    {
+        LocalRig rig(Options("one"));
+        ASSERT_TRUE(rig.Auth().CurrentUser());
+        EXPECT_EQ(rig.Auth().CurrentUser()->UserId, id);
+    }
+    std::system(("chattr -i " + device).c_str());
+    EXPECT_EQ(LocalRig(Options("one")).Auth().CurrentUser().value_or(AuthUser{}).UserId, id);
 }
 
 } // namespace

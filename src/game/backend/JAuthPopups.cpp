@@ -21,6 +21,8 @@ std::string Describe(AuthError error) {
     if (error == AuthError::InvalidEmail) return OrvikTrans::Str("잘못된 이메일 주소입니다.");
     if (error == AuthError::Cancelled) return OrvikTrans::Str("취소 되었습니다.");
     if (error == AuthError::StorageUnavailable) return OrvikTrans::Str("저장된 게임 데이터를 열 수 없습니다.");
+    if (error == AuthError::StorageFull)
+        return OrvikTrans::Str("저장 공간이 가득 차서 게임 데이터를 저장할 수 없습니다.");
     return EnumName(error);
 }
 

@@ -21,6 +21,7 @@
 #include "services/Services.h"
 
 #include <mutex>
+#include <optional>
 
 COMPONENT(JCloudFunction, Component)
 
@@ -51,10 +52,19 @@ void ShowFarewell(const char* text) {
 
 void ShowError(JNetResult code, const std::string& details, const ErrorCallback& errorCallback) {
     const std::string message = Common::JNet::GetErrorMessage(static_cast<int>(code));
-    const Ref<JPopup> popup =
-        BackendPopups::Alert("net_result_error", details.empty() ? message : Format("{0}\n({1})", message, details));
+    // A storage failure says what it is; its technical words are in the log.
+    const bool isStorage = code == JNetResult::StorageFull || code == JNetResult::StorageUnavailable;
+    const Ref<JPopup> popup = BackendPopups::Alert(
+        "net_result_error", details.empty() || isStorage ? message : Format("{0}\n({1})", message, details));
     popup->AddListenerOkButton({nullptr, errorCallback});
     if (code == JNetResult::AlreadyDone) BackendPopups::QuitOnOk(*popup);
+}
+
+// The server's storage failed: the disk is full, or the saved data cannot be read or written.
+std::optional<JNetResult> StorageFailure(const std::string& codes) {
+    if (Contains(codes, "ResourceExhausted")) return JNetResult::StorageFull;
+    if (Contains(codes, "DataLoss") || Contains(codes, "Unavailable")) return JNetResult::StorageUnavailable;
+    return std::nullopt;
 }
 
 // Runs wherever the call completes, and touches nothing but the records.
@@ -73,6 +83,7 @@ void Publish(JCloudFunction::Records& records, const std::string& function, cons
         }
         errorMessage = codes + messages;
         if (Contains(codes, "Internal")) code = static_cast<int>(JNetResult::InternalNetworkError);
+        if (const std::optional<JNetResult> storage = StorageFailure(codes)) code = static_cast<int>(*storage);
     } else {
         reply = result.Data.Clone();
         const std::optional<int> parsed =

@@ -32,7 +32,7 @@ std::vector<TreeChild> RealtimeTree::AddedAfter(const std::string& path, int64_t
         name, Join("/", Segments(path)), sequence);
     std::vector<TreeChild> children;
     while (rows.Next())
-        children.push_back({rows.Int64(0), rows.Text(1), Value::Parse(rows.Text(2))});
+        children.push_back({rows.Int64(0), rows.Text(1), rows.Record(2)});
     return children;
 }
 

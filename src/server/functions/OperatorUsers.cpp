@@ -26,7 +26,7 @@ bool HasProfile(const Call& call, const Account& account) {
 void CopyProfile(Call& call, const Account& from, const Account& to) {
     Rows state = call.Db.Query("SELECT state FROM profiles WHERE account = ?", from.Id);
     state.Next();
-    const Value copy = Value::Parse(state.Text(0));
+    const Value copy = state.Record(0);
     call.Db.Execute("INSERT INTO profiles (account, state) VALUES (?, ?)", to.Id, copy.ToJson());
     const Value worn = copy["worn"]["equipped"].Or(Value::Array());
     const Value wornCopies = Value::Array();

@@ -19,7 +19,7 @@ enum class Layout { Plain, WithBossLevel };
 
 PlayerCard CardOf(const Profile& viewer, const std::string& account) {
     Rows row = viewer.Call.Db.Query("SELECT state FROM profiles WHERE account = ?", account);
-    const Value state = row.Next() ? Value::Parse(row.Text(0)) : Value();
+    const Value state = row.Next() ? row.Record(0) : Value();
     const auto counter = [&](std::string_view key) { return state["events"]["quests"][key].Or(0).AsInt(); };
     return {.Uid = account,
             .Level = state["user"]["ulv"].Or(1).AsInt(),

@@ -136,7 +136,7 @@ Value AllItems(const Profile& player) {
     Rows rows = player.Call.Db.Query("SELECT id, record FROM items WHERE account = ? ORDER BY id", player.Owner.Id);
     while (rows.Next()) {
         const std::string id = std::to_string(FirstItemId + rows.Int64(0));
-        items.Set(id, Value::Parse(rows.Text(1)).Set("owner", Holds(worn, id) ? Profile::HeroId : 0));
+        items.Set(id, rows.Record(1).Set("owner", Holds(worn, id) ? Profile::HeroId : 0));
     }
     // A re-roll that waits for the player's decision comes back with the inventory, until it is decided.
     if (const Value pending = player.State["option_change"]; pending.IsObject()) items.Set("reset_option", pending);
@@ -154,7 +154,7 @@ Value FindItem(const Profile& player, const std::string& id) {
     Rows rows = player.Call.Db.Query("SELECT record FROM items WHERE id = ? AND account = ?", row, player.Owner.Id);
     if (!rows.Next()) return Value();
     const bool isWorn = Holds(player.Section("worn")["equipped"], id);
-    return Value::Parse(rows.Text(0)).Set("owner", isWorn ? Profile::HeroId : 0);
+    return rows.Record(0).Set("owner", isWorn ? Profile::HeroId : 0);
 }
 
 bool IsWorn(const Profile& player, const std::string& id) {

@@ -14,8 +14,11 @@
 namespace Server {
 
 Profile::Profile(Server::Call& call, Account owner) : Call(call), Owner(std::move(owner)) {
-    if (Rows row = call.Db.Query("SELECT state FROM profiles WHERE account = ?", Owner.Id); row.Next())
-        State = Value::Parse(row.Text(0));
+    if (Rows row = call.Db.Query("SELECT state FROM profiles WHERE account = ?", Owner.Id); row.Next()) {
+        State = row.Record(0);
+        if (!State.IsObject() || !State["user"].IsObject())
+            throw DatabaseError("a stored profile is damaged", DatabaseError::Cause::Damaged);
+    }
     if (State.IsNull()) Create();
     User = State.At("user");
     Receipt = State["receipt"];

@@ -1,9 +1,46 @@
 #include "server/storage/Database.h"
 
+#include "base/Format.h"
+
+#include <cerrno>
+#include <fstream>
 #include <sqlite3.h>
 #include <utility>
 
 namespace Server {
+namespace {
+
+constexpr std::string_view FileHeader{"SQLite format 3\0", 16};
+
+DatabaseError::Cause CauseOf(sqlite3* connection) {
+    const int code = sqlite3_extended_errcode(connection);
+    const int system = sqlite3_system_errno(connection);
+    // A write that the disk refuses, past a size limit say, leaves no errno behind: it is taken for a full disk too.
+    if (code == SQLITE_FULL || code == SQLITE_IOERR_WRITE ||
+        ((code & 0xFF) == SQLITE_IOERR && (system == ENOSPC || system == EFBIG || system == EDQUOT)))
+        return DatabaseError::Cause::Full;
+    if ((code & 0xFF) == SQLITE_CORRUPT || code == SQLITE_NOTADB) return DatabaseError::Cause::Damaged;
+    return DatabaseError::Cause::Unavailable;
+}
+
+DatabaseError ErrorOf(sqlite3* connection) {
+    return DatabaseError(sqlite3_errmsg(connection), CauseOf(connection));
+}
+
+// SQLite takes a file too short for its header for an empty database, and would write a new one over it. Only an empty
+// file is a new database; any other that does not begin as a database is a damaged one.
+void RequireDatabaseFile(const std::string& path) {
+    if (path == Database::InMemory) return;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return;
+    std::string header(FileHeader.size(), '\0');
+    file.read(header.data(), std::streamsize(header.size()));
+    const std::streamsize read = file.gcount();
+    if (read > 0 && (read < std::streamsize(FileHeader.size()) || header != FileHeader))
+        throw DatabaseError(Format("{0} is not a database", path), DatabaseError::Cause::Damaged);
+}
+
+} // namespace
 
 Rows::Rows(Rows&& other) noexcept : statement(std::exchange(other.statement, nullptr)), idle(other.idle) {}
 
@@ -43,13 +80,20 @@ void Rows::Bind(int index, std::string_view text) {
     Check(sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
+Value Rows::Record(int column) const {
+    const std::optional<Value> record = Value::TryParse(Text(column));
+    if (!record) throw DatabaseError("a stored record is damaged", DatabaseError::Cause::Damaged);
+    return *record;
+}
+
 void Rows::Check(int status) const {
-    if (status != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(sqlite3_db_handle(statement)));
+    if (status != SQLITE_OK) throw ErrorOf(sqlite3_db_handle(statement));
 }
 
 Database::Database(const std::string& path, int lockTimeoutMs) {
+    RequireDatabaseFile(path);
     try {
-        if (sqlite3_open(path.c_str(), &connection) != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(connection));
+        if (sqlite3_open(path.c_str(), &connection) != SQLITE_OK) throw ErrorOf(connection);
         sqlite3_busy_timeout(connection, lockTimeoutMs);
         // The write-ahead log lets a second copy of the game read while this one writes. In that mode only FULL syncs
         // the log at each commit: NORMAL would keep a reply that has been sent from outliving a power cut.
@@ -75,7 +119,7 @@ Rows Database::Prepare(Sql sql) {
         statement = idle.back();
         idle.pop_back();
     } else if (sqlite3_prepare_v2(connection, sql.Text, -1, &statement, nullptr) != SQLITE_OK) {
-        throw DatabaseError(sqlite3_errmsg(connection));
+        throw ErrorOf(connection);
     }
     return Rows(statement, idle);
 }
@@ -86,7 +130,7 @@ void Database::RunScript(Sql script) {
 
 void Database::Run(const char* script) {
     if (sqlite3_exec(connection, script, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw DatabaseError(sqlite3_errmsg(connection));
+        throw ErrorOf(connection);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Value.h"
+
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -15,7 +17,13 @@ namespace Server {
 // The database is locked, full, damaged or too new, or a statement broke one of its constraints.
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // What the player can be told: the disk has no room, the file or a record in it is damaged, or anything else.
+    enum class Cause { Unavailable, Full, Damaged };
+
+    explicit DatabaseError(const std::string& what, Cause cause = Cause::Unavailable)
+        : std::runtime_error(what), Why(cause) {}
+
+    Cause Why;
 };
 
 // The text of a statement. Only a literal makes one, so values can reach SQL as parameters and in no other way.
@@ -36,6 +44,8 @@ public:
     int Int(int column) const { return static_cast<int>(Int64(column)); }
     int64_t Int64(int column) const;
     std::string Text(int column) const;
+    // The JSON that the server wrote there. One that no longer parses is a damaged database.
+    Value Record(int column) const;
 
 private:
     friend class Database;

@@ -6,7 +6,7 @@ namespace Server::ServiceRecords {
 
 Value Load(Database& database, std::string_view name) {
     Rows row = database.Query("SELECT record FROM service WHERE name = ?", name);
-    return row.Next() ? Value::Parse(row.Text(0)) : Value::Object();
+    return row.Next() ? row.Record(0) : Value::Object();
 }
 
 void Store(Database& database, std::string_view name, const Value& record) {

@@ -30,18 +30,29 @@ void DropOlderHalf(const std::string& path) {
 
 DeviceStorage::DeviceStorage(std::string path) : folder(std::move(path)) {
     TryOnDisk(folder, [this] {
-        // The kept user's session token lies here.
         Files::MakeFolder(folder);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-
-        const Value stored = Value::Parse(Files::TryRead(Files::Join(folder, ValuesFile)).value_or("{}"));
-        if (stored.IsObject()) values = stored;
+        // The kept user's session token lies here. A folder whose permissions cannot be set, as one that another user
+        // owns or a read-only one, is read all the same: without it the player would lose the session.
+        std::error_code refused;
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, refused);
+        if (refused) Log::Warning(Format("[device] cannot keep {0} to this user: {1}", folder, refused.message()));
+        Files::RemoveDrafts(folder);
+    });
+    TryOnDisk(folder, [this] {
+        const std::optional<std::string> stored = Files::TryRead(Files::Join(folder, ValuesFile));
+        isRead = true;
+        // What does not parse is lost already, and makes room for what comes.
+        const Value parsed = Value::Parse(stored.value_or("{}"));
+        if (parsed.IsObject()) values = parsed;
     });
 }
 
 void DeviceStorage::Set(std::string_view key, const Value& value) {
     values.Set(key, value);
-    TryOnDisk(folder, [this] { Files::Write(Files::Join(folder, ValuesFile), values.ToIndentedJson()); });
+    TryOnDisk(folder, [this] {
+        if (!isRead) Fail("{0} could not be read, so it is not written over", ValuesFile);
+        Files::Write(Files::Join(folder, ValuesFile), values.ToIndentedJson());
+    });
 }
 
 void DeviceStorage::AppendToLog(std::string_view name, std::string_view line) const {

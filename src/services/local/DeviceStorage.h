@@ -5,7 +5,8 @@
 #include <string>
 
 // What the local services keep on this machine: a few values and some logs. It lies outside the game's own folder,
-// which the game may wipe. Without a folder nothing is kept. A failing disk is logged and stops nothing.
+// which the game may wipe. Without a folder nothing is kept. A failing disk is logged and stops nothing, and values
+// that could not be read are never written over.
 class DeviceStorage {
 public:
     static constexpr int64_t MaxLogBytes = 256 * 1024;
@@ -21,4 +22,5 @@ public:
 private:
     std::string folder;
     Value values = Value::Object();
+    bool isRead = false;
 };

@@ -30,7 +30,9 @@ AuthResult ToResult(const Outcome<Session>& outcome) {
     } catch (const Server::AccountRefusal& refusal) {
         return {ParseEnum<AuthError>(EnumName(refusal.Error)), EnumName(refusal.Error)};
     } catch (const Server::DatabaseError& error) {
-        return {AuthError::StorageUnavailable, error.what()};
+        return {error.Why == Server::DatabaseError::Cause::Full ? AuthError::StorageFull
+                                                                : AuthError::StorageUnavailable,
+                error.what()};
     } catch (const ConnectionLost& error) {
         return {AuthError::NetworkRequestFailed, error.what()};
     } catch (const std::exception& error) {

@@ -6,14 +6,24 @@
 
 namespace {
 
+// As the hosted backend names them: the game tells the player which.
+const char* StorageErrorCode(const Server::DatabaseError& error) {
+    switch (error.Why) {
+    case Server::DatabaseError::Cause::Full: return "ResourceExhausted";
+    case Server::DatabaseError::Cause::Damaged: return "DataLoss";
+    case Server::DatabaseError::Cause::Unavailable: break;
+    }
+    return "Unavailable";
+}
+
 FunctionResult ToResult(const Outcome<Value>& outcome) {
     const auto failure = [&](const char* code) { return FunctionResult{true, {{code, ErrorText(outcome.Exception)}}}; };
     try {
         return {.Data = outcome.Get()};
     } catch (const Server::AccountRefusal&) {
         return failure("Unauthenticated");
-    } catch (const Server::DatabaseError&) {
-        return failure("Unavailable");
+    } catch (const Server::DatabaseError& error) {
+        return failure(StorageErrorCode(error));
     } catch (const std::exception&) {
         return failure("Internal");
     }

@@ -276,7 +276,8 @@ TEST_P(ResultCodeTest, HasItsReaction) {
     if (!c.Popup.empty()) {
         EXPECT_THAT(TextOf(c.Popup), HasSubstr(c.Text));
         // Only a failed call has details to add.
-        if (!c.Result.Failed) EXPECT_THAT(TextOf(c.Popup), testing::Not(HasSubstr("\n(")));
+        if (!c.Result.Failed || c.Text.starts_with("The "))
+            EXPECT_THAT(TextOf(c.Popup), testing::Not(HasSubstr("\n(")));
         EXPECT_EQ(Heard, "");
         Press(c.Popup);
     }
@@ -310,8 +311,15 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"ReplyThatIsNoMap", {.Data = Value::Array({1000})}, "net_result_error", "UnknownError", "error"},
         ResultCase{"InternalFailure", Failure({{"Internal", "boom"}}), "net_result_error",
                    "check your connection and try again.\n(Internal;boom;)", "error"},
-        ResultCase{"TwoFailures", Failure({{"NotFound", "a"}, {"Unavailable", "b"}}), "net_result_error",
-                   "UnknownError). Please contact support.\n(NotFound;Unavailable;a;b;)", "error"}),
+        ResultCase{"TwoFailures", Failure({{"NotFound", "a"}, {"Cancelled", "b"}}), "net_result_error",
+                   "UnknownError). Please contact support.\n(NotFound;Cancelled;a;b;)", "error"},
+        // The server's storage says what is wrong, and leaves its technical words to the log.
+        ResultCase{"FullDisk", Failure({{"ResourceExhausted", "database or disk is full"}}), "net_result_error",
+                   "The disk is full, so the game cannot be saved.", "error"},
+        ResultCase{"DamagedDatabase", Failure({{"DataLoss", "a stored record is damaged"}}), "net_result_error",
+                   "The saved game data cannot be opened.", "error"},
+        ResultCase{"LockedDatabase", Failure({{"Unavailable", "database is locked"}}), "net_result_error",
+                   "The saved game data cannot be opened.", "error"}),
     [](const testing::TestParamInfo<ResultCase>& info) { return info.param.Label; });
 
 // A reply's handler that meets a missing, mistyped or oversized value stops there; the call road logs it and the game
