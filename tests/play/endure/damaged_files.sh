@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each local file in turn is filled with noise, cut in half or emptied, and the game started on it: it says so in its
-# log and plays on, or tells the player what is wrong. Usage: damaged_files.sh DRIVE
+# log and plays on, or tells the player what is wrong. The server's database is also cut to one byte and has a byte of
+# the profile flipped, and drafts of interrupted writes are left to be cleared. Usage: damaged_files.sh DRIVE
 set -u
 drive=$1 status=0 cases=0
 work=$(mktemp -d)
@@ -37,21 +38,50 @@ $log_in
 until text \"The saved game data cannot be opened.\" within 5
 wait 1
 shot damaged_database.png"
+    # A profile that the server cannot read: the game says that its saved data cannot be opened.
+    [profile]='until text "The saved game data cannot be opened." within 15
+wait 1
+shot damaged_profile.png'
     # An empty database is a new one: the account is unknown there.
     [forgotten]='until text "Sign up or log in to play." within 10'
 )
+
+# The player's profile in the server's database with one byte flipped, so that its record no longer parses.
+flip_profile() { # DATA
+    local file offset flipped=0
+    for file in "$1"/backend/lumentale.db*; do
+        for offset in $(grep -obUa '{"user":{' "$file" | cut -d: -f1); do
+            printf '#' | dd of="$file" bs=1 seek=$((offset + 1)) conv=notrunc status=none && ((++flipped))
+        done
+    done
+    ((flipped > 0)) || echo "no profile record to damage"
+}
+
+# A kill in the middle of a write leaves a draft beside the file, which the next start clears.
+leave_drafts() { # DATA
+    local pid=2147483646 # above any process id
+    printf 'half' >"$1/saves/option.$pid-1.tmp"
+    printf 'half' >"$1/device/device.json.$pid-2.tmp"
+}
 
 check() { # FILE HOW KIND
     local file=$1 how=$2 kind=$3 data=$work/case
     ((++cases))
     rm -rf "$data" && cp -r "$work/base" "$data"
-    printf 'damage %s %s\nrestart\n%s\n' "$file" "$how" "${after[$kind]}" >"$work/case.play"
+    case $how in
+    flip) flip_profile "$data" && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
+    drafts) leave_drafts "$data" && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
+    *) printf 'damage %s %s\nrestart\n%s\n' "$file" "$how" "${after[$kind]}" >"$work/case.play" ;;
+    esac
     if ! "$drive" "$work/case.play" --data-dir "$data" >"$work/log" 2>&1; then
         echo "$file ($how): the start failed"
         tail -n 5 "$work/log"
         status=1
     elif [[ $kind == warned ]] && ! grep -q "^warning: .*$(basename "$file")" "$work/log"; then
         echo "$file ($how): the log does not name it"
+        status=1
+    elif [[ -n $(find "$data" -name '*.tmp') ]]; then
+        echo "$file ($how): drafts of interrupted writes are left: $(find "$data" -name '*.tmp')"
         status=1
     fi
 }
@@ -67,7 +97,10 @@ for how in noise cut empty; do
 done
 check backend/lumentale.db noise database
 check backend/lumentale.db cut database
+check backend/lumentale.db byte database
 check backend/lumentale.db empty forgotten
+check backend/lumentale.db flip profile
+check saves drafts quiet
 
 echo "$cases damaged files tried"
 exit $status

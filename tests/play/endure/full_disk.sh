@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# On a full disk (no file may grow past a few kilobytes) the game tells the player that it cannot open the saved game,
-# and corrupts nothing: on a disk with room again it plays on from where it was. Usage: full_disk.sh DRIVE
+# On a full disk (no file may grow past a few kilobytes) the game tells the player that it cannot save the game,
+# and corrupts nothing: on a disk with room again it plays on from where it was. A disk that fills up during play is
+# named as full, and a read-only device folder keeps the player signed in. Usage: full_disk.sh DRIVE
 set -u
 drive=$1 status=0
 work=$(mktemp -d)
@@ -29,10 +30,30 @@ before=$(kept)
     ulimit -f 8
     run "until text \"Sign up or log in to play.\" within 10" "wait 2" 'tap "Log in"' "wait 1" \
         'type InputEmail "player@example.com"' 'type InputPass "feathers"' 'tap "Log in"' \
-        'until text "The saved game data cannot be opened." within 5'
+        'until text "The disk is full, so the game cannot be saved." within 5'
 ) || fail "on a full disk the player was not told"
 grep -q '^warning: .*disk I/O error' "$work/log" || fail "the log does not say what went wrong"
 [[ $(kept) == "$before" ]] || fail "the full disk changed what was kept"
 
 run "ledger-check journal" account "wait 1" || fail "with room again the game did not reach the lobby"
+
+# The disk fills up during play, with room for the database's shared memory and a few commits of its log: the call
+# that cannot be kept says so, and is undone.
+(
+    trap '' XFSZ
+    ulimit -f 33
+    run account 'autoplay until text "The disk is full, so the game cannot be saved." within 120'
+) || fail "when the disk filled up during play the player was not told"
+grep -q 'error code .*/ResourceExhausted/' "$work/log" || fail "the log does not say which call the full disk refused"
+run account "wait 1" || fail "with room again the game did not play on"
+
+# A device folder whose permissions cannot be set, here a read-only one, is still read: the player stays signed in.
+if chattr +i "$data/device" 2>/dev/null; then
+    run 'until text "Touch the screen to start" within 15' || fail "with a read-only device folder the session was lost"
+    chattr -i "$data/device"
+    run 'until text "Touch the screen to start" within 15' account "wait 1" ||
+        fail "after a read-only device folder the session was lost"
+else
+    echo "no read-only folder can be made here: its case is left out"
+fi
 exit $status

@@ -29,7 +29,7 @@ std::string LocalFile(const std::string& name) {
     return name.find('/') != std::string::npos ? Files::Join(DataFolder(), name) : Files::Join(Application::PersistentDataPath(), name);
 }
 
-// Noise of the file's own length (and some, if it was short), its first half, or nothing.
+// Noise of the file's own length (and some, if it was short), its first half, its first byte, or nothing.
 void Damage(Driver&, const ScriptLine& line) {
     const std::string path = LocalFile(line.Text(0));
     const std::string how = line.Count() > 1 ? line.Text(1) : "noise";
@@ -42,10 +42,12 @@ void Damage(Driver&, const ScriptLine& line) {
         Files::Write(path, noise);
     } else if (how == "cut") {
         Files::Write(path, bytes.substr(0, bytes.size() / 2));
+    } else if (how == "byte") {
+        Files::Write(path, bytes.substr(0, 1));
     } else if (how == "empty") {
         Files::Write(path, "");
     } else {
-        Fail("damage takes noise, cut or empty, not {0}", how);
+        Fail("damage takes noise, cut, byte or empty, not {0}", how);
     }
 }
 
@@ -261,7 +263,7 @@ void AuditJournal(Driver&, const ScriptLine& line) {
 
 } // namespace
 
-DRIVER_COMMAND("damage", "FILE [noise|cut|empty]", 1, 2, Damage);
+DRIVER_COMMAND("damage", "FILE [noise|cut|byte|empty]", 1, 2, Damage);
 DRIVER_COMMAND("full-disk", "FOLDER|off", 1, 1, FullDisk);
 DRIVER_COMMAND("fail-rate", "RATE [SEED] [after]", 1, 3, FailAtRate);
 DRIVER_COMMAND("ledger", "JOURNAL", 1, 1, StartJournal);
