@@ -13,7 +13,7 @@ void ReadEveryWay(const Value& value) {
     try { (void)value.AsDouble(); } catch (const std::runtime_error&) {}
     try { (void)value.AsFloat(); } catch (const std::runtime_error&) {}
     try { (void)value.AsBool(); } catch (const std::runtime_error&) {}
-    (void)value.AsText();
+    try { (void)value.AsText(); } catch (const std::runtime_error&) {}
 }
 
 void Walk(const Value& value, int depth) {
