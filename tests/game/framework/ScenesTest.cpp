@@ -109,6 +109,22 @@ TEST_F(BackKey, RunsTheNewestLayerUnlessTheGameIsBusy) {
     EXPECT_EQ(*ran, "ca");
 }
 
+TEST_F(BackKey, ALayerThatPassesTheLockTakesItOnlyWhileOnTop) {
+    const Ref<UI_Root> root = Spawn("<canvas/>")->AddComponent<UI_Root>();
+    Push("screen");
+    Push("guide");
+    stack->PassLock("guide");
+    stack->IsLocked = true;
+    Tap(Key::Escape);
+    Tap(Key::Escape);
+    EXPECT_EQ(*ran, "guide");
+    EXPECT_TRUE(stack->IsLocked);
+    // Once popped, a layer of the same name is locked out again.
+    Push("guide");
+    Tap(Key::Escape);
+    EXPECT_EQ(*ran, "guide");
+}
+
 TEST_F(BackKey, UnwindingStopsAtTheLobbyOrAtALayerThatStays) {
     Push("lobby");
     Push("a");

@@ -115,6 +115,20 @@ TEST_F(PopupTest, AGuideLiftsTheBackKeysLockWhileItIsOpen) {
     EXPECT_TRUE(JHardwareKeyListener::Instance->IsLocked);
 }
 
+// The screen beneath may end its own lock while the guide is open; the guide does not bring it back.
+TEST_F(PopupTest, AGuideLeavesTheLockAsTheScreenBeneathSetsIt) {
+    JHardwareKeyListener& keys = *JHardwareKeyListener::Instance;
+    keys.IsLocked = true;
+    const Ref<JPopup> guide = Manager().MakeChapterBonusInfo();
+    Fade();
+    EXPECT_TRUE(keys.IsLocked);
+    keys.IsLocked = false;
+    Tap(Key::Escape);
+    Fade();
+    EXPECT_FALSE(guide);
+    EXPECT_FALSE(keys.IsLocked);
+}
+
 TEST_F(PopupTest, ATimedNoticeCountsDownToItsButton) {
     const auto notice =
         Manager().MakeCustomPopup("UI/Popup/popup_flexible_timenotify", "t", false, {}).As<JPopup_HelpWothTime>();

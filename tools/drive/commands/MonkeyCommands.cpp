@@ -308,6 +308,8 @@ private:
 
         // A focused text field takes the first back press for itself.
         const bool typing = bool(InputField::Focused());
+        const auto keys = JHardwareKeyListener::Instance;
+        const bool wasLocked = keys && keys->IsLocked;
         Press(Key::Escape, 0);
         if (typing && ScreenName() == screen && !InputField::Focused()) {
             Remember("key Escape again, after a text field took the first");
@@ -332,9 +334,9 @@ private:
             TapAt(driver, HitTest::ScreenCenter(*onward));
             if (Leaves(screen)) return;
         }
-        // An effect may lock the back key for a while, as the double boss page's draw does.
-        const auto keys = JHardwareKeyListener::Instance;
-        if (!hasWaited && keys && keys->IsLocked) {
+        // An effect may lock the back key for a while, as the double boss page's draw does, or a battle until its fight
+        // starts; the lock may also have ended while the buttons were tried.
+        if (!hasWaited && keys && (wasLocked || keys->IsLocked)) {
             if (driver.RunUntil([&] { return !keys->IsLocked || ScreenName() != screen; }, SettlePatience))
                 return CheckWayOut(action, true);
             Fail("after {0} actions the back key is still locked on \"{1}\". {2}", action, screen,

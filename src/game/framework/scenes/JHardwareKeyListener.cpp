@@ -14,11 +14,17 @@ void JHardwareKeyListener::Push(Action<> action, const std::string& key) {
 void JHardwareKeyListener::Pop(std::string key) {
     Callbacks.erase(key);
     RemoveFirst(Layers, key);
+    RemoveFirst(passingLock, key);
+}
+
+void JHardwareKeyListener::PassLock(const std::string& key) {
+    if (!Contains(passingLock, key)) passingLock.push_back(key);
 }
 
 void JHardwareKeyListener::Init() {
     Callbacks.clear();
     Layers.clear();
+    passingLock.clear();
 }
 
 void JHardwareKeyListener::AllPopLobby() {
@@ -30,7 +36,8 @@ void JHardwareKeyListener::AllPopLobby() {
 }
 
 void JHardwareKeyListener::OnUpdate() {
-    if (!Input::WasButtonReleased("Back") || Layers.empty() || IsLocked) return;
+    if (!Input::WasButtonReleased("Back") || Layers.empty()) return;
+    if (IsLocked && !Contains(passingLock, Layers.front())) return;
     if (UI_Root::Instance && !UI_Root::Instance->IsOnNetworking) RunTopLayer();
 }
 

@@ -25,12 +25,17 @@ public:
     // A key that is already on the stack keeps its place and its first callback.
     void Push(Action<> action, const std::string& key);
     void Pop(std::string key);
+    // The key reaches this layer, once it is on top, even while the listener is locked: a guide opened over a screen
+    // that locked the key still closes with it, and the lock stays as that screen sets it. Popping the layer ends it.
+    void PassLock(const std::string& key);
     // Empties the stack.
     void Init();
     // Closes layer after layer until "lobby" is on top, or one does not close.
     void AllPopLobby();
 
 private:
+    std::vector<std::string> passingLock;
+
     void OnUpdate() override;
     void RunTopLayer();
 };

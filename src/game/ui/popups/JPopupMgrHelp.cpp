@@ -9,9 +9,6 @@
 #include "game/ui/popups/help/JPopup_HelpWithImage.h"
 #include "game/ui/popups/help/UI_PopupEventInfo.h"
 
-#include <memory>
-#include <optional>
-
 namespace {
 
 constexpr int ChapterBonusPercent = 100;
@@ -84,21 +81,12 @@ Ref<UI_PopupEventInfo> JPopupMgr::MakeEventInfoPopup(const std::string& name, bo
     return popup.As<UI_PopupEventInfo>();
 }
 
-// The back key closes a guide even on a screen that has locked it.
+// The back key closes a guide even on a screen that has locked it. The guide leaves the lock alone: a lock that it
+// cleared and later restored would undo what the screen beneath did meanwhile, as a departure that unlocks the key once
+// its chapter screen is up, and would open that screen to the key while the guide fades out.
 Ref<JPopup_HelpWithImage> JPopupMgr::OpenGuide(const std::string& name, std::string_view title) {
     const Ref<JPopup_HelpWithImage> guide = MakeButtonLessPopup(name);
     guide->TextTitle->SetText(OrvikTrans::Str(title));
-    if (const auto keys = JHardwareKeyListener::Instance) {
-        // The lock comes back as soon as the guide starts to close, once: a back press during its fade-out would
-        // otherwise reach the locked screen beneath, as the pause of a battle that waits for a card.
-        const auto restore = [keys, wasLocked = std::make_shared<std::optional<bool>>(keys->IsLocked)] {
-            if (!wasLocked->has_value()) return;
-            keys->IsLocked = **wasLocked;
-            wasLocked->reset();
-        };
-        guide->AddListenerCloseButton({keys, restore});
-        guide->ClosedAction.Add({keys, restore});
-        keys->IsLocked = false;
-    }
+    if (const auto keys = JHardwareKeyListener::Instance) keys->PassLock(guide->MyName);
     return guide;
 }
