@@ -58,6 +58,32 @@ TEST_F(GaugeTest, LoopingFillsWrapOncePerTurnAndWaitForEachOther) {
     EXPECT_EQ(*Notes, "a1a2b");
 }
 
+// A duration that is no whole number of frames: both fills take one step past it before they land on the target.
+TEST_F(GaugeTest, EveryFrameOfAFillMovesByTheSameStepUntilTheFrameAfterItsDuration) {
+    const float step = 1.f / 60;
+    const Ref<UI_Gauge> gauge = Gauge("ShowMaxHp='false'");
+    gauge->SetPercentage(0.3f, true, 0);
+    gauge->SetPercentage(0.8f, false, 0.04f);
+    const float rise = (0.3f - 0.8f) / 0.04f;
+    float front = 0.3f;
+    for (int frame = 0; frame < 3; ++frame) {
+        front -= rise * step;
+        EXPECT_NEAR(gauge->GetBodyScale(), front, 1e-4f) << "frame " << frame;
+        RunFrames();
+    }
+    EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0.8f);
+
+    gauge->SetPercentage(0.25f, true, 0);
+    gauge->SetPercentageWithLoop(50, 100, 1, false, 0.04f, {Note("a1")});
+    const std::vector<std::pair<float, std::string>> frames = {{0.7708f, ""}, {0.2917f, "a1"}, {0.8125f, "a1"}};
+    for (const auto& [expected, notes] : frames) {
+        EXPECT_NEAR(gauge->GetBodyScale(), expected, 1e-3f) << notes;
+        EXPECT_EQ(*Notes, notes);
+        RunFrames();
+    }
+    EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0.5f);
+}
+
 TEST_F(GaugeTest, TheFrontPictureKeepsItsMargins) {
     const Ref<UI_Gauge> gauge = Gauge("OffsetStart='0.1' OffsetEnd='0.1' UseMaxDecoImage='true'");
     const Ref<Image> front = gauge->Body->GetComponent<Image>();

@@ -114,17 +114,29 @@ float UI_Gauge::FrameTime() const {
     return UnscaledTime ? Time::UnscaledDelta : Time::Delta;
 }
 
+// The bar that follows moves by the same amount each second for the duration, and lands on the target on the
+// frame after the duration has run out, so that every frame of the run is drawn.
 Routine UI_Gauge::Fill(float target, float duration) {
-    const bool isFalling = GetMiddleScale() >= target;
-    const float start = isFalling ? GetMiddleScale() : GetBodyScale();
-    for (float elapsed = FrameTime(); elapsed < duration; elapsed += FrameTime()) {
-        const float following = Lerp(start, target, elapsed / duration);
-        SetBodyScale(isFalling ? target : following);
-        SetMiddleScale(isFalling ? following : target);
-        co_await NextFrame();
+    const float from = GetMiddleScale();
+    const float rate = duration > 0 ? (from - target) / duration : 0;
+    TargetScale = target;
+    const bool isFalling = from - target >= 0;
+    if (isFalling)
+        SetBodyScale(target);
+    else
+        SetMiddleScale(target);
+    for (float left = duration; left > 0; co_await NextFrame()) {
+        const float step = FrameTime();
+        left -= step;
+        if (isFalling)
+            SetMiddleScale(GetMiddleScale() - rate * step);
+        else
+            SetBodyScale(GetBodyScale() - rate * step);
     }
-    SetBodyScale(target);
-    SetMiddleScale(target);
+    if (isFalling)
+        SetMiddleScale(target);
+    else
+        SetBodyScale(target);
 }
 
 Routine UI_Gauge::RunLoopingFills() {
@@ -135,18 +147,21 @@ Routine UI_Gauge::RunLoopingFills() {
     }
 }
 
+// The front bar runs at one speed through every turn, wraps at most once a frame, and lands on the target on the
+// frame after the duration has run out.
 Routine UI_Gauge::FillWithTurns(LoopingFill fill) {
+    const float rate = fill.Duration > 0 ? (fill.Target - GetBodyScale() + float(fill.Turns)) / fill.Duration : 0;
     TargetScale = fill.Target;
-    const float start = GetBodyScale();
     int turns = 0;
-    for (float elapsed = FrameTime(); elapsed < fill.Duration; elapsed += FrameTime()) {
-        const float travelled = Lerp(start, fill.Target + float(fill.Turns), elapsed / fill.Duration);
-        if (turns < fill.Turns && travelled >= float(turns + 1)) {
-            if (turns < Count(fill.Actions)) fill.Actions[turns]();
-            ++turns;
+    for (float left = fill.Duration; left > 0; co_await NextFrame()) {
+        const float step = FrameTime();
+        left -= step;
+        float value = GetBodyScale() + rate * step;
+        if (value >= 1) {
+            value -= 1;
+            if (turns < Count(fill.Actions)) fill.Actions[turns++]();
         }
-        SetBodyScale(travelled - float(turns));
-        co_await NextFrame();
+        SetBodyScale(value);
     }
     SetBodyScale(fill.Target);
     // A slow frame can skip a turn, but never what the turn grants.
