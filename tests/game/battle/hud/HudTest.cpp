@@ -13,6 +13,7 @@
 #include "game/battle/hud/UI_SkillIcon.h"
 #include "game/battle/hud/controls/UI_SkillControlIcon.h"
 #include "game/battle/modes/JDungeonData.h"
+#include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
@@ -175,6 +176,25 @@ TEST_F(HudTest, AThirdSkillButtonStandsClearOfTheOthers) {
         EXPECT_GT(Distance(buttons.SkillIconList[2]->Object().LocalPosition(),
                            buttons.SkillIconList[other]->Object().LocalPosition()),
                   UI_SkillController::SkillIconSize);
+}
+
+// While a dash charge is held, its first gauge keeps its look and only the second counts the next charge.
+TEST_F(HudTest, AHeldChargeKeepsTheFirstCooldownGaugeAsItWas) {
+    Skills::Instance->AddSkill(Skill_Extra::DashId);
+    RunFrames(2);
+    UI_SkillControlIcon& dash = *UI_SkillController::Instance->DicSkillIcons.at(Skill_Extra::DashId);
+    ExtraSkillInfo& info = *Skill_Extra::Instance->GetSkillInfo(Skill_Extra::DashId);
+    ASSERT_TRUE(info.IsInfiniteSkill);
+    info.StackCount = 1;
+    info.Timer = info.CoolTime / 2;
+    dash.GaugeCooltime->SetPercentage(0.7f, true, 1);
+    dash.UpdateCooltimeGauge();
+    EXPECT_FLOAT_EQ(dash.GaugeCooltime->GetBodyScale(), 0.7f);
+    EXPECT_NEAR(dash.GaugeCooltime_2->GetBodyScale(), 0.5f, 1e-5f);
+
+    info.StackCount = 0;
+    dash.UpdateCooltimeGauge();
+    EXPECT_NEAR(dash.GaugeCooltime->GetBodyScale(), 0.5f, 1e-5f);
 }
 
 // A special card shows its element's badge, and one of no element none at all.

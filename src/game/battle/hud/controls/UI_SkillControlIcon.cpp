@@ -81,8 +81,8 @@ void UI_SkillControlIcon::UpdateCooltimeGauge() {
     const Shared<ExtraSkillInfo> info = Info();
     if (!info) return;
     const float left = info->CoolTime > 0 ? Clamp01(info->Timer / info->CoolTime) : 0;
-    const bool holdsCharge = info->IsInfiniteSkill && info->StackCount > 0;
-    GaugeCooltime->SetPercentage(holdsCharge ? 0 : left, true, 1);
+    // A held charge keeps the first gauge's look: only the next charge's progress moves.
+    if (!info->IsInfiniteSkill || info->StackCount < 1) GaugeCooltime->SetPercentage(left, true, 1);
     GaugeCooltime_2->SetPercentage(1 - left, true, 1);
     if (info->Timer > 0) return;
     UpdateStackCount();
