@@ -25,8 +25,8 @@
 #include "game/ui/popups/rewards/UI_PopupChoiceItem.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
-COMPONENT(UI_MailBox, Component, ResMail, ResChoice, ResChange, OPTIONAL(ResIconEquipment), TextTransTitle,
-          Contents, ButtonClose, ObjEmpty, TextEmpty)
+COMPONENT(UI_MailBox, Component, ResMail, ResChoice, ResChange, OPTIONAL(ResIconEquipment), TextTransTitle, Contents,
+          ButtonClose, ObjEmpty, TextEmpty)
 
 namespace {
 
@@ -86,39 +86,44 @@ void UI_MailBox::Click(const std::string& id, const Ref<UI_IconMail>& icon) {
     const Shared<MailData> mail = JMailData::Instance->Get(id);
     if (!mail) return;
     if (mail->st >= 1) {
-        if (JPopupMgr::CheckAddEnergyPopup(mail->st, true)) ReadMail(id, icon, {});
+        if (JPopupMgr::CheckAddEnergyPopup(mail->st, true)) Claim(id, icon);
     } else if (mail->ght >= 1) {
-        const Action<> read = {this, [this, id, icon] { ReadMail(id, icon, {}); }};
-        if (JPopupMgr::CheckGoldHotTimePopup(mail->ght, read)) ReadMail(id, icon, {});
-    } else if (mail->eselect > 0) {
-        ReadChoiceEquip(id, icon, mail->eselect);
-    } else if (mail->echange > 0) {
-        ReadChangeEquip(id, icon, mail->echange);
+        const Action<> claim = {this, [this, id, icon] { Claim(id, icon); }};
+        if (JPopupMgr::CheckGoldHotTimePopup(mail->ght, claim)) Claim(id, icon);
     } else {
-        ReadMail(id, icon, {});
+        Claim(id, icon);
     }
+}
+
+// A ticket is spent through its own page, also when the mail carries wings or a hot time besides: the server pays
+// everything that a mail holds at once, and a ticket needs its item.
+void UI_MailBox::Claim(const std::string& id, const Ref<UI_IconMail>& icon) {
+    const Shared<MailData> mail = JMailData::Instance->Get(id);
+    if (!mail) return;
+    if (mail->eselect > 0)
+        ReadChoiceEquip(id, icon, mail->eselect);
+    else if (mail->echange > 0)
+        ReadChangeEquip(id, icon, mail->echange);
+    else
+        ReadMail(id, icon, {});
 }
 
 void UI_MailBox::ReadChoiceEquip(const std::string& id, const Ref<UI_IconMail>& icon, int targetGrade) {
     const Ref<UI_PopupChoiceItem> choice = Instantiate(ResChoice, UI_RootFront::Root);
-    choice->InitChoiceEquipment(targetGrade, -1, {this, [this, id, icon](const Shared<EquipData>& item) {
-                                                      ReadMail(id, icon, item);
-                                                  }});
+    choice->InitChoiceEquipment(targetGrade, -1,
+                                {this, [this, id, icon](const Shared<EquipData>& item) { ReadMail(id, icon, item); }});
 }
 
 void UI_MailBox::ReadChangeEquip(const std::string& id, const Ref<UI_IconMail>& icon, int targetGrade) {
     const Ref<UI_PageEquipExchange> page = Instantiate(ResChange, UI_RootFront::Root);
-    page->InitChangeEquip(targetGrade, {this, [this, id, icon](const Shared<EquipData>& item) {
-                                            ReadMail(id, icon, item);
-                                        }});
+    page->InitChangeEquip(targetGrade,
+                          {this, [this, id, icon](const Shared<EquipData>& item) { ReadMail(id, icon, item); }});
 }
 
 void UI_MailBox::ReadMail(const std::string& id, const Ref<UI_IconMail>& icon, const Shared<EquipData>& equip) {
     const bool isChoice = icon && icon->IsChoiceItem;
-    Common::JNet::ReadMail(id, isChoice, equip, {this, [this, id, icon, equip](const Value& reply) {
-                                                     OnRead(id, icon, equip, reply);
-                                                 }},
-                           {});
+    Common::JNet::ReadMail(id, isChoice, equip,
+                           {this, [this, id, icon, equip](const Value& reply) { OnRead(id, icon, equip, reply); }}, {});
 }
 
 void UI_MailBox::OnRead(const std::string& id, const Ref<UI_IconMail>& icon, const Shared<EquipData>& equip,

@@ -1,0 +1,63 @@
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/lobby/UI_LobbyMain.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/mail/JMailData.h"
+#include "game/player/profile/JUser.h"
+#include "game/social/mail/UI_MailBox.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/UI_IconMail.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/rewards/UI_PopupChoiceItem.h"
+
+namespace {
+
+constexpr int64_t Day = 86'400'000;
+
+class MailBoxTest : public AccountTest {
+protected:
+    MailBoxTest() { EnterLobby(); }
+
+    // The account is sent a mail, which the game learns of as at its next login.
+    void Receive(const Value& mail) {
+        Call("add_mail", mail.Clone().Set("expired_at", StartMs + Day));
+        JMailData::Instance->ApplyData(Call("login")["mails"]);
+    }
+
+    static Ref<UI_MailBox> OpenBox() {
+        UI_LobbyMain::Instance->ButtonMail->OnClick();
+        RunFrames();
+        return UI_LobbyMain::Instance->Object().FindInChildren<UI_MailBox>();
+    }
+
+    static void ClickFirstRow(const Ref<UI_MailBox>& box) {
+        box->Contents->Child(0).GetComponent<UI_IconMail>()->ButtonMail->OnClick();
+        RunFrames();
+    }
+};
+
+// A ticket that also carries wings (or a hot time) is asked about as a wing mail first, and then spent as a ticket.
+TEST_F(MailBoxTest, AWingMailThatIsAlsoAChoiceTicketPaysBothOnceTheItemIsChosen) {
+    Receive(Value::Object({{"st", 5}, {"eselect", 3}}));
+    const int wings = JUser::Instance->Stamina;
+    const size_t items = JEquipmentData::Instance->Equipments.size();
+    const Ref<UI_MailBox> box = OpenBox();
+    ClickFirstRow(box);
+    const Ref<UI_PopupChoiceItem> choice = UI_RootFront::Root->FindInChildren<UI_PopupChoiceItem>();
+    ASSERT_TRUE(choice);
+    const Ref<UI_IconEquipment> first = choice->Contents->Child(0).GetComponent<UI_IconEquipment>();
+    first->ButtonClick->OnClick();
+    RunFrames();
+    JPopupMgr::Instance->Popups.at("warning_choice")->ButtonYes->OnClick();
+    Settle();
+
+    EXPECT_EQ(JUser::Instance->Stamina, wings + 5);
+    ASSERT_EQ(JEquipmentData::Instance->Equipments.size(), items + 1);
+    EXPECT_EQ(JEquipmentData::Instance->Equipments.back()->grade, 3);
+    EXPECT_EQ(JMailData::Instance->Mails.front()->read, 1);
+}
+
+} // namespace
