@@ -11,8 +11,10 @@
 #include "engine/scene/Scenes.h"
 #include "game/startup/SceneTitle2.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
+#include <langinfo.h>
 
 namespace {
 
@@ -27,6 +29,15 @@ std::string UserLanguage() {
         return code == "C" || code == "POSIX" ? "en" : code;
     }
     return "en";
+}
+
+// The short form of a day in the user's region, in the C library's form, or nothing.
+std::string UserShortDate() {
+    const locale_t region = newlocale(LC_TIME_MASK, "", locale_t(nullptr));
+    if (!region) return {};
+    std::string format = nl_langinfo_l(D_FMT, region);
+    freelocale(region);
+    return format;
 }
 
 // A minimised window pauses the application, as the home button does on a phone.
@@ -47,6 +58,8 @@ bool ShowsTouchPrompt() {
 
 void Play(const GameOptions& options) {
     Application::SetSystemLanguage(UserLanguage());
+    if (const std::string format = UserShortDate(); !format.empty())
+        Application::SetShortDatePattern(Application::DatePatternOfCFormat(format));
     Random::Generator() = RandomGenerator::Fresh();
     Window window({"Lumentale", options.Width, options.Height, options.Fullscreen});
     Speakers::Open();

@@ -1,5 +1,6 @@
 #include "base/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "base/Clock.h"
@@ -59,15 +60,17 @@ int DateTime::DaysInMonth(int year, int month) {
     return int(unsigned((chrono::year(year) / month / chrono::last).day()));
 }
 
+// A shift by the time zone stops at the ends of the calendar, as the earliest and the latest day have no neighbours.
 DateTime DateTime::ToLocalTime() const {
-    return kind == DateTimeKind::Local ? *this : (*this + Clock::UtcOffset(ms)).WithKind(DateTimeKind::Local);
+    if (kind == DateTimeKind::Local) return *this;
+    return FromUnixMs(std::clamp(ms + Clock::UtcOffset(ms).TotalMilliseconds(), FirstMs, LastMs), DateTimeKind::Local);
 }
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind == DateTimeKind::Utc) return *this;
     // The offset belongs to the instant that is being looked for, so a first guess comes before it.
     const int64_t guess = ms - Clock::UtcOffset(ms).TotalMilliseconds();
-    return (*this - Clock::UtcOffset(guess)).WithKind(DateTimeKind::Utc);
+    return FromUnixMs(std::clamp(ms - Clock::UtcOffset(guess).TotalMilliseconds(), FirstMs, LastMs), DateTimeKind::Utc);
 }
 
 int DateTime::Year() const {

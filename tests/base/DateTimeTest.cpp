@@ -25,6 +25,10 @@ TEST_F(DateTimeTest, UsesTheClocksZone) {
     EXPECT_EQ(Clock::Now(), DateTime(1970, 1, 1, 9, 0, 1));
     EXPECT_EQ(Clock::Now().ToUniversalTime().UnixMs(), 1000);
     EXPECT_EQ(Clock::Now().ToLocalTime(), Clock::Now());
+    // East of Greenwich the earliest day's midnight comes before the calendar, which it stops at.
+    EXPECT_EQ(DateTime().ToUniversalTime().UnixMs(), DateTime().UnixMs());
+    constexpr int64_t last = 253'402'300'799'999;
+    EXPECT_EQ(DateTime::FromUnixMs(last).ToLocalTime().UnixMs(), last);
 }
 
 TEST_F(DateTimeTest, ReadsCommonForms) {

@@ -6,11 +6,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace {
 
 struct State {
     std::string PersistentDataPath;
     std::string Language = "en";
+    std::string ShortDate = "M/d/yyyy";
     std::string Clipboard;
     std::vector<std::string> OpenedUrls;
     int TargetFrameRate = 60;
@@ -52,6 +55,51 @@ std::string Application::SystemLanguage() {
 
 void Application::SetSystemLanguage(std::string code) {
     state.Language = std::move(code);
+}
+
+const std::string& Application::ShortDatePattern() {
+    return state.ShortDate;
+}
+
+void Application::SetShortDatePattern(std::string pattern) {
+    if (!pattern.empty()) state.ShortDate = std::move(pattern);
+}
+
+std::string Application::DatePatternOfCFormat(std::string_view format) {
+    static const std::pair<char, const char*> fields[] = {
+        {'d', "dd"},  {'e', "d"},    {'m', "MM"},  {'Y', "yyyy"}, {'y', "yy"},       {'b', "MMM"},
+        {'h', "MMM"}, {'B', "MMMM"}, {'a', "ddd"}, {'A', "dddd"}, {'D', "MM/dd/yy"}, {'F', "yyyy-MM-dd"}};
+    std::string pattern, literal;
+    // Everything else is written as it stands, between quotes that it does not hold itself.
+    const auto flush = [&] {
+        if (literal.empty()) return;
+        const char quote = literal.find('\'') == std::string::npos ? '\'' : '"';
+        pattern += quote + literal + quote;
+        literal.clear();
+    };
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 == format.size()) {
+            literal += format[i];
+            continue;
+        }
+        // Of the C form's flags only "-", which drops the leading zero, changes what is shown.
+        size_t letter = i + 1;
+        bool isUnpadded = false;
+        while (letter + 1 < format.size() && std::string_view("-_0^#EO").find(format[letter]) != std::string_view::npos)
+            isUnpadded |= format[letter++] == '-';
+        i = letter;
+        const auto field = std::find_if(std::begin(fields), std::end(fields),
+                                        [&](const auto& entry) { return entry.first == format[letter]; });
+        if (field == std::end(fields)) {
+            literal += format[letter] == 'n' ? '\n' : format[letter] == 't' ? '\t' : format[letter];
+            continue;
+        }
+        flush();
+        const std::string_view written = field->second;
+        pattern += isUnpadded && (written == "dd" || written == "MM") ? written.substr(1) : written;
+    }
+    flush();
+    return pattern;
 }
 
 int Application::TargetFrameRate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The running program as the game sees it. Without a window, as in tests, nothing here reaches the desktop.
@@ -21,6 +22,12 @@ void SetDevelopment(bool development);
 // The two-letter code of the user's language, or "zh_tw" for Traditional Chinese.
 std::string SystemLanguage();
 void SetSystemLanguage(std::string code);
+
+// The user's short form of a day, as a pattern of ToText(DateTime): "M/d/yyyy" unless the desktop names another.
+const std::string& ShortDatePattern();
+void SetShortDatePattern(std::string pattern);
+// The same pattern for a day written in the C library's form, such as "%d.%m.%Y".
+std::string DatePatternOfCFormat(std::string_view format);
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

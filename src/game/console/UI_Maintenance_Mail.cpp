@@ -5,6 +5,7 @@
 #include "base/Parse.h"
 #include "base/Strings.h"
 #include "base/Value.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
@@ -36,13 +37,13 @@ constexpr int ShortestKorean = 3, ShortestEnglish = 6, ShortestKey = 6;
 // The pieces travel as the last two digits of "pet", so 99 is the most that keeps the pet's id.
 constexpr int MostPetPieces = 99;
 
-// The earliest instant stands for "no condition"; it is sent as its own milliseconds on any clock.
+// A day stands for its midnight on the device's clock, the earliest one too ("no condition").
 int64_t Milliseconds(DateTime time) {
-    return time == DateTime() ? DateTime().UnixMs() : JServerTime::DateTimeToMilliSeconds(time);
+    return JServerTime::DateTimeToMilliSeconds(time);
 }
 
 std::string ShortDate(DateTime time) {
-    return ToText(time, "M/d/yyyy");
+    return ToText(time, Application::ShortDatePattern());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "base/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
@@ -6,6 +7,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/AccountTest.h"
+#include "game/backend/ScriptedServer.h"
 #include "game/console/ConsoleDatePicker.h"
 #include "game/console/UI_Maintenance.h"
 #include "game/console/UI_Maintenance_Coupon.h"
@@ -165,6 +167,32 @@ TEST_F(ConsoleTest, TheMailFormNamesTheLastFailingCheck) {
     form->DropLoginMonth->SetValueSilently(today.Month() - 1);
     form->DropLoginDay->SetValueSilently(today.Day() - 1);
     EXPECT_EQ(form->CheckMail(form->ToMailData()), "최근 로그인 조건이 하루도 되지 않습니다.");
+}
+
+// A mail to listed users has no conditions: they go as the earliest day's midnight on the device's clock.
+TEST_F(ConsoleTest, AMailToListedUsersIsSummedUpAndTimedAsTheDeviceWritesDays) {
+    ScriptedServer server;
+    server.TakeOver(*Local);
+    Application::SetShortDatePattern("dd.MM.yyyy");
+    const TimeSpan west(-5, 0, 0);
+    Clock::Fix(Clock::Now().UnixMs(), west);
+    const Ref<UI_Maintenance_Mail> form = Tab<UI_Maintenance_Mail>(1);
+    form->InputContents_ko->SetText("선물함");
+    form->InputContents_en->SetText("A gift");
+    EndEdit(*form->InputUids, "u1");
+    form->ButtonSubmit->OnClick();
+    RunFrames();
+    const DateTime expiry = Clock::Now().Date().AddDays(8);
+    EXPECT_EQ(Split(Popup("check"), '\n').front(), "보관 기한 = " + ToText(expiry, "dd.MM.yyyy"));
+    JPopupMgr::Instance->GetPopup("check")->ButtonYes->OnClick();
+    RunFrames();
+
+    ASSERT_EQ(server.Function, "zz_add_mail");
+    const int64_t earliestMidnight = DateTime().UnixMs() - west.TotalMilliseconds();
+    EXPECT_EQ(server.Request["created_at"].AsInt64(), earliestMidnight);
+    EXPECT_EQ(server.Request["login_at"].AsInt64(), earliestMidnight);
+    EXPECT_EQ(server.Request["expired_at"].AsInt64(), expiry.UnixMs() - west.TotalMilliseconds());
+    EXPECT_EQ(server.Request["key"].AsText(), "");
 }
 
 TEST_F(ConsoleTest, TheVersionFormLooksAtTheLinksLastAndSendsThemOnOneLine) {
