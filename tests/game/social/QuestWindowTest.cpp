@@ -1,11 +1,16 @@
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
-#include "game/player/PlayerTest.h"
+#include "game/backend/ScriptedServer.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/player/PlayerTest.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconQuest.h"
+#include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +94,28 @@ TEST_F(QuestWindowTest, ClosingHidesTheWindowAndTheNextOpeningShowsItAgainUpToDa
     for (const Ref<SceneObject>& child : UI_Root::Root->Children())
         windows += child->GetComponent<UI_Quest>() != nullptr;
     EXPECT_EQ(windows, 1);
+}
+
+// The panel counts from the moment of the press: a change that lands before the reply is part of what it shows.
+TEST_F(QuestWindowTest, TakeAllCountsTheRewardsFromThePress) {
+    const Ref<UI_Quest> quests = Open();
+    ASSERT_TRUE(quests);
+    ScriptedServer server;
+    server.TakeOver(*Local);
+    const int gold = JUser::Instance->Gold;
+    quests->ButtonAllReceipt->OnClick();
+    ASSERT_EQ(server.Function, "done_all_quests");
+    JUser::Instance->Gold = gold + 1000;
+    server.Answer(JNetResult::Success, Value::Object({{"user", Value::Object({{"gold", gold + 100}})}}));
+    Settle();
+    const Ref<UI_PopupRewardPanel> panel = Scenes::FindComponent<UI_PopupRewardPanel>();
+    ASSERT_TRUE(panel);
+    std::vector<int> golds;
+    for (const Ref<SceneObject>& slot : panel->ItemSlots)
+        if (const Ref<UI_IconItem> icon = slot->FindInChildren<UI_IconItem>(Search::All); icon && icon->IsGold)
+            golds.push_back(icon->Value_1);
+    EXPECT_EQ(golds, (std::vector{JUser::Instance->Gold - gold}));
+    EXPECT_EQ(JUser::Instance->Gold - gold, 100);
 }
 
 } // namespace

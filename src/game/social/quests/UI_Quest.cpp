@@ -220,11 +220,9 @@ void UI_Quest::TakeOne(const Ref<UI_IconQuest>& row) {
     const int qid = row->Qid;
     const QuestRewards::Request request = QuestRewards::RequestOf(qid);
     if (qid == EquipGradeQuest && UI_LobbyMain::Instance) UI_LobbyMain::Instance->IsEquipGradeUp = false;
-    Common::JNet::DoneQuest(qid, request.Type, request.RewardType, request.Equipment,
-                            {this, [this, qid, rtype = request.RewardType](const Value& reply) {
-                                 OnTakenOne(qid, rtype, reply);
-                             }},
-                            {});
+    Common::JNet::DoneQuest(
+        qid, request.Type, request.RewardType, request.Equipment,
+        {this, [this, qid, rtype = request.RewardType](const Value& reply) { OnTakenOne(qid, rtype, reply); }}, {});
 }
 
 void UI_Quest::OnTakenOne(int qid, const std::string& rtype, const Value& reply) {
@@ -291,21 +289,19 @@ void UI_Quest::RefreshAllReceipt(bool daily) {
 }
 
 void UI_Quest::TakeAllQuest(bool daily) {
-    ButtonAllReceipt->OnClick.Add({this, [this, daily] {
-                                       JSoundMgr::Instance()->PlayButtonClick();
-                                       const std::vector<int> taken = qids;
-                                       Common::JNet::DoneAllQuest(
-                                           qids, qtypes,
-                                           {this, [this, daily, taken](const Value& reply) {
-                                                OnTakenAll(daily, taken, reply);
-                                            }},
-                                           {});
-                                   }});
+    ButtonAllReceipt->OnClick.Add(
+        {this, [this, daily] {
+             JSoundMgr::Instance()->PlayButtonClick();
+             const Amounts old = Amounts::Now();
+             const std::vector<int> taken = qids;
+             Common::JNet::DoneAllQuest(
+                 qids, qtypes,
+                 {this, [this, daily, taken, old](const Value& reply) { OnTakenAll(daily, taken, old, reply); }}, {});
+         }});
 }
 
-// The old amounts are those of the moment of the reply, as for a single quest: nothing else changes them meanwhile.
-void UI_Quest::OnTakenAll(bool daily, const std::vector<int>& taken, const Value& reply) {
-    const Amounts old = Amounts::Now();
+// The old amounts are those of the press.
+void UI_Quest::OnTakenAll(bool daily, const std::vector<int>& taken, const Amounts& old, const Value& reply) {
     JUser::Instance->ApplyData(reply["user"]);
     JEventData::WriteRetentionByQid(taken);
     JEventData::Instance->ApplyData(reply["event"]);
@@ -322,9 +318,8 @@ void UI_Quest::OnTakenAll(bool daily, const std::vector<int>& taken, const Value
 
 void UI_Quest::MakeNormalResultPopup(const Amounts& old) {
     _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.MagicStones[0], old.MagicStones[1],
-                           old.MagicStones[2], old.MagicStones[3], old.MagicStones[4], old.Essences[0],
-                           old.Essences[1], old.Essences[2], old.Essences[3], old.Essences[4], old.MythicStone,
-                           old.Elixir);
+                           old.MagicStones[2], old.MagicStones[3], old.MagicStones[4], old.Essences[0], old.Essences[1],
+                           old.Essences[2], old.Essences[3], old.Essences[4], old.MythicStone, old.Elixir);
 }
 
 void UI_Quest::_MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillStone, int oldMagicStone_1,

@@ -75,7 +75,7 @@ private:
     void Close();
     void TakeOne(const Ref<UI_IconQuest>& row);
     void OnTakenOne(int qid, const std::string& rtype, const class Value& reply);
-    void OnTakenAll(bool daily, const std::vector<int>& taken, const Value& reply);
+    void OnTakenAll(bool daily, const std::vector<int>& taken, const Amounts& old, const Value& reply);
     void MakeNormalResultPopup(const Amounts& old);
     void PointAtClose();
     bool IsDailyTab() const;
