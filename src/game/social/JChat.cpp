@@ -119,8 +119,11 @@ void JChat::Save() {
 
 void JChat::InitServer() {
     Tables::InitTable("badwords", "Table/badwords");
-    for (const TableRow& row : Tables::Get("badwords"))
-        badwordList.push_back(row["word"]);
+    // By their numbers, 1 and on. A number that the table lacks adds no word, as an empty one would refuse every text.
+    const int count = Tables::Get("badwords").Count();
+    for (int n = 1; n <= count; ++n)
+        if (const std::string word = Tables::GetAsString("badwords", n, "word"); !word.empty())
+            badwordList.push_back(word);
     ServerConnectTime = LastServerChange = Now();
     NormalChannelDatas.clear();
     SystemChannelDatas.clear();
@@ -211,6 +214,7 @@ void JChat::ChangeServer(int servernum) {
     ServerConnectTime = LastServerChange = Now();
     for (const Shared<ChatData>& message : std::exchange(NormalChannelDatas, {}))
         RemoveFirst(ChannelDatas, message);
+    SortChatDatas();
     StopListeningForMessages();
     Save();
     ListenMessage(nowChannelName, Receiver(), &LogFailure);

@@ -41,7 +41,8 @@ void DressRankAndFloor(Parts& parts) {
 }
 
 void DressPet(Parts& parts) {
-    const std::string count = Count(parts) > 6 ? " " + OrvikTrans::Str("{0}개", parts[6]) : "";
+    // The word for pieces stays as it stands in every language.
+    const std::string count = Count(parts) > 6 ? " " + parts[6] + "개" : ""; // untranslated
     parts[3] = Place("#00ffff", parts[3]);
     parts[4] = Format("<color=#ff9900>[★{0} {1}]{2}</color>", parts[5], NameOf("pet", parts[4]), count);
 }

@@ -1,7 +1,10 @@
+#include "base/Files.h"
+#include "engine/assets/Assets.h"
 #include "engine/widgets/text/RichText.h"
 #include "game/AccountTest.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/JServerTime.h"
+#include "game/framework/data/JSecurity.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/JEventData.h"
 #include "game/social/JChat.h"
@@ -54,6 +57,33 @@ TEST_F(ChatTest, AChannelChangeKeepsOnlyTheAnnouncements) {
         Chat().ListenMessagesCallback(ChatData("other", "Bo", "hello"));
     EXPECT_EQ(Chat().ChannelDatas.size(), 50u);
     EXPECT_EQ(Chat().SystemChannelDatas.size(), 1u);
+}
+
+// The bad words are read by their numbers; an announced pet's pieces keep their own word in every language; a channel
+// change leaves the announcements in the order of their times.
+TEST_F(ChatTest, BadWordsGoByNumberPetPiecesByTheirWordAndAChangeSortsWhatStays) {
+    const std::string assets = Files::Join(Folder, "assets"), plain = Files::Join(Folder, "badwords.csv");
+    Files::Write(plain, "idx,word\n2,second\n1,first\n4,fourth\n");
+    Files::Write(Files::Join(assets, "Table/encrypt_badwords.bytes"), "");
+    Common::JSecurity::EncryptFile(plain, Files::Join(assets, "Table/encrypt_badwords.bytes"));
+    Assets::Mount(assets);
+    Chat().badwordList.clear();
+    Chat().InitServer();
+    EXPECT_EQ(Chat().badwordList, (std::vector<std::string>{"first", "second"}));
+
+    const std::string pet = StripRichText(JChat::SystemCodeTranslate("get_pet_10/u/Aria/상점/61001/3/10"));
+    EXPECT_NE(pet.find("] 10개"), std::string::npos) << pet;
+
+    const auto announcement = [](int64_t time) {
+        ChatData message(JChat::SystemId, "", "upgradell/u/n/40701/5");
+        message.send_time = time;
+        return MakeShared<ChatData>(message);
+    };
+    Chat().ChannelDatas = {announcement(JServerTime::Instance->Now() + 2),
+                           announcement(JServerTime::Instance->Now() + 1)};
+    Chat().ChangeServer(0);
+    ASSERT_EQ(Chat().ChannelDatas.size(), 2u);
+    EXPECT_LT(Chat().ChannelDatas[0]->send_time, Chat().ChannelDatas[1]->send_time);
 }
 
 TEST_F(ChatTest, BansAreKeptAndAChannelOutOfRangeIsSearchedAnew) {
