@@ -68,6 +68,8 @@ void OrvikNotification::OnStart() {
         transNotification[kind.Type] = options ? Message(kind) : "";
         if (options) isNotify[kind.Type] = kind.Switch && options->Option.*kind.Switch;
         notificationTimeMinute[kind.Type] = 0;
+        // A type that has its switch is taken into the test set-up with the test factor, until its delay is set below.
+        if (options) testNoti[kind.Type] = testMultiValue;
     }
     for (int i = 0; i < NotifyTypeCount; ++i)
         testNoti[NotifyType(i)] = minNotifyTime + float(i + 1);
