@@ -12,8 +12,7 @@ protected:
     int Season() { return Call("login")["lumen_data"]["ss"].AsInt(); }
     Value Pass() { return Call("login")["lumen_data"]; }
     void SetPass(int exp, int taken, bool premium) {
-        Arrange("lumenpass_init_season_forced",
-                Value::Object({{"exp", exp}, {"idx", taken}, {"hp", int(premium)}}));
+        Arrange("lumenpass_init_season_forced", Value::Object({{"exp", exp}, {"idx", taken}, {"hp", int(premium)}}));
     }
     void SetGems(int amount) {
         Arrange("refill_resources", Value::Object({{"isallres", 0}, {"res_name", "cash"}, {"resnum", amount}}));
@@ -105,6 +104,17 @@ TEST_F(SeasonPass, SeasonQuestsAreTakenOnceWhenFinishedAndAllOrNone) {
     EXPECT_EQ(Reply["lumen_data"]["exp"], 100);
     EXPECT_EQ(Try("lumenpass_done_quest", SeasonQuests({101})), JNetResult::AlreadyDone);
     EXPECT_EQ(Try("lumenpass_done_quest", SeasonQuests({999999})), JNetResult::NoItem);
+}
+
+// Quest 201 is of the second week: it opens just after its week's first instant, as the game counts it.
+TEST_F(SeasonPass, AQuestOfALaterWeekOpensJustAfterItsWeekHasBegun) {
+    constexpr int64_t Day = 86'400'000;
+    const int64_t seasonStart = Pass()["info"]["sat"].AsInt64();
+    Arrange("change_quest_value", Value::Object({{"quest_name", "mcnt"}, {"quest_value", 3000}}));
+    Host.SetNow(seasonStart + 7 * Day);
+    EXPECT_EQ(Try("lumenpass_done_quest", SeasonQuests({201})), JNetResult::SyncError);
+    Host.SetNow(seasonStart + 7 * Day + 1);
+    EXPECT_EQ(Try("lumenpass_done_quest", SeasonQuests({201})), JNetResult::Success);
 }
 
 TEST_F(SeasonPass, ThePassIsGrantedOnceForARecordedPurchaseOfItself) {

@@ -6,7 +6,7 @@
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "rules/EquipmentRules.h"
-#include "rules/KoreaTime.h"
+#include "rules/SeasonPassRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Purchases.h"
@@ -61,15 +61,16 @@ int SeasonQuestExp(const Profile& player, const TableRow& quest) {
     return emergency.IsNull() ? quest.Int("exp") : emergency.AsInt();
 }
 
-// A season quest opens its week's first day into the season; "pge" (what the hero wears) counts once it is above 0.
+// A season quest opens once its week has begun; "pge" (what the hero wears) counts once it is above 0.
 void ClaimSeasonQuest(Profile& player, int qid) {
     Call& call = player.Call;
     const TableRow quest = call.Tables["season_quest"].Find(qid);
     Require(bool(quest), JNetResult::NoItem, "no such season quest");
     const Value pass = Pass(player);
     Require(!Holds(pass["dqids"], qid), JNetResult::AlreadyDone);
-    const int64_t opensAt = SeasonPass::Info(call)["sat"].AsInt64() + (quest.Int("week") - 1) * KoreaTime::Week;
-    Require(call.Now >= opensAt, JNetResult::SyncError, "the quest is not open yet");
+    const int64_t seasonStart = SeasonPass::Info(call)["sat"].AsInt64();
+    Require(SeasonPassRules::IsQuestOpen(seasonStart, SeasonPassRules::QuestDelayDays(quest.Int("week")), call.Now),
+            JNetResult::SyncError, "the quest is not open yet");
     int64_t progress = pass["dqvs"][quest["type"]].Or(0).AsInt64();
     if (quest["type"] == "pge" && progress > 0) progress = quest.Int("value");
     Require(progress >= quest.Int("value"), JNetResult::SyncError, "the quest is not finished");

@@ -2,13 +2,13 @@
 
 #include "base/Numeric.h"
 #include "rules/KoreaTime.h"
+#include "rules/SeasonPassRules.h"
 #include "rules/TableSet.h"
 
 namespace Server::SeasonPass {
 namespace {
 
 constexpr int64_t FirstWeek = 2818; // the one that begins on the first of January 2024
-constexpr int DaysPerWeek = 7;
 
 int64_t WeeksSinceFirst(const Call& call) {
     return Max(KoreaTime::WeekNumber(call.Now) - FirstWeek, 0);
@@ -36,7 +36,7 @@ void Renew(Profile& player) {
 Value Info(const Call& call) {
     const Value quests = Value::Array();
     for (const TableRow& quest : call.Tables["season_quest"])
-        quests.Push(Value::Array({quest.Id(), (quest.Int("week") - 1) * DaysPerWeek}));
+        quests.Push(Value::Array({quest.Id(), SeasonPassRules::QuestDelayDays(quest.Int("week"))}));
     const int64_t weeksGone = Remainder(WeeksSinceFirst(call), WeeksPerSeason(call));
     const int64_t startAt = KoreaTime::StartOfWeek(call.Now) - weeksGone * KoreaTime::Week;
     return call.Documents["pass"].Clone().Set("sat", startAt).Set("qids", quests);

@@ -1,9 +1,12 @@
+#include "engine/input/Input.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/pointer/HitTest.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/mail/JMailData.h"
+#include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconMail.h"
@@ -97,6 +100,43 @@ TEST_F(IconsTest, AReusedQuestRowGivesItsSlotBackTheRewardPicture) {
     EXPECT_FALSE(reward);
     EXPECT_TRUE(row->ImageRewards[0]->Object().IsActive());
     EXPECT_EQ(row->TextRewards[0]->GetText(), "10,000");
+    DestroyNow(row->Object());
+}
+
+// The countdown over a season quest of a later week takes the touch: the server would refuse the quest until its week
+// has begun, which it counts as the game does.
+TEST_F(IconsTest, ACoveredSeasonQuestTakesNoTapUntilItsWeekHasBegun) {
+    constexpr int64_t Day = 86'400'000;
+    LumenPassData& pass = *LumenPassData::Instance;
+    pass.QuestIds = {201};
+    pass.QuestDelays = {7};
+    pass.QuestValues.clear();
+    pass.QuestValues.Add("mcnt", 3000);
+    pass.DoneQuestIds = {};
+    const auto row = Instantiate(Templates::Load<UI_IconQuest>("UI/Icon/icon_season_quest"), UI_Root::Root);
+    row->Qid = 201;
+    row->IsSeason = true;
+    int taps = 0;
+    row->ButtonQuest->OnClick.Add({nullptr, [&taps] { ++taps; }});
+    const auto tap = [&] {
+        const Vec2 at = HitTest::ScreenCenter(row->ButtonQuest->Object());
+        Input::Push(InputEvent::PointerDown(at));
+        Input::Push(InputEvent::PointerUp(at));
+        RunFrames(2);
+    };
+    constexpr int64_t Minute = 60'000;
+    // How long before or after the opening the row is looked at.
+    for (const int64_t after : {-Minute, Minute}) {
+        const bool isOpen = after > 0;
+        pass.StartAt = JServerTime::Instance->Now() - 7 * Day - after;
+        row->Refresh();
+        RunFrames();
+        EXPECT_EQ(pass.IsEnableToQuest(201), isOpen);
+        EXPECT_EQ(row->ObjNotYetOpenImage->IsActive(), !isOpen);
+        taps = 0;
+        tap();
+        EXPECT_EQ(taps, isOpen ? 1 : 0) << after;
+    }
     DestroyNow(row->Object());
 }
 

@@ -5,6 +5,7 @@
 #include "game/events/pass/UI_PagePassQuest.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/ReplyMerging.h"
+#include "rules/SeasonPassRules.h"
 
 COMPONENT(LumenPassData, Component)
 
@@ -68,7 +69,7 @@ int64_t LumenPassData::EndAt() const {
 }
 
 bool LumenPassData::HasDayCome(int day) const {
-    return JServerTime::Instance->GetRemainToFewDays(StartAt, day) < 0;
+    return SeasonPassRules::IsQuestOpen(StartAt, day, JServerTime::Instance->Now());
 }
 
 std::vector<int> LumenPassData::GetEnableQuests() const {
