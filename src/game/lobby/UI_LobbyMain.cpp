@@ -29,6 +29,7 @@
 #include "game/lobby/UI_TopBar.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
+#include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -46,14 +47,14 @@
 #include "game/ui/widgets/ImageToggleGroup.h"
 
 COMPONENT(UI_LobbyMain, Component, ButtonStart, ButtonModeSelect, ButtonDiff, ButtonShop, ButtonEquip, ButtonSkill,
-          ButtonMail, ButtonHelp, ButtonLumenPass, ToggleDiffs, ObjTextLumenPassAll, ObjNewMail, ObjNewEquip,
-          ObjNewSkill, ObjCheckShop, ObjEventOpen, ObjLumenPass, ObjNewContent, ObjEquipLock, ObjSkillLock,
-          ObjModeSelectLock, TextShop, TextEquip, TextSubSkill, TextTotalSkill, TextTransStart, TextTransPlaying,
-          TextTransDiff, TextTransDiffLevel, TextTransAdventure, TransformTopObjs, TransformBottomObjs,
-          TransformTopTxts, TransformBottomTxts, ResEquipments, ResShop, ResChapter, ResMailBox, ResTotalSkill,
-          ResLumenPass, ResPopupUnlockContents, ResPopupLobbyInfo, ResCostumeSelect, ResPopupGameResult, PathModeSelect,
-          EventHandler, AnimStartButton, AnimInfiniteButton, AnimLumenPassButton, METHOD(EndTutorial),
-          METHOD(CreateUIShop), METHOD(test))
+          ButtonMail, ButtonHelp, ButtonLumenPass, ButtonBossBattle, TextTransBossBattle, ResBossBattle, ToggleDiffs,
+          ObjTextLumenPassAll, ObjNewMail, ObjNewEquip, ObjNewSkill, ObjCheckShop, ObjEventOpen, ObjLumenPass,
+          ObjNewContent, ObjEquipLock, ObjSkillLock, ObjModeSelectLock, TextShop, TextEquip, TextSubSkill,
+          TextTotalSkill, TextTransStart, TextTransPlaying, TextTransDiff, TextTransDiffLevel, TextTransAdventure,
+          TransformTopObjs, TransformBottomObjs, TransformTopTxts, TransformBottomTxts, ResEquipments, ResShop,
+          ResChapter, ResMailBox, ResTotalSkill, ResLumenPass, ResPopupUnlockContents, ResPopupLobbyInfo,
+          ResCostumeSelect, ResPopupGameResult, PathModeSelect, EventHandler, AnimStartButton, AnimInfiniteButton,
+          AnimLumenPassButton, METHOD(EndTutorial), METHOD(CreateUIShop), METHOD(test))
 
 using namespace LobbyScreens;
 
@@ -121,6 +122,7 @@ void UI_LobbyMain::OnStart() {
     TextSubSkill->SetText(OrvikTrans::Str("서브스킬"));
     TextTotalSkill->SetText(OrvikTrans::Str("스킬"));
     TextTransAdventure->SetText(OrvikTrans::Str("모험하기"));
+    TextTransBossBattle->SetText(OrvikTrans::Str("보스전"));
     TextTransDiff->SetText(OrvikTrans::Str("난이도"));
     InitButtonCallback();
     SetTutorial();
@@ -150,6 +152,7 @@ void UI_LobbyMain::InitButtonCallback() {
     WireWithClick(ButtonSkill, {this, [this] { OnSkillPressed(); }});
     WireWithClick(ButtonMail, {this, [this] { Show(ResMailBox, Object()); }});
     WireWithClick(ButtonLumenPass, {this, [this] { OpenScreen(ResLumenPass); }});
+    WireWithClick(ButtonBossBattle, {this, [this] { OpenBossBattle(); }});
 
     SetDiffToggleState();
     const int storedDiff = JDungeonData::Instance->CurDiff;
@@ -223,6 +226,8 @@ void UI_LobbyMain::SetUIButtonEnable() {
     ButtonModeSelect->Object().SetActive(hasModes);
     TextTransAdventure->Object().SetActive(hasModes);
     ObjEventOpen->SetActive(LimitedEventData::IsRunning(LimitedEvent::miracle_dungeon));
+    // The boss battles' screen comes with the first kind of boss battle.
+    ButtonBossBattle->Object().SetActive(BossBattleData::Instance && BossBattleData::Instance->IsEliteOpened());
 }
 
 void UI_LobbyMain::RefreshShopCheckMark() {
@@ -331,6 +336,15 @@ Ref<UI_PageModeSelect> UI_LobbyMain::OpenPageModeSelect() {
     EventHandler->Init();
     InitUIOpen();
     return page;
+}
+
+// Made once and shown again later; its main tab leads to the other tabs.
+Ref<UI_BossBattle> UI_LobbyMain::OpenBossBattle() {
+    const bool isNew = !Object().FindInChildren<UI_BossBattle>(Search::All);
+    const Ref<UI_BossBattle> host = Show(ResBossBattle, Object())->GetComponent<UI_BossBattle>();
+    if (host && isNew) host->Init();
+    StepBehindScreen();
+    return host;
 }
 
 void UI_LobbyMain::OpenChapterUI() {

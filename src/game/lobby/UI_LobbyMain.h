@@ -10,6 +10,7 @@ class ImageToggleGroup;
 class JDungeonData;
 class Lobby_EventViewHandler;
 class Text;
+class UI_BossBattle;
 class UI_GameResult;
 class UI_PageModeSelect;
 class UI_TotalSkills;
@@ -18,16 +19,16 @@ class Value;
 class UI_LobbyMain : public Singleton<UI_LobbyMain> {
 public:
     Ref<Button> ButtonStart, ButtonModeSelect, ButtonDiff, ButtonShop, ButtonEquip, ButtonSkill, ButtonMail, ButtonHelp,
-        ButtonLumenPass;
+        ButtonLumenPass, ButtonBossBattle;
     Ref<ImageToggleGroup> ToggleDiffs;
     Ref<SceneObject> ObjTextLumenPassAll;
     Ref<SceneObject> ObjNewMail, ObjNewEquip, ObjNewSkill, ObjCheckShop, ObjEventOpen, ObjLumenPass, ObjNewContent;
     Ref<SceneObject> ObjEquipLock, ObjSkillLock, ObjModeSelectLock;
     Ref<Text> TextShop, TextEquip, TextSubSkill, TextTotalSkill, TextTransStart, TextTransPlaying, TextTransDiff,
-        TextTransDiffLevel, TextTransAdventure;
+        TextTransDiffLevel, TextTransAdventure, TextTransBossBattle;
     Ref<SceneObject> TransformTopObjs, TransformBottomObjs, TransformTopTxts, TransformBottomTxts;
     Ref<SceneObject> ResEquipments, ResShop, ResChapter, ResMailBox, ResTotalSkill, ResLumenPass,
-        ResPopupUnlockContents, ResPopupLobbyInfo, ResCostumeSelect;
+        ResPopupUnlockContents, ResPopupLobbyInfo, ResCostumeSelect, ResBossBattle;
     Ref<UI_GameResult> ResPopupGameResult;
     std::string PathModeSelect;
     Ref<Lobby_EventViewHandler> EventHandler;
@@ -67,6 +68,8 @@ public:
     void ReturnFromScreen();
     Ref<SceneObject> OpenCostumeSelect(bool isGetItem, int rewardIdx);
     Ref<UI_PageModeSelect> OpenPageModeSelect();
+    // The boss battles' screen, whose tabs hold the elite, double and world fights and the boss shop.
+    Ref<UI_BossBattle> OpenBossBattle();
     void OpenChapterUI();
     void OpenHelp();
     void CreateUIShop();

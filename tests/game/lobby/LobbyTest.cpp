@@ -2,25 +2,29 @@
 #include "game/AccountTest.h"
 #include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/JDungeonData.h"
+#include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/growth/skills/UI_TotalSkills.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/lobby/help/TutorialMgr.h"
 #include "game/lobby/help/UI_TutorialSpeech.h"
 #include "game/lobby/help/UI_UnlockContent.h"
-#include "game/battle/flow/run/JGamePlay.h"
-#include "game/framework/sound/JSoundMgr.h"
-#include "game/growth/skills/UI_TotalSkills.h"
+#include "game/modes/boss/UI_BossBattle.h"
+#include "game/modes/boss/UI_PageBossBattle.h"
+#include "game/modes/boss/UI_PageBossMain.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/profile/JUser.h"
+#include "game/social/quests/UI_Quest.h"
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
-#include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
-#include "game/framework/data/Tables.h"
-#include "game/framework/text/OrvikTrans.h"
-#include "game/social/quests/UI_Quest.h"
 
 namespace {
 
@@ -148,6 +152,43 @@ TEST_F(LobbyTest, APromotionShowsOnceAWeek) {
     EXPECT_FALSE(UI_LobbyMain::IsShowPromotion(lastAt));
     lastAt -= JServerTime::ONE_WEEK;
     EXPECT_TRUE(UI_LobbyMain::IsShowPromotion(lastAt));
+}
+
+// The boss battles have a button of their own once the first of them opens. It leads to their screen on its main tab,
+// from which each kind of fight has its tab; the back key walks back to the main tab and then to the lobby.
+TEST_F(LobbyTest, TheBossBattleButtonLeadsToTheBossScreensMainTab) {
+    Arrive();
+    UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
+    EXPECT_FALSE(lobby.ButtonBossBattle->Object().IsActive());
+    Call("set_chapter", Value::Object({{"c1", 19}, {"c2", 1}}));
+    JUser::Instance->ApplyData(Call("login")["user"]);
+    lobby.SetUIButtonEnable();
+    ASSERT_TRUE(lobby.ButtonBossBattle->Object().IsActive());
+
+    lobby.ButtonBossBattle->OnClick();
+    RunFrames(2);
+    const Ref<UI_BossBattle> host = UI_BossBattle::Instance;
+    ASSERT_TRUE(host && host->Object().IsActive());
+    EXPECT_TRUE(host->IsInit);
+    EXPECT_EQ(host->CurrentBossBattlePanelIndex, UI_BossBattle::Main);
+    EXPECT_FALSE(lobby.ButtonStart->Object().IsActive());
+    host->ObjPanelList[UI_BossBattle::Main]->GetComponent<UI_PageBossMain>()->ButtonStartDouble->OnClick();
+    RunFrames();
+    EXPECT_EQ(host->CurrentBossBattlePanelIndex, UI_BossBattle::Double);
+    EXPECT_EQ(BossBattleData::Instance->CurBossMode, BossMode::double_mode);
+    Tap(Key::Escape);
+    RunFrames();
+    EXPECT_EQ(host->CurrentBossBattlePanelIndex, UI_BossBattle::Main);
+    EXPECT_EQ(BossBattleData::Instance->CurBossMode, BossMode::none);
+    Tap(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(host->Object().IsActive());
+    EXPECT_TRUE(lobby.ButtonStart->Object().IsActive());
+
+    lobby.ButtonBossBattle->OnClick();
+    RunFrames();
+    EXPECT_EQ(UI_BossBattle::Instance, host);
+    EXPECT_TRUE(host->Object().IsActive());
 }
 
 } // namespace
