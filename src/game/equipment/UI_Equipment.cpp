@@ -137,9 +137,11 @@ void UI_Equipment::OnShow() {
         const int preset = Clamp(SelectedPreset(), 0, int(PresetToggles.size()) - 1);
         PresetToggles.at(preset)->SetIsOn(true);
         PresetToggles.at(preset)->OnValueChanged(true);
-        return;
+    } else {
+        ShowFirstTime();
     }
-    ShowFirstTime();
+    // The quest to put a piece on points at one in the inventory, now that the list is filled.
+    if (CurNewbieQid == EquipQuest && !ItemInfo_right->Object().IsActiveSelf()) SetTutorialEffect(1, false);
 }
 
 void UI_Equipment::ShowFirstTime() {
@@ -473,7 +475,7 @@ void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
     switch (step) {
     case 1:
         if (isGuided)
-            help.SetTutorialFinger(TransformFirstInven, FingerScale);
+            help.SetTutorialFinger(TutorialInventoryTarget(), FingerScale);
         else
             help.RemoveFinger();
         break;
@@ -495,6 +497,19 @@ void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
         break;
     default: CurNewbieQid = 0; help.RemoveFinger();
     }
+}
+
+Ref<SceneObject> UI_Equipment::TutorialInventoryTarget() const {
+    if (CurNewbieQid != EquipQuest) return TransformFirstInven;
+    std::vector<int> worn;
+    for (const Shared<EquipData>& item : Items().FindEquippedAll(CurHid))
+        worn.push_back(item->PosNum());
+    for (const Ref<UI_IconEquipment>& icon : UI_IconEquipment::Under(ContentsInven)) {
+        if (!icon->Object().IsActiveSelf()) continue;
+        const Shared<EquipData> item = Items().Find(icon->_id);
+        if (item && item->owner == 0 && !Contains(worn, item->PosNum())) return icon->Object();
+    }
+    return TransformFirstInven;
 }
 
 void UI_Equipment::SetCurNewbidQid() {

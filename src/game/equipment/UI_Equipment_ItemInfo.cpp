@@ -377,14 +377,17 @@ void UI_Equipment_ItemInfo::ShowEquipButton(const EquipData& data) {
 void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& data, bool notChangeButton) {
     if (!ButtonEnchant || !data) return;
     const int pos = data->PosNum();
-    int gold = EquipmentInfo::EnchantGold(data->lv, data->grade);
-    int stone = EquipmentInfo::EnchantStone(data->lv, data->grade);
+    // The beginner quest's step costs nothing, as the server agrees.
+    const bool isFree = UI_Quest::GetCurrentNewbieQid(false) == EnchantQuest;
+    int gold = isFree ? 0 : EquipmentInfo::EnchantGold(data->lv, data->grade);
+    int stone = isFree ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
     const int owned = StonesOfPart(pos);
     Tint(TextEnchantStone, owned >= stone ? White : Red);
     if (data->lv < EquipmentInfo::GetMaxLevel(data->grade, data->ac)) {
         Tint(TextEnchantGold, JUser::Instance->Gold < gold ? Red : White);
         ButtonEnchant->Interactable = owned >= stone;
-        SetText(TextTransButtonEnchant, OrvikTrans::Str("강화"));
+        // A grey button says why: a short purse of gold is answered on the tap, short stones here.
+        SetText(TextTransButtonEnchant, OrvikTrans::Str(owned >= stone ? "강화" : "마법석 부족"));
     } else {
         Tint(TextEnchantGold, Grey);
         Tint(TextEnchantStone, Grey);
@@ -401,8 +404,9 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
         Show(Equipment->ButtonAwaken, awakens);
     }
     for (int i = 0; i < int(ObjNeedStoneByEnchant.size()); ++i)
-        Show(ObjNeedStoneByEnchant[i], i == pos);
-    SetText(TextEnchantGold, Format("{0:N0}", gold));
+        Show(ObjNeedStoneByEnchant[i], i == pos && !isFree);
+    Show(TextEnchantStone, !isFree);
+    SetText(TextEnchantGold, isFree ? OrvikTrans::Str("무료") : Format("{0:N0}", gold));
     SetText(TextEnchantStone, Format("{0:N0}", stone));
 }
 

@@ -10,6 +10,7 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
@@ -133,6 +134,44 @@ TEST_F(EquipmentScreenTest, APresetWithoutAFileTakesEverythingOffAndTheFirstPuts
     RunFrames(1);
     EXPECT_EQ(JEquipmentData::Instance->FindEquippedIdAll(1001), std::vector<std::string>{hood->_id});
     EXPECT_FALSE(hood->Object().IsActiveSelf());
+}
+
+// The beginner quest that asks for a piece put on points at one for a free part, never at one that would take off a
+// better piece: a worn helmet stays on, and the quest's bow is pointed at.
+TEST_F(EquipmentScreenTest, TheEquipQuestPointsAtAPieceForAFreePart) {
+    Call("remove_all_equipments");
+    Call("change_quest_value", Value::Object({{"quest_name", "br"}, {"quest_value", 9999}}));
+    Call("add_item_test", Value::Parse(R"({"equip": 1, "equipments": [{"eid": 40101, "grade": 3}]})"));
+    Call("add_item_test", Value::Parse(R"({"equipments": [{"eid": 40701, "grade": 2}]})"));
+    Call("done_quest", Value::Parse(R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 1, "lv": 1}})"));
+    const Value login = Call("login");
+    JEquipmentData::Instance->ApplyData(login["equipments"], false);
+    JEventData::Instance->ApplyData(login["events"]);
+    UI_Equipment& screen = Open();
+    ASSERT_EQ(screen.CurNewbieQid, 99902);
+    // The goggles, of a higher grade, come first in the list.
+    EXPECT_EQ(JEquipmentData::Instance->Find(ShownIds(screen).front())->eid, 40701);
+    const Ref<UI_IconEquipment> target = screen.TutorialInventoryTarget()->GetComponent<UI_IconEquipment>();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->Eid, 40703);
+}
+
+// The enhance button says why it is grey; during the beginner quest that teaches it, its free step is open.
+TEST_F(EquipmentScreenTest, TheEnhanceButtonSaysWhyItIsGreyAndIsFreeInItsQuest) {
+    Own({{"100000000001", "40101 2 3"}});
+    UI_Equipment& screen = Open();
+    JUser::Instance->MagicStone_Head = 0;
+    UI_Equipment_ItemInfo& info = *screen.ItemInfo_right;
+    const Shared<EquipData> item = JEquipmentData::Instance->Find("100000000001");
+    info.SetItemEnchantButtonColor(item, true);
+    EXPECT_FALSE(info.ButtonEnchant->Interactable);
+    EXPECT_EQ(info.TextTransButtonEnchant->GetText(), "Too few stones");
+
+    JEventData::Instance->DoneQuests = {99901, 99902, 99903, 99904};
+    info.SetItemEnchantButtonColor(item, true);
+    EXPECT_TRUE(info.ButtonEnchant->Interactable);
+    EXPECT_EQ(info.TextTransButtonEnchant->GetText(), "Enhance");
+    EXPECT_EQ(info.TextEnchantGold->GetText(), "Free");
 }
 
 TEST_F(EquipmentScreenTest, TheMaxEnchantCountsOnlyTheLevelsThatCanBePaid) {
