@@ -38,7 +38,8 @@ COMPONENT(Lobby_EventViewHandler, Component, ObjMenubar, ObjOutMenu, ObjQuestTut
           TextNewbieQuest, TextFreeGacha, TextFreeGachaRemainTime, TextPackageLimitTime, TextPackageMonthly,
           TextTransMenu, TextTransQuest, TextTransEvnet, TextTransLab, TextTransCostume, TextTransPet,
           TextTransBossShop, TextTransWarehouse, TextTransCommu, TextTransLinkGameCenter, ResQuest, ResAutoReward,
-          ResLimitedEvent, ResCostume, ResWarehouse, ResPet, PathWelcomeGacha, PathLab, PathBossShop)
+          ResLimitedEvent, ResCostume, ResWarehouse, ResPet, PathWelcomeGacha, PathLab, PathBossShop,
+          OPTIONAL(SideColumn), OPTIONAL(SideColumnMore))
 
 using namespace LobbyScreens;
 
@@ -169,8 +170,25 @@ void Lobby_EventViewHandler::RefreshOffers() {
     const bool hasPackages = IsQuestChecked(SkillsCheck);
     ButtonPackage->Object().SetActive(hasPackages && purchases.IsEnablePackageCategory("welcome"));
     ButtonPackageMonthly->Object().SetActive(hasPackages);
-    TextPackageLimitTime->SetText(purchases.GetPackageRemainTimeStr(WelcomePackage));
+    // An offer without a closing time names itself rather than showing a clock that stands still.
+    TextPackageLimitTime->SetText(purchases.HasLimitPackageTime(WelcomePackage)
+                                      ? purchases.GetPackageRemainTimeStr(WelcomePackage)
+                                      : OrvikTrans::Str("환영 상품"));
     TextPackageMonthly->SetText(OrvikTrans::Str(purchases.IsSubscribingPremium ? "활성화" : "월정액"));
+    ArrangeSideButtons();
+}
+
+void Lobby_EventViewHandler::ArrangeSideButtons() {
+    constexpr int FitsAboveChat = 4;
+    if (!SideColumn || !SideColumnMore) return;
+    if (sideButtons.empty()) sideButtons = SideColumn->Children();
+    int shown = 0;
+    for (const Ref<SceneObject>& button : sideButtons) {
+        const bool second = button->IsActiveSelf() && shown++ >= FitsAboveChat;
+        const Ref<SceneObject>& column = second ? SideColumnMore : SideColumn;
+        if (button->Parent() != column) button->SetParent(column, Keep::LocalPlacement);
+        button->SetAsLastSibling();
+    }
 }
 
 void Lobby_EventViewHandler::RefreshNewbieQuest() {

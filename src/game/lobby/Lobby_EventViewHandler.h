@@ -11,6 +11,7 @@ class Text;
 class Lobby_EventViewHandler : public Singleton<Lobby_EventViewHandler> {
 public:
     Ref<SceneObject> ObjMenubar, ObjOutMenu, ObjQuestTutoPos, ObjNewbieQuest;
+    Ref<SceneObject> SideColumn, SideColumnMore;
     Ref<Button> ButtonMenubar, ButtonCafe, ButtonDiscord, ButtonTwitter, ButtonCostume, ButtonLab, ButtonPet,
         ButtonWarehouse, ButtonBossShop, ButtonAutoReward, ButtonLimitedEvent, ButtonQuest, ButtonEventDungeon,
         ButtonVoteEvent, ButtonWelcomeGacha, ButtonPackageMonthly, ButtonPackage, ButtonLinkGameCenter;
@@ -71,6 +72,9 @@ private:
 
     void RefreshDots();
     void RefreshOffers();
+    // Four buttons fit above the chat line at any shape of the screen; those shown after them go to the second column.
+    void ArrangeSideButtons();
+    std::vector<Ref<SceneObject>> sideButtons; // in the template's order
     void RefreshNewbieQuest();
     void ToggleMenu();
     void OpenQuests();
