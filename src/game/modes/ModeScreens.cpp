@@ -42,9 +42,13 @@ void FloatCost(UI_Mover& effect, const SceneObject& from) {
     effect.OpacityTo(0, 1.5f);
 }
 
+// Each frame's step counts, the first one included, so that the screen is never drawn fully transparent.
 Routine FadeIn(Ref<CanvasGroup> group, float duration) {
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta) {
-        group->Alpha = elapsed / duration;
+    float alpha = 0;
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Time::Delta;
+        alpha = Min(alpha + Time::Delta / duration, 1.f);
+        group->Alpha = alpha;
         co_await NextFrame();
     }
     group->Alpha = 1;

@@ -1,4 +1,5 @@
 #include "game/modes/boss/BossPages.h"
+#include "base/Clock.h"
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "engine/animation/Skeleton.h"
@@ -18,6 +19,7 @@
 #include "game/modes/boss/UI_PageBossMiracle.h"
 #include "game/modes/boss/UI_PageBossWorld.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/UI_PopupWorldBossRanking.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
@@ -329,6 +331,31 @@ TEST_F(BossPagesTest, TheBackKeyLeavesATabForTheMainOneAndThenTheScreen) {
     Tap(Key::Escape);
     RunFrames();
     EXPECT_FALSE(host->Object().IsActiveSelf());
+}
+
+// The world boss's page shows the notice of the moved settlement time in the same window as the infinite page: from
+// 09:00 UTC on its first day to 04:59 UTC on its last, after which it is not due any more.
+TEST_F(BossPagesTest, TheWorldPageShowsTheSettlementNoticeInTheInfinitePagesWindow) {
+    const Ref<UI_PageBossWorld> page = Open<UI_PageBossWorld>("world", BossMode::world);
+    struct Case {
+        DateTime utc;
+        bool shows, staysDue;
+    };
+    const Case cases[] = {{DateTime(2022, 5, 10, 8, 59), false, true},
+                          {DateTime(2022, 5, 10, 9, 0), true, true},
+                          {DateTime(2022, 5, 23, 4, 59), true, true},
+                          {DateTime(2022, 5, 23, 5, 0), false, false}};
+    for (const Case& c : cases) {
+        bool& isDue = JOption::Instance->Option.IsFirstChangeCheckTime;
+        isDue = true;
+        Clock::Fix(c.utc.UnixMs());
+        page->OpenRankingGetRewrad();
+        const Ref<JPopup> notice = JPopupMgr::Instance->GetPopup("notify");
+        EXPECT_EQ(bool(notice), c.shows) << c.utc.Hour() << ":" << c.utc.Minute();
+        EXPECT_EQ(isDue, c.staysDue) << c.utc.Hour() << ":" << c.utc.Minute();
+        if (notice) notice->ButtonOk->OnClick();
+        RunSeconds(0.5f);
+    }
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "base/Lists.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/JDungeonData.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/modes/abyss/UI_Abyss.h"
 #include "game/modes/chapter/UI_Chapter.h"
@@ -14,6 +18,7 @@
 #include "game/modes/chapter/UI_IconDungeon.h"
 #include "game/modes/infinite/UI_Infinite.h"
 #include "game/modes/select/UI_PageModeSelect.h"
+#include "game/modes/stages/UI_Stage.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
@@ -189,6 +194,53 @@ TEST_F(ModeScreensTest, RankedModesCloseOnMondayAfternoonInKorea) {
         JServerTime::Instance->Init(now);
         EXPECT_EQ(UI_PageModeSelect::EnableEntranceRankingMode(), isOpen) << now - closing;
     }
+}
+
+// Each frame of a fade adds its share, the first frame's too, and the last one reaches full opacity.
+TEST_F(ModeScreensTest, TheChapterAndTheTowerFadeInFromTheirFirstFrame) {
+    JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
+    const auto chapter = [] {
+        const Ref<UI_Chapter> screen = Instantiate(Templates::Load<UI_Chapter>("UI/Mode/chapter"), UI_Root::Root);
+        screen->Init(false);
+        return screen->CanvasGroup;
+    };
+    const auto tower = [] {
+        const Ref<UI_Abyss> screen = Instantiate(Templates::Load<UI_Abyss>("UI/Mode/abyss"), UI_Root::Root);
+        screen->Init(false);
+        return screen->CanvasGroup;
+    };
+    for (const auto& open : {std::function<Ref<CanvasGroup>()>(chapter), std::function<Ref<CanvasGroup>()>(tower)}) {
+        const Ref<CanvasGroup> group = open();
+        EXPECT_FLOAT_EQ(group->Alpha, Time::Delta / 0.25f);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(group->Alpha, 2 * Time::Delta / 0.25f);
+        RunSeconds(0.3f);
+        EXPECT_EQ(group->Alpha, 1);
+        Destroy(group->Object());
+        RunFrames(1);
+    }
+}
+
+// The first step of the map's descent for a new player is a whole frame's time; the later ones go at 0.4 a second.
+TEST_F(ModeScreensTest, TheFirstDescentOfTheMapBeginsWithAWholeFramesStep) {
+    ShowMap(-1, {});
+    // A first player's map may have run down by itself already.
+    RunSeconds(4);
+    UI_Dungeon::Instance->FirstDungeonSelect();
+    const Ref<ScrollView> map = UI_Dungeon::Instance->Rect;
+    for (int frame = 0; frame < 60 && map->NormalizedPosition().Y >= 1; ++frame)
+        RunFrames(1);
+    EXPECT_NEAR(map->NormalizedPosition().Y, 1 - Time::Delta, 1e-4f);
+    RunFrames(1);
+    EXPECT_NEAR(map->NormalizedPosition().Y, 1 - Time::Delta - Time::Delta * 0.4f, 1e-4f);
+}
+
+TEST_F(ModeScreensTest, TheStageScreensChapterTitleJoinsNameAndDescriptionWithATilde) {
+    const Ref<SceneObject> title = Spawn(R"(<text><UI_Stage ChapterId="2" ChapterTitle="#."/></text>)", UI_Root::Root);
+    RunFrames(1);
+    const TableRow row = Tables::Get("chapter", 2);
+    EXPECT_EQ(title->GetComponent<Text>()->GetText(),
+              OrvikTrans::ConvertStr(row["t_name"]) + " ~" + OrvikTrans::ConvertStr(row["t_desc"]));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "base/Value.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/social/ranking/RankingBoardState.h"
@@ -172,6 +174,29 @@ TEST_F(RankingRowTest, EachBoardShowsItsOwnRecord) {
     top->SetRankingDataForWorldBoss(&data, 100, -1);
     EXPECT_EQ(top->TextFloor->GetText(), "Level 40");
     EXPECT_EQ(top->TextRecordTime->GetText(), "12,345");
+}
+
+// An infinite row sounds a click on its profile button, a top ranker's too; world boss rows stay silent.
+TEST_F(RankingRowTest, OnlyInfiniteRowsClickWhenTheirProfileIsAsked) {
+    JSoundMgr& sound = *JSoundMgr::Instance();
+    sound.PlayButtonClick();
+    const std::string click = sound.AudioSourceEffect->LastOneShot().Clip.Name();
+    const std::vector<RankingBaseData> bases(1);
+    const std::vector<EquipList> equips(1);
+    const std::vector<CostumeList> costumes(1);
+    for (const RankingPopupKind owner : {RankingPopupKind::Infinite, RankingPopupKind::WorldBoss}) {
+        for (const int grade : {2, 5}) {
+            const Ref<UI_ItemRanking> row = Row("UI/Ranking/row");
+            row->Owner = owner;
+            RankingData data{.grade = grade, .nickname = "Aria", .wbscore = "10"};
+            row->SetRankingData(&data, 200, 0, nullptr, &bases, &equips, &costumes);
+            sound.PlayEffect(sound.PlayDungeon);
+            row->ButtonUserInfo->OnClick();
+            const bool clicked = sound.AudioSourceEffect->LastOneShot().Clip.Name() == click;
+            EXPECT_EQ(clicked, owner == RankingPopupKind::Infinite) << grade;
+            RunSeconds(0.5f);
+        }
+    }
 }
 
 // The world boss's popup on the lobby, in front of the server's board of computer-made rivals.

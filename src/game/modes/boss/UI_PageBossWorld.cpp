@@ -1,6 +1,5 @@
 #include "game/modes/boss/UI_PageBossWorld.h"
 
-#include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Numeric.h"
@@ -23,13 +22,11 @@
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/BossPages.h"
 #include "game/modes/infinite/UI_Infinite.h"
-#include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/UI_PopupWorldBossRanking.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "game/ui/popups/help/JPopup_Help.h"
 #include <cmath>
 
 COMPONENT(UI_PageBossWorld, UI_PageBossBattle, OPTIONAL(ResRanking), PopupBonusRes, TextButtonBonusChangeOption,
@@ -213,29 +210,7 @@ std::vector<int> UI_PageBossWorld::ResetQueue(const std::vector<int>&) const {
 }
 
 void UI_PageBossWorld::OpenRankingGetRewrad() {
-    const auto openRewardIfWaiting = [this] {
-        if (Bosses().WorldRankLast >= 1 && IsAlive()) ButtonRank->OnClick();
-    };
-    const DateTime utc = Clock::UtcNow();
-    const int today = utc.Year() * 10000 + utc.Month() * 100 + utc.Day();
-    bool& isDue = JOption::Instance->Option.IsFirstChangeCheckTime;
-    const bool isAfter = today > UI_Infinite::NoitceEndDay || (today == UI_Infinite::NoitceEndDay && utc.Hour() > 3);
-    const bool isBefore = today < UI_Infinite::NoitceStartDay ||
-                          (today == UI_Infinite::NoitceStartDay &&
-                           utc.Hour() < UI_Infinite::NoitceStartHour - UI_Infinite::ConvertKTimeToUtc);
-    if (isAfter) isDue = false;
-    if (isDue && !isBefore) {
-        const JServerTime& time = *JServerTime::Instance;
-        const Ref<JPopup_Help> popup = JPopupMgr::Instance->MakeNotifyPopup("notify");
-        popup->SetContents("<size=36>" + OrvikTrans::Str("주의!") + "</size>\n\n" +
-                           OrvikTrans::Str("무한던전, 차원의문, 성역의 랭킹 정산 시간이 변경되었습니다.") + "\n\n" +
-                           OrvikTrans::Str("변경 전: {0}", time.GetDayTime(14, 18)) + "\n\n" +
-                           OrvikTrans::Str("변경 후: {0}", time.GetDayTime(13, 17)));
-        popup->AddListenerOkButton({this, [openRewardIfWaiting] {
-                                        JOption::Instance->Option.IsFirstChangeCheckTime = false;
-                                        openRewardIfWaiting();
-                                    }});
-        return;
-    }
-    openRewardIfWaiting();
+    UI_Infinite::AfterSettlementNotice({this, [this] {
+                                            if (Bosses().WorldRankLast >= 1) ButtonRank->OnClick();
+                                        }});
 }

@@ -99,11 +99,14 @@ Routine UI_Dungeon::OnDecentAnimation() {
     StartGuide(MapGuide, true);
     FirstPosX = SizeX;
     FirstPosY = SizeY;
+    // The first step is a whole frame's time, taken before the pause; the later ones go at the descent's speed.
+    float step = Time::Delta;
     Rect->SetNormalizedY(1);
     co_await Seconds(0.5f);
     for (float y = 1; y > 0;) {
-        y -= Time::Delta * DescentSpeed;
+        y -= step;
         Rect->SetNormalizedY(Max(y, 0.f));
+        step = Time::Delta * DescentSpeed;
         co_await NextFrame();
     }
     co_await Seconds(0.5f);

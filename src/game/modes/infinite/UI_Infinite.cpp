@@ -54,8 +54,16 @@ int64_t HourStamp(int day, int hour) {
     return int64_t(day) * 100 + hour;
 }
 
-// Runs `then` once the notice of the moved settlement time has been read, or at once when none is due.
-void AfterNotice(const Action<>& then) {
+Action<std::string> SetsCheatFactor(float JGamePlay::* factor) {
+    return {nullptr, [factor](const std::string& text) {
+                const std::optional<float> value = TryParseFloat(text);
+                if (value && JGamePlay::Instance->IsDodgeCheat) (*JGamePlay::Instance).*factor = *value;
+            }};
+}
+
+} // namespace
+
+void UI_Infinite::AfterSettlementNotice(const Action<>& then) {
     const DateTime utc = Clock::UtcNow();
     const int64_t now = HourStamp(utc.Year() * 10000 + utc.Month() * 100 + utc.Day(), utc.Hour());
     const int64_t start =
@@ -78,15 +86,6 @@ void AfterNotice(const Action<>& then) {
                                 }});
 }
 
-Action<std::string> SetsCheatFactor(float JGamePlay::* factor) {
-    return {nullptr, [factor](const std::string& text) {
-                const std::optional<float> value = TryParseFloat(text);
-                if (value && JGamePlay::Instance->IsDodgeCheat) (*JGamePlay::Instance).*factor = *value;
-            }};
-}
-
-} // namespace
-
 void UI_Infinite::Init(bool first) {
     ButtonHelp->OnClick.Add({this, [this] { OpenHelpPopup(); }});
     ButtonClose->OnClick.Add(Clicking({this, [this] {
@@ -95,7 +94,7 @@ void UI_Infinite::Init(bool first) {
                                                UI_PageModeSelect::Instance->SetActiveThis(true);
                                        }}));
     InitCheats();
-    AfterNotice({this, [this, first] { first ? OpenHelpPopup() : OpenRankingGetRewrad(); }});
+    AfterSettlementNotice({this, [this, first] { first ? OpenHelpPopup() : OpenRankingGetRewrad(); }});
     MakeIcon();
     SetInfiniteModeInfo(CurMode);
     Refresh();

@@ -19,6 +19,9 @@ public:
     // When the notice of the moved settlement time is shown: days as yyyyMMdd, hours in Korea.
     static constexpr int NoitceStartDay = 20220510, NoitceEndDay = 20220523;
     static constexpr int NoitceStartHour = 18, NoitceEndHour = 13, ConvertKTimeToUtc = 9;
+    // Runs `then` once the notice of the moved settlement time has been read, or at once when none is due. The world
+    // boss's page shows the same notice in the same window.
+    static void AfterSettlementNotice(const Action<>& then);
 
     InfiniteMode CurMode = InfiniteMode::none;
     bool IsEventMode = false;

@@ -12,6 +12,6 @@ COMPONENT(UI_Stage, Component, ChapterId, ChapterTitle)
 void UI_Stage::OnStart() {
     const TableRow row = Tables::Get("chapter", ChapterId);
     ChapterTitle->SetText(
-        Format("{0}: {1}", OrvikTrans::ConvertStr(row["t_name"]), OrvikTrans::ConvertStr(row["t_desc"])));
+        Format("{0} ~{1}", OrvikTrans::ConvertStr(row["t_name"]), OrvikTrans::ConvertStr(row["t_desc"])));
     JGamePlay::Instance->CurChapter = ChapterId;
 }

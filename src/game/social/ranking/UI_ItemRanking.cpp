@@ -128,9 +128,9 @@ void UI_ItemRanking::ClearUserInfo() {
 
 // The first three go to the popup, which has what it needs for them and hides itself only when it opens one.
 void UI_ItemRanking::OpenUserInfo(const RankingBaseData* base, EquipList equips, CostumeList costumes) {
+    if (Owner == RankingPopupKind::Infinite) JSoundMgr::Instance()->PlayButtonClick();
     const bool isTopThree = RankingData.grade >= 1 && RankingData.grade <= Medals;
     if (isTopThree) return RankingPopups::TopRankerUpdateValue(Owner, RankingData.grade - 1, RankingData);
-    if (Owner == RankingPopupKind::Infinite) JSoundMgr::Instance()->PlayButtonClick();
     std::vector<Ref<SceneObject>> panels;
     if (const Ref<SceneObject> panel = RankingPopups::PanelOf(Owner)) panels.push_back(panel);
     RankingPopups::OpenProfile(UserProfilePopupRes, panels, base, RankingData, equips, costumes);
