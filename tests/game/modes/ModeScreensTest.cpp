@@ -243,4 +243,18 @@ TEST_F(ModeScreensTest, TheStageScreensChapterTitleJoinsNameAndDescriptionWithAT
               OrvikTrans::ConvertStr(row["t_name"]) + " ~" + OrvikTrans::ConvertStr(row["t_desc"]));
 }
 
+// An event page whose pool is full counts the event's entries, and says when they come back.
+TEST_F(ModeScreensTest, AFullEventPoolCountsTheEventsEntries) {
+    JUser& user = *JUser::Instance;
+    user.StaminaInfinite = JUser::MaxStaminaInfiniteCharged;
+    user.StaminaEvent = 2;
+    const Ref<UI_Infinite> page = Open<UI_Infinite>("UI/Mode/infinite");
+    page->SetInfiniteModeInfo(InfiniteMode::event_mode);
+    page->RemainEneryTime = true;
+    RunFrames(1);
+    EXPECT_EQ(page->TextRemain->GetText(),
+              Format("{0} : 2 {1}", OrvikTrans::Str("남은 시작 횟수"),
+                     OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour())));
+}
+
 } // namespace

@@ -250,10 +250,13 @@ void UI_Infinite::UpdateRemainTime() {
     SetRefillStaminaByMode(untilFull, entries, period);
     RemainEneryTime = untilFull >= 1;
 
-    std::string line = Format("{0} : {1}", OrvikTrans::Str("남은 시작 횟수"), entries);
+    // A full event pool counts the event's own entries, whichever pool the page reads otherwise.
+    const bool isFullEvent = !RemainEneryTime && CurMode == event_mode;
+    std::string line =
+        Format("{0} : {1}", OrvikTrans::Str("남은 시작 횟수"), isFullEvent ? JUser::Instance->StaminaEvent : entries);
     if (RemainEneryTime)
         line += Format(" ({0})", JServerTime::GetTimeHoursMinutesSeconds(period ? untilFull % period : untilFull));
-    else if (CurMode == event_mode)
+    else if (isFullEvent)
         line += " " + OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour());
     TextRemain->SetText(CurMode == none ? "" : line);
     UpdateStartPrice();
