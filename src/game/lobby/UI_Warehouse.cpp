@@ -146,6 +146,12 @@ void UI_Warehouse::AddSlot(const std::string& iid, int amount, bool isEnchant) {
 void UI_Warehouse::ToggleResources() {
     ObjUpgradeButtonGroup->SetActive(false);
     ClearContents();
+    // The three tabs share one list, which each opens at its top.
+    if (const Ref<SceneObject> view = Contents->Parent())
+        if (const Ref<ScrollView> scroll = view->GetComponent<ScrollView>()) {
+            scroll->StopMovement();
+            scroll->SetNormalizedY(1);
+        }
     if (ToggleEnchant->IsOn()) {
         const Ref<JUser> user = JUser::Instance;
         if (!user) return;

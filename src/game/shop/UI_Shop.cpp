@@ -187,6 +187,11 @@ void UI_Shop::OnToggleChanged(bool isOn) {
             break;
         }
     RefreshShopItemPanel();
+    // Each tab opens at its top, not at the place where the tab before it was left.
+    if (const Ref<ScrollView> scroll = ObjScrollPanel->FindInChildren<ScrollView>(Search::All)) {
+        scroll->StopMovement();
+        scroll->SetNormalizedY(1);
+    }
 }
 
 void UI_Shop::SetToggle(int idx) {

@@ -1,3 +1,5 @@
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
 #include "game/events/pass/UI_LumenPass.h"
@@ -5,6 +7,7 @@
 #include "game/events/pass/UI_PagePassReward.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/ui/UI_Root.h"
 
 namespace {
 
@@ -61,6 +64,26 @@ TEST_F(SeasonPassRules, RemainingTimesNeverReadLessThanAMinute) {
     EXPECT_EQ(UI_PagePassReward::RemainText(90'000), OrvikTrans::Str("{0}분 남음", 1));
     EXPECT_EQ(UI_PagePassReward::RemainText(30 * Minute), OrvikTrans::Str("{0}분 남음", 30));
     EXPECT_EQ(UI_PagePassReward::RemainText(5 * Hour), OrvikTrans::Str("{0}시간 남음", 5));
+}
+
+// A tap where a tab was lands on that tab: the tab row stands still whichever of the count-down and "Claim all" a tab
+// shows.
+TEST_F(SeasonPassRules, TheTabsStandStillFromTabToTab) {
+    EnterLobby();
+    RunSeconds(2);
+    const Ref<UI_LumenPass> screen = Instantiate(Templates::Load<UI_LumenPass>("UI/Pass/lumen_pass"), UI_Root::Root);
+    RunFrames(3);
+    ASSERT_EQ(screen->ToggleList.size(), 3u);
+    std::vector<Vec3> first;
+    for (int tab : {0, 1, 2, 0}) {
+        screen->ToggleList[tab]->SetIsOn(true);
+        RunFrames(2);
+        std::vector<Vec3> places;
+        for (const Ref<Toggle>& toggle : screen->ToggleList)
+            places.push_back(toggle->Object().Position());
+        if (first.empty()) first = places;
+        EXPECT_EQ(places, first) << "tab " << tab;
+    }
 }
 
 } // namespace
