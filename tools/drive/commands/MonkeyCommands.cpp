@@ -39,9 +39,11 @@ constexpr float SettlePatience = 20, LeavePatience = 5;
 constexpr int DefaultBurstShare = 12, BurstSpread = 16;
 constexpr const char* HomeScreen = "Lobby: lobby";
 // The buttons that close or leave what is on the screen, by preference: a tooltip first, which covers the rest and goes
-// with a tap, and a skip before OK, which a reveal shows only at its end.
+// with a tap, and a skip before OK, which a reveal shows only at its end. An equipment's re-rolled options wait for a
+// choice, and keeping the old ones declines.
 constexpr const char* WaysOut[] = {"popup_help/Button", "ButtonClose", "ButtonBack", "ButtonExit",
-                                   "ButtonNo",          "ButtonSkip",  "ButtonOk",   "ButtonOK"};
+                                   "ButtonNo",          "ButtonOptionResultStay",   "ButtonSkip",
+                                   "ButtonOk",          "ButtonOK"};
 
 // The phone's own screen over the game, drawn by the local services: the store's sheet, an ad or the consent form. The
 // game waits beneath it with its network overlay on, as it does for a store on a phone, but the screen waits for the
