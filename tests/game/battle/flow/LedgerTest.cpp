@@ -414,6 +414,45 @@ TEST_F(LedgerTest, AChapterGivenUpAfterAFreeRevivalIsPaidOnceThoughItsUploadFail
     EXPECT_EQ(Amount(Account()["user"], "st"), wings - ModeRules::GiveUpEnergy);
 }
 
+// The ad was watched, and its revival went to the server, which may have taken the ad before the reply was lost. The
+// game sends the same claim again, without another ad, and the hero is revived for one ad; a claim that the server
+// refused leads on to the gems.
+TEST_F(LedgerTest, AnAdRevivalThatFailedIsClaimedAgainForOneAd) {
+    enum class Failure { ReplyLost, BeforeTheServer, Refused };
+    for (const Failure failure : {Failure::ReplyLost, Failure::BeforeTheServer, Failure::Refused}) {
+        SCOPED_TRACE(int(failure));
+        Operate("refill_energy");
+        OpenChapter();
+        Await([] { return JAdMob::Instance->IsLoaded; }, "no ad");
+        const Value was = Account()["user"];
+        Game().HeroDied();
+        RunFrames(2);
+        if (failure == Failure::Refused) Relays = false;
+        Local->Courier.FailAtRate(failure == Failure::Refused ? 0 : 1, 1, failure == Failure::ReplyLost);
+        JPopupMgr::Instance->GetPopup("resurrection_ad")->ButtonNo->OnClick();
+        Await([&] { return Function == "ad_reward"; }, "no claim");
+        if (failure == Failure::Refused) {
+            Answer(JNetResult::OnCooltime);
+            Relays = true;
+        }
+        Local->Courier.FailAtRate(0, 1);
+        ConfirmError();
+        if (failure == Failure::Refused) {
+            Await([] { return JPopupMgr::Instance->GetPopup("resurrection") != nullptr; }, "no offer of gems");
+            EXPECT_EQ(Game().ResurrectionCount, 0);
+        } else {
+            Await([&] { return Game().ResurrectionCount == 1; }, "no revival");
+            ASSERT_EQ(Sent["ad_reward"].size(), 2u);
+            EXPECT_EQ(Sent["ad_reward"].front()["pass_ad"], Sent["ad_reward"].back()["pass_ad"]);
+            const Value now = Account()["user"];
+            EXPECT_EQ(Amount(now, "adstused"), Amount(was, "adstused") + 1);
+            EXPECT_EQ(Amount(now, "adst"), Amount(was, "adst") - 1);
+        }
+        JPopupMgr::Instance->RemovePopup("resurrection", true);
+        Chapter().Clear();
+    }
+}
+
 // The server paid the node, but its reply never came: the game asks again, and is paid once.
 TEST_F(LedgerTest, AChapterNodeWhoseReplyWasLostIsPaidOnce) {
     OpenChapter();

@@ -3,6 +3,7 @@
 
 #include "base/Numeric.h"
 #include "engine/widgets/controls/Button.h"
+#include "game/backend/JCloudFunction.h"
 #include "game/backend/JServerTime.h"
 #include "game/backend/requests/ProfileRequests.h"
 #include "game/battle/entities/GameConstant.h"
@@ -48,15 +49,24 @@ void ReviveForGems(GameMgr& game) {
     game.UseCashFunc(Price, Revival, ReviveOnReply(game, "EventRestartGem"));
 }
 
+// The ad has been watched. A claim that went unanswered may have taken the ad on the server already, and is sent again
+// as it was, which the server does not charge twice; one that the server refused leads on to the gems.
+void ClaimAdRevival(GameMgr& game, int passAd, const Completion<>& offerGems) {
+    const Completion<> onFailure{&game, [&game, passAd, offerGems] {
+                                     if (JCloudFunction::Instance->IsLastFailureUnanswered)
+                                         ClaimAdRevival(game, passAd, offerGems);
+                                     else
+                                         offerGems();
+                                 }};
+    Common::JNet::AdReward(Revival, passAd, ReviveOnReply(game, "EventRestartAd"), onFailure);
+}
+
 void ReviveForAd(GameMgr& game) {
     const Completion<> offerGems{&game, [&game] {
                                      game.PauseAllObjects(true, false);
                                      game.MakeDiaResurrectionPopup();
                                  }};
-    const Completion<int> claim{&game, [&game, offerGems](int passAd) {
-                                    Common::JNet::AdReward(Revival, passAd, ReviveOnReply(game, "EventRestartAd"),
-                                                           offerGems);
-                                }};
+    const Completion<int> claim{&game, [&game, offerGems](int passAd) { ClaimAdRevival(game, passAd, offerGems); }};
     if (IsSubscriber()) return claim(1);
 
     JAdMob& ads = *JAdMob::Instance;
