@@ -69,16 +69,59 @@ TEST_F(Modes, AStartRepeatedAfterALostReplyCostsNothingMore) {
         EXPECT_LT(User(battle.Pool), battle.Left) << "the next battle is paid for";
         Call(battle.Finish, battle.FinishRequest);
     }
+}
 
-    const int64_t wings = User("st"), doubles = User("bdst"), climbs = User("ist");
-    Call("boss_start", R"({"mode": 0})");
-    Call("boss_start", R"({"mode": 1})");
-    EXPECT_EQ(User("st"), wings - 10);
-    EXPECT_EQ(User("bdst"), doubles - 1) << "another kind of battle";
+// The reply to a start was lost, and the player then starts another kind of battle that shares its run, paid in another
+// currency. The first start is given back, with what it reported to the events; repeating the second costs nothing
+// more, and starting the first again pays for it anew.
+TEST_F(Modes, AStartOfAnotherKindGivesBackTheOneWhoseReplyWasLost) {
+    const struct {
+        const char* start;
+        const char* first;
+        const char* second;
+        const char* finish;
+        const char* firstPool;
+        const char* secondPool;
+    } kinds[] = {
+        {"boss_start", R"({"mode": 0})", R"({"mode": 1})", "boss_finish", "st", "bdst"},
+        {"start_infinite_game", R"({"is_arcade": 0})", R"({"is_arcade": 1})", "finish_infinite_game", "ist", "ista"},
+    };
+    const auto withReport = [&](const char* request) {
+        return Json(request).Set("efs", Json(R"(["ea14"])")).Set("evs", Json("[10]"));
+    };
+    const auto reported = [&] { return Call("login")["limited_event_value"]["ea14"].Or(0).AsInt64(); };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.start);
+        const int64_t counted = reported();
+        const int64_t first = User(kind.firstPool), second = User(kind.secondPool);
+        Call(kind.start, withReport(kind.first));
+        Call(kind.start, withReport(kind.second));
+        Call(kind.start, withReport(kind.second));
+        EXPECT_EQ(User(kind.firstPool), first);
+        EXPECT_EQ(User(kind.secondPool), second - 1);
+        EXPECT_EQ(reported(), counted + 10);
+
+        Call(kind.start, withReport(kind.first));
+        EXPECT_EQ(User(kind.firstPool), first - (kind.firstPool == std::string_view("st") ? 10 : 1));
+        EXPECT_EQ(User(kind.secondPool), second);
+        Call(kind.finish, R"({"kill_count": 1, "damage": 5, "boss_ids": ["34005"], "wave": 1, "is_proceed": 1})");
+        Call(kind.start, withReport(kind.second));
+        EXPECT_EQ(User(kind.firstPool), first - (kind.firstPool == std::string_view("st") ? 10 : 1))
+            << "a finished run is not given back";
+        Call(kind.finish, R"({"kill_count": 1, "damage": 5, "wave": 1, "is_proceed": 1})");
+    }
+
+    // An entry bought with gems comes back with its gems, and the next one costs what it did.
+    Arrange("refill_resources", R"({"isallres": -1, "res_name": "cash", "resnum": 500})");
+    while (User("ist") > 0) {
+        Call("start_infinite_game");
+        Call("finish_infinite_game", R"({"wave": 1, "is_proceed": 1})");
+    }
     Call("start_infinite_game");
+    EXPECT_EQ(User("fcash"), 400);
     Call("start_infinite_game", R"({"is_arcade": 1})");
-    EXPECT_EQ(User("ist"), climbs - 1);
-    EXPECT_EQ(User("ista"), 2);
+    EXPECT_EQ(User("fcash"), 500);
+    EXPECT_EQ(User("irrf"), 0);
 }
 
 TEST_F(Modes, AreLockedForANewPlayer) {

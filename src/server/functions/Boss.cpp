@@ -153,10 +153,10 @@ PLAYER_FUNCTION(boss_start) {
     RequireNoOtherUid(call);
     const int mode = call.Number("mode", EliteMode, DoubleMode);
     Runs::RequireChapters(player, "mstg_h", mode == EliteMode ? EliteOpensAt : DoubleOpensAt);
-    const bool isRepeat = Runs::IsOpen(player, EliteOrDouble, {{"mode", mode}});
+    const bool isRepeat = Runs::IsRepeat(player, EliteOrDouble, {{"mode", mode}});
     const bool isElite = mode == EliteMode;
-    if (!isRepeat) Wallet::Spend(player, isElite ? "st" : "bdst", isElite ? BossEnergy : 1);
-    Runs::Open(player, EliteOrDouble, isRepeat).Set("mode", mode);
+    const Value paid = isRepeat ? Value() : Runs::PayStart(player, isElite ? "st" : "bdst", isElite ? BossEnergy : 1);
+    Runs::Open(player, EliteOrDouble, isRepeat, paid).Set("mode", mode);
 }
 
 PLAYER_FUNCTION(boss_finish) {

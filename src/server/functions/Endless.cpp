@@ -79,16 +79,17 @@ void PayOutDimension(Profile& player, const Value& run) {
 PLAYER_FUNCTION(start_infinite_game) {
     const bool isArcade = call.Flag("is_arcade"), isEvent = call.Flag("is_event");
     Runs::RequireOpenSeason(player);
-    const bool isRepeat = Runs::IsOpen(player, Infinite, {{"is_arcade", int(isArcade)}, {"is_event", int(isEvent)}});
+    const bool isRepeat = Runs::IsRepeat(player, Infinite, {{"is_arcade", int(isArcade)}, {"is_event", int(isEvent)}});
+    Value paid;
     if (isEvent) {
         Require(LimitedEvents::IsRunning(player, "dungeon"), JNetResult::ShortOfEventEnergy, "the event is over");
-        if (!isRepeat) Wallet::Spend(player, "evst", 1);
+        if (!isRepeat) paid = Runs::PayStart(player, "evst", 1);
         player.User.Set("estuat", call.Now);
     } else {
         Runs::RequireChapters(player, "mstg", InfiniteOpensAt);
-        if (!isRepeat) Runs::PayEntry(player, isArcade ? "ista" : "ist", "irrf");
+        if (!isRepeat) paid = Runs::PayEntry(player, isArcade ? "ista" : "ist", "irrf");
     }
-    const Value run = Runs::Open(player, Infinite, isRepeat);
+    const Value run = Runs::Open(player, Infinite, isRepeat, paid);
     run.Set("is_arcade", int(isArcade)).Set("is_event", int(isEvent)).Set("day", Seasons::Weekday(call.Now));
 }
 
@@ -101,8 +102,7 @@ PLAYER_FUNCTION(start_dimension) {
     Runs::RequireOpenSeason(player);
     Runs::RequireChapters(player, "mstg", DimensionOpensAt);
     const bool isRepeat = Runs::IsOpen(player, Dimension);
-    if (!isRepeat) Runs::PayEntry(player, "dmst", "dmrf");
-    Runs::Open(player, Dimension, isRepeat);
+    Runs::Open(player, Dimension, isRepeat, isRepeat ? Value() : Runs::PayEntry(player, "dmst", "dmrf"));
 }
 
 PLAYER_FUNCTION(finish_dimension) {

@@ -33,7 +33,54 @@ Value NothingGained(Profile& player) {
     });
 }
 
+// A run keeps what its start took by the keys of "user" (a currency or pool as a positive amount, a count of bought
+// entries that it raised as a negative one), and what its report added to the events' counters.
+constexpr std::string_view PaidKey = "paid", ReportedKey = "reported";
+
+// Applies the request's event report, and returns what it added by counter.
+Value ApplyNotedReport(Profile& player) {
+    const Value values = player.Section("event_values");
+    const Value was = values.Clone();
+    LimitedEvents::ApplyReport(player);
+    const Value added = Value::Object();
+    for (const auto& [counter, value] : values.Members())
+        if (value.IsNumber() && value != was[counter].Or(0))
+            added.Set(counter, value.AsInt64() - was[counter].Or(0).AsInt64());
+    return added;
+}
+
+void GiveBack(Profile& player, const Value& run) {
+    for (const auto& [key, amount] : run[PaidKey].Members())
+        AddTo(player.User, key, amount.AsInt64(), INT64_MAX);
+    const Value values = player.Section("event_values");
+    for (const auto& [counter, amount] : run[ReportedKey].Members())
+        values.Set(counter, Max<int64_t>(values[counter].Or(0).AsInt64() - amount.AsInt64(), 0));
+}
+
 } // namespace
+
+bool IsRepeat(Profile& player, std::string_view mode, std::initializer_list<Value::Member> kind) {
+    if (IsOpen(player, mode, kind)) return true;
+    const Value runs = player.Section("runs");
+    if (const Value unplayed = runs[mode]; !unplayed.IsNull()) {
+        GiveBack(player, unplayed);
+        runs.Remove(mode);
+    }
+    return false;
+}
+
+Value PayStart(Profile& player, std::string_view currency, int64_t amount) {
+    const std::vector<std::string> keys = currency == "cash" ? std::vector<std::string>{"fcash", "pcash"}
+                                                             : std::vector<std::string>{std::string(currency)};
+    std::vector<int64_t> held;
+    for (const std::string& key : keys)
+        held.push_back(player.Get64(key));
+    Wallet::Spend(player, currency, amount);
+    const Value paid = Value::Object();
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (const int64_t taken = held[i] - player.Get64(keys[i]); taken != 0) paid.Set(keys[i], taken);
+    return paid;
+}
 
 bool IsOpen(const Profile& player, std::string_view mode, std::initializer_list<Value::Member> kind) {
     const Value run = player.Section("runs")[mode];
@@ -43,11 +90,18 @@ bool IsOpen(const Profile& player, std::string_view mode, std::initializer_list<
     return true;
 }
 
-Value Open(Profile& player, std::string_view mode, bool isRepeat) {
+Value Open(Profile& player, std::string_view mode, bool isRepeat, const Value& paid) {
     Inventory::ApplyLoadout(player);
-    if (!isRepeat) LimitedEvents::ApplyReport(player);
+    const Value runs = player.Section("runs");
     const Value run = Value::Object({{"season", Seasons::Current(player.Call.Now)}});
-    player.Section("runs").Set(mode, run);
+    if (isRepeat) {
+        for (const std::string_view key : {PaidKey, ReportedKey})
+            if (runs[mode].Has(key)) run.Set(key, runs[mode][key]);
+    } else {
+        if (!paid.IsNull() && !paid.IsEmpty()) run.Set(PaidKey, paid);
+        if (const Value reported = ApplyNotedReport(player); !reported.IsEmpty()) run.Set(ReportedKey, reported);
+    }
+    runs.Set(mode, run);
     return run;
 }
 
@@ -77,10 +131,11 @@ bool IsRecordable(const Profile& player, const Value& run) {
     return run["season"] == Seasons::Current(player.Call.Now) && !Seasons::IsSettling(player.Call.Now);
 }
 
-void PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey) {
-    if (player.Get(pool) > 0) return Wallet::Spend(player, pool, 1);
-    Wallet::Spend(player, "cash", ModeRules::ExtraEntryGems(player.Get(boughtKey)));
+Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey) {
+    if (player.Get(pool) > 0) return PayStart(player, pool, 1);
+    const Value paid = PayStart(player, "cash", ModeRules::ExtraEntryGems(player.Get(boughtKey)));
     AddTo(player.User, boughtKey, 1);
+    return paid.Set(boughtKey, -1);
 }
 
 Value TakeCurrencies(Profile& player) {

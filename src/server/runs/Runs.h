@@ -10,10 +10,20 @@ namespace Server::Runs {
 // starts a battle again that it was stopped inside: that start was paid for, and costs nothing more.
 bool IsOpen(const Profile& player, std::string_view mode, std::initializer_list<Value::Member> kind = {});
 
+// Whether a start repeats the mode's open run, as `IsOpen`. A mode whose kinds share one run (the elite and the double
+// boss, the climbs) may find it open with another kind: the game lost the reply to that start, and the player chose
+// another. A finish closes a run, so that one was paid for and not played out: it is closed, and what it took and
+// reported to the events is given back, for the kinds are paid in different currencies and it cannot move over.
+bool IsRepeat(Profile& player, std::string_view mode, std::initializer_list<Value::Member> kind = {});
+
+// Takes the price of a start as `Wallet::Spend` does, and returns what it took by the keys of "user", for `Open`.
+Value PayStart(Profile& player, std::string_view currency, int64_t amount);
+
 // Takes over the request's loadout and event report, and opens the mode's run in place of any earlier one. The report
-// tells of the wings that the start used, which a repeated start did not use again. The caller may note in the
-// returned object what the finish needs to know.
-Value Open(Profile& player, std::string_view mode, bool isRepeat = false);
+// tells of the wings that the start used, which a repeated start did not use again. The run keeps what its start
+// paid, and a repeat keeps what the first one paid. The caller may note in the returned object what the finish needs
+// to know.
+Value Open(Profile& player, std::string_view mode, bool isRepeat = false, const Value& paid = {});
 
 // Closes the mode's run and has `payOut` settle it. Without an open run it repeats the previous reply, if that was to
 // a finish of this mode, or else answers that nothing was gained.
@@ -23,8 +33,8 @@ void RequireChapters(const Profile& player, std::string_view bestKey, int chapte
 void RequireOpenSeason(const Profile& player);
 // Whether the run's season still takes results.
 bool IsRecordable(const Profile& player, const Value& run);
-// Takes an entry from the pool, or once that is empty the gems for one more.
-void PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey);
+// Takes an entry from the pool, or once that is empty the gems for one more, and returns what it took as `PayStart`.
+Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey);
 
 // Each pays out one kind of what the request reports, and returns it: the currencies by the request's keys, the items
 // by their new ids, the costume materials as amounts by id.
