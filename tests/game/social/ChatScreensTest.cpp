@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "game/battle/flow/SpineRenderer.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
 #include "engine/widgets/text/RichText.h"
 #include "game/AccountTest.h"
@@ -76,6 +77,7 @@ TEST_F(ChatScreensTest, TheStripFollowsTheFilterAndTheBans) {
 
     const Ref<UI_PopupChat> popup = OpenChat();
     ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->TextTransNormal->GetText(), OrvikTrans::Str("일반"));
     EXPECT_EQ(Lines(*popup), (std::vector<std::string>{"Bo : boo", "System : Bo obtained [Firedrake Sceptre]."}));
     popup->ToggleNormal->SetIsOn(true);
     RunFrames(1);
@@ -166,6 +168,38 @@ TEST_F(ChatScreensTest, ALineOpensTheSendersProfileWhichBansThem) {
     RunSeconds(0.5f);
     EXPECT_FALSE(profile);
     EXPECT_TRUE(Lines(*popup).size() == 1);
+}
+
+// The popup remakes its lines for every message that arrives, and the profile that a line opened outlives it.
+TEST_F(ChatScreensTest, AProfileStillOpensAndBansOnceItsLineHasBeenRemade) {
+    const std::string uid = OtherPlayer("Arin");
+    Chat().ListenMessagesCallback(ChatData(uid, "Arin", "hi"));
+    const Ref<UI_PopupChat> popup = OpenChat();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->NowChatBox.size(), 1u);
+
+    // A message arrives between the touch and the reply.
+    Local->Courier.Delay("get_oneuser_info", 1);
+    const Ref<ChatBox> touched = popup->NowChatBox[0];
+    touched->ButtonBan->OnClick();
+    Chat().ListenMessagesCallback(ChatData("third", "Cy", "busy here"));
+    RunFrames(2);
+    ASSERT_FALSE(touched);
+    RunSeconds(1.5f);
+    const Ref<UI_UserProfile> profile = UI_Root::Root->FindInChildren<UI_UserProfile>();
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->TextDataNickname->GetText(), "Arin");
+
+    // And another while the profile is open.
+    Chat().ListenMessagesCallback(ChatData("third", "Cy", "still busy"));
+    RunFrames(2);
+    profile->ButtonBan->OnClick();
+    Press(Popup("ban_ensure"), true);
+    Press(Popup("banned"), true);
+    EXPECT_EQ(Chat().BanDic.Keys(), std::vector<std::string>{uid});
+    RunSeconds(0.5f);
+    EXPECT_FALSE(profile);
+    EXPECT_EQ(Lines(*popup), (std::vector<std::string>{"Cy : busy here", "Cy : still busy"}));
 }
 
 TEST_F(ChatScreensTest, TheBanListShowsThreeToARowNewestFirstAndKeepsToItsLimit) {

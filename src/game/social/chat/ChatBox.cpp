@@ -35,44 +35,39 @@ int IntOf(const Value& value) {
     return value.IsInteger() ? value.AsInt() : 0;
 }
 
-} // namespace
-
-bool ChatBox::IsSystem() const {
-    return !BoxChatData.uid.empty() && BoxChatData.uid == JChat::SystemId;
+void AskToBan(const ChatData& newchat, const Action<>& callback) {
+    const std::string ensure = "\n" + Nickname(newchat) + "\n\n" + OrvikTrans::Str("차단하시겠습니까?");
+    Ask("ban_ensure", false, ensure, true)->AddListenerYesButton({nullptr, [newchat, callback] {
+        if (int(JChat::Instance->BanDic.size()) >= JChat::MaxBanCnt) {
+            Ask("ban_max", true, "\n" + OrvikTrans::Str("차단은 최대 {0}명까지 가능합니다.", JChat::MaxBanCnt) + "\n");
+            return;
+        }
+        Ask("banned", true, "\n" + OrvikTrans::Str("차단되었습니다.") + "\n", true)
+            ->AddListenerOkButton({nullptr, [newchat, callback] {
+                JChat::Instance->AddRemoveBan(newchat, true);
+                // The lobby's strip may show the sender's last line.
+                JChat::Instance->isNewMessage = true;
+                callback();
+            }});
+    }});
 }
 
-void ChatBox::Init(const ChatData& newchat, const Action<>& callback) {
-    BoxChatData = newchat;
-    afterBan = callback;
-    if (IsSystem()) {
-        TextChat->SetText(JChat::SystemCodeTranslate(newchat.text));
-    } else {
-        TextChat->SetText(Nickname(newchat) + " : " + EscapeRichText(newchat.text));
-        TextBan->SetText(newchat.nick);
-    }
-    ButtonBan->OnClick.Add({this, [this] { OpenProfile(); }});
-}
-
-void ChatBox::OpenProfile() {
-    if (IsSystem() || (JAuth::Instance && BoxChatData.uid == JAuth::Instance->Uid())) return;
-    if (UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(true);
-    Common::JNet::GetUserInfo(BoxChatData.uid, {this, [this](const Value& reply) { ShowProfile(reply); }}, {});
-}
-
-// The record says where the world-boss rank goes: on the line that a board's arcade rank takes.
-void ChatBox::ShowProfile(const Value& reply) {
+// The record says where the world-boss rank goes: on the line that a board's arcade rank takes. The line that asked
+// may be gone by now, since the popup remakes its lines for every message; the profile does not need it.
+void ShowSendersProfile(const ChatData& message, const Ref<UI_UserProfile>& res, const Action<>& afterBan,
+                        const Value& reply) {
     if (UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(false);
-    if (!Ref<ChatBox>(this) || !UI_Root::Root) return;
+    if (!UI_Root::Root) return;
     Ref<UI_UserProfile> profile = UI_Root::Root->FindInChildren<UI_UserProfile>();
-    if (!profile) profile = Instantiate(ResProfile, UI_Root::Root);
+    if (!profile) profile = Instantiate(res, UI_Root::Root);
 
     const Value infos = reply["user_infos"];
     const Value events = infos["events"];
     RankingBaseData record;
     record.Init();
-    record.uid = BoxChatData.uid;
+    record.uid = message.uid;
     record.level = IntOf(infos["user"]["ulv"]);
-    record.nickName = BoxChatData.nick;
+    record.nickName = message.nick;
     record.monsterCnt = IntOf(events["mcnt"]);
     record.bossCnt = IntOf(events["bcnt"]);
     record.skillUpgradeCnt = IntOf(events["lsps"]);
@@ -98,33 +93,47 @@ void ChatBox::ShowProfile(const Value& reply) {
     // A profile that is reused would otherwise ban the sender of every line that opened it.
     profile->ButtonBan->OnClick.RemoveAll();
     const Ref<UI_UserProfile> shown = profile;
-    profile->ButtonBan->OnClick.Add({this, [this, shown] {
+    profile->ButtonBan->OnClick.Add({shown, [message, afterBan, shown] {
         JSoundMgr::Instance()->PlayButtonClick();
-        const Action<> after = afterBan;
-        BanUser(BoxChatData, {nullptr, [after, shown] {
-                                  after();
-                                  if (!shown) return;
-                                  if (const Ref<JPopup> popup = shown->GetComponent<JPopup>())
-                                      if (popup->ButtonClose) popup->ButtonClose->OnClick();
-                              }});
+        AskToBan(message, {nullptr, [afterBan, shown] {
+                               afterBan();
+                               if (!shown) return;
+                               if (const Ref<JPopup> popup = shown->GetComponent<JPopup>())
+                                   if (popup->ButtonClose) popup->ButtonClose->OnClick();
+                           }});
     }});
 }
 
+} // namespace
+
+bool ChatBox::IsSystem() const {
+    return !BoxChatData.uid.empty() && BoxChatData.uid == JChat::SystemId;
+}
+
+void ChatBox::Init(const ChatData& newchat, const Action<>& callback) {
+    BoxChatData = newchat;
+    afterBan = callback;
+    if (IsSystem()) {
+        TextChat->SetText(JChat::SystemCodeTranslate(newchat.text));
+    } else {
+        TextChat->SetText(Nickname(newchat) + " : " + EscapeRichText(newchat.text));
+        TextBan->SetText(newchat.nick);
+    }
+    ButtonBan->OnClick.Add({this, [this] { OpenProfile(); }});
+}
+
+void ChatBox::OpenProfile() {
+    if (IsSystem() || (JAuth::Instance && BoxChatData.uid == JAuth::Instance->Uid())) return;
+    if (UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(true);
+    Common::JNet::GetUserInfo(BoxChatData.uid,
+                              {nullptr, [message = BoxChatData, res = ResProfile, after = afterBan](const Value& reply) {
+                                   ShowSendersProfile(message, res, after, reply);
+                               }},
+                              {});
+}
+
 void ChatBox::BanUser(const ChatData& newchat, const Action<>& callback) {
-    const std::string ensure = "\n" + Nickname(newchat) + "\n\n" + OrvikTrans::Str("차단하시겠습니까?");
-    Ask("ban_ensure", false, ensure, true)->AddListenerYesButton({nullptr, [newchat, callback] {
-        if (int(JChat::Instance->BanDic.size()) >= JChat::MaxBanCnt) {
-            Ask("ban_max", true, "\n" + OrvikTrans::Str("차단은 최대 {0}명까지 가능합니다.", JChat::MaxBanCnt) + "\n");
-            return;
-        }
-        Ask("banned", true, "\n" + OrvikTrans::Str("차단되었습니다.") + "\n", true)
-            ->AddListenerOkButton({nullptr, [newchat, callback] {
-                JChat::Instance->AddRemoveBan(newchat, true);
-                // The lobby's strip may show the sender's last line.
-                JChat::Instance->isNewMessage = true;
-                callback();
-            }});
-    }});
+    AskToBan(newchat, callback);
 }
 
 void ChatBan::Init() {

@@ -25,7 +25,6 @@ public:
 
 private:
     void OpenProfile();
-    void ShowProfile(const Value& reply);
 
     Action<> afterBan;
 };

@@ -77,7 +77,7 @@ void UI_PopupChat::OnHide() {
 void UI_PopupChat::InitTextTrans() {
     TextTransTitle->SetText(OrvikTrans::Str("채팅"));
     TextTransTotal->SetText(OrvikTrans::Str("전체"));
-    TextTransNormal->SetText(OrvikTrans::Str("채팅"));
+    TextTransNormal->SetText(OrvikTrans::Str("일반"));
     TextTransSystem->SetText(OrvikTrans::Str("시스템"));
     TextTransBanList->SetText(OrvikTrans::Str("차단 목록"));
     TextTransSend->SetText(OrvikTrans::Str("전송"));
