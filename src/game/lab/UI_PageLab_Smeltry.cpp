@@ -25,7 +25,7 @@
 COMPONENT(UI_PageLab_Smeltry, UI_PageLab, IconRes, OPTIONAL(ButtonClose), ItemSmeltryList)
 COMPONENT(ui_item_smeltry, Component, ButtonUpgrade, ButtonSelectAssistant, TextTitleTypeValue, TextUpgradeDesc,
           TextStoneValue, TextUpgradeButton, TextMaxButton, OPTIONAL(ProgressGauge), OPTIONAL(ImageEquipPet), ImageMPS,
-          TransformSlot, OPTIONAL(EnchantEffect))
+          TransformSlot, OPTIONAL(EnchantEffect), OPTIONAL(ObjNoAssistant))
 COMPONENT(popup_Lab_Assistant_Select, Component, ResIconPet, Contents, ButtonClose, TextTransTitle, TextTransDesc)
 
 namespace {
@@ -232,13 +232,10 @@ void ui_item_smeltry::UpgradePassiveSkill() {
 }
 
 void ui_item_smeltry::EquipPet(const std::string& eid, bool isSetPetData) {
-    Ref<UI_IconPet> icon;
-    if (TransformSlot->ChildCount() == 0) {
-        icon = Instantiate(ParentPage->IconRes, TransformSlot);
-    } else {
-        icon = TransformSlot->Child(0).GetComponent<UI_IconPet>();
-    }
+    Ref<UI_IconPet> icon = TransformSlot->FindInChildren<UI_IconPet>(Search::All);
+    if (!icon) icon = Instantiate(ParentPage->IconRes, TransformSlot);
     if (!icon) return;
+    if (ObjNoAssistant) ObjNoAssistant->SetActive(false);
     icon->_id = eid;
     icon->SkipSubImages = true;
     icon->SetActiveGauage(false);

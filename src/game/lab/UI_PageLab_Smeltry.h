@@ -52,7 +52,7 @@ public:
     Ref<Button> ButtonUpgrade, ButtonSelectAssistant;
     Ref<Text> TextTitleTypeValue, TextUpgradeDesc, TextStoneValue, TextUpgradeButton, TextMaxButton;
     Ref<Image> ProgressGauge, ImageEquipPet, ImageMPS;
-    Ref<SceneObject> TransformSlot;
+    Ref<SceneObject> TransformSlot, ObjNoAssistant;
     Ref<ParticleSystem> EnchantEffect;
 
     void RefreshTransText(int addPetId);
