@@ -7,16 +7,17 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
-#include "engine/widgets/Text.h"
+#include "engine/widgets/Widgets.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/battle/modes/JDungeonData.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 
 COMPONENT(UI_Lobby, Component, SlotHero, SlotSupporter, ObjPresetName, CenterCard, AniLobby, TextPresetName,
-          METHOD(SetHeroWithAppearPerformance))
+          METHOD(SetHeroWithAppearPerformance), METHOD(PressStart))
 
 namespace {
 
@@ -27,6 +28,13 @@ constexpr float AppearDelay = 2.5f;
 
 const char* UI_Lobby::DifficultyName(int diff) {
     return diff == Hard ? "hard" : diff == Hell ? "hell" : "normal";
+}
+
+void UI_Lobby::PressStart() {
+    const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance;
+    if (!lobby || !lobby->ButtonStart || !lobby->ButtonStart->Object().IsActive() || !lobby->ButtonStart->Interactable)
+        return;
+    lobby->ButtonStart->OnClick();
 }
 
 void UI_Lobby::OnStart() {

@@ -24,6 +24,8 @@ public:
     // Brings the card in front of the figures, or puts it back behind them.
     void CardEffectSortingOrder(bool enable);
     void SetHeroWithAppearPerformance(float delay);
+    // The chapter's card stands for the start: a tap on it is a tap on Start.
+    void PressStart();
     void SpeechChangeForStart(bool) {}
 
     // "normal", "hard" or "hell", as the clips are named.

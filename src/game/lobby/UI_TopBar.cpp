@@ -27,7 +27,7 @@
 COMPONENT(UI_TopBar, Component, ColorNormal, ColorInc, ColorDec, TextLevel, TextGold, TextCash, TextStone,
           TextMagicPowerStone, TextEnergy, TextEnergyCooltime, TextNickname, TextBossPoint, TextSoulStone,
           TextSkillPoint, TextMythicStone, TextEssence, TextElixir, TextAnotherPiece, TextTransLevel, GaugeExp, GaugeHp,
-          ObjExp, ObjTopbarBack, ObjHp, ObjEnergy, ObjStone, ObjGold, ObjDia, ObjBossPoint, ObjSoulStone, ObjSkillPoint,
+          OPTIONAL(TextHp), ObjExp, ObjTopbarBack, ObjHp, ObjEnergy, ObjStone, ObjGold, ObjDia, ObjBossPoint, ObjSoulStone, ObjSkillPoint,
           ObjMythicStone, ObjEssence, ObjElixir, ObjAnotherPiece, ObjLevel, ObjectCooltime, ObjMail, ObjHelp, ObjChat,
           ObjChatEmptySpace, ButtonEnergy, ButtonStone, ButtonGold, ButtonDia, ButtonBossPoint, ButtonSoulStone,
           ButtonSkillPoint, ButtonMagicPowerStone, ButtonMythicStone, ButtonEssence, ButtonElixir, ButtonAnotherPiece,
@@ -150,6 +150,7 @@ void UI_TopBar::UpdateHealth() {
         hp = RunHp(*JDungeonData::Instance, maxHp);
     }
     GaugeHp->SetPercentage(hp, maxHp, true, 1);
+    if (TextHp) TextHp->SetText(hp < maxHp ? Format("HP {0:n0} / {1:n0}", hp, maxHp) : Format("HP {0:n0}", maxHp));
 }
 
 void UI_TopBar::UpdateLevel() {

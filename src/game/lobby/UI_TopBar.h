@@ -16,7 +16,7 @@ public:
     static constexpr int HiddenSlot = -1, FreeSlot = 1, EnergySlot = 2;
 
     Color ColorNormal{1, 1, 1, 1}, ColorInc{0, 1, 0, 1}, ColorDec{1, 0, 0, 1};
-    Ref<Text> TextLevel, TextGold, TextCash, TextStone, TextMagicPowerStone, TextEnergy, TextEnergyCooltime,
+    Ref<Text> TextHp, TextLevel, TextGold, TextCash, TextStone, TextMagicPowerStone, TextEnergy, TextEnergyCooltime,
         TextNickname, TextBossPoint, TextSoulStone, TextSkillPoint, TextMythicStone, TextEssence, TextElixir,
         TextAnotherPiece, TextTransLevel;
     Ref<UI_Gauge> GaugeExp, GaugeHp;
