@@ -316,6 +316,7 @@ void UI_IconShopItem::ShowShopTitle() {
 }
 
 void UI_IconShopItem::InitBackImage() {
+    Show(ImageLock, IsLock);
     if (IsPackage) {
         const std::string category = Tables::GetAsString("package", Pid, "category");
         const int cid = Tables::FindCidByShopCategory(category);
@@ -337,7 +338,6 @@ void UI_IconShopItem::InitBackImage() {
         ImageTitle->SetSprite(SpriteTitleGold);
     else if (type == "energy")
         ImageTitle->SetSprite(SpriteTitleEnergy);
-    Show(ImageLock, IsLock);
 }
 
 void UI_IconShopItem::InitIcon() {

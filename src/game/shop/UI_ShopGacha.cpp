@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "base/Value.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/backend/requests/GachaRequests.h"
@@ -56,6 +57,7 @@ void FreeRoad(const Ref<UI_Shop>& shop, const Completion<int>& draw) {
     JAdMob::Instance->Show(true);
 }
 
+// The place goes as its key: each reader's game words it in their own language.
 void Announce(const Value& pets, const char* where) {
     for (const Value& pair : pets.Items()) {
         const int puid = pair[0].AsInt(), count = pair[1].AsInt();
@@ -63,7 +65,7 @@ void Announce(const Value& pets, const char* where) {
             Log::Info("Success Pet 10!");
             if (JChat::Instance)
                 JChat::Instance->SendSystemMessaging(SystemChatCode::get_pet_10,
-                                                     Format("/{0}/{1}/{2}/{3}", OrvikTrans::Str(where), puid, 5, count));
+                                                     Format("/{0}/{1}/{2}/{3}", where, puid, 5, count));
         }
     }
 }
@@ -80,8 +82,10 @@ struct Confirmation {
 
 } // namespace
 
-// Price, gem check, preview and popup; Yes runs `draw` with the free flag, or the free road when the box is free.
-static Ref<JPopup> Confirm(UI_Shop& shop, const Confirmation& c, const Completion<int>& draw) {
+// Price, gem check, preview and popup; Yes runs `draw` with the free flag, or the free road when the box is free:
+// `freeRoad` when given, else the premium subscription or an ad.
+static Ref<JPopup> Confirm(UI_Shop& shop, const Confirmation& c, const Completion<int>& draw,
+                           const std::function<void()>& freeRoad = {}) {
     const int price = c.Free ? 0 : Tables::GetAsInt("shop", c.Pid, "price");
     if (!JPopupMgr::CheckCashPopup(price, {}, {}, true, -1)) return nullptr;
     const Ref<UI_IconShopItemInPopup> preview =
@@ -95,7 +99,10 @@ static Ref<JPopup> Confirm(UI_Shop& shop, const Confirmation& c, const Completio
     if (!popup) return nullptr;
     if (c.Free && JAdMob::Instance && JAdMob::Instance->IsEnableToShow()) {
         popup->SetTextOkButton(OrvikTrans::Str("무료 열기"));
-        popup->AddListenerYesButton({&shop, [shop = Ref<UI_Shop>(&shop), draw] { FreeRoad(shop, draw); }});
+        popup->AddListenerYesButton({&shop, [shop = Ref<UI_Shop>(&shop), draw, freeRoad] {
+                                         if (freeRoad) return freeRoad();
+                                         FreeRoad(shop, draw);
+                                     }});
     } else {
         popup->AddListenerYesButton({&shop, [draw, c] { draw(c.Free ? 1 : 0); }});
     }
@@ -104,13 +111,14 @@ static Ref<JPopup> Confirm(UI_Shop& shop, const Confirmation& c, const Completio
 
 void UI_Shop::TryToGachaNormal() {
     const bool free = JRealTimeDB::Instance->IsGachaNormalFree();
-    const Ref<JPopup> popup = Confirm(*this, {1201, free, "gacha_normal"}, {this, [this](int pass) {
-                                          if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
-                                          const int isFree = JRealTimeDB::Instance->IsGachaNormalFree() ? 1 : 0;
-                                          if (UI_Quest::GetCurrentNewbieQid(false) == BoxQuest)
-                                              return GachaNormal(2, 1, 1, 0);
-                                          GachaNormal(isFree, isFree ? pass : 1, 1, 0);
-                                      }});
+    const Completion<int> draw{this, [this, free](int pass) { GachaNormal(free ? 1 : 0, free ? pass : 1, 1, 0); }};
+    // The free box of the beginner quest that asks for it comes without an ad.
+    const auto freeRoad = [this, draw] {
+        if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
+        if (UI_Quest::GetCurrentNewbieQid(false) == BoxQuest) return GachaNormal(2, 1, 1, 0);
+        FreeRoad(this, draw);
+    };
+    const Ref<JPopup> popup = Confirm(*this, {1201, free, "gacha_normal"}, draw, freeRoad);
     if (!popup) return;
     if (CurNewbieQid == BoxQuest) popup->SetTutorialButton(true);
     if (popup->ButtonClose) popup->ButtonClose->OnClick.Add({this, [this] { SetTutorialEffect(); }});
@@ -211,8 +219,11 @@ void UI_Shop::GachaNormal(int isFree, int passAd, int count, int again) {
         if (CurNewbieQid == BoxQuest) popup->SetTutorialButton(true);
         popup->AddListenerOkButton({this, [this] {
                                         if (UI_Quest::GetCurrentNewbieQid(true) == BoxQuest && ButtonCloseTutorialObj &&
-                                            HelpMgr::Instance)
+                                            HelpMgr::Instance) {
+                                            if (const Ref<Canvas> canvas = ButtonCloseTutorialObj->GetComponent<Canvas>())
+                                                canvas->Layer = SortingLayer::UI;
                                             HelpMgr::Instance->SetTutorialFingers(1, ButtonCloseTutorialObj, 0.8f);
+                                        }
                                         SetActiveViewport(true);
                                     }});
         if (count == 1) popup->SetAddOneMoreButton(60, Repeat(*this, popup, 60, 2000, [this] { GachaNormal(0, 0, 1, 1); }));
@@ -419,11 +430,7 @@ Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPets(const Value& pets, GachaB
     return popup;
 }
 
-Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPackageSort(
-    const Value& equipmets, const Value& costumes, GachaBoxType boxType, int, int dia, int gold, int stone_1,
-    int stone_2, int stone_3, int stone_4, int stone_5, int skillstone, int mps, int el, int eb9, int ec9,
-    const Value& pets, int mainmps, int essence_1, int essence_2, int essence_3, int essence_4, int essence_5) {
-    const Ref<JPopup_GachaResult> popup = MakeResult();
+std::vector<std::string> UI_Shop::SortPackageEquipmentIds(const Value& equipmets) {
     std::vector<std::string> ids = equipmets.IsObject() ? equipmets.Keys() : std::vector<std::string>{};
     const auto grade = [](const std::string& id) {
         const Shared<EquipData> item = JEquipmentData::Instance->Find(id);
@@ -438,8 +445,16 @@ Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPackageSort(
         if (isWeapon(a) != isWeapon(b)) return isWeapon(a);
         return a < b;
     });
+    return ids;
+}
+
+Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPackageSort(
+    const Value& equipmets, const Value& costumes, GachaBoxType boxType, int, int dia, int gold, int stone_1,
+    int stone_2, int stone_3, int stone_4, int stone_5, int skillstone, int mps, int el, int eb9, int ec9,
+    const Value& pets, int mainmps, int essence_1, int essence_2, int essence_3, int essence_4, int essence_5) {
+    const Ref<JPopup_GachaResult> popup = MakeResult();
     popup->BoxType = boxType;
-    popup->EquipmentIds = ids;
+    popup->EquipmentIds = SortPackageEquipmentIds(equipmets);
     if (costumes.IsObject()) popup->CostumeIds = costumes.Keys();
     popup->EquipPriority = true;
     popup->IsPackagePet = true;

@@ -228,16 +228,8 @@ Ref<JPopup_GachaResult> UI_PackageAds::ShowPopupResultByPackaageSort(
     const Value& equipmets, const Value& costumes, GachaBoxType boxType, int pid, int dia, int gold, int stone_1,
     int stone_2, int stone_3, int stone_4, int stone_5, int skillstone, int mps, int el, int eb9, int ec9,
     const Value& pets, int mainmps, int essence_1, int essence_2, int essence_3, int essence_4, int essence_5) {
-    // The same popup as the shop's, with the panel refreshed on OK.
-    const Ref<JPopup_GachaResult> popup = UI_Shop::Instance ? nullptr : MakeResult(*this);
-    if (!popup) {
-        const Ref<JPopup_GachaResult> shared = UI_Shop::Instance->ShowPopupResultByPackageSort(
-            equipmets, costumes, boxType, pid, dia, gold, stone_1, stone_2, stone_3, stone_4, stone_5, skillstone, mps,
-            el, eb9, ec9, pets, mainmps, essence_1, essence_2, essence_3, essence_4, essence_5);
-        shared->AddListenerOkButton({this, [this] { RefreshUIPackage(); }}, false, false, false);
-        return shared;
-    }
-    popup->EquipmentIds = equipmets.IsObject() ? equipmets.Keys() : std::vector<std::string>{};
+    const Ref<JPopup_GachaResult> popup = MakeResult(*this);
+    popup->EquipmentIds = UI_Shop::SortPackageEquipmentIds(equipmets);
     if (costumes.IsObject()) popup->CostumeIds = costumes.Keys();
     popup->BoxType = boxType, popup->EquipPriority = true, popup->IsPackagePet = true;
     popup->Dia = dia, popup->Gold = gold, popup->Stone_1 = stone_1, popup->Stone_2 = stone_2, popup->Stone_3 = stone_3,

@@ -276,6 +276,7 @@ void JPopup_GachaResult::InitIconMoving(const Ref<SceneObject>& icon, int idx, b
     const Ref<SceneObject> slot = plusOne ? SlotPlusOne : Slot(idx);
     if (!slot) return;
     icon->SetParent(slot, Keep::WorldPlacement);
+    icon->SetLocalPosition({0, 0, 0});
     const float delay = float(idx) * StampDelay + (plusOne ? PlusOneDelay : 0);
     const Ref<UI_Mover> mover = icon->GetComponent<UI_Mover>();
     mover->OpacityToWithAccel(1, StampTime, delay);
@@ -333,14 +334,10 @@ void JPopup_GachaResult::PlaceAll() {
                                 MagicPowerStone, petExpList[0].first, true);
     }
     if (!EquipPriority) equipment();
-    if (single && CostumeIds.size() == 1) {
-        // The detail box has no view of a costume: its icon stands alone in the first slot.
-        for (const auto& icon : IconCostumes)
-            placed.emplace_back(Ref<SceneObject>(icon->Object()), false);
-    } else {
-        for (const auto& icon : IconCostumes)
-            placed.emplace_back(Ref<SceneObject>(icon->Object()), false);
-    }
+    // The detail box has no view of a costume: a single costume's icon stands in its slot like the others.
+    for (int i = 0; i < int(IconCostumes.size()); ++i)
+        placed.emplace_back(Ref<SceneObject>(IconCostumes[i]->Object()),
+                            i == PlusOneIndex && BoxType == GachaBoxType::special);
 
     if (ShuffleOrder) {
         int idx = 0;
