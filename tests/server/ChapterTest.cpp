@@ -167,7 +167,29 @@ TEST_F(Chapter, TheAdTriplesWhatTheNodePaid) {
     Call("finish_game_bonus", R"({"gold": 9999, "stone_2": 4})");
     EXPECT_EQ(User("gold"), 1300);
     EXPECT_EQ(User("ms_2"), 12);
-    EXPECT_EQ(Try("finish_game_bonus", R"({"gold": 100})"), JNetResult::AlreadyDone);
+    EXPECT_EQ(User("adbst"), 1);
+    Call("finish_game_bonus", R"({"gold": 9999, "stone_2": 4})");
+    EXPECT_EQ(User("gold"), 1300) << "the game asks again when the reply was lost";
+    EXPECT_EQ(User("adbst"), 1);
+    Call("start_game", R"({"selected": 1})");
+    EXPECT_EQ(Try("finish_game_bonus", R"({"gold": 100})"), JNetResult::AlreadyDone) << "the next node paid nothing yet";
+}
+
+// Without node selection the ad of a node's treasure box is counted once, though the game asked again after a lost
+// reply; the next node's box counts anew, and so does the first box of the next map.
+TEST_F(Chapter, AnAdForABoxWithoutNodeSelectionCountsOnceANode) {
+    const Value onlyCount = Json(R"({"skip_stage": 1, "gold": 100})");
+    for (int map = 0; map < 2; ++map) {
+        Call("make_dungeon", Map(1, 1, 1));
+        Call("finish_game_bonus", onlyCount);
+        Call("finish_game_bonus", onlyCount);
+        EXPECT_EQ(User("adbst"), 2 * map + 1);
+        Call("finish_game", Result(0, 1).Set("skip_stage", 1));
+        Call("finish_game_bonus", onlyCount);
+        Call("finish_game_bonus", onlyCount);
+        EXPECT_EQ(User("adbst"), 2 * map + 2);
+        Call("finish_game", Result(1, 2).Set("skip_stage", 1));
+    }
 }
 
 TEST_F(Chapter, GivingUpPaysTheExperienceOfTheFloorsCleared) {

@@ -27,6 +27,8 @@ constexpr int ChapterBonusBits = 0b1111110;
 constexpr int64_t FloorWeight = 1'000'000;
 // The ad triples the loot, of which the finish has paid one part.
 constexpr int AdBonusShares = 2;
+// In the profile's state: the count of the map's nodes that were cleared when its last ad bonus was taken.
+constexpr std::string_view AdBonusAtKey = "ad_bonus_at";
 
 int64_t RivalRun(double strength, double luck) {
     const int64_t floors = Min(RoundToInt64(1 + 24 * strength), 20);
@@ -228,6 +230,7 @@ PLAYER_FUNCTION(make_dungeon) {
     if (isPrepaid && !isPaidAlready) Wallet::Spend(player, "st", ModeRules::WholeChapterEnergy);
     if (!isPaidAlready) LimitedEvents::ApplyReport(player);
     player.State.Set("dungeon", dungeon).Set("is_chapter_prepaid", int(isPrepaid));
+    player.State.Remove(AdBonusAtKey);
     player.Section("runs").Remove(Mode);
     player.User.Set("ldf", diff).Set(Chapters::KeysOf(diff).Latest, chapter);
 }
@@ -243,6 +246,7 @@ PLAYER_FUNCTION(start_game) {
     Runs::Open(player, Mode, isRepeat).Set("node", idx);
     player.Section("dungeon").Set("selected", idx);
     player.State.Remove("ad_bonus");
+    player.State.Remove(AdBonusAtKey);
 }
 
 PLAYER_FUNCTION(finish_game) {
@@ -250,10 +254,14 @@ PLAYER_FUNCTION(finish_game) {
     Runs::Finish(player, Mode, PayOutNode);
 }
 
-// Without node selection the game triples a bonus box by itself, and only the use of the ad is counted.
+// Without node selection the game triples a bonus box by itself, and only the use of the ad is counted. The game asks
+// again when the reply was lost: an ad of the same node, by the count of nodes cleared, costs and pays nothing more.
 PLAYER_FUNCTION(finish_game_bonus) {
+    const int cleared = player.Section("dungeon")["cleared"].Size();
+    if (player.State[AdBonusAtKey] == cleared) return;
     Require(player.Get("adbst") < RefillRules::MaxAdGameBonuses, JNetResult::OnCooltime);
     AddTo(player.User, "adbst", 1);
+    player.State.Set(AdBonusAtKey, cleared);
     if (call.Flag("skip_stage")) return;
 
     const Value earned = player.State["ad_bonus"];

@@ -165,13 +165,15 @@ protected:
               "no fight");
     }
 
-    // Each wave is won, and its portal taken, until the run's upload goes out.
-    void ClearWaves(const std::string& function, int most = 20) {
+    // Each wave is won, and its portal taken, until the run's upload goes out. With `offersAd` the result offers the
+    // ad that triples the loot, as a boss's mythic stone makes it.
+    void ClearWaves(const std::string& function, int most = 20, bool offersAd = false) {
         for (int wave = 1; !Sent.contains(function) && wave <= most; ++wave) {
             AwaitFight();
             const Ref<GameMgr> fight = GameMgr::Instance;
             Await(
                 [&] {
+                    if (fight && offersAd) fight->RunAdBonus = true;
                     if (fight && !fight->IsClear && fight->State.GetState() == GameState::start) {
                         fight->KillAllEnemy();
                         fight->CheckAllEnemyDied();
@@ -451,6 +453,32 @@ TEST_F(LedgerTest, AnAdRevivalThatFailedIsClaimedAgainForOneAd) {
         JPopupMgr::Instance->RemovePopup("resurrection", true);
         Chapter().Clear();
     }
+}
+
+// The ad that triples a node's loot went to the server, which paid it, but the reply was lost. The game asks again,
+// hears that it was paid, and the account has the loot three times, for one of the day's ad bonuses.
+TEST_F(LedgerTest, ATripledNodeWhoseReplyWasLostIsPaidOnce) {
+    OpenChapter();
+    Loot();
+    ClearWaves("finish_game", 20, true);
+    const Ref<UI_GameResult> result = Scenes::FindComponent<UI_GameResult>();
+    ASSERT_TRUE(result);
+    Await([&] { return result->ButtonAdBonus->Object().IsActive(); }, "no offer of the ad");
+    const Value was = Account()["user"];
+    const int64_t gold = Sent["finish_game"].back()["gold"].AsInt64();
+    Local->Courier.FailAtRate(1, 1, true);
+    result->ButtonAdBonus->OnClick();
+    Await([&] { return Sent.contains("finish_game_bonus"); }, "no claim");
+    Local->Courier.FailAtRate(0, 1);
+    ConfirmError();
+    Await([&] { return Sent["finish_game_bonus"].size() == 2 && Replies.contains("finish_game_bonus"); },
+          "not sent again");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(JPopupMgr::Instance->Popups.empty()) << "no error";
+    const Value now = Account()["user"];
+    EXPECT_EQ(Amount(now, "gold"), Amount(was, "gold") + 2 * gold);
+    EXPECT_EQ(Amount(now, "adbst"), Amount(was, "adbst") + 1);
+    EXPECT_EQ(JUser::Instance->Gold, Amount(now, "gold"));
 }
 
 // The server paid the node, but its reply never came: the game asks again, and is paid once.
