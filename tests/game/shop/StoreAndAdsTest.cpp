@@ -87,6 +87,10 @@ TEST_F(StoreTest, BothStoresPriceTheWholeCatalogue) {
         for (const ProductDefinition& product : StoreProducts::Catalogue()) {
             EXPECT_THAT(store.GetPriceString(product.Id), testing::StartsWith("₩")) << product.Id;
         }
+        // The free package is at neither store: its price is "0" at both, while a product of no table has none.
+        EXPECT_EQ(Tables::GetAsString("package", 2401, "market_pid"), "0");
+        EXPECT_EQ(store.GetPriceString("2401"), "0") << isOneStore;
+        EXPECT_EQ(store.GetPriceString("9999"), isOneStore ? "error" : "0");
         DestroyNow(store.Object());
     }
 }

@@ -70,7 +70,7 @@ SecondStoreListener IAPOneStore::MakeListener() {
 }
 
 void IAPOneStore::InitPids() {
-    for (const ProductDefinition& product : StoreProducts::Catalogue()) {
+    for (const ProductDefinition& product : StoreProducts::Catalogue(true)) {
         if (Contains(Pids, product.StoreSpecificId)) continue;
         Pids.push_back(product.StoreSpecificId);
         MarketPids.TryAdd(product.Id, product.StoreSpecificId);

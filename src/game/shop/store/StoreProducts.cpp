@@ -16,13 +16,13 @@ bool IsLumenPass(int pid) {
 
 } // namespace
 
-std::vector<ProductDefinition> Catalogue() {
+std::vector<ProductDefinition> Catalogue(bool withUnlisted) {
     std::vector<ProductDefinition> products;
     std::vector<std::string> variants;
     const auto add = [&](const TableRow& row) {
         if (Contains(variants, row.Key())) return;
         if (row["pid_for_ios_turkey"] != "0") variants.push_back(row["pid_for_ios_turkey"]);
-        if (row["market_pid"] != "0") products.push_back({row.Key(), row["market_pid"]});
+        if (withUnlisted || row["market_pid"] != "0") products.push_back({row.Key(), row["market_pid"]});
     };
     for (const TableRow& row : Tables::Get("shop")) {
         if (row["price_type"] == "cash") add(row);
