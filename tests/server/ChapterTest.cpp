@@ -98,6 +98,25 @@ TEST_F(Chapter, ARevivalSentAgainAfterALostReplyCostsNothingMore) {
     EXPECT_EQ(User("fcash") + User("pcash"), gems - 50);
 }
 
+// Without node selection no run is open inside a node, and a revival sent again is still paid once; the next node's
+// revival, and the next map's, are paid anew.
+TEST_F(Chapter, ARevivalWithoutNodeSelectionSentAgainCostsNothingMore) {
+    Arrange("refill_resources");
+    const auto gemsOfTwoRevivals = [&] {
+        const int64_t gems = Call("login")["user"]["fcash"].AsInt64() + User("pcash");
+        Call("use_cash", R"({"cash": 50, "category": "resurrection"})");
+        Call("use_cash", R"({"cash": 50, "category": "resurrection"})");
+        return gems - User("fcash") - User("pcash");
+    };
+    for (int map = 0; map < 2; ++map) {
+        Call("make_dungeon", Map(1, 1, 1));
+        EXPECT_EQ(gemsOfTwoRevivals(), 50);
+        Call("finish_game", Result(0, 1).Set("skip_stage", 1));
+        EXPECT_EQ(gemsOfTwoRevivals(), 50);
+        Call("finish_game", Result(1, 2).Set("skip_stage", 1));
+    }
+}
+
 TEST_F(Chapter, OnlyTheFirstClearPaysTheTablesRewards) {
     const TableRow row = Host.Tables().FindChapter(1, 1);
     EXPECT_EQ(Try("make_dungeon", Map(2)), JNetResult::UnknownError);

@@ -231,6 +231,7 @@ PLAYER_FUNCTION(make_dungeon) {
     if (!isPaidAlready) LimitedEvents::ApplyReport(player);
     player.State.Set("dungeon", dungeon).Set("is_chapter_prepaid", int(isPrepaid));
     player.State.Remove(AdBonusAtKey);
+    player.State.Remove("revived_at");
     player.Section("runs").Remove(Mode);
     player.User.Set("ldf", diff).Set(Chapters::KeysOf(diff).Latest, chapter);
 }

@@ -32,13 +32,22 @@ bool IsValidNickname(const TableSet& tables, const std::string& nickname) {
 }
 
 // A chapter run buys one revival, inside the battle of a node. The game sends it again when the reply was lost: the
-// node's open run has it already, and it costs nothing more. Returns whether this revival is to be paid.
+// node's open run has it already, and it costs nothing more. Without node selection no run is open inside a node, whose
+// finish stands for its start, and the revival is kept by the count of the map's nodes cleared, in the state's
+// "revived_at", which a new map clears. Returns whether this revival is to be paid.
 bool CountRevival(Profile& player, std::string_view purposeKey) {
     Require(player.Call.Request[purposeKey] == "resurrection", JNetResult::UnknownError, "no such purpose");
     player.QuestsKey = "event";
     const Value run = player.Section("runs")["chapter"];
-    if (!run.IsNull() && run["revived"] == 1) return false;
-    if (!run.IsNull()) run.Set("revived", 1);
+    const Value dungeon = player.Section("dungeon");
+    if (!run.IsNull()) {
+        if (run["revived"] == 1) return false;
+        run.Set("revived", 1);
+    } else if (dungeon.Has("nodes")) {
+        const int cleared = dungeon["cleared"].Size();
+        if (player.State["revived_at"] == cleared) return false;
+        player.State.Set("revived_at", cleared);
+    }
     Quests::Count(player, "rc");
     return true;
 }
