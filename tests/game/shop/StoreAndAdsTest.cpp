@@ -1,6 +1,7 @@
 #include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Settings.h"
 #include "game/backend/BackendTest.h"
 #include "game/backend/OvUmpManager.h"
 #include "game/framework/data/Tables.h"
@@ -9,6 +10,7 @@
 #include "game/shop/ads/JAdMob.h"
 #include "game/shop/store/IAPOneStore.h"
 #include "game/shop/store/IAPPurchase.h"
+#include "game/shop/store/OrvikReceipt.h"
 #include "game/shop/store/StoreProducts.h"
 
 #include <gmock/gmock.h>
@@ -205,6 +207,12 @@ TEST_F(JPurchaseTest, OnlyOffersThatCanStillBeBoughtArePromoted) {
     EXPECT_FALSE(JAdMob::GetPackageAdsCid(5, true));
 }
 
+// The record of store purchases starts with its four lists empty, under their own names.
+TEST(JPurchaseRecordTest, StartsEmpty) {
+    EXPECT_EQ(ToValue(JPurchaseRecord()),
+              Value::Parse(R"({"TempPids": [], "TempRealPids": [], "TransactionIds": [], "RealPids": []})"));
+}
+
 class JAdMobTest : public BackendTest {
 protected:
     void Start() {
@@ -229,6 +237,7 @@ protected:
 
 TEST_F(JAdMobTest, EachWayAnAdEndsHasItsAnswerAndLoadsTheNext) {
     Start();
+    EXPECT_EQ(Ads.adUnitId, Settings::Text("ads.unit_id"));
     EXPECT_TRUE(Local->Ads.HasMediationConsent);
     EXPECT_EQ(Show(), "reward 0");
     Player->SaysYes = false;

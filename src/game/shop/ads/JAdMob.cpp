@@ -61,9 +61,9 @@ void JAdMob::LoadAds() {
     IsLoaded = EarnedReward = false;
     if (HasInitFailed) return;
 
-    const std::string unitId = Settings::Text(JConfig::Instance->IsDev ? "ads.unit_id_dev" : "ads.unit_id");
+    adUnitId = Settings::Text(JConfig::Instance->IsDev ? "ads.unit_id_dev" : "ads.unit_id");
     Services::Ads().LoadRewarded(
-        unitId, Action<const AdLoadResult&>{this, [this](const AdLoadResult& result) { OnAdLoaded(result); }});
+        adUnitId, Action<const AdLoadResult&>{this, [this](const AdLoadResult& result) { OnAdLoaded(result); }});
 }
 
 void JAdMob::OnAdLoaded(const AdLoadResult& result) {

@@ -25,6 +25,8 @@ public:
     bool EarnedReward = false;
     // Set by the package offer, shown in place of an ad, when it closes.
     bool IsShowPackageADs = false;
+    // The ad unit of the last load.
+    std::string adUnitId;
     CloseResult HasClosedResult = CloseResult::None;
     LoadResult HasLoadedResult = LoadResult::None;
 
