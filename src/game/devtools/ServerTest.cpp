@@ -93,17 +93,18 @@ Value RowKeys(std::string_view table) {
     return keys;
 }
 
-// The sub or special skills that can be levelled: not stacking ones.
-std::vector<TableRow> SkillsOfType(std::string_view type) {
+// The sub or special skills of the table, or only those that do not stack.
+std::vector<TableRow> SkillsOfType(std::string_view type, bool withoutStacking) {
     std::vector<TableRow> skills;
     for (const TableRow& row : Tables::Get("skill"))
-        if (row["type"] == type && ParseInt(row["overlapable"]) < 1) skills.push_back(row);
+        if (row["type"] == type && (!withoutStacking || ParseInt(row["overlapable"]) < 1)) skills.push_back(row);
     return skills;
 }
 
-void AddSkills(const Value& request, std::string_view suffix, std::string_view type, bool withLevels) {
+void AddSkills(const Value& request, std::string_view suffix, std::string_view type, bool withLevels,
+               bool withoutStacking = true) {
     const Value sids = Value::Array(), levels = Value::Array();
-    for (const TableRow& skill : SkillsOfType(type)) {
+    for (const TableRow& skill : SkillsOfType(type, withoutStacking)) {
         sids.Push(skill["sid"]);
         levels.Push(ParseInt(skill["max_level"]) - 1);
     }
@@ -186,13 +187,14 @@ Value ServerTest::NewRequest() const {
 
 void ServerTest::Send(const std::string& function, const Value& request, const std::string& logLine,
                       const Completion<const Value&>& after) {
-    JCloudFunction::Instance->Call(
-        function, request,
-        {nullptr, [logLine, after](const Value& reply) {
-             JLog::Simple(logLine);
-             if (after) after(reply);
-         }},
-        {}, BackImageType::none);
+    JCloudFunction::Instance->Call(function, request,
+                                   {nullptr,
+                                    [logLine, after](const Value& reply) {
+                                        // The line says that all is done, here as well as on the server.
+                                        if (after) after(reply);
+                                        JLog::Simple(logLine);
+                                    }},
+                                   {}, BackImageType::none);
 }
 
 void ServerTest::RefillEnergy() {
@@ -358,7 +360,8 @@ void ServerTest::SkillLevelupFull() {
 Value ServerTest::SkillInitAllRequest() const {
     const Value request = NewRequest();
     if (ToggleSkillInit->IsOn()) AddSkills(request, "", "sub", false);
-    if (ToggleSkillInitSpecial->IsOn()) AddSkills(request, "_sp", "special", false);
+    // Every special skill goes back to 0, a stacking one too.
+    if (ToggleSkillInitSpecial->IsOn()) AddSkills(request, "_sp", "special", false, false);
     return request;
 }
 

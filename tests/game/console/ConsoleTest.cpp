@@ -245,6 +245,40 @@ TEST_F(ConsoleTest, TheRankingRowsReadTheBoardsScores) {
     EXPECT_EQ(tab->InputUserItem[1]->Text(), "");
 }
 
+// The window asks for ranks from 0, and the infinite board names itself before the slice.
+TEST_F(ConsoleTest, AListingAsksForItsWindowAndFillsTheRowsThatComeBack) {
+    ScriptedServer server;
+    server.TakeOver(*Local);
+    const Ref<UI_Maintenance_Ranking> tab = Tab<UI_Maintenance_Ranking>(6);
+    tab->ToggleInfinite->SetIsOn(true);
+    tab->ToggleLastSeason->SetIsOn(true);
+    tab->InputRankMin->SetText("21");
+    tab->ButtonFindRank->OnClick();
+    RunFrames();
+
+    ASSERT_EQ(server.Function, "infinite_ranking");
+    const std::vector<std::string> keys = server.Request.Keys();
+    ASSERT_GE(keys.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 5),
+              (std::vector<std::string>{"is_arcade", "min", "max", "include_top", "last_season"}));
+    EXPECT_EQ(server.Request["is_arcade"], 0);
+    EXPECT_EQ(server.Request["min"], 20);
+    EXPECT_EQ(server.Request["max"], 39);
+    EXPECT_EQ(server.Request["include_top"], 0);
+    EXPECT_EQ(server.Request["last_season"], 1);
+
+    server.Answer(JNetResult::Success,
+                  Value::Object({{"ranking", Value::Array({"u1", 1'230'004'500LL, "zdev_u2", 20'000'000})},
+                                 {"user_info", Value::Array({"7|a|0", Value()})}}));
+    RunFrames();
+    EXPECT_EQ(tab->TextRank[0]->GetText(), "21/123w/166:35/Lv7");
+    EXPECT_EQ(tab->TextRank[1]->GetText(), "22/2w/166:40/Lv0");
+    EXPECT_EQ(tab->InputRankUids[1]->Text(), "zdev_u2");
+    EXPECT_TRUE(tab->ButtonsRankDetail[1]->Interactable);
+    EXPECT_EQ(tab->TextRank[2]->GetText(), "");
+    EXPECT_FALSE(tab->ButtonsRankRemove[2]->Interactable);
+}
+
 TEST_F(ConsoleTest, TheGradeDecidesTheOptionRowsTheLevelCapAndTheDuplicateCheck) {
     const Ref<UI_Maintenance_User> tab = Tab<UI_Maintenance_User>(7);
     const std::pair<int, int> grades[] = {{2, 20}, {3, 30}, {5, 60}, {6, 70}, {7, 80}};

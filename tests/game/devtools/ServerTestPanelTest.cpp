@@ -1,10 +1,14 @@
+#include "base/Files.h"
 #include "base/Lists.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "game/AccountTest.h"
+#include "game/backend/JRealTimeDB.h"
+#include "game/backend/ScriptedServer.h"
 #include "game/devtools/ServerTest.h"
+#include "game/framework/data/JData.h"
 #include "game/ui/UI_Root.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +122,55 @@ TEST_F(ServerTestPanel, ACostumeGrantNeedsAKnownCostumeOrMaterial) {
     EXPECT_EQ(request["rids"], Value::Array({51001}));
     EXPECT_EQ(request["cids"].Size(), 0);
     EXPECT_EQ(request["ridnum"], 30);
+}
+
+TEST_F(ServerTestPanel, ASkillResetTakesEverySpecialSkillAndTheLevelUpOnlyThoseThatDoNotStack) {
+    SetTable("skill", "sid,type,max_level,overlapable\n"
+                      "1,sub,5,0\n2,sub,5,1\n3,special,8,0\n4,special,8,1\n5,main,3,0\n");
+    panel->ToggleSkillLevelup->SetIsOn(true);
+    panel->ToggleSkillLevelupSpecial->SetIsOn(true);
+    panel->InputCustom_1->SetText("1");
+    panel->InputCustom_2->SetText("2");
+    const Value levels = panel->SkillLevelupFullRequest();
+    EXPECT_EQ(levels["sids"], Value::Array({"1"}));
+    EXPECT_EQ(levels["max_lvs"], Value::Array({4}));
+    EXPECT_EQ(levels["sids_sp"], Value::Array({"3"}));
+    EXPECT_EQ(levels["max_lvs_sp"], Value::Array({7}));
+
+    panel->ToggleSkillInit->SetIsOn(true);
+    panel->ToggleSkillInitSpecial->SetIsOn(true);
+    const Value reset = panel->SkillInitAllRequest();
+    EXPECT_EQ(reset.Keys(), (std::vector<std::string>{"uid", "sids", "sids_sp"}));
+    EXPECT_EQ(reset["sids"], Value::Array({"1"}));
+    EXPECT_EQ(reset["sids_sp"], Value::Array({"3", "4"}));
+}
+
+// The line goes to the log once the timers kept here are cleared too.
+TEST_F(ServerTestPanel, TheFreeChestResetSaysOkOnceTheLocalTimersAreCleared) {
+    // Notes, at the line, whether the file has been written; everything goes on to the fixture's own sink.
+    struct Watch : Log::Sink {
+        std::string path;
+        Log::Sink* next = nullptr;
+        std::optional<bool> savedAtTheLine;
+        void Write(Log::Level level, std::string_view message) override {
+            if (message.find("init_box_time ok!") != std::string_view::npos) savedAtTheLine = Files::Exists(path);
+            next->Write(level, message);
+        }
+    } watch;
+    watch.path = JRealTimeDB::GetSaveFilePath();
+    Files::Remove(watch.path);
+    watch.next = Log::SetSink(&watch);
+
+    ScriptedServer server;
+    server.TakeOver(*Local);
+    panel->InitBoxTime();
+    RunFrames();
+    EXPECT_EQ(server.Function, "zdev_init_box_time");
+    server.Answer();
+    RunFrames(2);
+    Log::SetSink(watch.next);
+    EXPECT_EQ(watch.savedAtTheLine, true);
+    const std::optional<Value> timers = Common::JData::TryLoadJsonFile<Value>(watch.path, true, true);
+    ASSERT_TRUE(timers);
+    EXPECT_EQ(*timers, Value::Object({{"bnat", 0}, {"bsat", 0}, {"blat", 0}, {"pnat", 0}, {"psat", 0}}));
 }

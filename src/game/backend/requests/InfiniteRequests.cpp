@@ -58,8 +58,10 @@ void FinishInfiniteGame(const InfiniteResult& result, const ReplyCallback& callb
 
 void InfiniteRanking(int isArcade, int min, int max, int include_top, int last_season, const ReplyCallback& callback,
                      const ErrorCallback& errorCallback) {
-    const Value request = RankingSlice(min, max, include_top, last_season);
-    request.Add("is_arcade", isArcade);
+    // The board comes first, then the slice.
+    const Value request = Value::Object({{"is_arcade", isArcade}});
+    for (const auto& [key, value] : RankingSlice(min, max, include_top, last_season).Members())
+        request.Add(key, value);
     Send("infinite_ranking", request, callback, errorCallback);
 }
 
