@@ -147,6 +147,11 @@ void UI_GameResult::InitTrans() {
     TextTransButtonOpen->SetText(OrvikTrans::Str("확인"));
     TextTransAdBonus->SetText(OrvikTrans::Str("보상 3배 받기"));
     const std::string title = OrvikTrans::Str(BaseTitle());
+    // A run that was given up says so, whatever its mode.
+    if (JGamePlay::Instance->resultTitleType == TypeOfResultTitle::GIVEUP) {
+        JGamePlay::Instance->resultTitleType = TypeOfResultTitle::NONE;
+        return TextTransTitle->SetText(OrvikTrans::Str(IsEndlessRun() ? "도전을 포기했습니다" : "챕터를 포기했습니다"));
+    }
     if (JGamePlay::Instance->IsFirstGame || JGamePlay::SkipsStageSelect())
         SetTitle(title);
     else
@@ -164,7 +169,7 @@ void UI_GameResult::SetTitle(const std::string& title) {
     switch (std::exchange(JGamePlay::Instance->resultTitleType, TypeOfResultTitle::NONE)) {
     case TypeOfResultTitle::NONE: return label.SetText(title);
     case TypeOfResultTitle::DIE: return label.SetText(OrvikTrans::Str(IsEndlessRun() ? "도전 완료" : "도전 실패"));
-    case TypeOfResultTitle::GIVEUP: return label.SetText(OrvikTrans::Str("챕터 포기"));
+    case TypeOfResultTitle::GIVEUP: return label.SetText(OrvikTrans::Str("챕터를 포기했습니다"));
     case TypeOfResultTitle::CLEAR:
         return label.SetText(OrvikTrans::Str("보통 {0}챕터 클리어", JDungeonData::Instance->CurChapter()));
     case TypeOfResultTitle::BONUS_BOX: return label.SetText(OrvikTrans::Str("특별 보상"));
