@@ -5,6 +5,7 @@
 #include "base/Value.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "game/backend/JServerTime.h"
 #include "game/backend/requests/EventRequests.h"
 #include "game/events/limited/EventReplies.h"
 #include "game/events/limited/UI_IconEventAccumulateItem.h"
@@ -72,7 +73,7 @@ void UI_PageEventAccumulate::InitTransText() {
         if (eventType == fight_boss && TextTransDescAdder) TextTransDescAdder->Object().SetActive(false);
     } else if (eventType == attendance) {
         setCount(OrvikTrans::Str("{0}일차", count));
-        if (TextTransDescAdder) TextTransDescAdder->SetText(OrvikTrans::Str("매일 {0}시에 갱신됩니다.", 0));
+        if (TextTransDescAdder) TextTransDescAdder->SetText(OrvikTrans::Str("매일 {0}시에 갱신됩니다.", JServerTime::Instance->GetTomorrowMidNightHour()));
     } else if (eventType == hottime_wboss) {
         setCount(OrvikTrans::Str("이계의 조각 {0}% 획득", NumberAt(eventType, 0)));
         const char* lines[] = {"경험치 획득량 {0}% 증가", "골드 획득량 {0}% 증가", "마법석 획득량 {0}% 증가"};

@@ -12,7 +12,7 @@
 
 COMPONENT(UI_IconModeSelect, Component, ButtonModeSelect, ObjLock, ObjCheckNew, TextTransTitle, TextTransStamina,
           TextTransStaminaDesc, TextTransLockDesc, TextTransBeta, IsSeeStaminaText, IsSeeStaminaDesc, IsSeeRefillTime,
-          IsRankingMode, StaminaResetHour, SelectedBattleType)
+          IsRankingMode, SelectedBattleType)
 
 namespace {
 
@@ -79,7 +79,8 @@ void UI_IconModeSelect::WriteTexts() {
 std::string UI_IconModeSelect::Description() const {
     using enum SelectedMode;
     if (SelectedBattleType == abyss || SelectedBattleType == mircale)
-        return OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", StaminaResetHour);
+        // The one daily reset, midnight in Korea, on the player's clock as every other screen names it.
+        return OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour());
     if (SelectedBattleType == infinite || SelectedBattleType == dimension)
         return OrvikTrans::Str("보석을 사용하여 추가 도전 가능");
     return {};

@@ -15,7 +15,6 @@ public:
     bool IsSeeStaminaText = true, IsSeeStaminaDesc = false;
     bool IsSeeRefillTime = true; // the entries line counts down
     bool IsRankingMode = false;
-    int StaminaResetHour = 0;
     SelectedMode SelectedBattleType = SelectedMode::abyss;
 
     void Init() { RefreshIcon(); }
