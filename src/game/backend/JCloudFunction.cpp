@@ -50,13 +50,19 @@ void ShowFarewell(const char* text) {
     BackendPopups::QuitOnOk(*BackendPopups::Alert("maintenance", OrvikTrans::Str(text)));
 }
 
+// The caller's reaction runs when the player confirms, and may ask whether this failure went unanswered, whatever
+// failed meanwhile.
 void ShowError(JNetResult code, const std::string& details, const ErrorCallback& errorCallback) {
     const std::string message = Common::JNet::GetErrorMessage(static_cast<int>(code));
     // A storage failure says what it is; its technical words are in the log.
     const bool isStorage = code == JNetResult::StorageFull || code == JNetResult::StorageUnavailable;
     const Ref<JPopup> popup = BackendPopups::Alert(
         "net_result_error", details.empty() || isStorage ? message : Format("{0}\n({1})", message, details));
-    popup->AddListenerOkButton({nullptr, errorCallback});
+    const bool isUnanswered = JCloudFunction::Instance->IsLastFailureUnanswered;
+    popup->AddListenerOkButton({nullptr, [errorCallback, isUnanswered] {
+                                    JCloudFunction::Instance->IsLastFailureUnanswered = isUnanswered;
+                                    errorCallback();
+                                }});
     if (code == JNetResult::AlreadyDone) BackendPopups::QuitOnOk(*popup);
 }
 

@@ -39,7 +39,8 @@ public:
     bool IsReady = false;
     // Tells this run from the account's others.
     std::string SessionKey;
-    // Whether the last call to fail went unanswered, so that the server may have done it all the same.
+    // Whether the last call to fail went unanswered, so that the server may have done it all the same. While a
+    // failed call's reaction runs, whether that one did.
     bool IsLastFailureUnanswered = false;
 
     void Init();

@@ -54,9 +54,12 @@ protected:
         Press("create");
     }
 
+    // The error's reaction notes whether its call went unanswered.
     void Answer(int code) {
         Common::JNet::Send("fixture_answer", Value::Object({{"code", code}}), {nullptr, [this] { Heard += "reply"; }},
-                           {nullptr, [this] { Heard += "error"; }});
+                           {nullptr, [this] {
+                                Heard += JCloudFunction::Instance->IsLastFailureUnanswered ? "unanswered" : "error";
+                            }});
         EXPECT_TRUE(IsWaiting());
         Settle();
         EXPECT_FALSE(IsWaiting());
@@ -77,10 +80,14 @@ TEST_F(BackendPopupsTest, AnErrorReachesTheCallerOnceThePlayerHasSeenIt) {
     Press("net_result_error");
     EXPECT_EQ(Heard, "error");
 
+    // A purchase that the server granted already shows nothing, and does not make the lost reply before it answered.
+    Heard.clear();
     Local->Courier.Fail("fixture_answer");
     Answer(1000);
+    Answer(5003);
     EXPECT_THAT(TextOf("net_result_error"), HasSubstr("check your connection and try again.\n(Internal;"));
     Press("net_result_error");
+    EXPECT_EQ(Heard, "unanswered");
     EXPECT_FALSE(Application::IsQuitting());
 }
 
