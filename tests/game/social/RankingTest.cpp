@@ -315,4 +315,40 @@ TEST_F(InfiniteRankingTest, APageReachesItsOwnBoardWhicheverIsShown) {
     EXPECT_TRUE(popup->IsArcadeMode);
 }
 
+// After the last waiting reward is paid the popup closes with its boards emptied, and opening it again loads the list
+// page once.
+TEST_F(InfiniteRankingTest, ReopenedAfterTheLastRewardItLoadsItsBoardOnce) {
+    const Ref<UI_PopupInfiniteRanking> popup =
+        Instantiate(Templates::Load<UI_PopupInfiniteRanking>("UI/Ranking/infinite"), UI_Root::Root);
+    popup->Init(false, false);
+    Settle();
+    ASSERT_EQ(popup->Hardcore.Ranks->Count(), 100);
+
+    popup->Hardcore.Clear();
+    popup->IsGetAllReward = true;
+    popup->ButtonClose->OnClick();
+    RunFrames(1);
+    popup->Object().SetActive(true);
+    popup->Init(false, false);
+    Settle();
+    EXPECT_FALSE(popup->IsGetAllReward);
+    EXPECT_EQ(popup->Hardcore.Ranks->Count(), 100);
+    EXPECT_EQ(popup->Hardcore.Top.Count(), 3);
+    EXPECT_EQ(popup->Hardcore.Ranks->RankingBaseDataList.size(), 100u);
+
+    // A first load that fails is asked for again when the board is shown next.
+    popup->Hardcore.Clear();
+    Local->Courier.Fail("infinite_ranking", 1);
+    popup->Init(false, false);
+    Settle();
+    const Ref<JPopup> error = JPopupMgr::Instance->GetPopup("net_result_error");
+    ASSERT_TRUE(error);
+    error->ButtonOk->OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(popup->Hardcore.Ranks->Empty());
+    popup->Init(false, false);
+    Settle();
+    EXPECT_EQ(popup->Hardcore.Ranks->Count(), 100);
+}
+
 } // namespace

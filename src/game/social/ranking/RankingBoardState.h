@@ -32,6 +32,9 @@ public:
     float CurrentRefreshTime = 0;
     bool RefreshTimeout = false;
     bool EnableGetRewardLast = false;
+    // A first load (the window with the top rankers, or last season's top) is on its way: another would place its rows
+    // a second time.
+    bool FirstLoadPending = false;
 
     // The first window: the top hundred near the top, else one that shows the player as its fifth row.
     void CalcRequestListBound(int rank);

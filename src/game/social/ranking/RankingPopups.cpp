@@ -120,12 +120,13 @@ void ShowRanks(const RankingBoardState& board, const std::function<void()>& calc
 
 void ShowRewardPage(const RankingBoardState& board, const PageRequest& request, const Redraw& redraw) {
     if (!board.Top.Empty()) redraw(false, true);
-    else request(0, 2, TopCount, 1, false);
+    else if (!board.FirstLoadPending) request(0, 2, TopCount, 1, false);
 }
 
 void RequestPages(const RankingBoardState& board, bool addRequest, const PageRequest& request) {
     const RankingBounds& bounds = board.Bounds;
-    if (board.Ranks->Empty()) request(bounds.CurMinIndex, bounds.CurMaxIndex, TopCount, 0, false);
+    if (board.Ranks->Empty() && !board.FirstLoadPending)
+        request(bounds.CurMinIndex, bounds.CurMaxIndex, TopCount, 0, false);
     if (addRequest) request(bounds.CurMinIndex, bounds.CurMaxIndex, 0, 0, true);
 }
 
@@ -134,13 +135,16 @@ void SendPage(Component& owner, RankingBoardState& board, int min, int includeTo
     const RankingBounds before = board.BoundsBeforePage;
     const Ref<Component> alive(&owner);
     RankingBoardState* const kept = &board;
+    if (!addRequest) board.FirstLoadPending = true;
     send({&owner,
           [alive, kept, min, includeTop, addRequest, redraw](const Value& reply) {
+              if (!addRequest) kept->FirstLoadPending = false;
               kept->ApplyReply(reply, min, addRequest);
               if (alive) redraw(addRequest, includeTop > 0);
           }},
          {&owner, [kept, before, addRequest] {
               if (addRequest) kept->Bounds = before;
+              else kept->FirstLoadPending = false;
           }});
 }
 

@@ -56,7 +56,8 @@ void ShowRanks(const RankingBoardState& board, const std::function<void()>& calc
                const std::function<void()>& reload, const Redraw& redraw);
 // The page that pays last season's reward: it needs last season's top rankers alone.
 void ShowRewardPage(const RankingBoardState& board, const PageRequest& request, const Redraw& redraw);
-// Asks for the bounds' pages: with the top rankers when the board holds none yet, and the page scrolled to.
+// Asks for the bounds' pages: with the top rankers when the board holds none yet and none is on its way, and the page
+// scrolled to.
 void RequestPages(const RankingBoardState& board, bool addRequest, const PageRequest& request);
 // Sends one page's request through `send` and applies the reply to `board`; `redraw` follows while `owner` lives. A
 // page that fails puts the bounds back, so that the next scroll asks for it again.
