@@ -30,6 +30,14 @@ TEST_F(Profile, TheFirstLoginMakesAPlayerWhoCanStart) {
     EXPECT_THAT(item.Keys(), testing::ElementsAre("eid", "grade", "ac", "lv", "mv", "ops", "ops_m", "owner"));
 }
 
+// The profile's count of days logged in: the first login of each day counts, later ones that day do not.
+TEST_F(Profile, EachDayOfLoginsIsCountedOnce) {
+    EXPECT_EQ(Reply["events"]["quests"]["lc"], 1);
+    EXPECT_EQ(Call("login")["events"]["quests"]["lc"], 1);
+    Wait(Day);
+    EXPECT_EQ(Call("login")["events"]["quests"]["lc"], 2);
+}
+
 TEST_F(Profile, APassSeasonIsRunningInAnyYear) {
     for (int step = 0; step < 12; ++step) {
         const Value info = Call("login")["lumen_data"]["info"];

@@ -5,6 +5,7 @@
 #include "server/player/Inventory.h"
 #include "server/player/Mailbox.h"
 #include "server/player/Purchases.h"
+#include "server/player/Quests.h"
 #include "server/storage/Database.h"
 #include "server/world/LimitedEvents.h"
 #include "server/world/SeasonPass.h"
@@ -27,7 +28,10 @@ void CountLogin(Profile& player) {
     player.Call.Reply.Set("is_new_user", int(!state.Has("login_days"))).Set("first_login", int(isFirstToday));
     state.Set("login_day", state["day"]);
     AddTo(state, "login_days", isFirstToday);
-    if (isFirstToday) Attendance::OpenToday(player);
+    if (isFirstToday) {
+        Attendance::OpenToday(player);
+        Quests::Count(player, "lc");
+    }
 }
 
 void DeleteProfile(Call& call) {

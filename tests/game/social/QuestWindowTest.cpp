@@ -10,6 +10,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconQuest.h"
+#include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
 #include <gtest/gtest.h>
@@ -64,11 +65,12 @@ TEST_F(QuestWindowTest, TakeAllTakesOnlyReachedQuestsThatPayPlainAmounts) {
     EXPECT_FALSE(quests->ToggleQuest->CurrentShading().Grey);
     EXPECT_EQ(quests->ToggleQuest->CurrentShading().Tint, quests->ToggleQuest->NormalColor);
 
-    // With those taken, the costume's quest is left, which has to be taken alone: the button greys out.
+    // With those taken, the costume's quest is left, which has to be taken alone: the button greys out, and a tap
+    // on it says why.
     JEventData::Instance->ApplyData(R"({"done_quests": [1, 4]})"_json);
     quests->RefreshAllReceipt(false);
     EXPECT_TRUE(quests->qids.empty());
-    EXPECT_FALSE(quests->ButtonAllReceipt->Interactable);
+    EXPECT_TRUE(quests->ButtonAllReceipt->Interactable);
     EXPECT_EQ(quests->TextAllReceipt->Color, Color(0.5f, 0.5f, 0.5f, 1));
 
     // Fewer quests than rows: the rows are reused in order and the rest go.
@@ -116,6 +118,24 @@ TEST_F(QuestWindowTest, TakeAllCountsTheRewardsFromThePress) {
             golds.push_back(icon->Value_1);
     EXPECT_EQ(golds, (std::vector{JUser::Instance->Gold - gold}));
     EXPECT_EQ(JUser::Instance->Gold - gold, 100);
+}
+
+// A counter past its goal reads as the goal reached; Claim all beside the lit Claim of a quest that pays an item
+// answers a tap with why it leaves that quest.
+TEST_F(QuestWindowTest, ClaimAllSaysWhyItLeavesAnItemsQuestAndCountersStopAtTheirGoal) {
+    JEventData::Instance->ApplyData(R"({"quests": {"a": 3, "b": 0}})"_json);
+    const Ref<UI_Quest> quests = Open();
+    ASSERT_TRUE(quests);
+    for (const Ref<SceneObject>& child : quests->Contents->Children()) {
+        const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>();
+        if (row->Qid == 2) EXPECT_EQ(row->TextValue->GetText(), "1/1");
+        if (row->Qid == 1) EXPECT_EQ(row->TextValue->GetText(), "3/5");
+    }
+    EXPECT_TRUE(quests->qids.empty());
+    ASSERT_TRUE(quests->ButtonAllReceipt->Interactable);
+    quests->ButtonAllReceipt->OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(JPopupMgr::Instance->GetPopup("quest_taken_alone"));
 }
 
 } // namespace

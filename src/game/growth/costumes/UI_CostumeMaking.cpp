@@ -83,7 +83,8 @@ void UI_Costume::InitUpgradeTexts() {
     };
     for (const auto& [text, key] : texts)
         text->SetText(OrvikTrans::Str(key));
-    TextTransUpgradeSpecCheckToggle->SetText(OrvikTrans::Str("확인") + " " + OrvikTrans::Str("ON"));
+    // The switch shows whether it is on; its label says what it does.
+    TextTransUpgradeSpecCheckToggle->SetText(OrvikTrans::Str("정보 먼저 보기"));
     // The samples: the material of each level, then what it makes.
     const auto costume = [](int level) { return OrvikTrans::Str("코스튬 Lv.{0}", level); };
     const std::string samples[] = {
@@ -102,7 +103,7 @@ void UI_Costume::InitUpgradeTexts() {
 void UI_Costume::ToggleSpecChanged(bool on) {
     Ui::ClickSound();
     UpgradeSpecCheck = on;
-    TextTransUpgradeSpecCheckToggle->SetText(OrvikTrans::Str("확인") + " " + OrvikTrans::Str(on ? "ON" : "OFF"));
+
 }
 
 void UI_Costume::ShowItemUpgradeInfo(bool normal) {

@@ -319,8 +319,21 @@ void UI_GameOption::InitButtonCallback() {
 
     ObjGooglePlayAuth->SetActive(true);
     ObjGameCenterAuth->SetActive(false);
-    TextTransAuthState->SetText("GooglePlay\n" + OrvikTrans::Str("연결됨"));
+    TextTransAuthState->SetText(SignInName());
     TextTransAuthLink->Object().SetActive(false);
+}
+
+// How this account signs in, as the last sign-in chose it: a guest is connected to nothing.
+std::string UI_GameOption::SignInName() {
+    if (JOption::Instance && JOption::Instance->Option.LoginType == JAuth::StringLoginGuest) return OrvikTrans::Str("게스트");
+    AuthPlatform platform = JAuth::Instance ? JAuth::Instance->CurPlatform : AuthPlatform::none;
+    if (platform == AuthPlatform::none) platform = JAuth::GetDefaultPlatform();
+    switch (platform) {
+    case AuthPlatform::annoy_platform: return OrvikTrans::Str("게스트");
+    case AuthPlatform::email: return OrvikTrans::Str("이메일") + "\n" + OrvikTrans::Str("연결됨");
+    case AuthPlatform::gamecenter: return "Game Center\n" + OrvikTrans::Str("연결됨");
+    default: return "GooglePlay\n" + OrvikTrans::Str("연결됨");
+    }
 }
 
 void UI_GameOption::OpenPage(const std::string& koreanUrl, const std::string& otherUrl) const {

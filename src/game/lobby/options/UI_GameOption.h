@@ -81,6 +81,7 @@ private:
     void OnNotifyKind(NotifyType kind, bool value);
     void OnStoryChosen(int index);
     void OpenPage(const std::string& koreanUrl, const std::string& otherUrl) const;
+    static std::string SignInName();
     // In UI_GameOptionAccount.cpp.
     void AskToDeleteAccount();
     void ConfirmDeletion();

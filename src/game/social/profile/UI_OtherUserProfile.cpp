@@ -19,7 +19,7 @@ void UI_OtherUserProfile::InitTrans() {
     TextTransMonsterKill->SetText(OrvikTrans::Str("몬스터 처치"));
     TextTransSpecialLevelup->SetText(OrvikTrans::Str("특수 스킬 레벨업"));
     TextTransBossKill->SetText(OrvikTrans::Str("보스 처치"));
-    TextTransLogin->SetText(OrvikTrans::Str("로그인"));
+    TextTransLogin->SetText(OrvikTrans::Str("로그인 일수"));
     TextTransArcadeRanking->SetText(OrvikTrans::Str("아케이드 랭킹"));
     TextTransHardcoreRanking->SetText(OrvikTrans::Str("하드코어 랭킹"));
 }

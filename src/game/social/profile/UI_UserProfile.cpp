@@ -82,9 +82,9 @@ void UI_UserProfile::InitTrans() {
     TextTransMonsterKill->SetText(Tr("몬스터 처치"));
     TextTransSpecialLevelup->SetText(Tr("특수 스킬 레벨업"));
     TextTransBossKill->SetText(Tr("보스 처치"));
-    TextTransLogin->SetText(Tr("로그인"));
-    TextTransArcadeRanking->SetText(Tr("무한던전 랭킹"));
-    TextTransHardcoreRanking->SetText(Tr("무한던전 랭킹"));
+    TextTransLogin->SetText(Tr("로그인 일수"));
+    TextTransArcadeRanking->SetText(Tr("무한던전 아케이드 랭킹"));
+    TextTransHardcoreRanking->SetText(Tr("무한던전 하드코어 랭킹"));
     TextTransWorldBossRanking->SetText(Tr("성역 랭킹"));
     TextTransExp->SetText(Format("{0} :", Tr("경험치")));
     TextTransLevel->SetText(Tr("Lv."));
@@ -122,8 +122,10 @@ void UI_UserProfile::UpdateValues() {
     TextDataHardcoreRanking->SetText(hardcore);
     if (BossBattleData::Instance) {
         const BossBattleData& bosses = *BossBattleData::Instance;
-        TextDataWorldBossRanking->SetText(
-            WithShare(OrvikTrans::Str("{0}위", bosses.WorldRank), bosses.GetWorldBossPercent()));
+        // No rank yet reads "-", not "#0".
+        TextDataWorldBossRanking->SetText(bosses.WorldRank > 0 ? WithShare(RankOrNone(bosses.WorldRank),
+                                                                          bosses.GetWorldBossPercent())
+                                                              : Unknown);
     }
     if (JEquipmentData::Instance) ShowEquipment(JEquipmentData::Instance->FindEquippedAll(CurHid));
 }

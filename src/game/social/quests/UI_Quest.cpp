@@ -267,9 +267,13 @@ void UI_Quest::OnTakenOne(int qid, const std::string& rtype, const Value& reply)
 void UI_Quest::RefreshAllReceipt(bool daily) {
     qids.clear();
     qtypes.clear();
+    int takenAlone = 0;
     for (int qid : GetQuestList(!daily, daily, !daily)) {
         const TableRow quest = Tables::Get("quest", qid);
-        if (IsTakenAlone(quest)) continue;
+        if (IsTakenAlone(quest)) {
+            takenAlone += IsTakeable(qid) && !JEventData::Instance->IsDoneQuest(qid, quest["category"] == "daily");
+            continue;
+        }
         const std::string& type = quest["type"];
         const bool isDaily = quest["category"] == "daily";
         const int target = quest.Int("value");
@@ -282,7 +286,8 @@ void UI_Quest::RefreshAllReceipt(bool daily) {
         }
         if (IsGuided(qid)) IsTutorialClose = true;
     }
-    ButtonAllReceipt->Interactable = !qids.empty();
+    // Beside a lit Claim of an item's quest, the grey Claim all still answers a tap and says why it leaves it.
+    ButtonAllReceipt->Interactable = !qids.empty() || takenAlone > 0;
     Tint(ButtonAllReceipt, TextAllReceipt, !qids.empty());
     ButtonAllReceipt->OnClick.RemoveAll();
     TakeAllQuest(daily);
@@ -292,6 +297,9 @@ void UI_Quest::TakeAllQuest(bool daily) {
     ButtonAllReceipt->OnClick.Add(
         {this, [this, daily] {
              JSoundMgr::Instance()->PlayButtonClick();
+             if (qids.empty())
+                 return void(JPopupMgr::Instance->MakePopup(
+                     "quest_taken_alone", true, OrvikTrans::Str("장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.")));
              const Amounts old = Amounts::Now();
              const std::vector<int> taken = qids;
              Common::JNet::DoneAllQuest(

@@ -68,9 +68,11 @@ bool UI_IconQuest::ShowProgress(const TableRow& quest, bool isDaily) {
         count = count >= goal;
         goal = 1;
     }
-    TextValue->SetText(Format("{0}/{1}", count, goal));
+    // A counter past its goal shows the goal reached.
+    const int shown = std::min(count, goal);
+    TextValue->SetText(Format("{0}/{1}", shown, goal));
     Icons::Show(GaugeProgress, true);
-    GaugeProgress->SetFillAmount(float(count) / float(goal));
+    GaugeProgress->SetFillAmount(float(shown) / float(goal));
     return count >= goal;
 }
 
