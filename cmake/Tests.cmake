@@ -56,5 +56,8 @@ add_test(NAME damaged_files_are_survived COMMAND ${CMAKE_SOURCE_DIR}/tests/play/
 set_tests_properties(kills_lose_nothing damaged_files_are_survived PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
 add_test(NAME lost_replies_cost_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/lost_replies_match.sh $<TARGET_FILE:drive> 5)
 set_tests_properties(lost_replies_cost_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
+add_test(NAME lost_replies_of_a_revival_cost_nothing
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/lost_replies_match.sh $<TARGET_FILE:drive> --revive 3)
+set_tests_properties(lost_replies_of_a_revival_cost_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
 add_test(NAME full_disk_corrupts_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/full_disk.sh $<TARGET_FILE:drive>)
 set_tests_properties(full_disk_corrupts_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")

@@ -2,10 +2,17 @@
 # A chapter run in which half of all server calls lose their replies after the server has done them ends with exactly
 # what the account holds after the same run in which those calls fail before the server hears of them: a call that
 # the game sends again pays nothing twice, and charges nothing twice.
-# Usage: lost_replies_match.sh DRIVE [SEED...]
+# With --revive the hero falls in the first battle, and the player takes the revival that an ad pays for.
+# Usage: lost_replies_match.sh DRIVE [--revive] [SEED...]
 set -u
 drive=$1
 shift
+revival=()
+if [[ ${1:-} == --revive ]]; then
+    revival=("autoplay until object Card1 within 300" "wait 2.6" "tap Card2" "until no object Card1 within 2" "wait 1.5"
+        hero-falls "until object ButtonYes within 5" "wait 1" "tap ButtonNo")
+    shift
+fi
 seeds=("$@")
 ((${#seeds[@]})) || seeds=(5)
 work=$(mktemp -d) status=0
@@ -23,7 +30,7 @@ ledger() {
 for seed in "${seeds[@]}"; do
     for when in before after; do
         printf '%s\n' account "ledger journal" "fail-rate 0.5 $seed ${when/before/}" \
-            "autoplay until scene Stages within 120" "autoplay until scene Lobby within 1500" "wait 2" \
+            "autoplay until scene Stages within 120" "${revival[@]}" "autoplay until scene Lobby within 1500" "wait 2" \
             "ledger-audit journal" >"$work/$when.play"
         if ! "$drive" "$work/$when.play" --data-dir "$work/$when" >"$work/$when.log" 2>&1; then
             echo "seed $seed, failures $when the server: the run failed"
