@@ -37,6 +37,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/widgets/StagePreview.h"
+#include "rules/BeginnerQuests.h"
 
 #include <algorithm>
 
@@ -89,8 +90,8 @@ COMPONENT(UI_Equipment, Component, DefaultCellSize, MinCellSize, IconRes, OPTION
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_equipment";
-constexpr int EquipQuest = 99902, EnchantQuest = 99905, FirstUpgradeQuest = 91201;
 constexpr float FingerScale = 0.8f;
+constexpr int FirstUpgradeQuest = 91201;
 
 JEquipmentData& Items() {
     return *JEquipmentData::Instance;
@@ -141,7 +142,8 @@ void UI_Equipment::OnShow() {
         ShowFirstTime();
     }
     // The quest to put a piece on points at one in the inventory, now that the list is filled.
-    if (CurNewbieQid == EquipQuest && !ItemInfo_right->Object().IsActiveSelf()) SetTutorialEffect(1, false);
+    if (CurNewbieQid == BeginnerQuests::WearItem && !ItemInfo_right->Object().IsActiveSelf())
+        SetTutorialEffect(1, false);
 }
 
 void UI_Equipment::ShowFirstTime() {
@@ -471,7 +473,7 @@ void UI_Equipment::ShowItemResetInfo() {
 void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
     if (!HelpMgr::Instance) return;
     HelpMgr& help = *HelpMgr::Instance;
-    const bool isGuided = CurNewbieQid == EquipQuest || CurNewbieQid == EnchantQuest;
+    const bool isGuided = CurNewbieQid == BeginnerQuests::WearItem || CurNewbieQid == BeginnerQuests::Enchant;
     switch (step) {
     case 1:
         if (isGuided)
@@ -480,9 +482,9 @@ void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
             help.RemoveFinger();
         break;
     case 2:
-        if (CurNewbieQid == EquipQuest) {
+        if (CurNewbieQid == BeginnerQuests::WearItem) {
             if (!isEquipped) help.SetTutorialFinger(TransformEquipButton, FingerScale);
-        } else if (CurNewbieQid == EnchantQuest) {
+        } else if (CurNewbieQid == BeginnerQuests::Enchant) {
             help.SetTutorialFinger(TransformEnchantButton, FingerScale);
             if (UI_RootFront::Instance) help.StartHelp(7, UI_RootFront::Instance->Root, {}, false);
         } else {
@@ -500,7 +502,7 @@ void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
 }
 
 Ref<SceneObject> UI_Equipment::TutorialInventoryTarget() const {
-    if (CurNewbieQid != EquipQuest) return TransformFirstInven;
+    if (CurNewbieQid != BeginnerQuests::WearItem) return TransformFirstInven;
     std::vector<int> worn;
     for (const Shared<EquipData>& item : Items().FindEquippedAll(CurHid))
         worn.push_back(item->PosNum());
@@ -521,7 +523,7 @@ void UI_Equipment::RemoveCurNewbieQid(int qidCondition) {
     if (HelpMgr::Instance) {
         HelpMgr::Instance->RemoveFinger();
         const int takeable = UI_Quest::GetCurrentNewbieQid(true);
-        if (takeable == EquipQuest || takeable == EnchantQuest) {
+        if (takeable == BeginnerQuests::WearItem || takeable == BeginnerQuests::Enchant) {
             if (const Ref<Canvas> canvas = ButtonCloseTutorialObj->GetComponent<Canvas>())
                 canvas->Layer = SortingLayer::UI;
             HelpMgr::Instance->SetTutorialFinger(ButtonCloseTutorialObj, FingerScale);

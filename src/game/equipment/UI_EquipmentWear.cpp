@@ -31,6 +31,7 @@
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/icons/UI_IconEquipment.h"
+#include "rules/BeginnerQuests.h"
 
 #include <cmath>
 #include <limits>
@@ -39,7 +40,6 @@ namespace {
 
 using namespace Common;
 
-constexpr int EquipQuest = 99902, EnchantQuest = 99905;
 constexpr int LowestRerollGrade = 5;
 
 JEquipmentData& Items() {
@@ -353,7 +353,7 @@ void UI_Equipment::CloseItemInfo() {
     SelectItemPosNum = -1;
     ClearSelectedItem();
     const int quest = UI_Quest::GetCurrentNewbieQid(false);
-    if ((quest == EquipQuest || quest == EnchantQuest) && HelpMgr::Instance)
+    if ((quest == BeginnerQuests::WearItem || quest == BeginnerQuests::Enchant) && HelpMgr::Instance)
         HelpMgr::Instance->SetTutorialFinger(TutorialInventoryTarget(), 0.8f);
 }
 

@@ -29,6 +29,7 @@
 #include "game/ui/Parts.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/BeginnerQuests.h"
 
 namespace {
 
@@ -36,7 +37,6 @@ using namespace Common;
 using Ui::ClickSound;
 using Ui::Show;
 
-constexpr int EnchantQuest = 99905;
 constexpr float StepFollowUp = 0.35f;
 
 JEquipmentData& Items() {
@@ -44,7 +44,7 @@ JEquipmentData& Items() {
 }
 
 bool IsEnchantTutorial() {
-    return UI_Quest::GetCurrentNewbieQid(false) == EnchantQuest;
+    return UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Enchant;
 }
 
 } // namespace
@@ -116,7 +116,7 @@ void UI_Equipment_ItemInfo::EnchantStep() {
                                         SetItemEnchantButtonColor(data, false);
                                         SetItemEnchantMaxButtonColor(data);
                                     }},
-                                   false, EnchantQuest))
+                                   false, BeginnerQuests::Enchant))
         return;
     const int stone = isTutorial ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
     if (!JPopupMgr::CheckStonePopup(stone, data->PosNum())) return;
@@ -191,6 +191,6 @@ void UI_Equipment_ItemInfo::EnchantResult(const Value& reply) {
         else if (item->grade == 3)
             OrvikLogger::Event("g7pzcu", "EventMgearLvup", true);
     }
-    if (Equipment->CurNewbieQid == EnchantQuest && HelpMgr::Instance && ButtonEquip)
+    if (Equipment->CurNewbieQid == BeginnerQuests::Enchant && HelpMgr::Instance && ButtonEquip)
         HelpMgr::Instance->SetTutorialFinger(ButtonEquip->Object(), 0.8f);
 }

@@ -35,6 +35,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/RepeatButton.h"
+#include "rules/BeginnerQuests.h"
 
 COMPONENT(UI_Equipment_ItemInfo, Component, OPTIONAL(IconRes), ColorEnableSetOption, ColorDisableSetOption,
           OPTIONAL(EquipButtonSprite), OPTIONAL(UnEquipButtonSprite), OPTIONAL(ButtonCloseItemInfo),
@@ -56,7 +57,6 @@ namespace {
 
 using namespace Common;
 
-constexpr int EquipQuest = 99902, EnchantQuest = 99905;
 const Color White{1, 1, 1, 1}, Red{1, 0, 0, 1}, Grey{0.5f, 0.5f, 0.5f, 1};
 
 JEquipmentData& Items() {
@@ -353,8 +353,8 @@ void UI_Equipment_ItemInfo::ShowEquipButton(const EquipData& data) {
                                                            ClearSelectedItem(true);
                                                            if (const Ref<JSoundMgr> sound = JSoundMgr::Instance())
                                                                sound->PlayEffect(sound->Equip, 0.6f);
-                                                           host->RemoveCurNewbieQid(EquipQuest);
-                                                           host->RemoveCurNewbieQid(EnchantQuest);
+                                                           host->RemoveCurNewbieQid(BeginnerQuests::WearItem);
+                                                           host->RemoveCurNewbieQid(BeginnerQuests::Enchant);
                                                            if (ButtonCloseItemInfo) ButtonCloseItemInfo->OnClick();
                                                        }},
                                                       JOption::Instance->Option.equippedPresetIdx);
@@ -378,7 +378,7 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
     if (!ButtonEnchant || !data) return;
     const int pos = data->PosNum();
     // The beginner quest's step costs nothing, as the server agrees.
-    const bool isFree = UI_Quest::GetCurrentNewbieQid(false) == EnchantQuest;
+    const bool isFree = UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Enchant;
     int gold = isFree ? 0 : EquipmentInfo::EnchantGold(data->lv, data->grade);
     int stone = isFree ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
     const int owned = StonesOfPart(pos);

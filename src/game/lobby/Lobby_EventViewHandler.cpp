@@ -28,6 +28,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/help/JPopup_Help.h"
+#include "rules/BeginnerQuests.h"
 
 COMPONENT(Lobby_EventViewHandler, Component, ObjMenubar, ObjOutMenu, ObjQuestTutoPos, ObjNewbieQuest, ButtonMenubar,
           ButtonCafe, ButtonDiscord, ButtonTwitter, ButtonCostume, ButtonLab, ButtonPet, ButtonWarehouse,
@@ -48,7 +49,6 @@ namespace {
 constexpr int64_t COOLTIME_AUTO_REWARD = 4 * JServerTime::ONE_HOUR;
 constexpr int64_t COOLTIME_AUTO_AD_REWARD = 8 * JServerTime::ONE_HOUR;
 constexpr int MAX_AUTO_REWARD_TIME = 48; // hours
-constexpr int FirstQuest = 99901, AttendanceQuest = 99908, LastGuidedQuest = 99910;
 constexpr int QuestRewardGuide = 2;
 constexpr const char* WelcomePackage = "2001";
 
@@ -198,11 +198,11 @@ void Lobby_EventViewHandler::RefreshNewbieQuest() {
     const bool isDone = UI_Quest::IsTakeable(qid);
     TextNewbieQuest->Color = isDone ? Color{0, 1, 1, 1} : Color{1, 1, 1, 1};
     TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
-    if (!isDone || qid < FirstQuest || qid > LastGuidedQuest || !HelpMgr::Instance) return;
+    if (!isDone || !BeginnerQuests::IsGuided(qid) || !HelpMgr::Instance) return;
     // No finger and no guide towards a quest screen that only says it is not there yet.
     if (!ResQuest || !ResQuest->GetComponent<UI_Quest>()) return;
     HelpMgr::Instance->SetTutorialFinger(ObjQuestTutoPos, FingerScale);
-    if (qid == FirstQuest) HelpMgr::Instance->StartHelp(QuestRewardGuide, UI_Root::Root, {}, true);
+    if (qid == BeginnerQuests::FirstFloor) HelpMgr::Instance->StartHelp(QuestRewardGuide, UI_Root::Root, {}, true);
 }
 
 bool Lobby_EventViewHandler::IsEnableLimitedEvent() {
@@ -215,7 +215,7 @@ bool Lobby_EventViewHandler::IsEnableLimitedEvent() {
 
 bool Lobby_EventViewHandler::IsOpenAttendence() {
     const int qid = UI_Quest::GetCurrentNewbieQid();
-    return qid >= AttendanceQuest || qid == 0;
+    return qid > BeginnerQuests::LastOfFirstDays || qid == 0;
 }
 
 void Lobby_EventViewHandler::InitCallback() {

@@ -29,13 +29,13 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/UI_PopupVoteEncourage.h"
+#include "rules/BeginnerQuests.h"
 
 using LobbyScreens::IsQuestChecked;
 using LobbyScreens::SkillsCheck;
 
 namespace {
 
-constexpr int LastBeginnerQuest = 99907;
 constexpr const char* PathNewUserAttendance = "UI/Popup/popup_event_001";
 constexpr const char* PathAttendance = "UI/Popup/popup_event_002";
 constexpr const char* PathAttendanceEvent = "UI/Event/event_accumulate_attendance";
@@ -51,7 +51,7 @@ bool& FirstVisit() {
 
 bool IsBeginnerWindow() {
     const int qid = UI_Quest::GetCurrentNewbieQid();
-    return qid >= 1 && qid <= LastBeginnerQuest;
+    return qid >= 1 && qid <= BeginnerQuests::LastOfFirstDays;
 }
 
 bool HasPendingEquipmentChange() {

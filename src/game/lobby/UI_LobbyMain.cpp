@@ -45,6 +45,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
+#include "rules/BeginnerQuests.h"
 
 COMPONENT(UI_LobbyMain, Component, ButtonStart, ButtonModeSelect, ButtonDiff, ButtonShop, ButtonEquip, ButtonSkill,
           ButtonMail, ButtonHelp, ButtonLumenPass, ButtonBossBattle, TextTransBossBattle, ResBossBattle, ToggleDiffs,
@@ -61,7 +62,6 @@ using namespace LobbyScreens;
 namespace {
 
 constexpr int Normal = 1, Hard = 2, Hell = 3;
-constexpr int SkillsQuest = 99906;
 constexpr int PassPages = 3;
 constexpr float MaintenanceCheckDelay = 2;
 
@@ -103,7 +103,8 @@ std::string WhySkillsAreLocked() {
     const std::string qid = quests.GetQuestIdFromCheckKey(SkillsCheck);
     if (!qid.empty() && quests.GetQuestValue("br") >= Tables::GetAsInt("quest", qid, "value"))
         return OrvikTrans::Str("퀘스트 보상을 수령한 뒤 진행할 수 있습니다.");
-    return OrvikTrans::Str("{0}챕터 클리어 시 해금", Tables::GetAsInt("quest", SkillsQuest, "value") / 100);
+    return OrvikTrans::Str("{0}챕터 클리어 시 해금",
+                           Tables::GetAsInt("quest", BeginnerQuests::FirstChapter, "value") / 100);
 }
 
 void DismissToast() {

@@ -33,6 +33,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/help/JPopup_HelpWothTime.h"
+#include "rules/BeginnerQuests.h"
 
 #include <algorithm>
 
@@ -42,7 +43,6 @@ namespace {
 
 constexpr const char* RefundAlarm = "ssp";
 constexpr int FirstTutorial = 1;
-constexpr int FirstQuest = 99901, PetQuest = 99910, AbyssQuest = 99911, AbyssClearQuest = 92801;
 constexpr int ModeFinger = 1;
 
 // The flags of newly opened modes, in the order of their announcement, with the unlock popup's number for each.
@@ -84,8 +84,9 @@ void AskForReview() {
 void StartChapterGuide(int quest) {
     const int floor = JDungeonData::Instance->CurFloor();
     const bool isFirstVisit = JConfig::Instance->TitleToLobbyFirst;
-    if (isFirstVisit && quest == 99906 && floor == 4) HelpMgr::Instance->StartHelp(8, false, {});
-    if (!isFirstVisit && quest == 99903 && floor == 11) HelpMgr::Instance->StartHelp(6, false, {});
+    if (isFirstVisit && quest == BeginnerQuests::FirstChapter && floor == 4) HelpMgr::Instance->StartHelp(8, false, {});
+    if (!isFirstVisit && quest == BeginnerQuests::FourthFloor && floor == 11)
+        HelpMgr::Instance->StartHelp(6, false, {});
 }
 
 } // namespace
@@ -224,21 +225,23 @@ void UI_LobbyMain::SetTutorial() {
         return PointAt(ButtonStart->Object(), TextTransStart->Object());
 
     switch (const int quest = UI_Quest::GetCurrentNewbieQid(false)) {
-    case 99902:
-    case 99905: return PointAt(ButtonEquip->Object(), TextEquip->Object());
-    case 99904: return PointAt(ButtonShop->Object(), TextShop->Object());
-    case 99907: return PointAt(ButtonSkill->Object(), TextTotalSkill->Object());
-    case PetQuest:
+    case BeginnerQuests::WearItem:
+    case BeginnerQuests::Enchant: return PointAt(ButtonEquip->Object(), TextEquip->Object());
+    case BeginnerQuests::OpenChest: return PointAt(ButtonShop->Object(), TextShop->Object());
+    case BeginnerQuests::SpecialSkill: return PointAt(ButtonSkill->Object(), TextTotalSkill->Object());
+    case BeginnerQuests::Pet:
         EventHandler->IsPetTutorial = true;
         return PointAt(EventHandler->ButtonMenubar->Object(), ButtonShop->Object());
-    case FirstQuest:
-    case 99903:
-    case 99906:
-    case 99908: StartChapterGuide(quest); return PointAt(ButtonStart->Object(), TextTransStart->Object());
+    case BeginnerQuests::FirstFloor:
+    case BeginnerQuests::FourthFloor:
+    case BeginnerQuests::FirstChapter:
+    case BeginnerQuests::SecondChapter:
+        StartChapterGuide(quest);
+        return PointAt(ButtonStart->Object(), TextTransStart->Object());
     }
 
     const int quest = UI_Quest::GetCurrentNewbieQid();
-    UseLobbyTutorialEffect = quest >= FirstQuest && quest <= PetQuest && UI_Quest::IsTakeable(quest);
+    UseLobbyTutorialEffect = BeginnerQuests::IsGuided(quest) && UI_Quest::IsTakeable(quest);
     if (UseLobbyTutorialEffect)
         HelpMgr::Instance->SetTutorialFinger(EventHandler->ObjQuestTutoPos, FingerScale);
     else
@@ -253,7 +256,9 @@ void UI_LobbyMain::PointAt(const Ref<SceneObject>& target, const Ref<SceneObject
 
 void UI_LobbyMain::InitButtonCallbackDungeon() {
     if (!JEventData::Instance || !HelpMgr::Instance || !AbyssData::Instance->IsOpened()) return;
-    if (UI_Quest::GetCurrentNewbieQid(false) != AbyssQuest || UI_Quest::IsTakeable(AbyssClearQuest)) return;
+    if (UI_Quest::GetCurrentNewbieQid(false) != BeginnerQuests::Abyss ||
+        UI_Quest::IsTakeable(BeginnerQuests::AbyssFirstFloor))
+        return;
     HelpMgr::Instance->SetTutorialFingers(ModeFinger, ButtonModeSelect->Object(), FingerScale);
     AttachFingerLater(ButtonModeSelect->Object(), ModeFinger);
 }

@@ -14,6 +14,7 @@
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/BeginnerQuests.h"
 #include <cmath>
 
 namespace ModeScreens {
@@ -76,9 +77,8 @@ void OpenLobbyInfo(InfoIndex page, const Ref<SceneObject>& parent) {
 }
 
 bool IsAbyssTutorialDue() {
-    constexpr int EnterAbyssQuest = 99911, FirstFloorQuest = 92801;
-    return JUser::Instance->MaxStage_Normal >= 1 && UI_Quest::GetCurrentNewbieQid(false) == EnterAbyssQuest &&
-           !UI_Quest::IsTakeable(FirstFloorQuest);
+    return JUser::Instance->MaxStage_Normal >= 1 && UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Abyss &&
+           !UI_Quest::IsTakeable(BeginnerQuests::AbyssFirstFloor);
 }
 
 Vec3 CarouselScale(float curPos, float basePos, float baseOffset) {

@@ -21,6 +21,7 @@
 #include "game/shop/store/IAPPurchase.h"
 #include "game/ui/Parts.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/ShopIds.h"
 
 #include <cmath>
 
@@ -52,10 +53,6 @@ std::string ContentLines(int pid, int labelPid) {
         lines += Format(JPopupMgr::GetItemStr(type, labelPid), ToText(n, "N0")) + "\n";
     }
     return lines;
-}
-
-bool IsSubscription(int pid) {
-    return pid == 2101 || pid == 2102 || pid == 3102;
 }
 
 } // namespace
@@ -192,9 +189,9 @@ void UI_IconShopItem::ShowPackageTitle() {
             ApplySaleWindow();
             Show(TextRemainBuyLimit, IsRemainBuyLimitDay);
         }
-    } else if (Pid == 2101) {
+    } else if (Pid == ShopIds::GemSubscription) {
         ShowMonthlyTitle();
-    } else if (Pid == 2102 || Pid == 3102) {
+    } else if (ShopIds::IsPremiumSubscription(Pid)) {
         ShowPremiumTitle();
     } else {
         Show(ObjSub, true);
@@ -331,7 +328,7 @@ void UI_IconShopItem::InitBackImage() {
     if (!ImageTitle) return;
     const std::string type = Tables::GetAsString("shop", Pid, "type");
     if (IsGacha)
-        ImageTitle->SetSprite(Pid == 1201 ? SpriteTitleNormalBox : SpriteTitleSpecialBox);
+        ImageTitle->SetSprite(Pid == ShopIds::NormalChest ? SpriteTitleNormalBox : SpriteTitleSpecialBox);
     else if (type == "dia")
         ImageTitle->SetSprite(SpriteTitleDia);
     else if (type == "gold")
@@ -351,9 +348,9 @@ void UI_IconShopItem::InitIcon() {
 }
 
 void UI_IconShopItem::InitNodes() {
-    if (Pid == 2101) return Show(TextTransTitle, true);
+    if (Pid == ShopIds::GemSubscription) return Show(TextTransTitle, true);
     Show(ObjPrice, true);
-    if (Pid == 2102 || Pid == 3102) return;
+    if (ShopIds::IsPremiumSubscription(Pid)) return;
     Show(TextTransTitle, true);
     Button->Interactable = !IsLock;
     Show(ObjPrice, !IsLock);
@@ -378,7 +375,7 @@ void UI_IconShopItem::InitPrice() {
         const int mark = kind == "dia" ? 1 : kind == "stone" ? 2 : kind == "point_b" ? 6 : 0;
         if (kind == "gold" || kind == "dia" || kind == "stone" || kind == "point_b") TextPrice->SetText(ToText(Price, "N0"));
         SetGoodsImage(mark);
-    } else if (IsSubscription(Pid)) {
+    } else if (ShopIds::IsSubscription(Pid)) {
         SetGoodsImage(9);
         TextPrice->SetText(JPurchase::Instance->IsSubscribingPremium || JPurchase::Instance->IsSubscribing
                                ? OrvikTrans::Str("구매 완료")
@@ -446,7 +443,7 @@ void UI_IconShopItem::SetSoldoutForCostume() {
 }
 
 void UI_IconShopItem::RefreshForFreeStamina() {
-    if (Pid != 1301 || IsPackage) return;
+    if (Pid != ShopIds::FreeWings || IsPackage) return;
     const bool available = JUser::Instance->AdViewEnergyStamina < 2;
     Button->Interactable = available;
     SetFreeTextReset(!available,

@@ -12,6 +12,7 @@
 #include "game/backend/JConfig.h"
 #include "game/backend/requests/ShopRequests.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -33,17 +34,17 @@
 #include "game/shop/ads/JAdMob.h"
 #include "game/shop/ads/UI_Package.h"
 #include "game/shop/ads/UI_PackageAds.h"
-#include "game/social/JChat.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/shop/gacha/JPopup_Prob.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/shop/store/IAPOneStore.h"
 #include "game/shop/store/IAPPurchase.h"
+#include "game/social/JChat.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_ResourcesEffect.h"
+#include "rules/ShopIds.h"
 
 #include <cmath>
 
@@ -52,7 +53,9 @@ using Ui::Show;
 void UI_IconShopItem::InitButtonCallback() {
     if (!IsGacha) Button->OnClick.Add({this, [this] { Click(); }});
     if (!ButtonProb) return;
-    if (Contains(std::vector<int>{1201, 1202, 1501, 1601, 1602}, Pid)) {
+    if (Contains(std::vector<int>{ShopIds::NormalChest, ShopIds::SpecialChest, ShopIds::LuckyChest, ShopIds::NormalEgg,
+                                  ShopIds::SpecialEgg},
+                 Pid)) {
         ButtonProb->Object().SetActive(true);
         ButtonProb->OnClick.RemoveAll();
         ButtonProb->OnClick.Add({this, [this] { ShowRates(); }});
@@ -333,15 +336,16 @@ void UI_IconShopItem::BuyPackageCallback(const std::optional<PurchaseEvent>& e, 
                  if (HasCounters()) {
                      if (UI_TopBar::Instance) UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
                      const std::string text =
-                         p == 2101 ? OrvikTrans::Str("내일부터 29일 동안 접속 시에 보석 {0}개가 우편함으로 지급됩니다.", dia)
-                                   : OrvikTrans::Str(
-                                         "내일부터 29일 동안 접속 시에 보석 {0}개와 영혼석 {1}개가 우편함으로 지급됩니다.",
-                                         dia, dia);
+                         p == ShopIds::GemSubscription
+                             ? OrvikTrans::Str("내일부터 29일 동안 접속 시에 보석 {0}개가 우편함으로 지급됩니다.", dia)
+                             : OrvikTrans::Str(
+                                   "내일부터 29일 동안 접속 시에 보석 {0}개와 영혼석 {1}개가 우편함으로 지급됩니다.",
+                                   dia, dia);
                      const Ref<JPopup> ok = JPopupMgr::Instance->MakePopup("ok", true, text, false, false, false);
                      if (ok) {
                          if (UI_RootFront::Root) ok->Object().SetParent(UI_RootFront::Root);
                          ok->AddResult_Cash(dia);
-                         if (p != 2101) ok->AddResult_SkillStone(dia);
+                         if (p != ShopIds::GemSubscription) ok->AddResult_SkillStone(dia);
                          ok->AddListenerOkButton({nullptr, [] {
                                                       if (UI_PackageAds::Instance)
                                                           UI_PackageAds::Instance->RefreshUIPackage();

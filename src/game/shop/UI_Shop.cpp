@@ -31,6 +31,8 @@
 #include "game/shop/ads/UI_Package.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/BeginnerQuests.h"
+#include "rules/ShopIds.h"
 
 #include <array>
 #include <cmath>
@@ -51,7 +53,6 @@ constexpr const char* RecallNotice = "청약철회는 구매일로부터 7일 �
 // clang-format on
 
 constexpr const char* BackKeyLayer = "ui_shop";
-constexpr int BoxQuest = 99904;
 
 TableRow CategoryRow(int idx) {
     return Tables::Get("shop_category", idx);
@@ -318,7 +319,8 @@ void UI_Shop::RefreshPackages() {
             if (tile->OriginPid == 0) continue;
             const bool stays = !tile->IsPackage || JPurchase::Instance->IsEnablePackage(tile->OriginPid);
             if (stays) {
-                if (Contains(std::vector<int>{1602, 1901, 2101, 2102, 3102}, tile->Pid))
+                if (tile->Pid == ShopIds::SpecialEgg || tile->Pid == ShopIds::AccessoryChestEleven ||
+                    ShopIds::IsSubscription(tile->Pid))
                     tile->InitTitle();
                 else if (!tile->IsPackage && !JPurchase::Instance->IsEnableDefault(tile->OriginPid)) {
                     tile->SoldOut = true;
@@ -444,7 +446,7 @@ void UI_Shop::SetCurNewbieQid() {
 
 void UI_Shop::SetTutorialEffect() {
     if (!HelpMgr::Instance) return;
-    if (CurNewbieQid == BoxQuest) {
+    if (CurNewbieQid == BeginnerQuests::OpenChest) {
         HelpMgr::Instance->SetTutorialFinger(&ButtonGachaBox->Object(), 0.8f, 90);
         HelpMgr::Instance->StartHelp(14, false);
     } else {

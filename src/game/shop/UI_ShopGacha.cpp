@@ -27,19 +27,19 @@
 #include "game/shop/UI_Shop.h"
 #include "game/shop/ads/JAdMob.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/shop/store/IAPPurchase.h"
 #include "game/social/JChat.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "game/shop/store/IAPPurchase.h"
+#include "rules/BeginnerQuests.h"
+#include "rules/ShopIds.h"
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-constexpr int BoxQuest = 99904;
 
 // What the server takes for one box of a product: the shop table's price.
 int TablePrice(int pid) {
@@ -92,7 +92,9 @@ static Ref<JPopup> Confirm(UI_Shop& shop, const Confirmation& c, const Completio
         UI_IconShopItemInPopup::CreateItem(c.Pid, shop.ResIconInPopup, *UI_Root::Root);
     std::string desc = OrvikTrans::ConvertStr(Tables::GetAsString("shop", c.Pid, "t_desc"));
     const std::string prefix = Tables::GetAsString("shop", c.Pid, "t_desc_prefix_popup");
-    if ((c.Pid == 1202 || c.Pid == 1203 || c.Pid == 1901) && prefix != "x" && !prefix.empty())
+    if ((c.Pid == ShopIds::SpecialChest || c.Pid == ShopIds::SpecialChestEleven ||
+         c.Pid == ShopIds::AccessoryChestEleven) &&
+        prefix != "x" && !prefix.empty())
         desc = OrvikTrans::ConvertStr(prefix) + "\n" + desc;
     const Ref<JPopup> popup = JPopupMgr::Instance->MakeBuyGachaPopup(
         c.PopupName, ToText(price, "N0"), desc, c.Free ? BuyType::Ad : BuyType::Diamond, &preview->Object());
@@ -115,17 +117,17 @@ void UI_Shop::TryToGachaNormal() {
     // The free box of the beginner quest that asks for it comes without an ad.
     const auto freeRoad = [this, draw] {
         if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
-        if (UI_Quest::GetCurrentNewbieQid(false) == BoxQuest) return GachaNormal(2, 1, 1, 0);
+        if (UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::OpenChest) return GachaNormal(2, 1, 1, 0);
         FreeRoad(this, draw);
     };
-    const Ref<JPopup> popup = Confirm(*this, {1201, free, "gacha_normal"}, draw, freeRoad);
+    const Ref<JPopup> popup = Confirm(*this, {ShopIds::NormalChest, free, "gacha_normal"}, draw, freeRoad);
     if (!popup) return;
-    if (CurNewbieQid == BoxQuest) popup->SetTutorialButton(true);
+    if (CurNewbieQid == BeginnerQuests::OpenChest) popup->SetTutorialButton(true);
     if (popup->ButtonClose) popup->ButtonClose->OnClick.Add({this, [this] { SetTutorialEffect(); }});
 }
 
 void UI_Shop::TryToGachaSpecial(bool isOne, bool isAcc) {
-    const int pid = isOne ? 1202 : isAcc ? 1901 : 1203;
+    const int pid = isOne ? ShopIds::SpecialChest : isAcc ? ShopIds::AccessoryChestEleven : ShopIds::SpecialChestEleven;
     const bool free = isOne && JRealTimeDB::Instance->IsGachaSpecialFree();
     const Ref<JPopup> popup = Confirm(*this, {pid, free, "gacha_special"}, {this, [this, isOne, isAcc, free](int pass) {
                                           if (isOne)
@@ -144,24 +146,25 @@ void UI_Shop::TryToGachaSpecial(bool isOne, bool isAcc) {
 
 void UI_Shop::TryToLuckyBox(bool) {
     const bool free = JRealTimeDB::Instance->IsGachaLuckyboxFree();
-    Confirm(*this, {1501, free, "lucky_box"},
+    Confirm(*this, {ShopIds::LuckyChest, free, "lucky_box"},
             {this, [this, free](int pass) { GachaLuckyBox(1, free ? 1 : 0, free ? pass : 1, false); }});
 }
 
 void UI_Shop::TryToPetNormalBox() {
     const bool free = JRealTimeDB::Instance->IsGachaNormalPetFree();
-    Confirm(*this, {1601, free, "pet_normal"},
+    Confirm(*this, {ShopIds::NormalEgg, free, "pet_normal"},
             {this, [this, free](int pass) { GachaPetNormalBox(1, free ? 1 : 0, free ? pass : 1, 0); }});
 }
 
 void UI_Shop::TryToPetSpecialBox(bool isOne) {
     const bool free = isOne && JRealTimeDB::Instance->IsGachaSpecialPetFree();
-    Confirm(*this, {isOne ? 1602 : 1603, free, "pet_special"}, {this, [this, isOne, free](int pass) {
-                if (isOne)
-                    GachaPetSpecialBox(1, free ? 1 : 0, free ? pass : 1, 0);
-                else
-                    GachaPetSpecialBox11(0);
-            }});
+    Confirm(*this, {isOne ? ShopIds::SpecialEgg : ShopIds::SpecialEggEleven, free, "pet_special"},
+            {this, [this, isOne, free](int pass) {
+                 if (isOne)
+                     GachaPetSpecialBox(1, free ? 1 : 0, free ? pass : 1, 0);
+                 else
+                     GachaPetSpecialBox11(0);
+             }});
 }
 
 namespace {
@@ -216,10 +219,10 @@ void UI_Shop::GachaNormal(int isFree, int passAd, int count, int again) {
         RefreshResources();
         const Ref<JPopup_GachaResult> popup = ShowPopupResult(reply["equipments"], {}, GachaBoxType::normal, 0, 0, 0,
                                                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {});
-        if (CurNewbieQid == BoxQuest) popup->SetTutorialButton(true);
+        if (CurNewbieQid == BeginnerQuests::OpenChest) popup->SetTutorialButton(true);
         popup->AddListenerOkButton({this, [this] {
-                                        if (UI_Quest::GetCurrentNewbieQid(true) == BoxQuest && ButtonCloseTutorialObj &&
-                                            HelpMgr::Instance) {
+                                        if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::OpenChest &&
+                                            ButtonCloseTutorialObj && HelpMgr::Instance) {
                                             if (const Ref<Canvas> canvas = ButtonCloseTutorialObj->GetComponent<Canvas>())
                                                 canvas->Layer = SortingLayer::UI;
                                             HelpMgr::Instance->SetTutorialFingers(1, ButtonCloseTutorialObj, 0.8f);
@@ -241,7 +244,7 @@ void UI_Shop::GachaSpecial(int isFree, int passAd, int again) {
         const Ref<JPopup_GachaResult> popup = ShowPopupResult(reply["equipments"], {}, GachaBoxType::special, 0, 0, 0,
                                                               0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {});
         if (popup->TextValueAddSalePrice) popup->TextValueAddSalePrice->SetText("275");
-        if (CurNewbieQid != BoxQuest) {
+        if (CurNewbieQid != BeginnerQuests::OpenChest) {
             popup->NeedAddSaleButton = true;
             popup->AddListenerAddSaleButton(Repeat(*this, popup, 275, 2000, [this] { GachaSpecial(0, 1, 1); }));
         }
@@ -280,7 +283,7 @@ void UI_Shop::GachaLuckyBox(int count, int isFree, int passAd, bool again) {
         const Ref<JPopup_GachaResult> popup =
             ShowPopupResult({}, GachaBoxType::lucky, reply["gacha_result"], std::nullopt, true, true);
         // Each chest, the ten too, costs the table's price.
-        const int price = TablePrice(1501);
+        const int price = TablePrice(ShopIds::LuckyChest);
         if (popup->TextValueAddOnePrice) popup->TextValueAddOnePrice->SetText(ToText(price));
         popup->AddListenerAddOneButton(Repeat(*this, popup, price, 2000, [this] { GachaLuckyBox(1, 0, 1, true); }));
         popup->SetAddTenMoreButton(price * 10, false,
@@ -311,7 +314,7 @@ void PetResult(UI_Shop& shop, int isFree, bool special, int enableAgain, int aga
     if (special) {
         popup->SetAddTenMoreButton(3000, true, Repeat(shop, popup, 3000, 2000, [self] { self->GachaPetSpecialBox11(1); }));
     } else {
-        const int price = TablePrice(1601);
+        const int price = TablePrice(ShopIds::NormalEgg);
         popup->SetAddOneMoreButton(price,
                                    Repeat(shop, popup, price, 2000, [self] { self->GachaPetNormalBox(1, 0, 0, 1); }));
         popup->SetAddTenMoreButton(600, false,
@@ -420,7 +423,7 @@ Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPets(const Value& pets, GachaB
     popup->MagicPowerStone = bonus;
     if (enableAgain == 1) {
         if (popup->TextValueAddSalePrice) popup->TextValueAddSalePrice->SetText("275");
-        if (CurNewbieQid != BoxQuest) {
+        if (CurNewbieQid != BeginnerQuests::OpenChest) {
             popup->NeedAddSaleButton = true;
             popup->AddListenerAddSaleButton(Repeat(*this, popup, 275, 1000, [this] { GachaPetSpecialBox(1, 0, 1, 1); }));
         }

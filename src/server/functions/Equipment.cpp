@@ -6,6 +6,7 @@
 #include "base/Lists.h"
 #include "base/Parse.h"
 #include "base/Random.h"
+#include "rules/BeginnerQuests.h"
 #include "rules/EquipmentRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"
@@ -25,7 +26,6 @@ constexpr int MostGroupsPerCall = 20;
 constexpr int HighestAutoUpgradeGrade = 5;
 constexpr int WeaponPart = 2, LegendaryGrade = 5;
 // The beginner quest that enhances an item once for nothing, and the quest that opens it.
-constexpr int EnchantTutorialQuest = 99905, EnchantTutorialOpenedBy = 99904;
 // Where a re-roll waits for the player's decision.
 constexpr std::string_view PendingSection = "option_change";
 
@@ -53,7 +53,7 @@ std::vector<std::string> Ids(const Call& call, std::string_view key) {
 
 bool IsEnchantTutorialOpen(const Profile& player) {
     const Value claimed = Quests::Claimed(player);
-    return Holds(claimed, EnchantTutorialOpenedBy) && !Holds(claimed, EnchantTutorialQuest) &&
+    return Holds(claimed, BeginnerQuests::OpenChest) && !Holds(claimed, BeginnerQuests::Enchant) &&
            Quests::Counters(player)["ee"].Or(0).AsInt() < 1;
 }
 

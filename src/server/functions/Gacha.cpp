@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "rules/EquipmentRules.h"
 #include "rules/PetGachaRules.h"
+#include "rules/ShopIds.h"
 #include "rules/TableSet.h"
 #include "server/functions/Chests.h"
 #include "server/player/Inventory.h"
@@ -12,8 +13,6 @@
 
 namespace Server {
 namespace {
-
-constexpr int NormalEgg = 1601, SpecialEgg = 1602, SpecialEleven = 1603;
 
 template <size_t N>
 int DrawIndex(RandomGenerator& random, const std::array<int, N>& weights, const std::vector<int>& times = {}) {
@@ -126,7 +125,7 @@ PLAYER_FUNCTION(pet_gacha_normal) {
     const int count = call.Number("cnt", 1, 10);
     Require(count == 1 || count == 10, JNetResult::SyncError, "eggs come one or ten at a time");
     Require(count == 1 || !call.Flag("is_free"), JNetResult::NotFreeGachaBoxTime, "only one egg is free");
-    const int price = count == 1 ? TablePrice(player, NormalEgg) : PetGachaRules::NormalTenPrice;
+    const int price = count == 1 ? TablePrice(player, ShopIds::NormalEgg) : PetGachaRules::NormalTenPrice;
     Pay(player, "pnat", PetGachaRules::NormalFreeCooltime, price);
     Hatch(player, count, PetGachaRules::NormalWeights);
 }
@@ -136,9 +135,9 @@ PLAYER_FUNCTION(pet_gacha_special) {
     const int count = call.Number("cnt", 1, 11);
     Require(count == 1 || count == 11, JNetResult::SyncError, "eggs come one or eleven at a time");
     Require(count == 1 || !call.Flag("is_free"), JNetResult::NotFreeGachaBoxTime, "only one egg is free");
-    const int price = count == 11          ? TablePrice(player, SpecialEleven)
+    const int price = count == 11          ? TablePrice(player, ShopIds::SpecialEggEleven)
                       : call.Flag("again") ? PetGachaRules::SpecialAgainPrice
-                                           : TablePrice(player, SpecialEgg);
+                                           : TablePrice(player, ShopIds::SpecialEgg);
     Pay(player, "psat", PetGachaRules::SpecialFreeCooltime, price);
     Hatch(player, count, PetGachaRules::SpecialWeights);
 }

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "base/Numeric.h"
 #include "base/Parse.h"
+#include "rules/BeginnerQuests.h"
 #include "rules/PetRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"
@@ -14,7 +15,6 @@ namespace Server {
 namespace {
 
 // The beginner quest that teaches acquiring a pet; while it runs, the first pet costs no gold.
-constexpr int PetTutorialQuest = 99910;
 
 struct StoredPet {
     int puid = 0, rare = 0, grade = 0, lv = 1, exp = 0;
@@ -35,8 +35,8 @@ StoredPet Load(Profile& player) {
 // The quest is running: the one before it is claimed and it is not.
 bool IsPetTutorial(Profile& player) {
     const Value claimed = Quests::Claimed(player);
-    const TableRow quest = player.Call.Tables["quest"].Find(PetTutorialQuest);
-    return quest && !Holds(claimed, PetTutorialQuest) && Holds(claimed, quest.Int("condition_value"));
+    const TableRow quest = player.Call.Tables["quest"].Find(BeginnerQuests::Pet);
+    return quest && !Holds(claimed, BeginnerQuests::Pet) && Holds(claimed, quest.Int("condition_value"));
 }
 
 } // namespace

@@ -20,8 +20,10 @@
 #include "base/Parse.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "rules/BeginnerQuests.h"
 #include "rules/KoreaTime.h"
 #include "rules/RefillRules.h"
+#include "rules/ShopIds.h"
 #include "rules/TableSet.h"
 #include "server/core/PurchaseLedger.h"
 #include "server/functions/Chests.h"
@@ -37,15 +39,11 @@ namespace {
 using KoreaTime::Day;
 using KoreaTime::Hour;
 
-constexpr int NormalChest = 1201, SpecialChest = 1202, SpecialChest11 = 1203, LuckyChest = 1501,
-              FreeWings = 1301;
 constexpr int RepeatSalePrice = 275;
 constexpr int PetPieces = 10;
 constexpr int FreeWingsADay = 2;
 constexpr int WeaponPart = 2, LegendaryGrade = 5;
-constexpr int GemSubscription = 2101, PremiumSubscription = 2102, PremiumSubscriptionOther = 3102;
 constexpr int64_t SubscriptionLength = 30 * Day;
-constexpr int TutorialQuest = 99904, TutorialItem = 40701;
 
 struct FreeChest {
     const char* OpenedAt; // the user key of the last free opening
@@ -198,7 +196,7 @@ struct PackageGrant {
 };
 
 void GrantSubscription(Profile& player, int pid, const Value& reply) {
-    Require(pid != GemSubscription, JNetResult::NoItem, "no longer sold");
+    Require(pid != ShopIds::GemSubscription, JNetResult::NoItem, "no longer sold");
     const Value purchase = player.Section("purchase");
     Require(player.Call.Now >= purchase["sub_end_at_p"].Or(0).AsInt64(), JNetResult::AlreadyPurchased);
     purchase.Set("sub_end_at_p", player.Call.Now + SubscriptionLength)
@@ -285,8 +283,7 @@ PLAYER_FUNCTION(buy_package) {
 
 PLAYER_FUNCTION(buy_subscribe) {
     const int pid = call.Request.At("pid").AsInt();
-    Require(pid == GemSubscription || pid == PremiumSubscription || pid == PremiumSubscriptionOther, JNetResult::NoItem,
-            "not a subscription");
+    Require(ShopIds::IsSubscription(pid), JNetResult::NoItem, "not a subscription");
     GrantPackage(call, player);
 }
 
@@ -307,7 +304,7 @@ PLAYER_FUNCTION(buy_energy) {
     Require(product["type"] == "energy" && product["price_type"] == "dia", JNetResult::NoItem, "not wings for gems");
     Require(player.Get("st") + product.Int("value") <= RefillRules::MaxStaminaStack, JNetResult::SyncError,
             "the wings would pass their stack");
-    if (pid == FreeWings) {
+    if (pid == ShopIds::FreeWings) {
         Require(player.Get("adest") < FreeWingsADay, JNetResult::OnCooltime);
         player.User.Set("adest", player.Get("adest") + 1);
     } else {
@@ -323,13 +320,16 @@ PLAYER_FUNCTION(gacha_normal_new) {
     std::vector<Value> items;
     if (isFree == 2) {
         const Value purchase = player.Section("purchase");
-        Require(!purchase["tutorial_box"].Or(false).AsBool() && !Holds(Quests::Claimed(player), TutorialQuest),
+        Require(!purchase["tutorial_box"].Or(false).AsBool() &&
+                    !Holds(Quests::Claimed(player), BeginnerQuests::OpenChest),
                 JNetResult::AlreadyDone);
         purchase.Set("tutorial_box", true);
         items = ChestItems(call, 1, 1, 1);
-        Require(items[0]["eid"].AsInt() == TutorialItem, JNetResult::StrangeEquipment, "not the beginner's item");
+        Require(items[0]["eid"].AsInt() == BeginnerQuests::FirstChestItem, JNetResult::StrangeEquipment,
+                "not the beginner's item");
     } else {
-        PayChest(player, NormalFree, isFree == 1, int64_t(Product(call, "shop", NormalChest).Int("price")) * count);
+        PayChest(player, NormalFree, isFree == 1,
+                 int64_t(Product(call, "shop", ShopIds::NormalChest).Int("price")) * count);
         items = ChestItems(call, count, 1, 2);
     }
     Quests::Count(player, "box", int(count));
@@ -341,7 +341,7 @@ PLAYER_FUNCTION(gacha_special) {
     const size_t count = call.List("equipments").size() == 11 ? 11 : 1;
     std::vector<Value> items;
     if (count == 11) {
-        Wallet::Spend(player, "cash", Product(call, "shop", SpecialChest11).Int("price"));
+        Wallet::Spend(player, "cash", Product(call, "shop", ShopIds::SpecialChestEleven).Int("price"));
         items = ChestItems(call, 11, 3, 5);
         int heroes = 0;
         for (const Value& item : items)
@@ -350,7 +350,8 @@ PLAYER_FUNCTION(gacha_special) {
         player.User.Set("smgc", player.Get("smgc") + 1);
     } else {
         const bool isFree = FreeFlag(call) == 1;
-        const int price = call.Flag("again") ? RepeatSalePrice : Product(call, "shop", SpecialChest).Int("price");
+        const int price =
+            call.Flag("again") ? RepeatSalePrice : Product(call, "shop", ShopIds::SpecialChest).Int("price");
         PayChest(player, SpecialFree, isFree, price);
         items = ChestItems(call, 1, 3, 5);
         player.User.Set("ssgc", player.Get("ssgc") + 1);
@@ -369,7 +370,7 @@ PLAYER_FUNCTION(gacha_luckybox) {
     const int count = call.Number("count", 1, 10);
     Require(count == 1 || count == 10, JNetResult::UnknownError, "one or ten");
     const bool isFree = FreeFlag(call) == 1 && count == 1;
-    PayChest(player, LuckyFree, isFree, int64_t(Product(call, "shop", LuckyChest).Int("price")) * count);
+    PayChest(player, LuckyFree, isFree, int64_t(Product(call, "shop", ShopIds::LuckyChest).Int("price")) * count);
     const Value result = Value::Array();
     for (int n = 0; n < count; ++n) {
         const TableRow line = Chests::DrawLuckyLine(call);

@@ -8,6 +8,7 @@
 #include "base/Lists.h"
 #include "base/Numeric.h"
 #include "base/Parse.h"
+#include "rules/BeginnerQuests.h"
 #include "rules/SkillRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Quests.h"
@@ -18,7 +19,6 @@ namespace Server {
 namespace {
 
 // The beginner quest that teaches a special-skill level-up; its first one costs no gold.
-constexpr int SpecialTutorialQuest = 99907;
 constexpr int TraitSlots = 4;
 // The gold that the beginner quest waived, by skill: a reset does not hand it out.
 constexpr const char* WaivedGold = "skills_waived_gold";
@@ -56,10 +56,10 @@ void Store(Profile& player, const TableRow& skill, int value) {
 
 // The special-skill quest runs: the quest before it is claimed, it is not, and its level-up is still to be done.
 bool IsSpecialTutorial(Profile& player) {
-    const TableRow quest = player.Call.Tables["quest"].Find(SpecialTutorialQuest);
+    const TableRow quest = player.Call.Tables["quest"].Find(BeginnerQuests::SpecialSkill);
     if (!quest) return false;
     const Value claimed = Quests::Claimed(player);
-    return !Holds(claimed, SpecialTutorialQuest) && Holds(claimed, quest.Int("condition_value")) &&
+    return !Holds(claimed, BeginnerQuests::SpecialSkill) && Holds(claimed, quest.Int("condition_value")) &&
            Quests::Counters(player)[quest["type"]].Or(0).AsInt() < quest.Int("value");
 }
 

@@ -6,20 +6,20 @@
 #include "game/player/equipment/Gacha.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
+#include "rules/BeginnerQuests.h"
 
 namespace Common::JNet {
 namespace {
 
 // The beginner quest that teaches the chest always finds the same item in it.
-constexpr int ChestQuest = 99904, ChestQuestItem = 40701;
 constexpr int LastBeginnerDay = 7;
 
 } // namespace
 
 void GachaNormal(int isFree, int passAd, int count, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
     const Value items = Value::Array();
-    if (UI_Quest::GetCurrentNewbieQid(false) == ChestQuest) {
-        items.Push(ItemToParam(*EquipData::Create(ChestQuestItem, 1)));
+    if (UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::OpenChest) {
+        items.Push(ItemToParam(*EquipData::Create(BeginnerQuests::FirstChestItem, 1)));
     } else {
         for (int i = 0; i < count; ++i)
             items.Push(ItemToParam(*Gacha::GachaNormal()));

@@ -6,13 +6,13 @@
 #include "game/framework/JLog.h"
 #include "game/shop/UI_Shop.h"
 #include "game/shop/store/OrvikReceipt.h"
+#include "rules/ShopIds.h"
 #include "services/StoreService.h"
 
 namespace Common::JNet {
 namespace {
 
 constexpr int MainStore = 2;
-const std::vector<int> Subscriptions = {2101, 2102, 3102};
 const std::vector<int> PackagesWithEquipment = {2001, 2002, 2201, 2202, 3001, 3002, 3201, 3202};
 
 // Empty for a receipt that cannot be read, which leaves it to the server to refuse the purchase.
@@ -75,7 +75,7 @@ void BuyPackage(int pid, int price, const std::string& currencyCode, const std::
     AddPurchase(request, pid, price, currencyCode, storePid, receipt, transactionId);
     if (Contains(PackagesWithEquipment, pid)) UI_Shop::SetPackageItemToPacket(pid, request);
     AddMainStoreProof(request, receipt.value_or(""), price > 0);
-    Send(Contains(Subscriptions, pid) ? "buy_subscribe" : "buy_package", request, callback, errorCallback);
+    Send(ShopIds::IsSubscription(pid) ? "buy_subscribe" : "buy_package", request, callback, errorCallback);
 }
 
 void LumenPassBuy(int season, int pid, int price, const std::string& currencyCode, const std::string& storePid,

@@ -39,6 +39,7 @@
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/widgets/StagePreview.h"
 #include "game/ui/widgets/UI_SafeArea.h"
+#include "rules/BeginnerQuests.h"
 
 #include <algorithm>
 
@@ -72,7 +73,6 @@ constexpr const char* BackKeyLayer = "ui_costume";
 constexpr int MainHero = JUser::MainHeroId;
 constexpr int FirstTimedCostume = 80000, LastTimedCostume = 89999;
 constexpr int LastListedLevel = 3; // a costume outside 80000 to 89999 lists its levels up to here
-constexpr int EquipQuest = 99902, EnchantQuest = 99905;
 constexpr float HeroScale = 0.72f;
 constexpr float LeftShare = 0.5f, LeftLeast = 640, VerticalMenusBelow = 639, SmallCellsBelow = 376;
 
@@ -377,7 +377,7 @@ void UI_Costume::SetCurNewbidQid() {
 }
 
 void UI_Costume::SetTutorialEffect(int step) {
-    const bool guided = CurNewbieQid == EquipQuest || CurNewbieQid == EnchantQuest;
+    const bool guided = CurNewbieQid == BeginnerQuests::WearItem || CurNewbieQid == BeginnerQuests::Enchant;
     const auto pointAt = [this](const Ref<SceneObject>& anchor) {
         ObjTutorialEffect->SetParent(anchor, Keep::LocalPlacement);
         ObjTutorialEffect->SetLocalPosition({});
@@ -389,8 +389,10 @@ void UI_Costume::SetTutorialEffect(int step) {
         else Show(ObjTutorialEffect, false);
         return;
     case 2:
-        if (CurNewbieQid == EquipQuest) pointAt(TransformEquipButton);
-        else if (CurNewbieQid == EnchantQuest) pointAt(TransformEnchantButton);
+        if (CurNewbieQid == BeginnerQuests::WearItem)
+            pointAt(TransformEquipButton);
+        else if (CurNewbieQid == BeginnerQuests::Enchant)
+            pointAt(TransformEnchantButton);
         else Show(ObjTutorialEffect, false);
         return;
     case 3:

@@ -22,6 +22,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/widgets/RepeatButton.h"
+#include "rules/BeginnerQuests.h"
 #include "rules/EquipmentRules.h"
 
 COMPONENT(UI_Costume_ItemInfo, Component, IconResCostume, IconRes, ColorEnableSetOption, ColorDisableSetOption,
@@ -42,7 +43,6 @@ COMPONENT(UI_Costume_ItemInfo, Component, IconResCostume, IconRes, ColorEnableSe
 namespace {
 
 constexpr float PulseScale = 1.2f, PulseUp = 0.15f, PulseWait = 0.12f, PulseDown = 0.08f;
-constexpr int EquipQuest = 99902;
 const ::Color Grey{0.5f, 0.5f, 0.5f, 1}, White{1, 1, 1, 1}, Red{1, 0, 0, 1};
 
 using Ui::Show;
@@ -230,7 +230,8 @@ void UI_Costume_ItemInfo::ShowButtons() {
                                                                                 ShowOffItemInfo(true);
                                                                                 ClearSelectedItem();
                                                                                 JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->Equip, 0.6f);
-                                                                                Costume->RemoveCurNewbieQid(EquipQuest);
+                                                                                Costume->RemoveCurNewbieQid(
+                                                                                    BeginnerQuests::WearItem);
                                                                                 ButtonCloseItemInfo->OnClick();
                                                                             }});
                                   }});

@@ -35,6 +35,7 @@
 #include "game/ui/widgets/StagePreview.h"
 #include "game/ui/widgets/UI_Gauge.h"
 #include "game/ui/widgets/UI_SafeArea.h"
+#include "rules/BeginnerQuests.h"
 
 #include <algorithm>
 
@@ -54,7 +55,6 @@ COMPONENT(UI_PetSetting, Component, LeftRegions, RightRegions, MenuHolderHorizon
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_petsetting";
-constexpr int PetTutorialQuest = 99910;
 constexpr int PetHelpGuide = 13;
 constexpr const char* TutorialPet = "62001";
 constexpr float FingerScale = 0.8f;
@@ -182,7 +182,7 @@ void UI_PetSetting::ShowInventory(bool closeItemInfo) {
 // Selection.
 
 void UI_PetSetting::SelectItem(const Ref<UI_IconPet>& icon) {
-    if (CurNewbieQid == PetTutorialQuest && TutorialStep == 0) SetFinger(Ref<SceneObject>(PromoteButton->Object()));
+    if (CurNewbieQid == BeginnerQuests::Pet && TutorialStep == 0) SetFinger(Ref<SceneObject>(PromoteButton->Object()));
     if (SelectedIcon && SelectedIcon->ImageSelected) SelectedIcon->ImageSelected->SetActive(false);
     if (icon->ImageSelected) icon->ImageSelected->SetActive(true);
     icon->RemoveNewState();
@@ -301,7 +301,7 @@ void UI_PetSetting::SetButtonsText() {
 
 void UI_PetSetting::SetButtonsCallback() {
     ButtonCloseDetail->OnClick.Add({this, [this] {
-        if (UI_Quest::GetCurrentNewbieQid(true) == PetTutorialQuest)
+        if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::Pet)
             SetFinger(Ref<SceneObject>(ButtonClose->Object()));
         else
             SetTutorial();
@@ -351,7 +351,7 @@ void UI_PetSetting::SetCurNewbidQid() {
 }
 
 void UI_PetSetting::SetTutorial() {
-    if (CurNewbieQid != PetTutorialQuest) {
+    if (CurNewbieQid != BeginnerQuests::Pet) {
         if (!JOption::Instance || JOption::Instance->Option.IsOpenPetSettingHelp) return;
         ButtonHelp->OnClick();
         JOption::Instance->Option.IsOpenPetSettingHelp = true;

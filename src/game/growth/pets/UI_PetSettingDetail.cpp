@@ -30,12 +30,12 @@
 #include "game/ui/widgets/ImageToggleGroup.h"
 #include "game/ui/widgets/RepeatButton.h"
 #include "game/ui/widgets/UI_Gauge.h"
+#include "rules/BeginnerQuests.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int PetTutorialQuest = 99910;
 constexpr float FingerScale = 0.8f;
 constexpr float SecondFillDelay = 0.35f;
 const Color Grey{0.5f, 0.5f, 0.5f};
@@ -48,7 +48,7 @@ int RareOf(int puid) {
 
 // The pet quest's acquisition is sent as free of gold, which the server waives: the button says so.
 int PromoteGold(int puid) {
-    return UI_Quest::GetCurrentNewbieQid(false) == PetTutorialQuest ? 0 : PetData::UpgradeGold(RareOf(puid));
+    return UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Pet ? 0 : PetData::UpgradeGold(RareOf(puid));
 }
 
 std::string PromoteGoldText(int gold) {
@@ -167,7 +167,7 @@ void UI_PetSetting::ShowItemInfo(bool updateBaseInfo, bool updateMainOption, boo
         ReleaseButton->OnClick.Add({this, [this] { Release(); }});
     else
         DeployButton->OnClick.Add({this, [this] { Deploy(); }});
-    if (UI_Quest::GetCurrentNewbieQid(true) == PetTutorialQuest && TutorialStep == 1 && HelpMgr::Instance)
+    if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::Pet && TutorialStep == 1 && HelpMgr::Instance)
         HelpMgr::Instance->SetTutorialFinger(ObjectOf(*DeployButton), FingerScale);
     DeployButtonGroup->SetActive(icon.Own);
     ObjItemInfo->SetActive(true);
@@ -304,8 +304,8 @@ void UI_PetSetting::Promote() {
     const int rare = RareOf(puid);
     const int need = PetData::GetNeedExp(data->lv, rare);
     if (data->exp < need) return NotEnoughPieces(need);
-    if (!JPopupMgr::CheckGoldPopup(PetData::UpgradeGold(rare),
-                                   {this, [this] { SetItemUpgradeRunButtonText(nullptr); }}, false, PetTutorialQuest))
+    if (!JPopupMgr::CheckGoldPopup(PetData::UpgradeGold(rare), {this, [this] { SetItemUpgradeRunButtonText(nullptr); }},
+                                   false, BeginnerQuests::Pet))
         return;
     const std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("pet", puid, "t_name"));
     const bool owned = SelectedIcon && SelectedIcon->Own;
@@ -314,7 +314,7 @@ void UI_PetSetting::Promote() {
     const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup("ask_upgrade", false, question, true, false, true);
     popup->AddListenerYesButton({this, [this, puid] {
         TutorialStep += 1;
-        const int isTutorial = UI_Quest::GetCurrentNewbieQid(false) == PetTutorialQuest ? 1 : 0;
+        const int isTutorial = UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Pet ? 1 : 0;
         Common::JNet::PetUpgrade(puid, isTutorial, {this, [this](const Value& reply) { UpgradeResult(reply); }}, {});
     }});
 }

@@ -18,12 +18,12 @@
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/JPopupNickname.h"
+#include "rules/BeginnerQuests.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int PetTutorialQuest = 99910;
 constexpr float EquipVolume = 0.6f;
 
 OptionData& Options() {
@@ -217,7 +217,7 @@ void UI_PetSetting::SelectSlot() {
 }
 
 void UI_PetSetting::Deploy() {
-    if (UI_Quest::GetCurrentNewbieQid(true) == PetTutorialQuest && TutorialStep == 1 && HelpMgr::Instance)
+    if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::Pet && TutorialStep == 1 && HelpMgr::Instance)
         HelpMgr::Instance->SetTutorialFinger(Ref<SceneObject>(ButtonClose->Object()), 0.8f);
     if (!SelectedItemId) return;
     const int target = GetTargetSlot(-1);

@@ -27,6 +27,7 @@
 #include "game/ui/Parts.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/BeginnerQuests.h"
 
 COMPONENT(UI_SpecialSkillUpgrade, Component, ResIcon, Contents, ObjSkillInfo, GroupSkillInfo, InfoIcon,
           OPTIONAL(InfoIconNext), ObjArrow, ObjIcon_2, ObjDummyArrow, TextMessage, TextObjIcon_2Title, ObjButtonLevelup,
@@ -39,7 +40,6 @@ COMPONENT(UI_SpecialSkillUpgrade, Component, ResIcon, Contents, ObjSkillInfo, Gr
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_specialskillinfo";
-constexpr int TutorialQuest = UI_TotalSkills::TutorialQuest;
 constexpr float FingerScale = 0.8f, FadeTime = 0.25f, EffectVolume = 0.6f;
 // The shown levels from which a level-up takes a trait, and those that follow them.
 constexpr int FirstTraitLv = 3, SecondTraitLv = 6;
@@ -134,7 +134,7 @@ void UI_SpecialSkillUpgrade::OnCardClicked(const std::string& sid, int lv, bool 
     if (JHardwareKeyListener::Instance)
         JHardwareKeyListener::Instance->Push({this, [this] { ButtonCloseInfo->OnClick(); }}, BackKeyLayer);
     if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
-    if (pointAtLevelup && HelpMgr::Instance && UI_Quest::GetCurrentNewbieQid(false) == TutorialQuest)
+    if (pointAtLevelup && HelpMgr::Instance && UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill)
         HelpMgr::Instance->SetTutorialFinger(Ref<SceneObject>(&ButtonLevelup->Object()), FingerScale);
     PlayClick();
     ShowSkillInfo(true, sid, lv);
@@ -171,7 +171,8 @@ void UI_SpecialSkillUpgrade::RefreshHasStone() {
 void UI_SpecialSkillUpgrade::RefreshLevelupButton(const std::string& sid) {
     const int stones = Skills().GetLevelupSpecialPriceStone(sid);
     // The beginner quest's level-up is sent as free of gold, which the server waives: the button says so.
-    const int gold = UI_Quest::GetCurrentNewbieQid(false) == TutorialQuest ? 0 : Skills().GetLevelupSpecialPrice(sid);
+    const int gold =
+        UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill ? 0 : Skills().GetLevelupSpecialPrice(sid);
     TextNeedGold->SetText(gold > 0 ? Grouped(gold) : OrvikTrans::Str("무료"));
     TextNeedGold->Color = User().Gold < gold ? Red : White;
     TextNeedStone->SetText(Grouped(stones));
@@ -327,10 +328,11 @@ void UI_SpecialSkillUpgrade::LevelUp() {
     PlayClick();
     const int quest = UI_Quest::GetCurrentNewbieQid(false);
     const int gold = Skills().GetLevelupSpecialPrice(SelectedSid);
-    if (quest != TutorialQuest &&
-        !JPopupMgr::CheckGoldPopup(gold, {this, [this] { RefreshLevelupButton(SelectedSid); }}, false, TutorialQuest))
+    if (quest != BeginnerQuests::SpecialSkill &&
+        !JPopupMgr::CheckGoldPopup(gold, {this, [this] { RefreshLevelupButton(SelectedSid); }}, false,
+                                   BeginnerQuests::SpecialSkill))
         return;
-    Common::JNet::SkillLevelupSpecial(SelectedSid, SelectedIdx, quest == TutorialQuest ? 1 : 0,
+    Common::JNet::SkillLevelupSpecial(SelectedSid, SelectedIdx, quest == BeginnerQuests::SpecialSkill ? 1 : 0,
                                       {this, [this](const Value& reply) { ApplyLevelUp(reply); }},
                                       {this, [this] { AfterFailure(); }});
 }
@@ -394,7 +396,7 @@ Routine UI_SpecialSkillUpgrade::OnLevelUpAnimation(std::string sid, int lv) {
     const std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("skill", sid, "t_name"));
     const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(
         "ok", true, Format("[{0}] {1}!", name, OrvikTrans::Str("레벨업 성공")), true, true);
-    if (popup && UI_Quest::GetCurrentNewbieQid(true) == TutorialQuest && HelpMgr::Instance) {
+    if (popup && UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::SpecialSkill && HelpMgr::Instance) {
         HelpMgr::Instance->SetTutorialFingers(0, Ref<SceneObject>(&popup->ButtonOk->Object()), FingerScale);
         popup->AddListenerOkButton({this, [] {
             if (HelpMgr::Instance) HelpMgr::Instance->RemoveFingers();
@@ -456,8 +458,8 @@ void UI_SpecialSkillUpgrade::ApplyReset(const Value& reply) {
 
 void UI_SpecialSkillUpgrade::CloseInfo() {
     if (const Ref<UI_TotalSkills> hub = UI_TotalSkills::Instance) {
-        if (UI_Quest::GetCurrentNewbieQid(false) == TutorialQuest) StartRoutine(hub->SetDelayfinger());
-        if (UI_Quest::GetCurrentNewbieQid(true) == TutorialQuest) hub->SetTutorial(true);
+        if (UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill) StartRoutine(hub->SetDelayfinger());
+        if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::SpecialSkill) hub->SetTutorial(true);
     }
     if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
     PlayClick();

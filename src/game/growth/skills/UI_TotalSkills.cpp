@@ -19,6 +19,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_RootFront.h"
+#include "rules/BeginnerQuests.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ void UI_TotalSkills::OpenTotalSkill() {
     ToggleSub->SetIsOn(false);
     if (!IsToggleInit) return;
     ToggleSpecial->SetIsOn(true);
-    if (CurNewbieQid != TutorialQuest || TutorialSetp != 0) return;
+    if (CurNewbieQid != BeginnerQuests::SpecialSkill || TutorialSetp != 0) return;
     const bool explained = JOption::Instance &&
                            std::ranges::count(JOption::Instance->Option.IsTutorialExplanList, GuideExplained) > 0;
     if (explained)

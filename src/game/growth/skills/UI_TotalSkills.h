@@ -12,8 +12,6 @@ class Toggle;
 
 class UI_TotalSkills : public Singleton<UI_TotalSkills> {
 public:
-    static constexpr int TutorialQuest = 99907;
-
     int CurNewbieQid = 0;
     int TutorialSetp = 0;
     bool IsToggleInit = false;

@@ -10,12 +10,13 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
+#include "rules/BeginnerQuests.h"
 
 namespace {
 
 // Beginner quests
-constexpr int FirstStageQuest = 99901, FourFloorsQuest = 99903, FifthFloorQuest = 99906, LastGuidedQuest = 99910;
-const std::vector<int> LobbyQuests = {99902, 99904, 99905, 99907, 99909};
+const std::vector<int> LobbyQuests = {BeginnerQuests::WearItem, BeginnerQuests::OpenChest, BeginnerQuests::Enchant,
+                                      BeginnerQuests::SpecialSkill, BeginnerQuests::SubSkill};
 
 // Guides
 constexpr int MapGuide = 1, FirstRewardGuide = 2, FirstFloorGuide = 3, FloorsRewardGuide = 6, FifthFloorGuide = 8;
@@ -40,21 +41,21 @@ void UI_Dungeon::RefreshQuest() {
     TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format(" ({0})", OrvikTrans::Str("완료")) : ""));
     TextNewbieQuest->Color = isDone ? Completed : Color::White;
     if (!isDone) return SetForTutorial();
-    if (qid < FirstStageQuest || qid > LastGuidedQuest) return;
+    if (!BeginnerQuests::IsGuided(qid)) return;
     // No finger and no guide towards a quest screen that only says it is not there yet.
     if (!ResQuest) return;
 
     HelpMgr::Instance->SetTutorialFinger(TutorialPos, SmallFinger);
-    if (qid == FourFloorsQuest) StartGuide(FloorsRewardGuide);
-    if (qid == FirstStageQuest) StartGuide(FirstRewardGuide);
+    if (qid == BeginnerQuests::FourthFloor) StartGuide(FloorsRewardGuide);
+    if (qid == BeginnerQuests::FirstFloor) StartGuide(FirstRewardGuide);
     ShowMarker(0, ButtonQuest->Object());
 }
 
 void UI_Dungeon::SetForTutorial() {
     const int qid = UI_Quest::GetCurrentNewbieQid();
-    if (qid == FifthFloorQuest && JDungeonData::Instance->CurFloor() == 4) StartGuide(FifthFloorGuide);
-    if (qid == FourFloorsQuest) PointAtNextNode();
-    if (qid == FirstStageQuest && JUser::Instance->IsFirstPlay) PointAtFirstFloor();
+    if (qid == BeginnerQuests::FirstChapter && JDungeonData::Instance->CurFloor() == 4) StartGuide(FifthFloorGuide);
+    if (qid == BeginnerQuests::FourthFloor) PointAtNextNode();
+    if (qid == BeginnerQuests::FirstFloor && JUser::Instance->IsFirstPlay) PointAtFirstFloor();
     if (Contains(LobbyQuests, qid)) {
         HelpMgr::Instance->SetTutorialFinger(ButtonLobby->Object(), LargeFinger);
         ShowMarker(0, ButtonLobby->Object());

@@ -6,6 +6,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/player/events/ReplyMerging.h"
+#include "rules/BeginnerQuests.h"
 
 COMPONENT(JEventData, Component)
 RECORD(EventSaveData, HalloweenNoShowCount, NewyearNoShowCount)
@@ -15,7 +16,6 @@ using Common::JData;
 namespace {
 
 constexpr int NewUserEventDays = 7;
-constexpr int FirstReportedQuest = 99901, LastReportedQuest = 99927;
 
 const OrderedMap<std::string, int JEventData::*> Numbers = {
     {"nu_1", &JEventData::NewUserValue_1},    {"nu_2", &JEventData::NewUserValue_2},
@@ -77,7 +77,7 @@ bool JEventData::IsEnableToShowNewUserEvent(bool directly) const {
 }
 
 void JEventData::WriteRetentionByQid(int qid) {
-    if (qid >= FirstReportedQuest && qid <= LastReportedQuest)
+    if (qid >= BeginnerQuests::FirstFloor && qid <= BeginnerQuests::LastReported)
         Common::OrvikLogger::Event("", "EventQuest_" + ToText(qid));
 }
 

@@ -6,6 +6,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "rules/PetGachaRules.h"
+#include "rules/ShopIds.h"
 
 #include <algorithm>
 #include <array>
@@ -42,18 +43,14 @@ LuckyKind KindOf(const std::string& type) {
 
 void JPopup_Prob::SetProb(int pid) {
     switch (pid) {
-    case 1201:
-        Tables::InitTable("equipment", "Table/equipment");
-        return SetNormalProb();
-    case 1202:
-        Tables::InitTable("equipment", "Table/equipment");
-        return SetSpecialProb();
-    case 1501: return SetLuckyProb();
-    case 1601:
+    case ShopIds::NormalChest: Tables::InitTable("equipment", "Table/equipment"); return SetNormalProb();
+    case ShopIds::SpecialChest: Tables::InitTable("equipment", "Table/equipment"); return SetSpecialProb();
+    case ShopIds::LuckyChest: return SetLuckyProb();
+    case ShopIds::NormalEgg:
         Tables::InitTable("pet", "Table/pet");
         SetPetNum();
         return SetPetNormalProb();
-    case 1602:
+    case ShopIds::SpecialEgg:
         Tables::InitTable("pet", "Table/pet");
         SetPetNum();
         return SetPetSpecialProb();

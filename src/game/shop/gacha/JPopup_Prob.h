@@ -23,7 +23,8 @@ public:
     Ref<Text> TextProbTitle, TextNormal, TextPetNumTitle, TextPetNum;
     Ref<SceneObject> ListAnchor, ObjectProb, ObjPetNum;
 
-    // `pid` is the chest's shop id: 1201, 1202, 1501, 1601 or 1602; any other leaves the list empty.
+    // `pid` is the shop id of a chest or an egg (`ShopIds`): the normal, special or lucky chest, or the normal or
+    // special egg; any other leaves the list empty.
     void SetProb(int pid);
     void SetNormalProb();
     void SetSpecialProb();

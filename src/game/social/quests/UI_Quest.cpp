@@ -27,6 +27,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "rules/BeginnerQuests.h"
 
 COMPONENT(UI_Quest, Component, ResQuest, ResIconEquipment, ResResult, PathGachaResult, Contents, Contents_daily,
           ObjNormal, ObjDaily, ToggleQuest, ToggleQuestDaily, TextTransQuest, TextTransQuestDaily, ObjNew, ObjNewDaily,
@@ -34,14 +35,13 @@ COMPONENT(UI_Quest, Component, ResQuest, ResIconEquipment, ResResult, PathGachaR
 
 namespace {
 
-constexpr int FirstGuidedQuest = 99901, LastGuidedQuest = 99910, EquipGradeQuest = 99907;
 constexpr float FingerScale = 0.8f;
 constexpr const char* BackKeyLayer = "ui_mailbox";
 constexpr const char* Done = "퀘스트를 완료하였습니다.";
 constexpr int64_t OneMinute = 60'000;
 
 bool IsGuided(int qid) {
-    return qid >= FirstGuidedQuest && qid <= LastGuidedQuest;
+    return BeginnerQuests::IsGuided(qid);
 }
 
 void PointAt(const Ref<SceneObject>& target) {
@@ -219,7 +219,7 @@ void UI_Quest::TakeOne(const Ref<UI_IconQuest>& row) {
     JSoundMgr::Instance()->PlayButtonClick();
     const int qid = row->Qid;
     const QuestRewards::Request request = QuestRewards::RequestOf(qid);
-    if (qid == EquipGradeQuest && UI_LobbyMain::Instance) UI_LobbyMain::Instance->IsEquipGradeUp = false;
+    if (qid == BeginnerQuests::SpecialSkill && UI_LobbyMain::Instance) UI_LobbyMain::Instance->IsEquipGradeUp = false;
     Common::JNet::DoneQuest(
         qid, request.Type, request.RewardType, request.Equipment,
         {this, [this, qid, rtype = request.RewardType](const Value& reply) { OnTakenOne(qid, rtype, reply); }}, {});

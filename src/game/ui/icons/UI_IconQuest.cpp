@@ -15,6 +15,7 @@
 #include "game/ui/icons/IconParts.h"
 #include "game/ui/icons/UI_IconCostume.h"
 #include "game/ui/icons/UI_IconEquipment.h"
+#include "rules/BeginnerQuests.h"
 
 COMPONENT(UI_IconQuest, RewardRow, ImageFrame, GaugeProgress, TextValue, OPTIONAL(TextNotYetOpenTime), ButtonQuest,
           OPTIONAL(ObjNotYetOpenImage), SpriteNormal, SpriteNewbie, SpriteGachaBoxLegend, SpriteSeasonExp, ResEquipment,
@@ -22,7 +23,6 @@ COMPONENT(UI_IconQuest, RewardRow, ImageFrame, GaugeProgress, TextValue, OPTIONA
 
 namespace {
 
-constexpr int FirstGuidedQuest = 99901, LastGuidedQuest = 99910;
 constexpr float FingerScale = 0.8f, RewardIconScale = 0.6f;
 
 int CountOf(const std::string& type, bool isSeason, bool isDaily) {
@@ -51,7 +51,7 @@ void UI_IconQuest::Refresh() {
     Icons::Show(ImageFakeButton, isReached || isTaken);
     Icons::Show(TextValue, !isTaken);
 
-    IsTakeableNewbie = isReached && Qid >= FirstGuidedQuest && Qid <= LastGuidedQuest;
+    IsTakeableNewbie = isReached && BeginnerQuests::IsGuided(Qid);
     if (IsTakeableNewbie) HelpMgr::Instance->SetTutorialFinger(ImageFakeButton->Object(), FingerScale);
 }
 

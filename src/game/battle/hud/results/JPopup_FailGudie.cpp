@@ -18,6 +18,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
+#include "rules/ShopIds.h"
 
 #include <optional>
 
@@ -26,7 +27,7 @@ COMPONENT(JPopup_FailGudie, JPopup, ButtonEquipmentUpgrade, ButtonSubSkillUp, Bu
 
 namespace {
 
-constexpr int HeroId = 1001, LegendaryChest = 1202;
+constexpr int HeroId = 1001;
 constexpr int PassiveSkillPoints = 4, PassiveGoldPerElixir = 20000;
 constexpr int PartsByPriority[] = {2, 3, 4, 1, 0, 5};
 constexpr bool JDungeonData::* PartScreens[] = {&JDungeonData::IsEquipHeadOpen,   &JDungeonData::IsEquipArmorOpen,
@@ -118,7 +119,7 @@ bool JPopup_FailGudie::IsPassiveSkillUp() {
 
 bool JPopup_FailGudie::IsGachaUp() {
     if (!HasReached("shopbox")) return false;
-    const TableRow chest = Tables::Get("shop", LegendaryChest);
+    const TableRow chest = Tables::Get("shop", ShopIds::SpecialChest);
     if (chest["price_type"] == "point_b" && JUser::Instance->BossPoint >= chest.Int("price")) return true;
     if (chest["price_type"] == "dia" && JUser::Instance->Cash() >= chest.Int("price")) return true;
     return JRealTimeDB::Instance->IsGachaSpecialFree();
