@@ -28,9 +28,24 @@ add_test_program(game_tests 8 WITH_CONTENT FOLDER tests/game tests/app tests/con
 # Every driver script is a test. Its screenshots land in the build folder's shots/.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/play tests/play/*.play)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
+list(FILTER scripts EXCLUDE REGEX "^tour/")
 foreach(script ${scripts})
     add_test(NAME ${script} COMMAND drive ${CMAKE_SOURCE_DIR}/tests/play/${script} WORKING_DIRECTORY shots)
     set_tests_properties(${script} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${HEADLESS}")
+endforeach()
+
+# The screen tour plays each of its scripts in both languages at 16:9, 4:3 and 21:9, a test each, and checks every
+# screen's layout; its pictures are named for the language and the size.
+file(GLOB tour CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/play tests/play/tour/*.play)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots/tour)
+foreach(script ${tour})
+    foreach(language en ko)
+        foreach(size 1280x720 960x720 1680x720)
+            add_test(NAME ${script}.${language}.${size} COMMAND drive ${CMAKE_SOURCE_DIR}/tests/play/${script}
+                --lang ${language} --size ${size} WORKING_DIRECTORY shots/tour)
+            set_tests_properties(${script}.${language}.${size} PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
+        endforeach()
+    endforeach()
 endforeach()
 
 # The hurried monkey on two more seeds than its script's own.

@@ -20,4 +20,7 @@ fails 'the expected error "boom" never came' 'expect-error "boom"'
 fails '-:2: cannot write' 'shot /nowhere/shot.png'
 fails 'is covered by' 'scene WidgetGallery\nspawn UI/Popup/frame\nwait 1\ntap OpenPopup'
 fails 'after 100 actions the screen "Preview:" cannot be left' 'spawn UI/Popup/frame\nmonkey 100'
+fails 'overlapping touch areas: Canvas/price_button at 500,328 200x64 and Canvas/price_button at 600,348' \
+    'spawn UI/Base/price_button 600 360\nspawn UI/Base/price_button 700 380\nlook buttons'
+fails 'off the screen: Canvas/price_button at 1170,68 200x64' 'spawn UI/Base/price_button 1270 100\nlook buttons'
 exit $status

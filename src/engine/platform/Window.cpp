@@ -97,6 +97,16 @@ Window::~Window() {
     Close();
 }
 
+Window::Size Window::FittingSize(Size wanted, Size room) {
+    if (room.Width <= 0 || room.Height <= 0 || wanted.Width <= 0 || wanted.Height <= 0) return wanted;
+    if (wanted.Width <= room.Width && wanted.Height <= room.Height) return wanted;
+    // Whichever side is shorter of room decides, and the other keeps the shape, rounded down so that it still fits.
+    const int64_t byWidth = int64_t{room.Width} * wanted.Height, byHeight = int64_t{room.Height} * wanted.Width;
+    Size fitted = byWidth <= byHeight ? Size{room.Width, static_cast<int>(byWidth / wanted.Width)}
+                                      : Size{static_cast<int>(byHeight / wanted.Height), room.Height};
+    return {std::max(fitted.Width, SmallestWidth), std::max(fitted.Height, SmallestHeight)};
+}
+
 void Window::Open(const Options& options) {
     StartVideo(options.Offscreen);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -110,6 +120,7 @@ void Window::Open(const Options& options) {
     if (options.Offscreen) return;
 
     SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestHeight);
+    if (!options.Fullscreen) FitIntoDisplay({options.Width, options.Height});
     Require(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0, "cannot look for game pads");
     Application::SetDesktopAttached(true);
     MeasureScreen();
@@ -121,6 +132,19 @@ void Window::Close() {
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The display's room less its task bars and the window's own frame, when the system tells them.
+void Window::FitIntoDisplay(Size wanted) {
+    SDL_Rect room{};
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    if (SDL_GetDisplayUsableBounds(display, &room) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const Size fitted = FittingSize(wanted, {room.w - left - right, room.h - top - bottom});
+    if (fitted == wanted) return;
+    SDL_SetWindowSize(window, fitted.Width, fitted.Height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 void Window::MeasureScreen() {

@@ -23,8 +23,17 @@ public:
         bool Offscreen = false;
     };
 
-    // Throws when there is no display, or nothing to draw with.
+    struct Size {
+        int Width = 0, Height = 0;
+        bool operator==(const Size&) const = default;
+    };
+
+    // Throws when there is no display, or nothing to draw with. A window larger than the display's free room opens at
+    // the largest size of its shape that fits.
     explicit Window(const Options& options);
+    // The wanted size when it fits into the room, else the largest size of its shape that does, but never below the
+    // smallest window. A room of no size is unknown, and leaves the wanted size as it is.
+    static Size FittingSize(Size wanted, Size room);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -46,6 +55,7 @@ private:
     void Open(const Options& options);
     void Close();
     void MeasureScreen();
+    void FitIntoDisplay(Size wanted);
     void Upload(TextureCache& textures);
 
     SDL_Window* window = nullptr;

@@ -1,0 +1,143 @@
+#include "drive/LayoutCheck.h"
+
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "drive/Targets.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/ClipRect.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/pointer/HitTest.h"
+#include "engine/widgets/pointer/PointerHandler.h"
+
+#include <algorithm>
+
+namespace {
+
+// Less than this many pixels is a shared edge or a rounding, not a fault.
+constexpr float Tolerance = 2;
+
+struct Piece {
+    SceneObject* Object;
+    // Screen pixels, cut to whatever clips the object.
+    Bounds Area;
+};
+
+Bounds Intersection(const Bounds& a, const Bounds& b) {
+    return {{std::max(a.Min.X, b.Min.X), std::max(a.Min.Y, b.Min.Y)},
+            {std::min(a.Max.X, b.Max.X), std::min(a.Max.Y, b.Max.Y)}};
+}
+
+bool IsEmpty(const Bounds& area) {
+    return area.Width() <= 0 || area.Height() <= 0;
+}
+
+bool Contains(const Bounds& outer, const Bounds& inner) {
+    return inner.Min.X >= outer.Min.X - Tolerance && inner.Min.Y >= outer.Min.Y - Tolerance &&
+           inner.Max.X <= outer.Max.X + Tolerance && inner.Max.Y <= outer.Max.Y + Tolerance;
+}
+
+Bounds ScreenArea(SceneObject& object) {
+    const View view = Camera::MainView();
+    Bounds world = object.Rect().WorldBounds();
+    for (SceneObject* above = object.ParentPointer(); above; above = above->ParentPointer()) {
+        if (const auto* clip = above->ComponentPointer<ClipRect>(); clip && clip->IsShown() && above->HasRect())
+            world = Intersection(world, above->Rect().WorldBounds());
+        if (const auto* canvas = above->ComponentPointer<Canvas>(); canvas && canvas->SortsAlone()) break;
+    }
+    if (IsEmpty(world)) return {};
+    const Vec2 a = Targets::Flipped(view.WorldToScreen(world.Min)), b = Targets::Flipped(view.WorldToScreen(world.Max));
+    return {{std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)}};
+}
+
+bool IsControl(const SceneObject& object) {
+    for (Component* component : object.Components())
+        if (component->IsShown() && dynamic_cast<PointerHandler*>(component)) return true;
+    return false;
+}
+
+bool IsOnScreenCanvas(SceneObject& object) {
+    const Ref<Canvas> canvas = Canvas::RootOf(object);
+    return canvas && canvas->Mode == CanvasMode::Screen;
+}
+
+SceneObject* ControlAround(SceneObject* object) {
+    while (object && !IsControl(*object))
+        object = object->ParentPointer();
+    return object;
+}
+
+Bounds ScreenBounds() {
+    return {{}, Camera::MainView().PixelSize};
+}
+
+// Whether a tap somewhere on the part of it that the screen shows reaches it: one below a popup, or hidden whole behind
+// another control, is not in play.
+bool IsInPlay(SceneObject& object, const Bounds& area) {
+    const Bounds shown = Intersection(area, ScreenBounds());
+    if (IsEmpty(shown)) return false;
+    SceneObject* own = ControlAround(&object);
+    for (float u : {0.1f, 0.5f, 0.9f})
+        for (float v : {0.1f, 0.5f, 0.9f}) {
+            const Vec2 point(shown.Min.X + shown.Width() * u, shown.Min.Y + shown.Height() * v);
+            const Ref<SceneObject> hit = HitTest::ObjectAt(Targets::Flipped(point));
+            if (hit && (hit->IsWithin(object) || ControlAround(hit.Get()) == own)) return true;
+        }
+    return false;
+}
+
+// A tap catcher as wide or as high as the screen, such as a dimmer, may reach past it.
+bool SpansTheScreen(const Bounds& area) {
+    const Bounds screen = ScreenBounds();
+    return (area.Min.X <= screen.Min.X && area.Max.X >= screen.Max.X) ||
+           (area.Min.Y <= screen.Min.Y && area.Max.Y >= screen.Max.Y);
+}
+
+void CollectControls(SceneObject& object, std::vector<Piece>& found) {
+    if (!object.IsActive()) return;
+    if (object.HasRect() && IsControl(object) && HitTest::IsVisible(object))
+        if (Bounds area = ScreenArea(object); !IsEmpty(area) && IsInPlay(object, area)) found.push_back({&object, area});
+    for (SceneObject* child : object.ChildPointers())
+        CollectControls(*child, found);
+}
+
+std::string Name(const Piece& piece) {
+    std::string name = piece.Object->Path();
+    if (const Ref<Text> label = piece.Object->GetComponent<Text>())
+        name += " \"" + Replace(label->PlainText(), "\n", "\\n") + '"';
+    return name + Format(" at {0:0},{1:0} {2:0}x{3:0}", piece.Area.Min.X, piece.Area.Min.Y, piece.Area.Width(),
+                         piece.Area.Height());
+}
+
+bool IsOffScreen(const Bounds& area) {
+    return !Contains(ScreenBounds(), area);
+}
+
+} // namespace
+
+std::vector<std::string> LayoutCheck::Faults() {
+    std::vector<Piece> controls;
+    for (SceneObject* root : Scenes::Roots())
+        CollectControls(*root, controls);
+    std::erase_if(controls, [](const Piece& piece) { return !IsOnScreenCanvas(*piece.Object); });
+
+    std::vector<std::string> faults;
+    for (const Piece& control : controls)
+        if (IsOffScreen(control.Area) && !SpansTheScreen(control.Area)) faults.push_back("off the screen: " + Name(control));
+    for (const Ref<Text>& label : HitTest::VisibleTexts()) {
+        const Piece text{&label->Object(), ScreenArea(label->Object())};
+        if (!IsEmpty(text.Area) && IsOnScreenCanvas(*text.Object) && IsOffScreen(text.Area))
+            faults.push_back("off the screen: " + Name(text));
+    }
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+            const Piece &a = controls[i], &b = controls[j];
+            if (a.Object->IsWithin(*b.Object) || b.Object->IsWithin(*a.Object)) continue;
+            const Bounds shared = Intersection(a.Area, b.Area);
+            if (shared.Width() <= Tolerance || shared.Height() <= Tolerance) continue;
+            if (Contains(a.Area, b.Area) || Contains(b.Area, a.Area)) continue;
+            faults.push_back("overlapping touch areas: " + Name(a) + " and " + Name(b));
+        }
+    return faults;
+}

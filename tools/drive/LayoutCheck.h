@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What a player would call a broken layout, on the screen as it stands.
+namespace LayoutCheck {
+
+// One line a fault: a control or a text that lies partly off the screen, or two controls whose touch areas partly
+// overlap, so that a tap near the edge of one lands on the other. A control inside another one, as a button on a card
+// or anything on a dimmer, is nested rather than overlapping. Scrolled content counts only where its view shows it.
+std::vector<std::string> Faults();
+
+} // namespace LayoutCheck
