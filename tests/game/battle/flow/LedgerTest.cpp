@@ -455,6 +455,43 @@ TEST_F(LedgerTest, AnAdRevivalThatFailedIsClaimedAgainForOneAd) {
     }
 }
 
+// The gems' revival likewise: one whose reply was lost is claimed again and costs its gems once, and one that the
+// server refused leads back to the offer rather than being sent again and again.
+TEST_F(LedgerTest, AGemRevivalThatFailedIsClaimedAgainOrOfferedAgain) {
+    for (const bool isRefused : {false, true}) {
+        SCOPED_TRACE(isRefused ? "refused" : "reply lost");
+        OpenChapter();
+        const Value was = Account()["user"];
+        Game().HeroDied();
+        RunFrames(2);
+        Relays = !isRefused;
+        Local->Courier.FailAtRate(isRefused ? 0 : 1, 1, true);
+        JPopupMgr::Instance->GetPopup("resurrection_ad")->ButtonYes->OnClick();
+        Await([&] { return Function == "use_cash"; }, "no claim");
+        if (isRefused) Answer(JNetResult::ShortOfCash);
+        Relays = true;
+        Local->Courier.FailAtRate(0, 1);
+        ConfirmError();
+        const auto spent = [&] {
+            const Value now = Account()["user"];
+            return Amount(was, "fcash") + Amount(was, "pcash") - Amount(now, "fcash") - Amount(now, "pcash");
+        };
+        if (isRefused) {
+            Await([] { return JPopupMgr::Instance->GetPopup("resurrection_ad") != nullptr; }, "not offered again");
+            EXPECT_FALSE(Sent.contains("use_cash"));
+            EXPECT_EQ(Game().ResurrectionCount, 0);
+            EXPECT_EQ(spent(), 0);
+        } else {
+            Await([&] { return Game().ResurrectionCount == 1; }, "no revival");
+            EXPECT_EQ(Sent["use_cash"].size(), 2u);
+            RunSeconds(0.5f);
+            EXPECT_EQ(spent(), ModeRules::ReviveGems);
+        }
+        JPopupMgr::Instance->RemovePopup("resurrection_ad", true);
+        Chapter().Clear();
+    }
+}
+
 // The ad that triples a node's loot went to the server, which paid it, but the reply was lost. The game asks again,
 // hears that it was paid, and the account has the loot three times, for one of the day's ad bonuses.
 TEST_F(LedgerTest, ATripledNodeWhoseReplyWasLostIsPaidOnce) {

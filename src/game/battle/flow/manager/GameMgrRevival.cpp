@@ -133,11 +133,17 @@ void GameMgr::MakeDiaResurrectionPopup() {
     BindOffer(*this, popup, false);
 }
 
+// A claim that went unanswered is sent again, which the server does not charge twice; one that it refused leads back
+// to the offer.
 void GameMgr::UseCashFunc(int cash, const std::string& category, const ReplyCallback& callback) {
     const Action<> askAgain{this, [this] { AskResurrection(); }};
     if (!JPopupMgr::CheckCashPopup(cash, askAgain, askAgain)) return;
-    Common::JNet::UseCash(cash, category, callback,
-                          {this, [this, cash, category, callback] { UseCashFunc(cash, category, callback); }});
+    Common::JNet::UseCash(cash, category, callback, {this, [this, cash, category, callback] {
+                                                         if (JCloudFunction::Instance->IsLastFailureUnanswered)
+                                                             UseCashFunc(cash, category, callback);
+                                                         else
+                                                             AskResurrection();
+                                                     }});
 }
 
 void GameMgr::ResurrectionHero(const Value& data) {
