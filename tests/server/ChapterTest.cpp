@@ -147,11 +147,11 @@ TEST_F(Chapter, WithoutNodeSelectionTheWingsArePaidAtOnce) {
 
 // The game goes back to the lobby when the reply to its map was lost, and the player starts again.
 TEST_F(Chapter, APrepaidChapterMadeAgainBeforeAnyClearCostsNothingMore) {
-    const Value map = Map(1, 1, 1).Set("efs", Json(R"(["ea14"])")).Set("evs", Json("[25]"));
+    const Value map = Map(1, 1, 1).Set("efs", Json(R"(["sue_count"])")).Set("evs", Json("[25]"));
     Call("make_dungeon", map);
     Call("make_dungeon", map);
     EXPECT_EQ(User("st"), 125);
-    EXPECT_EQ(Reply["limited_event_value"]["ea14"].AsInt(), 25);
+    EXPECT_EQ(Reply["limited_event_value"]["sue_count"].AsInt(), 25);
 
     Call("finish_game", Result(0, 1).Set("skip_stage", 1));
     Call("make_dungeon", map);

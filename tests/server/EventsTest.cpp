@@ -43,9 +43,29 @@ TEST_F(GoalEvent, UnknownRowsAndEventsAndEndedEventsAreRefused) {
     EXPECT_EQ(Goal(99), JNetResult::NoItem);
     EXPECT_EQ(Goal(1, "no_such_event"), JNetResult::NoItem);
     EXPECT_EQ(Goal(1, "use_energy"), JNetResult::NoItem); // an event without goals
-    Wait(29LL * 24 * 3600 * 1000);
-    EXPECT_EQ(Goal(1), JNetResult::SyncError);
-    EXPECT_EQ(Values()["sge_claims"].Size(), 0);
+    SetCounter("mcnt", 1000);
+    Wait(5 * Day);
+    Call("login");
+    Wait(14 * Day); // the dated goal event's run is over
+    EXPECT_EQ(Goal(2, "grow_event"), JNetResult::SyncError);
+    EXPECT_EQ(Values()["ge_claims"].Size(), 0);
+}
+
+// The new player's goal event lasts, whatever its dates, until the last milestone of its gauge is claimed.
+TEST_F(GoalEvent, TheBeginnersGoalEventRunsUntilItsLastMilestone) {
+    Wait(60 * Day);
+    for (const char* counter : {"pns", "mcnt", "ee", "bcnt"})
+        SetCounter(counter, 1000);
+    SetCounter("box", 6);
+    for (int idx : {1, 2, 4, 5, 6, 6})
+        ASSERT_EQ(Goal(idx), JNetResult::Success) << idx;
+    EXPECT_EQ(Values()["sge_gauge"].AsInt(), 6);
+    for (int idx = 1; idx <= 4; ++idx)
+        ASSERT_EQ(Milestone(idx), JNetResult::Success) << idx;
+
+    Arrange("set_user_data", Value::Object({{"ulv", 9}}));
+    EXPECT_EQ(Goal(3), JNetResult::SyncError) << "the event ended with its last milestone";
+    EXPECT_EQ(Values()["sge_claims"].Has("3"), false);
 }
 
 TEST_F(GoalEvent, ARowWithoutLimitNeedsItsTargetAgainForEachClaimAndALevelRowPaysOnce) {

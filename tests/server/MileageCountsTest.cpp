@@ -98,4 +98,27 @@ TEST_F(MileageCounts, TheDimensionScoresAndTheBeginnersBossBattlesAddUp) {
     EXPECT_EQ(Value("sfb_taken"), 1);
 }
 
+// A count that the game reports is kept only while its event runs: what was done after a run, or before an event's
+// first run, pays nothing in it.
+TEST_F(MileageCounts, AReportedCountIsKeptOnlyWhileItsEventRuns) {
+    const auto play = [&](const char* finish) {
+        Call("start_dimension", R"({"efs": [], "evs": []})");
+        Call("finish_dimension", finish);
+    };
+    play(R"({"score": 37, "record": 95000, "efs": ["dd_score", "hw_count"], "evs": [37, 50]})");
+    EXPECT_EQ(Value("dd_score"), 37);
+    EXPECT_EQ(Value("hw_count"), 0) << "the first Halloween is in October";
+
+    Host.SetNow(Start + 5 * Day); // the dimension's run ended the night before
+    play(R"({"score": 800, "record": 95000, "efs": ["dd_score"], "evs": [800]})");
+    EXPECT_EQ(Value("dd_score"), 37);
+
+    Host.SetNow(Start + 130 * Day); // the first day of Halloween
+    EXPECT_EQ(Try("event_mileage_reward", R"({"event_name": "halloween"})"), JNetResult::SyncError);
+    play(R"({"score": 5, "record": 95000, "efs": ["hw_count"], "evs": [5]})");
+    EXPECT_EQ(Value("hw_count"), 5);
+    Call("event_mileage_reward", R"({"event_name": "halloween"})");
+    EXPECT_EQ(Value("hw_taken"), 1);
+}
+
 } // namespace

@@ -58,12 +58,12 @@ TEST_F(Modes, EachStartIsPaidForAndPaysOutOnce) {
 TEST_F(Modes, AStartRepeatedAfterALostReplyCostsNothingMore) {
     for (const Battle& battle : Battles) {
         SCOPED_TRACE(battle.Start);
-        const int64_t used = Call("login")["limited_event_value"]["ea14"].Or(0).AsInt64();
-        const Value start = Json(battle.StartRequest).Set("efs", Json(R"(["ea14"])")).Set("evs", Json("[10]"));
+        const int64_t used = Call("login")["limited_event_value"]["sue_count"].Or(0).AsInt64();
+        const Value start = Json(battle.StartRequest).Set("efs", Json(R"(["sue_count"])")).Set("evs", Json("[10]"));
         Call(battle.Start, start);
         Call(battle.Start, start);
         EXPECT_EQ(User(battle.Pool), battle.Left);
-        EXPECT_EQ(Reply["limited_event_value"]["ea14"].AsInt64(), used + 10);
+        EXPECT_EQ(Reply["limited_event_value"]["sue_count"].AsInt64(), used + 10);
         Call(battle.Finish, battle.FinishRequest);
         Call(battle.Start, start);
         EXPECT_LT(User(battle.Pool), battle.Left) << "the next battle is paid for";
@@ -87,9 +87,9 @@ TEST_F(Modes, AStartOfAnotherKindGivesBackTheOneWhoseReplyWasLost) {
         {"start_infinite_game", R"({"is_arcade": 0})", R"({"is_arcade": 1})", "finish_infinite_game", "ist", "ista"},
     };
     const auto withReport = [&](const char* request) {
-        return Json(request).Set("efs", Json(R"(["ea14"])")).Set("evs", Json("[10]"));
+        return Json(request).Set("efs", Json(R"(["sue_count"])")).Set("evs", Json("[10]"));
     };
-    const auto reported = [&] { return Call("login")["limited_event_value"]["ea14"].Or(0).AsInt64(); };
+    const auto reported = [&] { return Call("login")["limited_event_value"]["sue_count"].Or(0).AsInt64(); };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.start);
         const int64_t counted = reported();

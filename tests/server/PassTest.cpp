@@ -162,6 +162,26 @@ TEST_F(MileageEvent, StepsAreTakenInOrderAsTheCountReachesThem) {
     EXPECT_EQ(Claim(), JNetResult::AlreadyDone);
 }
 
+// A new player's event lasts, whatever its dates, until its last step is taken; it counts until then too.
+TEST_F(MileageEvent, ANewPlayersEventOutlastsItsDatesUntilItsLastStep) {
+    Arrange("set_chapter", R"({"c1": 7, "c2": 3})"); // the dimension is open
+    Wait(60 * Day);
+    SetCount(250);
+    for (int step = 0; step < 4; ++step)
+        EXPECT_EQ(Claim(), JNetResult::Success) << step;
+    const auto useWings = [&](int wings) {
+        Call("start_dimension", Value::Object({{"efs", Value::Array({"sue_count"})}, {"evs", Value::Array({wings})}}));
+        Call("finish_dimension", R"({"score": 1, "record": 1})");
+        return Reply["limited_event_value"]["sue_count"].AsInt();
+    };
+    EXPECT_EQ(useWings(50), 300);
+    EXPECT_EQ(Claim(), JNetResult::Success);
+    EXPECT_EQ(Reply["limited_event_value"]["sue_taken"], 5);
+
+    EXPECT_EQ(Claim(), JNetResult::AlreadyDone);
+    EXPECT_EQ(useWings(50), 300) << "the event is over";
+}
+
 TEST_F(MileageEvent, UnknownOrStepLessEventsAreRefused) {
     EXPECT_EQ(Try("event_mileage_reward", Value::Object({{"event_name", "no_event"}})), JNetResult::NoItem);
     EXPECT_EQ(Try("event_mileage_reward", Value::Object({{"event_name", "pet2x"}})), JNetResult::NoItem);

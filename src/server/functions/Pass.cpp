@@ -193,10 +193,11 @@ PLAYER_FUNCTION(lumenpass_get_reward) {
 PLAYER_FUNCTION(event_mileage_reward) {
     const std::string event = call.Request.At("event_name").AsText();
     const Mileage track = Mileage::Of(player, event);
-    Require(LimitedEvents::IsRunning(player, event), JNetResult::SyncError, "the event is not running");
     const Value values = player.Section("event_values");
     const int taken = values[track.TakenKey].Or(0).AsInt();
+    // A new player's event ends with its last step, which is said as such.
     Require(taken < Count(track.Uses), JNetResult::AlreadyDone, "every step is taken");
+    Require(LimitedEvents::IsRunning(player, event), JNetResult::SyncError, "the event is not running");
     Require(values[track.CountKey].Or(0).AsInt64() >= track.Uses[taken], JNetResult::SyncError,
             "the step is not reached");
     const std::string& type = At(track.Types, taken);

@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Numeric.h"
 #include "rules/KoreaTime.h"
+#include "rules/LimitedEventRules.h"
 #include "rules/ModeRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Quests.h"
@@ -10,17 +11,29 @@
 namespace Server::LimitedEvents {
 namespace {
 
-// Entries of an accumulating event's fields: the thresholds of its steps, and the boss hunt's kills by boss.
-constexpr int MileageUses = 2, FightBossKills = 5;
+// Entries of an accumulating event's fields: the thresholds of its steps, and the boss hunt's kills by boss; and the
+// milestones of a goal event's gauge.
+constexpr int MileageUses = 2, FightBossKills = 5, GaugeRows = 5;
 
 Value Kinds(const Profile& player) {
     return player.Call.Documents["events"];
 }
 
-bool IsCounter(const Profile& player, const Value& key) {
+// Whether the counter belongs to an event that is running: what is done outside an event's run counts for nothing.
+bool IsRunningCounter(const Profile& player, const Value& key) {
     for (const auto& [event, kind] : Kinds(player).Members())
-        if (Holds(kind["counters"], key)) return true;
+        if (Holds(kind["counters"], key) && IsRunning(player, event)) return true;
     return false;
+}
+
+// A new player's event runs, whatever its dates, until every one of its steps is taken.
+bool IsBeginnerEventRunning(const Profile& player, std::string_view event) {
+    const bool isGauge = event == LimitedEventRules::BeginnerGaugeEvent;
+    const Value steps = Field(player, event, isGauge ? GaugeRows : MileageUses);
+    const Value taken =
+        Field(player, event, isGauge ? LimitedEventRules::GaugeTakenAt : LimitedEventRules::MileageTakenAt);
+    return LimitedEventRules::IsBeginnerEventRunning(
+        event, player.Section("event_values")[taken.AsText()].Or(0).AsInt64(), steps.Size());
 }
 
 int64_t Length(const TableRow& row, const std::string& column) {
@@ -64,6 +77,7 @@ Window WindowOf(const Profile& player, std::string_view event) {
 
 bool IsRunning(const Profile& player, std::string_view event) {
     if (!Kinds(player).Has(event)) return false;
+    if (LimitedEventRules::IsBeginnerEvent(event)) return IsBeginnerEventRunning(player, event);
     const Window window = WindowOf(player, event);
     return window.StartAt <= player.Call.Now && player.Call.Now <= window.EndAt;
 }
@@ -105,7 +119,8 @@ void Restart(Profile& player, std::string_view event) {
     if (kind.Has("closes_at"))
         player.Section("event_values").Set(kind["closes_at"].AsText(), WindowOf(player, event).EndAt);
     // A goal event counts deeds from its start: it keeps the counters as they stand now, to subtract.
-    if (kind.Has("baseline")) player.Section("event_values").Set(kind["baseline"].AsText(), Quests::Counters(player).Clone());
+    if (kind.Has("baseline"))
+        player.Section("event_values").Set(kind["baseline"].AsText(), Quests::Counters(player).Clone());
 }
 
 void StartDay(Profile& player) {
@@ -119,7 +134,7 @@ void ApplyReport(Profile& player) {
     const Value values = player.Section("event_values");
     for (int i = 0; i < Count(counters); ++i) {
         Require(amounts[i].AsInt() >= 0, JNetResult::UnknownError, "an event amount is negative");
-        if (IsCounter(player, counters[i])) AddTo(values, counters[i].AsText(), amounts[i].AsInt());
+        if (IsRunningCounter(player, counters[i])) AddTo(values, counters[i].AsText(), amounts[i].AsInt());
     }
 }
 

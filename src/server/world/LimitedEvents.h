@@ -15,6 +15,7 @@ struct Window {
 
 // The run that is under way, or else the last one.
 Window WindowOf(const Profile& player, std::string_view event);
+// A new player's event runs, whatever its dates, until its last step is taken (rules/LimitedEventRules.h).
 bool IsRunning(const Profile& player, std::string_view event);
 // An entry of what the game knows as the event's value keys.
 Value Field(const Profile& player, std::string_view event, int index);
@@ -27,7 +28,7 @@ void Renew(Profile& player);
 void Restart(Profile& player, std::string_view event);
 void StartDay(Profile& player);
 
-// Adds the amounts that a request reports under "efs" and "evs", for the counters that some event has.
+// Adds the amounts that a request reports under "efs" and "evs", for the counters of the events that are running.
 void ApplyReport(Profile& player);
 // Adds to the event's first counter, if it is running.
 void Advance(Profile& player, std::string_view event, int64_t amount);

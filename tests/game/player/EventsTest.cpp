@@ -59,6 +59,30 @@ TEST_F(EventsTest, AnEventCountsDownAndEndsAtTheNextRefresh) {
     EXPECT_FALSE(events->IsEnable(pet2x));
 }
 
+// A new player's events last, whatever their dates, until their last step is taken; the gauge event without milestones
+// for good. Any other event ends with its dates.
+TEST_F(EventsTest, ANewPlayersEventsEndWithTheirLastStepAndNotWithTheirDates) {
+    const char* mileage = R"("a", "b", [10, 20], ["gold", "gold"], [1, 2])";
+    const char* growth = R"("a", "b", {"1": ["gold", 1, 1, "ulv", 99]}, "r", "g",
+                            {"1": ["gold", 1, 0, "x", 10], "2": ["gold", 1, 0, "x", 20], "3": ["gold", 1, 0, "x", 30]})";
+    const char* noMilestones = R"("a", "b", {"1": ["gold", 1, 1, "ulv", 99]}, "r", "g", {})";
+    const std::tuple<LimitedEvent, const char*, const char*, bool> cases[] = {
+        {start_use_energy, mileage, R"({"b": 1})", true},
+        {start_use_energy, mileage, R"({"b": 2})", false},
+        {start_chapter_clear, mileage, R"({"b": 0})", true},
+        {start_grow_event, growth, R"({"g": 2})", true},
+        {start_grow_event, growth, R"({"g": 3})", false},
+        {start_grow_event, noMilestones, R"({"g": 9})", true},
+        {use_energy, mileage, R"({"b": 0})", false},
+    };
+    for (const auto& [event, entry, values, expected] : cases) {
+        const Ref<LimitedEventData> events = Schedule(event, entry, values);
+        JServerTime::Instance->Init(events->EndAt.at(event) + 60LL * 86'400'000);
+        events->Refresh();
+        EXPECT_EQ(events->IsEnable(event), expected) << EnumName(event) << values;
+    }
+}
+
 TEST_F(EventsTest, ThePassOffersOnlyStepsThatAreReachedAndWorthTaking) {
     constexpr int RewardsTab = 2;
     const Ref<LumenPassData> pass = Add<LumenPassData>();

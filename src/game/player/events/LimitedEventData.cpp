@@ -7,6 +7,7 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "rules/LimitedEventRules.h"
 
 #include <algorithm>
 
@@ -21,8 +22,6 @@ constexpr int FirstValueKey = 3;
 constexpr int AttendanceDays = 7;
 constexpr const char* DatePattern = "MM/dd HH:mm";
 
-const std::vector<LimitedEvent> StarterMileageEvents = {start_use_energy, start_playing_id, start_fight_boss,
-                                                        start_chapter_clear};
 const std::vector<LimitedEvent> DatedMileageEvents = {
     use_energy,        fight_boss,        playing_id,      attendance,        halloween,
     newyear,           dimension_defeat,  exchange_pet,    exchange_pet_dark, exchange_pet_lightning,
@@ -85,7 +84,7 @@ void LimitedEventData::ApplyData(const Value& data, bool refresh) {
 void LimitedEventData::ApplyRows(LimitedEvent event, const Value& entry) {
     const std::string name = EnumName(event);
     const int size = entry.Size();
-    if (Contains(DatedMileageEvents, event) || Contains(StarterMileageEvents, event)) {
+    if (Contains(DatedMileageEvents, event) || LimitedEventRules::IsBeginnerMileageEvent(name)) {
         AccumulateEventDatas.Add(event, ReadMileage(entry));
     } else if ((event == xmas_drop || event == magic_drop || event == miracle_drop) && size >= 8) {
         EventGachaRewardDatas.Add(name, SortedById(ReadRows(entry[7], ExchangeColumns)));
@@ -127,10 +126,14 @@ bool LimitedEventData::IsOpenToPlayer(LimitedEvent event) const {
         const int64_t now = JServerTime::Instance->Now(), closesAt = GetValueAsLong(KeyAt(event, 5));
         return StartAt.at(event) <= now && now <= closesAt && NumberAt(event, 1) < AttendanceDays;
     }
-    if (Contains(StarterMileageEvents, event)) return NumberAt(event, 1) < AccumulateEventDatas.at(event).count;
-    if (event == start_grow_event) {
-        const EventRows* steps = EventGagueDatas.TryGet(EnumName(event));
-        return !steps || steps->empty() || NumberAt(event, 4) < Count(*steps);
+    const std::string name = EnumName(event);
+    if (LimitedEventRules::IsBeginnerMileageEvent(name))
+        return LimitedEventRules::IsBeginnerEventRunning(name, NumberAt(event, LimitedEventRules::MileageTakenAt),
+                                                         AccumulateEventDatas.at(event).count);
+    if (name == LimitedEventRules::BeginnerGaugeEvent) {
+        const EventRows* steps = EventGagueDatas.TryGet(name);
+        return LimitedEventRules::IsBeginnerEventRunning(name, NumberAt(event, LimitedEventRules::GaugeTakenAt),
+                                                         steps ? Count(*steps) : 0);
     }
     return IsEnableRealTime(event);
 }
