@@ -184,6 +184,18 @@ TEST_F(PetSettingTest, AnAcquisitionCostsTheGoldThatItsButtonShows) {
     }
 }
 
+// The list marks the pets that the preset deploys, and only those.
+TEST_F(PetSettingTest, TheListMarksTheDeployedPets) {
+    PetData::Instance->Pets.clear();
+    Own(61001, 1, 4);
+    Own(61002, 1, 4);
+    UI_PetSetting& screen = Open();
+    screen.TempEquippedPet = {61002, 0};
+    screen.RefreshSummary();
+    for (const Ref<UI_IconPet>& icon : screen.InventoryIcons())
+        EXPECT_EQ(icon->ObjEquipped->IsActiveSelf(), icon->Eid == 61002) << icon->Eid;
+}
+
 // trunc((lv × 0.1 + 0.9) × (rare × 25 + 75)) in single precision: 1.6 × 100 falls just below 160.
 TEST(PetTexts, ThePowerFactorIsTruncatedInSinglePrecision) {
     struct Case {
