@@ -2,7 +2,10 @@
 
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "drive/Driver.h"
 #include "drive/Targets.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
@@ -10,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/pointer/PointerHandler.h"
+#include "game/framework/text/OrvikTrans.h"
 
 #include <algorithm>
 
@@ -140,4 +144,13 @@ std::vector<std::string> LayoutCheck::Faults() {
             faults.push_back("overlapping touch areas: " + Name(a) + " and " + Name(b));
         }
     return faults;
+}
+
+// The picture first, so that a failure can be looked at.
+void Tour::Look(Driver& driver, const std::string& name) {
+    const std::string file =
+        Format("{0}_{1}_{2}x{3}.png", name, OrvikTrans::Language, Screen::Width(), Screen::Height());
+    driver.Screenshot().SavePng(file);
+    if (const std::vector<std::string> faults = LayoutCheck::Faults(); !faults.empty())
+        Fail("the layout of {0} fails:\n  {1}", file, Join("\n  ", faults));
 }

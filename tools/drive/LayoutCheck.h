@@ -12,3 +12,12 @@ namespace LayoutCheck {
 std::vector<std::string> Faults();
 
 } // namespace LayoutCheck
+
+class Driver;
+
+namespace Tour {
+
+// Saves the frame as NAME_LANGUAGE_WxH.png, and then fails on any fault of its layout.
+void Look(Driver& driver, const std::string& name);
+
+} // namespace Tour

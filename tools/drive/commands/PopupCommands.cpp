@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Value.h"
 #include "drive/Command.h"
+#include "drive/LayoutCheck.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
@@ -278,19 +279,24 @@ void OpenPopup(Driver& driver, const ScriptLine& line) {
     Fail("there is no popup family {0}", line.Text(0));
 }
 
+// Without a language, in the game's own, each picture is looked at as `look` does, and named as it names them.
 void TourPopups(Driver& driver, const ScriptLine& line) {
-    OrvikTrans::Init(line.Text(0), true);
+    const bool looks = line.Count() == 0;
+    if (!looks) OrvikTrans::Init(line.Text(0), true);
     for (const Family& family : Families) {
         if (!family.IsInTour) continue;
         Scenes::Load("PopupGallery");
         driver.RunFrames();
         Open(driver, family);
         driver.RunSeconds(family.Presentation);
-        driver.Screenshot().SavePng(Format("popup_{0}_{1}.png", family.Name, line.Text(0)));
+        if (looks)
+            Tour::Look(driver, Format("popup_{0}", family.Name));
+        else
+            driver.Screenshot().SavePng(Format("popup_{0}_{1}.png", family.Name, line.Text(0)));
     }
 }
 
 } // namespace
 
 DRIVER_COMMAND("popup", "FAMILY", 1, 1, OpenPopup);
-DRIVER_COMMAND("tour-popups", "LANGUAGE", 1, 1, TourPopups);
+DRIVER_COMMAND("tour-popups", "[LANGUAGE]", 0, 1, TourPopups);
