@@ -1,0 +1,91 @@
+// Packages bought at the practice store with the shop open: what the server grants and the result that the shop shows
+// for each kind of package.
+#include "base/Strings.h"
+#include "engine/templates/Templates.h"
+#include "game/AccountTest.h"
+#include "game/player/costumes/CostumeData.h"
+#include "game/player/mail/JMailData.h"
+#include "game/player/pets/PetData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/JPurchase.h"
+#include "game/shop/UI_Shop.h"
+#include "game/shop/ads/UI_PackageAds.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/shop/store/IAPPurchase.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int PetPackage = 2203, LegendChoicePackage = 2204, PirateCostumeSet = 2311;
+
+class PackagePurchaseTest : public AccountTest {
+protected:
+    PackagePurchaseTest() {
+        EnterLobby();
+        RunSeconds(2);
+        if (UI_PackageAds::Instance) DestroyNow(UI_PackageAds::Instance->Object());
+        Shop = Instantiate(Templates::Load<UI_Shop>("UI/Lobby/shop"), UI_Root::Root);
+        RunFrames(3);
+    }
+
+    // Buys the package at the store and waits for the grant; the result popup that it opened, if any.
+    Ref<JPopup_GachaResult> Buy(int pid) {
+        EXPECT_TRUE(IAPPurchase::Instance->Purchase(ToText(pid)));
+        Settle();
+        Settle();
+        EXPECT_EQ(JPurchase::Instance->Purchased[pid], 1) << pid;
+        EXPECT_TRUE(IAPPurchase::Instance->OnPurchasing.empty()) << pid;
+        return UI_RootFront::Root->FindInChildren<JPopup_GachaResult>(Search::All);
+    }
+
+    Ref<UI_Shop> Shop;
+};
+
+// The chosen legendary item arrives by mail; the result shows the package's other lines and names the choice as
+// grade 4, one item.
+TEST_F(PackagePurchaseTest, AChoicePackageMailsTheChoiceAndNamesItsGrade) {
+    const size_t mails = JMailData::Instance->Mails.size();
+    const int gems = JUser::Instance->Pcash;
+    const Ref<JPopup_GachaResult> popup = Buy(LegendChoicePackage);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->BoxType, GachaBoxType::package);
+    EXPECT_EQ(popup->ChoiceEquipGrade, 401);
+    EXPECT_EQ(popup->Dia, 3000);
+    EXPECT_EQ(popup->Gold, 500000);
+    EXPECT_GT(JMailData::Instance->Mails.size(), mails);
+    EXPECT_EQ(JUser::Instance->Pcash, gems + 3000);
+}
+
+// The pets that the package holds are shown as a pet draw, each with the pieces that it gave, and the pets hold them.
+TEST_F(PackagePurchaseTest, APetPackageShowsItsPetsAsADraw) {
+    const Ref<JPopup_GachaResult> popup = Buy(PetPackage);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->BoxType, GachaBoxType::pet);
+    ASSERT_EQ(popup->petItems.size(), 4u); // one pet of rarity 4 and three of rarity 3 or more
+    for (const GachaPet& pet : popup->petItems) {
+        ASSERT_TRUE(PetData::Instance->Pets.contains(pet.puid)) << pet.puid;
+        EXPECT_GE(PetData::Instance->Pets[pet.puid]->exp, pet.exp) << pet.puid;
+        EXPECT_GT(pet.exp, 0) << pet.puid;
+    }
+    RunSeconds(1);
+    EXPECT_EQ(popup->TotalGachaCount, 4);
+}
+
+// A costume set shows the costumes that it granted, and the gems beside them.
+TEST_F(PackagePurchaseTest, ACostumeSetShowsTheCostumesThatItGranted) {
+    const size_t costumes = CostumeData::Instance->CostumesList.size();
+    const Ref<JPopup_GachaResult> popup = Buy(PirateCostumeSet);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->BoxType, GachaBoxType::package);
+    EXPECT_EQ(popup->Dia, 1000);
+    ASSERT_FALSE(popup->CostumeIds.empty());
+    EXPECT_EQ(CostumeData::Instance->CostumesList.size(), costumes + popup->CostumeIds.size());
+    for (const std::string& id : popup->CostumeIds)
+        EXPECT_TRUE(CostumeData::Instance->Find(id)) << id;
+    EXPECT_TRUE(popup->EquipmentIds.empty());
+}
+
+} // namespace
