@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Random.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflect.h"
@@ -91,6 +92,56 @@ TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
         Step();
         EXPECT_EQ(enemy.Log->Stays > before, scale.X == 5 && scale.Y != 0) << scale.X << " " << scale.Y;
     }
+}
+
+// The broad phase files colliders in cells of a grid sized by the crowd: a crowd of every size, with colliders that
+// cover the whole grid, that lie far from the rest, that share their left edge or are points, must meet exactly the
+// pairs whose shapes overlap.
+TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
+    RandomGenerator random(7);
+    std::vector<Ball> balls;
+    const auto add = [&](std::string_view layer, Vec2 position, float radius, bool isTrigger = true) {
+        const std::string name = Format("{0}{1}", layer, balls.size());
+        balls.push_back(isTrigger ? Trigger(name, layer, position, radius) : Solid(name, layer, position, radius));
+    };
+    // Solids only where they block nothing, so that none is pushed.
+    for (int i = 0; i < 300; ++i) {
+        const Vec2 place(random.Range(-6.f, 6.f), random.Range(-3.f, 3.f));
+        const char* layer = i % 3 == 0 ? "Enemy" : i % 3 == 1 ? "HeroMissile" : "EnemyBody";
+        add(layer, place, random.Range(0.f, 0.4f), i % 3 == 2 || i % 4 != 0);
+    }
+    for (float y : {-1.f, 0.f, 0.3f, 2.f})
+        add("HeroMissile", {1.5f, y}, 0.2f);
+    add("Enemy", {1.7f, 0}, 0);
+    add("HeroMissile", {1.7f, 0}, 0);
+    add("Enemy", {0, 0}, 40);
+    add("EnemyBody", {-2, 1}, 3);
+    for (Vec2 far : {Vec2(900, 900), Vec2(900.2f, 900), Vec2(-900, 40)}) {
+        add("Enemy", far, 0.3f);
+        add("HeroMissile", far, 0.3f);
+    }
+    Step();
+
+    const int enemy = Physics::LayerNamed("Enemy"), missile = Physics::LayerNamed("HeroMissile");
+    const auto meet = [&](const Ball& a, const Ball& b) {
+        const int first = a.Object->Layer, second = b.Object->Layer;
+        const bool layersMeet = first == second ? first == Physics::LayerNamed("EnemyBody")
+                                                : MaskOf(first, second) == MaskOf(enemy, missile);
+        return layersMeet && (a.Circle->IsTrigger || b.Circle->IsTrigger) &&
+               a.Circle->WorldShape().Overlaps(b.Circle->WorldShape());
+    };
+    int pairs = 0;
+    for (const Ball& ball : balls) {
+        std::vector<std::string> expected;
+        for (const Ball& other : balls)
+            if (&other != &ball && meet(ball, other)) expected.push_back("enter " + other.Object->Name);
+        pairs += static_cast<int>(expected.size());
+        std::vector<std::string> entered = ball.Log->Events;
+        std::ranges::sort(entered);
+        std::ranges::sort(expected);
+        EXPECT_EQ(entered, expected) << ball.Object->Name;
+    }
+    EXPECT_GT(pairs, 500);
 }
 
 TEST_F(BodyTest, MovesEvenlyInEveryFrameThoughStepsAreRarer) {
