@@ -243,7 +243,8 @@ void TopUpMissiles(const CrowdSize& size, int& turn) {
 }
 
 struct CrowdFigures {
-    double FrameMs = 0, FrameOverStep = 0, DrawCalls = 0, DrawnOverSdl = 0;
+    // The median frame, and the median of the processor time that the frames took.
+    double FrameMs = 0, ThreadFrameMs = 0, StepMs = 0, FrameOverStep = 0, DrawCalls = 0, DrawnOverSdl = 0;
     Vec2 FloorSize;
 };
 
@@ -288,18 +289,22 @@ CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn) {
                        .Centre = (low + high) * 0.5f,
                        .HalfSize = (high - low) * 0.5f};
     BareWorld bare(bodies, CrowdWarmUpFrames);
-    std::vector<double> frames, steps;
+    std::vector<double> frames, threadFrames, steps;
     int fewestEnemies = size.Enemies, fewestMissiles = size.Missiles;
     for (int frame = 0; frame < CrowdMeasuredFrames; ++frame) {
         prepare();
         fewestEnemies = std::min(fewestEnemies, Count(LivingEnemies()));
         fewestMissiles = std::min(fewestMissiles, Count(LiveMissiles()));
-        frames.push_back(Milliseconds([&] { session.RunFrame(); }));
+        threadFrames.push_back(
+            ThreadMilliseconds([&] { frames.push_back(Milliseconds([&] { session.RunFrame(); })); }));
         bare.Steer();
         steps.push_back(Milliseconds([&] { bare.Step(); }));
     }
     if (!Session::IsFighting()) Fail("the crowded floor did not go on fighting");
-    CrowdFigures figures{.FrameMs = Median(frames), .FrameOverStep = Median(frames) / Median(steps)};
+    CrowdFigures figures{.FrameMs = Median(frames),
+                         .ThreadFrameMs = Median(threadFrames),
+                         .StepMs = Median(steps),
+                         .FrameOverStep = Median(frames) / Median(steps)};
     figures.FloorSize = FloorSize();
     std::printf("A battle frame with %d enemies and %d missiles or more on a floor of %.1f x %.1f takes %.3f ms, and a "
                 "bare Box2D step of %d bodies %.3f ms.\n",
@@ -331,15 +336,30 @@ const CrowdFigures& Crowded() {
     return *figures;
 }
 
-double MeasureGrowth() {
-    const CrowdFigures& plain = Crowded();
+void StartAfresh() {
     FrameLoop::Reset();
     StaticReset::RunAll();
+}
+
+// The crowded floor is measured again after the grown one, so that a machine whose load changes meanwhile tilts the
+// figure less.
+double MeasureGrowth() {
+    const CrowdSize plainSize{CrowdEnemies, CrowdMissiles};
+    const CrowdFigures& before = Crowded();
+    StartAfresh();
     const std::string folder = MountGrownFloor();
     const CrowdFigures grown = MeasureCrowd({CrowdEnemies * CrowdGrowth, CrowdMissiles * CrowdGrowth}, false);
     Files::Remove(folder);
-    if (grown.FloorSize.X <= plain.FloorSize.X) Fail("the tower did not take the bench's grown floor");
-    return grown.FrameMs / (CrowdGrowth * plain.FrameMs);
+    StartAfresh();
+    const CrowdFigures after = MeasureCrowd(plainSize, false);
+    if (grown.FloorSize.X <= before.FloorSize.X) Fail("the tower did not take the bench's grown floor");
+    const double plain = (before.ThreadFrameMs + after.ThreadFrameMs) / 2;
+    std::printf("In processor time, a frame of the crowded floor takes %.3f ms before and %.3f ms after one of the "
+                "grown floor, which takes %.3f ms. A bare Box2D step of the grown crowd takes %.2f times four of the "
+                "crowded one's.\n",
+                before.ThreadFrameMs, after.ThreadFrameMs, grown.ThreadFrameMs,
+                grown.StepMs / (CrowdGrowth * (before.StepMs + after.StepMs) / 2));
+    return grown.ThreadFrameMs / (CrowdGrowth * plain);
 }
 
 // The long run.

@@ -100,23 +100,26 @@ double MeasureFrameAgainstBox2D() {
     return Median(frames) / Median(steps);
 }
 
-// The scene is emptied afterwards, ready for the next crowd.
+// In processor time. The scene is emptied afterwards, ready for the next crowd.
 double MedianFrame(const Crowd& crowd) {
     FillScene(crowd, GrowthWarmUpFrames);
     std::vector<double> frames;
     for (int frame = 0; frame < GrowthMeasuredFrames; ++frame)
-        frames.push_back(Milliseconds(RunFrame));
+        frames.push_back(ThreadMilliseconds(RunFrame));
     FrameLoop::Reset();
     StaticReset::RunAll();
     return Median(frames);
 }
 
+// The plain crowd is measured before and after the grown one, so that a machine whose load changes meanwhile tilts the
+// figure less.
 double MeasureGrowth() {
     const Crowd grown = Grown(PlainCrowd, GrowthFactor);
-    const double plain = MedianFrame(PlainCrowd), large = MedianFrame(grown);
-    std::printf("An engine frame of %d bodies takes %.3f ms, and one of %d bodies %.3f ms.\n", PlainCrowd.Count(),
-                plain, grown.Count(), large);
-    return large / (GrowthFactor * plain);
+    const double before = MedianFrame(PlainCrowd), large = MedianFrame(grown), after = MedianFrame(PlainCrowd);
+    std::printf("In processor time, an engine frame of %d bodies takes %.3f ms before and %.3f ms after one of %d "
+                "bodies, which takes %.3f ms.\n",
+                PlainCrowd.Count(), before, after, grown.Count(), large);
+    return large / (GrowthFactor * (before + after) / 2);
 }
 
 double MeasureAllocationsPerFrame() {

@@ -9,31 +9,35 @@ namespace {
 // Two normals that agree less than this belong to different faces.
 constexpr float SameFaceCosine = 0.7f;
 
-constexpr void (Component::* TriggerHooks[])(Collider&) = {&Component::OnTriggerEnter, &Component::OnTriggerStay,
-                                                           &Component::OnTriggerExit};
-constexpr void (Component::* CollisionHooks[])(const Collision&) = {
-    &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
-
 } // namespace
 
+uint64_t ContactBook::KeyOf(uint32_t firstSerial, uint32_t secondSerial) {
+    return uint64_t{firstSerial} << 32 | secondSerial;
+}
+
 uint64_t ContactBook::KeyOf(const Collider& first, const Collider& second) {
-    return uint64_t{first.serial} << 32 | second.serial;
+    return KeyOf(first.serial, second.serial);
 }
 
 void ContactBook::Add(Collider& first, Collider& second, std::optional<Manifold> manifold) {
-    if (first.serial < second.serial) {
-        found.push_back({KeyOf(first, second), first, second, manifold});
+    Add(first, first.serial, second, second.serial, manifold);
+}
+
+void ContactBook::Add(Collider& first, uint32_t firstSerial, Collider& second, uint32_t secondSerial,
+                      std::optional<Manifold> manifold) {
+    if (firstSerial < secondSerial) {
+        found.push_back({KeyOf(firstSerial, secondSerial), &first, &second, manifold});
         return;
     }
     if (manifold) manifold->Normal = -manifold->Normal;
-    found.push_back({KeyOf(second, first), second, first, manifold});
+    found.push_back({KeyOf(secondSerial, firstSerial), &second, &first, manifold});
 }
 
 void ContactBook::Dispatch() {
-    std::ranges::sort(found, [](const Contact& a, const Contact& b) {
+    std::ranges::sort(found, [](const Found& a, const Found& b) {
         return a.Key != b.Key ? a.Key < b.Key : a.Solid && b.Solid && a.Solid->Approach > b.Solid->Approach;
     });
-    found.erase(std::ranges::unique(found, {}, &Contact::Key).begin(), found.end());
+    found.erase(std::ranges::unique(found, {}, &Found::Key).begin(), found.end());
     CarryOver();
 
     for (Contact& contact : ended)
@@ -43,25 +47,34 @@ void ContactBook::Dispatch() {
         Continue(contact);
 }
 
+// Walks the contacts before and those found in step, both in the order of their keys.
 void ContactBook::CarryOver() {
-    auto next = found.begin();
+    auto now = found.begin();
+    const auto addNew = [&] {
+        next.push_back({now->Key, now->First, now->Second, now->Solid});
+        ++now;
+    };
     for (Contact& old : current) {
         if (!old.IsOpen) continue;
-        while (next != found.end() && next->Key < old.Key)
-            ++next;
-        if (next == found.end() || next->Key != old.Key) {
+        while (now != found.end() && now->Key < old.Key)
+            addNew();
+        if (now == found.end() || now->Key != old.Key) {
             ended.push_back(std::move(old));
             continue;
         }
-        next->IsOpen = true;
-        next->MetNewFace = MeetsNewFace(old, *next);
+        const bool metNewFace = MeetsNewFace(old, *now);
+        next.push_back({now->Key, std::move(old.First), std::move(old.Second), now->Solid, true, metNewFace});
+        ++now;
     }
-    current.swap(found);
+    while (now != found.end())
+        addNew();
+    current.swap(next);
+    next.clear();
     found.clear();
 }
 
 // All the walls of a map are one collider, so a shot that bounces in a corner never leaves it between two bounces.
-bool ContactBook::MeetsNewFace(const Contact& before, const Contact& now) {
+bool ContactBook::MeetsNewFace(const Contact& before, const Found& now) {
     return now.Solid && now.Solid->Approach > 0 && (now.First->IsTerrain() || now.Second->IsTerrain()) &&
            Dot(before.Solid->Normal, now.Solid->Normal) < SameFaceCosine;
 }
@@ -99,18 +112,27 @@ void ContactBook::EndAllOf(const Collider& collider) {
     }
 }
 
+// A component whose hook was found to be the default is passed over without a call.
 void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) {
+    static constexpr void (Component::* TriggerHooks[])(Collider&) = {
+        &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
+    static constexpr void (Component::* CollisionHooks[])(const Collision&) = {
+        &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
     Collider& own = tellFirst ? *contact.First : *contact.Second;
     Collider& other = tellFirst ? *contact.Second : *contact.First;
+    const std::optional<Manifold>& solid = contact.Solid;
+    const uint8_t hook = (solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
+                         << static_cast<int>(phase);
     const std::vector<Component*>& components = own.Object().Components();
     for (size_t i = 0; own.IsAlive() && i < components.size(); ++i) {
-        const Ref<Component> listener = components[i];
+        Component* const listener = components[i];
+        if (listener->unheardHooks & hook) continue;
         try {
-            if (const std::optional<Manifold>& solid = contact.Solid)
-                (*listener.*CollisionHooks[static_cast<int>(phase)])(
+            if (solid)
+                (listener->*CollisionHooks[static_cast<int>(phase)])(
                     {own, other, solid->Point, tellFirst ? -solid->Normal : solid->Normal});
             else
-                (*listener.*TriggerHooks[static_cast<int>(phase)])(other);
+                (listener->*TriggerHooks[static_cast<int>(phase)])(other);
         } catch (...) {
             Log::CaughtException("a contact of " + listener->Describe());
         }

@@ -16,6 +16,9 @@ public:
 
     // Notes a contact of this step. Of several between one pair, the one approached fastest stands for all.
     void Add(Collider& first, Collider& second, std::optional<Manifold> manifold = {});
+    // The same, for a finder that has read the colliders' serials already.
+    void Add(Collider& first, uint32_t firstSerial, Collider& second, uint32_t secondSerial,
+             std::optional<Manifold> manifold = {});
     // Raises the exits and then the enters and stays, each in the order in which the colliders were shown.
     void Dispatch();
     // For a collider that is being destroyed, which cannot wait for the next step.
@@ -33,14 +36,23 @@ private:
         bool IsOpen = false;
         bool MetNewFace = false;
     };
+    // A contact of this step, whose colliders are all shown until it is dispatched. A contact that goes on takes the
+    // references of the one before it, so that most steps make none.
+    struct Found {
+        uint64_t Key;
+        Collider *First, *Second;
+        std::optional<Manifold> Solid;
+    };
 
+    static uint64_t KeyOf(uint32_t firstSerial, uint32_t secondSerial);
     static uint64_t KeyOf(const Collider& first, const Collider& second);
     static bool IsStillValid(const Contact& contact);
-    static bool MeetsNewFace(const Contact& before, const Contact& now);
+    static bool MeetsNewFace(const Contact& before, const Found& now);
     static void Continue(Contact& contact);
     static void Close(Contact& contact);
     static void Tell(const Contact& contact, bool tellFirst, Phase phase);
     void CarryOver();
 
-    std::vector<Contact> found, current, ended;
+    std::vector<Found> found;
+    std::vector<Contact> current, next, ended;
 };

@@ -17,6 +17,10 @@ constexpr int MostVisitedCells = 64;
 // The grid grows its cells rather than hold more than this many for each span, so that a few colliders far apart cost
 // little.
 constexpr double MostCellsPerSpan = 4;
+// A sweep along the sorted list is quicker than the grid until, on average, this many spans begin within the width of
+// one, and a layer has this many spans. One span in so many is asked.
+constexpr double GridFromSpansAlongAWidth = 32;
+constexpr int GridFromSpans = 256, SampleStride = 8;
 
 bool IsFinite(const Bounds& extent) {
     return std::isfinite(extent.Min.X) && std::isfinite(extent.Min.Y) && std::isfinite(extent.Max.X) &&
@@ -40,7 +44,8 @@ void TriggerFinder::Add(Collider& collider, const RigidBody* body) {
     const Bounds extent = area.Extent();
     if (!std::isfinite(extent.Min.X)) return;
     layers[collider.Layer() & (LayerCount - 1)].Spans.push_back({extent, static_cast<int>(candidates.size())});
-    candidates.push_back({&collider, body, area, collider.IsTrigger, collider.IsTerrain(), !collider.ignored.empty()});
+    candidates.push_back(
+        {&collider, collider.serial, body, area, collider.IsTrigger, collider.IsTerrain(), !collider.ignored.empty()});
 }
 
 void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
@@ -61,7 +66,22 @@ void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
 void TriggerFinder::Sort(Layer& layer) {
     std::sort(layer.Spans.data(), layer.Spans.data() + layer.Spans.size(),
               [](const Span& a, const Span& b) { return a.Extent.Min.X < b.Extent.Min.X; });
-    layer.HasGrid = false;
+    layer.IsPlanned = layer.HasGrid = false;
+}
+
+// Samples how far a sweep would scan from a span: as far as the spans that begin within it.
+void TriggerFinder::Plan(Layer& layer) {
+    layer.IsPlanned = true;
+    const int count = static_cast<int>(layer.Spans.size());
+    if (count < GridFromSpans) return;
+    const Span* const end = layer.Spans.data() + count;
+    double scanned = 0;
+    int samples = 0;
+    for (const Span* span = layer.Spans.data(); span < end; span += SampleStride, ++samples)
+        scanned += std::upper_bound(span + 1, end, span->Extent.Max.X,
+                                    [](float right, const Span& next) { return right < next.Extent.Min.X; }) -
+                   (span + 1);
+    if (scanned > GridFromSpansAlongAWidth * samples) BuildGrid(layer);
 }
 
 // Counts the spans of each cell, and then files them, so that the cells lie side by side in one list.
@@ -144,8 +164,9 @@ void TriggerFinder::Visit(const Span& span, Layer& other, int from, ContactBook&
     const Span* const spans = other.Spans.data();
     const int count = static_cast<int>(other.Spans.size());
     if (from >= count) return;
-    if (!other.HasGrid) BuildGrid(other);
-    if (other.Columns == 0 || !IsFinite(span.Extent)) return Scan(span, spans + from, spans + count, contacts);
+    if (!other.IsPlanned) Plan(other);
+    if (!other.HasGrid || other.Columns == 0 || !IsFinite(span.Extent))
+        return Scan(span, spans + from, spans + count, contacts);
     const CellRange cells = CellsOf(other, span.Extent);
     if ((cells.Right - cells.Left + 1) * (cells.Top - cells.Bottom + 1) > MostVisitedCells)
         return Scan(span, spans + from, spans + count, contacts);
@@ -189,7 +210,7 @@ void TriggerFinder::Scan(const Span& span, const Span* from, const Span* end, Co
 
 void TriggerFinder::Report(const Span& span, const Span& other, ContactBook& contacts) const {
     const Candidate &first = candidates[span.Index], &second = candidates[other.Index];
-    if (Touch(first, second)) contacts.Add(*first.Source, *second.Source);
+    if (Touch(first, second)) contacts.Add(*first.Source, first.Serial, *second.Source, second.Serial);
 }
 
 // Reads the colliders themselves only when the candidates cannot tell.

@@ -12,9 +12,10 @@ class RigidBody;
 // Finds the overlaps that involve a trigger. It starts afresh in every step, so showing, hiding, moving and resizing a
 // collider cost nothing, and it only ever compares layers that touch: a thousand missiles never meet each other.
 //
-// Each layer's colliders are sorted along x and dropped into a uniform grid, so that a collider is compared only with
-// those in the cells that it covers, and a step costs as much more as there are more colliders. The pairs are reported
-// in the order of a sweep along the sorted lists, which decides how the contact book settles ties between solids.
+// Each layer's colliders are sorted along x. Where many of them begin within the width of one, as in a large crowd,
+// they are also dropped into a uniform grid, so that a collider is compared only with those in the cells that it
+// covers, and a step costs as much more as there are more colliders. Either way the pairs are reported in the order of
+// a sweep along the sorted lists, which decides how the contact book settles ties between solids.
 class TriggerFinder {
 public:
     void Add(Collider& collider, const RigidBody* body);
@@ -24,6 +25,7 @@ public:
 private:
     struct Candidate {
         Collider* Source;
+        uint32_t Serial;
         const RigidBody* Body;
         Shape Area;
         bool IsTrigger, IsTerrain, MayIgnore;
@@ -37,7 +39,7 @@ private:
     // not finite, is kept aside as wide.
     struct Layer {
         std::vector<Span> Spans;
-        bool HasGrid = false;
+        bool IsPlanned = false, HasGrid = false;
         Vec2 Origin;
         float CellsPerUnit = 0;
         int Columns = 0, Rows = 0;
@@ -49,6 +51,7 @@ private:
     };
 
     void Sort(Layer& layer);
+    void Plan(Layer& layer);
     void BuildGrid(Layer& layer);
     void SweepWithin(Layer& layer, ContactBook& contacts);
     void SweepBetween(Layer& first, Layer& second, ContactBook& contacts);

@@ -39,3 +39,27 @@ void Component::OnUpdate() {
 void Component::OnLateUpdate() {
     Lifecycle::NeverTick(*this, LateUpdateTick);
 }
+
+void Component::OnTriggerEnter(Collider&) {
+    unheardHooks |= TriggerEnterHook;
+}
+
+void Component::OnTriggerStay(Collider&) {
+    unheardHooks |= TriggerStayHook;
+}
+
+void Component::OnTriggerExit(Collider&) {
+    unheardHooks |= TriggerExitHook;
+}
+
+void Component::OnCollisionEnter(const Collision&) {
+    unheardHooks |= CollisionEnterHook;
+}
+
+void Component::OnCollisionStay(const Collision&) {
+    unheardHooks |= CollisionStayHook;
+}
+
+void Component::OnCollisionExit(const Collision&) {
+    unheardHooks |= CollisionExitHook;
+}

@@ -41,14 +41,6 @@ public:
     // "JEnemy on Root/slime", for messages.
     std::string Describe() const;
 
-    // Raised by the physics module on the components of a collider's object, after each step.
-    virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnTriggerStay(Collider& other) {}
-    virtual void OnTriggerExit(Collider& other) {}
-    virtual void OnCollisionEnter(const Collision& collision) {}
-    virtual void OnCollisionStay(const Collision& collision) {}
-    virtual void OnCollisionExit(const Collision& collision) {}
-
 protected:
     Component() = default;
 
@@ -70,6 +62,7 @@ protected:
     virtual void OnApplicationQuit() {}
 
 private:
+    friend class ContactBook;
     friend class Lifecycle;
     friend class Routines;
     friend class SceneObject;
@@ -82,10 +75,29 @@ private:
     virtual void OnPhysicsStep();
     virtual void OnUpdate();
     virtual void OnLateUpdate();
+    // Raised by the physics module on the components of a collider's object, after each step. The same holds: once a
+    // default is reached, that hook of this component is not called again.
+    virtual void OnTriggerEnter(Collider& other);
+    virtual void OnTriggerStay(Collider& other);
+    virtual void OnTriggerExit(Collider& other);
+    virtual void OnCollisionEnter(const Collision& collision);
+    virtual void OnCollisionStay(const Collision& collision);
+    virtual void OnCollisionExit(const Collision& collision);
+
+    enum ContactHook : uint8_t {
+        TriggerEnterHook = 1,
+        TriggerStayHook = 2,
+        TriggerExitHook = 4,
+        CollisionEnterHook = 8,
+        CollisionStayHook = 16,
+        CollisionExitHook = 32
+    };
 
     Ref<SceneObject> object;
     int tickIndex[TickCount] = {NotTicking, NotTicking, NotTicking};
     RunningRoutine* firstRoutine = nullptr;
+    // The contact hooks whose defaults have been reached.
+    uint8_t unheardHooks = 0;
     bool enabled = true;
     bool created = false;
     bool shown = false;

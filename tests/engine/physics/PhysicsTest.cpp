@@ -94,9 +94,9 @@ TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
     }
 }
 
-// The broad phase files colliders in cells of a grid sized by the crowd: a crowd of every size, with colliders that
-// cover the whole grid, that lie far from the rest, that share their left edge or are points, must meet exactly the
-// pairs whose shapes overlap.
+// A large crowd's colliders are filed in cells of a grid sized by the crowd, a small one's are swept. A crowd of every
+// size, with colliders that cover the whole grid, that lie far from the rest, that share their left edge or are points,
+// must meet exactly the pairs whose shapes overlap, both ways and between the two.
 TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
     RandomGenerator random(7);
     std::vector<Ball> balls;
@@ -104,17 +104,18 @@ TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
         const std::string name = Format("{0}{1}", layer, balls.size());
         balls.push_back(isTrigger ? Trigger(name, layer, position, radius) : Solid(name, layer, position, radius));
     };
-    // Solids only where they block nothing, so that none is pushed.
-    for (int i = 0; i < 300; ++i) {
-        const Vec2 place(random.Range(-6.f, 6.f), random.Range(-3.f, 3.f));
-        const char* layer = i % 3 == 0 ? "Enemy" : i % 3 == 1 ? "HeroMissile" : "EnemyBody";
-        add(layer, place, random.Range(0.f, 0.4f), i % 3 == 2 || i % 4 != 0);
+    // Solids only where they block nothing, so that none is pushed. The body layer is sparse enough to be swept.
+    for (int i = 0; i < 1500; ++i) {
+        const Vec2 place(random.Range(-3.f, 3.f), random.Range(-1.5f, 1.5f));
+        const char* layer = i % 15 == 0 ? "EnemyBody" : i % 2 == 0 ? "Enemy" : "HeroMissile";
+        add(layer, place, random.Range(0.f, 0.4f), i % 15 == 0 || i % 4 != 1);
     }
     for (float y : {-1.f, 0.f, 0.3f, 2.f})
         add("HeroMissile", {1.5f, y}, 0.2f);
     add("Enemy", {1.7f, 0}, 0);
     add("HeroMissile", {1.7f, 0}, 0);
     add("Enemy", {0, 0}, 40);
+    add("HeroMissile", {2.5f, 0}, 3);
     add("EnemyBody", {-2, 1}, 3);
     for (Vec2 far : {Vec2(900, 900), Vec2(900.2f, 900), Vec2(-900, 40)}) {
         add("Enemy", far, 0.3f);
@@ -141,7 +142,7 @@ TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
         std::ranges::sort(expected);
         EXPECT_EQ(entered, expected) << ball.Object->Name;
     }
-    EXPECT_GT(pairs, 500);
+    EXPECT_GT(pairs, 20000);
 }
 
 TEST_F(BodyTest, MovesEvenlyInEveryFrameThoughStepsAreRarer) {
