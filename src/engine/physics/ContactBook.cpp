@@ -112,7 +112,8 @@ void ContactBook::EndAllOf(const Collider& collider) {
     }
 }
 
-// A component whose hook was found to be the default is passed over without a call.
+// A component whose hook was found to be the default is passed over without a call, and an object all of whose
+// components are is not looked into.
 void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) {
     static constexpr void (Component::* TriggerHooks[])(Collider&) = {
         &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
@@ -123,6 +124,7 @@ void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) {
     const std::optional<Manifold>& solid = contact.Solid;
     const uint8_t hook = (solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
                          << static_cast<int>(phase);
+    if (own.Object().unheardContactHooks & hook) return;
     const std::vector<Component*>& components = own.Object().Components();
     for (size_t i = 0; own.IsAlive() && i < components.size(); ++i) {
         Component* const listener = components[i];

@@ -40,26 +40,34 @@ void Component::OnLateUpdate() {
     Lifecycle::NeverTick(*this, LateUpdateTick);
 }
 
+void Component::LeaveUnheard(ContactHook hook) {
+    unheardHooks |= hook;
+    uint8_t unheardByAll = ~uint8_t{0};
+    for (const Component* component : Object().components)
+        unheardByAll &= component->unheardHooks;
+    Object().unheardContactHooks = unheardByAll;
+}
+
 void Component::OnTriggerEnter(Collider&) {
-    unheardHooks |= TriggerEnterHook;
+    LeaveUnheard(TriggerEnterHook);
 }
 
 void Component::OnTriggerStay(Collider&) {
-    unheardHooks |= TriggerStayHook;
+    LeaveUnheard(TriggerStayHook);
 }
 
 void Component::OnTriggerExit(Collider&) {
-    unheardHooks |= TriggerExitHook;
+    LeaveUnheard(TriggerExitHook);
 }
 
 void Component::OnCollisionEnter(const Collision&) {
-    unheardHooks |= CollisionEnterHook;
+    LeaveUnheard(CollisionEnterHook);
 }
 
 void Component::OnCollisionStay(const Collision&) {
-    unheardHooks |= CollisionStayHook;
+    LeaveUnheard(CollisionStayHook);
 }
 
 void Component::OnCollisionExit(const Collision&) {
-    unheardHooks |= CollisionExitHook;
+    LeaveUnheard(CollisionExitHook);
 }

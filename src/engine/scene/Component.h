@@ -92,6 +92,7 @@ private:
         CollisionStayHook = 16,
         CollisionExitHook = 32
     };
+    void LeaveUnheard(ContactHook hook);
 
     Ref<SceneObject> object;
     int tickIndex[TickCount] = {NotTicking, NotTicking, NotTicking};

@@ -212,6 +212,7 @@ void SceneObject::Attach(Component* component) {
     }
     component->object = this;
     components.push_back(component);
+    unheardContactHooks = 0;
     if (!active) return;
     Lifecycle::Create(*component);
     Lifecycle::RefreshShown(*component);

@@ -130,6 +130,8 @@ public:
     std::vector<Component*> AllBelow(ComponentTest test, Search search) const;
 
 private:
+    friend class Component;
+    friend class ContactBook;
     friend class Lifecycle;
     friend class RectTransform;
     friend class TreeCopier;
@@ -147,6 +149,8 @@ private:
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<Component*> components;
+    // The contact hooks that no component here answers (Component's unheardHooks), beside the list for the physics.
+    uint8_t unheardContactHooks = 0;
     RectTransform* rect = nullptr;
 
     Vec3 localPosition, localScale{1, 1, 1};
