@@ -50,15 +50,23 @@ void ShowFarewell(const char* text) {
     BackendPopups::QuitOnOk(*BackendPopups::Alert("maintenance", OrvikTrans::Str(text)));
 }
 
+constexpr const char* ErrorPopup = "net_result_error";
+
 // The caller's reaction runs when the player confirms, and may ask whether this failure went unanswered, whatever
-// failed meanwhile.
-void ShowError(JNetResult code, const std::string& details, const ErrorCallback& errorCallback) {
+// failed meanwhile. An error that comes while another's popup is open waits until that one closes, so that each
+// caller's reaction runs, a call sent again among them.
+void ShowError(JNetResult code, const std::string& details, const ErrorCallback& errorCallback, bool isUnanswered) {
+    if (const Ref<JPopup> shown = JPopupMgr::Instance->GetPopup(ErrorPopup)) {
+        shown->ClosedAction.Add({nullptr, [code, details, errorCallback, isUnanswered] {
+                                     ShowError(code, details, errorCallback, isUnanswered);
+                                 }});
+        return;
+    }
     const std::string message = Common::JNet::GetErrorMessage(static_cast<int>(code));
     // A storage failure says what it is; its technical words are in the log.
     const bool isStorage = code == JNetResult::StorageFull || code == JNetResult::StorageUnavailable;
     const Ref<JPopup> popup = BackendPopups::Alert(
-        "net_result_error", details.empty() || isStorage ? message : Format("{0}\n({1})", message, details));
-    const bool isUnanswered = JCloudFunction::Instance->IsLastFailureUnanswered;
+        ErrorPopup, details.empty() || isStorage ? message : Format("{0}\n({1})", message, details));
     popup->AddListenerOkButton({nullptr, [errorCallback, isUnanswered] {
                                     JCloudFunction::Instance->IsLastFailureUnanswered = isUnanswered;
                                     errorCallback();
@@ -197,7 +205,8 @@ void JCloudFunction::React(int code, const std::string& errorMessage, const Valu
     default: {
         // An operator's function says why it refused.
         const std::string reason = reply.IsObject() && reply.Has("reason") ? ToText(reply["reason"]) : "";
-        return ShowError(static_cast<JNetResult>(code), errorMessage.empty() ? reason : errorMessage, errorCallback);
+        return ShowError(static_cast<JNetResult>(code), errorMessage.empty() ? reason : errorMessage, errorCallback,
+                         Instance->IsLastFailureUnanswered);
     }
     }
 }

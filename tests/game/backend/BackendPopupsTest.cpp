@@ -91,6 +91,27 @@ TEST_F(BackendPopupsTest, AnErrorReachesTheCallerOnceThePlayerHasSeenIt) {
     EXPECT_FALSE(Application::IsQuitting());
 }
 
+// Two calls fail at once: the second error waits for the first to be confirmed, and each caller hears of its own.
+TEST_F(BackendPopupsTest, ErrorsThatComeTogetherReachEachCallerInTurn) {
+    SignIn();
+    Local->Courier.Fail("fixture_answer");
+    std::string heard;
+    for (const char* caller : {"a", "b"})
+        Common::JNet::Send("fixture_answer", Value::Object({{"code", 1003}}), nullptr,
+                           {nullptr, [&heard, caller] {
+                                heard += caller;
+                                heard += JCloudFunction::Instance->IsLastFailureUnanswered ? "?" : "";
+                            }});
+    Settle();
+    EXPECT_THAT(TextOf("net_result_error"), HasSubstr("check your connection"));
+    Press("net_result_error");
+    EXPECT_EQ(heard, "a?");
+    EXPECT_EQ(TextOf("net_result_error"), "Not enough gold.");
+    Press("net_result_error");
+    EXPECT_EQ(heard, "a?b");
+    EXPECT_THAT(Open(), ElementsAre());
+}
+
 TEST_F(BackendPopupsTest, MaintenanceAndUpdatesLeadToTheirPages) {
     SignIn();
     Add<JMaintenanceData>()->UrlDownloadAOS = "https://example.com/store";
