@@ -16,6 +16,7 @@
 #include "game/console/ConsoleForms.h"
 #include "game/framework/data/Tables.h"
 #include "game/ui/icons/UI_IconMail.h"
+#include "rules/RewardCodes.h"
 
 COMPONENT(UI_Maintenance_Mail, Component, InputExpiredYear, DropExpiredMonth, DropExpiredDay, InputCash, InputGold,
           InputEnergy, InputSkillStone, InputMagicStone_1, InputMagicStone_2, InputMagicStone_3, InputMagicStone_4,
@@ -177,8 +178,9 @@ std::string UI_Maintenance_Mail::CheckMail(const MailData& mail) const {
         message = "받을 대상 uid를 입력하세요."; // untranslated
     }
     if (mail.pet >= 1) {
-        if (!IsKnownPet(mail.pet / 100)) message = "올바른 소환수 id를 입력하세요.";         // untranslated
-        if (mail.pet % 100 < 1) message = "소환수 조각을 1~100개 사이로 지급이 가능합니다."; // untranslated
+        if (!IsKnownPet(RewardCodes::IdOf(mail.pet))) message = "올바른 소환수 id를 입력하세요."; // untranslated
+        if (RewardCodes::DetailOf(mail.pet) < 1)
+            message = "소환수 조각을 1~100개 사이로 지급이 가능합니다."; // untranslated
     }
     return message;
 }
@@ -194,9 +196,10 @@ void UI_Maintenance_Mail::CheckFinal(const MailData& mail) {
     }
     if (mail.only_onestore > 0) text += "원스토어 유저에게만 지급\n"; // untranslated
     if (mail.has_reward == 0) text += "보상 없는 메일\n";             // untranslated
-    if (mail.pet > 0)
-        text += Format("소환수 {0} {1}개\n", Tables::GetAsString("pet", mail.pet / 100, "t_name"), // untranslated
-                       mail.pet % 100);
+    if (mail.pet > 0) {
+        const std::string name = Tables::GetAsString("pet", RewardCodes::IdOf(mail.pet), "t_name");
+        text += Format("소환수 {0} {1}개\n", name, RewardCodes::DetailOf(mail.pet)); // untranslated
+    }
     if (mail.is_tmail == 1)
         text += "모든 유저 지급 로그인 조건 = " + ShortDate(mail.login_at) + "\n"; // untranslated
     else

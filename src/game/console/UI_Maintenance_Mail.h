@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/player/mail/MailData.h"
+#include "rules/RewardCodes.h"
 
 class Button;
 class Dropdown;
@@ -54,7 +55,7 @@ public:
     // The ids of a typed list: blanks and apostrophes dropped, split at line feeds and commas.
     static std::vector<std::string> ReadUids(const std::string& text);
     // What "pet" carries: the pet's id and its pieces, which the pieces input holds below 100.
-    static int PackPet(int petId, int pieces) { return petId * 100 + pieces; }
+    static int PackPet(int petId, int pieces) { return RewardCodes::Pack(petId, pieces); }
 
 private:
     struct RewardInput {

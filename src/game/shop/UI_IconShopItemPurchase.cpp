@@ -44,6 +44,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_ResourcesEffect.h"
+#include "rules/RewardCodes.h"
 #include "rules/ShopIds.h"
 
 #include <cmath>
@@ -446,7 +447,7 @@ void OnBossGoodsBought(const Ref<UI_IconShopItem>& tile, const Value& reply) {
             const std::string text = value.AsText();
             JPopupMgr::Instance->MakeGetRewardPoopup(key, text, 0);
             if (key != "pet_g") continue;
-            const int pet = ParseInt(text) / 100, pieces = ParseInt(text) % 100;
+            const int pet = RewardCodes::IdOf(ParseInt(text)), pieces = RewardCodes::DetailOf(ParseInt(text));
             if (Tables::GetAsInt("pet", pet, "rare") == AnnouncedPetRarity && pieces >= AnnouncedPetPieces &&
                 JChat::Instance)
                 JChat::Instance->SendSystemMessaging(SystemChatCode::get_pet_10,

@@ -12,6 +12,7 @@
 #include "base/Random.h"
 #include "base/Strings.h"
 #include "rules/PetGachaRules.h"
+#include "rules/RewardCodes.h"
 #include "rules/TableSet.h"
 #include "server/functions/Chests.h"
 #include "server/player/Inventory.h"
@@ -78,7 +79,7 @@ Value Deliver(Profile& player, const TableRow& product) {
     if (type == "pet_n") {
         const auto [puid, pieces] = Chests::DrawEgg(player, PetGachaRules::NormalWeights);
         Inventory::AddPetPieces(player, puid, pieces);
-        return shown.Set("pet_g", puid * 100 + pieces);
+        return shown.Set("pet_g", RewardCodes::Pack(puid, pieces));
     }
     if (type == "exp") {
         Wallet::Grant(player, "exp", product.Int("value"));

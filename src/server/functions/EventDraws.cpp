@@ -13,6 +13,7 @@
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "rules/EventBoardRules.h"
+#include "rules/RewardCodes.h"
 #include "rules/TableSet.h"
 #include "server/player/Rewards.h"
 #include "server/player/Wallet.h"
@@ -98,7 +99,7 @@ Value PayPrize(Profile& player, const PrizeBoard& board, const TableRow& row, in
     if (row["rtype"] == PetPoster) {
         const int rare = player.Call.Tables["pet"].Find(pet).Int("rare");
         AddOnce(ChildList(player.Section("event_values"), Key(player, board.Event, PetsWon)), pet);
-        return Rewards::Deliver(player, "pet", pet * 100 + row.Int("rvalue") * WantedPetPieces(rare));
+        return Rewards::Deliver(player, "pet", RewardCodes::Pack(pet, row.Int("rvalue") * WantedPetPieces(rare)));
     }
     // A prize with a limit over the whole event gives its substitute once the limit is reached.
     const int limit = row.Int("limit"), taken = board.Counts[row.Key()].Or(0).AsInt();

@@ -8,6 +8,8 @@
 #include "base/OrderedMap.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "rules/CostumeRules.h"
+#include "rules/RewardCodes.h"
 #include "server/functions/EventDraws.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
@@ -61,7 +63,7 @@ Value Pay(Profile& player, const std::string& type, int value) {
         for (int i = 0; i < Max(value, 1); ++i) {
             const int puid = Inventory::DrawPet(player, type == "pet_l");
             Inventory::AddPetPieces(player, puid, 1);
-            shown.Set("pet_g", puid * 100 + 1);
+            shown.Set("pet_g", RewardCodes::Pack(puid, 1));
         }
         return shown;
     }
@@ -174,8 +176,8 @@ bool IsPackedReward(const std::string& reward) {
 // A costume row pays the next level of a costume: the level below it must be owned first, and a level already owned
 // is not sold again.
 void RequireCostumeStep(const Profile& player, int code) {
-    const int level = code % 100;
-    const Value owned = player.Section("costumes")[ToText(code / 100)];
+    const int level = CostumeRules::StepOf(code);
+    const Value owned = player.Section("costumes")[ToText(CostumeRules::CostumeOf(code))];
     const int ownedLevel = owned.IsNull() ? 0 : owned["lv"].Or(0).AsInt();
     Require(ownedLevel < level, JNetResult::AlreadyDone, "the costume is owned at that level");
     Require(level == 1 || ownedLevel >= level - 1, JNetResult::SyncError, "the level below is not owned");

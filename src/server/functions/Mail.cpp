@@ -1,5 +1,6 @@
 // Mail: the operators send it to listed players or, as trigger mail, to everybody; a player claims one at a time.
 #include "base/Format.h"
+#include "rules/RewardCodes.h"
 #include "rules/TableSet.h"
 #include "server/player/Mailbox.h"
 
@@ -42,7 +43,8 @@ Value MailOf(const Call& call, bool isTrigger, bool isCapped) {
             amount > 0)
             mail.Set(reward.Key, amount);
     if (const int pet = mail["pet"].Or(0).AsInt(); isCapped && pet > 0)
-        Require(bool(call.Tables["pet"].Find(pet / 100)) && pet % 100 > 0, JNetResult::UnknownError, "no such pet");
+        Require(bool(call.Tables["pet"].Find(RewardCodes::IdOf(pet))) && RewardCodes::DetailOf(pet) > 0,
+                JNetResult::UnknownError, "no such pet");
     if (isTrigger) mail.Set("key", call.Request.At("key").AsText());
     return mail;
 }

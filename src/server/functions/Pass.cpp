@@ -5,6 +5,7 @@
 #include "base/Lists.h"
 #include "base/Numeric.h"
 #include "base/Random.h"
+#include "rules/CostumeRules.h"
 #include "rules/EquipmentRules.h"
 #include "rules/SeasonPassRules.h"
 #include "rules/TableSet.h"
@@ -53,7 +54,8 @@ void RequireThisSeason(const Profile& player) {
 }
 
 bool OwnsCostume(const Profile& player, int code) {
-    return player.Section("costumes")[ToText(code / 100)]["lv"].Or(0).AsInt() >= code % 100;
+    return player.Section("costumes")[ToText(CostumeRules::CostumeOf(code))]["lv"].Or(0).AsInt() >=
+           CostumeRules::StepOf(code);
 }
 
 int SeasonQuestExp(const Profile& player, const TableRow& quest) {
@@ -109,11 +111,12 @@ void TakeStep(Profile& player, bool premium, int idx) {
             const int cid = call.Request.At("cosid").AsInt();
             Require(bool(call.Tables["costume"].Find(cid)), JNetResult::NoItem, "no such costume");
             Inventory::AddCostume(player, cid, 1);
-            shown.Set("costume", cid * 100 + 1);
+            shown.Set("costume", CostumeRules::ShortCode(cid, 1));
         } else {
             // Only a player who has every costume takes an item in its place.
             for (const TableRow& costume : call.Tables["costume"])
-                Require(OwnsCostume(player, costume.Id() * 100 + 1), JNetResult::SyncError, "a costume is left");
+                Require(OwnsCostume(player, CostumeRules::ShortCode(costume.Id(), 1)), JNetResult::SyncError,
+                        "a costume is left");
             shown.Set("equipment", Inventory::AddItem(player, call.Request.At("added_equipment")));
         }
     } else {

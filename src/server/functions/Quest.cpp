@@ -1,5 +1,6 @@
 // Claiming the rewards of the lasting and the daily quests.
 #include "base/Format.h"
+#include "rules/RewardCodes.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
@@ -24,7 +25,7 @@ void RequireEarned(Profile& player, const TableRow& quest, bool isDaily) {
 // The value of an item, a pet or a costume is its id, then two digits of grade, pieces or level.
 void GrantReward(Profile& player, const std::string& reward, int value) {
     Call& call = player.Call;
-    const int id = value / 100, detail = value % 100;
+    const int id = RewardCodes::IdOf(value), detail = RewardCodes::DetailOf(value);
     if (reward == "equipment") {
         const Value item = call.Request.At("equipment");
         Require(item["eid"] == id && item["grade"] == detail, JNetResult::StrangeEquipment, "not the quest's item");

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "rules/RefillRules.h"
+#include "rules/RewardCodes.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
 #include "server/storage/ServiceRecords.h"
@@ -43,7 +44,8 @@ void Pay(Profile& player, const Value& mail) {
             Wallet::Grant(player, key, amount);
         }
     if (const int hours = mail["ght"].Or(0).AsInt(); hours > 0) ExtendGoldHotTime(player, hours);
-    if (const int pet = mail["pet"].Or(0).AsInt(); pet > 0) Inventory::AddPetPieces(player, pet / 100, pet % 100);
+    if (const int pet = mail["pet"].Or(0).AsInt(); pet > 0)
+        Inventory::AddPetPieces(player, RewardCodes::IdOf(pet), RewardCodes::DetailOf(pet));
     if (const int grade = mail["eselect"].Or(0).AsInt(); grade > 0) {
         // Of the player's choice only the kind is taken: the ticket fixes the grade, and the rolls are drawn here.
         const int eid = call.Request.At("added_equipment").At("eid").AsInt();

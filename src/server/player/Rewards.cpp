@@ -4,6 +4,7 @@
 #include "base/Numeric.h"
 #include "base/Random.h"
 #include "rules/EquipmentRules.h"
+#include "rules/RewardCodes.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
@@ -46,7 +47,7 @@ Value Deliver(Profile& player, const std::string& type, int value) {
     Call& call = player.Call;
     RandomGenerator& random = call.Random;
     const Value shown = Value::Object();
-    const int id = value / 100, detail = value % 100;
+    const int id = RewardCodes::IdOf(value), detail = RewardCodes::DetailOf(value);
     if (const auto fixed = FixedGrades.find(type);
         fixed != FixedGrades.end() || type == "gacha_n" || type == "gacha_l") {
         for (int i = 0; i < Max(value, 1); ++i) {
@@ -60,7 +61,7 @@ Value Deliver(Profile& player, const std::string& type, int value) {
         for (int i = 0; i < Max(value, 1); ++i) {
             const int puid = Inventory::DrawPet(player, type == "pet_l");
             Inventory::AddPetPieces(player, puid, PetPiecesPerEgg);
-            shown.Set("pet_g", puid * 100 + PetPiecesPerEgg);
+            shown.Set("pet_g", RewardCodes::Pack(puid, PetPiecesPerEgg));
         }
     } else if (type == "pet") {
         Inventory::AddPetPieces(player, id, detail);

@@ -4,13 +4,15 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/mail/JMailData.h"
+#include "rules/RewardCodes.h"
 
 namespace Common::JNet {
 
 void DoneQuest(int qid, const std::string& qtype, const std::string& rtype, int eid, const ReplyCallback& callback,
                const ErrorCallback& errorCallback) {
     const Value request = Value::Object({{"qid", qid}, {"qtype", qtype}});
-    if (eid > 0) request.Add("equipment", ItemToParam(*EquipData::Create(eid / 100, eid % 100)));
+    if (eid > 0)
+        request.Add("equipment", ItemToParam(*EquipData::Create(RewardCodes::IdOf(eid), RewardCodes::DetailOf(eid))));
     if (rtype == "gacha_l") AddDrawnItem(request, *Gacha::GachaSpecial(false));
     Send("done_quest", request, callback, errorCallback);
 }

@@ -7,6 +7,7 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
+#include "rules/RewardCodes.h"
 
 COMPONENT(UI_IconEventAccumulateItem, UI_IconEventRewardItem, OPTIONAL(CanvasGroup), OPTIONAL(CheckMarkObj),
           OPTIONAL(DefaultBackGround), OPTIONAL(SpecialBackGround), OPTIONAL(ImageIconRare_1),
@@ -61,7 +62,7 @@ std::string UI_IconEventAccumulateItem::RequirementText(LimitedEvent limitedEven
 void UI_IconEventAccumulateItem::SetItemData(int count, const std::string& rtype, int rvalue,
                                              LimitedEvent limitedEvent) {
     if (rtype == "pet") {
-        SetPetRewardIconSprite(ToText(rvalue / 100));
+        SetPetRewardIconSprite(ToText(RewardCodes::IdOf(rvalue)));
     } else if (ImageIcon) {
         const Sprite* picture = GetRewardIconSprite(rtype);
         ImageIcon->SetSprite(picture ? *picture : Sprite());
@@ -69,7 +70,7 @@ void UI_IconEventAccumulateItem::SetItemData(int count, const std::string& rtype
     if (TextTransRewardAmount) {
         TextTransRewardAmount->SetBestFit(false);
         if (rtype == "pet") {
-            TextTransRewardAmount->SetText(Format("x{0}", rvalue % 100));
+            TextTransRewardAmount->SetText(Format("x{0}", RewardCodes::DetailOf(rvalue)));
         } else if (rtype == "gacha_lw" || rtype == "gacha_ll" || rtype == "select_lw" || rtype == "select_ll") {
             SetSpecialIcon();
             TextTransRewardAmount->SetText("");

@@ -1,11 +1,12 @@
 #include "game/events/limited/UI_IconEventRewardItem.h"
 
 #include "base/Numeric.h"
-#include "game/framework/text/OrvikTrans.h"
-#include "game/player/costumes/CostumeData.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/costumes/CostumeData.h"
 #include "game/ui/icons/UI_IconCostume.h"
+#include "rules/CostumeRules.h"
 
 COMPONENT(UI_IconEventRewardItem, Component, RID, OPTIONAL(ImageIcon), OPTIONAL(TextTransRequiredAmount),
           OPTIONAL(TextTransRewardAmount), OPTIONAL(TextTransGetReward), OPTIONAL(ButtonGetReward),
@@ -77,7 +78,7 @@ const Sprite* UI_IconEventRewardItem::GetRewardIconSprite(const std::string& rew
 }
 
 void UI_IconEventRewardItem::SetCostumeReward(int rvalue, bool refresh, const Ref<SceneObject>& objRequire) {
-    const int level = rvalue % 100, id = rvalue / 100;
+    const int level = CostumeRules::StepOf(rvalue), id = CostumeRules::CostumeOf(rvalue);
     if (!refresh && ResCostume && equipTrans) {
         const Ref<UI_IconCostume> icon = UI_IconCostume::Create(ResCostume, id, level, equipTrans);
         if (icon) {
@@ -108,6 +109,6 @@ void UI_IconEventRewardItem::SetActiveCheck(bool active) {
     if (ObjGetCheck) ObjGetCheck->SetActive(active);
 }
 bool UI_IconEventRewardItem::IsCostumeRequirementMet(int rvalue, int ownedLevel, bool owned) {
-    const int level = rvalue % 100;
+    const int level = CostumeRules::StepOf(rvalue);
     return (level == 1 && !owned) || (owned && ownedLevel >= level - 1);
 }

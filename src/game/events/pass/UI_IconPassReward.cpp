@@ -25,6 +25,8 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/CostumeRules.h"
+#include "rules/RewardCodes.h"
 
 COMPONENT(UI_IconPassReward, Component, RewardIndex, OPTIONAL(ButtonReceipt), OPTIONAL(TextTransReceipt), SpriteCash,
           SpriteGold, SpriteSkillStone, SpriteMagicStone_1, SpriteMagicStone_2, SpriteMagicStone_3, SpriteMagicStone_4,
@@ -45,8 +47,8 @@ const LumenPassData& Pass() {
 }
 
 bool OwnsCostume(int code) {
-    const Shared<CostumeEquipData> owned = CostumeData::Instance->Find(code / 100);
-    return owned && owned->lv >= code % 100;
+    const Shared<CostumeEquipData> owned = CostumeData::Instance->Find(CostumeRules::CostumeOf(code));
+    return owned && owned->lv >= CostumeRules::StepOf(code);
 }
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
@@ -70,7 +72,7 @@ void OnClaimed(const Value& reply) {
         for (const auto& [type, value] : rewards[0].Members()) {
             JPopupMgr::Instance->MakeGetRewardPoopup(type, value.AsText(), reply["bonus_mps"].Or(0).AsInt());
             if (type != "pet") continue;
-            const int pet = value.AsInt() / 100, pieces = value.AsInt() % 100;
+            const int pet = RewardCodes::IdOf(value.AsInt()), pieces = RewardCodes::DetailOf(value.AsInt());
             if (Tables::GetAsInt("pet", pet, "rare") == TopRarity && pieces >= AnnouncedPieces && JChat::Instance)
                 JChat::Instance->SendSystemMessaging(SystemChatCode::get_pet_10,
                                                      Format("/{0}/{1}/{2}/{3}", "루멘 패스", pet, 5, pieces));
@@ -134,7 +136,7 @@ void UI_IconPassReward::SetRewardIcon(const std::string& rtype, int rvalue, cons
         if (look.Name) RewardTypeName = OrvikTrans::Str(look.Name);
         return;
     }
-    const int id = rvalue / 100, detail = rvalue % 100;
+    const int id = RewardCodes::IdOf(rvalue), detail = RewardCodes::DetailOf(rvalue);
     if (rtype == "equipment" && ResEquipment) {
         image->Object().SetActive(false);
         valueText->Object().SetActive(false);

@@ -9,6 +9,8 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "rules/CostumeRules.h"
+#include "rules/RewardCodes.h"
 
 COMPONENT(UI_IconEventSelectItem, UI_IconEventRewardItem, OPTIONAL(RowAlpha), OPTIONAL(CheckMarkObj),
           OPTIONAL(DefaultBackGround), OPTIONAL(SpecialBackGround), OPTIONAL(TextTransGetRemainCount),
@@ -54,8 +56,8 @@ void UI_IconEventSelectItem::SetItemData(int, const std::string& type, int value
     }
     std::string amount = Format("x{0}", value);
     if (type == "pet") {
-        ShowPetPicture(value / 100);
-        amount = Format("x{0}", value % 100);
+        ShowPetPicture(RewardCodes::IdOf(value));
+        amount = Format("x{0}", RewardCodes::DetailOf(value));
     } else if (IsSpecialTicket(type)) {
         SetSpecialIcon();
         amount = "";
@@ -135,6 +137,6 @@ void UI_IconEventSelectItem::ShowPetPicture(int pid) {
 }
 
 void UI_IconEventSelectItem::HideIfCostumeOwned() {
-    const auto owned = CostumeData::Instance ? CostumeData::Instance->Find(rvalue / 100) : nullptr;
-    if (owned && owned->lv >= rvalue % 100) Object().SetActive(false);
+    const auto owned = CostumeData::Instance ? CostumeData::Instance->Find(CostumeRules::CostumeOf(rvalue)) : nullptr;
+    if (owned && owned->lv >= CostumeRules::StepOf(rvalue)) Object().SetActive(false);
 }

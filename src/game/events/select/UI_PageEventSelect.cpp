@@ -13,6 +13,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/CostumeRules.h"
 
 COMPONENT(UI_PageEventSelect, UI_PageLimitedEvent, TextTransSelectCurrency, TextSelectCurrencyTypeName,
           ButtonSelectCurrency, OPTIONAL(TextTransEventDungeonDate))
@@ -94,7 +95,7 @@ void UI_PageEventSelect::AfterExchange(const Value& reply) {
 }
 
 void UI_PageEventSelect::ShowCostumeRequirement(int rvalue) {
-    const int costume = rvalue / 100, level = rvalue % 100 - 1;
+    const int costume = CostumeRules::CostumeOf(rvalue), level = CostumeRules::StepOf(rvalue) - 1;
     const std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("costume", ToText(costume), "t_name"));
     JPopupMgr::Instance->MakePopup("require_costume", true,
                                    OrvikTrans::Str("Lv.{0} {1} 보유 시 교환이 가능합니다.", level, name));

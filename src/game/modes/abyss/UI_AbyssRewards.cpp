@@ -8,6 +8,7 @@
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/UI_IconVirtualBox.h"
+#include "rules/RewardCodes.h"
 
 namespace {
 
@@ -49,9 +50,10 @@ void UI_Abyss::AddReward(const std::string& type, int value, const Ref<SceneObje
     else if (Stones.contains(type))
         MarkAsBonus(UI_IconItem::CreateRewards(ResItem, parent, Stones.at(type), value), autoClear);
     else if (type == "equipment")
-        UI_IconEquipment::Create(ResEquipment, value / 100, value % 100, parent);
+        UI_IconEquipment::Create(ResEquipment, RewardCodes::IdOf(value), RewardCodes::DetailOf(value), parent);
     else if (type == "pet")
-        UI_IconPet::CreateSingleDropped(ResPet, ToText(value / 100), parent, true, value % 100, false);
+        UI_IconPet::CreateSingleDropped(ResPet, ToText(RewardCodes::IdOf(value)), parent, true,
+                                        RewardCodes::DetailOf(value), false);
     else if (Contains(Boxes, type))
         UI_IconVirtualBox::Create(ResVirtualBox, parent, type);
 }

@@ -5,6 +5,7 @@
 #include "game/events/pass/UI_PagePassQuest.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/ReplyMerging.h"
+#include "rules/CostumeRules.h"
 #include "rules/SeasonPassRules.h"
 
 COMPONENT(LumenPassData, Component)
@@ -33,8 +34,8 @@ bool IsWorthTaking(const std::vector<std::string>& types, const std::vector<int>
     const int index = Min(step, Count(types) - 1);
     if (At(types, index) != "costume") return true;
     const int code = At(values, index);
-    const Shared<CostumeEquipData> owned = CostumeData::Instance->Find(code / 100);
-    return !owned || owned->lv < code % 100;
+    const Shared<CostumeEquipData> owned = CostumeData::Instance->Find(CostumeRules::CostumeOf(code));
+    return !owned || owned->lv < CostumeRules::StepOf(code);
 }
 
 } // namespace

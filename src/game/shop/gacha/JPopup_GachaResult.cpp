@@ -23,6 +23,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
+#include "rules/RewardCodes.h"
 
 COMPONENT(JPopup_GachaResult, JPopup, Box, SlotPlusOne, ObjPlusOne, ObjSaleButton, ObjTopTitle, ResItem,
           ResEquipmentIcon, ResCostumeIcon, ResPet, ResGachaBox, gachaGraphic, ResBoxPackage, ResBoxLucky,
@@ -159,8 +160,8 @@ void JPopup_GachaResult::MakeIcons() {
         return icon;
     };
     if (ChoiceEquipGrade > 0)
-        IconItems.push_back(item(UI_IconItem::CreateChoiceEquip(ResItem, Box, ChoiceEquipGrade % 100,
-                                                                ChoiceEquipGrade / 100),
+        IconItems.push_back(item(UI_IconItem::CreateChoiceEquip(ResItem, Box, RewardCodes::DetailOf(ChoiceEquipGrade),
+                                                                RewardCodes::IdOf(ChoiceEquipGrade)),
                                  false));
     if (Dia > 0) IconDia = item(UI_IconItem::CreateDia(ResItem, Box, Dia));
     if (Gold > 0) IconGold = item(UI_IconItem::CreateGold(ResItem, Box, Gold));

@@ -15,6 +15,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/CostumeRules.h"
 
 COMPONENT(ChatBox, Component, TextChat, ButtonBan, TextBan, ResProfile)
 COMPONENT(ChatBan, Component, ObjectBan, TextBanUid, ButtonUnBan, TextBanFree)
@@ -87,7 +88,9 @@ void ShowSendersProfile(const ChatData& message, const Ref<UI_UserProfile>& res,
     }
     CostumeList costumes;
     for (const Value& code : infos["costumes"].Items())
-        if (code.IsInteger()) costumes.push_back(CostumeEquipData::Create(code.AsInt() / 100, code.AsInt() % 100));
+        if (code.IsInteger())
+            costumes.push_back(
+                CostumeEquipData::Create(CostumeRules::CostumeOf(code.AsInt()), CostumeRules::StepOf(code.AsInt())));
 
     profile->UpdateValues(&record, nullptr, items, costumes, true);
     // A profile that is reused would otherwise ban the sender of every line that opened it.

@@ -20,6 +20,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "rules/RewardCodes.h"
 
 namespace QuestRewards {
 
@@ -71,7 +72,7 @@ void OpenSpecialChest(const std::string& path, const Value& reply) {
 void ShowPetPieces(const Value& reply) {
     std::vector<int> pieces;
     for (const auto& [pet, count] : reply["added_pets"].Members())
-        pieces.push_back(ParseInt(pet) * 100 + count.AsInt());
+        pieces.push_back(RewardCodes::Pack(ParseInt(pet), count.AsInt()));
     const Ref<UI_PopupRewardPanel> panel =
         JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str("퀘스트를 완료하였습니다."));
     panel->AddResult_PetPiece(pieces);

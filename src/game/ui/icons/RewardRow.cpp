@@ -5,6 +5,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
+#include "rules/RewardCodes.h"
 
 COMPONENT(RewardRow, Component, TextTitle, TextTransTake, ImageFakeButton, ObjRewards, ImageRewards, TextRewards,
           SpriteCash, SpriteGold, SpriteElixir, SpriteMagicStone_1, SpriteMagicStone_2, SpriteMagicStone_3,
@@ -31,5 +32,6 @@ void RewardRow::AddReward(Sprite picture, int count) {
 }
 
 void RewardRow::AddPet(int code) {
-    AddReward(JPreloader::Instance->GetPetIcon(Tables::GetAsString("pet", code / 100, "res_icon")), code % 100);
+    AddReward(JPreloader::Instance->GetPetIcon(Tables::GetAsString("pet", RewardCodes::IdOf(code), "res_icon")),
+              RewardCodes::DetailOf(code));
 }

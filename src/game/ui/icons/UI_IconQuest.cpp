@@ -16,6 +16,8 @@
 #include "game/ui/icons/UI_IconCostume.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "rules/BeginnerQuests.h"
+#include "rules/CostumeRules.h"
+#include "rules/RewardCodes.h"
 
 COMPONENT(UI_IconQuest, RewardRow, ImageFrame, GaugeProgress, TextValue, OPTIONAL(TextNotYetOpenTime), ButtonQuest,
           OPTIONAL(ObjNotYetOpenImage), SpriteNormal, SpriteNewbie, SpriteGachaBoxLegend, SpriteSeasonExp, ResEquipment,
@@ -122,12 +124,12 @@ void UI_IconQuest::AddIcon(const std::string& kind, int code) {
     Ref<CollectibleIcon> icon;
     if (kind == "equipment") {
         IconEquipment = Instantiate(ResEquipment, ObjRewards[slot]);
-        IconEquipment->VirtualData = EquipData::Create(code / 100, code % 100);
+        IconEquipment->VirtualData = EquipData::Create(RewardCodes::IdOf(code), RewardCodes::DetailOf(code));
         EquipmentIconIdxObj = slot;
         icon = IconEquipment;
     } else {
         const Ref<UI_IconCostume> costume = Instantiate(ResCostume, ObjRewards[slot]);
-        costume->VirtualData = CostumeEquipData::Create(code / 100, code % 100);
+        costume->VirtualData = CostumeEquipData::Create(CostumeRules::CostumeOf(code), CostumeRules::StepOf(code));
         IconCostumeList.push_back(costume);
         CostumeIconIdxObj.push_back(slot);
         icon = costume;

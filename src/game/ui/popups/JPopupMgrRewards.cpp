@@ -21,11 +21,11 @@
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "rules/CostumeRules.h"
+#include "rules/RewardCodes.h"
 
 namespace {
 
-// A pet or costume travels as its id * 100 + its pieces or level.
-constexpr int Packing = 100;
 constexpr int BestGradeOfNormalBox = 2;
 constexpr int LegendaryTicketGrade = 4;
 
@@ -64,8 +64,8 @@ struct Chest {
             BoxType = GachaBoxType::lucky;
         } else if (HasFirstParts(key, "pet")) {
             GachaPet& pet = Pets.emplace_back();
-            pet.puid = ParseInt(value) / Packing;
-            pet.exp = ParseInt(value) % Packing;
+            pet.puid = RewardCodes::IdOf(ParseInt(value));
+            pet.exp = RewardCodes::DetailOf(ParseInt(value));
             BoxType = GachaBoxType::pet;
         } else if (const auto item =
                        HasFirstParts(key, "equipment") ? JEquipmentData::Instance->Find(value) : nullptr) {
@@ -103,17 +103,18 @@ void ShowEquipment(const std::string& id) {
 }
 
 void ShowCostume(int code) {
-    const Shared<CostumeEquipData> costume = CostumeData::Instance->Find(code / Packing);
+    const Shared<CostumeEquipData> costume = CostumeData::Instance->Find(CostumeRules::CostumeOf(code));
     if (!costume) return Log::Warning(Format("the rewarded costume {0} is not owned", code));
     const Ref<JPopup_UpgradeResult> card = OpenItemCard();
-    card->Celebrate(UI_IconCostume::Create(card->ResCostume, costume->cid, code % Packing, card->IconSlot()));
-    card->InitGetCostume(costume, OrvikTrans::Str("수령 완료"), code % Packing);
+    card->Celebrate(
+        UI_IconCostume::Create(card->ResCostume, costume->cid, CostumeRules::StepOf(code), card->IconSlot()));
+    card->InitGetCostume(costume, OrvikTrans::Str("수령 완료"), CostumeRules::StepOf(code));
 }
 
 void ShowCostumeSet(int code) {
-    const int first = code / Packing;
+    const int first = CostumeRules::CostumeOf(code);
     const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup();
-    panel->AddResult_Costume({first, first + 1, first + 2, first + 3}, code % Packing);
+    panel->AddResult_Costume({first, first + 1, first + 2, first + 3}, CostumeRules::StepOf(code));
     panel->PlayRewardPanel();
 }
 

@@ -11,6 +11,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
+#include "rules/RewardCodes.h"
 
 COMPONENT(UI_PopupRewardPanel, JPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransOk), SlotReward, OPTIONAL(ObjWell),
           ResSlot, ResItem)
@@ -134,8 +135,8 @@ void UI_PopupRewardPanel::AddItem(const std::string& key, int amount) {
 }
 
 bool UI_PopupRewardPanel::MakePetIcon(const Ref<SceneObject>& parent, int packed, bool withName) {
-    return UI_IconPet::CreateSingleDropped(ResPetIcon, ToText(packed / 100), parent, true, packed % 100, withName) !=
-           nullptr;
+    return UI_IconPet::CreateSingleDropped(ResPetIcon, ToText(RewardCodes::IdOf(packed)), parent, true,
+                                           RewardCodes::DetailOf(packed), withName) != nullptr;
 }
 
 Routine UI_PopupRewardPanel::ShowItems(int cnt) {
