@@ -2,6 +2,8 @@
 // `lv` is the level being made.
 #pragma once
 
+#include "rules/RewardCodes.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -27,18 +29,12 @@ int UpgradeMaterialGold(int lv);
 int UpgradeMaterialStone(int lv);
 int UpgradeMaterialAmount(int lv, std::string_view type);
 
-// A short code is a costume id with an appearance step or a level in its last two digits.
+// A short code is a costume id with an appearance step or a level in its last two digits, as rewards carry it.
 constexpr int ShortCode(int cid, int step) {
-    return cid * 100 + step;
+    return RewardCodes::Pack(cid, step);
 }
-
-constexpr int CostumeOf(int shortCode) {
-    return shortCode / 100;
-}
-
-constexpr int StepOf(int shortCode) {
-    return shortCode % 100;
-}
+constexpr auto CostumeOf = RewardCodes::IdOf;
+constexpr auto StepOf = RewardCodes::DetailOf;
 
 constexpr int64_t FullCode(int cid, int lv, int step) {
     return int64_t{cid} * 100'000 + lv * 1'000 + step;
