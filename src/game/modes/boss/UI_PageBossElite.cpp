@@ -84,7 +84,7 @@ void UI_PageBossElite::InitTransText() {
     TextBossTitle->SetText(OrvikTrans::Str("보스"));
     TextBossName->SetText(OrvikTrans::Str("보스 이름"));
     TextSelectBoss->SetText(OrvikTrans::Str("보스를 선택하세요."));
-    TextEarnableReward->SetText(OrvikTrans::Str("획득 가능 보상"));
+    TextEarnableReward->SetText(OrvikTrans::Str("획득 가능 보상 (보유량)"));
     TextStartTxt->SetText(OrvikTrans::Str("도전"));
     TextNeedToEnergy->SetText(ToText(BossBattleData::ENERGY_PER_ELITE_PLAYING_ONCE));
     TextWarningDesc->SetText(OrvikTrans::Str(
