@@ -27,16 +27,29 @@ const SDL_Vertex* AsSdl(const DrawList::Vertex* vertices) {
 
 FrameDrawing::FrameDrawing() : window({.Title = "bench", .Width = Width, .Height = Height, .Offscreen = true}) {}
 
+// Each goes first in every other frame, so that neither gains by its place. The list is made of the first frame.
 void FrameDrawing::DrawBoth() {
-    const double engine = Milliseconds([&] {
-        renderer.Draw(window);
-        WaitForPicture();
-    });
-    if (batches.empty()) Prepare();
-    const double sdl = Milliseconds([&] {
-        DrawPrepared();
-        WaitForPicture();
-    });
+    const auto byEngine = [&] {
+        return Milliseconds([&] {
+            renderer.Draw(window);
+            WaitForPicture();
+        });
+    };
+    const auto bySdl = [&] {
+        return Milliseconds([&] {
+            DrawPrepared();
+            WaitForPicture();
+        });
+    };
+    double engine = 0, sdl = 0;
+    if (batches.empty() || draws % 2 == 0) {
+        engine = byEngine();
+        if (batches.empty()) Prepare();
+        sdl = bySdl();
+    } else {
+        sdl = bySdl();
+        engine = byEngine();
+    }
     if (++draws <= UnmeasuredDraws) return;
     engineMs.push_back(engine);
     sdlMs.push_back(sdl);

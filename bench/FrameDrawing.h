@@ -16,7 +16,7 @@ public:
     // Opens a window that draws into memory, whether or not there is a display.
     FrameDrawing();
 
-    // Draws the scene as it stands, and then the list made of the first frame that it drew.
+    // Draws the scene as it stands, and the list made of the first frame that it drew, in turns.
     void DrawBoth();
 
     double EngineMs() const;
