@@ -11,6 +11,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ClipRect.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/pointer/PointerHandler.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -55,9 +56,13 @@ Bounds ScreenArea(SceneObject& object) {
     return {{std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)}};
 }
 
+// A slider that cannot be moved is a gauge, which a tap does nothing to.
 bool IsControl(const SceneObject& object) {
-    for (Component* component : object.Components())
-        if (component->IsShown() && dynamic_cast<PointerHandler*>(component)) return true;
+    for (Component* component : object.Components()) {
+        if (!component->IsShown() || !dynamic_cast<PointerHandler*>(component)) continue;
+        if (const auto* slider = dynamic_cast<const Slider*>(component); slider && !slider->IsInteractable()) continue;
+        return true;
+    }
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "drive/Targets.h"
 
 #include "base/Format.h"
+#include "base/Parse.h"
 #include "base/Strings.h"
 #include "drive/ScriptLine.h"
 #include "engine/platform/Screen.h"
@@ -27,8 +28,13 @@ void CollectNamed(const std::vector<SceneObject*>& objects, std::span<const std:
 
 std::vector<Ref<SceneObject>> Targets::Named(const std::string& name) {
     std::vector<Ref<SceneObject>> found;
-    CollectNamed(Scenes::Roots(), Split(name, '/'), found);
-    return found;
+    const size_t at = name.rfind('@');
+    const std::optional<int> ordinal =
+        at == std::string::npos ? std::nullopt : TryParseInt(std::string_view(name).substr(at + 1));
+    CollectNamed(Scenes::Roots(), Split(ordinal ? name.substr(0, at) : name, '/'), found);
+    if (!ordinal) return found;
+    if (*ordinal < 1 || *ordinal > static_cast<int>(found.size())) return {};
+    return {found[*ordinal - 1]};
 }
 
 std::vector<Ref<SceneObject>> Targets::Showing(const std::string& text) {

@@ -7,7 +7,8 @@ class ScriptLine;
 // Finds what a script names. A script's points are those of a screenshot: pixels from the top left.
 namespace Targets {
 
-// The visible objects of that name. "A/B" is a B somewhere below an A.
+// The visible objects of that name. "A/B" is a B somewhere below an A, and "B@2" the second visible B, in the order
+// of the tree.
 std::vector<Ref<SceneObject>> Named(const std::string& name);
 // The objects of the visible texts that contain it: those that say nothing else first, and then from the front.
 std::vector<Ref<SceneObject>> Showing(const std::string& text);
