@@ -59,6 +59,13 @@ RollRange GetRollRange(int rare, bool isMain);
 // An end of the sub-option range as the screens show it; 0 for a rarity that has no range of its own.
 int GetOpsMultiValueMinOrMax(int rare, bool min);
 
+// The bonus for wearing some pieces of one set is a row of the option table; the first comes with two pieces.
+constexpr int FewestSetPieces = 2;
+
+constexpr int SetOptionId(int set, int pieces) {
+    return 90'000 + set * 100 + pieces;
+}
+
 // How an item travels in battle start requests, rankings and profiles.
 constexpr int64_t ItemCode(int eid, int grade, int lv) {
     return int64_t{eid} * 100'000 + grade * 1'000 + lv;

@@ -36,6 +36,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/RepeatButton.h"
 #include "rules/BeginnerQuests.h"
+#include "rules/EquipmentRules.h"
 
 COMPONENT(UI_Equipment_ItemInfo, Component, OPTIONAL(IconRes), ColorEnableSetOption, ColorDisableSetOption,
           OPTIONAL(EquipButtonSprite), OPTIONAL(UnEquipButtonSprite), OPTIONAL(ButtonCloseItemInfo),
@@ -319,7 +320,7 @@ void UI_Equipment_ItemInfo::ShowSetOptions(const EquipData& data) {
     ScrollRectOptions->SetNormalizedPosition({0, 1});
     const int set = Tables::GetAsInt("equipment", data.eid, "set_num");
     for (int k = 0; k < int(ObjSetOptions.size()); ++k) {
-        const int oid = set * 100 + 90002 + k;
+        const int oid = EquipmentRules::SetOptionId(set, EquipmentRules::FewestSetPieces + k);
         if (!Tables::HasValue("option", ToText(oid), "is_main")) {
             Show(ObjSetOptions[k], false);
             continue;

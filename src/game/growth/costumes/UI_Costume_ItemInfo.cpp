@@ -325,7 +325,7 @@ void UI_Costume_ItemInfo::ShowItemInfo_Material(bool updateBaseInfo, bool update
         TextSetOptionTitle->Object().SetActive(false);
         const int setNum = row.Int("set_num");
         for (int k = 0; k < Count(ObjSetOptions); ++k) {
-            const int id = 90000 + setNum * 100 + 2 + k;
+            const int id = EquipmentRules::SetOptionId(setNum, EquipmentRules::FewestSetPieces + k);
             if (!Tables::HasValue("option", id, "is_main")) {
                 ObjSetOptions[k]->SetActive(false);
                 continue;

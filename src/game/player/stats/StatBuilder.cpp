@@ -14,12 +14,10 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JOption.h"
+#include "rules/EquipmentRules.h"
 
 namespace Common {
 namespace {
-
-// The bonus for wearing some pieces of a set is the option 90000 + set * 100 + pieces.
-constexpr int FirstSetOption = 90'000;
 
 TableRow OptionRow(int oid) {
     return Tables::Get("option", oid);
@@ -93,8 +91,8 @@ void StatBuilder::ApplySetOption(const std::vector<int>& eids) {
 
     AppliedSetOptions.clear();
     for (const auto& [set, worn] : piecesBySet) {
-        for (int pieces = 2; pieces <= worn; ++pieces) {
-            const TableRow option = OptionRow(FirstSetOption + set * 100 + pieces);
+        for (int pieces = EquipmentRules::FewestSetPieces; pieces <= worn; ++pieces) {
+            const TableRow option = OptionRow(EquipmentRules::SetOptionId(set, pieces));
             if (!option) continue;
             Apply(*this, option, EquipmentInfo::GetSetOptionValue(option.Id()));
             AppliedSetOptions.push_back(option.Id());

@@ -15,6 +15,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/widgets/UI_Gauge.h"
+#include "rules/EquipmentRules.h"
 
 #include <algorithm>
 
@@ -28,7 +29,6 @@ COMPONENT(UI_PopupGachaResultBox, Component, ObjGrade, ObjGradeParticle, ImageGr
 namespace {
 
 constexpr int LegendaryGrade = 5;
-constexpr int SetOptionBase = 90000, SetOptionFirst = 2;
 
 template <class T>
 void ShowAt(const std::vector<T>& objects, int index) {
@@ -104,7 +104,7 @@ void UI_PopupGachaResultBox::ShowItemInfo(const Shared<EquipData>& data) {
 
     const int set = row.Int("set_num");
     for (int j = 0; j < int(TextSetOptions.size()); ++j) {
-        const int oid = SetOptionBase + set * 100 + SetOptionFirst + j;
+        const int oid = EquipmentRules::SetOptionId(set, EquipmentRules::FewestSetPieces + j);
         const TableRow option = Tables::Get("option", oid);
         const bool shown = option && Tables::HasValue("option", oid, "is_main");
         if (j < int(ObjSetOptions.size())) ObjSetOptions[j]->SetActive(shown);
