@@ -72,6 +72,13 @@ void Tint(const Ref<Text>& text, Color color) {
     if (text) text->Color = color;
 }
 
+// An amount short enough to stay legible on a button: 136K, 13.6M.
+std::string ButtonAmount(int64_t amount) {
+    if (amount < 100'000) return Format("{0:N0}", amount);
+    if (amount < 10'000'000) return Format("{0:N0}K", amount / 1'000);
+    return Format("{0:N0}.{1}M", amount / 1'000'000, amount / 100'000 % 10);
+}
+
 } // namespace
 
 int& UI_Equipment_ItemInfo::StonesOfPart(int posNum) {
@@ -407,8 +414,8 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
     for (int i = 0; i < int(ObjNeedStoneByEnchant.size()); ++i)
         Show(ObjNeedStoneByEnchant[i], i == pos && !isFree);
     Show(TextEnchantStone, !isFree);
-    SetText(TextEnchantGold, isFree ? OrvikTrans::Str("무료") : Format("{0:N0}", gold));
-    SetText(TextEnchantStone, Format("{0:N0}", stone));
+    SetText(TextEnchantGold, isFree ? OrvikTrans::Str("무료") : ButtonAmount(gold));
+    SetText(TextEnchantStone, ButtonAmount(stone));
 }
 
 int UI_Equipment_ItemInfo::CalcEnchantMaxCount(const Shared<EquipData>& data) {
@@ -433,8 +440,8 @@ void UI_Equipment_ItemInfo::SetItemEnchantMaxButtonColor(const Shared<EquipData>
     if (!ButtonEnchantMax || !data) return;
     EnchantMaxCount = CalcEnchantMaxCount(data);
     SetText(TextTransButtonEnchantMax, OrvikTrans::Str("+{0} 강화", EnchantMaxCount));
-    SetText(TextEnchantMaxGold, Format("{0:N0}", EnchantMaxGold));
-    SetText(TextEnchantMaxStone, Format("{0:N0}", EnchantMaxStone));
+    SetText(TextEnchantMaxGold, ButtonAmount(EnchantMaxGold));
+    SetText(TextEnchantMaxStone, ButtonAmount(EnchantMaxStone));
     const Color color = EnchantMaxGold > 0 ? White : Grey;
     Tint(TextEnchantMaxGold, color);
     Tint(TextEnchantMaxStone, color);
