@@ -96,7 +96,8 @@ public:
         } catch (const std::exception& error) {
             Fail("{0}\nThe monkey did {1}", error.what(), Remembered());
         }
-        std::string report = Format("the monkey is done; of its {0} actions it ended", count);
+        std::string report = Format("the monkey is done; of its {0} actions, {1} were bursts, and it ended", count,
+                                    bursts);
         for (const auto& [screen, times] : seen)
             report += Format("\n  {0} on {1}", times, screen);
         Log::Info(report);
@@ -108,6 +109,7 @@ private:
     std::deque<std::string> done;
     std::map<std::string, int> seen;
     int burstShare;
+    int bursts = 0;
 
     void Play(int count) {
         for (int action = 1; action <= count; ++action) {
@@ -277,7 +279,10 @@ private:
     }
 
     void Act() {
-        if (random.Range(0, 100) < burstShare) return Burst();
+        if (random.Range(0, 100) < burstShare) {
+            ++bursts;
+            return Burst();
+        }
         const int roll = random.Range(0, 100);
         if (roll < 50)
             TapControl();
