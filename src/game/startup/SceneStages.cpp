@@ -16,9 +16,15 @@ constexpr const char* BackKeyLayer = "lobby";
 
 } // namespace
 
+// The scene's layer lies beneath everything that the map opens as it comes up, as the result of a run that has just
+// ended, whose back key must not lead past it to the lobby.
+void SceneStages::OnCreate() {
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push([] { JScene::Instance->NextScene("Lobby"); }, BackKeyLayer);
+}
+
 void SceneStages::OnStart() {
     Services::CrashLog().Log("[scene] stage");
-    JHardwareKeyListener::Instance->Push([] { JScene::Instance->NextScene("Lobby"); }, BackKeyLayer);
     if (const Ref<UI_TopBar> topBar = UI_TopBar::Instance) {
         topBar->ObjMail->SetActive(false);
         topBar->ObjHelp->SetActive(false);

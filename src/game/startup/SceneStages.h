@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class SceneStages : public Component {
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 };

@@ -11,6 +11,7 @@
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/IAReview.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/modes/chapter/UI_Chapter.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr int Normal = 1, Hard = 2, Hell = 3;
 constexpr int WelcomeOfferChapter = 1, MonthlyOfferChapter = 5;
 constexpr double WorstShownRank = 0.99;
+constexpr const char* BackKeyLayer = "ui_chapterResult";
 
 struct Unlock {
     int Diff, Chapter;
@@ -61,10 +63,21 @@ bool IsMomentForReview() {
 void UI_ChapterResult::OnStart() {
     SetUp();
     InitButtonCallback();
+    // The back key is OK, once OK is there to press: the map's own layer beneath would lead to the lobby and leave the
+    // ended run standing, whose map the lobby would then show again.
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] {
+                                                  if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
+                                              }},
+                                             BackKeyLayer);
     RaisePromotion(HasChapterClearReward);
     if (!HasChapterClearReward) return InitItems();
     Instantiate(ResClearReward, UI_Root::Root)->closePopupAction.Add({this, [this] { InitItems(); }});
     RaiseUnlocks();
+}
+
+void UI_ChapterResult::OnDestroy() {
+    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 void UI_ChapterResult::InitDatas() {
