@@ -28,7 +28,7 @@
 
 #include <algorithm>
 
-COMPONENT(UI_AutoReward, Component, IsPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransReward), TextTransTimer,
+COMPONENT(UI_AutoReward, Component, IsPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransNoReward), OPTIONAL(TextTransReward), TextTransTimer,
           TextGoldUnit, TextExpUnit, TextTransTake, OPTIONAL(TextTransChance), TextTransTakeDouble,
           OPTIONAL(TextTransSmeltryDesc), OPTIONAL(TextTransChanceTitle), OPTIONAL(TextTransChanceDesc),
           OPTIONAL(TextTransChanceAd), OPTIONAL(TextChanceDia), OPTIONAL(TextTransChanceRemain), TextChanceRemain,
@@ -188,12 +188,13 @@ void UI_AutoReward::InitTexts() {
     TextExpUnit->SetText(OrvikTrans::Str("{0} / 시간", GetAdderRewardCount("1002", LabRules::ExpUnit)));
 }
 
-void UI_AutoReward::AddIcon(const Ref<SceneObject>& parent, int amount, void (*kind)(UI_IconItem&)) {
-    if (amount <= 0) return;
+bool UI_AutoReward::AddIcon(const Ref<SceneObject>& parent, int amount, void (*kind)(UI_IconItem&)) {
+    if (amount <= 0) return false;
     const Ref<UI_IconItem> icon = Instantiate(ResIcon, parent);
     kind(*icon);
     icon->Value_1 = amount;
     icon->Refresh();
+    return true;
 }
 
 void UI_AutoReward::InitIcons() {
@@ -201,17 +202,23 @@ void UI_AutoReward::InitIcons() {
     const int minutes = int(std::min<int64_t>(LabRules::MaxAutoRewardHours * 60, span / Minute));
     const int hours = int(std::min<int64_t>(LabRules::MaxAutoRewardHours, span / Hour));
     DestroyChildren(Contents);
-    AddIcon(Contents, GetAdderReward("1001", minutes, LabRules::GoldUnit), [](UI_IconItem& icon) {
+    bool any = AddIcon(Contents, GetAdderReward("1001", minutes, LabRules::GoldUnit), [](UI_IconItem& icon) {
         icon.IsGold = true;
         icon.ApplyGoldHotTime = false;
     });
-    AddIcon(Contents, GetAdderReward("1002", hours, LabRules::ExpUnit), [](UI_IconItem& icon) { icon.IsExp = true; });
-    AddIcon(Contents, GetAdderReward("1003", hours, LabRules::StoneUnit), [](UI_IconItem& icon) {
+    any |= AddIcon(Contents, GetAdderReward("1002", hours, LabRules::ExpUnit),
+                   [](UI_IconItem& icon) { icon.IsExp = true; });
+    any |= AddIcon(Contents, GetAdderReward("1003", hours, LabRules::StoneUnit), [](UI_IconItem& icon) {
         icon.IsStone = true;
         icon.StoneIdx = UI_IconItem::RandomStone;
     });
-    AddIcon(Contents, GetAdderReward("1004", hours, LabRules::SstoneUnit),
-            [](UI_IconItem& icon) { icon.IsSkillStone = true; });
+    any |= AddIcon(Contents, GetAdderReward("1004", hours, LabRules::SstoneUnit),
+                   [](UI_IconItem& icon) { icon.IsSkillStone = true; });
+    // Right after a collection the results are empty, and say when they come.
+    if (TextTransNoReward) {
+        TextTransNoReward->SetText(OrvikTrans::Str("아직 연구 성과가 없습니다. 시간이 지나면 쌓입니다."));
+        TextTransNoReward->Object().SetActive(!any);
+    }
     if (!ObjChance) return;
     DestroyChildren(ContentsChance);
     AddIcon(ContentsChance, 2 * LabRules::GoldChance(Idx), [](UI_IconItem& icon) {

@@ -20,6 +20,7 @@ public:
     int Idx = 0;
     bool IsPopup = false;
 
+    Ref<Text> TextTransNoReward;
     Ref<Text> TextTransTitle, TextTransReward, TextTransTimer, TextGoldUnit, TextExpUnit, TextTransTake,
         TextTransChance, TextTransTakeDouble, TextTransSmeltryDesc, TextTransChanceTitle, TextTransChanceDesc,
         TextTransChanceAd, TextChanceDia, TextTransChanceRemain, TextChanceRemain;
@@ -49,7 +50,7 @@ private:
     void InitTexts();
     void InitIcons();
     void UpdateRemainTime();
-    void AddIcon(const Ref<SceneObject>& parent, int amount, void (*kind)(UI_IconItem&));
+    bool AddIcon(const Ref<SceneObject>& parent, int amount, void (*kind)(UI_IconItem&));
     // `full` marks the doubled take and the intensive research, which also apply the pass and hide the panel.
     void OnReward(const Value& reply, bool full, bool refreshHost);
     void PressClose();

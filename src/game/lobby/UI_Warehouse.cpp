@@ -25,7 +25,7 @@
 COMPONENT(UI_Warehouse, Component, Contents, TextTransTitle, TextTransToggleEnchant, TextTransToggleCostume,
           TextTransToggleBoss, TextTransCostumeUpgrade, TextTransCostumeAutoUpgrade, ButtonClose, ButtonAutoUpgrade,
           ButtonUpgradeSingle, ToggleEnchant, ToggleCostume, ToggleBoss, ResIcon, ResCostumeAutoUpgrade,
-          ResCostumeSingleUpgrade, ObjUpgradeButtonGroup)
+          ResCostumeSingleUpgrade, ObjUpgradeButtonGroup, TextTransEmpty)
 
 namespace {
 
@@ -144,6 +144,15 @@ void UI_Warehouse::AddSlot(const std::string& iid, int amount, bool isEnchant) {
 }
 
 void UI_Warehouse::ToggleResources() {
+    FillResources();
+    const char* empty = ToggleEnchant->IsOn()   ? "강화 재료가 없습니다. 챕터 전투에서 얻을 수 있습니다."
+                        : ToggleCostume->IsOn() ? "코스튬 재료가 없습니다. 보스전에서 얻을 수 있습니다."
+                                                : "보스 메달이 없습니다. 보스전에서 얻을 수 있습니다.";
+    TextTransEmpty->SetText(OrvikTrans::Str(empty));
+    TextTransEmpty->Object().SetActive(listContent.empty());
+}
+
+void UI_Warehouse::FillResources() {
     ObjUpgradeButtonGroup->SetActive(false);
     ClearContents();
     // The three tabs share one list, which each opens at its top.

@@ -15,6 +15,7 @@ class UI_IconWarehouse;
 class UI_Warehouse : public Singleton<UI_Warehouse> {
 public:
     Ref<SceneObject> Contents;
+    Ref<Text> TextTransEmpty;
     Ref<Text> TextTransTitle, TextTransToggleEnchant, TextTransToggleCostume, TextTransToggleBoss,
         TextTransCostumeUpgrade, TextTransCostumeAutoUpgrade;
     Ref<Button> ButtonClose, ButtonAutoUpgrade, ButtonUpgradeSingle;
@@ -29,6 +30,7 @@ public:
 
     // Lists the materials of the tab that is on.
     void ToggleResources();
+    void FillResources();
     void OpenWarehouse();
     // Opens the costume and boss tabs when the last chapter has just unlocked the elite boss battle.
     void OpenToggle();

@@ -19,7 +19,7 @@
 COMPONENT(UI_PopupChat, Component, ButtonClose, ButtonSend, ButtonBanList, DropdownChanel, ButtonChanel, ButtonBanClose,
           ToggleTotal, ToggleNormal, ToggleSystem, TextTransTitle, TextTransTotal, TextTransNormal, TextTransSystem,
           TextTransBanList, TextTransSend, TextTransInitText, TextTransBanTitleText, TextTransChatInfo, ResChatBox,
-          TextSendText, TransformContent, ObjectBanList, TransformBanContent, ResChatBan)
+          TextSendText, TransformContent, ObjectBanList, TransformBanContent, ResChatBan, OPTIONAL(TextTransNoMessage))
 COMPONENT(WindowChat, Component, ResChat, OPTIONAL(TextChat), OPTIONAL(ButtonPopupChat))
 
 namespace {
@@ -138,8 +138,18 @@ void UI_PopupChat::MakeChatBox(const ChatData& newchat) {
 }
 
 void UI_PopupChat::SetMessageEnable() {
-    for (const Ref<ChatBox>& line : NowChatBox)
-        line->Object().SetActive(PassesFilter(line->BoxChatData, JChat::Instance->ChatToggleNum));
+    bool any = false;
+    for (const Ref<ChatBox>& line : NowChatBox) {
+        const bool shown = PassesFilter(line->BoxChatData, JChat::Instance->ChatToggleNum);
+        line->Object().SetActive(shown);
+        any |= shown;
+    }
+    if (TextTransNoMessage) {
+        const bool announcements = JChat::Instance->ChatToggleNum == JChat::ShowAnnouncements;
+        TextTransNoMessage->SetText(announcements ? OrvikTrans::Str("아직 공지가 없습니다.")
+                                                  : OrvikTrans::Str("아직 메시지가 없습니다. 첫 메시지를 보내 보세요."));
+        TextTransNoMessage->Object().SetActive(!any);
+    }
 }
 
 void UI_PopupChat::SelectFilter(int filter, bool on) {

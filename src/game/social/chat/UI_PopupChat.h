@@ -22,6 +22,7 @@ public:
     Ref<Button> ButtonChanel;
     Ref<Button> ButtonBanClose;
     Ref<Toggle> ToggleTotal, ToggleNormal, ToggleSystem;
+    Ref<Text> TextTransNoMessage;
     Ref<Text> TextTransTitle, TextTransTotal, TextTransNormal, TextTransSystem, TextTransBanList, TextTransSend,
         TextTransInitText, TextTransBanTitleText, TextTransChatInfo;
     Ref<ChatBox> ResChatBox;
