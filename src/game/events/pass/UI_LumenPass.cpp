@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Numeric.h"
+#include "base/StaticReset.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/pass/UI_PageLumenPass.h"
@@ -21,6 +22,8 @@ COMPONENT(UI_LumenPass, Component, ToggleList, TextTransToggleList, ObjCheckMark
           TextTransRemainTime, TextTransDailyRemain, TextDataPassLevel, TextAllReceipt, TextLimitedProductTitle,
           TextSeason, TextLimitedProductName, ButtonClose, ButtonAllReceipt, GaugeExp, ButtonGauge,
           CurrentPassPanelIndex, PrevPassPanelIndex)
+
+STATIC_RESET(UI_LumenPass::IsBuyLumenPassRefresh = false)
 
 namespace {
 
