@@ -1,5 +1,6 @@
 // The infinite tower near its top, without a hero of that strength.
 #include "drive/Command.h"
+#include "drive/TowerPower.h"
 
 #include "base/Format.h"
 #include "base/Numeric.h"
@@ -16,26 +17,6 @@ namespace {
 
 constexpr int BoldestAnswer = 4;
 
-// The least power with which the boldest answer of the floor question starts on `floor` or above.
-int PowerToStartAt(const JHero& hero, int floor) {
-    const JSkillData& skills = *JSkillData::Instance;
-    const auto startOf = [&](int power) {
-        return InfiniteData::Instance->GetSkipWave(power, hero.MaxHp(), TruncateToInt(hero.Def()),
-                                                   skills.GetTotalLevelupCount(true),
-                                                   skills.GetTotalLevelupCount(false), BoldestAnswer) +
-               1;
-    };
-    int low = 1, high = INT32_MAX;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (startOf(middle) >= floor)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
-}
-
 // While the tower asks for its starting floor, the hero grows just strong enough that the boldest answer starts on
 // FLOOR or above, and the question comes again with those answers. Its strength is only that of the question, so for
 // the rest of the run it takes no damage, as a hero of that strength would hardly take any.
@@ -45,7 +26,7 @@ void OfferHighStart(Driver& driver, const ScriptLine& line) {
     if (!game || !game->IsInfiniteMode || !JPopupMgr::Instance->Popups.contains(Question))
         Fail("only the infinite tower's floor question offers a start");
     JPopupMgr::Instance->RemovePopup(Question, true);
-    game->Hero->Power = PowerToStartAt(*game->Hero, line.Int(0));
+    game->Hero->Power = PowerToStartAt(*game->Hero, line.Int(0), BoldestAnswer);
     game->AskInfiniteWaveSkip();
     JGamePlay::Instance->IsDontDamaged = Entity::GameTest::DontDamaged = true;
     driver.RunSeconds(0.5f);

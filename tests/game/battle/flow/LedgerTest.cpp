@@ -6,6 +6,7 @@
 #include "base/Lists.h"
 #include "base/Numeric.h"
 #include "base/Parse.h"
+#include "drive/TowerPower.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
@@ -858,26 +859,6 @@ TEST_F(LedgerTest, ARunWithoutTheMapScreenReportsItsBankedLootWhenItEnds) {
 }
 
 namespace {
-
-// The least power with which the boldest answer of the tower's floor question starts on `floor` or above.
-int PowerToStartAt(const JHero& hero, int floor, int answer) {
-    const JSkillData& skills = *JSkillData::Instance;
-    const auto startOf = [&](int power) {
-        return InfiniteData::Instance->GetSkipWave(power, hero.MaxHp(), TruncateToInt(hero.Def()),
-                                                   skills.GetTotalLevelupCount(true),
-                                                   skills.GetTotalLevelupCount(false), answer) +
-               1;
-    };
-    int low = 1, high = INT32_MAX;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (startOf(middle) >= floor)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
-}
 
 // The number in a label such as the floor question's answers.
 int FloorOn(const std::string& label) {
