@@ -7,6 +7,9 @@ namespace PetRules {
 constexpr int MaxLevel = 20;
 constexpr int MaxGrade = 1;
 constexpr int MaxEquipped = 2;
+constexpr int HighestRarity = 5;
+// Pieces of a pet of the highest rarity, drawn or won at once, that the chat announces.
+constexpr int AnnouncedPieces = 5;
 
 int GetNeedExp(int lv, int rare);
 int EnchantGold(int lv, int rare);

@@ -424,7 +424,6 @@ constexpr BossGoodsPopup BossGoodsPopups[] = {
     {1722, "buy_b_al", true},
 };
 constexpr int SmallExpPotion = 1710, LargeExpPotion = 1706;
-constexpr int AnnouncedPetRarity = 5, AnnouncedPetPieces = 5;
 
 BossGoodsPopup BossGoodsPopupOf(int pid) {
     for (const BossGoodsPopup& popup : BossGoodsPopups)
@@ -448,10 +447,7 @@ void OnBossGoodsBought(const Ref<UI_IconShopItem>& tile, const Value& reply) {
             JPopupMgr::Instance->MakeGetRewardPoopup(key, text, 0);
             if (key != "pet_g") continue;
             const int pet = RewardCodes::IdOf(ParseInt(text)), pieces = RewardCodes::DetailOf(ParseInt(text));
-            if (Tables::GetAsInt("pet", pet, "rare") == AnnouncedPetRarity && pieces >= AnnouncedPetPieces &&
-                JChat::Instance)
-                JChat::Instance->SendSystemMessaging(SystemChatCode::get_pet_10,
-                                                     Format("/{0}/{1}/{2}/{3}", "보스전 상점", pet, 5, pieces));
+            JChat::AnnouncePetPieces("보스전 상점", pet, pieces);
         }
     }
     if (UI_LobbyMain::Instance) {

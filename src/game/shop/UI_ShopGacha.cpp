@@ -61,12 +61,7 @@ void FreeRoad(const Ref<UI_Shop>& shop, const Completion<int>& draw) {
 void Announce(const Value& pets, const char* where) {
     for (const Value& pair : pets.Items()) {
         const int puid = pair[0].AsInt(), count = pair[1].AsInt();
-        if (Tables::GetAsInt("pet", puid, "rare") == 5 && count >= 5) {
-            Log::Info("Success Pet 10!");
-            if (JChat::Instance)
-                JChat::Instance->SendSystemMessaging(SystemChatCode::get_pet_10,
-                                                     Format("/{0}/{1}/{2}/{3}", where, puid, 5, count));
-        }
+        if (JChat::AnnouncePetPieces(where, puid, count)) Log::Info("Success Pet 10!");
     }
 }
 

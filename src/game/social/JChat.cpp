@@ -14,6 +14,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "rules/PetRules.h"
 #include "services/BackendService.h"
 #include "services/RealtimeDatabase.h"
 
@@ -180,6 +181,15 @@ void JChat::SortChatDatas() {
 void JChat::SendMessaging(const std::string& text) {
     static const Regex markup(R"(<\/?(b|color|i|size)(=.*?)?>)");
     SendMessageToServer(ChatData(markup.Replace(text, "")), nullptr, &LogFailure);
+}
+
+bool JChat::AnnouncePetPieces(std::string_view where, int pet, int pieces) {
+    if (Tables::GetAsInt("pet", pet, "rare") != PetRules::HighestRarity || pieces < PetRules::AnnouncedPieces)
+        return false;
+    if (Instance)
+        Instance->SendSystemMessaging(SystemChatCode::get_pet_10,
+                                      Format("/{0}/{1}/{2}/{3}", where, pet, PetRules::HighestRarity, pieces));
+    return true;
 }
 
 void JChat::SendSystemMessaging(SystemChatCode systemCode, const std::string& addInfo) {

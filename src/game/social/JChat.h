@@ -54,6 +54,9 @@ public:
     void SendMessaging(const std::string& text);
     // Announces a feat of the player's to everyone. `addInfo` is the code's fields, each after a "/".
     void SendSystemMessaging(SystemChatCode systemCode, const std::string& addInfo);
+    // Announces pieces of a pet of the highest rarity, when they are enough, from the place `where` (a text key).
+    // Says whether they were enough, also when the chat is not running.
+    static bool AnnouncePetPieces(std::string_view where, int pet, int pieces);
     bool FindBadWords(std::string_view words) const;
 
     bool IsChangeServer() const;

@@ -40,7 +40,6 @@ COMPONENT(UI_IconPassRewardItem, UI_IconPassReward, ImageRewardIcon, TextDataRew
 namespace {
 
 constexpr float TooltipRaise = 1.5f, InfoRaise = 2.85f;
-constexpr int TopRarity = 5, AnnouncedPieces = 5;
 
 const LumenPassData& Pass() {
     return *LumenPassData::Instance;
@@ -73,9 +72,7 @@ void OnClaimed(const Value& reply) {
             JPopupMgr::Instance->MakeGetRewardPoopup(type, value.AsText(), reply["bonus_mps"].Or(0).AsInt());
             if (type != "pet") continue;
             const int pet = RewardCodes::IdOf(value.AsInt()), pieces = RewardCodes::DetailOf(value.AsInt());
-            if (Tables::GetAsInt("pet", pet, "rare") == TopRarity && pieces >= AnnouncedPieces && JChat::Instance)
-                JChat::Instance->SendSystemMessaging(SystemChatCode::get_pet_10,
-                                                     Format("/{0}/{1}/{2}/{3}", "루멘 패스", pet, 5, pieces));
+            JChat::AnnouncePetPieces("루멘 패스", pet, pieces);
         }
     }
     if (!UI_LumenPass::Instance) return;

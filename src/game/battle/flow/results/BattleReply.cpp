@@ -12,6 +12,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/JChat.h"
+#include "rules/PetRules.h"
 
 void BattleReply::ApplyToAccount() const {
     JUser::Instance->ApplyData(reply["user"]);
@@ -36,10 +37,9 @@ void BattleReply::TrackDroppedGear() const {
 }
 
 void BattleReply::AnnounceRarePets(std::string_view place) const {
-    constexpr int HighestRarity = 5;
     for (const std::string& pet : reply["pets"].Keys())
-        if (Tables::GetAsInt("pet", pet, "rare") == HighestRarity)
-            Announce(SystemChatCode::get_pet, Format("/{0}/{1}/{2}", place, pet, HighestRarity));
+        if (Tables::GetAsInt("pet", pet, "rare") == PetRules::HighestRarity)
+            Announce(SystemChatCode::get_pet, Format("/{0}/{1}/{2}", place, pet, PetRules::HighestRarity));
 }
 
 OrderedMap<int, int> BattleReply::DroppedPets() const {
