@@ -1,6 +1,9 @@
 // Every kind of missile, launched from the shipped content in the real battle scene; and what the launcher templates
 // must hold to one another.
+#include "base/BuildInfo.h"
+#include "base/Files.h"
 #include "base/Lists.h"
+#include "base/Regex.h"
 #include "base/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +21,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -54,6 +58,15 @@ std::string FirstLauncherWith(std::string_view kind) {
     return {};
 }
 
+// The first shipped launcher, by path, that holds a missile of that kind or of a kind derived from it.
+std::string FirstLauncherWithA(std::string_view kind) {
+    const ComponentType& type = *ComponentType::Find(kind);
+    for (const LauncherTemplate& launcher : ShippedLaunchers("Missile/"))
+        for (const Ref<Missile>& missile : launcher.Missiles)
+            if (ComponentType::Of(*missile).IsA(type)) return launcher.Path;
+    return {};
+}
+
 constexpr int64_t FullHp = 1'000'000'000;
 
 enum class Effect {
@@ -67,8 +80,7 @@ enum class Effect {
     lasts,
 };
 
-struct KindCase {
-    const char* Kind;
+struct Behaviour {
     // How far from its owner the target stands.
     float Distance;
     Effect Does;
@@ -76,74 +88,49 @@ struct KindCase {
     const char* Path = nullptr;
 };
 
-// Every kind that content may use. The shared bases (Missile_Rush, SeekingMissile, PiercingShot, OptionShot,
-// WindowedMissile, LeapingMissile, OrbitingMissile) are no kind of their own.
-constexpr KindCase Kinds[] = {
-    {"Missile", 1, Effect::hurts},
-    {"Missile_Animation", 0.8f, Effect::hurts},
-    {"Missile_BlackHole", 2, Effect::hurts},
-    {"Missile_Bodyblow", 2, Effect::hurts},
-    {"Missile_Bomb", 2, Effect::hurts},
-    {"Missile_BombDivision", 2, Effect::hurts},
-    {"Missile_BombSummon", 3, Effect::none},
-    {"Missile_Boomerang", 2, Effect::hurts},
-    {"Missile_Buff", 3, Effect::none},
-    {"Missile_Chain", 2, Effect::hurts},
-    {"Missile_Circular", 1.4f, Effect::hurts},
-    {"Missile_Dash", 1.3f, Effect::hurts},
-    {"Missile_Division", 2, Effect::hurts},
-    {"Missile_Dummy", 2, Effect::hurts},
-    {"Missile_Eraser", 0.7f, Effect::hurts},
-    {"Missile_Guided", 2, Effect::hurts},
-    {"Missile_GuidedDivision", 2, Effect::hurts},
-    {"Missile_Heal", 3, Effect::none},
-    {"Missile_Hero", 1.3f, Effect::hurts},
-    {"Missile_HeroAnimationChain", 1.3f, Effect::hurts},
-    {"Missile_HeroBarrier", 1, Effect::none},
-    {"Missile_HeroBuff", 1.3f, Effect::none},
-    {"Missile_HeroCircular", 1.3f, Effect::hurts},
-    {"Missile_HeroCircular_Eraser", 1.3f, Effect::lasts},
-    {"Missile_HeroFireBreath", 1.3f, Effect::hurts},
-    {"Missile_HeroLaser", 1.3f, Effect::hurts},
-    {"Missile_HeroLeech", 1.3f, Effect::hurts},
-    {"Missile_HeroMagmaRush", 1.3f, Effect::hurts},
-    {"Missile_HeroMainSkill_DeathClaw", 1.3f, Effect::hurts},
-    {"Missile_HeroMainSkill_DoubleBlade", 1.3f, Effect::hurts},
-    {"Missile_HeroMainSkill_FireBall", 1.3f, Effect::hurts},
-    {"Missile_HeroMainSkill_IceSpear", 1.3f, Effect::hurts},
-    {"Missile_HeroMainSkill_LightningBolt", 1.3f, Effect::hurts},
-    {"Missile_HeroMainSkill_PhoenixRing", 1.3f, Effect::hurts},
-    {"Missile_HeroMainSkill_ShootingStar", 1.3f, Effect::hurts},
-    {"Missile_HeroMainSkill_ThunderStorm", 1.3f, Effect::hurts},
-    {"Missile_HeroMainSkill_WindSlash", 1.3f, Effect::hurts},
-    {"Missile_HeroScaleUp", 1.3f, Effect::hurts},
-    {"Missile_HeroSparkChain", 1.3f, Effect::hurts},
-    {"Missile_HeroThunderBolt", 1.3f, Effect::hurts},
-    {"Missile_HeroTurret", 1.3f, Effect::hurts},
-    {"Missile_HeroWideArea", 1.3f, Effect::hurts},
-    {"Missile_HeroWithOption", 1.3f, Effect::hurts},
-    {"Missile_HeroWithOption2", 1.3f, Effect::hurts},
-    {"Missile_Hero_Division", 1.3f, Effect::hurts},
-    {"Missile_Hero_Guided", 1.3f, Effect::hurts},
-    {"Missile_Jump", 2, Effect::hurts},
-    {"Missile_Laser", 2, Effect::hurts},
-    {"Missile_LaserDummy", 2, Effect::hurts},
-    {"Missile_LightningChain", 1.3f, Effect::hurts},
-    {"Missile_ManagerTarget", 1.3f, Effect::hurts},
-    {"Missile_Merchant", 0.5f, Effect::none},
-    {"Missile_MultiHit", 2, Effect::hurts},
-    {"Missile_SpeedBodyblow", 2, Effect::hurts},
-    {"Missile_Splash", 0.8f, Effect::hurts, "Missile/Skill/bombing"},
-    {"Missile_Summon", 3, Effect::none},
-    {"Missile_Supporter", 0.5f, Effect::heals},
-    {"Missile_Tornado", 3.9f, Effect::hurts},
-    {"Missile_Tracer", 1.3f, Effect::hurts},
-    {"Missile_Transform", 3, Effect::none},
+// The kinds that are not tested as most are: an enemy's missile at a hero 2 away, or the hero's at an enemy 1.3 away,
+// which it hurts.
+const std::map<std::string, Behaviour, std::less<>> Unusual = {
+    {"Missile", {1, Effect::hurts}},
+    {"Missile_Animation", {0.8f, Effect::hurts}},
+    {"Missile_BombSummon", {3, Effect::none}},
+    {"Missile_Buff", {3, Effect::none}},
+    {"Missile_Circular", {1.4f, Effect::hurts}},
+    {"Missile_Eraser", {0.7f, Effect::hurts}},
+    {"Missile_Heal", {3, Effect::none}},
+    {"Missile_HeroBarrier", {1, Effect::none}},
+    {"Missile_HeroBuff", {1.3f, Effect::none}},
+    {"Missile_HeroCircular_Eraser", {1.3f, Effect::lasts}},
+    {"Missile_Merchant", {0.5f, Effect::none}},
+    {"Missile_Splash", {0.8f, Effect::hurts, "Missile/Skill/bombing"}},
+    {"Missile_Summon", {3, Effect::none}},
+    {"Missile_Supporter", {0.5f, Effect::heals}},
+    {"Missile_Tornado", {3.9f, Effect::hurts}},
+    {"Missile_Transform", {3, Effect::none}},
 };
+
+Behaviour BehaviourOf(std::string_view kind, bool byEnemy) {
+    const auto unusual = Unusual.find(kind);
+    if (unusual != Unusual.end()) return unusual->second;
+    return {byEnemy ? 2.f : 1.3f, Effect::hurts};
+}
+
+// Every kind of missile that the content writes: the components of the missile family that its templates, scenes and
+// styles name. Some of them, such as OrbitingMissile, are bases that a template names only to set their fields.
+std::vector<std::string> KindsInTheContent() {
+    const ComponentType& missile = *ComponentType::Find("Missile");
+    const Regex tag(R"(<([A-Z]\w*))");
+    std::set<std::string> kinds;
+    for (const std::string& file : Files::ListRecursively(BuildInfo::ContentFolder, ".xml"))
+        for (const Regex::Match& match : tag.FindAll(Files::Read(file)))
+            if (const ComponentType* type = ComponentType::Find(match.Groups[1]); type && type->IsA(missile))
+                kinds.insert(type->Name());
+    return {kinds.begin(), kinds.end()};
+}
 
 } // namespace
 
-class MissileKindsTest : public BattleTest, public testing::WithParamInterface<KindCase> {
+class MissileKindsTest : public BattleTest, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
@@ -207,11 +194,16 @@ protected:
 };
 
 TEST_P(MissileKindsTest, FliesStrikesOrEndsAndEverythingGoesBackToItsPool) {
-    const KindCase& kind = GetParam();
-    const std::string path = kind.Path ? kind.Path : FirstLauncherWith(kind.Kind);
-    ASSERT_FALSE(path.empty()) << "no launcher uses " << kind.Kind;
+    const std::string& kindName = GetParam();
+    const auto unusual = Unusual.find(kindName);
+    const std::string path =
+        unusual != Unusual.end() && unusual->second.Path ? unusual->second.Path : FirstLauncherWith(kindName);
+    if (path.empty() && !FirstLauncherWithA(kindName).empty())
+        GTEST_SKIP() << kindName << " is only the base of the kinds that launchers hold";
+    ASSERT_FALSE(path.empty()) << "no launcher uses " << kindName;
     SCOPED_TRACE(path);
     const bool byEnemy = path.starts_with("Missile/Enemy/");
+    const Behaviour kind = BehaviourOf(kindName, byEnemy);
     if (kind.Does == Effect::heals) Hero().SetHp(1);
 
     Ref<JEnemy> victim;
@@ -248,8 +240,8 @@ TEST_P(MissileKindsTest, FliesStrikesOrEndsAndEverythingGoesBackToItsPool) {
     EXPECT_TRUE(RunUntil(poolsAreFull, 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(, MissileKindsTest, testing::ValuesIn(Kinds),
-                         [](const auto& info) { return std::string(info.param.Kind); });
+INSTANTIATE_TEST_SUITE_P(, MissileKindsTest, testing::ValuesIn(KindsInTheContent()),
+                         [](const auto& info) { return info.param; });
 
 // The supporter's cards for a skill's next level have their own title, and no message floats over them.
 TEST_F(MissileKindsTest, TheSupportersCardsAreNotCoveredByAMessage) {
@@ -267,14 +259,14 @@ TEST_F(MissileKindsTest, TheSupportersCardsAreNotCoveredByAMessage) {
 
 class LauncherTemplatesTest : public GameTest {};
 
-TEST_F(LauncherTemplatesTest, TheContentUsesEveryKindAndNoOther) {
-    std::set<std::string> listed, used;
-    for (const KindCase& kind : Kinds)
-        listed.insert(kind.Kind);
+// The kinds tested are those that the content's files name; a launcher holds no other, and each unusual one is there.
+TEST_F(LauncherTemplatesTest, EveryKindThatALauncherHoldsIsTested) {
+    const std::vector<std::string> tested = KindsInTheContent();
     for (const LauncherTemplate& launcher : ShippedLaunchers())
         for (const Ref<Missile>& missile : launcher.Missiles)
-            used.insert(KindOf(*missile));
-    EXPECT_EQ(used, listed);
+            EXPECT_TRUE(Contains(tested, KindOf(*missile))) << launcher.Path << " holds " << KindOf(*missile);
+    for (const auto& [kind, behaviour] : Unusual)
+        EXPECT_TRUE(Contains(tested, kind)) << kind << " is in no template";
 }
 
 // A launcher that a missile fires needs a pool, and its owner makes pools only for its launchers' sub-launchers. A
