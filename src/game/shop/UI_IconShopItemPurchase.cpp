@@ -47,6 +47,7 @@
 #include "rules/RewardCodes.h"
 #include "rules/ShopIds.h"
 
+#include <array>
 #include <cmath>
 
 using Ui::Show;
@@ -233,131 +234,229 @@ void UI_IconShopItem::BuyDiaCallback(const std::optional<PurchaseEvent>& e, cons
         {nullptr, [purchaseData] { OnGrantError(purchaseData); }});
 }
 
+namespace {
+
+// The amounts that a package reply grants, each 0 when its key is absent.
+struct PackageAmounts {
+    int Dia = 0, Gold = 0, SkillStone = 0, MagicPowerStone = 0, MythicStone = 0, Elixir = 0, Eb9 = 0, Ec9 = 0;
+    std::array<int, 5> Stones{}, Essences{};
+
+    static PackageAmounts Of(const Value& reply) {
+        const auto n = [&reply](const std::string& key) { return ParseInt(reply[key].Or("0").AsText()); };
+        PackageAmounts a{.Dia = n("dia_adder"),
+                         .Gold = n("gold_adder"),
+                         .SkillStone = n("ss_adder"),
+                         .MagicPowerStone = n("mps_adder"),
+                         .MythicStone = n("mts_adder"),
+                         .Elixir = n("el_adder"),
+                         .Eb9 = n("eb9_adder"),
+                         .Ec9 = n("ec9_adder")};
+        for (int kind = 0; kind < 5; ++kind) {
+            a.Stones[kind] = n(Format("ms{0}_adder", kind + 1));
+            a.Essences[kind] = n(Format("mc{0}_adder", kind + 1));
+        }
+        return a;
+    }
+};
+
+// A granted package and the screen that shows its result: the offer popup that sold it when one is open, else the
+// shop screen, else none.
+struct PackageResult {
+    int Pid;
+    const Value& Reply;
+    PackageAmounts N;
+    Ref<UI_PackageAds> Offer = UI_PackageAds::Instance;
+    Ref<UI_Shop> Shop = UI_Shop::Instance;
+
+    // The result popup of the amounts.
+    Ref<JPopup_GachaResult> ShowAmounts() const {
+        const PackageAmounts& a = N;
+        const auto show = [&a](auto& form) {
+            return form.ShowPopupResult({}, {}, GachaBoxType::package, a.Dia, a.Gold, a.Stones[0], a.Stones[1],
+                                        a.Stones[2], a.Stones[3], a.Stones[4], a.SkillStone, a.MagicPowerStone,
+                                        a.Essences[0], a.Essences[1], a.Essences[2], a.Essences[3], a.Essences[4],
+                                        a.MythicStone, 0, 0, 0, a.Elixir, std::nullopt);
+        };
+        if (Offer) return show(*Offer);
+        if (Shop) return show(*Shop);
+        return nullptr;
+    }
+
+    // The result popup of the equipment, sorted by grade, with the amounts; a chapter package adds its stones, soul
+    // stones and pets, an equipment package its essences.
+    void ShowEquipment(bool isChapter) const {
+        const PackageAmounts& a = N;
+        const auto stone = [&](int kind) { return isChapter || kind == 4 ? a.Stones[kind] : 0; };
+        const auto essence = [&](int kind) { return isChapter ? 0 : a.Essences[kind]; };
+        const Value pets = isChapter ? Reply["gacha_result"] : Value();
+        const int bonus = isChapter ? Reply["bonus_mps"].Or(0).AsInt() : 0;
+        const int skillStone = isChapter ? a.SkillStone : 0;
+        if (Offer)
+            Offer->ShowPopupResultByPackaageSort(Reply["equipments"], {}, GachaBoxType::package, Pid, a.Dia, a.Gold,
+                                                 stone(0), stone(1), stone(2), stone(3), stone(4), skillStone, 0,
+                                                 a.Elixir, a.Eb9, a.Ec9, pets, bonus, essence(0), essence(1),
+                                                 essence(2), essence(3), essence(4));
+        else if (Shop)
+            Shop->ShowPopupResultByPackageSort(Reply["equipments"], {}, GachaBoxType::package, Pid, a.Dia, a.Gold,
+                                               stone(0), stone(1), stone(2), stone(3), stone(4), skillStone, 0,
+                                               a.Elixir, a.Eb9, a.Ec9, pets, bonus, essence(0), essence(1), essence(2),
+                                               essence(3), essence(4));
+    }
+
+    // The counters of the form used; the shop's packages too.
+    void RefreshForm() const {
+        if (Offer) return Offer->RefreshResources();
+        if (Shop) Shop->RefreshResources(), Shop->RefreshPackages();
+    }
+
+    void RefreshShopPackages() const {
+        if (Shop) Shop->RefreshPackages();
+    }
+};
+
+void ShowGems(const PackageResult& r) {
+    if (HasCounters()) {
+        UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
+        UI_IconShopItem::MakeBuyDiaResultPopup()->Init(r.N.Dia);
+    }
+    r.RefreshShopPackages();
+}
+
+void AnimateTopBar() {
+    if (!UI_TopBar::Instance) return;
+    for (BuyType type : {BuyType::Gold, BuyType::Diamond, BuyType::Energy})
+        UI_TopBar::UpdateWithAniForced(type);
+}
+
+// Only the shop form refreshes its counters and packages here; the top bar counts up what came.
+void AfterItems(const PackageResult& r) {
+    if (!r.Offer && r.Shop) r.Shop->RefreshResources(), r.Shop->RefreshPackages();
+    AnimateTopBar();
+}
+
+void ShowItems(const PackageResult& r) {
+    r.ShowAmounts();
+    AfterItems(r);
+}
+
+// The chosen item comes by mail, as a ticket of the grade that the row's first line names.
+void ShowChoice(const PackageResult& r) {
+    JMailData::Instance->ApplyData(r.Reply["mails"], false);
+    if (const Ref<JPopup_GachaResult> popup = r.ShowAmounts()) {
+        const std::vector<std::string> parts = Split(Tables::GetAsString("package", r.Pid, "type_1"), '_');
+        const int base = parts.size() > 1 && parts[1] == "l" ? 400 : 300;
+        popup->ChoiceEquipGrade = base + Tables::GetAsInt("package", r.Pid, "value_1");
+    }
+    AfterItems(r);
+}
+
+void ShowEquipment(const PackageResult& r) {
+    r.ShowEquipment(false);
+    r.RefreshForm();
+}
+
+void ShowChapter(const PackageResult& r) {
+    r.ShowEquipment(true);
+    r.RefreshForm();
+}
+
+// Only the shop draws pets.
+void ShowPets(const PackageResult& r) {
+    if (!r.Shop) return;
+    r.Shop->ShowPopupResultByPets(r.Reply["gacha_result"], GachaBoxType::pet, r.Reply["bonus_mps"].Or(0).AsInt(), 0);
+    r.Shop->RefreshResources();
+    r.Shop->RefreshPackages();
+}
+
+// The offer popup shows the costumes and gems alone; the shop adds the essences and mythic stones.
+void ShowCostumes(const PackageResult& r) {
+    std::optional<std::string> special;
+    if (r.Reply.Has("special_one")) special = r.Reply["special_one"].AsText();
+    const PackageAmounts& a = r.N;
+    if (r.Offer)
+        r.Offer->ShowPopupResult({}, r.Reply["costumes"], GachaBoxType::package, a.Dia, a.Gold, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0, 0, 0, 0, 0, special);
+    else if (r.Shop)
+        r.Shop->ShowPopupResult({}, r.Reply["costumes"], GachaBoxType::package, a.Dia, a.Gold, 0, 0, 0, 0, 0, 0, 0,
+                                a.Essences[0], a.Essences[1], a.Essences[2], a.Essences[3], a.Essences[4],
+                                a.MythicStone, 0, 0, 0, 0, special);
+    r.RefreshForm();
+    RefreshSideMenu();
+}
+
+// The subscription's gifts come by mail from tomorrow; an OK popup says so and lists the first day's.
+void ShowSubscription(const PackageResult& r) {
+    JPurchase::Instance->Init();
+    if (HasCounters()) {
+        if (UI_TopBar::Instance) UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
+        const int dia = r.N.Dia;
+        const bool gemsOnly = r.Pid == ShopIds::GemSubscription;
+        const std::string text =
+            gemsOnly ? OrvikTrans::Str("내일부터 29일 동안 접속 시에 보석 {0}개가 우편함으로 지급됩니다.", dia)
+                     : OrvikTrans::Str(
+                           "내일부터 29일 동안 접속 시에 보석 {0}개와 영혼석 {1}개가 우편함으로 지급됩니다.", dia, dia);
+        if (const Ref<JPopup> ok = JPopupMgr::Instance->MakePopup("ok", true, text, false, false, false)) {
+            if (UI_RootFront::Root) ok->Object().SetParent(UI_RootFront::Root);
+            ok->AddResult_Cash(dia);
+            if (!gemsOnly) ok->AddResult_SkillStone(dia);
+            ok->AddListenerOkButton({nullptr, [] {
+                                         if (UI_PackageAds::Instance) UI_PackageAds::Instance->RefreshUIPackage();
+                                     }});
+        }
+    }
+    r.RefreshShopPackages();
+}
+
+// What each kind of package ("package_type") shows once granted.
+constexpr struct {
+    std::string_view Kind;
+    void (*Show)(const PackageResult&);
+} PackageResults[] = {
+    {"dia_only", ShowGems},
+    {"item_only", ShowItems},
+    {"contain_choice", ShowChoice},
+    {"contain_equip", ShowEquipment},
+    {"chapter", ShowChapter},
+    {"contain_pet", ShowPets},
+    {"contain_costume", ShowCostumes},
+    {"monthly", ShowSubscription},
+};
+
+void ApplyPackageReply(const Value& reply) {
+    JUser::Instance->ApplyData(reply["user"]);
+    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+    CostumeData::Instance->ApplyData(reply["costumes"], true);
+    PetData::Instance->ApplyData(reply["pets"]);
+    JPurchase::Instance->ApplyData(reply["purchase"]);
+    if (reply.Has("limited_event_value")) LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
+}
+
+void ShowPackageResult(int pid, const Value& reply) {
+    const PackageResult result{pid, reply, PackageAmounts::Of(reply)};
+    if (WasGrantedBefore(reply)) return result.RefreshForm();
+    const std::string kind = Tables::GetAsString("package", pid, "package_type");
+    for (const auto& [name, show] : PackageResults)
+        if (name == kind) show(result);
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
+}
+
+} // namespace
+
 void UI_IconShopItem::BuyPackageCallback(const std::optional<PurchaseEvent>& e, const std::string& pid,
                                          const std::optional<PurchaseData>& purchaseData) {
     const int p = ParseInt(pid);
     const int price = Tables::GetAsInt("package", p, "price");
     const StoreValues v = price < 1 ? ValuesOf(std::nullopt, std::nullopt) : ValuesOf(e, purchaseData);
-    Common::JNet::BuyPackage(
-        p, price, v.CurrencyCode, v.StorePid, v.Receipt, v.TransactionId,
-        {nullptr,
-         [e, p, price, purchaseData](const Value& reply) {
-             CloseBuyPopup();
-             JUser::Instance->ApplyData(reply["user"]);
-             JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-             CostumeData::Instance->ApplyData(reply["costumes"], true);
-             PetData::Instance->ApplyData(reply["pets"]);
-             JPurchase::Instance->ApplyData(reply["purchase"]);
-             if (reply.Has("limited_event_value")) LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
-             if (price >= 1) CloseAtStore(e, purchaseData, reply);
-             RefreshSideMenu();
-             const auto n = [reply](const char* key) { return ParseInt(reply[key].Or("0").AsText()); };
-             const int dia = n("dia_adder"), gold = n("gold_adder"), ss = n("ss_adder"), mps = n("mps_adder"),
-                       mts = n("mts_adder"), el = n("el_adder"), eb9 = n("eb9_adder"), ec9 = n("ec9_adder");
-             const int ms[] = {n("ms1_adder"), n("ms2_adder"), n("ms3_adder"), n("ms4_adder"), n("ms5_adder")};
-             const int mc[] = {n("mc1_adder"), n("mc2_adder"), n("mc3_adder"), n("mc4_adder"), n("mc5_adder")};
-             const Ref<UI_PackageAds> offer = UI_PackageAds::Instance;
-             const Ref<UI_Shop> shop = UI_Shop::Instance;
-             const std::string kind = Tables::GetAsString("package", p, "package_type");
-             const auto itemResult = [&]() -> Ref<JPopup_GachaResult> {
-                 if (offer)
-                     return offer->ShowPopupResult({}, {}, GachaBoxType::package, dia, gold, ms[0], ms[1], ms[2], ms[3],
-                                                   ms[4], ss, mps, mc[0], mc[1], mc[2], mc[3], mc[4], mts, 0, 0, 0, el,
-                                                   std::nullopt);
-                 if (shop)
-                     return shop->ShowPopupResult({}, {}, GachaBoxType::package, dia, gold, ms[0], ms[1], ms[2], ms[3],
-                                                  ms[4], ss, mps, mc[0], mc[1], mc[2], mc[3], mc[4], mts, 0, 0, 0, el,
-                                                  std::nullopt);
-                 return nullptr;
-             };
-             const auto refreshShop = [&] {
-                 if (offer) return offer->RefreshResources();
-                 if (shop) shop->RefreshResources(), shop->RefreshPackages();
-             };
-             if (WasGrantedBefore(reply)) return refreshShop();
-             if (kind == "dia_only") {
-                 if (HasCounters()) {
-                     UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
-                     MakeBuyDiaResultPopup()->Init(dia);
-                 }
-                 if (shop) shop->RefreshPackages();
-             } else if (kind == "item_only" || kind == "contain_choice") {
-                 if (kind == "contain_choice") JMailData::Instance->ApplyData(reply["mails"], false);
-                 const Ref<JPopup_GachaResult> popup = itemResult();
-                 if (popup && kind == "contain_choice") {
-                     const std::vector<std::string> parts = Split(Tables::GetAsString("package", p, "type_1"), '_');
-                     const int base = parts.size() > 1 && parts[1] == "l" ? 400 : 300;
-                     popup->ChoiceEquipGrade = base + Tables::GetAsInt("package", p, "value_1");
-                 }
-                 if (!offer && shop) shop->RefreshResources(), shop->RefreshPackages();
-                 if (UI_TopBar::Instance)
-                     for (BuyType type : {BuyType::Gold, BuyType::Diamond, BuyType::Energy})
-                         UI_TopBar::UpdateWithAniForced(type);
-             } else if (kind == "contain_equip" || kind == "chapter") {
-                 const bool isChapter = kind == "chapter";
-                 const Value pets = isChapter ? reply["gacha_result"] : Value();
-                 const int bonus = isChapter ? reply["bonus_mps"].Or(0).AsInt() : 0;
-                 if (offer)
-                     offer->ShowPopupResultByPackaageSort(reply["equipments"], {}, GachaBoxType::package, p, dia, gold,
-                                                          isChapter ? ms[0] : 0, isChapter ? ms[1] : 0,
-                                                          isChapter ? ms[2] : 0, isChapter ? ms[3] : 0, ms[4],
-                                                          isChapter ? ss : 0, 0, el, eb9, ec9, pets, bonus,
-                                                          isChapter ? 0 : mc[0], isChapter ? 0 : mc[1],
-                                                          isChapter ? 0 : mc[2], isChapter ? 0 : mc[3],
-                                                          isChapter ? 0 : mc[4]);
-                 else if (shop)
-                     shop->ShowPopupResultByPackageSort(reply["equipments"], {}, GachaBoxType::package, p, dia, gold,
-                                                        isChapter ? ms[0] : 0, isChapter ? ms[1] : 0,
-                                                        isChapter ? ms[2] : 0, isChapter ? ms[3] : 0, ms[4],
-                                                        isChapter ? ss : 0, 0, el, eb9, ec9, pets, bonus,
-                                                        isChapter ? 0 : mc[0], isChapter ? 0 : mc[1],
-                                                        isChapter ? 0 : mc[2], isChapter ? 0 : mc[3],
-                                                        isChapter ? 0 : mc[4]);
-                 refreshShop();
-             } else if (kind == "contain_pet") {
-                 if (shop) {
-                     shop->ShowPopupResultByPets(reply["gacha_result"], GachaBoxType::pet,
-                                                 reply["bonus_mps"].Or(0).AsInt(), 0);
-                     shop->RefreshResources();
-                     shop->RefreshPackages();
-                 }
-             } else if (kind == "contain_costume") {
-                 std::optional<std::string> special;
-                 if (reply.Has("special_one")) special = reply["special_one"].AsText();
-                 if (offer)
-                     offer->ShowPopupResult({}, reply["costumes"], GachaBoxType::package, dia, gold, 0, 0, 0, 0, 0, 0,
-                                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, special);
-                 else if (shop)
-                     shop->ShowPopupResult({}, reply["costumes"], GachaBoxType::package, dia, gold, 0, 0, 0, 0, 0, 0,
-                                           0, mc[0], mc[1], mc[2], mc[3], mc[4], mts, 0, 0, 0, 0, special);
-                 refreshShop();
-                 RefreshSideMenu();
-             } else if (kind == "monthly") {
-                 JPurchase::Instance->Init();
-                 if (HasCounters()) {
-                     if (UI_TopBar::Instance) UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
-                     const std::string text =
-                         p == ShopIds::GemSubscription
-                             ? OrvikTrans::Str("내일부터 29일 동안 접속 시에 보석 {0}개가 우편함으로 지급됩니다.", dia)
-                             : OrvikTrans::Str(
-                                   "내일부터 29일 동안 접속 시에 보석 {0}개와 영혼석 {1}개가 우편함으로 지급됩니다.",
-                                   dia, dia);
-                     const Ref<JPopup> ok = JPopupMgr::Instance->MakePopup("ok", true, text, false, false, false);
-                     if (ok) {
-                         if (UI_RootFront::Root) ok->Object().SetParent(UI_RootFront::Root);
-                         ok->AddResult_Cash(dia);
-                         if (p != ShopIds::GemSubscription) ok->AddResult_SkillStone(dia);
-                         ok->AddListenerOkButton({nullptr, [] {
-                                                      if (UI_PackageAds::Instance)
-                                                          UI_PackageAds::Instance->RefreshUIPackage();
-                                                  }});
-                     }
-                 }
-                 if (shop) shop->RefreshPackages();
-             }
-             if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
-         }},
-        {nullptr, [purchaseData] { OnGrantError(purchaseData); }});
+    Common::JNet::BuyPackage(p, price, v.CurrencyCode, v.StorePid, v.Receipt, v.TransactionId,
+                             {nullptr,
+                              [e, p, price, purchaseData](const Value& reply) {
+                                  CloseBuyPopup();
+                                  ApplyPackageReply(reply);
+                                  if (price >= 1) CloseAtStore(e, purchaseData, reply);
+                                  RefreshSideMenu();
+                                  ShowPackageResult(p, reply);
+                              }},
+                             {nullptr, [purchaseData] { OnGrantError(purchaseData); }});
 }
 
 void UI_IconShopItem::BuyGoldByDiamond() {
