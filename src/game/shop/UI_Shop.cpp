@@ -210,74 +210,105 @@ void UI_Shop::FallBackToInitialTab() {
     ToggleList[InitToggleIndex]->SetIsOn(true);
 }
 
+namespace {
+
+// A timed product of "shop" is open until its end_at, read in the device's time zone, unless the purchase record
+// keeps a window of its own for it.
+bool IsTimedProductOpen(const std::string& key, const std::string& endAt) {
+    if (JPurchase::Instance->HasLimitPackageTime(key)) return JPurchase::Instance->IsEnablePackageTime(key);
+    return JServerTime::DateTimeToMilliSeconds(DateTime::Parse(endAt).WithKind(DateTimeKind::Local)) >
+           JServerTime::Instance->Now();
+}
+
+} // namespace
+
 void UI_Shop::RefreshShopItemPanel() {
     const TableRow row = CategoryRow(CurrentCategoryIdx);
     if (!row) return;
     const bool usePanel = row.Int("use_panel") == 1;
-    const bool autoDisable = row.Int("auto_disable") == 1, autoDisableBuy = row.Int("auto_disable_buy") == 1;
-    const std::string category = row["category"];
+    ClearPackages();
+    ObjScrollPanel->SetActive(!usePanel);
+    ObjPackagePanel->SetActive(usePanel);
+    if (usePanel)
+        ShowPackagePanel(row);
+    else if (row.Int("is_package") == 1) {
+        if (PlacePackageTiles(row) == 0 && row.Int("auto_disable") == 1) return FallBackToInitialTab();
+    } else
+        PlaceTimedProducts();
+    ShowFixedGroups(row["category"]);
+    if (row["category"] == "grow") ViewPurchasedPackages();
+    RefreshCheckMark();
+}
 
+// The package tiles with their frames and the package panels go; the big tiles and the chests stay.
+void UI_Shop::ClearPackages() {
     for (const Ref<SceneObject>& frame : Contents->Children())
         if (const Ref<UI_IconShopItem> tile = frame->FindInChildren<UI_IconShopItem>(Search::All); tile && tile->IsPackage)
             Destroy(frame);
     for (const Ref<SceneObject>& panel : ObjPackagePanel->Children())
         Destroy(panel);
-    ObjScrollPanel->SetActive(!usePanel);
-    ObjPackagePanel->SetActive(usePanel);
+}
 
-    if (usePanel) {
-        const Ref<UI_Package> panel =
-            JPreloader::Instance->Instantiate<UI_Package>(row["res"], ObjPackagePanel, PreloadContainer::temp);
-        if (panel) panel->InitPackagePannel(CurrentCategoryIdx);
-    } else if (row.Int("is_package") == 1) {
-        int placed = 0;
-        for (const std::string& entry : PidList(row)) {
-            const int pid = ParseInt(entry);
-            const bool buyable = JPurchase::Instance->IsEnablePackage(pid);
-            if (autoDisableBuy && !buyable) continue;
+void UI_Shop::ShowPackagePanel(const TableRow& row) {
+    const Ref<UI_Package> panel =
+        JPreloader::Instance->Instantiate<UI_Package>(row["res"], ObjPackagePanel, PreloadContainer::temp);
+    if (panel) panel->InitPackagePannel(CurrentCategoryIdx);
+}
+
+// A tile in a frame for each package of the tab's list, sold out when it can no longer be bought, or left out when
+// the tab says so; returns how many it placed.
+int UI_Shop::PlacePackageTiles(const TableRow& row) {
+    const bool autoDisableBuy = row.Int("auto_disable_buy") == 1;
+    const bool isChapter = row["category"] == "package_chapter";
+    int placed = 0;
+    for (const std::string& entry : PidList(row)) {
+        const int pid = ParseInt(entry);
+        const bool buyable = JPurchase::Instance->IsEnablePackage(pid);
+        if (autoDisableBuy && !buyable) continue;
+        const Ref<SceneObject> frame = Instantiate(ResFrame, Contents);
+        frame->SetActive(true);
+        const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(pid, true, ResPackage, *frame);
+        tile->Pid = tile->OriginPid = pid;
+        tile->IsPackage = true;
+        tile->IsInShop = true;
+        tile->IsUpdate = JPurchase::Instance->CheckEmphasisPackage(pid);
+        // A chapter's package waits until that chapter is cleared on the normal difficulty.
+        if (isChapter) tile->IsLock = pid % 100 > JUser::Instance->MaxStage_Normal;
+        if (!buyable) tile->SoldOut = true;
+        frame->SetSiblingIndex(Min(Tables::GetAsInt("package", pid, "priority"), placed));
+        ++placed;
+    }
+    return placed;
+}
+
+// A big tile, first in the list, for each timed product that has opened; one that has closed is hidden.
+void UI_Shop::PlaceTimedProducts() {
+    for (const TableRow& product : Tables::Get("shop")) {
+        if (product["end_at"] == "x") continue;
+        const std::string key = product.Key();
+        const bool isOpen = IsTimedProductOpen(key, product["end_at"]);
+        const auto cached = DicShopItemObject.find(key);
+        if (isOpen && cached == DicShopItemObject.end()) {
             const Ref<SceneObject> frame = Instantiate(ResFrame, Contents);
             frame->SetActive(true);
-            const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(pid, true, ResPackage, *frame);
-            tile->Pid = tile->OriginPid = pid;
-            tile->IsPackage = true;
+            const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(product.Id(), false, ResIconBig, *frame);
+            tile->Pid = tile->OriginPid = product.Id();
+            tile->IsGacha = true;
             tile->IsInShop = true;
-            tile->IsUpdate = JPurchase::Instance->CheckEmphasisPackage(pid);
-            if (category == "package_chapter") tile->IsLock = pid % 100 > JUser::Instance->MaxStage_Normal;
-            if (!buyable) tile->SoldOut = true;
-            frame->SetSiblingIndex(Min(Tables::GetAsInt("package", pid, "priority"), placed));
-            ++placed;
-        }
-        if (autoDisable && placed == 0) return FallBackToInitialTab();
-    } else {
-        for (const TableRow& product : Tables::Get("shop")) {
-            if (product["end_at"] == "x") continue;
-            const std::string key = product.Key();
-            bool isOpen;
-            if (JPurchase::Instance->HasLimitPackageTime(key))
-                isOpen = JPurchase::Instance->IsEnablePackageTime(key);
-            else
-                isOpen = JServerTime::DateTimeToMilliSeconds(DateTime::Parse(product["end_at"]).WithKind(DateTimeKind::Local)) >
-                         JServerTime::Instance->Now();
-            const auto cached = DicShopItemObject.find(key);
-            if (isOpen && cached == DicShopItemObject.end()) {
-                const Ref<SceneObject> frame = Instantiate(ResFrame, Contents);
-                frame->SetActive(true);
-                const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(product.Id(), false, ResIconBig, *frame);
-                tile->Pid = tile->OriginPid = product.Id();
-                tile->IsGacha = true;
-                tile->IsInShop = true;
-                tile->Button->OnClick.Add({this, [this] {
-                                               JSoundMgr::Instance()->PlayButtonClick();
-                                               TryToGachaSpecial(false, true);
-                                           }});
-                frame->SetAsFirstSibling();
-                DicShopItemObject[key] = frame;
-            } else if (!isOpen && cached != DicShopItemObject.end() && cached->second) {
-                cached->second->SetActive(false);
-            }
+            tile->Button->OnClick.Add({this, [this] {
+                                           JSoundMgr::Instance()->PlayButtonClick();
+                                           TryToGachaSpecial(false, true);
+                                       }});
+            frame->SetAsFirstSibling();
+            DicShopItemObject[key] = frame;
+        } else if (!isOpen && cached != DicShopItemObject.end() && cached->second) {
+            cached->second->SetActive(false);
         }
     }
+}
 
+// The tiles placed in the screen's template show on their own tab; the timed products with the chests.
+void UI_Shop::ShowFixedGroups(const std::string& category) {
     ObjCashBox->SetActive(category == "dia");
     ObjEnergyBox->SetActive(category == "wing_gold");
     ObjGoldBox->SetActive(category == "wing_gold");
@@ -285,23 +316,17 @@ void UI_Shop::RefreshShopItemPanel() {
         group->SetActive(category == "box");
     for (const Ref<SceneObject>& group : {ObjPetBox, ObjPetSBox, ObjPetSBox11})
         group->SetActive(category == "pet");
-    for (const auto& [key, frame] : DicShopItemObject) {
-        if (!frame) continue;
-        const bool open = JPurchase::Instance->HasLimitPackageTime(key)
-                              ? JPurchase::Instance->IsEnablePackageTime(key)
-                              : JServerTime::DateTimeToMilliSeconds(
-                                    DateTime::Parse(Tables::GetAsString("shop", key, "end_at")).WithKind(DateTimeKind::Local)) >
-                                    JServerTime::Instance->Now();
-        frame->SetActive(category == "box" && open);
-    }
+    for (const auto& [key, frame] : DicShopItemObject)
+        if (frame)
+            frame->SetActive(category == "box" && IsTimedProductOpen(key, Tables::GetAsString("shop", key, "end_at")));
+}
 
-    if (category == "grow") {
-        JPurchase& purchase = *JPurchase::Instance;
-        if (purchase.UpdatePurchasedDaily) purchase.ViewDailyPackage(true);
-        if (purchase.UpdatePurchasedWeekly) purchase.ViewWeeklyPackage(true);
-        if (purchase.UpdatePurchasedMonthly) purchase.ViewMonthlyPackage(true);
-    }
-    RefreshCheckMark();
+// Looking at the growth tab takes the marks off the periods whose packages have come back.
+void UI_Shop::ViewPurchasedPackages() {
+    JPurchase& purchase = *JPurchase::Instance;
+    if (purchase.UpdatePurchasedDaily) purchase.ViewDailyPackage(true);
+    if (purchase.UpdatePurchasedWeekly) purchase.ViewWeeklyPackage(true);
+    if (purchase.UpdatePurchasedMonthly) purchase.ViewMonthlyPackage(true);
 }
 
 void UI_Shop::RefreshPackages() {

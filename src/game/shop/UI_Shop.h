@@ -16,6 +16,7 @@
 class Button;
 class JPopup;
 class JPopup_GachaResult;
+class TableRow;
 class Text;
 class Toggle;
 class UI_IconShopItem;
@@ -138,6 +139,13 @@ private:
     void InitTransText();
     void OnToggleChanged(bool isOn);
     void FallBackToInitialTab();
+    // The steps of RefreshShopItemPanel.
+    void ClearPackages();
+    void ShowPackagePanel(const TableRow& row);
+    int PlacePackageTiles(const TableRow& row);
+    void PlaceTimedProducts();
+    void ShowFixedGroups(const std::string& category);
+    void ViewPurchasedPackages();
     void Close();
 
     bool isOpened = false;
