@@ -421,92 +421,118 @@ void JPopup_GachaResult::OnUpdate() {
 }
 
 void JPopup_GachaResult::Step() {
-    const bool first = State.IsFirstFrame();
-    const float time = State.GetStateTime();
-    const bool circle = GraphicType == GachaGraphicType::magicSquare;
     switch (State.GetState()) {
-    case State_::start:
-        if (first) {
-            MakeIcons();
-            if (!circle) ChestAnimation->Play("idle", false);
-            return;
-        }
-        if (circle) {
-            Show(ButtonSkip, true);
-            return State.ChangeState(State_::idle);
-        }
-        if (ChestAnimation->IsComplete()) State.ChangeState(State_::open);
-        return;
-    case State_::idle:
-        if (!first) return;
-        Show(ButtonNextStep, false);
-        Show(ObjTopTitle, false);
-        CurrentObject = CurrentIconItem();
-        if (CurrentObject) return State.ChangeState(State_::open);
-        IsFinished = true;
-        return State.ChangeState(State_::playing_ready);
-    case State_::open:
-        if (first) {
-            Show(ButtonClick, false);
-            Show(ParticleScene_1, false);
-            if (circle) return PlayOpening();
-            ChestAnimation->Play("open", false);
-            if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->BoxOpen, 0.8f);
-            return;
-        }
-        if (!circle && ChestAnimation->IsComplete()) {
-            State.ChangeState(State_::playing);
-            return ShowBoxBonus();
-        }
-        if (circle && gachaGraphic->IsComplete()) State.ChangeState(State_::pick_one);
-        return;
-    case State_::pick_one:
-        if (first) {
-            gachaGraphic->Play(Format("scene_result_{0}", std::min(CurrentItemGrade, 5)), false);
-            if (TotalGachaCount == 1) Show(ButtonSkip, false);
-            if (CurrentIdx == 1 && TotalGachaCount == 1) return State.ChangeState(State_::playing);
-            if (BoxType == GachaBoxType::pet) {
-                const int at = CurrentIdx - 1;
-                if (at < int(petItems.size()) && at < int(petExpList.size())) {
-                    const Shared<Pet> owned = PetData::Instance->Get(petItems[at].puid);
-                    Box_()->ShowPetDataInfo(owned ? owned : PetData::GetEmptyDummy(petItems[at].puid),
-                                            petExpList[at].second, MagicPowerStone, petExpList[at].first, false);
-                }
-            } else if (CurrentIdx - 1 < int(EquipmentIds.size())) {
-                if (const Shared<EquipData> item = JEquipmentData::Instance->Find(EquipmentIds[CurrentIdx - 1]))
-                    Box_()->ShowItemInfo(item);
-            }
-            Show(CurrentParticle, false);
-            return;
-        }
-        if (time >= PlayingTime) {
-            if (CurrentIdx == TotalGachaCount) IsFinished = true;
-            State.ChangeState(State_::pick_one_finish);
-        }
-        return;
-    case State_::pick_one_finish:
-        if (first) Show(ButtonNextStep, true);
-        return;
-    case State_::playing_ready:
-        if (!first) return;
-        Show(ButtonNextStep, false);
-        Show(ObjTopTitle, false);
-        Show(ButtonClick, false);
-        Show(ButtonSkip, false);
-        return State.ChangeState(State_::playing);
-    case State_::playing:
-        if (first) return PlaceAll();
-        if (time >= PlayingTime) State.ChangeState(State_::finish);
-        return;
-    case State_::finish:
-        if (!first) return;
-        Show(ButtonsOk, true);
-        Show(ButtonAddOne, NeedAddOneButton);
-        Show(ButtonAddTen, NeedAddTenButton);
-        Show(ObjSaleButton, NeedAddSaleButton);
-        if (JSoundMgr::Instance()) JSoundMgr::Instance()->FadeInBgm(3, 0);
-        return;
-    default:
+    case State_::start: return Start();
+    case State_::idle: return Idle();
+    case State_::open: return Open();
+    case State_::pick_one: return PickOne();
+    case State_::pick_one_finish: return PickOneFinish();
+    case State_::playing_ready: return PlayingReady();
+    case State_::playing: return Playing();
+    case State_::finish: return Finish();
+    default: return;
+    }
+}
+
+bool JPopup_GachaResult::IsCircle() const {
+    return GraphicType == GachaGraphicType::magicSquare;
+}
+
+// The icons are made; the circle goes on at once, the chest once it has idled.
+void JPopup_GachaResult::Start() {
+    if (State.IsFirstFrame()) {
+        MakeIcons();
+        if (!IsCircle()) ChestAnimation->Play("idle", false);
         return;
     }
+    if (IsCircle()) {
+        Show(ButtonSkip, true);
+        return State.ChangeState(State_::idle);
+    }
+    if (ChestAnimation->IsComplete()) State.ChangeState(State_::open);
+}
+
+// The next icon to reveal, or the placement of them all when none is left.
+void JPopup_GachaResult::Idle() {
+    if (!State.IsFirstFrame()) return;
+    Show(ButtonNextStep, false);
+    Show(ObjTopTitle, false);
+    CurrentObject = CurrentIconItem();
+    if (CurrentObject) return State.ChangeState(State_::open);
+    IsFinished = true;
+    State.ChangeState(State_::playing_ready);
+}
+
+// The chest opens onto all its results at once; the circle opens onto one.
+void JPopup_GachaResult::Open() {
+    if (State.IsFirstFrame()) {
+        Show(ButtonClick, false);
+        Show(ParticleScene_1, false);
+        if (IsCircle()) return PlayOpening();
+        ChestAnimation->Play("open", false);
+        if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->BoxOpen, 0.8f);
+        return;
+    }
+    if (!IsCircle() && ChestAnimation->IsComplete()) {
+        State.ChangeState(State_::playing);
+        return ShowBoxBonus();
+    }
+    if (IsCircle() && gachaGraphic->IsComplete()) State.ChangeState(State_::pick_one);
+}
+
+// The revealed result with its detail box; a single result goes straight to the placement.
+void JPopup_GachaResult::PickOne() {
+    if (!State.IsFirstFrame()) {
+        if (State.GetStateTime() < PlayingTime) return;
+        if (CurrentIdx == TotalGachaCount) IsFinished = true;
+        return State.ChangeState(State_::pick_one_finish);
+    }
+    gachaGraphic->Play(Format("scene_result_{0}", std::min(CurrentItemGrade, 5)), false);
+    if (TotalGachaCount == 1) Show(ButtonSkip, false);
+    if (CurrentIdx == 1 && TotalGachaCount == 1) return State.ChangeState(State_::playing);
+    ShowRevealedDetail();
+    Show(CurrentParticle, false);
+}
+
+void JPopup_GachaResult::ShowRevealedDetail() {
+    const int at = CurrentIdx - 1;
+    if (BoxType == GachaBoxType::pet) {
+        if (at < int(petItems.size()) && at < int(petExpList.size())) {
+            const Shared<Pet> owned = PetData::Instance->Get(petItems[at].puid);
+            Box_()->ShowPetDataInfo(owned ? owned : PetData::GetEmptyDummy(petItems[at].puid), petExpList[at].second,
+                                    MagicPowerStone, petExpList[at].first, false);
+        }
+    } else if (at < int(EquipmentIds.size())) {
+        if (const Shared<EquipData> item = JEquipmentData::Instance->Find(EquipmentIds[at])) Box_()->ShowItemInfo(item);
+    }
+}
+
+// Waits for Next.
+void JPopup_GachaResult::PickOneFinish() {
+    if (State.IsFirstFrame()) Show(ButtonNextStep, true);
+}
+
+void JPopup_GachaResult::PlayingReady() {
+    if (!State.IsFirstFrame()) return;
+    Show(ButtonNextStep, false);
+    Show(ObjTopTitle, false);
+    Show(ButtonClick, false);
+    Show(ButtonSkip, false);
+    State.ChangeState(State_::playing);
+}
+
+// Every result in its slot, for the time that the placement takes.
+void JPopup_GachaResult::Playing() {
+    if (State.IsFirstFrame()) return PlaceAll();
+    if (State.GetStateTime() >= PlayingTime) State.ChangeState(State_::finish);
+}
+
+// OK and the buttons that draw again; the music comes back.
+void JPopup_GachaResult::Finish() {
+    if (!State.IsFirstFrame()) return;
+    Show(ButtonsOk, true);
+    Show(ButtonAddOne, NeedAddOneButton);
+    Show(ButtonAddTen, NeedAddTenButton);
+    Show(ObjSaleButton, NeedAddSaleButton);
+    if (JSoundMgr::Instance()) JSoundMgr::Instance()->FadeInBgm(3, 0);
 }

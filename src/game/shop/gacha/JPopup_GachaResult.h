@@ -133,7 +133,18 @@ private:
     Ref<UI_PopupGachaResultBox> Box_();
     void NextStep();
     void Skip();
+    // One step a frame, by a method a state.
     void Step();
+    bool IsCircle() const;
+    void Start();
+    void Idle();
+    void Open();
+    void PickOne();
+    void ShowRevealedDetail();
+    void PickOneFinish();
+    void PlayingReady();
+    void Playing();
+    void Finish();
     std::vector<RoutineHandle> sounds;
     std::vector<Ref<SceneObject>> RevealOrder() const;
 };
