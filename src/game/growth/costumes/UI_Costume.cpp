@@ -203,36 +203,8 @@ void UI_Costume::InitTexts() {
 }
 
 void UI_Costume::InitButtons() {
-    ButtonCloseItemInfo->OnClick.Add({this, [this] {
-                                          Click();
-                                          ClearSelectedItem();
-                                          ItemInfo->ShowOffItemInfo(true);
-                                          ItemInfo->ClearSelectedItem();
-                                          if (!SelectedUpgradeOrgIcon) {
-                                              Show(TextTransSelectMaterialExplain, true);
-                                              ToggleAll_Upgrade->SetIsOn(true);
-                                              Show(UpgradeToggleObj, false);
-                                              // Back to the recipes, without the hero who tried the costume on.
-                                              if (ItemUpgradeInfo->IsActive()) {
-                                                  if (Hero) Hero->Object().SetParent(SlotChar, Keep::LocalPlacement);
-                                                  Show(ObjSample, NormalUpgrade);
-                                                  Show(ObjMaterialSample, !NormalUpgrade);
-                                              }
-                                          }
-                                      }});
-    ButtonCloseItemInfo_right->OnClick.Add({this, [this] {
-                                                Click();
-                                                if (Hero) Hero->UpdateCachedRemappedAttachment(false);
-                                                SetEquipped();
-                                                ClearSelectedItem();
-                                                ItemInfo_right->ShowOffItemInfo(true);
-                                                ItemInfo_right->ClearSelectedItem();
-                                                if (!SelectedUpgradeOrgIcon) {
-                                                    Show(TextTransSelectMaterialExplain, true);
-                                                    ToggleAll_Upgrade->SetIsOn(true);
-                                                    Show(UpgradeToggleObj, false);
-                                                }
-                                            }});
+    ButtonCloseItemInfo->OnClick.Add({this, [this] { CloseItemInfo(); }});
+    ButtonCloseItemInfo_right->OnClick.Add({this, [this] { CloseRightItemInfo(); }});
     ButtonCloseUpgrade->OnClick.Add({this, [this] {
                                          Click();
                                          if (SelectedUpgradeOrgIcon) return DeselectUpgradeOrgItem();
@@ -244,18 +216,62 @@ void UI_Costume::InitButtons() {
                                        ShowItemUpgradeInfo(true);
                                        SetNotifyObjects();
                                    }});
-    ButtonAllMaterialUpgrade->OnClick.Add({this, [this] {
-                                               Click();
-                                               if (BossBattleData::Instance && BossBattleData::Instance->IsEliteOpened()) {
-                                                   JUser::Instance->SetMenuNotification(MenuNotificationType::COSTUME_SPECAIL);
-                                                   SetNotifyObjects();
-                                                   ShowItemUpgradeInfo(false);
-                                                   Show(ButtonUpgradeRun, true);
-                                               } else if (JSimpleMessage::Instance) {
-                                                   JSimpleMessage::Instance->ShowMessageToCenter(OrvikTrans::Str(
-                                                       "어려움 {0}챕터 클리어 시 해금", BossBattleData::UnlockEliteHardChapter));
-                                               }
-                                           }});
+    ButtonAllMaterialUpgrade->OnClick.Add({this, [this] { OpenSpecialMaking(); }});
+    InitFilterToggles();
+    ToggleSpecCheck->OnValueChanged.Add({this, [this](bool on) { ToggleSpecChanged(on); }});
+    ButtonClose->OnClick.Add({this, [this] { Close(); }});
+    ButtonHelp->OnClick.Add({this, [] { OpenHelp(); }});
+}
+
+void UI_Costume::CloseItemInfo() {
+    Click();
+    ClearSelectedItem();
+    ItemInfo->ShowOffItemInfo(true);
+    ItemInfo->ClearSelectedItem();
+    if (SelectedUpgradeOrgIcon) return;
+    ShowMakingList();
+    // Back to the recipes, without the hero who tried the costume on.
+    if (ItemUpgradeInfo->IsActive()) {
+        if (Hero) Hero->Object().SetParent(SlotChar, Keep::LocalPlacement);
+        Show(ObjSample, NormalUpgrade);
+        Show(ObjMaterialSample, !NormalUpgrade);
+    }
+}
+
+// The costume that the material panel previewed comes off the hero again.
+void UI_Costume::CloseRightItemInfo() {
+    Click();
+    if (Hero) Hero->UpdateCachedRemappedAttachment(false);
+    SetEquipped();
+    ClearSelectedItem();
+    ItemInfo_right->ShowOffItemInfo(true);
+    ItemInfo_right->ClearSelectedItem();
+    if (!SelectedUpgradeOrgIcon) ShowMakingList();
+}
+
+// With no making target chosen, the whole list to choose one from.
+void UI_Costume::ShowMakingList() {
+    Show(TextTransSelectMaterialExplain, true);
+    ToggleAll_Upgrade->SetIsOn(true);
+    Show(UpgradeToggleObj, false);
+}
+
+// Special making opens with the elite boss battles.
+void UI_Costume::OpenSpecialMaking() {
+    Click();
+    if (BossBattleData::Instance && BossBattleData::Instance->IsEliteOpened()) {
+        JUser::Instance->SetMenuNotification(MenuNotificationType::COSTUME_SPECAIL);
+        SetNotifyObjects();
+        ShowItemUpgradeInfo(false);
+        Show(ButtonUpgradeRun, true);
+    } else if (JSimpleMessage::Instance) {
+        JSimpleMessage::Instance->ShowMessageToCenter(
+            OrvikTrans::Str("어려움 {0}챕터 클리어 시 해금", BossBattleData::UnlockEliteHardChapter));
+    }
+}
+
+// The part filters of the inventory sound only when turned on; those of the making list on every change.
+void UI_Costume::InitFilterToggles() {
     const std::pair<Ref<Toggle>, int> filters[] = {
         {ToggleAll, -1}, {ToggleHead, 0}, {ToggleArmor, 1}, {ToggleWeapon, 2}, {ToggleWing, 3}};
     for (const auto& [toggle, part] : filters) {
@@ -277,21 +293,22 @@ void UI_Costume::InitButtons() {
                                         UpdateIconEquipStateWithFilter("", true);
                                     }});
     }
-    ToggleSpecCheck->OnValueChanged.Add({this, [this](bool on) { ToggleSpecChanged(on); }});
-    ButtonClose->OnClick.Add({this, [this] {
-                                  Click();
-                                  if (ItemInfo_right->Object().IsActive()) return ButtonCloseItemInfo_right->OnClick();
-                                  if (ItemInfo->Object().IsActive()) return ButtonCloseItemInfo->OnClick();
-                                  if (!ItemUpgradeInfo->IsActive()) return CloseScreen();
-                                  BackToInventory();
-                              }});
-    ButtonHelp->OnClick.Add({this, [] {
-                                 const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance;
-                                 if (!lobby) return;
-                                 const Ref<SceneObject> page = Instantiate(lobby->ResPopupLobbyInfo, UI_RootFront::Root);
-                                 if (const Ref<UI_LobbyInfo> info = page->GetComponent<UI_LobbyInfo>())
-                                     info->Init(InfoIndex::COSTUME);
-                             }});
+}
+
+// An open panel closes first, then the making view, then the screen.
+void UI_Costume::Close() {
+    Click();
+    if (ItemInfo_right->Object().IsActive()) return ButtonCloseItemInfo_right->OnClick();
+    if (ItemInfo->Object().IsActive()) return ButtonCloseItemInfo->OnClick();
+    if (!ItemUpgradeInfo->IsActive()) return CloseScreen();
+    BackToInventory();
+}
+
+void UI_Costume::OpenHelp() {
+    const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance;
+    if (!lobby) return;
+    const Ref<SceneObject> page = Instantiate(lobby->ResPopupLobbyInfo, UI_RootFront::Root);
+    if (const Ref<UI_LobbyInfo> info = page->GetComponent<UI_LobbyInfo>()) info->Init(InfoIndex::COSTUME);
 }
 
 void UI_Costume::CloseScreen() {

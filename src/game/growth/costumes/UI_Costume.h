@@ -157,6 +157,13 @@ private:
     void InitTexts();
     void InitUpgradeTexts();
     void InitButtons();
+    void CloseItemInfo();
+    void CloseRightItemInfo();
+    void ShowMakingList();
+    void OpenSpecialMaking();
+    void InitFilterToggles();
+    void Close();
+    static void OpenHelp();
     void IconToSlot(const Shared<CostumeEquipData>& costume, const Ref<SceneObject>& slot);
     void CloseScreen();
     void BackToInventory();
