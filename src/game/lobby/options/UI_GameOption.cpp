@@ -226,7 +226,16 @@ void UI_GameOption::InitTrans() {
 void UI_GameOption::InitButtonCallback() {
     SetStoryOption();
     DropdownStory->OnValueChanged.Add({this, [this](int index) { OnStoryChosen(index); }});
+    InitSoundAndDisplay();
+    InitChoiceToggles();
+    InitPageButtons();
+    InitAccountButtons();
+    InitNotifyCallbacks();
+    ShowSignInPanel();
+}
 
+// The game tab: each change is stored and saved at once, and sound takes effect at once.
+void UI_GameOption::InitSoundAndDisplay() {
     ToggleBGMMute->OnValueChanged.Add([](bool on) { StoreAndRefresh(&OptionData::bgmMute, on); });
     ToggleEffectMute->OnValueChanged.Add([](bool on) { StoreAndRefresh(&OptionData::effectMute, on); });
     ToggleChatShow->OnValueChanged.Add([](bool on) { StoreAndRefresh(&OptionData::ChatShow, on); });
@@ -251,6 +260,10 @@ void UI_GameOption::InitButtonCallback() {
                                         JOption::Instance->Save();
                                     }});
     }
+}
+
+// The groups of toggles of which one is on: the skills' translucency, the language and the screen's tabs.
+void UI_GameOption::InitChoiceToggles() {
     for (const Ref<Toggle>& toggle : TransparencyMissileToggleList) {
         toggle->OnValueChanged.Add({this, [this](bool on) {
                                         if (!on) return;
@@ -278,7 +291,10 @@ void UI_GameOption::InitButtonCallback() {
                                             OptionObjList[i]->SetActive(OptionToggleList[i]->IsOn());
                                     }});
     }
+}
 
+// The buttons that lead elsewhere: the web pages, the coupon and support panels, the credits, the control settings.
+void UI_GameOption::InitPageButtons() {
     ButtonTerms->OnClick.Add({this, [this] {
                                   Click();
                                   OpenPage(Settings::Text("support.terms_url_ko"), Settings::Text("support.terms_url"));
@@ -302,6 +318,14 @@ void UI_GameOption::InitButtonCallback() {
         JDungeonData::Instance->SetCurWaveInfoFake();
         JScene::Instance->NextScene("ControlSetting");
     });
+    ButtonCredit->OnClick.Add([] {
+        Click();
+        JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_credit", "credit", true, std::nullopt);
+    });
+}
+
+// Signing out (development builds), the consent form of a player in the EU, and deleting the account.
+void UI_GameOption::InitAccountButtons() {
     ButtonLogout->OnClick.Add([] {
         Click();
         Common::JData::DeleteAllFile("");
@@ -309,14 +333,10 @@ void UI_GameOption::InitButtonCallback() {
     });
     ButtonGDPR->Object().SetActive(OvUmpManager::Instance && OvUmpManager::Instance->IsEU);
     ButtonGDPR->OnClick.Add([] { OvUmpManager::Instance->Show(); });
-    ButtonCredit->OnClick.Add([] {
-        Click();
-        JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_credit", "credit", true, std::nullopt);
-    });
     ButtonAccountDelete->OnClick.Add({this, [this] { AskToDeleteAccount(); }});
+}
 
-    InitNotifyCallbacks();
-
+void UI_GameOption::ShowSignInPanel() {
     ObjGooglePlayAuth->SetActive(true);
     ObjGameCenterAuth->SetActive(false);
     TextTransAuthState->SetText(SignInName());

@@ -74,6 +74,13 @@ private:
     void OnShow() override;
     void OnHide() override;
 
+    // The steps of InitButtonCallback.
+    void InitSoundAndDisplay();
+    void InitChoiceToggles();
+    void InitPageButtons();
+    void InitAccountButtons();
+    void ShowSignInPanel();
+
     // In UI_GameOptionNotify.cpp.
     void InitNotifyTexts();
     void InitNotifyCallbacks();
