@@ -20,7 +20,18 @@ fails 'the expected error "boom" never came' 'expect-error "boom"'
 fails '-:2: cannot write' 'shot /nowhere/shot.png'
 fails 'is covered by' 'scene WidgetGallery\nspawn UI/Popup/frame\nwait 1\ntap OpenPopup'
 fails 'after 100 actions the screen "Preview:" cannot be left' 'spawn UI/Popup/frame\nmonkey 100'
+# fails_played MESSAGE SCRIPT: the same for a script that starts at the title, as one with an account does.
+fails_played() {
+    if output=$(printf '%b\n' "$2" | "$drive" - 2>&1) || [[ $output != *"$1"* ]]; then
+        echo "'$2' should have failed with '$1', but gave: $output"
+        status=1
+    fi
+}
+
 fails 'overlapping touch areas: Canvas/price_button at 500,328 200x64 and Canvas/price_button at 600,348' \
     'spawn UI/Base/price_button 600 360\nspawn UI/Base/price_button 700 380\nlook buttons'
 fails 'off the screen: Canvas/price_button at 1170,68 200x64' 'spawn UI/Base/price_button 1270 100\nlook buttons'
+# The abyss's floors still scroll after the arrow.
+fails_played 'moves under the finger: stage/Canvas/abyss/Body/panel/Rect/Contents/abyss_icon' \
+    'account\ncall set_chapter {"c1": 19, "as": 30}\nrestart\naccount\nwait 2\ntap ButtonModeSelect\nwait 2\ntap Card_abyss\nwait 2\nkey Escape\nwait 1.5\ntap ButtonDownArrow\nlook floors'
 exit $status

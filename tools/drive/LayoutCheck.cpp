@@ -22,6 +22,8 @@ namespace {
 
 // Less than this many pixels is a shared edge or a rounding, not a fault.
 constexpr float Tolerance = 2;
+// How long a screen that has been looked at must then stand still.
+constexpr float StillTime = 1;
 
 struct Piece {
     SceneObject* Object;
@@ -125,11 +127,16 @@ bool IsOffScreen(const Bounds& area) {
 
 } // namespace
 
-std::vector<std::string> LayoutCheck::Faults() {
+std::vector<Piece> ControlsInPlay() {
     std::vector<Piece> controls;
     for (SceneObject* root : Scenes::Roots())
         CollectControls(*root, controls);
     std::erase_if(controls, [](const Piece& piece) { return !IsOnScreenCanvas(*piece.Object); });
+    return controls;
+}
+
+std::vector<std::string> LayoutCheck::Faults() {
+    const std::vector<Piece> controls = ControlsInPlay();
 
     std::vector<std::string> faults;
     for (const Piece& control : controls)
@@ -156,6 +163,24 @@ void Tour::Look(Driver& driver, const std::string& name) {
     const std::string file =
         Format("{0}_{1}_{2}x{3}.png", name, OrvikTrans::Language, Screen::Width(), Screen::Height());
     driver.Screenshot().SavePng(file);
-    if (const std::vector<std::string> faults = LayoutCheck::Faults(); !faults.empty())
-        Fail("the layout of {0} fails:\n  {1}", file, Join("\n  ", faults));
+    std::vector<std::string> faults = LayoutCheck::Faults();
+    for (std::string& move : LayoutCheck::Moves(driver, StillTime))
+        faults.push_back(std::move(move));
+    if (!faults.empty()) Fail("the layout of {0} fails:\n  {1}", file, Join("\n  ", faults));
+}
+
+std::vector<std::string> LayoutCheck::Moves(Driver& driver, float seconds) {
+    const std::vector<Piece> before = ControlsInPlay();
+    driver.RunSeconds(seconds);
+    const std::vector<Piece> after = ControlsInPlay();
+    std::vector<std::string> faults;
+    for (const Piece& then : before)
+        for (const Piece& now : after) {
+            if (then.Object != now.Object) continue;
+            // A control that bobs a little still takes a tap aimed at its middle; one that jumps away does not.
+            if (now.Area.Contains(then.Area.Center())) continue;
+            const Vec2 shift = now.Area.Center() - then.Area.Center();
+            faults.push_back("moves under the finger: " + Name(then) + Format(" by {0:0},{1:0}", shift.X, shift.Y));
+        }
+    return faults;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class Driver;
+
 // What a player would call a broken layout, on the screen as it stands.
 namespace LayoutCheck {
 
@@ -10,14 +12,15 @@ namespace LayoutCheck {
 // overlap, so that a tap near the edge of one lands on the other. A control inside another one, as a button on a card
 // or anything on a dimmer, is nested rather than overlapping. Scrolled content counts only where its view shows it.
 std::vector<std::string> Faults();
+// The controls in play that move away from where a tap aimed at their middle would land, while the game runs that long.
+std::vector<std::string> Moves(Driver& driver, float seconds);
 
 } // namespace LayoutCheck
 
-class Driver;
-
 namespace Tour {
 
-// Saves the frame as NAME_LANGUAGE_WxH.png, and then fails on any fault of its layout.
+// Saves the frame as NAME_LANGUAGE_WxH.png, and then fails on any fault of its layout, or on a control that moves
+// away within the next second.
 void Look(Driver& driver, const std::string& name);
 
 } // namespace Tour

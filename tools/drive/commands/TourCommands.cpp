@@ -13,6 +13,11 @@ void PrintLayout(Driver&, const ScriptLine&) {
     std::cout << (faults.empty() ? "the layout holds" : Join("\n", faults)) << std::endl;
 }
 
+void PrintMoves(Driver& driver, const ScriptLine&) {
+    const std::vector<std::string> moves = LayoutCheck::Moves(driver, 1);
+    std::cout << (moves.empty() ? "nothing moves" : Join("\n", moves)) << std::endl;
+}
+
 void Look(Driver& driver, const ScriptLine& line) {
     Tour::Look(driver, line.Text(0));
 }
@@ -21,3 +26,4 @@ void Look(Driver& driver, const ScriptLine& line) {
 
 DRIVER_COMMAND("layout", "", 0, 0, PrintLayout);
 DRIVER_COMMAND("look", "NAME", 1, 1, Look);
+DRIVER_COMMAND("moves", "", 0, 0, PrintMoves);
