@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Kills the game at random moments of play, and starts it again on the same data each time: every start must reach the
-# lobby, and the server must hold what it had confirmed, neither less nor paid twice.
+# lobby, and the server must hold what it had confirmed, neither less nor paid twice. The runs take turns at chapters,
+# store purchases, mail claims and enhancement. After the last start the game has confirmed every store purchase, and
+# no draft of an interrupted write is left.
 # Usage: kill_runs.sh DRIVE [KILLS] [SEED] [LONGEST_MS]
-# The moments are drawn from the seed, between a fifth of a second and LONGEST_MS of play (2500 by default).
+# The moments are drawn from the seed, between a fifth of a second and LONGEST_MS of play (12000 by default).
 set -u
-drive=$1 kills=${2:-8} seed=${3:-1} longest=${4:-2500}
+drive=$1 kills=${2:-8} seed=${3:-1} longest=${4:-12000}
 data=$(mktemp -d) status=0 lobbies=0 unanswered=0
 trap 'rm -rf "$data"' EXIT
 RANDOM=$seed
+activities=(chapter store mail enhance)
+declare -A killed=([chapter]=0 [store]=0 [mail]=0 [enhance]=0)
 
 # play LINES...: runs a script of these lines against the data, killed after $delay ms unless delay is empty.
 play() {
@@ -20,34 +24,89 @@ play() {
     fi
 }
 
-# Each run begins 3.3 minutes of the game's time after the one before, as a player's would: 200 stay within a day.
-hours() { printf '%d.%03d' $((run * 55 / 1000)) $((run * 55 % 1000)); }
+# Each run begins a minute and a half of the game's time after the one before, as a player's would: 200 stay within
+# five hours of a day, so that no login opens a new day of the events, which would change what the ledger holds.
+minutes() { echo $((run * 3 / 2)); }
+hours() { printf '%d.%03d' $((run * 25 / 1000)) $((run * 25 % 1000)); }
+# The clock of the game at the start of the run, in milliseconds (the driver's starts on 4 March 2026 at 03:00 UTC).
+now_ms() { echo $(((1772593200 + $(minutes) * 60) * 1000)); }
+
+repeat() { # COUNT LINES...
+    local count=$1 n
+    shift
+    for ((n = 0; n < count; ++n)); do printf '%s\n' "$@"; done
+}
+
+# What each kind of run does after the start; none ends by itself before the kill.
+lines_of() { # ACTIVITY
+    case $1 in
+    chapter) printf '%s\n' "call refill_energy" ;;
+    store)
+        printf '%s\n' "tap ButtonShop" 'until text "Weekly Enchanting Kit"' 'tap "Gems"' 'until text "Monthly Gem Pouch"' \
+            "drag 640 600 640 250" "wait 0.5"
+        repeat 12 'tap "₩1,200"' "until object popup_flexible_buy_cash/ButtonYes within 3" "wait 0.5" \
+            "tap popup_flexible_buy_cash/ButtonYes" 'until text "Practice Store"' 'tap "Buy"' \
+            'until no text "Practice Store"' "wait 1.5"
+        printf '%s\n' "tap ButtonClose"
+        ;;
+    mail)
+        # For the mail runs to come: these come with the next login, and are gone within half an hour.
+        repeat 2 "call add_mail {\"contents_ko\": \"선물\", \"contents_en\": \"A gift\", \"expired_at\": $(($(now_ms) + 1800000)), \"gold\": 100, \"cash\": 1}"
+        printf '%s\n' "tap ObjMail" 'until text "A gift"' "wait 1"
+        printf '%s\n' 'tap "Claim"' 'until text "Mail claimed!"' "wait 1.5" "tap ButtonOk" 'until no text "Mail claimed!"'
+        printf '%s\n' "tap ButtonClose" 'until no text "A gift"'
+        ;;
+    enhance)
+        printf '%s\n' "tap ButtonEquip" 'until text "Preset 1"' "tap SlotEquip_1/icon_equip" "until object ButtonEnchant" \
+            "wait 0.5"
+        repeat 3 "tap ButtonEnchant" "wait 0.6"
+        printf '%s\n' "key Escape" 'until text "Preset 1"' "key Escape"
+        ;;
+    esac
+    # Then chapters, until the kill.
+    printf '%s\n' "autoplay until scene Nowhere within 100000"
+}
+
+# The account before the first kill: mail for the first mail runs, an item worn to enhance, and resources for all.
+delay= run=0
+play "clock 0" "ledger journal" "account" "call refill_resources" \
+    "call add_item_test {\"equip\": 1, \"equipments\": [{\"eid\": 40101, \"grade\": 7, \"ac\": 20, \"lv\": 1}]}" \
+    "$(repeat 3 "call add_mail {\"contents_ko\": \"선물\", \"contents_en\": \"A gift\", \"expired_at\": $(($(now_ms) + 30 * 86400000)), \"gold\": 100}")" \
+    "wait 1" || { echo "the account could not be set up:"; tail -n 20 "$data/log"; exit 1; }
 
 for ((run = 1; run <= kills; ++run)); do
     delay=$((200 + (RANDOM * 32768 + RANDOM) % (longest - 200)))
-    play "ledger-check journal" "clock $(hours)" "ledger journal" "account" \
-        "call refill_energy" "autoplay until scene Nowhere within 100000" 2>/dev/null # not the shell's word of the kill
+    activity=${activities[run % ${#activities[@]}]}
+    play "ledger-check journal" "clock $(hours)" "ledger journal" "account" "$(lines_of "$activity")" \
+        2>/dev/null # not the shell's word of the kill
     code=$?
     grep -q 'an unanswered call took effect' "$data/log" && ((++unanswered))
-    grep -q 'autoplay taps' "$data/log" && ((++lobbies))
+    grep -q 'applied set options' "$data/log" && ((++lobbies)) && ((++killed[$activity]))
     if ((code != 137)); then
-        echo "run $run (killed after ${delay} ms) ended by itself with $code:"
+        echo "run $run ($activity, killed after ${delay} ms) ended by itself with $code:"
         tail -n 20 "$data/log"
         status=1
         break
     fi
 done
 
-# The last start is not killed: it reaches the lobby, with the ledger as it was.
+# The last start is not killed: it reaches the lobby, with the ledger as it was, and the store's open purchases are
+# delivered and confirmed.
 delay=
-play "ledger-check journal" "clock $(hours)" "ledger journal" "account" "wait 1"
+play "ledger-check journal" "clock $(hours)" "ledger journal" "account" "wait 3" "store-check"
 code=$?
 if ((status == 0 && code != 0)); then
     echo "the start after the last kill failed with $code:"
     tail -n 20 "$data/log"
     status=1
 fi
+grep '^store: ' "$data/log"
 drafts=$(find "$data/game" -name '*.tmp' | wc -l)
-echo "$((run - 1)) kills; $lobbies runs reached the lobby before theirs; $unanswered found an unanswered call done;" \
-    "$drafts drafts of unfinished writes are left"
+if ((drafts > 0)); then
+    echo "drafts of unfinished writes are left: $(find "$data/game" -name '*.tmp')"
+    status=1
+fi
+echo "$((run - 1)) kills; $lobbies runs reached the lobby before theirs (chapters ${killed[chapter]}," \
+    "store ${killed[store]}, mail ${killed[mail]}, enhancement ${killed[enhance]}); $unanswered found an unanswered" \
+    "call done"
 exit $status

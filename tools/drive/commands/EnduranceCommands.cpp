@@ -261,8 +261,22 @@ void AuditJournal(Driver&, const ScriptLine& line) {
     std::printf("ledger: %d nodes paid once each, %d failed calls\n", finishes, failures);
 }
 
+// After the login, once the store has delivered again what was open: the game has confirmed every purchase.
+void CheckStore(Driver&, const ScriptLine&) {
+    Server::Database db(DatabasePath(), 5'000);
+    Server::Rows count = db.Query("SELECT count(*), count(*) FILTER (WHERE is_granted) FROM purchases");
+    count.Next();
+    std::string open;
+    for (Server::Rows rows = db.Query("SELECT id, product, is_granted FROM purchases WHERE is_confirmed = 0 ORDER BY id");
+         rows.Next();)
+        open += Format(" {0} of {1}{2};", rows.Text(0), rows.Text(1), rows.Int(2) ? ", granted" : "");
+    if (!open.empty()) Fail("the store holds purchases that the game never confirmed:{0}", open);
+    std::printf("store: %d purchases, %d granted, all confirmed\n", count.Int(0), count.Int(1));
+}
+
 } // namespace
 
+DRIVER_COMMAND("store-check", "", 0, 0, CheckStore);
 DRIVER_COMMAND("damage", "FILE [noise|cut|byte|empty]", 1, 2, Damage);
 DRIVER_COMMAND("full-disk", "FOLDER|off", 1, 1, FullDisk);
 DRIVER_COMMAND("fail-rate", "RATE [SEED] [after]", 1, 3, FailAtRate);
