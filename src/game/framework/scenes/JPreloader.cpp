@@ -13,12 +13,15 @@ COMPONENT(Preloader_UIShop, Component)
 
 namespace {
 
+// The picture of each currency and material, by every key that names it.
 constexpr std::pair<std::string_view, std::string_view> CurrencyIcons[] = {
-    {"dia", "icon_diamond"},           {"ss", "icon_magicstone"},        {"mps", "ui_summon_jam"},
-    {"mts", "icon_mythstone"},         {"ms_1", "icon_crystal_helmet"},  {"ms_2", "icon_crystal_dress"},
-    {"ms_3", "icon_crystal_weapon"},   {"ms_4", "icon_crystal_wing"},    {"ms_5", "icon_crystal_ring"},
-    {"mc_1", "icon_mythstone_helmet"}, {"mc_2", "icon_mythstone_armor"}, {"mc_3", "icon_mythstone_wepon"},
-    {"mc_4", "icon_mythstone_wing"},   {"mc_5", "icon_mythstone_ring"},
+    {"dia", "icon_diamond"},           {"ss", "icon_magicstone"},          {"sstone", "icon_magicstone"},
+    {"mps", "ui_summon_jam"},          {"mts", "icon_mythstone"},          {"el", "icon_elixir"},
+    {"ms_1", "icon_crystal_helmet"},   {"ms_2", "icon_crystal_dress"},     {"ms_3", "icon_crystal_weapon"},
+    {"ms_4", "icon_crystal_wing"},     {"ms_5", "icon_crystal_ring"},      {"stone_1", "icon_crystal_helmet"},
+    {"stone_2", "icon_crystal_dress"}, {"stone_3", "icon_crystal_weapon"}, {"stone_4", "icon_crystal_wing"},
+    {"stone_5", "icon_crystal_ring"},  {"mc_1", "icon_mythstone_helmet"},  {"mc_2", "icon_mythstone_armor"},
+    {"mc_3", "icon_mythstone_wepon"},  {"mc_4", "icon_mythstone_wing"},    {"mc_5", "icon_mythstone_ring"},
 };
 
 std::string_view LastSegment(std::string_view path) {
@@ -205,8 +208,13 @@ Sprite JPreloader::GetSpecialPackageBG(std::string_view path) {
     return LoadFrom("UI/Image/common_package/", path);
 }
 
-Sprite JPreloader::GetCurrencyImage(std::string_view currencyType) {
+std::optional<Sprite> JPreloader::FindCurrencyImage(std::string_view currencyType) {
     for (const auto& [currency, icon] : CurrencyIcons)
         if (currency == currencyType) return DicAtlasCommon.Get(AtlasCommonIcon, icon);
-    return DicAtlasCommon.Get(AtlasCommonIcon, "icon_gold");
+    return std::nullopt;
+}
+
+Sprite JPreloader::GetCurrencyImage(std::string_view currencyType) {
+    const std::optional<Sprite> image = FindCurrencyImage(currencyType);
+    return image ? *image : DicAtlasCommon.Get(AtlasCommonIcon, "icon_gold");
 }

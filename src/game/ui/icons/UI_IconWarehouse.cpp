@@ -7,9 +7,7 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/ui/icons/IconParts.h"
 
-COMPONENT(UI_IconWarehouse, Component, maxCount, helpPos, ImageChoose, TextChoose, ButtonChoose, ObjDisable,
-          SpriteStone_1, SpriteStone_2, SpriteStone_3, SpriteStone_4, SpriteStone_5, SpriteEssence_1, SpriteEssence_2,
-          SpriteEssence_3, SpriteEssence_4, SpriteEssence_5, SpriteMts, SpriteElixir, SpriteMps, SpriteSoulStone)
+COMPONENT(UI_IconWarehouse, Component, maxCount, helpPos, ImageChoose, TextChoose, ButtonChoose, ObjDisable)
 
 void UI_IconWarehouse::Init(const std::string& iid, int num, bool isEnchant, bool isAutoCallback) {
     Iid = iid;
@@ -43,14 +41,5 @@ void UI_IconWarehouse::SetButtonInteractable(bool isActive) {
 }
 
 Sprite UI_IconWarehouse::GetRewardIconSprite(std::string_view reward) const {
-    const std::pair<std::string_view, Sprite> pictures[] = {
-        {"stone_1", SpriteStone_1}, {"stone_2", SpriteStone_2}, {"stone_3", SpriteStone_3}, {"stone_4", SpriteStone_4},
-        {"stone_5", SpriteStone_5}, {"ms_1", SpriteStone_1},    {"ms_2", SpriteStone_2},    {"ms_3", SpriteStone_3},
-        {"ms_4", SpriteStone_4},    {"ms_5", SpriteStone_5},    {"mc_1", SpriteEssence_1},  {"mc_2", SpriteEssence_2},
-        {"mc_3", SpriteEssence_3},  {"mc_4", SpriteEssence_4},  {"mc_5", SpriteEssence_5},  {"sstone", SpriteSoulStone},
-        {"ss", SpriteSoulStone},    {"el", SpriteElixir},       {"mts", SpriteMts},         {"mps", SpriteMps},
-    };
-    for (const auto& [key, picture] : pictures)
-        if (key == reward) return picture;
-    return {};
+    return JPreloader::Instance->FindCurrencyImage(reward).value_or(Sprite());
 }
