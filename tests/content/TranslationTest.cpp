@@ -8,8 +8,10 @@
 #include "translate/TranslationReport.h"
 
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -23,6 +25,78 @@ std::set<std::string> Placeholders(const std::string& text) {
     for (const Regex::Match& match : Placeholder.FindAll(text))
         found.insert(match.Groups[0]);
     return found;
+}
+
+// content/text/glossary-en.csv: a Korean game term, the one English word for it, the spellings that stand for it
+// elsewhere and must not, and the Korean phrases in which the term means something else ("스킬 강화" strengthens a
+// skill card, while "강화" enhances gear). The word may be inflected: "Enhance" is found in "enhancing".
+struct GlossaryTerm {
+    std::string Korean, English;
+    std::vector<std::string> Banned, Unless;
+};
+
+std::vector<GlossaryTerm> ReadGlossary(std::string_view csv) {
+    std::vector<GlossaryTerm> terms;
+    const std::vector<std::string_view> lines = Csv::SplitLines(WithoutByteOrderMark(csv));
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (IsBlank(lines[i])) continue;
+        const std::vector<std::string_view> cells = Csv::SplitCells(lines[i]);
+        if (cells.size() != 4) throw std::runtime_error(Format("glossary line {0}: expected four cells", i + 1));
+        const auto list = [](std::string_view cell) {
+            std::vector<std::string> items;
+            for (const std::string& item : Split(Csv::CleanQuoted(cell), ';'))
+                if (!item.empty()) items.push_back(item);
+            return items;
+        };
+        terms.push_back({Csv::CleanQuoted(cells[0]), Csv::CleanQuoted(cells[1]), list(cells[2]), list(cells[3])});
+    }
+    // A longer term first, so that "방어구" is armour before "방어" inside it is read.
+    std::ranges::stable_sort(terms, std::greater{}, [](const GlossaryTerm& term) { return term.Korean.size(); });
+    return terms;
+}
+
+std::string Masked(std::string text, std::string_view phrase) {
+    for (size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + phrase.size()))
+        text.replace(at, phrase.size(), std::string(phrase.size(), '#'));
+    return text;
+}
+
+// What is wrong with one translation by the glossary, one line a fault, each naming the key; empty when it is right.
+std::string GlossaryFaults(const std::vector<GlossaryTerm>& terms, const std::string& key, const std::string& english) {
+    const std::string lowerEnglish = ToLower(english);
+    std::string faults, rest = key;
+    for (const GlossaryTerm& term : terms) {
+        if (!Contains(rest, term.Korean)) continue;
+        for (const std::string& banned : term.Banned)
+            if (Contains(lowerEnglish, ToLower(banned)))
+                faults += Format("{0}: \"{1}\" where the glossary says \"{2}\" for {3}\n", Replace(key, "\n", "\\n"), banned,
+                                 term.English, term.Korean);
+        std::string meant = rest;
+        for (const std::string& phrase : term.Unless)
+            meant = Masked(meant, phrase);
+        std::string stem = ToLower(term.English);
+        if (stem.size() > 3 && stem.ends_with('e')) stem.pop_back();
+        if (Contains(meant, term.Korean) && !Contains(lowerEnglish, stem))
+            faults += Format("{0}: lacks \"{1}\" for {2}\n", Replace(key, "\n", "\\n"), term.English, term.Korean);
+        rest = Masked(rest, term.Korean);
+    }
+    return faults;
+}
+
+// The game names the daily reset at the hour of the player's clock that it fills in, so a text that names a reset's
+// hour leaves it to the game; a written hour ("midnight", "15:00", "3 pm") names another hour on most clocks.
+std::string ResetHourFault(const std::string& key, const std::string& english) {
+    static const Regex DailyAtHour(R"(매일 \S*시에)");
+    static const Regex WrittenHour(R"(\b(midnight|noon|\d{1,2}:\d\d|\d{1,2} ?[ap]\.?m\b))", Regex::IgnoreCase);
+    if (!DailyAtHour.IsMatch(key)) return "";
+    if (WrittenHour.IsMatch(english) || !Contains(key, "{0}시") || !Contains(english, "{0}:00"))
+        return Format("{0}: names the daily reset at another hour than the game's, as \"{1}\"\n", Replace(key, "\n", "\\n"),
+                      Replace(english, "\n", "\\n"));
+    return "";
+}
+
+std::vector<GlossaryTerm> Glossary() {
+    return ReadGlossary(Files::Read(Files::Join(BuildInfo::ContentFolder, "text/glossary-en.csv")));
 }
 
 TEST(English, CoversEveryKoreanText) {
@@ -59,6 +133,43 @@ TEST(English, GivesEachKoreanTextOneTranslation) {
     for (const auto& [text, english] : translations)
         if (english.size() > 1) differing += Replace(text, "\n", "\\n") + ": " + Join(" / ", english) + "\n";
     EXPECT_TRUE(differing.empty()) << "content/text/en/ translates these in more than one way:\n" << differing;
+}
+
+// One English word for each game term, as the glossary has it, and one hour for the daily reset.
+TEST(English, KeepsToTheGlossaryAndOneResetHour) {
+    const std::vector<GlossaryTerm> terms = Glossary();
+    ASSERT_FALSE(terms.empty());
+    std::string faults;
+    for (const auto& [key, translation] : TranslationReport::ReadLanguage(BuildInfo::ContentFolder, "en"))
+        faults += GlossaryFaults(terms, key, translation) + ResetHourFault(key, translation);
+    EXPECT_TRUE(faults.empty()) << "content/text/en/ strays from content/text/glossary-en.csv:\n" << faults;
+}
+
+TEST(Glossary, RefusesAVariantOrAMissingWordAndNamesTheKey) {
+    const std::vector<GlossaryTerm> terms = ReadGlossary("term,english,banned,unless\n"
+                                                         "방어,Defence,Defense,\n"
+                                                         "방어구,Armour,Armor,\n"
+                                                         "강화,Enhance,Enchant;Upgrade,스킬 강화\n");
+    EXPECT_EQ(GlossaryFaults(terms, "방어구 강화", "Enhancing armour"), "");
+    EXPECT_EQ(GlossaryFaults(terms, "스킬 강화", "Stronger skills"), "");
+    EXPECT_EQ(GlossaryFaults(terms, "방어구", "Armour"), "") << "the shorter term inside a longer one is not read";
+    EXPECT_EQ(GlossaryFaults(terms, "방어구", "Armor"), "방어구: \"Armor\" where the glossary says \"Armour\" for 방어구\n"
+                                                        "방어구: lacks \"Armour\" for 방어구\n");
+    EXPECT_EQ(GlossaryFaults(terms, "방어력", "Sturdy: more defense"),
+              "방어력: \"Defense\" where the glossary says \"Defence\" for 방어\n"
+              "방어력: lacks \"Defence\" for 방어\n");
+    EXPECT_EQ(GlossaryFaults(terms, "장비 강화", "Upgrade gear"),
+              "장비 강화: \"Upgrade\" where the glossary says \"Enhance\" for 강화\n"
+              "장비 강화: lacks \"Enhance\" for 강화\n");
+    EXPECT_EQ(GlossaryFaults(terms, "무기 강화", "Better weapons"), "무기 강화: lacks \"Enhance\" for 강화\n");
+}
+
+TEST(Glossary, LeavesTheResetHourToTheGame) {
+    EXPECT_EQ(ResetHourFault("매일 {0}시에 갱신됩니다.", "Resets every day at {0}:00."), "");
+    EXPECT_EQ(ResetHourFault("{0}시간 후 갱신", "Resets in {0} h"), "");
+    for (const char* english : {"Drawn anew every day at midnight.", "Resets daily at 15:00.", "Resets at 3 pm."})
+        EXPECT_NE(ResetHourFault("매일 0시에 재할당됩니다.", english), "") << english;
+    EXPECT_NE(ResetHourFault("매일 {0}시에 갱신됩니다.", "Resets every day."), "");
 }
 
 TEST(SourceTexts, AreFoundInCodeButNotInItsComments) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Canvas.h"
+#include "game/backend/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikOSUtils.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
@@ -117,6 +118,7 @@ TEST_F(PopupTest, AGuideLiftsTheBackKeysLockWhileItIsOpen) {
 
 // The screen beneath may end its own lock while the guide is open; the guide does not bring it back.
 TEST_F(PopupTest, AGuideLeavesTheLockAsTheScreenBeneathSetsIt) {
+    Add<JServerTime>()->Init(StartMs); // the chapter bonus guide names the daily reset's hour
     JHardwareKeyListener& keys = *JHardwareKeyListener::Instance;
     keys.IsLocked = true;
     const Ref<JPopup> guide = Manager().MakeChapterBonusInfo();

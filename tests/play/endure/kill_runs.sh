@@ -42,7 +42,7 @@ lines_of() { # ACTIVITY
     case $1 in
     chapter) printf '%s\n' "call refill_energy" ;;
     store)
-        printf '%s\n' "tap ButtonShop" 'until text "Weekly Enchanting Kit"' 'tap "Gems"' 'until text "Monthly Gem Pouch"' \
+        printf '%s\n' "tap ButtonShop" 'until text "Weekly Enhancing Kit"' 'tap "Gems"' 'until text "Monthly Gem Pouch"' \
             "drag 640 600 640 250" "wait 0.5"
         repeat 12 'tap "₩1,200"' "until object popup_flexible_buy_cash/ButtonYes within 3" "wait 0.5" \
             "tap popup_flexible_buy_cash/ButtonYes" 'until text "Practice Store"' 'tap "Buy"' \

@@ -1,6 +1,7 @@
 // The makers of help pages and guides.
 #include "engine/platform/Application.h"
 #include "engine/widgets/Text.h"
+#include "game/backend/JServerTime.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -67,7 +68,8 @@ Ref<JPopup_HelpWithImage> JPopupMgr::MakeChapterBonusInfo() {
     const Ref<JPopup_HelpWithImage> guide = OpenGuide("chapterbonus_info_popup", "챕터 보너스 안내");
     guide->SetContent_2(Lines({"각 난이도별로 2개의 챕터에 보너스 효과 랜덤으로 지정됩니다.",
                                "보너스는 1회성으로 챕터를 클리어하거나 포기하면 해당 챕터의 보너스 효과는 사라집니다.",
-                               "챕터 보너스 효과는 매일 0시에 재할당됩니다."}));
+                               "챕터 보너스 효과는 매일 {0}시에 재할당됩니다."},
+                              JServerTime::Instance->GetTomorrowMidNightHour()));
     guide->SetContent_4(Lines({"[보너스 정보]", "골드 획득량 {0}% 증가", "영혼석 드랍 확률 {0}% 증가",
                                "마법석 드랍 확률 {0}% 증가", "소환수 드랍 확률 {0}% 증가", "장비 드랍 확률 {0}% 증가"},
                               ChapterBonusPercent));
