@@ -1,21 +1,29 @@
 // The bases of the game's managers: components of which one copy is meant to exist, reached through `Instance`.
-// T is the derived class itself, whose COMPONENT line names Component as its base. A derived class that overrides
-// OnCreate or OnDestroy calls the base's version first. Destroying any copy clears `Instance`, even an ignored one.
+// T is the derived class itself, whose COMPONENT line names Component as its base, or the Base that it names here. A
+// derived class that overrides OnCreate or OnDestroy calls the base's version first. Destroying any copy clears
+// `Instance`, even an ignored one.
 #pragma once
 
 #include "engine/scene/Component.h"
 
-// A manager that ends with its scene. The first copy registers itself and later ones are ignored.
-template <class T>
-class Singleton : public Component {
+// A manager that ends with its scene. The first copy registers itself and later ones are ignored. Several kinds of
+// one screen share a Base, a component of their common parts.
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
     static inline Ref<T> Instance;
 
 protected:
+    using Base::Base;
+
     void OnCreate() override {
+        Base::OnCreate();
         if (!Instance) Instance = static_cast<T*>(this);
     }
-    void OnDestroy() override { Instance = nullptr; }
+    void OnDestroy() override {
+        Base::OnDestroy();
+        Instance = nullptr;
+    }
 };
 
 // What all whole-run managers have in common.

@@ -15,16 +15,22 @@
 
 namespace RankingPopups {
 
-Ref<SceneObject> PanelOf(RankingPopupKind kind) {
+namespace {
+
+UI_PopupRanking* PopupOf(RankingPopupKind kind) {
     switch (kind) {
-    case RankingPopupKind::Infinite:
-        return UI_PopupInfiniteRanking::Instance ? UI_PopupInfiniteRanking::Instance->ObjPopup : nullptr;
-    case RankingPopupKind::Dimension:
-        return UI_PopupDimensionRanking::Instance ? UI_PopupDimensionRanking::Instance->ObjPopup : nullptr;
-    case RankingPopupKind::WorldBoss:
-        return UI_PopupWorldBossRanking::Instance ? UI_PopupWorldBossRanking::Instance->ObjPopup : nullptr;
+    case RankingPopupKind::Infinite: return UI_PopupInfiniteRanking::Instance.Get();
+    case RankingPopupKind::Dimension: return UI_PopupDimensionRanking::Instance.Get();
+    case RankingPopupKind::WorldBoss: return UI_PopupWorldBossRanking::Instance.Get();
     }
     return nullptr;
+}
+
+} // namespace
+
+Ref<SceneObject> PanelOf(RankingPopupKind kind) {
+    const UI_PopupRanking* popup = PopupOf(kind);
+    return popup ? popup->ObjPopup : nullptr;
 }
 
 std::vector<Ref<SceneObject>> AllPanels() {
@@ -35,17 +41,7 @@ std::vector<Ref<SceneObject>> AllPanels() {
 }
 
 void TopRankerUpdateValue(RankingPopupKind kind, int idx, const RankingData& data) {
-    switch (kind) {
-    case RankingPopupKind::Infinite:
-        if (UI_PopupInfiniteRanking::Instance) UI_PopupInfiniteRanking::Instance->TopRankerUpdateValue(idx, data);
-        break;
-    case RankingPopupKind::Dimension:
-        if (UI_PopupDimensionRanking::Instance) UI_PopupDimensionRanking::Instance->TopRankerUpdateValue(idx, data);
-        break;
-    case RankingPopupKind::WorldBoss:
-        if (UI_PopupWorldBossRanking::Instance) UI_PopupWorldBossRanking::Instance->TopRankerUpdateValue(idx, data);
-        break;
-    }
+    if (UI_PopupRanking* popup = PopupOf(kind)) popup->TopRankerUpdateValue(idx, data);
 }
 
 void OpenProfile(const Ref<UI_UserProfile>& res, const std::vector<Ref<SceneObject>>& panels,

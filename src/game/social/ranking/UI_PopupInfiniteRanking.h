@@ -5,80 +5,39 @@
 #pragma once
 
 #include "game/framework/Singleton.h"
-#include "game/social/ranking/RankingBoardState.h"
-#include "game/social/ranking/RankingPopups.h"
-#include "game/social/ranking/RankingRewardText.h"
+#include "game/social/ranking/UI_PopupRanking.h"
 
-class Button;
-class Canvas;
-class ReUseScrollRect;
-class Text;
-class Toggle;
-class UI_ItemRanking;
-class UI_UserProfile;
-
-class UI_PopupInfiniteRanking : public Singleton<UI_PopupInfiniteRanking> {
+class UI_PopupInfiniteRanking : public Singleton<UI_PopupInfiniteRanking, UI_PopupRanking> {
 public:
     static constexpr int LastSeasonWithArcade = 43;
 
-    std::vector<Ref<UI_ItemRanking>> topRanker;
-    std::vector<Ref<Canvas>> topRankerCanvas;
-    Ref<UI_ItemRanking> MyRank, MyRank_GetReward;
-    Ref<Button> ButtonClose, ButtonGetReward, ButtonTopInfo_1, ButtonTopInfo_2, ButtonTopInfo_3;
-    Ref<Toggle> ToggleHardCore, ToggleArcade, ToggleRewardInfo;
-    Ref<UI_UserProfile> UserProfilePopupRes;
-    Ref<SceneObject> ObjPopup, ObjRankingGroup, ObjRewardGroup, ObjRankingListGroup, ObjGetRewardGroup;
-    Ref<ReUseScrollRect> Hardcore_ReuseRect, Arcade_ReuseRect;
-    Ref<Text> TextDataGetRewardValue;
-    Ref<SceneObject> ObjImageGold, ObjImageDia, ObjNewGetHardcore, ObjNewGetArcade;
+    Ref<ReUseScrollRect> Arcade_ReuseRect;
+    Ref<SceneObject> ObjImageGold, ObjImageDia, ObjNewGetArcade;
     std::vector<Ref<SceneObject>> ObjToggleArcades;
-    std::vector<Ref<RankingRewardText>> rankingRewardTexts;
-    Ref<Text> TextTransHardCore, TextTransArcade, TextTransRewardInfo, TextTransTitleGrade, TextTransTitleName;
-    Ref<Text> TextTransTitleLevel, TextTransTitleFloor, TextTransTitleTime, TextTransTitleInfo, TextTransGetReward;
-    Ref<Text> TextTransLeftGrade, TextTransRightGrade, TextTransLeftArcade, TextTransRightArcade;
-    Ref<Text> TextTransLeftHardcore, TextTransRightHardcore;
 
     bool IsArcadeMode = false; // the board shown
-    RankingBoardState Arcade{RankingBoard::Infinite}, Hardcore{RankingBoard::Infinite};
-    bool IsGetAllReward = false; // the last reward was paid and that closed the popup
+    RankingBoardState Arcade{RankingBoard::Infinite};
 
-    void Init(bool arcade, bool refreshTab);
-    // Opens the profile of top ranker idx of the board shown; the rows of the first three come here too.
-    void TopRankerUpdateValue(int idx, const RankingData& data);
+    UI_PopupInfiniteRanking();
+
+    void Init(bool arcade, bool refreshTab) override;
+    void TopRankerUpdateValue(int idx, const RankingData& data) override;
 
     void Refresh(bool arcade);
-    void ChangeModePage();
-    void ChangeModeGetRewardPage();
-    void CalcRequestListBound();
-    void RefreshRankList(bool addRequest);
-    void RequestRankingList(int min, int max, int include_top, int last_season, bool addRequest);
-    void RecvRankingList(bool addRequest, bool top);
-    const RankingData* GetData(int grade) const;
-    const RankingData* GetTopRankerData(int grade) const;
-    int GetRewardByGrade(bool arcade);
-    void TakeRewardResult(const Value& reply);
+    void TakeRewardResult(const Value& reply) override;
     void RefreshRankingListTimeout(bool arcade);
-    void RefreshRewardInfo();
     static int GetFloorByScore(const std::string& score);
     static std::string GetPlayTimeTextByScore(const std::string& score);
 
 private:
-    void OnStart() override;
-    void OnShow() override;
-    void OnHide() override;
-    void OnUpdate() override;
-
-    void InitTextTrans();
-    void InitButtonCallback();
-    void OnBoardTab(bool arcade);
-    RankingPopups::PageRequest Requests();
-    RankingPopups::Redraw Redraws(bool arcade);
-    void OnScrollIndex(bool arcade, bool up, int value);
-    void AfterRewardPanel();
-    void Close();
-
-    RankingBoardState& Board(bool arcade) { return arcade ? Arcade : Hardcore; }
-    const RankingBoardState& Shown() const { return IsArcadeMode ? Arcade : Hardcore; }
-    ReUseScrollRect& ListOf(bool arcade) const;
-    bool AnyRewardWaits() const { return Arcade.EnableGetRewardLast || Hardcore.EnableGetRewardLast; }
+    bool IsArcade() const override { return IsArcadeMode; }
+    ReUseScrollRect& ListOf(bool arcade) const override;
+    void SelectBoard(bool arcade) override { IsArcadeMode = arcade; }
+    void ShowList(bool arcade) override;
+    void AfterRewardPanel() override;
+    Counters CountersOf(bool arcade) const override;
+    void SendRanking(bool arcade, int min, int max, int include_top, int last_season, const ReplyCallback& reply,
+                     const ErrorCallback& error) override;
+    void SendTakeReward(const ReplyCallback& reply) override;
+    void ShowClaim(const RankingBoardState& board) override;
 };
