@@ -81,17 +81,6 @@ std::string ButtonAmount(int64_t amount) {
 
 } // namespace
 
-int& UI_Equipment_ItemInfo::StonesOfPart(int posNum) {
-    JUser& user = *JUser::Instance;
-    switch (posNum) {
-    case 0: return user.MagicStone_Head;
-    case 1: return user.MagicStone_Armor;
-    case 2: return user.MagicStone_Weapon;
-    case 3: return user.MagicStone_Wing;
-    default: return user.MagicStone_Ring;
-    }
-}
-
 void UI_Equipment_ItemInfo::OnStart() {
     Show(EffectEnchantIconP, false);
     Show(EffectEnchantMainOptionP, false);
@@ -389,7 +378,7 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
     const bool isFree = UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Enchant;
     int gold = isFree ? 0 : EquipmentInfo::EnchantGold(data->lv, data->grade);
     int stone = isFree ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
-    const int owned = StonesOfPart(pos);
+    const int owned = EquipmentInfo::MagicStonesOfPart(pos);
     Tint(TextEnchantStone, owned >= stone ? White : Red);
     if (data->lv < EquipmentInfo::GetMaxLevel(data->grade, data->ac)) {
         Tint(TextEnchantGold, JUser::Instance->Gold < gold ? Red : White);
@@ -422,7 +411,7 @@ int UI_Equipment_ItemInfo::CalcEnchantMaxCount(const Shared<EquipData>& data) {
     const int pos = data->PosNum();
     for (int i = 0; i < int(ObjNeedStoneByEnchantMax.size()); ++i)
         Show(ObjNeedStoneByEnchantMax[i], i == pos);
-    int64_t stones = StonesOfPart(pos), gold = JUser::Instance->Gold;
+    int64_t stones = EquipmentInfo::MagicStonesOfPart(pos), gold = JUser::Instance->Gold;
     EnchantMaxStone = EnchantMaxGold = 0;
     int count = 0;
     for (int level = data->lv; level < EquipmentInfo::GetMaxLevel(data->grade, data->ac); ++level) {

@@ -89,8 +89,6 @@ public:
     Routine OptionEffectOff();
 
 private:
-    // The player's magic stones of a part: 0 head ... 3 wing, any other ring.
-    static int& StonesOfPart(int posNum);
     void OnStart() override;
     void OnShow() override;
 

@@ -47,17 +47,6 @@ int PartOf(int cid) {
     return Tables::GetAsInt("costume", cid, "pos_num");
 }
 
-int StonesOfPart(int part) {
-    const JUser& user = *JUser::Instance;
-    switch (part) {
-    case 0: return user.MagicStone_Head;
-    case 1: return user.MagicStone_Armor;
-    case 2: return user.MagicStone_Weapon;
-    case 3: return user.MagicStone_Wing;
-    default: return user.MagicStone_Ring;
-    }
-}
-
 void Mark(CollectibleIcon& icon, bool marked) {
     if (icon.ImageSelectedDisassemble) icon.ImageSelectedDisassemble->SetActive(marked);
     if (icon.ButtonClick) icon.ButtonClick->Interactable = !marked;
@@ -466,7 +455,7 @@ void UI_Costume::SetItemUpgradeRunButtonText(int cid, int level) {
 void UI_Costume::SetItemUpgradeButtonColor(int cid, int level) {
     const int gold = NormalUpgrade ? CostumeData::UpgradeGold(level) : CostumeData::UpgradeMaterialGold(level);
     const int stones = NormalUpgrade ? CostumeData::UpgradeStone(level) : CostumeData::UpgradeMaterialStone(level);
-    const int have = StonesOfPart(PartOf(cid));
+    const int have = Common::EquipmentInfo::MagicStonesOfPart(PartOf(cid));
     TextUpgradeRunStone->Color = have >= stones ? White : Red;
     const bool goldShort = JUser::Instance->Gold < gold, stonesShort = have < stones;
     if (level > 4) {

@@ -51,17 +51,6 @@ std::string KindOfCostume(const std::string& cid) {
     return Tables::GetAsString("costume", cid, "type");
 }
 
-int StonesOfPart(int part) {
-    const JUser& user = *JUser::Instance;
-    switch (part) {
-    case 0: return user.MagicStone_Head;
-    case 1: return user.MagicStone_Armor;
-    case 2: return user.MagicStone_Weapon;
-    case 3: return user.MagicStone_Wing;
-    default: return user.MagicStone_Ring;
-    }
-}
-
 Routine Pulse(Ref<SceneObject> target) {
     return UI_TopBar::ScaleUpDown(std::move(target), PulseScale, PulseUp, PulseWait, PulseDown);
 }
@@ -391,7 +380,7 @@ void UI_Costume_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& ite
     const int gold = EquipmentRules::EnchantGold(item->lv, item->grade);
     const int stones = EquipmentRules::EnchantStone(item->lv, item->grade);
     const int part = Tables::GetAsInt("equipment", item->eid, "pos_num");
-    const bool enoughStones = StonesOfPart(part) >= stones;
+    const bool enoughStones = Common::EquipmentInfo::MagicStonesOfPart(part) >= stones;
     if (TextEnchantStone) TextEnchantStone->Color = enoughStones ? White : Red;
     const bool below = item->lv < EquipmentRules::GetMaxLevel(item->grade, item->ac);
     if (below) {

@@ -11,6 +11,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/growth/pets/PetPanel.h"
 #include "game/growth/pets/PetTexts.h"
 #include "game/growth/pets/UI_PetSetting.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
@@ -87,22 +88,11 @@ void UI_PetSetting::ShowItemInfo(bool updateBaseInfo, bool updateMainOption, boo
     const TableRow row = Tables::Get("pet", puid);
 
     if (updateBaseInfo) {
-        TextName->SetText(OrvikTrans::ConvertStr(row["t_name"]));
-        if (pet) {
-            icon.Refresh(pet);
-            TextLevel->SetText(PetTexts::LevelText(pet->grade, pet->lv));
-            const int need = PetData::GetNeedExp(pet->lv, icon.Rare);
-            GaugePiece->SetPercentage(float(pet->exp) / float(need), true, 1);
-            GaugePiece->Body->GetComponent<Image>()->SetSprite(pet->exp >= need ? icon.SpriteGaugeFull
-                                                                                : icon.SpriteGaugeNotFull);
-        } else {
-            TextLevel->SetText(OrvikTrans::Str("미획득"));
-            GaugePiece->SetPercentage(0.f, true, 1);
-            GaugePiece->Body->GetComponent<Image>()->SetSprite(icon.SpriteGaugeNotFull);
-        }
+        const int need =
+            PetPanel::ShowBase(icon, pet, row, *TextName, *TextLevel, *GaugePiece, *ImageRarity, *ImageElement);
+        GaugePiece->Body->GetComponent<Image>()->SetSprite(pet && pet->exp >= need ? icon.SpriteGaugeFull
+                                                                                   : icon.SpriteGaugeNotFull);
         if (playAni) PlayTextAni(ObjectOf(*TextLevel));
-        ImageRarity->SetSprite(icon.ImageRare->GetSprite());
-        ImageElement->SetSprite(icon.ImageAttribute->GetCurIdxSprite());
         SetItemEnchantButtonColor(SelectedIcon);
         SetItemUpgradeButtonColor(SelectedIcon);
     }

@@ -8,6 +8,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/growth/pets/PetPanel.h"
 #include "game/growth/pets/PetTexts.h"
 #include "game/player/pets/PetData.h"
 #include "game/ui/icons/UI_IconPet.h"
@@ -33,20 +34,10 @@ void UI_PopupPetInfo::ShowItemInfo(const std::string& pid, bool updateBaseInfo, 
     const Shared<Pet> pet = PetData::Instance->Get(puid);
     const TableRow row = Tables::Get("pet", puid);
     if (updateBaseInfo) {
-        TextName->SetText(OrvikTrans::ConvertStr(row["t_name"]));
-        if (pet) {
-            icon.Refresh(pet);
-            TextLevel->SetText(PetTexts::LevelText(pet->grade, pet->lv));
-            const int need = PetData::GetNeedExp(pet->lv, icon.Rare);
-            GaugePiece->SetPercentage(float(pet->exp) / float(need), true, 1);
-        } else {
-            TextLevel->SetText(OrvikTrans::Str("미획득"));
-            GaugePiece->SetPercentage(0.f, true, 1);
-        }
+        PetPanel::ShowBase(icon, pet, row, *TextName, *TextLevel, *GaugePiece, *ImageRarity, *ImageElement);
         if (icon.gaugePiece && icon.gaugePiece->Body && GaugePiece->Body)
-            GaugePiece->Body->GetComponent<Image>()->SetSprite(icon.gaugePiece->Body->GetComponent<Image>()->GetSprite());
-        ImageRarity->SetSprite(icon.ImageRare->GetSprite());
-        ImageElement->SetSprite(icon.ImageAttribute->GetCurIdxSprite());
+            GaugePiece->Body->GetComponent<Image>()->SetSprite(
+                icon.gaugePiece->Body->GetComponent<Image>()->GetSprite());
     }
     if (updateMainOption) TextSkillValue->SetText(PetTexts::SkillLine(puid, icon.Lv, icon.Rare));
     if (updateSubOption)

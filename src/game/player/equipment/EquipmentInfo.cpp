@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/profile/JUser.h"
 
 namespace Common::EquipmentInfo {
 namespace {
@@ -61,6 +62,17 @@ int EidToPartsId(int eid, int grade) {
     // The look changes at every second grade: 1, 3, 5 and 7.
     const int look = isAccessory ? 1 : (Clamp(grade, 1, MaxGrade) - 1) / 2 * 2 + 1;
     return eid * 10 + look;
+}
+
+int& MagicStonesOfPart(int posNum) {
+    JUser& user = *JUser::Instance;
+    switch (posNum) {
+    case 0: return user.MagicStone_Head;
+    case 1: return user.MagicStone_Armor;
+    case 2: return user.MagicStone_Weapon;
+    case 3: return user.MagicStone_Wing;
+    default: return user.MagicStone_Ring;
+    }
 }
 
 float GetOptionValue(int oid, int grade, int value, int lv, bool isPlanB) {
