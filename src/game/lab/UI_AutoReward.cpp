@@ -24,6 +24,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "rules/CurrencyKeys.h"
 #include "rules/LabRules.h"
 
 #include <algorithm>
@@ -296,7 +297,7 @@ void UI_AutoReward::OnReward(const Value& reply, bool full, bool refreshHost) {
     const int after[] = {user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon, user.MagicStone_Wing,
                          user.MagicStone_Ring};
     for (int kind = 0; kind < 5; ++kind)
-        panel->AddResult_RewardItem("stone_" + std::to_string(kind + 1), after[kind] - stones[kind]);
+        panel->AddResult_RewardItem(CurrencyKeys::ShownMagicStone(kind + 1), after[kind] - stones[kind]);
     panel->AddResult_RewardItem("exp", reply["user"]["adexp"].Or(0).AsInt());
     panel->PlayRewardPanel();
 

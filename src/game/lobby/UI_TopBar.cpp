@@ -21,6 +21,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_Gauge.h"
+#include "rules/CurrencyKeys.h"
 
 #include <algorithm>
 
@@ -95,8 +96,8 @@ void UI_TopBar::InitInfoButtons() {
         {ButtonMagicPowerStone, "mps"}, {ButtonMythicStone, "mts"},  {ButtonElixir, "el"}};
     for (const auto& [button, item] : items)
         WireWithClick(button, {this, [this, item] { ShowInfo(item); }});
-    WireWithClick(ButtonStone, {this, [this] { ShowInfo(Format("stone_{0}", CurStoneIdx + 1)); }});
-    WireWithClick(ButtonEssence, {this, [this] { ShowInfo(Format("mc_{0}", CurEssenceIdx + 1)); }});
+    WireWithClick(ButtonStone, {this, [this] { ShowInfo(CurrencyKeys::ShownMagicStone(CurStoneIdx + 1)); }});
+    WireWithClick(ButtonEssence, {this, [this] { ShowInfo(CurrencyKeys::Essence(CurEssenceIdx + 1)); }});
 }
 
 void UI_TopBar::ShowInfo(const std::string& item) {

@@ -1,6 +1,7 @@
 // The timed boss battles: elite and double, the weekly world boss with its bonus options, and the miracle event's.
 // Their rewards grow with the levels beaten and with the hardest chapter that the player has cleared.
 #include "base/Format.h"
+#include "rules/CurrencyKeys.h"
 #include "rules/KoreaTime.h"
 #include "rules/ModeRules.h"
 #include "rules/TableSet.h"
@@ -98,7 +99,7 @@ Value WorldBossRewards(const Profile& player, int level) {
     const Value rewards = BaseRewards(player, level);
     rewards.Set("gold", heated(2 * rewards["gold"].AsInt64(), HotGoldPercent));
     for (int kind = 1; kind <= StoneKinds; ++kind)
-        rewards.Set(Format("stone_{0}", kind), heated(20 + 2 * Min(level, MostLevelsPaid), HotStonePercent));
+        rewards.Set(CurrencyKeys::ShownMagicStone(kind), heated(20 + 2 * Min(level, MostLevelsPaid), HotStonePercent));
     return rewards;
 }
 

@@ -4,6 +4,7 @@
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "rules/CostumeRules.h"
+#include "rules/CurrencyKeys.h"
 #include "rules/EquipmentRules.h"
 #include "rules/ModeRules.h"
 #include "rules/TableSet.h"
@@ -83,7 +84,7 @@ void MakeCostume(Call& call, Profile& player, bool normal) {
     }
 
     Wallet::Spend(player, "gold", normal ? UpgradeGold(lv) : UpgradeMaterialGold(lv));
-    Wallet::Spend(player, Format("ms_{0}", part + 1), normal ? UpgradeStone(lv) : UpgradeMaterialStone(lv));
+    Wallet::Spend(player, CurrencyKeys::MagicStone(part + 1), normal ? UpgradeStone(lv) : UpgradeMaterialStone(lv));
     if (!normal || lv == MaxLevel) {
         const Value held = player.Section("costumes")["res"];
         for (const auto& [mid, need] : MaterialsFor(call.Tables, costume, lv, normal ? lv - 1 : lv)) {

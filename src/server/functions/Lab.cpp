@@ -13,6 +13,7 @@
 #include "base/Lists.h"
 #include "base/Parse.h"
 #include "base/Strings.h"
+#include "rules/CurrencyKeys.h"
 #include "rules/LabRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Profile.h"
@@ -50,7 +51,7 @@ void GrantStones(Profile& player, int64_t stones) {
     for (int i = 0; i < StoneKinds; ++i) {
         const int kind = (first + i) % StoneKinds;
         const int64_t amount = share + (i < extra ? 1 : 0);
-        if (amount > 0) Wallet::Grant(player, Format("ms_{0}", kind + 1), amount);
+        if (amount > 0) Wallet::Grant(player, CurrencyKeys::MagicStone(kind + 1), amount);
     }
     player.User.Set("arsidx", int((first + extra) % StoneKinds));
 }

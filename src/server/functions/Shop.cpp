@@ -21,6 +21,7 @@
 #include "base/Random.h"
 #include "base/Strings.h"
 #include "rules/BeginnerQuests.h"
+#include "rules/CurrencyKeys.h"
 #include "rules/KoreaTime.h"
 #include "rules/RefillRules.h"
 #include "rules/ShopIds.h"
@@ -137,7 +138,7 @@ struct PackageGrant {
             Add("dia", amount);
         } else if (reward == "stone") { // the five magic stones, a fifth each
             for (int part = 1; part <= 5; ++part) {
-                Wallet::Grant(Player, Format("ms_{0}", part), amount / 5);
+                Wallet::Grant(Player, CurrencyKeys::MagicStone(part), amount / 5);
                 Add(Format("ms{0}", part), amount / 5);
             }
         } else if (reward.starts_with("mc_") || reward.starts_with("ms_")) {

@@ -16,6 +16,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "rules/CurrencyKeys.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ UI_PageEquipment::EquipList UI_PageEquipAwaken::GetTargetSubList(const Shared<Eq
 UI_PageEquipment::CostList UI_PageEquipAwaken::GetNeedCurrencyList() {
     const Shared<EquipData> target = Owned(SelectedTargetMainItemId);
     if (!target) return std::nullopt;
-    const std::string essence = Format("mc_{0}", Workshop::StoneKey(Workshop::PosNum(target->eid)));
+    const std::string essence = CurrencyKeys::Essence(Workshop::StoneKey(Workshop::PosNum(target->eid)));
     return std::vector<Common::EquipCurrency>{{"mts", Common::EquipmentInfo::AwakenMythicStone(target->ac)},
                                               {essence, Common::EquipmentInfo::AwakenEssence(target->ac)}};
 }

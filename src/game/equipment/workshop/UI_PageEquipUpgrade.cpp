@@ -23,6 +23,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "rules/CurrencyKeys.h"
 
 COMPONENT(UI_PageEquipUpgrade, UI_PageEquipment, OPTIONAL(ResAutoUpgrade), OPTIONAL(ButtonAutoUpgrade),
           OPTIONAL(TextTransAutoUpgrade))
@@ -68,7 +69,7 @@ void UI_PageEquipUpgrade::RefreshChangeSelectIcon(const Ref<UI_IconEquipment>& i
 UI_PageEquipment::CostList UI_PageEquipUpgrade::GetNeedCurrencyList() {
     const Shared<EquipData> target = Owned(SelectedTargetMainItemId);
     if (!target || target->grade != AncientGrade) return std::nullopt;
-    const std::string essence = Format("mc_{0}", Workshop::StoneKey(Workshop::PosNum(target->eid)));
+    const std::string essence = CurrencyKeys::Essence(Workshop::StoneKey(Workshop::PosNum(target->eid)));
     return std::vector<Common::EquipCurrency>{{"mts", Common::EquipmentInfo::UpgradeMythicStone()},
                                               {essence, Common::EquipmentInfo::UpgradeEssence()}};
 }

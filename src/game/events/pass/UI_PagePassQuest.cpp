@@ -32,6 +32,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "rules/CurrencyKeys.h"
 
 #include <algorithm>
 
@@ -441,7 +442,7 @@ void UI_PagePassQuest::_MakeNormalResultPopup(int oldCash, int oldGold, int oldS
     panel->AddResult_RewardItem("gold", now.Gold - oldGold);
     panel->AddResult_RewardItem("ss", now.SkillStone - oldSkillStone);
     for (int i = 0; i < 5; ++i)
-        panel->AddResult_RewardItem(Format("stone_{0}", i + 1), now.Stones[i] - oldStones[i]);
+        panel->AddResult_RewardItem(CurrencyKeys::ShownMagicStone(i + 1), now.Stones[i] - oldStones[i]);
     panel->AddResult_RewardItem("pexp", now.Exp - oldExp);
     panel->PlayRewardPanel();
 }

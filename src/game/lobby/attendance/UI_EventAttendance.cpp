@@ -19,6 +19,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "rules/CurrencyKeys.h"
 
 RECORD(AttendanceReward, rtype, value)
 COMPONENT(UI_EventAttendance, JPopup, Attendances, TextDays, TextValues, TextWeeks, ImageRewards, ButtonTake, ObjDone,
@@ -137,7 +138,7 @@ void UI_EventAttendance::OnTaken(const std::string& rtype, const Value& reply) {
         const int stones[] = {user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon, user.MagicStone_Wing,
                               user.MagicStone_Ring};
         for (int i = 0; i < 5; ++i)
-            panel->AddResult_RewardItem(Format("stone_{0}", i + 1), stones[i] - before.Stones[i]);
+            panel->AddResult_RewardItem(CurrencyKeys::ShownMagicStone(i + 1), stones[i] - before.Stones[i]);
         panel->PlayRewardPanel();
         panel->ClosedAction.Add({this, [this] { CloseAfterReward(); }});
         UI_TopBar::UpdateWithAniForced(BuyType::Diamond);

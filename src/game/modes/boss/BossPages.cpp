@@ -11,6 +11,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/CurrencyKeys.h"
 
 namespace BossPages {
 namespace {
@@ -70,7 +71,7 @@ void ShowTip(const SceneObject& over, float up, const std::string& title, const 
 }
 
 void ShowTodayEssenceTip(const SceneObject& over) {
-    const std::string row = Format("mc_{0}", Bosses().TodayEssence);
+    const std::string row = CurrencyKeys::Essence(Bosses().TodayEssence);
     ShowTip(over, 1.5f, OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_title")),
             OrvikTrans::ConvertStr(Tables::GetAsString("item_desc", row, "t_desc")));
 }

@@ -28,6 +28,7 @@
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 #include "rules/BeginnerQuests.h"
+#include "rules/CurrencyKeys.h"
 
 COMPONENT(UI_Quest, Component, ResQuest, ResIconEquipment, ResResult, PathGachaResult, Contents, Contents_daily,
           ObjNormal, ObjDaily, ToggleQuest, ToggleQuestDaily, TextTransQuest, TextTransQuestDaily, ObjNew, ObjNewDaily,
@@ -344,9 +345,9 @@ void UI_Quest::_MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillSton
     panel->AddResult_RewardItem("gold", now.Gold - oldGold);
     panel->AddResult_RewardItem("ss", now.SkillStone - oldSkillStone);
     for (int i = 0; i < 5; ++i)
-        panel->AddResult_RewardItem(Format("stone_{0}", i + 1), now.MagicStones[i] - oldStones[i]);
+        panel->AddResult_RewardItem(CurrencyKeys::ShownMagicStone(i + 1), now.MagicStones[i] - oldStones[i]);
     for (int i = 0; i < 5; ++i)
-        panel->AddResult_RewardItem(Format("mc_{0}", i + 1), now.Essences[i] - oldEssences[i]);
+        panel->AddResult_RewardItem(CurrencyKeys::Essence(i + 1), now.Essences[i] - oldEssences[i]);
     panel->AddResult_RewardItem("mts", now.MythicStone - oldMythicStone);
     panel->AddResult_RewardItem("el", now.Elixir - oldElixir);
     panel->PlayRewardPanel();

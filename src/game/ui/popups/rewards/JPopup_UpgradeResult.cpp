@@ -18,6 +18,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
+#include "rules/CurrencyKeys.h"
 
 COMPONENT(JPopup_UpgradeResult, JPopup, ObjMainOption, ObjMythicOption, ObjSubOptions, TextMainOption,
           TextMainOptionValue, TextMythicOption, TextMythicOptionValue, TextSubOptions, TextSubOptionValues,
@@ -295,7 +296,7 @@ void JPopup_UpgradeResult::PickMythicOption(const std::string& id) {
 void JPopup_UpgradeResult::ShowChangeCosts(const EquipData& item) {
     ButtonYes->Object().FindInChildren<RowLayout>(Search::All)->SetPadding({.Right = RoomForChangeMark});
     ShowSlot(CostsSlot);
-    const std::string essence = Format("mc_{0}", Min(item.PosNum() + 1, KindsOfEssence));
+    const std::string essence = CurrencyKeys::Essence(Min(item.PosNum() + 1, KindsOfEssence));
     ShowCost(*SlotLabel(StoneCostSlot), "mts", Info::OptionChangeMythicStone());
     ShowCost(*SlotLabel(EssenceCostSlot), essence, Info::OptionChangeEssence());
     Slot(EssenceIconSlot)->GetComponent<Image>()->SetSprite(JPreloader::Instance->GetCurrencyImage(essence));
