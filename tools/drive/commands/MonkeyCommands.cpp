@@ -96,8 +96,8 @@ public:
         } catch (const std::exception& error) {
             Fail("{0}\nThe monkey did {1}", error.what(), Remembered());
         }
-        std::string report = Format("the monkey is done; of its {0} actions, {1} were bursts, and it ended", count,
-                                    bursts);
+        std::string report =
+            Format("the monkey is done; of its {0} actions, {1} were bursts, and it ended", count, bursts);
         for (const auto& [screen, times] : seen)
             report += Format("\n  {0} on {1}", times, screen);
         Log::Info(report);

@@ -19,6 +19,7 @@
 #include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/BossPages.h"
+#include "game/modes/boss/UI_BossBattle.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -163,7 +164,11 @@ void UI_PageBossDouble::UpdateRemainTime() {
 
 void UI_PageBossDouble::SetControlsEnabled(bool enabled) {
     JHardwareKeyListener::Instance->IsLocked = !enabled;
-    if (ButtonClose) ButtonClose->Interactable = enabled;
+    // As a tab of the boss battles the page has no close of its own, and the screen's would leave it during the draw,
+    // whose start would then name no battle.
+    const Ref<Button> close =
+        ButtonClose || !UI_BossBattle::Instance ? ButtonClose : UI_BossBattle::Instance->ButtonClose;
+    if (close) close->Interactable = enabled;
     if (UI_TopBar::Instance) UI_TopBar::Instance->SetLobbyAllButtonInteractable(enabled);
 }
 
