@@ -232,103 +232,119 @@ void UI_Costume_ItemInfo::ShowItemInfo_Material(bool updateBaseInfo, bool update
     const Shared<EquipData> item = JEquipmentData::Instance->Find(SelectedItemId);
     if (!item) return;
     const TableRow row = Tables::Get("equipment", item->eid);
-    if (updateBaseInfo) {
-        if (!ItemInfoEquipIcon) ItemInfoEquipIcon = UI_IconEquipment::Create(IconRes, item->_id, TransformItemInfoImage);
-        ItemInfoEquipIcon->_id = item->_id;
-        ItemInfoEquipIcon->Object().SetActive(true);
-        ItemInfoEquipIcon->ButtonClick->Interactable = false;
-        ItemInfoEquipIcon->Refresh();
-        std::string name = OrvikTrans::ConvertStr(row["t_name"]);
-        if (item->lv > 0) name += " +" + ToText(item->lv);
-        TextItemNameInfo->SetText(name);
-        Show(TextTransEquipped, item->owner > 0);
-        if (playAni) {
-            PlayTextAni(TextItemNameInfo->Object());
-            PlayTextAni(ItemInfoEquipIcon->Object());
-            if (EffectEnchantIcon) {
-                EffectEnchantIcon->Object().SetActive(true);
-                EffectEnchantIcon->Object().SetAsLastSibling();
-                EffectEnchantIcon->Play("idle", false);
-            }
-        }
-        TextItemGradeInfo->SetText(Common::EquipmentInfo::GradeStr(item->grade, false));
-        TextItemGradeInfo->Color = Common::EquipmentInfo::GradeColor(item->grade);
-        if (ButtonEnchant) SetItemEnchantButtonColor(item);
-        // A piece of equipment takes no costume materials: the row left by a costume shown before goes.
-        Show(ObjMaterial, false);
-        const int mainOption = row.Int("main_op");
-        JLog::Simple("[{0}] oid={1}/value={2}/main_multi_value={3}/lv={4}", item->eid, mainOption,
-                     Tables::GetAsInt("option", mainOption, Format("value_{0}", item->grade)), item->mv, item->lv);
-        for (const auto& [option, roll] : item->ops)
-            JLog::Simple("[{0}] sub_oid={1}/value={2}/sub_multi_value={3}", item->eid, option,
-                         Tables::GetAsString("option", option, Format("value_{0}", item->grade)), roll);
-        const int skill = row.Int("main_skill");
-        if (skill < 1) {
-            for (const Ref<SceneObject>& hidden : {ObjMainSkill, ObjLegendOption, ObjBonusSkill})
-                Show(hidden, false);
-        } else {
-            ObjMainSkill->SetActive(true);
-            TextMainSkill->SetText(OrvikTrans::Str(Tables::GetAsStringSkill(skill, "t_desc", 1),
-                                                   Tables::GetAsStringSkill(skill, "value_1", 1),
-                                                   Tables::GetAsStringSkill(skill, "value_2", 1),
-                                                   Tables::GetAsStringSkill(skill, "value_3", 1)));
-            Show(ObjBonusSkill, false);
-            ObjLegendOption->SetActive(item->grade >= 5);
-            if (item->grade >= 5)
-                TextLegendOption->SetText(OrvikTrans::ConvertStr(Tables::GetAsStringSkill(skill, "t_desc_legend", 1)));
-        }
-    }
-    if (updateMainOption) {
-        TextMainOption->SetText(Common::EquipmentInfo::GetMainOptionDesc(*item));
-        ObjMainOption->SetActive(true);
-        if (playAni) {
-            PlayTextAni(TextMainOption->Object());
-            if (TextValueMainOption) PlayTextAni(TextValueMainOption->Object());
-            if (EffectEnchantMainOption) {
-                EffectEnchantMainOption->Object().SetActive(true);
-                EffectEnchantMainOption->Play("idle", false);
-            }
-        }
-    }
-    if (updateSubOption) {
-        int i = 0;
-        for (const auto& [option, roll] : item->ops) {
-            if (i >= Count(ObjSubOptions)) break;
-            ObjSubOptions[i]->SetActive(true);
-            TextSubOptions[i]->SetText(Common::EquipmentInfo::GetSubOptionDesc(*item, option));
-            if (playAni) {
-                PlayTextAni(TextSubOptions[i]->Object());
-                if (i < Count(TextValueSubOptions) && TextValueSubOptions[i])
-                    PlayTextAni(TextValueSubOptions[i]->Object());
-            }
-            ++i;
-        }
-        for (; i < Count(ObjSubOptions); ++i) {
-            ObjSubOptions[i]->SetActive(false);
-            TextSubOptions[i]->SetText("");
-            if (i < Count(TextValueSubOptions) && TextValueSubOptions[i]) TextValueSubOptions[i]->SetText("");
-        }
-    }
-    if (updateSetOption) {
-        ScrollRectOptions->SetNormalizedY(1);
-        TextSetOptionTitle->Object().SetActive(false);
-        const int setNum = row.Int("set_num");
-        for (int k = 0; k < Count(ObjSetOptions); ++k) {
-            const int id = EquipmentRules::SetOptionId(setNum, EquipmentRules::FewestSetPieces + k);
-            if (!Tables::HasValue("option", id, "is_main")) {
-                ObjSetOptions[k]->SetActive(false);
-                continue;
-            }
-            ObjSetOptions[k]->SetActive(true);
-            const std::string value = Common::EquipmentInfo::GetOptionValueString(
-                Common::EquipmentInfo::GetSetOptionValue(id), Tables::GetAsString("option", id, "type"));
-            TextSetOptions[k]->SetText(OrvikTrans::Str(Tables::GetAsString("option", id, "t_desc"), value));
-            TextSetOptions[k]->Color = Contains(Common::JStat::AppliedTempSetOptions, id) ? ColorEnableSetOption
-                                                                                          : ColorDisableSetOption;
-        }
-    }
+    if (updateBaseInfo) ShowMaterialBase(item, row, playAni);
+    if (updateMainOption) ShowMaterialMainOption(item, playAni);
+    if (updateSubOption) ShowMaterialSubOptions(item, playAni);
+    if (updateSetOption) ShowMaterialSetOptions(row);
     Show(TextTransWarningEquipmentInfo, true);
     Object().SetActive(true);
+}
+
+// The piece's icon, name, grade and skill.
+void UI_Costume_ItemInfo::ShowMaterialBase(const Shared<EquipData>& item, const TableRow& row, bool playAni) {
+    if (!ItemInfoEquipIcon) ItemInfoEquipIcon = UI_IconEquipment::Create(IconRes, item->_id, TransformItemInfoImage);
+    ItemInfoEquipIcon->_id = item->_id;
+    ItemInfoEquipIcon->Object().SetActive(true);
+    ItemInfoEquipIcon->ButtonClick->Interactable = false;
+    ItemInfoEquipIcon->Refresh();
+    std::string name = OrvikTrans::ConvertStr(row["t_name"]);
+    if (item->lv > 0) name += " +" + ToText(item->lv);
+    TextItemNameInfo->SetText(name);
+    Show(TextTransEquipped, item->owner > 0);
+    if (playAni) {
+        PlayTextAni(TextItemNameInfo->Object());
+        PlayTextAni(ItemInfoEquipIcon->Object());
+        if (EffectEnchantIcon) {
+            EffectEnchantIcon->Object().SetActive(true);
+            EffectEnchantIcon->Object().SetAsLastSibling();
+            EffectEnchantIcon->Play("idle", false);
+        }
+    }
+    TextItemGradeInfo->SetText(Common::EquipmentInfo::GradeStr(item->grade, false));
+    TextItemGradeInfo->Color = Common::EquipmentInfo::GradeColor(item->grade);
+    if (ButtonEnchant) SetItemEnchantButtonColor(item);
+    // A piece of equipment takes no costume materials: the row left by a costume shown before goes.
+    Show(ObjMaterial, false);
+    LogOptions(*item, row);
+    ShowMaterialSkill(item->grade, row.Int("main_skill"));
+}
+
+void UI_Costume_ItemInfo::LogOptions(const EquipData& item, const TableRow& row) {
+    const int mainOption = row.Int("main_op");
+    JLog::Simple("[{0}] oid={1}/value={2}/main_multi_value={3}/lv={4}", item.eid, mainOption,
+                 Tables::GetAsInt("option", mainOption, Format("value_{0}", item.grade)), item.mv, item.lv);
+    for (const auto& [option, roll] : item.ops)
+        JLog::Simple("[{0}] sub_oid={1}/value={2}/sub_multi_value={3}", item.eid, option,
+                     Tables::GetAsString("option", option, Format("value_{0}", item.grade)), roll);
+}
+
+// A piece with a main skill describes it, and a legendary one its legendary effect too.
+void UI_Costume_ItemInfo::ShowMaterialSkill(int grade, int skill) {
+    if (skill < 1) {
+        for (const Ref<SceneObject>& hidden : {ObjMainSkill, ObjLegendOption, ObjBonusSkill})
+            Show(hidden, false);
+        return;
+    }
+    ObjMainSkill->SetActive(true);
+    TextMainSkill->SetText(
+        OrvikTrans::Str(Tables::GetAsStringSkill(skill, "t_desc", 1), Tables::GetAsStringSkill(skill, "value_1", 1),
+                        Tables::GetAsStringSkill(skill, "value_2", 1), Tables::GetAsStringSkill(skill, "value_3", 1)));
+    Show(ObjBonusSkill, false);
+    ObjLegendOption->SetActive(grade >= 5);
+    if (grade >= 5)
+        TextLegendOption->SetText(OrvikTrans::ConvertStr(Tables::GetAsStringSkill(skill, "t_desc_legend", 1)));
+}
+
+void UI_Costume_ItemInfo::ShowMaterialMainOption(const Shared<EquipData>& item, bool playAni) {
+    TextMainOption->SetText(Common::EquipmentInfo::GetMainOptionDesc(*item));
+    ObjMainOption->SetActive(true);
+    if (!playAni) return;
+    PlayTextAni(TextMainOption->Object());
+    if (TextValueMainOption) PlayTextAni(TextValueMainOption->Object());
+    if (EffectEnchantMainOption) {
+        EffectEnchantMainOption->Object().SetActive(true);
+        EffectEnchantMainOption->Play("idle", false);
+    }
+}
+
+// A line for each sub-option, in the piece's order; the lines left over are emptied.
+void UI_Costume_ItemInfo::ShowMaterialSubOptions(const Shared<EquipData>& item, bool playAni) {
+    int i = 0;
+    for (const auto& [option, roll] : item->ops) {
+        if (i >= Count(ObjSubOptions)) break;
+        ObjSubOptions[i]->SetActive(true);
+        TextSubOptions[i]->SetText(Common::EquipmentInfo::GetSubOptionDesc(*item, option));
+        if (playAni) {
+            PlayTextAni(TextSubOptions[i]->Object());
+            if (i < Count(TextValueSubOptions) && TextValueSubOptions[i]) PlayTextAni(TextValueSubOptions[i]->Object());
+        }
+        ++i;
+    }
+    for (; i < Count(ObjSubOptions); ++i) {
+        ObjSubOptions[i]->SetActive(false);
+        TextSubOptions[i]->SetText("");
+        if (i < Count(TextValueSubOptions) && TextValueSubOptions[i]) TextValueSubOptions[i]->SetText("");
+    }
+}
+
+// The set's options by the number of pieces, lit when the stats last worked out for a preview apply them.
+void UI_Costume_ItemInfo::ShowMaterialSetOptions(const TableRow& row) {
+    ScrollRectOptions->SetNormalizedY(1);
+    TextSetOptionTitle->Object().SetActive(false);
+    const int setNum = row.Int("set_num");
+    for (int k = 0; k < Count(ObjSetOptions); ++k) {
+        const int id = EquipmentRules::SetOptionId(setNum, EquipmentRules::FewestSetPieces + k);
+        if (!Tables::HasValue("option", id, "is_main")) {
+            ObjSetOptions[k]->SetActive(false);
+            continue;
+        }
+        ObjSetOptions[k]->SetActive(true);
+        const std::string value = Common::EquipmentInfo::GetOptionValueString(
+            Common::EquipmentInfo::GetSetOptionValue(id), Tables::GetAsString("option", id, "type"));
+        TextSetOptions[k]->SetText(OrvikTrans::Str(Tables::GetAsString("option", id, "t_desc"), value));
+        TextSetOptions[k]->Color =
+            Contains(Common::JStat::AppliedTempSetOptions, id) ? ColorEnableSetOption : ColorDisableSetOption;
+    }
 }
 
 void UI_Costume_ItemInfo::ShowOffItemInfo(bool) {

@@ -15,6 +15,7 @@ class Image;
 class RepeatButton;
 class ScrollView;
 class Skeleton;
+class TableRow;
 class Text;
 class UI_Costume;
 class UI_IconCostume;
@@ -85,4 +86,11 @@ private:
     void OnCreate() override;
     void ShowPassives();
     void ShowButtons();
+    // The steps of ShowItemInfo_Material.
+    void ShowMaterialBase(const Shared<EquipData>& item, const TableRow& row, bool playAni);
+    static void LogOptions(const EquipData& item, const TableRow& row);
+    void ShowMaterialSkill(int grade, int skill);
+    void ShowMaterialMainOption(const Shared<EquipData>& item, bool playAni);
+    void ShowMaterialSubOptions(const Shared<EquipData>& item, bool playAni);
+    void ShowMaterialSetOptions(const TableRow& row);
 };
