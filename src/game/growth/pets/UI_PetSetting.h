@@ -21,6 +21,7 @@ class JPopup;
 class RepeatButton;
 class ScrollView;
 class Skeleton;
+class TableRow;
 class Text;
 class Toggle;
 class UI_Gauge;
@@ -151,5 +152,11 @@ private:
     void SetFinger(const Ref<SceneObject>& target);
     void DressHero();
     void ApplyReply(const Value& reply);
+    // The steps of ShowItemInfo.
+    void ShowPetBase(UI_IconPet& icon, const Shared<Pet>& pet, const TableRow& row, bool playAni);
+    void ShowPetSkill(const UI_IconPet& icon, int puid, bool playAni);
+    void ShowPetMainOptions(const Shared<Pet>& pet, int puid, bool playAni);
+    void ShowPetPassives(const Shared<Pet>& pet, int puid, bool playAni);
+    void ShowDeployButtons(int puid);
     Vec2 lastSize;
 };

@@ -85,68 +85,79 @@ void UI_PetSetting::ShowItemInfo(bool updateBaseInfo, bool updateMainOption, boo
     icon._id = *SelectedItemId;
     const int puid = ParseInt(*SelectedItemId);
     const Shared<Pet> pet = PetData::Instance->Get(puid);
-    const TableRow row = Tables::Get("pet", puid);
+    if (updateBaseInfo) ShowPetBase(icon, pet, Tables::Get("pet", puid), playAni);
+    if (updateMainOption) ShowPetSkill(icon, puid, playAni);
+    if (updateSubOption) ShowPetMainOptions(pet, puid, playAni);
+    if (updateSetOption) ShowPetPassives(pet, puid, playAni);
+    ShowDeployButtons(puid);
+    DeployButtonGroup->SetActive(icon.Own);
+    ObjItemInfo->SetActive(true);
+}
 
-    if (updateBaseInfo) {
-        const int need =
-            PetPanel::ShowBase(icon, pet, row, *TextName, *TextLevel, *GaugePiece, *ImageRarity, *ImageElement);
-        GaugePiece->Body->GetComponent<Image>()->SetSprite(pet && pet->exp >= need ? icon.SpriteGaugeFull
-                                                                                   : icon.SpriteGaugeNotFull);
-        if (playAni) PlayTextAni(ObjectOf(*TextLevel));
-        SetItemEnchantButtonColor(SelectedIcon);
-        SetItemUpgradeButtonColor(SelectedIcon);
-    }
-    if (updateMainOption) {
-        TextSkillValue->SetText(PetTexts::SkillLine(puid, icon.Lv, icon.Rare));
-        if (playAni) {
-            PlayTextAni(ObjectOf(*TextSkillValue));
-            for (const Ref<Skeleton>& effect : {DamageEffect, GaugeEffect})
-                if (effect) {
-                    effect->Object().SetActive(true);
-                    effect->Play("click", false);
-                }
-        }
-    }
-    if (updateSubOption) {
-        for (int i = 0; i < 5 && i < int(MainOptionRows.size()); ++i) {
-            if (PetTexts::OptionId(puid, true, i + 1) < 1) {
-                MainOptionRows[i]->Object().SetActive(false);
-                continue;
-            }
-            MainOptionRows[i]->SetText(PetTexts::OptionLine(puid, true, i + 1));
-            const bool active = pet && pet->lv >= PetTexts::MainUnlockLevels[i] && pet->grade != 0;
-            MainOptionRows[i]->Color = active ? ColorActive : ColorInactive;
-        }
-        if (playAni && pet) {
-            PlayTextAni(ObjectOf(*ImageRarity));
-            if (pet->lv == 10 || pet->lv == 30 || pet->lv == 50) {
-                const int index = (pet->lv - 10) / 20;
-                if (index < int(MainOptionRows.size())) PlayTextAni(ObjectOf(*MainOptionRows[index]));
-                if (index < int(MainOptionEffects.size()) && MainOptionEffects[index]) {
-                    MainOptionEffects[index]->Object().SetActive(true);
-                    MainOptionEffects[index]->Play("idle", false);
-                }
-            }
-        }
-    }
-    if (updateSetOption) {
-        OptionsScroll->SetNormalizedY(1);
-        for (int i = 0; i < 5 && i < int(PassiveRows.size()); ++i) {
-            if (PetTexts::OptionId(puid, false, i + 1) < 1) {
-                PassiveRows[i]->Object().SetActive(false);
-                continue;
-            }
-            PassiveRows[i]->SetText(PetTexts::OptionLine(puid, false, i + 1));
-            const Color colour = pet && pet->lv >= PetTexts::PassiveUnlockLevels[i] ? ColorActive : ColorInactive;
-            PassiveRows[i]->Color = colour;
-            if (i < int(PassiveValueTexts.size())) PassiveValueTexts[i]->Color = colour;
-        }
-        if (playAni && pet) {
-            const int holder = pet->lv == 3 ? 0 : pet->lv == 7 ? 1 : pet->lv == 10 ? 2 : -1;
-            if (holder >= 0 && holder < int(PassiveHolders.size())) PlayTextAni(PassiveHolders[holder]);
-        }
-    }
+// The name, the level and the gauge of pieces towards the next, the rarity and the element.
+void UI_PetSetting::ShowPetBase(UI_IconPet& icon, const Shared<Pet>& pet, const TableRow& row, bool playAni) {
+    const int need =
+        PetPanel::ShowBase(icon, pet, row, *TextName, *TextLevel, *GaugePiece, *ImageRarity, *ImageElement);
+    GaugePiece->Body->GetComponent<Image>()->SetSprite(pet && pet->exp >= need ? icon.SpriteGaugeFull
+                                                                               : icon.SpriteGaugeNotFull);
+    if (playAni) PlayTextAni(ObjectOf(*TextLevel));
+    SetItemEnchantButtonColor(SelectedIcon);
+    SetItemUpgradeButtonColor(SelectedIcon);
+}
 
+void UI_PetSetting::ShowPetSkill(const UI_IconPet& icon, int puid, bool playAni) {
+    TextSkillValue->SetText(PetTexts::SkillLine(puid, icon.Lv, icon.Rare));
+    if (!playAni) return;
+    PlayTextAni(ObjectOf(*TextSkillValue));
+    for (const Ref<Skeleton>& effect : {DamageEffect, GaugeEffect})
+        if (effect) {
+            effect->Object().SetActive(true);
+            effect->Play("click", false);
+        }
+}
+
+// The options that levels unlock, lit once reached; the one that this level has just unlocked plays.
+void UI_PetSetting::ShowPetMainOptions(const Shared<Pet>& pet, int puid, bool playAni) {
+    for (int i = 0; i < 5 && i < int(MainOptionRows.size()); ++i) {
+        if (PetTexts::OptionId(puid, true, i + 1) < 1) {
+            MainOptionRows[i]->Object().SetActive(false);
+            continue;
+        }
+        MainOptionRows[i]->SetText(PetTexts::OptionLine(puid, true, i + 1));
+        const bool active = pet && pet->lv >= PetTexts::MainUnlockLevels[i] && pet->grade != 0;
+        MainOptionRows[i]->Color = active ? ColorActive : ColorInactive;
+    }
+    if (!playAni || !pet) return;
+    PlayTextAni(ObjectOf(*ImageRarity));
+    if (pet->lv != 10 && pet->lv != 30 && pet->lv != 50) return;
+    const int index = (pet->lv - 10) / 20;
+    if (index < int(MainOptionRows.size())) PlayTextAni(ObjectOf(*MainOptionRows[index]));
+    if (index < int(MainOptionEffects.size()) && MainOptionEffects[index]) {
+        MainOptionEffects[index]->Object().SetActive(true);
+        MainOptionEffects[index]->Play("idle", false);
+    }
+}
+
+// The passives, lit from their levels on; the one that this level has just unlocked plays.
+void UI_PetSetting::ShowPetPassives(const Shared<Pet>& pet, int puid, bool playAni) {
+    OptionsScroll->SetNormalizedY(1);
+    for (int i = 0; i < 5 && i < int(PassiveRows.size()); ++i) {
+        if (PetTexts::OptionId(puid, false, i + 1) < 1) {
+            PassiveRows[i]->Object().SetActive(false);
+            continue;
+        }
+        PassiveRows[i]->SetText(PetTexts::OptionLine(puid, false, i + 1));
+        const Color colour = pet && pet->lv >= PetTexts::PassiveUnlockLevels[i] ? ColorActive : ColorInactive;
+        PassiveRows[i]->Color = colour;
+        if (i < int(PassiveValueTexts.size())) PassiveValueTexts[i]->Color = colour;
+    }
+    if (!playAni || !pet) return;
+    const int holder = pet->lv == 3 ? 0 : pet->lv == 7 ? 1 : pet->lv == 10 ? 2 : -1;
+    if (holder >= 0 && holder < int(PassiveHolders.size())) PlayTextAni(PassiveHolders[holder]);
+}
+
+// Deploy, or release a pet already deployed.
+void UI_PetSetting::ShowDeployButtons(int puid) {
     const bool deployed = std::find(TempEquippedPet.begin(), TempEquippedPet.end(), puid) != TempEquippedPet.end();
     TextDeployLabel->SetText(OrvikTrans::Str(deployed ? "해제" : "출전"));
     ReleaseButton->Object().SetActive(deployed);
@@ -159,8 +170,6 @@ void UI_PetSetting::ShowItemInfo(bool updateBaseInfo, bool updateMainOption, boo
         DeployButton->OnClick.Add({this, [this] { Deploy(); }});
     if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::Pet && TutorialStep == 1 && HelpMgr::Instance)
         HelpMgr::Instance->SetTutorialFinger(ObjectOf(*DeployButton), FingerScale);
-    DeployButtonGroup->SetActive(icon.Own);
-    ObjItemInfo->SetActive(true);
 }
 
 void UI_PetSetting::SetItemEnchantButtonColor(const Ref<UI_IconPet>& icon) {
