@@ -289,10 +289,7 @@ void UI_Equipment::WireControls() {
                                           ItemInfo->ShowOffItemInfo(true);
                                           ItemInfo->ClearSelectedItem(!ItemInfo_right->Object().IsActive());
                                       }});
-    ButtonCloseItemInfo_right->OnClick.Add({this, [this] {
-                                                ClickSound();
-                                                CloseItemInfo();
-                                            }});
+    WireWithSound(ButtonCloseItemInfo_right, &UI_Equipment::CloseItemInfo);
     DropdownInvenSort->OnValueChanged.Add({this, [this](int idx) {
                                                ClickSound();
                                                SelectSortDropDownIndex = idx;
@@ -300,54 +297,53 @@ void UI_Equipment::WireControls() {
                                                JOption::Instance->Save();
                                                SortInvenIcon(idx);
                                            }});
+    WireWorkshopButtons();
+    WireOptionChange();
+    WireFilters();
+    ButtonClose->OnClick.Add({this, [this] { Close(); }});
+    WirePresets();
+}
+
+// A button that sounds and then runs one of this screen's steps; nothing for a button that the template leaves out.
+void UI_Equipment::WireWithSound(const Ref<Button>& button, void (UI_Equipment::*step)()) {
+    if (!button) return;
+    button->OnClick.Add({this, [this, step] {
+                             ClickSound();
+                             (this->*step)();
+                         }});
+}
+
+// The workshop's pages open with the item panel closed; the reset opens over it.
+void UI_Equipment::WireWorkshopButtons() {
     if (ButtonUpgrade) ButtonUpgrade->OnClick.Add({this, [] { ClickSound(); }});
-    ButtonAllUpgrade->OnClick.Add({this, [this] {
-                                       ClickSound();
-                                       CloseItemInfo();
-                                       OpenUpgradePage();
-                                   }});
-    if (ButtonAllDisassemble)
-        ButtonAllDisassemble->OnClick.Add({this, [this] {
-                                               ClickSound();
-                                               CloseItemInfo();
-                                               OpenDisassemblePage();
-                                           }});
-    if (ButtonAwaken)
-        ButtonAwaken->OnClick.Add({this, [this] {
-                                       ClickSound();
-                                       CloseItemInfo();
-                                       OpenAwakenPage();
-                                   }});
+    const std::pair<Ref<Button>, void (UI_Equipment::*)()> pages[] = {
+        {ButtonAllUpgrade, &UI_Equipment::OpenUpgradePage},
+        {ButtonAllDisassemble, &UI_Equipment::OpenDisassemblePage},
+        {ButtonAwaken, &UI_Equipment::OpenAwakenPage},
+    };
+    for (const auto& [button, open] : pages) {
+        if (!button) continue;
+        button->OnClick.Add({this, [this, open] {
+                                 ClickSound();
+                                 CloseItemInfo();
+                                 (this->*open)();
+                             }});
+    }
     for (const Ref<Button>& reset : {ButtonReset, ButtonReset_2})
-        if (reset)
-            reset->OnClick.Add({this, [this] {
-                                    ClickSound();
-                                    OpenResetPage();
-                                }});
-    ButtonOptionChange->OnClick.Add({this, [this] {
-                                         ClickSound();
-                                         ShowItemOptionChangeInfo();
-                                     }});
-    ButtonCloseOptionChange->OnClick.Add({this, [this] {
-                                              ClickSound();
-                                              CloseOptionChangeInfo();
-                                          }});
-    ButtonOptionChangeRun->OnClick.Add({this, [this] {
-                                            ClickSound();
-                                            RecvOptionChangeRun();
-                                        }});
-    ButtonMythicOptionChangeRun->OnClick.Add({this, [this] {
-                                                  ClickSound();
-                                                  RunMythicOptionChange();
-                                              }});
-    ButtonOptionResultStay->OnClick.Add({this, [this] {
-                                             ClickSound();
-                                             KeepOldOptions();
-                                         }});
-    ButtonOptionResultChange->OnClick.Add({this, [this] {
-                                               ClickSound();
-                                               RecvOptionResultChange();
-                                           }});
+        WireWithSound(reset, &UI_Equipment::OpenResetPage);
+}
+
+void UI_Equipment::WireOptionChange() {
+    WireWithSound(ButtonOptionChange, &UI_Equipment::ShowItemOptionChangeInfo);
+    WireWithSound(ButtonCloseOptionChange, &UI_Equipment::CloseOptionChangeInfo);
+    WireWithSound(ButtonOptionChangeRun, &UI_Equipment::RecvOptionChangeRun);
+    WireWithSound(ButtonMythicOptionChangeRun, &UI_Equipment::RunMythicOptionChange);
+    WireWithSound(ButtonOptionResultStay, &UI_Equipment::KeepOldOptions);
+    WireWithSound(ButtonOptionResultChange, &UI_Equipment::RecvOptionResultChange);
+}
+
+// The inventory's part filters; they sound only when turned on.
+void UI_Equipment::WireFilters() {
     const std::pair<Ref<Toggle>, int> filters[] = {{ToggleAll, -1},   {ToggleHead, 0}, {ToggleArmor, 1},
                                                    {ToggleWeapon, 2}, {ToggleWing, 3}, {ToggleRing, 4}};
     for (const auto& [toggle, part] : filters) {
@@ -358,7 +354,10 @@ void UI_Equipment::WireControls() {
                                         UpdateIconEquipStateWithFilter({}, false, {});
                                     }});
     }
-    ButtonClose->OnClick.Add({this, [this] { Close(); }});
+}
+
+// Naming the preset shown, and switching presets.
+void UI_Equipment::WirePresets() {
     ButtonSetPresetName->OnClick.Add({this, [this] {
                                           ClickSound();
                                           JPopupMgr::Instance->MakePresetNamePopup(

@@ -220,6 +220,11 @@ private:
     void ShowFirstTime();
     void InitTransTexts();
     void WireControls();
+    void WireWithSound(const Ref<Button>& button, void (UI_Equipment::*step)());
+    void WireWorkshopButtons();
+    void WireOptionChange();
+    void WireFilters();
+    void WirePresets();
     void Close();
     void OpenRequestedSlot();
     std::vector<Ref<SceneObject>> Slots() const;
