@@ -153,34 +153,51 @@ void JPopup_GachaResult::Prepare(const Ref<SceneObject>& icon) {
 }
 
 void JPopup_GachaResult::MakeIcons() {
-    const auto item = [this](Ref<UI_IconItem> icon, bool gachaLook = true) {
-        if (!icon) return icon;
-        if (gachaLook) icon->IsGacha = true;
-        Prepare(Ref<SceneObject>(icon->Object()));
-        return icon;
-    };
+    MakeAmountIcons();
+    MakeAddedItemIcons();
+    MakePetIcons();
+    MakeEquipmentIcons();
+    Show(ObjPlusOne, false);
+    MakeCostumeIcons();
+}
+
+Ref<UI_IconItem> JPopup_GachaResult::PrepareItem(const Ref<UI_IconItem>& icon, bool gachaLook) {
+    if (!icon) return icon;
+    if (gachaLook) icon->IsGacha = true;
+    Prepare(Ref<SceneObject>(icon->Object()));
+    return icon;
+}
+
+// The choice ticket, then the amounts in the order of the fields.
+void JPopup_GachaResult::MakeAmountIcons() {
     if (ChoiceEquipGrade > 0)
-        IconItems.push_back(item(UI_IconItem::CreateChoiceEquip(ResItem, Box, RewardCodes::DetailOf(ChoiceEquipGrade),
-                                                                RewardCodes::IdOf(ChoiceEquipGrade)),
-                                 false));
-    if (Dia > 0) IconDia = item(UI_IconItem::CreateDia(ResItem, Box, Dia));
-    if (Gold > 0) IconGold = item(UI_IconItem::CreateGold(ResItem, Box, Gold));
+        IconItems.push_back(
+            PrepareItem(UI_IconItem::CreateChoiceEquip(ResItem, Box, RewardCodes::DetailOf(ChoiceEquipGrade),
+                                                       RewardCodes::IdOf(ChoiceEquipGrade)),
+                        false));
+    if (Dia > 0) IconDia = PrepareItem(UI_IconItem::CreateDia(ResItem, Box, Dia));
+    if (Gold > 0) IconGold = PrepareItem(UI_IconItem::CreateGold(ResItem, Box, Gold));
     const int stones[] = {Stone_1, Stone_2, Stone_3, Stone_4, Stone_5};
     for (int kind = 0; kind < 5; ++kind)
-        if (stones[kind] > 0) IconItems.push_back(item(UI_IconItem::CreateStone(ResItem, Box, stones[kind], kind)));
-    if (SkillStone > 0) IconSkillStone = item(UI_IconItem::CreateSkillStone(ResItem, Box, SkillStone));
+        if (stones[kind] > 0)
+            IconItems.push_back(PrepareItem(UI_IconItem::CreateStone(ResItem, Box, stones[kind], kind)));
+    if (SkillStone > 0) IconSkillStone = PrepareItem(UI_IconItem::CreateSkillStone(ResItem, Box, SkillStone));
     if (MainMagicPowerStone > 0)
-        IconMainMagicPowerStone = item(UI_IconItem::CreateMagicPowerStone(ResItem, Box, MainMagicPowerStone));
-    if (MythicStone > 0) IconItems.push_back(item(UI_IconItem::CreateMythicStone(ResItem, Box, MythicStone)));
+        IconMainMagicPowerStone = PrepareItem(UI_IconItem::CreateMagicPowerStone(ResItem, Box, MainMagicPowerStone));
+    if (MythicStone > 0) IconItems.push_back(PrepareItem(UI_IconItem::CreateMythicStone(ResItem, Box, MythicStone)));
     const int essences[] = {Essence_1, Essence_2, Essence_3, Essence_4, Essence_5};
     for (int kind = 0; kind < 5; ++kind)
         if (essences[kind] > 0)
-            IconItems.push_back(item(UI_IconItem::CreateEssence(ResItem, Box, essences[kind], kind)));
-    if (Elixir > 0) IconItems.push_back(item(UI_IconItem::CreateElixir(ResItem, Box, Elixir)));
+            IconItems.push_back(PrepareItem(UI_IconItem::CreateEssence(ResItem, Box, essences[kind], kind)));
+    if (Elixir > 0) IconItems.push_back(PrepareItem(UI_IconItem::CreateElixir(ResItem, Box, Elixir)));
     const int ornaments[] = {EventXmasBall, EventXmasSock, EventXmasStar};
     for (int kind = 0; kind < 3; ++kind)
         if (ornaments[kind] > 0)
-            IconItems.push_back(item(UI_IconItem::CreateXmasOrnament(ResItem, Box, ornaments[kind], kind)));
+            IconItems.push_back(PrepareItem(UI_IconItem::CreateXmasOrnament(ResItem, Box, ornaments[kind], kind)));
+}
+
+// The [type, amount] lines of AddItemList; a line of another type makes no icon.
+void JPopup_GachaResult::MakeAddedItemIcons() {
     for (const std::vector<int>& line : AddItemList) {
         if (line.size() < 2) continue;
         const int type = line[0], amount = line[1];
@@ -190,8 +207,13 @@ void JPopup_GachaResult::MakeIcons() {
         else if (type == 6) icon = UI_IconItem::CreateMagicPowerStone(ResItem, Box, amount);
         else if (type == 7) icon = UI_IconItem::CreateGold(ResItem, Box, amount);
         else if (type == 8) icon = UI_IconItem::CreateDia(ResItem, Box, amount);
-        if (icon) IconItems.push_back(item(icon));
+        if (icon) IconItems.push_back(PrepareItem(icon));
     }
+}
+
+// Each occurrence of a pet shows the pieces that the pet held right after it: the pieces held now less those of the
+// occurrences still to come.
+void JPopup_GachaResult::MakePetIcons() {
     for (const GachaPet& entry : petItems) {
         Ref<UI_IconPet> icon;
         if (DicPetData.contains(entry.puid)) {
@@ -208,6 +230,9 @@ void JPopup_GachaResult::MakeIcons() {
         Prepare(Ref<SceneObject>(icon->Object()));
         ObjPets.push_back(icon);
     }
+}
+
+void JPopup_GachaResult::MakeEquipmentIcons() {
     const bool singleItem = EquipmentIds.size() == 1 && GraphicType == GachaGraphicType::magicSquare;
     for (const std::string& id : EquipmentIds) {
         const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(ResEquipmentIcon, id, Box);
@@ -218,7 +243,9 @@ void JPopup_GachaResult::MakeIcons() {
         Prepare(Ref<SceneObject>(icon->Object()));
         IconEquipments.push_back(icon);
     }
-    Show(ObjPlusOne, false);
+}
+
+void JPopup_GachaResult::MakeCostumeIcons() {
     for (const std::string& id : CostumeIds) {
         const Ref<UI_IconCostume> icon = UI_IconCostume::Create(ResCostumeIcon, id, Box);
         if (!icon) continue;
@@ -288,24 +315,32 @@ void JPopup_GachaResult::InitIconMoving(const Ref<SceneObject>& icon, int idx, b
 }
 
 void JPopup_GachaResult::PlaceAll() {
-    if (GraphicType == GachaGraphicType::magicSquare) {
-        const std::string animation = IsFinished && TotalGachaCount > 1
-                                          ? std::string("scene_result")
-                                          : Format("scene_result_{0}", std::min(CurrentItemGrade, 5));
-        gachaGraphic->Object().SetActive(true);
-        gachaGraphic->TimeScale = 1;
-        gachaGraphic->Play(animation, false);
-        if (int(EquipmentIds.size()) == ElevenResults) {
-            Show(ParticleScene_1, false);
-        } else {
-            Show(ParticleScene_Result, true);
-            ParticleScene_Result->Play();
-        }
-        Show(CurrentParticle, false);
-    }
+    if (GraphicType == GachaGraphicType::magicSquare) PlayResultScene();
     Show(ObjPlusOne, int(EquipmentIds.size()) == ElevenResults || int(ObjPets.size()) == ElevenResults);
+    StampAll(Placements());
+}
 
-    std::vector<std::pair<Ref<SceneObject>, bool>> placed; // icon, may go to the extra slot
+// The circle's closing scene: the grade of a single result, or the scene of them all.
+void JPopup_GachaResult::PlayResultScene() {
+    const std::string animation = IsFinished && TotalGachaCount > 1
+                                      ? std::string("scene_result")
+                                      : Format("scene_result_{0}", std::min(CurrentItemGrade, 5));
+    gachaGraphic->Object().SetActive(true);
+    gachaGraphic->TimeScale = 1;
+    gachaGraphic->Play(animation, false);
+    if (int(EquipmentIds.size()) == ElevenResults) {
+        Show(ParticleScene_1, false);
+    } else {
+        Show(ParticleScene_Result, true);
+        ParticleScene_Result->Play();
+    }
+    Show(CurrentParticle, false);
+}
+
+// The icons in the order of their slots, each with whether it may take the extra slot. A single item in the circle,
+// and a single pet, show in the detail box instead.
+std::vector<std::pair<Ref<SceneObject>, bool>> JPopup_GachaResult::Placements() {
+    std::vector<std::pair<Ref<SceneObject>, bool>> placed;
     const bool single = GraphicType == GachaGraphicType::magicSquare;
     const auto equipment = [&] {
         if (single && EquipmentIds.size() == 1) {
@@ -339,7 +374,11 @@ void JPopup_GachaResult::PlaceAll() {
     for (int i = 0; i < int(IconCostumes.size()); ++i)
         placed.emplace_back(Ref<SceneObject>(IconCostumes[i]->Object()),
                             i == PlusOneIndex && BoxType == GachaBoxType::special);
+    return placed;
+}
 
+// Into their slots one after another, in a random order when ShuffleOrder asks for it.
+void JPopup_GachaResult::StampAll(std::vector<std::pair<Ref<SceneObject>, bool>> placed) {
     if (ShuffleOrder) {
         int idx = 0;
         while (!placed.empty()) {

@@ -123,11 +123,20 @@ protected:
 private:
     void ShowSlots();
     void MakeIcons();
+    Ref<UI_IconItem> PrepareItem(const Ref<UI_IconItem>& icon, bool gachaLook = true);
+    void MakeAmountIcons();
+    void MakeAddedItemIcons();
+    void MakePetIcons();
+    void MakeEquipmentIcons();
+    void MakeCostumeIcons();
     void Prepare(const Ref<SceneObject>& icon);
     Ref<SceneObject> CurrentIconItem();
     void PlayOpening();
     void InitIconMoving(const Ref<SceneObject>& icon, int idx, bool plusOne);
     void PlaceAll();
+    void PlayResultScene();
+    std::vector<std::pair<Ref<SceneObject>, bool>> Placements();
+    void StampAll(std::vector<std::pair<Ref<SceneObject>, bool>> placed);
     void ShowBoxBonus();
     Routine ShowPetsBonus(float delay);
     Ref<UI_PopupGachaResultBox> Box_();
