@@ -160,63 +160,54 @@ void UI_PageLab_Potential::InitButtonCallback() {
                                       }});
 }
 
+namespace {
+
+// The branch of the tree that a row's "type" names; any other type is none.
+PotentialType BranchOf(const std::string& type) {
+    constexpr std::pair<std::string_view, PotentialType> branches[] = {{"attack", PotentialType::ATTACK},
+                                                                       {"defense", PotentialType::DEFENCE},
+                                                                       {"special", PotentialType::SPECIAL},
+                                                                       {"ultimate", PotentialType::ULTIMATE}};
+    for (const auto& [name, branch] : branches)
+        if (name == type) return branch;
+    return PotentialType::NONE;
+}
+
+bool IsIn(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Active, not yet open, ready when the skills before it are active, or waiting for them.
+PotenialActiveType ActiveStateOf(const TableRow& row, const std::vector<std::string>& prerequisites,
+                                 const std::vector<std::string>& active) {
+    if (IsIn(active, row.Key())) return PotenialActiveType::ACTIVE;
+    if (row["ops"] == "0") return PotenialActiveType::NOT_YET;
+    bool ready = true;
+    for (const std::string& entry : prerequisites) {
+        if (entry == "0") break;
+        if (!IsIn(active, entry)) ready = false;
+    }
+    return ready ? PotenialActiveType::ACTIVE_READY : PotenialActiveType::NON_ACTIVE;
+}
+
+} // namespace
+
 void UI_PageLab_Potential::Init() {
     const std::vector<std::string> active = JUser::Instance->GetPotentialSkillIds();
-    const auto isActive = [&](const std::string& id) {
-        return std::find(active.begin(), active.end(), id) != active.end();
-    };
     for (const TableRow& row : Tables::Get("skill_passive")) {
         const std::string sid = row.Key();
-        const bool isMain = row["is_main"] == "1";
-        const std::string type = row["type"], prev = row["prev_sid"];
-        PotentialType branch = PotentialType::NONE;
-        Ref<SceneObject> parent;
-        if (type == "attack") branch = PotentialType::ATTACK, parent = AttackTrans;
-        else if (type == "defense") branch = PotentialType::DEFENCE, parent = DefenceTrans;
-        else if (type == "special") branch = PotentialType::SPECIAL, parent = SpecialTrans;
-        else if (type == "ultimate") branch = PotentialType::ULTIMATE, parent = UltimateTrans;
-        const Ref<icon_potential_skill> icon = Instantiate(ResIconPotentialSkill, parent);
-        const Ref<icon_potential_skill>* before = iconDic.TryGet(prev);
-        const Ref<icon_potential_skill> previous = before ? *before : Ref<icon_potential_skill>();
-        if (previous) {
-            Vec3 at = previous->Object().LocalPosition();
-            const int id = row.Id();
-            if (isMain && branch == PotentialType::ULTIMATE) {
-                at.X += id % 2 == 1 ? -Interval_Ultimate : Interval_Ultimate;
-                icon->Object().SetLocalPosition(at);
-            } else if (isMain) {
-                at.Y += Interval_Main;
-                icon->Object().SetLocalPosition(at);
-            } else if (id >= 10100 && id <= 10199) {
-                at.X -= Interval_Sub;
-                icon->Object().SetLocalPosition(at);
-                previous->SubSkill_Left = icon;
-            } else {
-                at.X += Interval_Sub;
-                icon->Object().SetLocalPosition(at);
-                previous->SubSkill_Right = icon;
-            }
-        }
+        const PotentialType branch = BranchOf(row["type"]);
+        const Ref<icon_potential_skill> icon = Instantiate(ResIconPotentialSkill, BranchParent(branch));
+        PlaceIcon(icon, row, branch);
         icon->sid = sid;
-        icon->type = type;
+        icon->type = row["type"];
         icon->PotenrialType = branch;
         icon->grade = row["grade"];
         icon->iconRes = row["icon_res"];
-        icon->Is_Main = isMain;
-        const std::vector<std::string> prerequisites = Split(prev, ';');
+        icon->Is_Main = row["is_main"] == "1";
+        const std::vector<std::string> prerequisites = Split(row["prev_sid"], ';');
         icon->PrevSkillSidList.insert(icon->PrevSkillSidList.end(), prerequisites.begin(), prerequisites.end());
-        if (isActive(sid)) {
-            icon->ActiveType = PotenialActiveType::ACTIVE;
-        } else if (row["ops"] == "0") {
-            icon->ActiveType = PotenialActiveType::NOT_YET;
-        } else {
-            bool ready = true;
-            for (const std::string& entry : prerequisites) {
-                if (entry == "0") break;
-                if (!isActive(entry)) ready = false;
-            }
-            icon->ActiveType = ready ? PotenialActiveType::ACTIVE_READY : PotenialActiveType::NON_ACTIVE;
-        }
+        icon->ActiveType = ActiveStateOf(row, prerequisites, active);
         icon->ButtonIcon->OnClick.Add({this, [this, icon] {
                                            Click();
                                            OpenInfo(icon);
@@ -224,6 +215,39 @@ void UI_PageLab_Potential::Init() {
         icon->Init();
         iconDic[sid] = icon;
     }
+}
+
+Ref<SceneObject> UI_PageLab_Potential::BranchParent(PotentialType branch) const {
+    switch (branch) {
+    case PotentialType::ATTACK: return AttackTrans;
+    case PotentialType::DEFENCE: return DefenceTrans;
+    case PotentialType::SPECIAL: return SpecialTrans;
+    case PotentialType::ULTIMATE: return UltimateTrans;
+    default: return nullptr;
+    }
+}
+
+// Beside the icon of the skill before it: main skills above it, the ultimate's to either side, sub-skills to its left
+// (ids 10100 to 10199) or right. Without that icon the template's place stays.
+void UI_PageLab_Potential::PlaceIcon(const Ref<icon_potential_skill>& icon, const TableRow& row, PotentialType branch) {
+    const Ref<icon_potential_skill>* before = iconDic.TryGet(row["prev_sid"]);
+    const Ref<icon_potential_skill> previous = before ? *before : Ref<icon_potential_skill>();
+    if (!previous) return;
+    Vec3 at = previous->Object().LocalPosition();
+    const int id = row.Id();
+    const bool isMain = row["is_main"] == "1";
+    if (isMain && branch == PotentialType::ULTIMATE) {
+        at.X += id % 2 == 1 ? -Interval_Ultimate : Interval_Ultimate;
+    } else if (isMain) {
+        at.Y += Interval_Main;
+    } else if (id >= 10100 && id <= 10199) {
+        at.X -= Interval_Sub;
+        previous->SubSkill_Left = icon;
+    } else {
+        at.X += Interval_Sub;
+        previous->SubSkill_Right = icon;
+    }
+    icon->Object().SetLocalPosition(at);
 }
 
 void UI_PageLab_Potential::OpenInfo(const Ref<icon_potential_skill>& icon) {

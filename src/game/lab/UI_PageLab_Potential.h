@@ -15,6 +15,7 @@ class Button;
 class ClipPlayer;
 class Image;
 class JPopup;
+class TableRow;
 class Value;
 class icon_potential_skill;
 class popup_potentialInfo;
@@ -70,6 +71,10 @@ public:
 protected:
     void OnCreate() override;
     void OnHide() override;
+
+private:
+    Ref<SceneObject> BranchParent(PotentialType branch) const;
+    void PlaceIcon(const Ref<icon_potential_skill>& icon, const TableRow& row, PotentialType branch);
 };
 
 class popup_potentialInfo : public Component {
