@@ -55,14 +55,14 @@ void UI_PopupGachaResultBox::ShowGradeObject(int grade) {
 }
 
 void UI_PopupGachaResultBox::ShowItemInfo(const Shared<EquipData>& data) {
-    using namespace Common::EquipmentInfo;
     OptionEquip->SetActive(true);
     ImageEquipIcon->Object().SetActive(true);
     OptionPet->SetActive(false);
     TransPetSlot->SetActive(false);
     ShowGradeObject(data->grade);
 
-    const std::string icon = Tables::GetAsString("parts", EidToPartsId(data->eid, data->grade), "res_icon");
+    const std::string icon =
+        Tables::GetAsString("parts", Common::EquipmentInfo::EidToPartsId(data->eid, data->grade), "res_icon");
     ImageEquipIcon->Object().SetActive(icon != "x");
     if (icon != "x") ImageEquipIcon->SetSprite(JPreloader::Instance->GetEquipIcon(icon));
 
@@ -70,52 +70,57 @@ void UI_PopupGachaResultBox::ShowItemInfo(const Shared<EquipData>& data) {
     std::string name = OrvikTrans::ConvertStr(row["t_name"]);
     if (data->lv > 0) name += " +" + ToText(data->lv);
     TextItemNameInfo->SetText(name);
+    ShowMainSkill(data->grade, row.Int("main_skill"));
+    ShowOptions(*data, row.Int("set_num"));
+    Object().SetActive(true);
+    if (TextLucky) {
+        const std::vector<std::string>& lucky = JUser::Instance->LuckyEquipEidList;
+        TextLucky->Object().SetActive(std::find(lucky.begin(), lucky.end(), ToText(data->eid)) != lucky.end());
+    }
+}
 
-    const int mainSkill = row.Int("main_skill");
+// A skill that grows with a bonus skill is described at the level after that skill's.
+void UI_PopupGachaResultBox::ShowMainSkill(int grade, int mainSkill) {
     if (mainSkill < 1) {
         ObjMainSkill->SetActive(false);
         ObjLegendOption->SetActive(false);
         ObjBonusSkill->SetActive(false);
-    } else {
-        ObjMainSkill->SetActive(true);
-        const int bonus = Tables::GetAsInt("skill", mainSkill, "bonus_skill");
-        const std::string source = ToText(bonus >= 1 ? bonus : mainSkill);
-        const int level = bonus >= 1 && JSkillData::Instance ? JSkillData::Instance->GetLevel(ToText(bonus)) + 1 : 1;
-        TextMainSkill->SetText(OrvikTrans::Str(Tables::GetAsString("skill", mainSkill, "t_desc"),
-                                               Tables::GetAsStringSkill(source, "value_1", level),
-                                               Tables::GetAsStringSkill(source, "value_2", level),
-                                               Tables::GetAsStringSkill(source, "value_3", level)));
-        ObjBonusSkill->SetActive(false);
-        ObjLegendOption->SetActive(data->grade >= LegendaryGrade);
-        if (data->grade >= LegendaryGrade)
-            TextLegendOption->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("skill", mainSkill, "t_desc_legend")));
+        return;
     }
-    TextMainOption->SetText(data->lv == 0 ? GetMainOptionDesc(*data) : GetAdderMainOptionDesc(*data, 0));
+    ObjMainSkill->SetActive(true);
+    const int bonus = Tables::GetAsInt("skill", mainSkill, "bonus_skill");
+    const std::string source = ToText(bonus >= 1 ? bonus : mainSkill);
+    const int level = bonus >= 1 && JSkillData::Instance ? JSkillData::Instance->GetLevel(ToText(bonus)) + 1 : 1;
+    TextMainSkill->SetText(OrvikTrans::Str(
+        Tables::GetAsString("skill", mainSkill, "t_desc"), Tables::GetAsStringSkill(source, "value_1", level),
+        Tables::GetAsStringSkill(source, "value_2", level), Tables::GetAsStringSkill(source, "value_3", level)));
+    ObjBonusSkill->SetActive(false);
+    ObjLegendOption->SetActive(grade >= LegendaryGrade);
+    if (grade >= LegendaryGrade)
+        TextLegendOption->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("skill", mainSkill, "t_desc_legend")));
+}
 
-    int row_ = 0;
-    for (const auto& [oid, roll] : data->ops) {
-        if (row_ >= int(TextSubOptions.size())) break;
-        ObjSubOptions[row_]->SetActive(true);
-        TextSubOptions[row_]->SetText(GetSubOptionDesc(*data, oid));
-        ++row_;
+// The main option, a line a sub-option, and the set's options by the number of pieces.
+void UI_PopupGachaResultBox::ShowOptions(const EquipData& data, int set) {
+    using namespace Common::EquipmentInfo;
+    TextMainOption->SetText(data.lv == 0 ? GetMainOptionDesc(data) : GetAdderMainOptionDesc(data, 0));
+    int row = 0;
+    for (const auto& [oid, roll] : data.ops) {
+        if (row >= int(TextSubOptions.size())) break;
+        ObjSubOptions[row]->SetActive(true);
+        TextSubOptions[row]->SetText(GetSubOptionDesc(data, oid));
+        ++row;
     }
-    for (; row_ < int(ObjSubOptions.size()); ++row_)
-        ObjSubOptions[row_]->SetActive(false);
-
-    const int set = row.Int("set_num");
+    for (; row < int(ObjSubOptions.size()); ++row)
+        ObjSubOptions[row]->SetActive(false);
     for (int j = 0; j < int(TextSetOptions.size()); ++j) {
         const int oid = EquipmentRules::SetOptionId(set, EquipmentRules::FewestSetPieces + j);
         const TableRow option = Tables::Get("option", oid);
         const bool shown = option && Tables::HasValue("option", oid, "is_main");
         if (j < int(ObjSetOptions.size())) ObjSetOptions[j]->SetActive(shown);
         if (shown)
-            TextSetOptions[j]->SetText(OrvikTrans::Str(option["t_desc"],
-                                                       GetOptionValueString(GetSetOptionValue(oid), option["type"])));
-    }
-    Object().SetActive(true);
-    if (TextLucky) {
-        const std::vector<std::string>& lucky = JUser::Instance->LuckyEquipEidList;
-        TextLucky->Object().SetActive(std::find(lucky.begin(), lucky.end(), ToText(data->eid)) != lucky.end());
+            TextSetOptions[j]->SetText(
+                OrvikTrans::Str(option["t_desc"], GetOptionValueString(GetSetOptionValue(oid), option["type"])));
     }
 }
 

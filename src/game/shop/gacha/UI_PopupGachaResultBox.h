@@ -54,4 +54,6 @@ protected:
 
 private:
     Routine ShowBonus(int count, float delay);
+    void ShowMainSkill(int grade, int mainSkill);
+    void ShowOptions(const EquipData& data, int set);
 };
