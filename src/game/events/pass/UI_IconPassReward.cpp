@@ -97,6 +97,11 @@ void UI_IconPassReward::SetRewardIcon(const std::string& rtype, int rvalue, cons
     valueText->Object().SetActive(true);
     RewardType = rtype;
     valueText->SetText(Format("x{0:N0}", rvalue));
+    if (!ShowPicture(rtype, image)) ShowItemIcon(rtype, rvalue, image, valueText, equipTrans);
+}
+
+// A currency, chest or ticket: its picture and name. False for a type that shows an item instead.
+bool UI_IconPassReward::ShowPicture(const std::string& rtype, const Ref<Image>& image) {
     struct Look {
         const char* Type;
         Sprite UI_IconPassReward::*Picture;
@@ -131,8 +136,14 @@ void UI_IconPassReward::SetRewardIcon(const std::string& rtype, int rvalue, cons
         image->SetSprite(this->*look.Picture);
         if (look.KeepsAspect >= 0) image->Aspect = look.KeepsAspect ? ImageAspect::Keep : ImageAspect::Stretch;
         if (look.Name) RewardTypeName = OrvikTrans::Str(look.Name);
-        return;
+        return true;
     }
+    return false;
+}
+
+// An equipment, costume or pet, coded as id and detail, shows as its own icon in place of the picture and the count.
+void UI_IconPassReward::ShowItemIcon(const std::string& rtype, int rvalue, const Ref<Image>& image,
+                                     const Ref<Text>& valueText, const Ref<SceneObject>& equipTrans) {
     const int id = RewardCodes::IdOf(rvalue), detail = RewardCodes::DetailOf(rvalue);
     if (rtype == "equipment" && ResEquipment) {
         image->Object().SetActive(false);

@@ -40,6 +40,11 @@ public:
 
 protected:
     void OnStart() override;
+
+private:
+    bool ShowPicture(const std::string& rtype, const Ref<Image>& image);
+    void ShowItemIcon(const std::string& rtype, int rvalue, const Ref<Image>& image, const Ref<Text>& valueText,
+                      const Ref<SceneObject>& equipTrans);
 };
 
 class UI_IconPassRewardItem : public UI_IconPassReward {
