@@ -7,7 +7,7 @@
 const char* const GameOptions::Usage = R"(usage: lumentale [OPTIONS]
   --data-dir DIR   keep saves, accounts and settings.ini there (default: ~/.local/share/lumentale)
   --scene NAME     start in that scene of content/scenes
-  --size WxH       the window's size (default: 1280x720)
+  --size WxH       the window's size (default: 1280x720), or the largest of its shape that fits the display
   --fullscreen     fill the screen
   --dev            run as a development build, with its test panels
   --quit-at-touch-prompt  quit as soon as the title asks for a touch (to time a start)
