@@ -3,11 +3,17 @@
 //
 // Places are compared to the last bit. A difference of one bit, such as the order in which the solver meets two pushes
 // gives, grows into another battle a few hundred frames later, where rounding to a few decimals would first show it.
+//
+// Each battle's frames must also hash to the hash kept beside this file, so that a change of behaviour, even one that
+// both runs share, fails until it is renewed on purpose: LUMENTALE_RENEW_HASHES=1 writes the new hashes there.
 #include "base/BuildInfo.h"
+#include "base/Cipher.h"
+#include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "base/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
@@ -23,6 +29,11 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -213,6 +224,58 @@ void ExpectSame(const Fingerprint& first, const Fingerprint& second) {
         }
 }
 
+// The kept hashes: a line a battle, its test's name and the hash of its frames; lines that open with # are comments.
+const std::string KeptHashesFolder = Files::Join(BuildInfo::SourceFolder, "tests/game/battle/flow");
+const std::string KeptHashes = Files::Join(KeptHashesFolder, "SameSeedTest.hashes");
+constexpr const char* RenewVariable = "LUMENTALE_RENEW_HASHES";
+
+std::string Hash(const Fingerprint& fingerprint) {
+    std::string frames;
+    for (const std::string& line : fingerprint)
+        frames += line + '\n';
+    return ToHex(Sha256(frames));
+}
+
+std::string KeptHash(std::string_view text, std::string_view battle) {
+    for (const std::string& line : Split(text, '\n')) {
+        const std::vector<std::string> words = SplitNonEmpty(line, ' ');
+        if (words.size() == 2 && words[0] == battle) return words[1];
+    }
+    return {};
+}
+
+// Puts the battle's new hash in place of its old one. The shards of the test program renew at once, so each holds
+// the folder's lock while it reads and rewrites the file.
+void RenewKeptHash(const std::string& battle, const std::string& hash) {
+    const int folder = open(KeptHashesFolder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0) << KeptHashesFolder;
+    ASSERT_EQ(flock(folder, LOCK_EX), 0);
+    std::string renewed;
+    bool found = false;
+    for (const std::string& line : SplitNonEmpty(Files::TryRead(KeptHashes).value_or(""), '\n')) {
+        const bool ours = KeptHash(line, battle) != "";
+        renewed += (ours ? battle + " " + hash : line) + "\n";
+        found = found || ours;
+    }
+    if (!found) renewed += battle + " " + hash + "\n";
+    Files::Write(KeptHashes, renewed, Files::Durability::Cached);
+    close(folder);
+}
+
+// The battle's frames hash to the kept hash, or, when asked to, become the kept hash.
+void ExpectKeptHash(const Fingerprint& fingerprint) {
+    const std::string battle = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string hash = Hash(fingerprint);
+    if (const char* renew = std::getenv(RenewVariable); renew && std::string_view(renew) == "1")
+        return RenewKeptHash(battle, hash);
+    const std::string kept = KeptHash(Files::TryRead(KeptHashes).value_or(""), battle);
+    if (kept != hash)
+        ADD_FAILURE() << "the battle " << battle << " is no longer the kept one: its frames hash to " << hash
+                      << (kept.empty() ? ", and no hash is kept for it" : ", not to the kept " + kept) << " in "
+                      << KeptHashes << ".\nIf the change is meant, renew the kept hashes with " << RenewVariable
+                      << "=1 ./run test -R game_tests, and commit the file with the change.";
+}
+
 } // namespace
 
 TEST(SameSeedTest, AChapterStageIsTheSameBattleTwice) {
@@ -220,6 +283,7 @@ TEST(SameSeedTest, AChapterStageIsTheSameBattleTwice) {
     ASSERT_FALSE(HasFailure());
     const Fingerprint second = PlayAfterAnotherBattle(Setting::ChapterStage, 80 * 60);
     ExpectSame(first, second);
+    ExpectKeptHash(first);
     // Something happened worth comparing: enemies fought and died, and loot dropped.
     EXPECT_NE(first.back().find("kills "), std::string::npos);
     EXPECT_EQ(first.back().find("kills 0 "), std::string::npos) << first.back();
@@ -230,6 +294,7 @@ TEST(SameSeedTest, TheInfiniteTowerIsTheSameBattleTwice) {
     ASSERT_FALSE(HasFailure());
     const Fingerprint second = PlayAfterAnotherBattle(Setting::InfiniteTower, 40 * 60);
     ExpectSame(first, second);
+    ExpectKeptHash(first);
     EXPECT_EQ(first.back().find("kills 0 "), std::string::npos) << first.back();
 }
 
@@ -238,5 +303,6 @@ TEST(SameSeedTest, ACrowdedFloorIsTheSameBattleTwice) {
     ASSERT_FALSE(HasFailure());
     const Fingerprint second = PlayAfterAnotherBattle(Setting::CrowdedFloor, 20 * 60);
     ExpectSame(first, second);
+    ExpectKeptHash(first);
     EXPECT_NE(first.back().find("missiles "), std::string::npos);
 }
