@@ -1,5 +1,7 @@
 #include "drive/LayoutCheck.h"
 
+#include "base/BuildInfo.h"
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "drive/Driver.h"
@@ -17,6 +19,7 @@
 #include "game/framework/text/OrvikTrans.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -108,7 +111,8 @@ bool SpansTheScreen(const Bounds& area) {
 void CollectControls(SceneObject& object, std::vector<Piece>& found) {
     if (!object.IsActive()) return;
     if (object.HasRect() && IsControl(object) && HitTest::IsVisible(object))
-        if (Bounds area = ScreenArea(object); !IsEmpty(area) && IsInPlay(object, area)) found.push_back({&object, area});
+        if (Bounds area = ScreenArea(object); !IsEmpty(area) && IsInPlay(object, area))
+            found.push_back({&object, area});
     for (SceneObject* child : object.ChildPointers())
         CollectControls(*child, found);
 }
@@ -140,7 +144,8 @@ std::vector<std::string> LayoutCheck::Faults() {
 
     std::vector<std::string> faults;
     for (const Piece& control : controls)
-        if (IsOffScreen(control.Area) && !SpansTheScreen(control.Area)) faults.push_back("off the screen: " + Name(control));
+        if (IsOffScreen(control.Area) && !SpansTheScreen(control.Area))
+            faults.push_back("off the screen: " + Name(control));
     for (const Ref<Text>& label : HitTest::VisibleTexts()) {
         const Piece text{&label->Object(), ScreenArea(label->Object())};
         if (!IsEmpty(text.Area) && IsOnScreenCanvas(*text.Object) && IsOffScreen(text.Area))
@@ -158,11 +163,48 @@ std::vector<std::string> LayoutCheck::Faults() {
     return faults;
 }
 
+namespace {
+
+// A pixel differs when one of its colours is off by more than this, and a picture when more than this many of its
+// pixels differ: room for an edge drawn a shade apart, none for a changed letter, colour or place.
+constexpr int ShadeTolerance = 16;
+constexpr int DifferingPixelsAllowed = 16;
+
+int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+    int differing = 0;
+    for (size_t i = 0; i < a.Pixels.size(); ++i) {
+        const Bitmap::Pixel p = a.Pixels[i], q = b.Pixels[i];
+        if (std::abs(p.R - q.R) > ShadeTolerance || std::abs(p.G - q.G) > ShadeTolerance ||
+            std::abs(p.B - q.B) > ShadeTolerance)
+            ++differing;
+    }
+    return differing;
+}
+
+// Compares the picture just saved with the kept one of its name, if there is one.
+void CompareWithKept(const std::string& file) {
+    const std::string kept = Files::Join(BuildInfo::SourceFolder, "tests/play/tour/kept/" + file);
+    if (!Files::Exists(kept)) return;
+    if (const char* renew = std::getenv("LUMENTALE_RENEW_PICTURES"); renew && std::string_view(renew) == "1")
+        return Files::Write(kept, Files::Read(file), Files::Durability::Cached);
+    const Bitmap now = Bitmap::LoadPng(file), then = Bitmap::LoadPng(kept);
+    const int differing = now.Width == then.Width && now.Height == then.Height ? DifferingPixels(now, then) : -1;
+    if (differing >= 0 && differing <= DifferingPixelsAllowed) return;
+    Fail("{0} no longer looks like the kept {1}: {2}. If the change is meant, renew the kept pictures with "
+         "LUMENTALE_RENEW_PICTURES=1 ./run test -R tour/, and commit them with the change",
+         file, kept,
+         differing < 0 ? Format("it is {0}x{1}, the kept one {2}x{3}", now.Width, now.Height, then.Width, then.Height)
+                       : Format("{0} of its pixels differ", differing));
+}
+
+} // namespace
+
 // The picture first, so that a failure can be looked at.
 void Tour::Look(Driver& driver, const std::string& name) {
     const std::string file =
         Format("{0}_{1}_{2}x{3}.png", name, OrvikTrans::Language, Screen::Width(), Screen::Height());
     driver.Screenshot().SavePng(file);
+    CompareWithKept(file);
     std::vector<std::string> faults = LayoutCheck::Faults();
     for (std::string& move : LayoutCheck::Moves(driver, StillTime))
         faults.push_back(std::move(move));

@@ -39,3 +39,17 @@ void Bitmap::SavePng(const std::string& path) const {
     SDL_FreeSurface(surface);
     if (!saved) throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
 }
+
+Bitmap Bitmap::LoadPng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!surface) throw std::runtime_error("cannot read " + path + ": " + SDL_GetError());
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.Pixels.data(), surface->w * 4);
+    SDL_FreeSurface(surface);
+    for (Pixel& pixel : bitmap.Pixels)
+        pixel.A = 255;
+    return bitmap;
+}

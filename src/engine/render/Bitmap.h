@@ -27,4 +27,6 @@ struct Bitmap {
     void Blend(const Bitmap& source, int left, int top);
     // Writes the pixels without their alpha. Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
+    // Reads a picture such as SavePng writes, opaque. Throws when the file cannot be read.
+    static Bitmap LoadPng(const std::string& path);
 };
