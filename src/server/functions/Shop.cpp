@@ -247,6 +247,9 @@ void GrantPackage(Call& call, Profile& player) {
             AddChestItems(player, grant.Items);
         }
         if (!grant.Pets.empty()) call.Reply.Set("gacha_result", GivePets(player, grant.Pets));
+        // The pet and chapter results show the package's magic power stones as the bonus of their draw.
+        if (package["package_type"] == "contain_pet" || package["package_type"] == "chapter")
+            call.Reply.Set("bonus_mps", call.Reply["mps_adder"].Or(0));
     }
     call.Reply.Set("purchase", player.Section("purchase"));
 }

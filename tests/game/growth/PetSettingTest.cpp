@@ -2,16 +2,22 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "game/AccountTest.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/framework/data/Tables.h"
 #include "game/growth/pets/PetTexts.h"
+#include "game/growth/pets/UI_PopupPetInfo.h"
 #include "game/growth/pets/UI_PetSetting.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
+#include "engine/templates/Templates.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/widgets/UI_Gauge.h"
 #include "game/ui/widgets/RepeatButton.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +40,19 @@ protected:
         Lobby_EventViewHandler::Instance->ButtonPet->OnClick();
         RunFrames(2);
         return *UI_Root::Root->FindDescendant("pets")->GetComponent<UI_PetSetting>();
+    }
+
+    // The info popup as the event pet choice opens it: a hidden icon with the player's pieces of the pet, then the pet.
+    static Ref<UI_PopupPetInfo> OpenInfo(int puid) {
+        const Ref<UI_PopupPetInfo> popup =
+            Instantiate(Templates::Load<UI_PopupPetInfo>("UI/Pet/popup_pet_info"), UI_RootFront::Root);
+        const Shared<Pet> pet = PetData::Instance->Get(puid);
+        popup->SelectedIcon = UI_IconPet::Create(Templates::Load<UI_IconPet>("UI/Icon/icon_pet_gauge"), ToText(puid),
+                                                 Ref<SceneObject>(popup->Object()), pet ? pet->exp : 0, 0);
+        popup->SelectedIcon->Object().SetActive(false);
+        popup->ShowItemInfo(ToText(puid), true, true, true, true);
+        RunFrames(3);
+        return popup;
     }
 
     static std::vector<int> Order(const UI_PetSetting& screen, int count) {
@@ -208,3 +227,24 @@ TEST(PetTexts, ThePowerFactorIsTruncatedInSinglePrecision) {
 }
 
 } // namespace
+
+// A pet with no record is not owned and its piece gauge is empty. A record of grade 0 is not owned either; its gauge
+// shows the pieces gathered towards level 1, also when the record holds no level.
+TEST_F(PetSettingTest, TheInfoPopupFillsThePieceGaugeOnlyFromARecord) {
+    PetData::Instance->Pets.erase(64003);
+    const Ref<UI_PopupPetInfo> unknown = OpenInfo(64003);
+    EXPECT_EQ(unknown->TextLevel->GetText(), OrvikTrans::Str("미획득"));
+    EXPECT_FLOAT_EQ(unknown->GaugePiece->TargetScale, 0.f);
+    EXPECT_FLOAT_EQ(unknown->GaugePiece->GetBodyScale(), 0.f);
+    DestroyNow(unknown->Object());
+
+    const int need = PetData::GetNeedExp(1, Tables::Get("pet", 64003).Int("rare"));
+    ASSERT_GT(need, 1);
+    for (const auto& [lv, exp] : {std::pair{1, need / 2}, {0, 1}, {0, 0}}) {
+        Own(64003, 0, lv, exp);
+        const Ref<UI_PopupPetInfo> gathering = OpenInfo(64003);
+        EXPECT_EQ(gathering->TextLevel->GetText(), OrvikTrans::Str("미획득")) << lv;
+        EXPECT_FLOAT_EQ(gathering->GaugePiece->TargetScale, float(exp) / float(need)) << lv << " " << exp;
+        DestroyNow(gathering->Object());
+    }
+}

@@ -2,6 +2,7 @@
 // for each kind of package.
 #include "base/Strings.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/mail/JMailData.h"
@@ -59,11 +60,15 @@ TEST_F(PackagePurchaseTest, AChoicePackageMailsTheChoiceAndNamesItsGrade) {
     EXPECT_EQ(JUser::Instance->Pcash, gems + 3000);
 }
 
-// The pets that the package holds are shown as a pet draw, each with the pieces that it gave, and the pets hold them.
+// The pets that the package holds are shown as a pet draw, each with the pieces that it gave, and the pets hold them;
+// the package's 600 magic power stones are granted and shown as the draw's bonus.
 TEST_F(PackagePurchaseTest, APetPackageShowsItsPetsAsADraw) {
+    const int stones = JUser::Instance->MagicPowerStone;
     const Ref<JPopup_GachaResult> popup = Buy(PetPackage);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->BoxType, GachaBoxType::pet);
+    EXPECT_EQ(popup->MagicPowerStone, 600);
+    EXPECT_EQ(JUser::Instance->MagicPowerStone, stones + 600);
     ASSERT_EQ(popup->petItems.size(), 4u); // one pet of rarity 4 and three of rarity 3 or more
     for (const GachaPet& pet : popup->petItems) {
         ASSERT_TRUE(PetData::Instance->Pets.contains(pet.puid)) << pet.puid;
@@ -72,6 +77,11 @@ TEST_F(PackagePurchaseTest, APetPackageShowsItsPetsAsADraw) {
     }
     RunSeconds(1);
     EXPECT_EQ(popup->TotalGachaCount, 4);
+    // The bonus line comes once the pets are placed.
+    popup->ButtonSkip->OnClick();
+    RunSeconds(3);
+    EXPECT_TRUE(popup->TextNewBonusMagicPowerStone->Object().IsActiveSelf());
+    EXPECT_TRUE(Contains(popup->TextNewBonusMagicPowerStone->GetText(), "600"));
 }
 
 // A costume set shows the costumes that it granted, and the gems beside them.

@@ -1,5 +1,6 @@
 #include "game/growth/pets/PetPanel.h"
 
+#include "base/Numeric.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/pets/PetTexts.h"
@@ -18,7 +19,8 @@ int ShowBase(UI_IconPet& icon, const Shared<Pet>& pet, const TableRow& row, Text
     if (pet) {
         icon.Refresh(pet);
         level.SetText(PetTexts::LevelText(pet->grade, pet->lv));
-        need = PetData::GetNeedExp(pet->lv, icon.Rare);
+        // A record without a level is still gathering the pieces of level 1, which level 0 would count as none.
+        need = PetData::GetNeedExp(Max(pet->lv, 1), icon.Rare);
         gauge.SetPercentage(float(pet->exp) / float(need), true, 1);
     } else {
         level.SetText(OrvikTrans::Str("미획득"));
