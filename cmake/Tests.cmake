@@ -76,3 +76,7 @@ add_test(NAME lost_replies_of_a_revival_cost_nothing
 set_tests_properties(lost_replies_of_a_revival_cost_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
 add_test(NAME full_disk_corrupts_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/full_disk.sh $<TARGET_FILE:drive>)
 set_tests_properties(full_disk_corrupts_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
+
+find_program(CLANG_FORMAT clang-format-19)
+add_test(NAME code_keeps_its_format COMMAND ${CMAKE_COMMAND} -DCLANG_FORMAT=${CLANG_FORMAT} -P cmake/CheckFormat.cmake
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
