@@ -6,8 +6,8 @@
 
 namespace LabRules {
 
-constexpr int MaxSmeltryLevel = 21;           // levels shown, from 1
-constexpr int MaxAutoRewardHours = 48;        // of accrual at most
+constexpr int MaxSmeltryLevel = 21;                  // levels shown, from 1
+constexpr int MaxAutoRewardHours = 48;               // of accrual at most
 constexpr int64_t AutoRewardCooltime = 14'400'000;   // 4 hours between takes
 constexpr int64_t AutoAdRewardCooltime = 28'800'000; // 8 hours between intensive researches
 constexpr int StoneKinds = 5;

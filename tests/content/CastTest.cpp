@@ -25,8 +25,8 @@ protected:
 
     static std::set<std::string> Launchers(const TableRow& enemy) {
         std::set<std::string> launchers;
-        for (const char* column : {"missile_res_1", "missile_res_2", "missile_res_3", "missile_res_4", "death_res",
-                                   "moving_missile_res"})
+        for (const char* column :
+             {"missile_res_1", "missile_res_2", "missile_res_3", "missile_res_4", "death_res", "moving_missile_res"})
             if (!EqualsIgnoreCase(enemy[column], "x")) launchers.insert(enemy[column]);
         return launchers;
     }
@@ -66,7 +66,8 @@ TEST_F(Cast, EveryChapterBringsSomethingNewToDodge) {
             if (const TableRow enemy = Tables::Get("enemy", id)) brought.merge(Launchers(enemy));
         std::erase_if(brought, [&](const std::string& launcher) { return seen.contains(launcher); });
         EXPECT_FALSE(brought.empty()) << "chapter " << number << " shows only attacks of earlier chapters";
-        for (const std::string& id : Split(chapter["enemy_id"] + ";" + chapter["boss_ids"] + ";" + chapter["boss_id"], ';'))
+        for (const std::string& id :
+             Split(chapter["enemy_id"] + ";" + chapter["boss_ids"] + ";" + chapter["boss_id"], ';'))
             if (const TableRow enemy = Tables::Get("enemy", id)) seen.merge(Launchers(enemy));
     }
 }
@@ -151,8 +152,9 @@ TEST_F(BattleDressing, EveryClipIsThere) {
     ASSERT_TRUE(sounds);
     ExpectEverySet<AudioClip>(*sounds);
     for (const BGMByScene& scene : sounds->BGMs)
-        EXPECT_TRUE(std::ranges::any_of(sounds->UseingBgms, [&](const BGMInfo& track) { return track.BGM == scene.BGM; }))
-            << scene.SceneName;
+        EXPECT_TRUE(std::ranges::any_of(sounds->UseingBgms, [&](const BGMInfo& track) {
+            return track.BGM == scene.BGM;
+        })) << scene.SceneName;
 }
 
 } // namespace

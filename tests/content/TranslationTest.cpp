@@ -7,8 +7,8 @@
 #include "rules/Csv.h"
 #include "translate/TranslationReport.h"
 
-#include <gmock/gmock.h>
 #include <algorithm>
+#include <gmock/gmock.h>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -69,8 +69,8 @@ std::string GlossaryFaults(const std::vector<GlossaryTerm>& terms, const std::st
         if (!Contains(rest, term.Korean)) continue;
         for (const std::string& banned : term.Banned)
             if (Contains(lowerEnglish, ToLower(banned)))
-                faults += Format("{0}: \"{1}\" where the glossary says \"{2}\" for {3}\n", Replace(key, "\n", "\\n"), banned,
-                                 term.English, term.Korean);
+                faults += Format("{0}: \"{1}\" where the glossary says \"{2}\" for {3}\n", Replace(key, "\n", "\\n"),
+                                 banned, term.English, term.Korean);
         std::string meant = rest;
         for (const std::string& phrase : term.Unless)
             meant = Masked(meant, phrase);
@@ -90,8 +90,8 @@ std::string ResetHourFault(const std::string& key, const std::string& english) {
     static const Regex WrittenHour(R"(\b(midnight|noon|\d{1,2}:\d\d|\d{1,2} ?[ap]\.?m\b))", Regex::IgnoreCase);
     if (!DailyAtHour.IsMatch(key)) return "";
     if (WrittenHour.IsMatch(english) || !Contains(key, "{0}시") || !Contains(english, "{0}:00"))
-        return Format("{0}: names the daily reset at another hour than the game's, as \"{1}\"\n", Replace(key, "\n", "\\n"),
-                      Replace(english, "\n", "\\n"));
+        return Format("{0}: names the daily reset at another hour than the game's, as \"{1}\"\n",
+                      Replace(key, "\n", "\\n"), Replace(english, "\n", "\\n"));
     return "";
 }
 
@@ -153,8 +153,9 @@ TEST(Glossary, RefusesAVariantOrAMissingWordAndNamesTheKey) {
     EXPECT_EQ(GlossaryFaults(terms, "방어구 강화", "Enhancing armour"), "");
     EXPECT_EQ(GlossaryFaults(terms, "스킬 강화", "Stronger skills"), "");
     EXPECT_EQ(GlossaryFaults(terms, "방어구", "Armour"), "") << "the shorter term inside a longer one is not read";
-    EXPECT_EQ(GlossaryFaults(terms, "방어구", "Armor"), "방어구: \"Armor\" where the glossary says \"Armour\" for 방어구\n"
-                                                        "방어구: lacks \"Armour\" for 방어구\n");
+    EXPECT_EQ(GlossaryFaults(terms, "방어구", "Armor"),
+              "방어구: \"Armor\" where the glossary says \"Armour\" for 방어구\n"
+              "방어구: lacks \"Armour\" for 방어구\n");
     EXPECT_EQ(GlossaryFaults(terms, "방어력", "Sturdy: more defense"),
               "방어력: \"Defense\" where the glossary says \"Defence\" for 방어\n"
               "방어력: lacks \"Defence\" for 방어\n");

@@ -14,16 +14,31 @@ namespace {
 void ReadEveryCell(const Table& table) {
     for (const TableRow& row : table) {
         if (table.Find(row.Key()) != row) throw std::logic_error("a row is not found by its key");
-        try { (void)row.Id(); } catch (const TableError&) {}
+        try {
+            (void)row.Id();
+        } catch (const TableError&) {
+        }
         for (const std::string& column : table.Columns()) {
             if (!row.Has(column)) continue;
             // A failed read throws, which is slow: try numbers only where one may stand.
             const std::string& text = row.Text(column);
             if (text.empty() || text.find_first_of("-0123456789") == text.npos) continue;
-            try { (void)row.Int(column); } catch (const TableError&) {}
-            try { (void)row.Int64(column); } catch (const TableError&) {}
-            try { (void)row.Float(column); } catch (const TableError&) {}
-            try { (void)row.Ints(column); } catch (const TableError&) {}
+            try {
+                (void)row.Int(column);
+            } catch (const TableError&) {
+            }
+            try {
+                (void)row.Int64(column);
+            } catch (const TableError&) {
+            }
+            try {
+                (void)row.Float(column);
+            } catch (const TableError&) {
+            }
+            try {
+                (void)row.Ints(column);
+            } catch (const TableError&) {
+            }
         }
     }
 }
@@ -32,7 +47,8 @@ void ReadTable(Table (*read)(std::string_view, std::string_view, std::string), s
                std::string_view key) {
     try {
         ReadEveryCell(read(text, key, "fuzz"));
-    } catch (const TableError&) {}
+    } catch (const TableError&) {
+    }
 }
 
 } // namespace
@@ -49,12 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (source.Name.size() % 7 != size % 7) continue;
         try {
             ReadEveryCell(TableSet::Parse(source.Name, text, source.KeyColumn));
-        } catch (const TableError&) {}
+        } catch (const TableError&) {
+        }
         break;
     }
     // A table asset: DES with the table key, which must refuse what does not decipher.
     try {
         (void)DesDecrypt(text, "fuzzkey!", "fuzzkey!");
-    } catch (const std::runtime_error&) {}
+    } catch (const std::runtime_error&) {
+    }
     return 0;
 }

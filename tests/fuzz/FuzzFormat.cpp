@@ -35,22 +35,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         throw std::logic_error("a single does not read back: " + ToText(single));
     try {
         (void)Format(format, integer, real, single, "text", 7, true);
-    } catch (const std::runtime_error&) {}
+    } catch (const std::runtime_error&) {
+    }
     try {
         (void)FormatList(format, {std::string(pattern), "x"});
-    } catch (const std::runtime_error&) {}
-    for (auto number : {integer, int64_t(int32_t(integer))}) {
-        try { (void)ToText(number, pattern); } catch (const std::runtime_error&) {}
+    } catch (const std::runtime_error&) {
     }
-    try { (void)ToText(real, pattern); } catch (const std::runtime_error&) {}
-    try { (void)ToText(single, pattern); } catch (const std::runtime_error&) {}
+    for (auto number : {integer, int64_t(int32_t(integer))}) {
+        try {
+            (void)ToText(number, pattern);
+        } catch (const std::runtime_error&) {
+        }
+    }
+    try {
+        (void)ToText(real, pattern);
+    } catch (const std::runtime_error&) {
+    }
+    try {
+        (void)ToText(single, pattern);
+    } catch (const std::runtime_error&) {
+    }
 
     (void)TryParseInt(format);
     (void)TryParseInt64(format);
     (void)TryParseFloat(format);
     (void)TryParseDouble(format);
     (void)TryParseBool(format);
-    try { (void)ParseIntList(format, ';'); } catch (const std::runtime_error&) {}
-    try { (void)ParseFloatList(format, ';'); } catch (const std::runtime_error&) {}
+    try {
+        (void)ParseIntList(format, ';');
+    } catch (const std::runtime_error&) {
+    }
+    try {
+        (void)ParseFloatList(format, ';');
+    } catch (const std::runtime_error&) {
+    }
     return 0;
 }

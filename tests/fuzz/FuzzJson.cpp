@@ -9,11 +9,26 @@
 namespace {
 
 void ReadEveryWay(const Value& value) {
-    try { (void)value.AsInt64(); } catch (const std::runtime_error&) {}
-    try { (void)value.AsDouble(); } catch (const std::runtime_error&) {}
-    try { (void)value.AsFloat(); } catch (const std::runtime_error&) {}
-    try { (void)value.AsBool(); } catch (const std::runtime_error&) {}
-    try { (void)value.AsText(); } catch (const std::runtime_error&) {}
+    try {
+        (void)value.AsInt64();
+    } catch (const std::runtime_error&) {
+    }
+    try {
+        (void)value.AsDouble();
+    } catch (const std::runtime_error&) {
+    }
+    try {
+        (void)value.AsFloat();
+    } catch (const std::runtime_error&) {
+    }
+    try {
+        (void)value.AsBool();
+    } catch (const std::runtime_error&) {
+    }
+    try {
+        (void)value.AsText();
+    } catch (const std::runtime_error&) {
+    }
 }
 
 void Walk(const Value& value, int depth) {

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    const std::optional<Value> reply = Value::TryParse(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    const std::optional<Value> reply =
+        Value::TryParse(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     if (!reply) return 0;
     const bool overwrite = data[0] & 8;
     try {
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 4: JSkillData::Instance->ApplyData(*reply); break;
         case 5: JMailData::Instance->ApplyData(*reply, overwrite); break;
         }
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {
+    }
     return 0;
 }

@@ -49,7 +49,7 @@ std::string path;
 std::string Frame(const std::string& payload) {
     // As JData writes it: the header and string object, the length seven bits to a byte, the text, the end mark.
     std::string bytes("\x00\x01\0\0\0\xFF\xFF\xFF\xFF\x01\0\0\0\0\0\0\0\x06\x01\0\0\0", 22);
-    for (size_t length = payload.size(); ; length >>= 7) {
+    for (size_t length = payload.size();; length >>= 7) {
         bytes += char(length > 0x7F ? (length & 0x7F) | 0x80 : length);
         if (length <= 0x7F) break;
     }

@@ -30,19 +30,19 @@ int served = 0;
 
 Server::Host& Fresh() {
     if (!host || ++served % CallsPerServer == 0) {
-        host = std::make_unique<Server::Host>(Server::Options{
-            .TablesFolder = Files::Join(BuildInfo::ContentFolder, "tables"),
-            .DocumentsFolder = Files::Join(BuildInfo::ContentFolder, "server"),
-            .SaveKey = "fuzz",
-            .PasswordCost = 1});
+        host = std::make_unique<Server::Host>(
+            Server::Options{.TablesFolder = Files::Join(BuildInfo::ContentFolder, "tables"),
+                            .DocumentsFolder = Files::Join(BuildInfo::ContentFolder, "server"),
+                            .SaveKey = "fuzz",
+                            .PasswordCost = 1});
     }
     return *host;
 }
 
 // What a player holds can run out, never fall below nothing.
-constexpr const char* Holdings[] = {"gold", "fcash", "pcash", "st",   "bwp",  "sp",   "ss",   "el",   "wbs",  "mps",
-                                    "mts",  "ms_1",  "ms_2",  "ms_3", "ms_4", "ms_5", "mc_1", "mc_2", "mc_3", "mc_4",
-                                    "mc_5", "ulv",   "uexp"};
+constexpr const char* Holdings[] = {"gold", "fcash", "pcash", "st",   "bwp",  "sp",   "ss",   "el",
+                                    "wbs",  "mps",   "mts",   "ms_1", "ms_2", "ms_3", "ms_4", "ms_5",
+                                    "mc_1", "mc_2",  "mc_3",  "mc_4", "mc_5", "ulv",  "uexp"};
 
 void Answered(const Value& reply, std::string_view name) {
     if (!reply.IsObject() || !reply["fc_result"].IsInteger())
@@ -64,12 +64,14 @@ void UseTree(Server::RealtimeTree& tree, const std::string& line) {
     try {
         if (words[0] == "@set") tree.Set(words[1], *value);
         if (words[0] == "@push") tree.Push(words[1], *value);
-    } catch (const Server::PermissionDenied&) {}
+    } catch (const Server::PermissionDenied&) {
+    }
     // The chat reads a record that is not a message as nothing; reading it must throw, not go wrong.
     for (const Value::Member& record : tree.Get(words[1]).Members()) {
         try {
             (void)FromValue<ChatData>(record.Value);
-        } catch (const std::runtime_error&) {}
+        } catch (const std::runtime_error&) {
+        }
     }
 }
 

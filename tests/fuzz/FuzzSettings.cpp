@@ -28,11 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Settings::LoadDefaults(defaults);
     try {
         Settings::LoadOverrides(overrides);
-    } catch (const std::runtime_error&) {}
+    } catch (const std::runtime_error&) {
+    }
     // A truth value stays one, whatever the file said; the title's notice is a format for the year.
     (void)Settings::Bool("ads.ask_for_consent");
     try {
         (void)Format(Settings::Text("title.notice"), 2026);
-    } catch (const std::runtime_error&) {}
+    } catch (const std::runtime_error&) {
+    }
     return 0;
 }

@@ -13,7 +13,9 @@ protected:
     void Coins(int amount) {
         Arrange("refill_resources", Value::Object({{"isallres", 0}, {"res_name", "bwp"}, {"resnum", amount}}));
     }
-    JNetResult Buy(int pid) { return Try("buy_boss_point_item", Value::Object({{"uid", Session.User.Id}, {"pid", pid}})); }
+    JNetResult Buy(int pid) {
+        return Try("buy_boss_point_item", Value::Object({{"uid", Session.User.Id}, {"pid", pid}}));
+    }
     int64_t CoinsHeld() {
         Call("login");
         return User("bwp");
@@ -33,8 +35,12 @@ TEST_F(BossShop, EachChestGivesOneItemOfItsGradesAndPart) {
     struct Case {
         int pid, low, high, part; // part -1: any
     };
-    for (const Case c : {Case{1707, 1, 2, -1}, {1704, 3, 4, -1}, {1705, 4, 4, -1}, {1702, 5, 5, -1},
-                         {1701, 5, 5, 2}, {1722, 6, 6, -1}}) {
+    for (const Case c : {Case{1707, 1, 2, -1},
+                         {1704, 3, 4, -1},
+                         {1705, 4, 4, -1},
+                         {1702, 5, 5, -1},
+                         {1701, 5, 5, 2},
+                         {1722, 6, 6, -1}}) {
         const int64_t before = CoinsHeld();
         ASSERT_EQ(Buy(c.pid), JNetResult::Success) << c.pid << " " << ToText(Reply);
         const auto [key, id] = Reward();
@@ -122,8 +128,10 @@ protected:
 
 TEST_F(Refund, AnUngrantedPurchaseIsKeptOnceAndAGrantedOneNot) {
     Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
-    const std::string open = ledger.Record({.Store = "local", .Product = "2001", .MarketId = "m", .BoughtAt = Start}).Id;
-    const std::string granted = ledger.Record({.Store = "local", .Product = "1002", .MarketId = "m", .BoughtAt = Start}).Id;
+    const std::string open =
+        ledger.Record({.Store = "local", .Product = "2001", .MarketId = "m", .BoughtAt = Start}).Id;
+    const std::string granted =
+        ledger.Record({.Store = "local", .Product = "1002", .MarketId = "m", .BoughtAt = Start}).Id;
     ledger.MarkGranted(granted);
 
     EXPECT_EQ(Report("nothing"), JNetResult::PurchaseVerifyError);

@@ -191,7 +191,8 @@ TEST_F(Chapter, TheAdTriplesWhatTheNodePaid) {
     EXPECT_EQ(User("gold"), 1300) << "the game asks again when the reply was lost";
     EXPECT_EQ(User("adbst"), 1);
     Call("start_game", R"({"selected": 1})");
-    EXPECT_EQ(Try("finish_game_bonus", R"({"gold": 100})"), JNetResult::AlreadyDone) << "the next node paid nothing yet";
+    EXPECT_EQ(Try("finish_game_bonus", R"({"gold": 100})"), JNetResult::AlreadyDone)
+        << "the next node paid nothing yet";
 }
 
 // Without node selection the ad of a node's treasure box is counted once, though the game asked again after a lost

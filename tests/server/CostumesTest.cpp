@@ -12,8 +12,8 @@ protected:
     // Gives the player one piece and answers its id.
     std::string Piece(int eid, int grade, bool worn = false) {
         const Value before = Call("add_item_test", Format(R"({{"equipments": []}})"), true)["equipments"].Clone();
-        Arrange("add_item_test", Format(R"({{"equipments": [{{"eid": {0}, "grade": {1}}}], "equip": {2}}})", eid,
-                                        grade, int(worn)));
+        Arrange("add_item_test",
+                Format(R"({{"equipments": [{{"eid": {0}, "grade": {1}}}], "equip": {2}}})", eid, grade, int(worn)));
         for (const std::string& id : Reply["equipments"].Keys())
             if (!before.Has(id)) return id;
         ADD_FAILURE() << "no piece was added";
@@ -71,10 +71,10 @@ TEST_F(Costumes, AMakingThatCannotBeIsRefusedAndChangesNothing) {
         {80101, wrongGrade, true, JNetResult::StrangeEquipment}, // level 1 takes grade 1
         {80101, otherKind, true, JNetResult::StrangeEquipment},  // of the costume's own kind
         {80101, worn, true, JNetResult::StrangeEquipment},       // not what the hero wears
-        {80101, "100000999999", true, JNetResult::NoItem},        // not somebody else's
-        {90101, otherKind, true, JNetResult::NoItem},             // a special costume is not made so
-        {80101, wrongGrade, false, JNetResult::NoItem},           // nor a normal one specially
-        {91101, wrongGrade, true, JNetResult::NoItem},            // a limited one is never made
+        {80101, "100000999999", true, JNetResult::NoItem},       // not somebody else's
+        {90101, otherKind, true, JNetResult::NoItem},            // a special costume is not made so
+        {80101, wrongGrade, false, JNetResult::NoItem},          // nor a normal one specially
+        {91101, wrongGrade, true, JNetResult::NoItem},           // a limited one is never made
         {12345, wrongGrade, true, JNetResult::NoItem},
     };
     Call("login");
@@ -114,7 +114,7 @@ TEST_F(Costumes, SpecialMakingOpensWithTheEliteBattlesAndTakesScrolls) {
     Hold(50000, 200);
     Hold(51001, 100);
     Hold(50005, 10);
-    const std::string piece = Piece(40101, 2); // any head piece of grade 2
+    const std::string piece = Piece(40101, 2);                      // any head piece of grade 2
     EXPECT_EQ(Make(90101, piece, false), JNetResult::UnknownError); // locked
 
     Arrange("set_chapter", R"({"c1": 19, "c2": 1})");
@@ -151,10 +151,10 @@ TEST_F(Costumes, ACombinationThatDoesNotAddUpIsRefused) {
     Hold(51001, 30);
     Hold(51011, 0);
     for (const char* request : {
-             R"({"use_mid": [51001], "use_num": [15], "add_mid": [51011], "add_num": [1]})",  // not ten at a time
-             R"({"use_mid": [51001], "use_num": [40], "add_mid": [51011], "add_num": [4]})",  // more than held
-             R"({"use_mid": [51001], "use_num": [20], "add_mid": [51011], "add_num": [5]})",  // more than it makes
-             R"({"use_mid": [51011], "use_num": [10], "add_mid": [51012], "add_num": [1]})",  // a mythic scroll
+             R"({"use_mid": [51001], "use_num": [15], "add_mid": [51011], "add_num": [1]})", // not ten at a time
+             R"({"use_mid": [51001], "use_num": [40], "add_mid": [51011], "add_num": [4]})", // more than held
+             R"({"use_mid": [51001], "use_num": [20], "add_mid": [51011], "add_num": [5]})", // more than it makes
+             R"({"use_mid": [51011], "use_num": [10], "add_mid": [51012], "add_num": [1]})", // a mythic scroll
              R"({"use_mid": [51001, 51001], "use_num": [30, 10], "add_mid": [], "add_num": [4]})",
              R"({"use_mid": [51001], "use_num": [-10, 10], "add_mid": [], "add_num": [0]})",
              R"({"use_mid": [], "use_num": [], "add_mid": [], "add_num": []})",

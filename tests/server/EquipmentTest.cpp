@@ -95,8 +95,8 @@ TEST_F(Equipment, TheTutorialEnchantIsFreeOnlyWhileItsQuestIsOpen) {
 }
 
 TEST_F(Equipment, AReRollWaitsUntilThePlayerDecides) {
-    const std::string helmet = AddOne(
-        R"({"eid": 40101, "grade": 5, "lv": 4, "mv": 100, "ops": {"52061": 80, "50001": 90, "52131": 70}})");
+    const std::string helmet =
+        AddOne(R"({"eid": 40101, "grade": 5, "lv": 4, "mv": 100, "ops": {"52061": 80, "50001": 90, "52131": 70}})");
     Have("cash", OptionChangeDia());
     Have("ms_1", OptionChangeStone());
     Value copy = Item(helmet).Clone();
@@ -150,9 +150,9 @@ TEST_F(Equipment, AReRollMustBeOneThatTheItemCanRoll) {
     };
     for (const auto& [ops, why] : wrong)
         EXPECT_EQ(reroll(helmet, stored.Clone().Set("ops", Json(ops))), JNetResult::StrangeEquipment) << why;
-    EXPECT_EQ(reroll(helmet, stored.Clone().Set("ops", Json(R"({"52031": 99, "52121": 70, "52151": 100})"))
-                                 .Set("mv", 120)),
-              JNetResult::StrangeEquipment);
+    EXPECT_EQ(
+        reroll(helmet, stored.Clone().Set("ops", Json(R"({"52031": 99, "52121": 70, "52151": 100})")).Set("mv", 120)),
+        JNetResult::StrangeEquipment);
     EXPECT_EQ(reroll(low, Item(low).Clone().Set("ops", Json(R"({"52031": 99, "52121": 70})"))),
               JNetResult::StrangeEquipment);
     Call("login");
@@ -161,8 +161,8 @@ TEST_F(Equipment, AReRollMustBeOneThatTheItemCanRoll) {
 }
 
 TEST_F(Equipment, AMythicOptionIsExchangedAtOnceForOneTheItemLacks) {
-    const std::string helmet = AddOne(
-        R"({"eid": 40101, "grade": 7, "ops": {"52061": 80, "50001": 90}, "ops_m": {"53001": 100}})");
+    const std::string helmet =
+        AddOne(R"({"eid": 40101, "grade": 7, "ops": {"52061": 80, "50001": 90}, "ops_m": {"53001": 100}})");
     Have("mts", OptionChangeMythicStone());
     Have("mc_1", OptionChangeEssence());
     const Value stored = Item(helmet);
@@ -210,8 +210,8 @@ TEST_F(Equipment, APromotionGroupThatIsNotThreeOfAKindChangesNothing) {
         {"eid": 40101, "grade": 2}, {"eid": 40101, "grade": 3}, {"eid": 40102, "grade": 2},
         {"eid": 40101, "grade": 6}, {"eid": 40101, "grade": 6}, {"eid": 40101, "grade": 6}])");
     const auto group = [](const std::string& a, const std::string& b, const std::string& c) {
-        return Value::Object({{"org_id", Value::Array({a})}, {"src_id_1", Value::Array({b})},
-                              {"src_id_2", Value::Array({c})}});
+        return Value::Object(
+            {{"org_id", Value::Array({a})}, {"src_id_1", Value::Array({b})}, {"src_id_2", Value::Array({c})}});
     };
     const struct {
         Value request;
@@ -222,7 +222,8 @@ TEST_F(Equipment, APromotionGroupThatIsNotThreeOfAKindChangesNothing) {
         {group(ids[0], ids[1], ids[1]), "one item twice"},
         {group(ids[0], ids[1], "100000000999"), "not owned"},
         {group(ids[5], ids[6], ids[7]), "ancient items choose their mythic option"},
-        {Value::Object({{"org_id", Value::Array({ids[0], ids[0]})}, {"src_id_1", Value::Array({ids[1]})},
+        {Value::Object({{"org_id", Value::Array({ids[0], ids[0]})},
+                        {"src_id_1", Value::Array({ids[1]})},
                         {"src_id_2", Value::Array({ids[2]})}}),
          "lists of different lengths"},
     };

@@ -33,7 +33,7 @@ TEST_F(Exchange, AnExchangeTakesItsPriceInItsCurrencyAndCountsAgainstItsLimit) {
     EXPECT_EQ(Values()["ea9"].AsInt(), 10);
     EXPECT_EQ(Values()["xmas_made"]["2"].AsInt(), 2);
 
-    Fill("xmas_drop", 1000); // starts the event afresh
+    Fill("xmas_drop", 1000);                                      // starts the event afresh
     EXPECT_EQ(Trade("xmas_drop", 2, 6), JNetResult::AlreadyDone); // over the limit of 5
     ASSERT_EQ(Trade("xmas_drop", 2, 5), JNetResult::Success);
     EXPECT_EQ(Reply["rewards"][0]["cash"].AsInt(), 500);
@@ -54,7 +54,7 @@ TEST_F(Exchange, RefusedExchangesChangeNothing) {
     EXPECT_EQ(Trade("xmas_drop", 1, 0), JNetResult::UnknownError);
     EXPECT_EQ(Trade("xmas_drop", 1, 10001), JNetResult::UnknownError);
     EXPECT_EQ(Trade("xmas_drop", 8), JNetResult::ShortOfEventEnergy); // a legendary weapon for 150 stars
-    EXPECT_EQ(Trade("xmas_drop", 6, 2), JNetResult::SyncError);        // five pieces of a pet, one exchange a time
+    EXPECT_EQ(Trade("xmas_drop", 6, 2), JNetResult::SyncError);       // five pieces of a pet, one exchange a time
     EXPECT_EQ(Values(), before);
 }
 
@@ -77,7 +77,7 @@ TEST_F(Exchange, ACostumeLevelNeedsTheLevelBelowAndIsSoldOnce) {
 
 TEST_F(Exchange, TransmutationsTakeTheirTwoMaterialsAndBonusRecipesWaitForTheNormalOnes) {
     Wait(12 * Day);
-    Fill("miracle_drop", 10); // ten of each Cerberus material
+    Fill("miracle_drop", 10);                                    // ten of each Cerberus material
     ASSERT_EQ(Trade("miracle_drop", 1, 4), JNetResult::Success); // blood and fangs make helmet stones
     EXPECT_EQ(Reply["rewards"][0]["stone_1"].AsInt(), 4 * 30);
     EXPECT_EQ(Reply["limited_event_value"]["ea14"].AsInt(), 6);

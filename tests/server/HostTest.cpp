@@ -28,7 +28,8 @@ JNetResult CodeOf(const FunctionResult& result) {
 
 bool HasProfile(LocalRig& rig, const std::string& id) {
     bool has = false;
-    rig.Local.Link.RunNow([&](Server::Host& host) { has = host.Db().Exists("SELECT 1 FROM profiles WHERE account = ?", id); });
+    rig.Local.Link.RunNow(
+        [&](Server::Host& host) { has = host.Db().Exists("SELECT 1 FROM profiles WHERE account = ?", id); });
     return has;
 }
 

@@ -37,8 +37,8 @@ protected:
     }
 
     Value Read(const std::string& id, bool isTrigger, const Value& more = Value::Object()) {
-        const Value request = Value::Object({{"is_trigger", int(isTrigger)}, {"has_reward", 1}, {"mail_id", id},
-                                             {"mail_key", ""}});
+        const Value request =
+            Value::Object({{"is_trigger", int(isTrigger)}, {"has_reward", 1}, {"mail_id", id}, {"mail_key", ""}});
         Merge(request, more);
         return request;
     }

@@ -8,15 +8,14 @@ namespace {
 class Pets : public ServerTest {
 protected:
     void AddPet(int puid, int grade, int lv, int exp) {
-        Arrange("add_pet", Value::Object({{"puids", Value::Array({puid})}, {"grade", grade}, {"lv", lv}, {"exp", exp}}));
+        Arrange("add_pet",
+                Value::Object({{"puids", Value::Array({puid})}, {"grade", grade}, {"lv", lv}, {"exp", exp}}));
     }
     void SetCurrency(const char* name, int amount) {
         Arrange("refill_resources", Value::Object({{"isallres", 0}, {"res_name", name}, {"resnum", amount}}));
     }
     Value Pet(int puid) { return Reply["pets"][ToText(puid)]; }
-    Value LevelUp(int puid, int inc) {
-        return Value::Object({{"puid", ToText(puid)}, {"inc", inc}});
-    }
+    Value LevelUp(int puid, int inc) { return Value::Object({{"puid", ToText(puid)}, {"inc", inc}}); }
 };
 
 TEST_F(Pets, ALevelCostsGoldStonesAndPiecesAtTheLevelItStartsFrom) {

@@ -91,15 +91,18 @@ TEST_F(Shop, APackageGrantsItsLinesAndChecksTheGamesItems) {
     EXPECT_EQ(Reply["gold_adder"].AsInt(), 50000);
     EXPECT_EQ(Reply["equipments"].Size(), 4);
     // Its limit is one.
-    EXPECT_EQ(JNetResult(Grant("buy_package", 2001, Bought("2001"), Value::Object({{"equipments", right}}))["fc_result"].AsInt()),
-              JNetResult::AlreadyPurchased);
+    EXPECT_EQ(
+        JNetResult(
+            Grant("buy_package", 2001, Bought("2001"), Value::Object({{"equipments", right}}))["fc_result"].AsInt()),
+        JNetResult::AlreadyPurchased);
 }
 
 TEST_F(Shop, WeeklyPackagesSellAgainNextWeekAndStonesAreShared) {
     for (int n = 0; n < 2; ++n)
         ASSERT_EQ(JNetResult(Grant("buy_package", 2051, Bought("2051"))["fc_result"].AsInt()), JNetResult::Success);
     EXPECT_EQ(Reply["ms3_adder"].AsInt(), 160); // 800 stones, a fifth of each kind
-    EXPECT_EQ(JNetResult(Grant("buy_package", 2051, Bought("2051"))["fc_result"].AsInt()), JNetResult::AlreadyPurchased);
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2051, Bought("2051"))["fc_result"].AsInt()),
+              JNetResult::AlreadyPurchased);
     Wait(7 * Day);
     EXPECT_EQ(JNetResult(Grant("buy_package", 2051, Bought("2051"))["fc_result"].AsInt()), JNetResult::Success);
     EXPECT_EQ(Reply["purchase"]["hsw"].Size(), 1);
@@ -119,7 +122,8 @@ TEST_F(Shop, ThePremiumSubscriptionPaysTodayAndThenByMail) {
     EXPECT_EQ(Reply["dia_adder"].AsInt(), 200);
     EXPECT_EQ(Reply["ss_adder"].AsInt(), 200);
     EXPECT_EQ(Reply["purchase"]["sub_end_at_p"].AsInt64(), Start + 30 * Day);
-    EXPECT_EQ(JNetResult(Grant("buy_subscribe", 2102, Bought("2102"))["fc_result"].AsInt()), JNetResult::AlreadyPurchased);
+    EXPECT_EQ(JNetResult(Grant("buy_subscribe", 2102, Bought("2102"))["fc_result"].AsInt()),
+              JNetResult::AlreadyPurchased);
     EXPECT_EQ(JNetResult(Grant("buy_subscribe", 2101, Bought("2101"))["fc_result"].AsInt()), JNetResult::NoItem);
     const int mails = Call("login")["mails"].Size();
     Wait(Day);

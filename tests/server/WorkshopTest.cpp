@@ -65,8 +65,8 @@ TEST_F(Workshop, PromotionMergesThreeOfAKindAndRefundsTheirLevels) {
 
 TEST_F(Workshop, PromotionToMythicCostsStonesAndTakesTheChosenOption) {
     const std::vector<std::string> ids = Add({Item(40103, 6), Item(40103, 6)});
-    const Value request = Value::Object({{"org_id", ids[0]}, {"src_id_1", ids[1]}, {"src_id_2", ids[1]},
-                                         {"moid", 53071}});
+    const Value request =
+        Value::Object({{"org_id", ids[0]}, {"src_id_1", ids[1]}, {"src_id_2", ids[1]}, {"moid", 53071}});
     ExpectRefused("item_upgrade", request, JNetResult::ShortOfMythicStone);
     Give("mts", 150);
     Give("mc_3", 350);
@@ -156,8 +156,8 @@ TEST_F(Workshop, ConversionsRunOutAndComeBackADayApart) {
 
 TEST_F(Workshop, DisassemblyPaysGoldAndTheStonesOfEachPart) {
     const std::vector<std::string> ids = Add({Item(40101, 1), Item(40104, 4, 10), Item(49001, 2)});
-    Call("item_disassemble", Value::Object({{"ids", Value::Array({ids[0], ids[1], ids[2]})},
-                                            {"rares", Value::Array({9, 9, 9})}}));
+    Call("item_disassemble",
+         Value::Object({{"ids", Value::Array({ids[0], ids[1], ids[2]})}, {"rares", Value::Array({9, 9, 9})}}));
     EXPECT_EQ(User("gold"), 2'000 + 98'000 + 6'000);
     EXPECT_EQ(User("ms_1"), 6);
     EXPECT_EQ(User("ms_4"), 602);
@@ -195,8 +195,7 @@ TEST_F(Workshop, LevelResetRefundsWhatTheLevelsCost) {
 }
 
 TEST_F(Workshop, ARingIsExchangedFromTheServersOwnRecordOncePerTicket) {
-    const std::vector<std::string> ring =
-        Add({R"({"eid": 49001, "grade": 5, "lv": 12, "ac": 0, "mv": 120,
+    const std::vector<std::string> ring = Add({R"({"eid": 49001, "grade": 5, "lv": 12, "ac": 0, "mv": 120,
                  "ops": {"52471": 95, "52051": 80, "52481": 77}, "ops_m": {}})"});
     // Whatever the game says of the ring it wants, only the element counts.
     const Value request = Json(Format(R"({{"origin_id": "{0}", "target_data": {{"eid": 49003, "grade": 7, "lv": 80,

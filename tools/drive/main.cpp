@@ -100,7 +100,8 @@ void Play(Request request) {
     }
     if (options.Game.DataFolder.empty()) options.Game.DataFolder = scratch.Path;
     // The game reseeds its generator from the clock, so runs that start at one instant soon fall into step. Its seed is
-    // minute x second x millisecond, which is 0 all through the first minute: each seed moves the start by a minute too.
+    // minute x second x millisecond, which is 0 all through the first minute: each seed moves the start by a minute
+    // too.
     options.StartInstant += (options.Seed - 1) % 100 * 67'919;
 
     std::vector<ScriptLine> run;

@@ -176,9 +176,7 @@ void JAuth::TryLogin() {
         AuthCode.reset();
         Credential.reset();
         return;
-    case AuthPlatform::email:
-        State.ChangeState(AuthState::wait);
-        return LoginByEmail();
+    case AuthPlatform::email: State.ChangeState(AuthState::wait); return LoginByEmail();
     case AuthPlatform::facebook:
         if (!AuthCode) return;
         State.ChangeState(AuthState::wait);
@@ -277,8 +275,9 @@ void JAuth::OnGameCenterSignIn(const AuthResult& result) {
 
 void JAuth::OnSocialSignIn(const AuthResult& result) {
     if (!result.Succeeded()) {
-        ::Log::Warning(result.Error == AuthError::Cancelled ? "[Auth] social network sign-in was cancelled"
-                                                            : "[Auth] social network sign-in failed: " + result.Message);
+        ::Log::Warning(result.Error == AuthError::Cancelled
+                           ? "[Auth] social network sign-in was cancelled"
+                           : "[Auth] social network sign-in failed: " + result.Message);
         return State.ChangeState(AuthState::fail);
     }
     SignedIn(result.User);

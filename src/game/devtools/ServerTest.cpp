@@ -42,6 +42,7 @@ namespace {
 using Pairs = std::initializer_list<std::pair<const char*, const char*>>;
 
 // The developers' own labels, shown as they stand.
+// clang-format off: each line keeps its labels beside the mark that leaves them untranslated
 constexpr Pairs Resources = {
     {"날개", "fcash"},          {"골드", "gold"},          {"보석", "cash"},              // untranslated
     {"투구 마법석", "ms_1"},    {"방어구 마법석", "ms_2"}, {"무기 마법석", "ms_3"},       // untranslated
@@ -58,6 +59,7 @@ constexpr Pairs Quests = {
     {"특수스킬 레벨업", "lsps"},  {"서브스킬 레벨업", "lss"},      {"보스 처치", "bcnt"},         // untranslated
     {"부활", "rc"},                                                                               // untranslated
 };
+// clang-format on
 
 constexpr int DimensionDefeatValue = 300'000;
 constexpr int CostumeMaterialGrant = 100'000;
@@ -443,11 +445,10 @@ Value ServerTest::AllItemsRequest(const std::optional<std::string>& uid, int gra
 }
 
 void ServerTest::CallAddAllItems(const std::optional<std::string>& uid, int grade, bool maxValue) {
-    JCloudFunction::Instance->Call("add_item_test", AllItemsRequest(uid, grade, maxValue),
-                                   {[](const Value& reply) {
-                                        JLog::Simple("add all item ok!");
-                                        if (JEquipmentData::Instance)
-                                            JEquipmentData::Instance->ApplyData(reply["equipments"], false);
-                                    }},
+    JCloudFunction::Instance->Call("add_item_test", AllItemsRequest(uid, grade, maxValue), {[](const Value& reply) {
+                                       JLog::Simple("add all item ok!");
+                                       if (JEquipmentData::Instance)
+                                           JEquipmentData::Instance->ApplyData(reply["equipments"], false);
+                                   }},
                                    {}, BackImageType::none);
 }

@@ -1,17 +1,17 @@
 #include "game/devtools/TableToJson.h"
 
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/Format.h"
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Parse.h"
-#include "base/Clock.h"
 #include "base/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/devtools/UI_GachaText.h"
 #include "game/framework/data/Tables.h"
-#include "base/Lists.h"
 
 #include <algorithm>
 
@@ -101,7 +101,8 @@ std::vector<JsonCostume> Costumes() {
     for (const TableRow& row : Tables::Get("costume")) {
         const std::optional<int> eid = TryParseInt(row["material_eid"]);
         if (!eid) {
-            Log::Info(Format("[TableToJson] costume {0} left out: material_eid \"{1}\"", row.Key(), row["material_eid"]));
+            Log::Info(
+                Format("[TableToJson] costume {0} left out: material_eid \"{1}\"", row.Key(), row["material_eid"]));
             continue;
         }
         JsonCostume record{.cid = Number(row.Key()), .eid = *eid, .pos_num = row.Int("pos_num")};
@@ -298,8 +299,9 @@ std::string TableToJson::NamePrefix(const DateTime& time) {
 // On the developers' page, what the run wrote or why it stopped.
 void TableToJson::ShowOutcome() const {
     if (!UI_GachaText::Instance) return;
-    std::string report = LastError.empty() ? Format("내보내기 {0}개 파일\n{1}\n", Count(LastWritten), OutputFolder()) // untranslated
-                                           : "내보내기 중단: " + LastError + "\n"; // untranslated
+    std::string report = LastError.empty()
+                             ? Format("내보내기 {0}개 파일\n{1}\n", Count(LastWritten), OutputFolder()) // untranslated
+                             : "내보내기 중단: " + LastError + "\n";                                    // untranslated
     for (const std::string& path : LastWritten)
         report += Files::Name(path) + "\n";
     UI_GachaText::Instance->TextResult->SetText(report);

@@ -3,9 +3,9 @@
 #include "base/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/player/equipment/EquipmentInfo.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/equipment/EquipData.h"
+#include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/profile/JUser.h"
 
@@ -49,8 +49,7 @@ void UI_GachaText::ShowResult(const std::string& title) {
     TextResult->SetText(Report(title, dicRare, dicGrade));
 }
 
-void UI_GachaText::RunHistogram(const std::string& title, const std::function<Shared<EquipData>()>& roll,
-                                int rolls) {
+void UI_GachaText::RunHistogram(const std::string& title, const std::function<Shared<EquipData>()>& roll, int rolls) {
     dicRare.clear();
     dicGrade.clear();
     for (int i = 0; i < rolls; ++i) {
@@ -63,7 +62,8 @@ void UI_GachaText::RunHistogram(const std::string& title, const std::function<Sh
 }
 
 void UI_GachaText::GachaNormal() {
-    RunHistogram("일반 가챠 10000회", [] { return Common::Gacha::GachaNormal(); }); // untranslated
+    RunHistogram("일반 가챠 10000회", // untranslated
+                 [] { return Common::Gacha::GachaNormal(); });
 }
 
 // The draws leave out the every-tenth rule, so the count rises without steering them.
@@ -76,19 +76,23 @@ void UI_GachaText::GachaSpecial() {
 }
 
 void UI_GachaText::KillNormalEnemy() {
-    RunHistogram("일반 몬스터 10000마리 사냥 후 드랍", [] { return Common::Gacha::DropEquipmentNormal(); }); // untranslated
+    RunHistogram("일반 몬스터 10000마리 사냥 후 드랍", // untranslated
+                 [] { return Common::Gacha::DropEquipmentNormal(); });
 }
 
 void UI_GachaText::KillEliteEnemy() {
-    RunHistogram("엘리트 몬스터 10000마리 사냥 후 드랍", [] { return Common::Gacha::DropEquipmentElite(); }); // untranslated
+    RunHistogram("엘리트 몬스터 10000마리 사냥 후 드랍", // untranslated
+                 [] { return Common::Gacha::DropEquipmentElite(); });
 }
 
 void UI_GachaText::KillBossEnemy() {
-    RunHistogram("보스 10000마리 사냥 후 드랍", [] { return Common::Gacha::DropEquipmentBoss(); }); // untranslated
+    RunHistogram("보스 10000마리 사냥 후 드랍", // untranslated
+                 [] { return Common::Gacha::DropEquipmentBoss(); });
 }
 
 void UI_GachaText::GachaMerchantEquipment() {
-    RunHistogram("상인 판매 아이템 10000개", [] { return Common::Gacha::GachaMerchant({}); }); // untranslated
+    RunHistogram("상인 판매 아이템 10000개", // untranslated
+                 [] { return Common::Gacha::GachaMerchant({}); });
 }
 
 void UI_GachaText::GachaSpecial11() {

@@ -18,10 +18,10 @@ void UI_GameTest::OnStart() {
 }
 
 void UI_GameTest::InitTrans() {
-    TextTitleMainSkill->SetText("메인스킬");      // untranslated
-    TextTitleSpecialSkill->SetText("특수스킬");   // untranslated
-    TextTitleEnemySkill->SetText("적발사체");     // untranslated
-    TextTitleEffect->SetText("게임이펙트");       // untranslated
+    TextTitleMainSkill->SetText("메인스킬");    // untranslated
+    TextTitleSpecialSkill->SetText("특수스킬"); // untranslated
+    TextTitleEnemySkill->SetText("적발사체");   // untranslated
+    TextTitleEffect->SetText("게임이펙트");     // untranslated
 }
 
 void UI_GameTest::InitButtonCallback() {
@@ -35,7 +35,7 @@ bool UI_GameTest::IsSwitchedOn(float value) {
     return static_cast<int>(std::floor(value + std::numeric_limits<float>::denorm_min())) >= 1;
 }
 
-void UI_GameTest::Bind(const Ref<Slider>& slider, const Ref<Text>& label, bool GameMgr::*stop) {
+void UI_GameTest::Bind(const Ref<Slider>& slider, const Ref<Text>& label, bool GameMgr::* stop) {
     slider->OnValueChanged.Add({this, [label, stop](float value) {
                                     const bool on = IsSwitchedOn(value);
                                     if (GameMgr::Instance) (*GameMgr::Instance).*stop = on;

@@ -22,5 +22,5 @@ public:
 
 private:
     void OnStart() override;
-    void Bind(const Ref<Slider>& slider, const Ref<Text>& label, bool GameMgr::*stop);
+    void Bind(const Ref<Slider>& slider, const Ref<Text>& label, bool GameMgr::* stop);
 };

@@ -111,8 +111,7 @@ public:
         CriDamageEmptyFocused;
     Ref<SceneObject> ImageSpeedUp, ImageSpeedDown, ImageSpeedEmpty, ImageSpeedFocused, SpeedEmptyFocused;
     Ref<SceneObject> ImageDefUp, ImageDefDown, ImageDefEmpty, ImageDefFocused, DefEmptyFocused;
-    Ref<SceneObject> ImageAtkSpeedUp, ImageAtkSpeedDown, ImageAtkSpeedEmpty, ImageAtkSpeedFocused,
-        AtkSpeedEmptyFocused;
+    Ref<SceneObject> ImageAtkSpeedUp, ImageAtkSpeedDown, ImageAtkSpeedEmpty, ImageAtkSpeedFocused, AtkSpeedEmptyFocused;
     Ref<SceneObject> ImageEvasionUp, ImageEvasionDown, ImageEvasionEmpty, ImageEvasionFocused, EvasionEmptyFocused;
 
     // The option re-roll view.

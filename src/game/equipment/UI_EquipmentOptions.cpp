@@ -23,7 +23,6 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 
-
 namespace {
 
 using namespace Common;

@@ -48,7 +48,8 @@ void UI_Equipment_Auto_Upgrade::OnStart() {
 // Each time the popup shows, its back-key layer goes on the stack (a layer already there is kept as it is).
 void UI_Equipment_Auto_Upgrade::OnShow() {
     JPopup::OnShow();
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, LayerName);
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, LayerName);
 }
 
 void UI_Equipment_Auto_Upgrade::OnHide() {
@@ -72,7 +73,8 @@ void UI_Equipment_Auto_Upgrade::SetActivePopup(bool active) {
     InitSaveToggle();
     State.ChangeStateForced(AllUpgradeState::idle);
     Object().SetActive(true);
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, LayerName);
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, LayerName);
 }
 
 void UI_Equipment_Auto_Upgrade::InitTransText() {
@@ -102,27 +104,27 @@ void UI_Equipment_Auto_Upgrade::InitButtonCallback() {
     isWired = true;
     ButtonOk->OnClick.RemoveAll();
     ButtonOk->OnClick.Add({this, [this] {
-        SetActivePopup(false);
-        Object().SetAsLastSibling();
-        State.ChangeState(AllUpgradeState::idle);
-    }});
+                               SetActivePopup(false);
+                               Object().SetAsLastSibling();
+                               State.ChangeState(AllUpgradeState::idle);
+                           }});
     ButtonCancel->OnClick.Add({this, [this] { ButtonNo->OnClick(); }});
     ButtonUpgrade->OnClick.Add({this, [this] {
-        if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayButtonClick();
-        State.ChangeState(AllUpgradeState::start);
-    }});
+                                    if (const Ref<JSoundMgr> sound = JSoundMgr::Instance()) sound->PlayButtonClick();
+                                    State.ChangeState(AllUpgradeState::start);
+                                }});
     EquipPartsAllSelectToggle->OnValueChanged.Add({this, [this](bool on) {
-        if (IsAutoAllSelectChange) {
-            IsAutoAllSelectChange = false;
-            return;
-        }
-        IsClickAllSelect = true;
-        for (const Ref<Toggle>& toggle : EquipPartsToggles)
-            toggle->SetIsOn(on);
-        for (const Ref<Toggle>& toggle : EquipGradeToggles)
-            toggle->SetIsOn(on);
-        IsClickAllSelect = false;
-    }});
+                                                       if (IsAutoAllSelectChange) {
+                                                           IsAutoAllSelectChange = false;
+                                                           return;
+                                                       }
+                                                       IsClickAllSelect = true;
+                                                       for (const Ref<Toggle>& toggle : EquipPartsToggles)
+                                                           toggle->SetIsOn(on);
+                                                       for (const Ref<Toggle>& toggle : EquipGradeToggles)
+                                                           toggle->SetIsOn(on);
+                                                       IsClickAllSelect = false;
+                                                   }});
     const auto dropAllSelect = [this](const std::vector<Ref<Toggle>>& toggles) {
         if (IsClickAllSelect) return;
         for (const Ref<Toggle>& toggle : toggles)
@@ -136,20 +138,20 @@ void UI_Equipment_Auto_Upgrade::InitButtonCallback() {
     };
     for (const Ref<Toggle>& part : EquipPartsToggles)
         part->OnValueChanged.Add({this, [this, dropAllSelect](bool) {
-            UpgradePosNumList.clear();
-            for (int i = 0; i < int(EquipPartsToggles.size()); ++i)
-                if (EquipPartsToggles[i]->IsOn()) UpgradePosNumList.push_back(i);
-            RefreshUpgradeButton();
-            dropAllSelect(EquipPartsToggles);
-        }});
+                                      UpgradePosNumList.clear();
+                                      for (int i = 0; i < int(EquipPartsToggles.size()); ++i)
+                                          if (EquipPartsToggles[i]->IsOn()) UpgradePosNumList.push_back(i);
+                                      RefreshUpgradeButton();
+                                      dropAllSelect(EquipPartsToggles);
+                                  }});
     for (const Ref<Toggle>& grade : EquipGradeToggles)
         grade->OnValueChanged.Add({this, [this, dropAllSelect](bool) {
-            UpgradeGradeList.clear();
-            for (int i = 0; i < int(EquipGradeToggles.size()); ++i)
-                if (EquipGradeToggles[i]->IsOn()) UpgradeGradeList.push_back(i + 1);
-            RefreshUpgradeButton();
-            dropAllSelect(EquipGradeToggles);
-        }});
+                                       UpgradeGradeList.clear();
+                                       for (int i = 0; i < int(EquipGradeToggles.size()); ++i)
+                                           if (EquipGradeToggles[i]->IsOn()) UpgradeGradeList.push_back(i + 1);
+                                       RefreshUpgradeButton();
+                                       dropAllSelect(EquipGradeToggles);
+                                   }});
 }
 
 void UI_Equipment_Auto_Upgrade::InitSaveToggle() {
@@ -422,6 +424,8 @@ void UI_Equipment_Auto_Upgrade::Finish() {
 }
 
 void UI_Equipment_Auto_Upgrade::RunBackKey() {
-    if (State.GetState() == AllUpgradeState::result) ButtonOk->OnClick();
-    else ButtonNo->OnClick();
+    if (State.GetState() == AllUpgradeState::result)
+        ButtonOk->OnClick();
+    else
+        ButtonNo->OnClick();
 }

@@ -29,14 +29,14 @@
 
 #include <algorithm>
 
-COMPONENT(UI_AutoReward, Component, IsPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransNoReward), OPTIONAL(TextTransReward), TextTransTimer,
-          TextGoldUnit, TextExpUnit, TextTransTake, OPTIONAL(TextTransChance), TextTransTakeDouble,
-          OPTIONAL(TextTransSmeltryDesc), OPTIONAL(TextTransChanceTitle), OPTIONAL(TextTransChanceDesc),
-          OPTIONAL(TextTransChanceAd), OPTIONAL(TextChanceDia), OPTIONAL(TextTransChanceRemain), TextChanceRemain,
-          OPTIONAL(ButtonClose), ButtonTake, ButtonChance, ButtonTakeDouble, OPTIONAL(ButtonChanceAd), ButtonChanceDia,
-          OPTIONAL(ButtonChanceClose), ResIcon, Contents, ContentsChance, OPTIONAL(ObjChance), ObjChanceButtons,
-          ObjChanceTexts, ObjChanceEnable, ObjChanceAdIcon, ObjDoubleAdIcon, OPTIONAL(BackImageObj),
-          OPTIONAL(MainTitleObj), OPTIONAL(BackImage))
+COMPONENT(UI_AutoReward, Component, IsPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransNoReward),
+          OPTIONAL(TextTransReward), TextTransTimer, TextGoldUnit, TextExpUnit, TextTransTake,
+          OPTIONAL(TextTransChance), TextTransTakeDouble, OPTIONAL(TextTransSmeltryDesc),
+          OPTIONAL(TextTransChanceTitle), OPTIONAL(TextTransChanceDesc), OPTIONAL(TextTransChanceAd),
+          OPTIONAL(TextChanceDia), OPTIONAL(TextTransChanceRemain), TextChanceRemain, OPTIONAL(ButtonClose), ButtonTake,
+          ButtonChance, ButtonTakeDouble, OPTIONAL(ButtonChanceAd), ButtonChanceDia, OPTIONAL(ButtonChanceClose),
+          ResIcon, Contents, ContentsChance, OPTIONAL(ObjChance), ObjChanceButtons, ObjChanceTexts, ObjChanceEnable,
+          ObjChanceAdIcon, ObjDoubleAdIcon, OPTIONAL(BackImageObj), OPTIONAL(MainTitleObj), OPTIONAL(BackImage))
 
 namespace {
 
@@ -105,14 +105,17 @@ void UI_AutoReward::OnCreate() {
                                    RefreshButtonState(false, true);
                                    if (ObjChance) ObjChance->SetActive(true);
                                }});
-    if (ButtonChanceAd) ButtonChanceAd->OnClick.Add({this, [this] {
-                            if (IsPremium()) return TakeAdReward(1, 1);
-                            JAdMob::Instance->SetCallback({this, [this](int passAd) { TakeAdReward(1, passAd); }});
-                            JAdMob::Instance->Show(true);
-                        }});
-    if (ButtonChanceClose) ButtonChanceClose->OnClick.Add({this, [this] {
-                               if (ObjChance) ObjChance->SetActive(false);
-                           }});
+    if (ButtonChanceAd)
+        ButtonChanceAd->OnClick.Add({this, [this] {
+                                         if (IsPremium()) return TakeAdReward(1, 1);
+                                         JAdMob::Instance->SetCallback(
+                                             {this, [this](int passAd) { TakeAdReward(1, passAd); }});
+                                         JAdMob::Instance->Show(true);
+                                     }});
+    if (ButtonChanceClose)
+        ButtonChanceClose->OnClick.Add({this, [this] {
+                                            if (ObjChance) ObjChance->SetActive(false);
+                                        }});
     Refresh();
 }
 
@@ -304,16 +307,17 @@ void UI_AutoReward::OnReward(const Value& reply, bool full, bool refreshHost) {
     const bool closes = !refreshHost || IsPopup;
     const bool levelledUp = levels > 0;
     panel->AddListenerOkButton({this, [this, closes, levelledUp, full, stamina, level] {
-                                   if (closes && ButtonClose) ButtonClose->OnClick();
-                                   if (!levelledUp) return;
-                                   const Ref<UI_PopupLevelup> popup =
-                                       JPopupMgr::Instance->MakeLevelUpPopup(stamina, level, JUser::Instance->Level);
-                                   if (popup) popup->AddListenerOkButton({this, [this, full] {
-                                                                              Refresh();
-                                                                              if (full && ObjChance)
-                                                                                  ObjChance->SetActive(false);
-                                                                          }});
-                               }});
+                                    if (closes && ButtonClose) ButtonClose->OnClick();
+                                    if (!levelledUp) return;
+                                    const Ref<UI_PopupLevelup> popup =
+                                        JPopupMgr::Instance->MakeLevelUpPopup(stamina, level, JUser::Instance->Level);
+                                    if (popup)
+                                        popup->AddListenerOkButton({this, [this, full] {
+                                                                        Refresh();
+                                                                        if (full && ObjChance)
+                                                                            ObjChance->SetActive(false);
+                                                                    }});
+                                }});
     if (!levelledUp) {
         Refresh();
         if (full && ObjChance) ObjChance->SetActive(false);

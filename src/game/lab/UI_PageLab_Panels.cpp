@@ -18,8 +18,8 @@ void Prepare(UI_PageEquipment& page, const char* mainDesc, const char* caption, 
     page.InitTargetSrc();
     page.InitTargetEquipList();
     if (page.ButtonRun) page.ButtonRun->Interactable = false;
-    page.InitLeftPage(OrvikTrans::Str(mainDesc), OrvikTrans::Str(caption), hint ? OrvikTrans::Str(hint) : "",
-                      nullptr, nullptr);
+    page.InitLeftPage(OrvikTrans::Str(mainDesc), OrvikTrans::Str(caption), hint ? OrvikTrans::Str(hint) : "", nullptr,
+                      nullptr);
 }
 
 } // namespace

@@ -87,7 +87,8 @@ void icon_potential_skill::SetAnimation(bool isMain) {
 }
 
 void icon_potential_skill::SetBackImage(bool isMain) {
-    IconImageBack->SetSprite(Sprite::Load(std::string("UI/image/potentialicon/icon_passive_") + (isMain ? "main" : "sub")));
+    IconImageBack->SetSprite(
+        Sprite::Load(std::string("UI/image/potentialicon/icon_passive_") + (isMain ? "main" : "sub")));
 }
 
 void icon_potential_skill::SetIconActive() {
@@ -149,14 +150,16 @@ void UI_PageLab_Potential::InitButtonCallback() {
                                           const Ref<popup_potentialInfo> popup = Open(ResPotentialInit);
                                           popup->InitPotentialInit();
                                           if (popup->ButtonInit)
-                                              popup->ButtonInit->OnClick.Add({this, [this, popup] {
-                                                  Common::JNet::PassiveSkillInit(
-                                                      {this, [this, popup](const Value& reply) {
-                                                           if (popup) Destroy(&popup->Object());
-                                                           StartRoutine(OnSkillDisable(reply, false));
-                                                       }},
-                                                      {});
-                                              }});
+                                              popup->ButtonInit->OnClick.Add(
+                                                  {this, [this, popup] {
+                                                       Common::JNet::PassiveSkillInit(
+                                                           {this,
+                                                            [this, popup](const Value& reply) {
+                                                                if (popup) Destroy(&popup->Object());
+                                                                StartRoutine(OnSkillDisable(reply, false));
+                                                            }},
+                                                           {});
+                                                   }});
                                       }});
 }
 
@@ -257,17 +260,21 @@ void UI_PageLab_Potential::OpenInfo(const Ref<icon_potential_skill>& icon) {
     const std::string sid = icon->sid;
     if (popup->ButtonActive)
         popup->ButtonActive->OnClick.Add({this, [this, sid, popup] {
-            if (JUser::Instance->IsPassiveSkillFreeInit == 0) return;
-            if (!JPopupMgr::CheckGoldPopup(popup_potentialInfo::Gold(sid))) return;
-            if (!JPopupMgr::CheckElixirPopup(popup_potentialInfo::Elixir(sid))) return;
-            // The information closes once the skill is active; the result popup says what became of it.
-            Common::JNet::PassiveSkillLearn(TryParseInt(sid).value_or(0),
-                                            {this, [this, sid, popup](const Value& reply) {
-                                                 if (popup) Destroy(&popup->Object());
-                                                 StartRoutine(OnSkillEnable(sid, reply));
-                                             }},
-                                            {});
-        }});
+                                              if (JUser::Instance->IsPassiveSkillFreeInit == 0) return;
+                                              if (!JPopupMgr::CheckGoldPopup(popup_potentialInfo::Gold(sid))) return;
+                                              if (!JPopupMgr::CheckElixirPopup(popup_potentialInfo::Elixir(sid)))
+                                                  return;
+                                              // The information closes once the skill is active; the result popup says
+                                              // what became of it.
+                                              Common::JNet::PassiveSkillLearn(TryParseInt(sid).value_or(0),
+                                                                              {this,
+                                                                               [this, sid, popup](const Value& reply) {
+                                                                                   if (popup) Destroy(&popup->Object());
+                                                                                   StartRoutine(
+                                                                                       OnSkillEnable(sid, reply));
+                                                                               }},
+                                                                              {});
+                                          }});
 }
 
 void UI_PageLab_Potential::Refresh() {
@@ -319,7 +326,8 @@ Routine UI_PageLab_Potential::OnSkillDisable(Value reply, bool isFree) {
     for (bool playing = true; playing;) {
         playing = false;
         for (const std::string& sid : active)
-            if (const Ref<icon_potential_skill>* icon = iconDic.TryGet(sid); icon && *icon && !(*icon)->CheckAnimation())
+            if (const Ref<icon_potential_skill>* icon = iconDic.TryGet(sid);
+                icon && *icon && !(*icon)->CheckAnimation())
                 playing = true;
         if (playing) co_await NextFrame();
     }
@@ -341,10 +349,11 @@ Routine UI_PageLab_Potential::OnSkillDisable(Value reply, bool isFree) {
 void popup_potentialInfo::OnCreate() {
     if (MyPopup) MyPopup->MyName = "popup_potentialinfo";
     for (const Ref<Button>& button : {ButtonClose, ButtonCancel, ButtonOK, ButtonConfirm})
-        if (button) button->OnClick.Add({this, [this] {
-                        Click();
-                        Destroy(&Object());
-                    }});
+        if (button)
+            button->OnClick.Add({this, [this] {
+                                     Click();
+                                     Destroy(&Object());
+                                 }});
 }
 
 int64_t popup_potentialInfo::Gold(const std::string& sid) {
@@ -386,7 +395,9 @@ void popup_potentialInfo::InitPotentialInfo(const Ref<icon_potential_skill>& ico
     if (TextTransInfo) {
         TextTransInfo->Object().SetActive(icon->ActiveType != PotenialActiveType::NOT_YET);
         switch (icon->ActiveType) {
-        case PotenialActiveType::ACTIVE: TextTransInfo->SetText(OrvikTrans::Str("이 패시브 스킬이 활성화 상태입니다.")); break;
+        case PotenialActiveType::ACTIVE:
+            TextTransInfo->SetText(OrvikTrans::Str("이 패시브 스킬이 활성화 상태입니다."));
+            break;
         case PotenialActiveType::NON_ACTIVE:
             TextTransInfo->SetText("<color=#FC0D1B>" + OrvikTrans::Str("앞 단계의 패시브 스킬을 먼저 활성화하십시오.") +
                                    "</color>");
@@ -438,8 +449,9 @@ void popup_potentialInfo::InitPotentialInitResult(int gold, int elixir, int sp, 
         TextTransInitTitle->SetText(OrvikTrans::Str("초기화 완료"));
     }
     Set(TextTransInitpDesc_1,
-        isFree ? OrvikTrans::Str("패시브 스킬이 새롭게 개편되었습니다. 이로 인해, 패시브 스킬이 초기화되었습니다. 활성화에 "
-                                 "사용한 모든 재화를 돌려드립니다.")
+        isFree ? OrvikTrans::Str(
+                     "패시브 스킬이 새롭게 개편되었습니다. 이로 인해, 패시브 스킬이 초기화되었습니다. 활성화에 "
+                     "사용한 모든 재화를 돌려드립니다.")
                : OrvikTrans::Str("모든 패시브 스킬이 초기화되어, 사용된 재화가 반환되었습니다."));
     Set(TextTransInitResultGoldValue, ToText(int64_t{gold}, "N0"));
     Set(TextTransInitResultElixirValue, ToText(int64_t{elixir}, "N0"));

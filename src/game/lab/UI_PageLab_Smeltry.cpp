@@ -127,10 +127,12 @@ void UI_PageLab_Smeltry::SaveSupporters(const Action<>& then) {
         if (index >= 0 && index < 4) pids[index] = pet;
     }
     if (!CheckUpdateSupporter()) return;
-    Common::JNet::SetAutoRewardSupporter(aids, pids, {this, [then](const Value& reply) {
-                                                          JUser::Instance->ApplyData(reply["user"]);
-                                                          if (then) then();
-                                                      }},
+    Common::JNet::SetAutoRewardSupporter(aids, pids,
+                                         {this,
+                                          [then](const Value& reply) {
+                                              JUser::Instance->ApplyData(reply["user"]);
+                                              if (then) then();
+                                          }},
                                          {});
 }
 
@@ -164,11 +166,10 @@ void ui_item_smeltry::RefreshTransText(int addPetId) {
             TextUpgradeDesc->SetText(perMinute ? OrvikTrans::Str("{0} / 분 → {1} / 분", cur, next)
                                                : OrvikTrans::Str("{0} / 시간 → {1} / 시간", cur, next));
         else
-            TextUpgradeDesc->SetText(
-                perMinute ? OrvikTrans::Str("{0}({1}+{2}) / 분 → {3}({4}+{5}) / 분", cur + pet, cur, pet, next + pet, next,
-                                            pet)
-                          : OrvikTrans::Str("{0}({1}+{2}) / 시간 → {3}({4}+{5}) / 시간", cur + pet, cur, pet,
-                                            next + pet, next, pet));
+            TextUpgradeDesc->SetText(perMinute ? OrvikTrans::Str("{0}({1}+{2}) / 분 → {3}({4}+{5}) / 분", cur + pet,
+                                                                 cur, pet, next + pet, next, pet)
+                                               : OrvikTrans::Str("{0}({1}+{2}) / 시간 → {3}({4}+{5}) / 시간", cur + pet,
+                                                                 cur, pet, next + pet, next, pet));
         const int cost = Tables::GetAsInt("lab_smeltry", aid, "mvalue") * level;
         nessMps = cost;
         TextStoneValue->SetText(std::to_string(cost));
@@ -215,20 +216,20 @@ void ui_item_smeltry::UpgradePassiveSkill() {
     if (!UI_PageLab_Smeltry::CheckSmeltryUpgrade(nessMps)) return;
     ButtonUpgrade->Interactable = false;
     const int drawnCost = nessMps;
-    Common::JNet::LevelUpAutoReward(
-        TryParseInt(aid).value_or(0),
-        {this, [this, drawnCost](const Value& reply) {
-             const int before = JUser::Instance->MagicPowerStone;
-             if (UI_TopBar::Instance) UI_TopBar::Instance->CurMagicPowerStone = before;
-             Workshop::ApplyCommon(reply);
-             UI_TopBar::UpdateWithAniForced(BuyType::MagicPowerStone);
-             if (EnchantEffect) EnchantEffect->Play();
-             const int* stored = JUser::Instance->SmeltryLvDic.TryGet(aid);
-             nessMps = drawnCost;
-             ButtonUpgrade->Interactable = CheckEnableButton((stored ? *stored : 0) + 1);
-             if (ParentPage) ParentPage->RefreshData();
-         }},
-        {this, [this] { ButtonUpgrade->Interactable = true; }});
+    Common::JNet::LevelUpAutoReward(TryParseInt(aid).value_or(0),
+                                    {this,
+                                     [this, drawnCost](const Value& reply) {
+                                         const int before = JUser::Instance->MagicPowerStone;
+                                         if (UI_TopBar::Instance) UI_TopBar::Instance->CurMagicPowerStone = before;
+                                         Workshop::ApplyCommon(reply);
+                                         UI_TopBar::UpdateWithAniForced(BuyType::MagicPowerStone);
+                                         if (EnchantEffect) EnchantEffect->Play();
+                                         const int* stored = JUser::Instance->SmeltryLvDic.TryGet(aid);
+                                         nessMps = drawnCost;
+                                         ButtonUpgrade->Interactable = CheckEnableButton((stored ? *stored : 0) + 1);
+                                         if (ParentPage) ParentPage->RefreshData();
+                                     }},
+                                    {this, [this] { ButtonUpgrade->Interactable = true; }});
 }
 
 void ui_item_smeltry::EquipPet(const std::string& eid, bool isSetPetData) {
@@ -249,7 +250,8 @@ void ui_item_smeltry::EquipPet(const std::string& eid, bool isSetPetData) {
 
 void ui_item_smeltry::OpenAssistantSelect() {
     if (!UI_Lab::Instance || !UI_Lab::Instance->ResAssistantSelect) return;
-    const Ref<popup_Lab_Assistant_Select> picker = Instantiate(UI_Lab::Instance->ResAssistantSelect, UI_RootFront::Root);
+    const Ref<popup_Lab_Assistant_Select> picker =
+        Instantiate(UI_Lab::Instance->ResAssistantSelect, UI_RootFront::Root);
     picker->InitData(int(UpgradeType), this);
 }
 

@@ -28,16 +28,16 @@
 COMPONENT(UI_TopBar, Component, ColorNormal, ColorInc, ColorDec, TextLevel, TextGold, TextCash, TextStone,
           TextMagicPowerStone, TextEnergy, TextEnergyCooltime, TextNickname, TextBossPoint, TextSoulStone,
           TextSkillPoint, TextMythicStone, TextEssence, TextElixir, TextAnotherPiece, TextTransLevel, GaugeExp, GaugeHp,
-          OPTIONAL(TextHp), ObjExp, ObjTopbarBack, ObjHp, ObjEnergy, ObjStone, ObjGold, ObjDia, ObjBossPoint, ObjSoulStone, ObjSkillPoint,
-          ObjMythicStone, ObjEssence, ObjElixir, ObjAnotherPiece, ObjLevel, ObjectCooltime, ObjMail, ObjHelp, ObjChat,
-          ObjChatEmptySpace, ButtonEnergy, ButtonStone, ButtonGold, ButtonDia, ButtonBossPoint, ButtonSoulStone,
-          ButtonSkillPoint, ButtonMagicPowerStone, ButtonMythicStone, ButtonEssence, ButtonElixir, ButtonAnotherPiece,
-          ButtonSetting, ButtonHelp, ImageStone, ImageGold, ImageCash, ImageEnergy, ImageMagicPowerStone,
-          ImageBossPoint, ImageSoulStone, ImageSkillPoint, ImageMythicStone, ImageEssence, ImageElixir,
-          ImageAnotherPiece, Slot1, Slot2, Slot3, Slot4, SlotDisable, ObjStoneHead, ObjStoneWeapon, ObjStoneArmor,
-          ObjStoneWing, ObjStoneRingAndNecklace, ObjStonePet, ObjEssenceHead, ObjEssenceWeapon, ObjEssenceArmor,
-          ObjEssenceWing, ObjEssenceRingAndNecklace, ButtonBuyGold, ButtonBuyDia, ButtonBuyEnergy, ButtonProfile,
-          OptionPopupRes, ProfilePopupRes, ChatRes, METHOD(OpenOptionPopup), METHOD(OpenChat))
+          OPTIONAL(TextHp), ObjExp, ObjTopbarBack, ObjHp, ObjEnergy, ObjStone, ObjGold, ObjDia, ObjBossPoint,
+          ObjSoulStone, ObjSkillPoint, ObjMythicStone, ObjEssence, ObjElixir, ObjAnotherPiece, ObjLevel, ObjectCooltime,
+          ObjMail, ObjHelp, ObjChat, ObjChatEmptySpace, ButtonEnergy, ButtonStone, ButtonGold, ButtonDia,
+          ButtonBossPoint, ButtonSoulStone, ButtonSkillPoint, ButtonMagicPowerStone, ButtonMythicStone, ButtonEssence,
+          ButtonElixir, ButtonAnotherPiece, ButtonSetting, ButtonHelp, ImageStone, ImageGold, ImageCash, ImageEnergy,
+          ImageMagicPowerStone, ImageBossPoint, ImageSoulStone, ImageSkillPoint, ImageMythicStone, ImageEssence,
+          ImageElixir, ImageAnotherPiece, Slot1, Slot2, Slot3, Slot4, SlotDisable, ObjStoneHead, ObjStoneWeapon,
+          ObjStoneArmor, ObjStoneWing, ObjStoneRingAndNecklace, ObjStonePet, ObjEssenceHead, ObjEssenceWeapon,
+          ObjEssenceArmor, ObjEssenceWing, ObjEssenceRingAndNecklace, ButtonBuyGold, ButtonBuyDia, ButtonBuyEnergy,
+          ButtonProfile, OptionPopupRes, ProfilePopupRes, ChatRes, METHOD(OpenOptionPopup), METHOD(OpenChat))
 
 using namespace LobbyScreens;
 

@@ -35,7 +35,8 @@ COMPONENT(UI_IconShopItem, Component, Pid, OriginPid, IsPackage, Isdaily, IsWeek
           OPTIONAL(ImageFreeTag), SpriteTitleGold, SpriteTitleDia, SpriteTitleEnergy, SpriteTitleNormalBox,
           SpriteTitleSpecialBox, SpriteButtonActive, SpriteButtonDeactive, ColorBigTitle, OPTIONAL(ObjPrice),
           OPTIONAL(ObjFreeRemain), OPTIONAL(ObjSub), OPTIONAL(ObjTextPrice), OPTIONAL(ObjTextRemain),
-          OPTIONAL(ObjTextGroup), OPTIONAL(ObjGoodsMain), OPTIONAL(ObjEvent), OPTIONAL(ObjPackageDesc), ObjGoods, Button, OPTIONAL(ButtonProb))
+          OPTIONAL(ObjTextGroup), OPTIONAL(ObjGoodsMain), OPTIONAL(ObjEvent), OPTIONAL(ObjPackageDesc), ObjGoods,
+          Button, OPTIONAL(ButtonProb))
 
 namespace {
 
@@ -240,11 +241,11 @@ void UI_IconShopItem::ShowMonthlyTitle() {
 void UI_IconShopItem::ShowPremiumTitle() {
     JPurchase& purchase = *JPurchase::Instance;
     purchase.Init();
-    const char* lines[] = {"매일 보석", "{0}개", "매일 영혼석", "{0}개", "플레이어 경험치", "모든 광고", "제거",
-                           "장비 드랍 확률"};
+    const char* lines[] = {"매일 보석",       "{0}개",     "매일 영혼석", "{0}개",
+                           "플레이어 경험치", "모든 광고", "제거",        "장비 드랍 확률"};
     for (int i = 0; i < Count(ListTextTransPackageDesc) && i < 8; ++i)
-        SetText(ListTextTransPackageDesc[i], i == 1 || i == 3 ? OrvikTrans::Str(lines[i], 200)
-                                                              : OrvikTrans::Str(lines[i]));
+        SetText(ListTextTransPackageDesc[i],
+                i == 1 || i == 3 ? OrvikTrans::Str(lines[i], 200) : OrvikTrans::Str(lines[i]));
     Show(TextTransTitle, false);
     Show(ObjPackageDesc, !purchase.IsSubscribingPremium);
     if (purchase.IsSubscribingPremium) {
@@ -266,7 +267,8 @@ void UI_IconShopItem::ShowShopTitle() {
     if (type == "gacha_sbox") {
         Show(ObjSub, true);
         Show(TextSub, true);
-        SetText(TextSub, OrvikTrans::Str("{0}번 이내에 영웅 이상 획득", 10 - JUser::Instance->SingleSpecialGachaCount % 10));
+        SetText(TextSub,
+                OrvikTrans::Str("{0}번 이내에 영웅 이상 획득", 10 - JUser::Instance->SingleSpecialGachaCount % 10));
         Show(TextLimit, true);
         SetText(TextLimit, "\n");
     } else if (type == "pet_sbox") {
@@ -326,7 +328,8 @@ void UI_IconShopItem::InitBackImage() {
         }
         return;
     }
-    if (ImageBack) ImageBack->SetSprite(JPreloader::Instance->GetShopIcon(Tables::GetAsString("shop", Pid, "res_backImage")));
+    if (ImageBack)
+        ImageBack->SetSprite(JPreloader::Instance->GetShopIcon(Tables::GetAsString("shop", Pid, "res_backImage")));
     if (!ImageTitle) return;
     const std::string type = Tables::GetAsString("shop", Pid, "type");
     if (IsGacha)
@@ -375,7 +378,8 @@ void UI_IconShopItem::InitPrice() {
         if (IsFree) return SetGoodsImage(5);
         if (kind == "cash") return storePrice();
         const int mark = kind == "dia" ? 1 : kind == "stone" ? 2 : kind == "point_b" ? 6 : 0;
-        if (kind == "gold" || kind == "dia" || kind == "stone" || kind == "point_b") TextPrice->SetText(ToText(Price, "N0"));
+        if (kind == "gold" || kind == "dia" || kind == "stone" || kind == "point_b")
+            TextPrice->SetText(ToText(Price, "N0"));
         SetGoodsImage(mark);
     } else if (ShopIds::IsSubscription(Pid)) {
         SetGoodsImage(9);

@@ -60,7 +60,10 @@ void UI_IconShopItemInPopup::InitTitle() {
     } else {
         TextValue->Object().SetActive(false);
     }
-    TextValue->Color = type == "dia" ? ColorDia : type == "gold" ? ColorGold : type == "energy" ? ColorEnergy : ColorNormal;
+    TextValue->Color = type == "dia"      ? ColorDia
+                       : type == "gold"   ? ColorGold
+                       : type == "energy" ? ColorEnergy
+                                          : ColorNormal;
 }
 
 void UI_IconShopItemInPopup::InitIcon() {

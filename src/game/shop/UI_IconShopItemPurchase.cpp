@@ -85,7 +85,8 @@ void UI_IconShopItem::ShowRates() {
                                                                    false, content, false, false);
     if (!popup) return;
     if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({popup.Get(), [popup] {
+        JHardwareKeyListener::Instance->Push({popup.Get(),
+                                              [popup] {
                                                   if (popup->ButtonClose) popup->ButtonClose->OnClick();
                                               }},
                                              "probability");
@@ -123,7 +124,8 @@ void StartStorePurchase(const std::string& pid) {
 
 void UI_IconShopItem::BuyDiamondByCash() {
     const std::string price = IAPPurchase::Instance->GetPriceString(ToText(Pid), 1);
-    const Ref<JPopup> popup = JPopupMgr::Instance->MakeBuyPopup("buy_cash", price, BuyType::Cash, Preview(*this), Currency);
+    const Ref<JPopup> popup =
+        JPopupMgr::Instance->MakeBuyPopup("buy_cash", price, BuyType::Cash, Preview(*this), Currency);
     if (!popup) return;
     const std::string pid = ToText(Pid);
     popup->AddListenerYesButton({this, [pid] { StartStorePurchase(pid); }}, true);
@@ -147,7 +149,8 @@ void UI_IconShopItem::BuyPackageByCash() {
     if (popup) {
         const std::string pid = ToText(Pid);
         const bool isFree = Price < 1;
-        popup->AddListenerYesButton({this, [pid, isFree] {
+        popup->AddListenerYesButton({this,
+                                     [pid, isFree] {
                                          UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
                                          JSoundMgr::Instance()->PlayButtonClick();
                                          if (isFree) return BuyPackageCallback(std::nullopt, pid, std::nullopt);
@@ -156,7 +159,8 @@ void UI_IconShopItem::BuyPackageByCash() {
                                      }},
                                     true);
         if (related != -1)
-            popup->AddListenerNoButton({this, [related] {
+            popup->AddListenerNoButton({this,
+                                        [related] {
                                             JSoundMgr::Instance()->PlayButtonClick();
                                             StartStorePurchase(ToText(related));
                                         }},
@@ -219,19 +223,19 @@ void UI_IconShopItem::BuyDiaCallback(const std::optional<PurchaseEvent>& e, cons
                                      const std::optional<PurchaseData>& purchaseData) {
     const int p = ParseInt(pid);
     const StoreValues v = ValuesOf(e, purchaseData);
-    Common::JNet::BuyCash(
-        p, Tables::GetAsInt("shop", p, "price"), v.CurrencyCode, v.StorePid, v.Receipt, v.TransactionId,
-        {nullptr,
-         [e, p, purchaseData](const Value& reply) {
-             CloseBuyPopup();
-             JUser::Instance->ApplyData(reply["user"]);
-             JPurchase::Instance->ApplyData(reply["purchase"]);
-             if (HasCounters() && !WasGrantedBefore(reply))
-                 MakeBuyDiaResultPopup()->Init(Tables::GetAsInt("shop", p, "value"));
-             CloseAtStore(e, purchaseData, reply);
-             RefreshSideMenu();
-         }},
-        {nullptr, [purchaseData] { OnGrantError(purchaseData); }});
+    Common::JNet::BuyCash(p, Tables::GetAsInt("shop", p, "price"), v.CurrencyCode, v.StorePid, v.Receipt,
+                          v.TransactionId,
+                          {nullptr,
+                           [e, p, purchaseData](const Value& reply) {
+                               CloseBuyPopup();
+                               JUser::Instance->ApplyData(reply["user"]);
+                               JPurchase::Instance->ApplyData(reply["purchase"]);
+                               if (HasCounters() && !WasGrantedBefore(reply))
+                                   MakeBuyDiaResultPopup()->Init(Tables::GetAsInt("shop", p, "value"));
+                               CloseAtStore(e, purchaseData, reply);
+                               RefreshSideMenu();
+                           }},
+                          {nullptr, [purchaseData] { OnGrantError(purchaseData); }});
 }
 
 namespace {
@@ -467,13 +471,17 @@ void UI_IconShopItem::BuyGoldByDiamond() {
     if (!popup) return;
     const int pid = Pid;
     popup->AddListenerYesButton({this, [pid] {
-                                     Common::JNet::BuyGold(pid, {nullptr, [pid](const Value& reply) {
-                                         JUser::Instance->ApplyData(reply["user"]);
-                                         const int amount = Tables::GetAsInt("shop", pid, "value") * GoldTimes() *
-                                                            ParseInt(Tables::GetAsString("shop", pid, "suffix"));
-                                         MakeBuyGoldResultPopup()->Init(amount);
-                                         RefreshSideMenu();
-                                     }}, {});
+                                     Common::JNet::BuyGold(
+                                         pid,
+                                         {nullptr,
+                                          [pid](const Value& reply) {
+                                              JUser::Instance->ApplyData(reply["user"]);
+                                              const int amount = Tables::GetAsInt("shop", pid, "value") * GoldTimes() *
+                                                                 ParseInt(Tables::GetAsString("shop", pid, "suffix"));
+                                              MakeBuyGoldResultPopup()->Init(amount);
+                                              RefreshSideMenu();
+                                          }},
+                                         {});
                                  }});
 }
 
@@ -497,14 +505,17 @@ void UI_IconShopItem::BuyEnergyByDiamond() {
 }
 
 void UI_IconShopItem::_BuyEnergy(int passAd) {
-    Common::JNet::BuyEnergy(Pid, IsFree, passAd, {this, [this](const Value& reply) {
-        JUser::Instance->ApplyData(reply["user"]);
-        JEventData::Instance->ApplyData(reply["events"]);
-        LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-        MakeBuyEnergyResultPopup()->Init(Tables::GetAsInt("shop", Pid, "value"));
-        RefreshForFreeStamina();
-        if (UI_Shop::Instance) UI_Shop::Instance->RefreshCheckMark();
-    }}, {});
+    Common::JNet::BuyEnergy(Pid, IsFree, passAd,
+                            {this,
+                             [this](const Value& reply) {
+                                 JUser::Instance->ApplyData(reply["user"]);
+                                 JEventData::Instance->ApplyData(reply["events"]);
+                                 LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+                                 MakeBuyEnergyResultPopup()->Init(Tables::GetAsInt("shop", Pid, "value"));
+                                 RefreshForFreeStamina();
+                                 if (UI_Shop::Instance) UI_Shop::Instance->RefreshCheckMark();
+                             }},
+                            {});
 }
 
 namespace {
@@ -517,9 +528,9 @@ struct BossGoodsPopup {
 };
 
 constexpr BossGoodsPopup BossGoodsPopups[] = {
-    {1701, "buy_b_lw", true},      {1702, "buy_b_le", true},   {1703, "buy_b_luckybox", true},
-    {1704, "buy_b_lbox", true},    {1705, "buy_b_rbox", true}, {1706, "buy_b_exp_l", false},
-    {1707, "buy_b_nbox", true},    {1708, "buy_b_npetbox", true}, {1710, "buy_b_exp_s", false},
+    {1701, "buy_b_lw", true},   {1702, "buy_b_le", true},      {1703, "buy_b_luckybox", true},
+    {1704, "buy_b_lbox", true}, {1705, "buy_b_rbox", true},    {1706, "buy_b_exp_l", false},
+    {1707, "buy_b_nbox", true}, {1708, "buy_b_npetbox", true}, {1710, "buy_b_exp_s", false},
     {1722, "buy_b_al", true},
 };
 constexpr int SmallExpPotion = 1710, LargeExpPotion = 1706;

@@ -39,12 +39,12 @@
 
 COMPONENT(UI_Shop, Component, PathGacha, ButtonClose, OPTIONAL(ButtonCloseTutorialObj), ButtonRecall,
           OPTIONAL(ButtonProb), OPTIONAL(ResIcon), ResIconBig, ResPackage, ResIconInPopup, ResFrame, ResToggle,
-          ItemNormalGacha, ItemSpecialGacha, ItemLuckyBoxGacha, ItemNormalPetGacha, ItemSpecialPetGacha,
-          ButtonGachaBox, ButtonGachaSBox, ButtonGachaSBox11, ButtonLuckyBox, ButtonPetBox, ButtonPetSBox,
-          ButtonPetSBox11, Contents, ObjGachaBig, ObjGachaNormal, ObjLuckyBox, ObjPetBox, ObjPetSBox, ObjPetSBox11,
-          ObjCashBox, ObjEnergyBox, ObjGoldBox, ObjScrollPanel, ObjPackagePanel, TextTransTitle, TextTransRecall,
-          TextTransButtonRecall, OPTIONAL(TextTransButtonProb), ObjViewport1, ObjViewport2,
-          OPTIONAL(TransformTutorialBox), isEventPage, IsAutoOpen)
+          ItemNormalGacha, ItemSpecialGacha, ItemLuckyBoxGacha, ItemNormalPetGacha, ItemSpecialPetGacha, ButtonGachaBox,
+          ButtonGachaSBox, ButtonGachaSBox11, ButtonLuckyBox, ButtonPetBox, ButtonPetSBox, ButtonPetSBox11, Contents,
+          ObjGachaBig, ObjGachaNormal, ObjLuckyBox, ObjPetBox, ObjPetSBox, ObjPetSBox11, ObjCashBox, ObjEnergyBox,
+          ObjGoldBox, ObjScrollPanel, ObjPackagePanel, TextTransTitle, TextTransRecall, TextTransButtonRecall,
+          OPTIONAL(TextTransButtonProb), ObjViewport1, ObjViewport2, OPTIONAL(TransformTutorialBox), isEventPage,
+          IsAutoOpen)
 
 namespace {
 
@@ -166,8 +166,8 @@ void UI_Shop::InitButtonCallback() {
     ButtonRecall->OnClick.Add({this, [click] {
                                    click();
                                    JPopupMgr::OpenPage(OrvikTrans::Language == "ko"
-                                                            ? Settings::Text("support.terms_url_ko")
-                                                            : Settings::Text("support.terms_url"));
+                                                           ? Settings::Text("support.terms_url_ko")
+                                                           : Settings::Text("support.terms_url"));
                                }});
 }
 
@@ -176,7 +176,8 @@ void UI_Shop::InitTransText() {
     TextTransButtonRecall->SetText(OrvikTrans::Str("자세히 보기"));
     TextTransRecall->SetText(OrvikTrans::Str(RecallNotice));
     for (int k = 0; k < Count(TextTransToggleList); ++k)
-        if (TextTransToggleList[k]) TextTransToggleList[k]->SetText(OrvikTrans::ConvertStr(CategoryRow(k + 1)["t_tab_name"]));
+        if (TextTransToggleList[k])
+            TextTransToggleList[k]->SetText(OrvikTrans::ConvertStr(CategoryRow(k + 1)["t_tab_name"]));
 }
 
 void UI_Shop::OnToggleChanged(bool isOn) {
@@ -243,7 +244,8 @@ void UI_Shop::RefreshShopItemPanel() {
 // The package tiles with their frames and the package panels go; the big tiles and the chests stay.
 void UI_Shop::ClearPackages() {
     for (const Ref<SceneObject>& frame : Contents->Children())
-        if (const Ref<UI_IconShopItem> tile = frame->FindInChildren<UI_IconShopItem>(Search::All); tile && tile->IsPackage)
+        if (const Ref<UI_IconShopItem> tile = frame->FindInChildren<UI_IconShopItem>(Search::All);
+            tile && tile->IsPackage)
             Destroy(frame);
     for (const Ref<SceneObject>& panel : ObjPackagePanel->Children())
         Destroy(panel);
@@ -443,9 +445,10 @@ Ref<SceneObject> UI_Shop::GetToggleCheckMark(const std::optional<std::string>& c
     return IsIndexOf(ToggleCheckMarkList, idx) ? ToggleCheckMarkList[idx] : nullptr;
 }
 
-std::optional<std::vector<std::string>> UI_Shop::GetEnableCategoryPackagePidList(
-    const std::optional<std::string>& category) {
-    const TableRow row = category ? CategoryRow(Tables::FindCidByShopCategory(*category)) : CategoryRow(CurrentCategoryIdx);
+std::optional<std::vector<std::string>>
+UI_Shop::GetEnableCategoryPackagePidList(const std::optional<std::string>& category) {
+    const TableRow row =
+        category ? CategoryRow(Tables::FindCidByShopCategory(*category)) : CategoryRow(CurrentCategoryIdx);
     const std::vector<std::string> pids = PidList(row);
     if (pids.empty()) return std::nullopt;
     std::vector<std::string> enabled;

@@ -124,17 +124,19 @@ void UI_Shop::TryToGachaNormal() {
 void UI_Shop::TryToGachaSpecial(bool isOne, bool isAcc) {
     const int pid = isOne ? ShopIds::SpecialChest : isAcc ? ShopIds::AccessoryChestEleven : ShopIds::SpecialChestEleven;
     const bool free = isOne && JRealTimeDB::Instance->IsGachaSpecialFree();
-    const Ref<JPopup> popup = Confirm(*this, {pid, free, "gacha_special"}, {this, [this, isOne, isAcc, free](int pass) {
-                                          if (isOne)
-                                              GachaSpecial(free ? 1 : 0, free ? pass : 1, 0);
-                                          else
-                                              GachaSpecial11(isAcc, 0);
-                                      }});
+    const Ref<JPopup> popup =
+        Confirm(*this, {pid, free, "gacha_special"}, {this, [this, isOne, isAcc, free](int pass) {
+                                                          if (isOne)
+                                                              GachaSpecial(free ? 1 : 0, free ? pass : 1, 0);
+                                                          else
+                                                              GachaSpecial11(isAcc, 0);
+                                                      }});
     if (popup && !JUser::Instance->LuckyEquipEidList.empty() && IsIndexOf(popup->TransformSlots, 14) &&
         popup->TransformSlots[14]) {
         const Ref<SceneObject> slot = popup->TransformSlots[14];
         slot->SetActive(true);
-        if (const Ref<Text> text = slot->FindInChildren<Text>(Search::All)) text->SetText(OrvikTrans::Str("행운 적용중"));
+        if (const Ref<Text> text = slot->FindInChildren<Text>(Search::All))
+            text->SetText(OrvikTrans::Str("행운 적용중"));
         slot->SetAsLastSibling();
     }
 }
@@ -204,89 +206,113 @@ void ApplySpecialChest(UI_Shop& shop, const Value& reply) {
 } // namespace
 
 void UI_Shop::GachaNormal(int isFree, int passAd, int count, int again) {
-    Common::JNet::GachaNormal(isFree, passAd, count, {this, [this, isFree, count, again](const Value& reply) {
-        BeginReply(*this, again, isFree, &JRealTimeDB::WriteNormalGachaBoxAt);
-        JUser::Instance->ApplyData(reply["user"]);
-        JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-        JEventData::Instance->ApplyData(reply["events"]);
-        LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-        JPurchase::Instance->ApplyData(reply["purchase"]);
-        RefreshResources();
-        const Ref<JPopup_GachaResult> popup = ShowPopupResult(reply["equipments"], {}, GachaBoxType::normal, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {});
-        if (CurNewbieQid == BeginnerQuests::OpenChest) popup->SetTutorialButton(true);
-        popup->AddListenerOkButton({this, [this] {
-                                        if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::OpenChest &&
-                                            ButtonCloseTutorialObj && HelpMgr::Instance) {
-                                            if (const Ref<Canvas> canvas = ButtonCloseTutorialObj->GetComponent<Canvas>())
-                                                canvas->Layer = SortingLayer::UI;
-                                            HelpMgr::Instance->SetTutorialFingers(1, ButtonCloseTutorialObj, 0.8f);
-                                        }
-                                        SetActiveViewport(true);
-                                    }});
-        if (count == 1) popup->SetAddOneMoreButton(60, Repeat(*this, popup, 60, 2000, [this] { GachaNormal(0, 0, 1, 1); }));
-        popup->SetAddTenMoreButton(600, false, Repeat(*this, popup, 600, 2000, [this] { GachaNormal(0, 0, 10, 1); }));
-        RefreshFreeGachaNormalBox();
-        RefreshSideMenu();
-        Common::OrvikLogger::Event("", isFree == 1 ? "EventNchestAd" : "EventNchestPay");
-    }}, {});
+    Common::JNet::GachaNormal(
+        isFree, passAd, count,
+        {this,
+         [this, isFree, count, again](const Value& reply) {
+             BeginReply(*this, again, isFree, &JRealTimeDB::WriteNormalGachaBoxAt);
+             JUser::Instance->ApplyData(reply["user"]);
+             JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+             JEventData::Instance->ApplyData(reply["events"]);
+             LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+             JPurchase::Instance->ApplyData(reply["purchase"]);
+             RefreshResources();
+             const Ref<JPopup_GachaResult> popup =
+                 ShowPopupResult(reply["equipments"], {}, GachaBoxType::normal, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0, 0, {});
+             if (CurNewbieQid == BeginnerQuests::OpenChest) popup->SetTutorialButton(true);
+             popup->AddListenerOkButton({this, [this] {
+                                             if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::OpenChest &&
+                                                 ButtonCloseTutorialObj && HelpMgr::Instance) {
+                                                 if (const Ref<Canvas> canvas =
+                                                         ButtonCloseTutorialObj->GetComponent<Canvas>())
+                                                     canvas->Layer = SortingLayer::UI;
+                                                 HelpMgr::Instance->SetTutorialFingers(1, ButtonCloseTutorialObj, 0.8f);
+                                             }
+                                             SetActiveViewport(true);
+                                         }});
+             if (count == 1)
+                 popup->SetAddOneMoreButton(60, Repeat(*this, popup, 60, 2000, [this] { GachaNormal(0, 0, 1, 1); }));
+             popup->SetAddTenMoreButton(600, false,
+                                        Repeat(*this, popup, 600, 2000, [this] { GachaNormal(0, 0, 10, 1); }));
+             RefreshFreeGachaNormalBox();
+             RefreshSideMenu();
+             Common::OrvikLogger::Event("", isFree == 1 ? "EventNchestAd" : "EventNchestPay");
+         }},
+        {});
 }
 
 void UI_Shop::GachaSpecial(int isFree, int passAd, int again) {
-    Common::JNet::GachaSpecial(isFree, passAd, again, {this, [this, isFree, again](const Value& reply) {
-        BeginReply(*this, again, isFree, &JRealTimeDB::WriteSpecialGachaBoxAt);
-        ApplySpecialChest(*this, reply);
-        const Ref<JPopup_GachaResult> popup = ShowPopupResult(reply["equipments"], {}, GachaBoxType::special, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {});
-        if (popup->TextValueAddSalePrice) popup->TextValueAddSalePrice->SetText("275");
-        if (CurNewbieQid != BeginnerQuests::OpenChest) {
-            popup->NeedAddSaleButton = true;
-            popup->AddListenerAddSaleButton(Repeat(*this, popup, 275, 2000, [this] { GachaSpecial(0, 1, 1); }));
-        }
-        popup->SetAddTenMoreButton(3000, true, Repeat(*this, popup, 3000, 2000, [this] { GachaSpecial11(false, 1); }));
-        popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
-        ItemSpecialGacha->InitTitle();
-        RefreshFreeGachaSpecialBox();
-        Common::OrvikLogger::Event("", "EventLchestPay");
-    }}, {});
+    Common::JNet::GachaSpecial(
+        isFree, passAd, again,
+        {this,
+         [this, isFree, again](const Value& reply) {
+             BeginReply(*this, again, isFree, &JRealTimeDB::WriteSpecialGachaBoxAt);
+             ApplySpecialChest(*this, reply);
+             const Ref<JPopup_GachaResult> popup =
+                 ShowPopupResult(reply["equipments"], {}, GachaBoxType::special, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0, 0, {});
+             if (popup->TextValueAddSalePrice) popup->TextValueAddSalePrice->SetText("275");
+             if (CurNewbieQid != BeginnerQuests::OpenChest) {
+                 popup->NeedAddSaleButton = true;
+                 popup->AddListenerAddSaleButton(Repeat(*this, popup, 275, 2000, [this] { GachaSpecial(0, 1, 1); }));
+             }
+             popup->SetAddTenMoreButton(3000, true,
+                                        Repeat(*this, popup, 3000, 2000, [this] { GachaSpecial11(false, 1); }));
+             popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
+             ItemSpecialGacha->InitTitle();
+             RefreshFreeGachaSpecialBox();
+             Common::OrvikLogger::Event("", "EventLchestPay");
+         }},
+        {});
 }
 
 void UI_Shop::GachaSpecial11(bool isLimitAcc, int again) {
-    Common::JNet::GachaSpecial11(isLimitAcc, {this, [this, isLimitAcc, again](const Value& reply) {
-        BeginReply(*this, again, 0, nullptr);
-        ApplySpecialChest(*this, reply);
-        std::optional<std::string> special;
-        if (reply.Has("special_one")) special = reply["special_one"].AsText();
-        const Ref<JPopup_GachaResult> popup = ShowPopupResult(reply["equipments"], {}, GachaBoxType::special, 0, 0, 0,
-                                                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, special);
-        popup->SetAddTenMoreButton(3000, true, Repeat(*this, popup, 3000, 2000,
-                                                      [this, isLimitAcc] { GachaSpecial11(isLimitAcc, 1); }));
-        popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
-        RefreshSideMenu();
-        Common::OrvikLogger::Event("", "EventLchest11Pay");
-        RemoveTutorialEffect();
-    }}, {});
+    Common::JNet::GachaSpecial11(
+        isLimitAcc,
+        {this,
+         [this, isLimitAcc, again](const Value& reply) {
+             BeginReply(*this, again, 0, nullptr);
+             ApplySpecialChest(*this, reply);
+             std::optional<std::string> special;
+             if (reply.Has("special_one")) special = reply["special_one"].AsText();
+             const Ref<JPopup_GachaResult> popup =
+                 ShowPopupResult(reply["equipments"], {}, GachaBoxType::special, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                 0, 0, 0, 0, 0, 0, special);
+             popup->SetAddTenMoreButton(
+                 3000, true, Repeat(*this, popup, 3000, 2000, [this, isLimitAcc] { GachaSpecial11(isLimitAcc, 1); }));
+             popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
+             RefreshSideMenu();
+             Common::OrvikLogger::Event("", "EventLchest11Pay");
+             RemoveTutorialEffect();
+         }},
+        {});
 }
 
 void UI_Shop::GachaLuckyBox(int count, int isFree, int passAd, bool again) {
-    Common::JNet::GachaLuckyBox(count, isFree, passAd, {this, [this, isFree, again](const Value& reply) {
-        BeginReply(*this, again, isFree, &JRealTimeDB::WriteLuckyboxGachaBoxAt);
-        JUser::Instance->ApplyData(reply["user"]);
-        JEventData::Instance->ApplyData(reply["events"]);
-        LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-        RefreshResources();
-        const Ref<JPopup_GachaResult> popup =
-            ShowPopupResult({}, GachaBoxType::lucky, reply["gacha_result"], std::nullopt, true, true);
-        // Each chest, the ten too, costs the table's price.
-        const int price = TablePrice(ShopIds::LuckyChest);
-        if (popup->TextValueAddOnePrice) popup->TextValueAddOnePrice->SetText(ToText(price));
-        popup->AddListenerAddOneButton(Repeat(*this, popup, price, 2000, [this] { GachaLuckyBox(1, 0, 1, true); }));
-        popup->SetAddTenMoreButton(price * 10, false,
-                                   Repeat(*this, popup, price * 10, 2000, [this] { GachaLuckyBox(10, 0, 1, true); }));
-        popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
-        RefreshFreeGachaLuckyBox();
-        RefreshSideMenu();
-    }}, {});
+    Common::JNet::GachaLuckyBox(
+        count, isFree, passAd,
+        {this,
+         [this, isFree, again](const Value& reply) {
+             BeginReply(*this, again, isFree, &JRealTimeDB::WriteLuckyboxGachaBoxAt);
+             JUser::Instance->ApplyData(reply["user"]);
+             JEventData::Instance->ApplyData(reply["events"]);
+             LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+             RefreshResources();
+             const Ref<JPopup_GachaResult> popup =
+                 ShowPopupResult({}, GachaBoxType::lucky, reply["gacha_result"], std::nullopt, true, true);
+             // Each chest, the ten too, costs the table's price.
+             const int price = TablePrice(ShopIds::LuckyChest);
+             if (popup->TextValueAddOnePrice) popup->TextValueAddOnePrice->SetText(ToText(price));
+             popup->AddListenerAddOneButton(
+                 Repeat(*this, popup, price, 2000, [this] { GachaLuckyBox(1, 0, 1, true); }));
+             popup->SetAddTenMoreButton(
+                 price * 10, false, Repeat(*this, popup, price * 10, 2000, [this] { GachaLuckyBox(10, 0, 1, true); }));
+             popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
+             RefreshFreeGachaLuckyBox();
+             RefreshSideMenu();
+         }},
+        {});
 }
 
 namespace {
@@ -300,14 +326,14 @@ void PetResult(UI_Shop& shop, int isFree, bool special, int enableAgain, int aga
     LumenPassData::Instance->ApplyData(reply["lumen_data"]);
     shop.RefreshResources();
     shop.RefreshPackages();
-    const Ref<JPopup_GachaResult> popup =
-        shop.ShowPopupResultByPets(reply["gacha_result"], GachaBoxType::pet, reply["bonus_mps"].Or(0).AsInt(),
-                                   enableAgain);
+    const Ref<JPopup_GachaResult> popup = shop.ShowPopupResultByPets(reply["gacha_result"], GachaBoxType::pet,
+                                                                     reply["bonus_mps"].Or(0).AsInt(), enableAgain);
     if (isFree == 1) special ? shop.RefreshFreePetGachaSpecialBox() : shop.RefreshFreePetGachaNormalBox();
     Announce(reply["gacha_result"].Or(Value::Array()), "상점");
     Ref<UI_Shop> self(&shop);
     if (special) {
-        popup->SetAddTenMoreButton(3000, true, Repeat(shop, popup, 3000, 2000, [self] { self->GachaPetSpecialBox11(1); }));
+        popup->SetAddTenMoreButton(3000, true,
+                                   Repeat(shop, popup, 3000, 2000, [self] { self->GachaPetSpecialBox11(1); }));
     } else {
         const int price = TablePrice(ShopIds::NormalEgg);
         popup->SetAddOneMoreButton(price,
@@ -322,21 +348,20 @@ void PetResult(UI_Shop& shop, int isFree, bool special, int enableAgain, int aga
 } // namespace
 
 void UI_Shop::GachaPetNormalBox(int count, int isFree, int passAd, int again) {
-    Common::JNet::PetGachaNoraml(count, isFree, passAd, {this, [this, isFree, again](const Value& reply) {
-        PetResult(*this, isFree, false, 0, again, reply);
-    }}, {});
+    Common::JNet::PetGachaNoraml(
+        count, isFree, passAd,
+        {this, [this, isFree, again](const Value& reply) { PetResult(*this, isFree, false, 0, again, reply); }}, {});
 }
 
 void UI_Shop::GachaPetSpecialBox(int count, int isFree, int passAd, int again) {
-    Common::JNet::PetGachaSpecial(count, isFree, passAd, again, {this, [this, isFree, again](const Value& reply) {
-        PetResult(*this, isFree, true, 1, again, reply);
-    }}, {});
+    Common::JNet::PetGachaSpecial(
+        count, isFree, passAd, again,
+        {this, [this, isFree, again](const Value& reply) { PetResult(*this, isFree, true, 1, again, reply); }}, {});
 }
 
 void UI_Shop::GachaPetSpecialBox11(int again) {
-    Common::JNet::PetGachaSpecial(11, 0, 1, 0, {this, [this, again](const Value& reply) {
-        PetResult(*this, 0, true, 0, again, reply);
-    }}, {});
+    Common::JNet::PetGachaSpecial(
+        11, 0, 1, 0, {this, [this, again](const Value& reply) { PetResult(*this, 0, true, 0, again, reply); }}, {});
 }
 
 // --- result popups ---
@@ -420,7 +445,8 @@ Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPets(const Value& pets, GachaB
         if (popup->TextValueAddSalePrice) popup->TextValueAddSalePrice->SetText("275");
         if (CurNewbieQid != BeginnerQuests::OpenChest) {
             popup->NeedAddSaleButton = true;
-            popup->AddListenerAddSaleButton(Repeat(*this, popup, 275, 1000, [this] { GachaPetSpecialBox(1, 0, 1, 1); }));
+            popup->AddListenerAddSaleButton(
+                Repeat(*this, popup, 275, 1000, [this] { GachaPetSpecialBox(1, 0, 1, 1); }));
         }
         ItemSpecialPetGacha->InitTitle();
         RefreshFreePetGachaSpecialBox();
@@ -446,10 +472,11 @@ std::vector<std::string> UI_Shop::SortPackageEquipmentIds(const Value& equipmets
     return ids;
 }
 
-Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPackageSort(
-    const Value& equipmets, const Value& costumes, GachaBoxType boxType, int, int dia, int gold, int stone_1,
-    int stone_2, int stone_3, int stone_4, int stone_5, int skillstone, int mps, int el, int eb9, int ec9,
-    const Value& pets, int mainmps, int essence_1, int essence_2, int essence_3, int essence_4, int essence_5) {
+Ref<JPopup_GachaResult>
+UI_Shop::ShowPopupResultByPackageSort(const Value& equipmets, const Value& costumes, GachaBoxType boxType, int, int dia,
+                                      int gold, int stone_1, int stone_2, int stone_3, int stone_4, int stone_5,
+                                      int skillstone, int mps, int el, int eb9, int ec9, const Value& pets, int mainmps,
+                                      int essence_1, int essence_2, int essence_3, int essence_4, int essence_5) {
     const Ref<JPopup_GachaResult> popup = MakeResult();
     popup->BoxType = boxType;
     popup->EquipmentIds = SortPackageEquipmentIds(equipmets);
@@ -471,15 +498,19 @@ Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPackageSort(
 void UI_Shop::BuyPackage(const PurchaseEvent& e) {
     const int pid = ParseInt(e.PurchasedProduct.Id);
     if (pid != 2001 && pid != 2002) return;
-    Common::JNet::BuyPackage(pid, 0, e, {this, [this, e](const Value& reply) {
-        JUser::Instance->ApplyData(reply["user"]);
-        JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-        JPurchase::Instance->ApplyData(reply["purchase"]);
-        const auto amount = [reply](const char* key) { return ParseInt(reply[key].Or("0").AsText()); };
-        ShowPopupResult(reply["equipments"], {}, GachaBoxType::package, amount("dia_adder"), amount("gold_adder"),
-                        amount("stone_adder"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, std::nullopt);
-        RefreshResources();
-        RefreshPackages();
-        IAPPurchase::Instance->SetDoneServerCallback(e, !reply.Has("user"));
-    }}, {});
+    Common::JNet::BuyPackage(
+        pid, 0, e,
+        {this,
+         [this, e](const Value& reply) {
+             JUser::Instance->ApplyData(reply["user"]);
+             JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+             JPurchase::Instance->ApplyData(reply["purchase"]);
+             const auto amount = [reply](const char* key) { return ParseInt(reply[key].Or("0").AsText()); };
+             ShowPopupResult(reply["equipments"], {}, GachaBoxType::package, amount("dia_adder"), amount("gold_adder"),
+                             amount("stone_adder"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, std::nullopt);
+             RefreshResources();
+             RefreshPackages();
+             IAPPurchase::Instance->SetDoneServerCallback(e, !reply.Has("user"));
+         }},
+        {});
 }

@@ -35,7 +35,7 @@ struct EquipmentChest {
 };
 
 constexpr EquipmentChest EquipmentChests[] = {
-    {"gacha_n", 1, 2, 3, 1, -1},  {"gacha_l", 3, 4, 4, 1, -1},  {"gacha_hl", 4, 4, 1, 0, -1},
+    {"gacha_n", 1, 2, 3, 1, -1},  {"gacha_l", 3, 4, 4, 1, -1},          {"gacha_hl", 4, 4, 1, 0, -1},
     {"gacha_ll", 5, 5, 1, 0, -1}, {"gacha_lw", 5, 5, 1, 0, WeaponPart}, {"gacha_al", 6, 6, 1, 0, -1},
 };
 

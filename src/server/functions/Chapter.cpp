@@ -225,8 +225,8 @@ PLAYER_FUNCTION(make_dungeon) {
     // The game makes its map again when the reply was lost. A prepaid chapter of which no node is cleared yet was not
     // played, and the new map takes over what it paid, with the wings that it reported to the events.
     const bool isPrepaid = call.Flag("skip_stage") && diff == Chapters::Normal;
-    const bool isPaidAlready = isPrepaid && player.State["is_chapter_prepaid"] == 1 &&
-                               player.Section("dungeon")["cleared"].Size() == 0;
+    const bool isPaidAlready =
+        isPrepaid && player.State["is_chapter_prepaid"] == 1 && player.Section("dungeon")["cleared"].Size() == 0;
     if (isPrepaid && !isPaidAlready) Wallet::Spend(player, "st", ModeRules::WholeChapterEnergy);
     if (!isPaidAlready) LimitedEvents::ApplyReport(player);
     player.State.Set("dungeon", dungeon).Set("is_chapter_prepaid", int(isPrepaid));

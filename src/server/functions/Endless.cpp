@@ -68,9 +68,9 @@ void PayOutDimension(Profile& player, const Value& run) {
     const int64_t seconds = Runs::Measured(call, "record", INT64_MAX) / 1000;
     const int64_t score = points > 0 ? PackScore(points, seconds, DimensionScoreUnit) : 0;
     const double exp = Min(seconds / 60.0, MostDimensionMinutes) * DimensionExpPerMinute * Runs::ProgressFactor(player);
-    const Value clearData = Record(player, Board::Dimension(player), score, DimensionScoreUnit,
-                                   Runs::IsRecordable(player, run),
-                                   Runs::Multiplied(call, "exp_multi", exp) + Runs::ReportedExp(call));
+    const Value clearData =
+        Record(player, Board::Dimension(player), score, DimensionScoreUnit, Runs::IsRecordable(player, run),
+               Runs::Multiplied(call, "exp_multi", exp) + Runs::ReportedExp(call));
     call.Reply.Set("clear_data", clearData.Set("score", score));
 }
 

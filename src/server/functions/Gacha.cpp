@@ -35,7 +35,8 @@ int TablePrice(const Profile& player, int product) {
 void Pay(Profile& player, std::string_view freeKey, long long cooltime, int price) {
     Call& call = player.Call;
     if (call.Request["is_free"].Or(0).AsInt() == 1) {
-        Require(call.Now >= player.Get64(freeKey) + cooltime, JNetResult::NotFreeGachaBoxTime, "the egg is not free yet");
+        Require(call.Now >= player.Get64(freeKey) + cooltime, JNetResult::NotFreeGachaBoxTime,
+                "the egg is not free yet");
         player.User.Set(freeKey, call.Now);
         return;
     }

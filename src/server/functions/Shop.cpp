@@ -155,7 +155,7 @@ struct PackageGrant {
     bool Equipment(std::string_view line, int count) {
         const std::vector<std::string> words = Split(std::string(line), '_');
         const std::string kind = words.size() == 3 ? words[1] : words[0];
-        const std::vector<int> parts = kind == "weapon"    ? std::vector<int>{2}
+        const std::vector<int> parts = kind == "weapon"      ? std::vector<int>{2}
                                        : kind == "equipment" ? std::vector<int>{0, 1, 3}
                                        : kind == "ring"      ? std::vector<int>{4}
                                        : kind == "necklace"  ? std::vector<int>{5}
@@ -239,8 +239,8 @@ void GrantPackage(Call& call, Profile& player) {
             int expected = 0;
             for (int slot = 1; slot <= 5; ++slot)
                 if (std::string_view reward = package[Format("type_{0}", slot)];
-                    reward.starts_with("weapon_") || reward.starts_with("equipment_") || reward.starts_with("fix_ring") ||
-                    reward.starts_with("fix_necklace"))
+                    reward.starts_with("weapon_") || reward.starts_with("equipment_") ||
+                    reward.starts_with("fix_ring") || reward.starts_with("fix_necklace"))
                     expected += package.Int(Format("value_{0}", slot));
             Require(Count(grant.Items) == expected, JNetResult::StrangeEquipment, "not the package's items");
             ChestItems(call, grant.Items.size(), 1, 7);

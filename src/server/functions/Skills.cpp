@@ -91,8 +91,8 @@ PLAYER_FUNCTION(skill_levelup_special) {
     const TableRow skill = RequireSkill(call, "special");
     RequireOpen(player, skill);
     const int stored = Stored(player, skill), level = SkillRules::LevelOf(stored);
-    const int cap = Min(SkillRules::MaxSpecialLevel(player.Get(Chapters::KeysOf(Chapters::Normal).Best)),
-                        skill.Int("max_level"));
+    const int cap =
+        Min(SkillRules::MaxSpecialLevel(player.Get(Chapters::KeysOf(Chapters::Normal).Best)), skill.Int("max_level"));
     Require(level + 2 <= cap, JNetResult::AlreadyDone, "the skill is at its cap");
 
     int value = stored + 1;

@@ -30,8 +30,8 @@ Value PublicProfile(const Profile& target) {
         const Value item = Inventory::FindItem(target, id.AsText());
         if (item.IsNull()) continue;
         equipments.Set(id.AsText(), Value::Object({{"eid", item["eid"].Or(0).AsInt()},
-                                                    {"grade", item["grade"].Or(1).AsInt()},
-                                                    {"lv", item["lv"].Or(0).AsInt()}}));
+                                                   {"grade", item["grade"].Or(1).AsInt()},
+                                                   {"lv", item["lv"].Or(0).AsInt()}}));
     }
     const Value costumes = Value::Array();
     for (const Value& code : ChildList(worn, "costumes").Items())

@@ -9,13 +9,13 @@
 // - A conversion draws a kind of the same part other than the two used, when there is one, and rolls it afresh.
 // - A ring exchange spends an unread exchange-ticket mail, which the game claims afterwards as any other mail.
 #include "base/Format.h"
-#include "server/player/Profile.h"
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "rules/EquipmentRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Mailbox.h"
+#include "server/player/Profile.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
 

@@ -5,13 +5,13 @@
 #include "base/Parse.h"
 #include "base/Random.h"
 
-#include <algorithm>
 #include "rules/CostumeRules.h"
 #include "rules/EquipmentRules.h"
 #include "rules/PetRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Quests.h"
 #include "server/storage/Database.h"
+#include <algorithm>
 
 namespace Server::Inventory {
 namespace {
@@ -167,7 +167,8 @@ void SaveItem(Profile& player, const std::string& id, const Value& record) {
     const int64_t row = TryParseInt64(id).value_or(0) - FirstItemId;
     player.Call.Db.Execute("UPDATE items SET record = ? WHERE id = ? AND account = ?", item.ToJson(), row,
                            player.Owner.Id);
-    // Without "owner": the game decides what is worn, and a reply must not take off what it put on since the last battle.
+    // Without "owner": the game decides what is worn, and a reply must not take off what it put on since the last
+    // battle.
     player.ChangedItems.Set(id, item);
 }
 

@@ -24,7 +24,6 @@ void SaveItem(Profile& player, const std::string& id, const Value& record);
 // Takes an owned item away, and off the hero. Refuses an id not owned.
 void RemoveItem(Profile& player, const std::string& id);
 
-
 bool IsWorn(const Profile& player, const std::string& id);
 // A new record of that kind and grade at level 0, its rolls and options drawn here as a drop's would be.
 Value RollItem(Profile& player, int eid, int grade);

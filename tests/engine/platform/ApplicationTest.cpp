@@ -8,8 +8,8 @@ using ApplicationTest = EngineTest;
 
 TEST_F(ApplicationTest, OpensOnlyWebAndMailAddresses) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/a", true}, {"file:///etc/passwd", false}, {"--help", false},
-        {"", false},                     {"mailto:a@example.org", true},
+        {"https://example.org/a", true}, {"file:///etc/passwd", false}, {"--help", false}, {"", false},
+        {"mailto:a@example.org", true},
     };
     for (const auto& [url, opens] : cases)
         EXPECT_EQ(Application::OpenUrl(url), opens) << url;

@@ -56,10 +56,9 @@ protected:
 
     // The error's reaction notes whether its call went unanswered.
     void Answer(int code) {
-        Common::JNet::Send("fixture_answer", Value::Object({{"code", code}}), {nullptr, [this] { Heard += "reply"; }},
-                           {nullptr, [this] {
-                                Heard += JCloudFunction::Instance->IsLastFailureUnanswered ? "unanswered" : "error";
-                            }});
+        Common::JNet::Send(
+            "fixture_answer", Value::Object({{"code", code}}), {nullptr, [this] { Heard += "reply"; }},
+            {nullptr, [this] { Heard += JCloudFunction::Instance->IsLastFailureUnanswered ? "unanswered" : "error"; }});
         EXPECT_TRUE(IsWaiting());
         Settle();
         EXPECT_FALSE(IsWaiting());
@@ -278,7 +277,9 @@ FunctionResult Failure(std::vector<FunctionError> errors) {
 }
 
 // The server's stand-in answers as the case says, and the player presses OK on whatever shows.
-class ResultCodeTest : public BackendPopupsTest, protected ScriptedServer, public testing::WithParamInterface<ResultCase> {
+class ResultCodeTest : public BackendPopupsTest,
+                       protected ScriptedServer,
+                       public testing::WithParamInterface<ResultCase> {
 protected:
     ResultCodeTest() {
         SignIn();
@@ -318,8 +319,7 @@ const Value Window = Value::Object({{"fc_result", 5000}, {"now", 1'718'200'000'0
 INSTANTIATE_TEST_SUITE_P(
     Codes, ResultCodeTest,
     testing::Values(
-        ResultCase{"Success", Code(1000), "", "", "reply"},
-        ResultCase{"SuccessAsText", Code("1000"), "", "", "reply"},
+        ResultCase{"Success", Code(1000), "", "", "reply"}, ResultCase{"SuccessAsText", Code("1000"), "", "", "reply"},
         ResultCase{"ShortOfGold", Code(1003), "net_result_error", "Not enough gold.", "error"},
         ResultCase{"RetryText", Code(1010), "net_result_error", "ShortOfEventEnergy). Please restart", "error"},
         ResultCase{"ContactText", Code(1017), "net_result_error", "NotMatchAttr). Please contact", "error"},
@@ -333,8 +333,11 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"SessionError", Code(6021), "maintenance", "", "", true},
         ResultCase{"InternalNetworkError", Code(99999), "net_result_error", "check your connection", "error"},
         ResultCase{"Negative", Code(-7), "", "", ""},
-        ResultCase{"NoCode", {.Data = Value::Object({{"user", Value::Object()}})}, "net_result_error",
-                   "UnknownError). Please contact support.", "error"},
+        ResultCase{"NoCode",
+                   {.Data = Value::Object({{"user", Value::Object()}})},
+                   "net_result_error",
+                   "UnknownError). Please contact support.",
+                   "error"},
         ResultCase{"CodeThatIsNoNumber", Code("soon"), "net_result_error", "UnknownError", "error"},
         ResultCase{"ReplyThatIsNoMap", {.Data = Value::Array({1000})}, "net_result_error", "UnknownError", "error"},
         ResultCase{"InternalFailure", Failure({{"Internal", "boom"}}), "net_result_error",

@@ -105,11 +105,10 @@ TEST_F(BattleRequestsTest, ReportsANode) {
                                      "stone_3", "stone_4", "stone_5", "mts", "el", "uexp", "hid", "is_bonus_stage",
                                      "stype", "lpat", "used_equipments", "gold_multi", "is_subscribing", "equipments",
                                      "dropped_equipments", "dropped_pets", "selected", "cleared", "chapter", "diff",
-                                     "hp", "lv", "exp", "ss", "rc", "pr", "rs", "uex", "uex2", "dmc", "skill",
-                                     "lskill", "lboss", "leboss", "enwavei", "eewavei", "nodes", "used_cash",
-                                     "used_gold", "score", "mcnt", "bcnt", "gsps", "gss", "ues",
-                                     "equipment_first_clear", "efs", "evs", "limited_events", "chapter_bonus_state",
-                                     "skey"));
+                                     "hp", "lv", "exp", "ss", "rc", "pr", "rs", "uex", "uex2", "dmc", "skill", "lskill",
+                                     "lboss", "leboss", "enwavei", "eewavei", "nodes", "used_cash", "used_gold",
+                                     "score", "mcnt", "bcnt", "gsps", "gss", "ues", "equipment_first_clear", "efs",
+                                     "evs", "limited_events", "chapter_bonus_state", "skey"));
 }
 
 TEST_F(BattleRequestsTest, WithoutTheMapScreenLootIsBankedOnceAndReportedAtTheEnd) {
@@ -139,14 +138,13 @@ TEST_F(BattleRequestsTest, WithoutTheMapScreenLootIsBankedOnceAndReportedAtTheEn
     }
     EXPECT_THAT(Request.Keys(),
                 testing::ElementsAre("skip_stage", "clear", "is_giveup", "sid", "wave", "hid", "is_bonus_stage",
-                                     "stype", "used_equipments", "gold_multi", "is_subscribing", "selected",
-                                     "cleared", "chapter", "diff", "hp", "lv", "exp", "ss", "rc", "pr", "rs", "uex",
-                                     "uex2", "dmc", "skill", "lskill", "lboss", "leboss", "enwavei", "eewavei",
-                                     "nodes", "used_cash", "used_gold", "score", "mcnt", "bcnt", "gsps", "gss", "ues",
-                                     "dtype", "equipment_first_clear", "gold", "sstone", "mps", "stone_1", "stone_2",
-                                     "stone_3", "stone_4", "stone_5", "mts", "el", "uexp", "equipments",
-                                     "dropped_equipments", "dropped_pets", "efs", "evs", "limited_events",
-                                     "chapter_bonus_state", "skey"));
+                                     "stype", "used_equipments", "gold_multi", "is_subscribing", "selected", "cleared",
+                                     "chapter", "diff", "hp", "lv", "exp", "ss", "rc", "pr", "rs", "uex", "uex2", "dmc",
+                                     "skill", "lskill", "lboss", "leboss", "enwavei", "eewavei", "nodes", "used_cash",
+                                     "used_gold", "score", "mcnt", "bcnt", "gsps", "gss", "ues", "dtype",
+                                     "equipment_first_clear", "gold", "sstone", "mps", "stone_1", "stone_2", "stone_3",
+                                     "stone_4", "stone_5", "mts", "el", "uexp", "equipments", "dropped_equipments",
+                                     "dropped_pets", "efs", "evs", "limited_events", "chapter_bonus_state", "skey"));
 }
 
 TEST_F(BattleRequestsTest, ReportsTheEndlessModes) {
@@ -248,65 +246,103 @@ TEST_F(BattleRequestsTest, EveryModeSendsItsKeysInTheOrderOfItsForm) {
     };
 
     GameFinishBonus({}, {}, {});
-    EXPECT_THAT(Request.Keys(), ElementsAre("skip_stage", "gold", "sstone", "mps", "mts", "stone_1", "stone_2",
-                                            "stone_3", "stone_4", "stone_5", "gball", "pet_paper", "pass_ad", "el",
-                                            "bingo", "skey"));
+    EXPECT_THAT(Request.Keys(),
+                ElementsAre("skip_stage", "gold", "sstone", "mps", "mts", "stone_1", "stone_2", "stone_3", "stone_4",
+                            "stone_5", "gball", "pet_paper", "pass_ad", "el", "bingo", "skey"));
 
     Modes().StartInfinite();
     FinishInfiniteGame({}, {}, {});
-    EXPECT_THAT(Request.Keys(),
-                ElementsAreArray(keys({{"wave", "gold", "sstone", "mps", "mts", "record", "stone_1", "stone_2",
-                                        "stone_3", "stone_4", "stone_5", "el"},
-                                       hero,
-                                       {"is_proceed", "appver", "is_arcade", "uexp", "skill", "hid", "used_equipments",
-                                        "gold_multi", "is_subscribing", "pow", "day", "is_event", "equipments",
-                                        "dropped_equipments", "dropped_pets"},
-                                       quests, events})));
+    EXPECT_THAT(Request.Keys(), ElementsAreArray(keys({{"wave", "gold", "sstone", "mps", "mts", "record", "stone_1",
+                                                        "stone_2", "stone_3", "stone_4", "stone_5", "el"},
+                                                       hero,
+                                                       {"is_proceed", "appver", "is_arcade", "uexp", "skill", "hid",
+                                                        "used_equipments", "gold_multi", "is_subscribing", "pow", "day",
+                                                        "is_event", "equipments", "dropped_equipments", "dropped_pets"},
+                                                       quests,
+                                                       events})));
 
     StartAbyss(10, {}, {});
     EXPECT_THAT(Request.Keys(), ElementsAreArray(keys({{"energy", "use_energy"}, events})));
     FinishAbyss(5000, 0, 0, 1, 100, 10, 1, {}, {});
-    EXPECT_THAT(Request.Keys(),
-                ElementsAreArray(keys({{"clear", "stage", "gold", "record", "sstone", "st_1", "st_2", "st_3", "st_4",
-                                        "st_5", "mps", "mts", "power", "uexp", "skill", "used_equipments",
-                                        "dropped_results", "dropped_pets", "is_subscribing", "hid"},
-                                       quests, events})));
+    EXPECT_THAT(Request.Keys(), ElementsAreArray(keys({{"clear",
+                                                        "stage",
+                                                        "gold",
+                                                        "record",
+                                                        "sstone",
+                                                        "st_1",
+                                                        "st_2",
+                                                        "st_3",
+                                                        "st_4",
+                                                        "st_5",
+                                                        "mps",
+                                                        "mts",
+                                                        "power",
+                                                        "uexp",
+                                                        "skill",
+                                                        "used_equipments",
+                                                        "dropped_results",
+                                                        "dropped_pets",
+                                                        "is_subscribing",
+                                                        "hid"},
+                                                       quests,
+                                                       events})));
 
     StartBossBattle(10, 0, {}, {});
     EXPECT_THAT(Request.Keys(), ElementsAre("uid", "efs", "evs", "limited_events", "mode", "skey"));
     FinishBossBattle({}, {}, {}, {});
-    EXPECT_THAT(Request.Keys(),
-                ElementsAreArray(keys({{"uid", "record", "damage", "kill_count", "kill_counts", "mode", "boss_ids",
-                                        "reward_boss_id", "gold", "sstone", "stone_1", "stone_2", "stone_3", "stone_4",
-                                        "stone_5", "mc_1", "mc_2", "mc_3", "mc_4", "mc_5", "mps", "gold_multi",
-                                        "exp_multi"},
-                                       hero,
-                                       {"drop_bwp", "skill", "hid", "used_equipments", "is_subscribing", "power",
-                                        "is_double_reward", "equipments", "dropped_equipments", "dropped_pets",
-                                        "dropped_resources"},
-                                       quests,
-                                       {"efs", "evs", "limited_events", "is_dangerous", "skey"}})));
+    EXPECT_THAT(
+        Request.Keys(),
+        ElementsAreArray(
+            keys({{"uid",  "record", "damage",  "kill_count", "kill_counts", "mode",       "boss_ids", "reward_boss_id",
+                   "gold", "sstone", "stone_1", "stone_2",    "stone_3",     "stone_4",    "stone_5",  "mc_1",
+                   "mc_2", "mc_3",   "mc_4",    "mc_5",       "mps",         "gold_multi", "exp_multi"},
+                  hero,
+                  {"drop_bwp", "skill", "hid", "used_equipments", "is_subscribing", "power", "is_double_reward",
+                   "equipments", "dropped_equipments", "dropped_pets", "dropped_resources"},
+                  quests,
+                  {"efs", "evs", "limited_events", "is_dangerous", "skey"}})));
     FinishWorldBoss({}, 1, 0, {}, {});
-    EXPECT_THAT(Request.Keys(),
-                ElementsAreArray(keys({{"uid", "record", "damage", "boss_lv", "boss_hp", "gold", "gold_multi",
-                                        "exp_multi"},
-                                       hero,
-                                       {"is_hottime_event", "used_ops", "appver", "mode", "skill", "hid",
-                                        "used_equipments", "is_subscribing", "power"},
-                                       quests, events})));
+    EXPECT_THAT(
+        Request.Keys(),
+        ElementsAreArray(keys({{"uid", "record", "damage", "boss_lv", "boss_hp", "gold", "gold_multi", "exp_multi"},
+                               hero,
+                               {"is_hottime_event", "used_ops", "appver", "mode", "skill", "hid", "used_equipments",
+                                "is_subscribing", "power"},
+                               quests,
+                               events})));
     FinishMiracleEventBoss("miracle_dungeon", {}, 1, {}, {});
-    EXPECT_THAT(Request.Keys(),
-                ElementsAreArray(keys({{"uid", "event_name", "record", "damage", "boss_lv", "gold", "gold_multi",
-                                        "exp_multi", "appver", "power", "skill", "hid", "used_equipments",
-                                        "is_subscribing"},
-                                       hero, quests, events})));
+    EXPECT_THAT(Request.Keys(), ElementsAreArray(keys({{"uid", "event_name", "record", "damage", "boss_lv", "gold",
+                                                        "gold_multi", "exp_multi", "appver", "power", "skill", "hid",
+                                                        "used_equipments", "is_subscribing"},
+                                                       hero,
+                                                       quests,
+                                                       events})));
 
     FinishDimension({}, {}, {});
-    EXPECT_THAT(Request.Keys(),
-                ElementsAreArray(keys({{"score", "record", "gold", "gold_multi", "uexp", "exp_multi", "mps", "stone_1",
-                                        "stone_2", "stone_3", "stone_4", "stone_5", "sstone", "appver", "equipments",
-                                        "dropped_equipments", "dropped_pets", "dropped_resources", "skill", "hid",
-                                        "used_equipments", "is_subscribing", "pow"},
-                                       hero,
-                                       {"mcnt", "gsps", "gss", "ues"}, events})));
+    EXPECT_THAT(Request.Keys(), ElementsAreArray(keys({{"score",
+                                                        "record",
+                                                        "gold",
+                                                        "gold_multi",
+                                                        "uexp",
+                                                        "exp_multi",
+                                                        "mps",
+                                                        "stone_1",
+                                                        "stone_2",
+                                                        "stone_3",
+                                                        "stone_4",
+                                                        "stone_5",
+                                                        "sstone",
+                                                        "appver",
+                                                        "equipments",
+                                                        "dropped_equipments",
+                                                        "dropped_pets",
+                                                        "dropped_resources",
+                                                        "skill",
+                                                        "hid",
+                                                        "used_equipments",
+                                                        "is_subscribing",
+                                                        "pow"},
+                                                       hero,
+                                                       {"mcnt", "gsps", "gss", "ues"},
+                                                       events})));
 }

@@ -44,11 +44,12 @@ TEST_F(LobbyRequestsTest, OnlyAPaidPackageCarriesItsPayload) {
                                                      "equipments", "is_ios", "payload", "skey"));
     std::vector<std::pair<int, int>> partsAndGrades;
     for (const Value& item : Request["equipments"].Items())
-        partsAndGrades.emplace_back(Tables::GetAsInt("equipment", ToText(item["eid"]), "pos_num"), item["grade"].AsInt());
+        partsAndGrades.emplace_back(Tables::GetAsInt("equipment", ToText(item["eid"]), "pos_num"),
+                                    item["grade"].AsInt());
     EXPECT_EQ(partsAndGrades, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 4}, {3, 3}}));
     LumenPassBuy(3, 9001, 9900, "KRW", "pass", R"({"Payload": "q"})", "u", {}, {});
-    EXPECT_THAT(Request.Keys(), testing::ElementsAre("season", "pid", "sid", "price", "cc", "receipt",
-                                                     "transaction_id", "is_ios", "payload", "skey"));
+    EXPECT_THAT(Request.Keys(), testing::ElementsAre("season", "pid", "sid", "price", "cc", "receipt", "transaction_id",
+                                                     "is_ios", "payload", "skey"));
 }
 
 TEST_F(LobbyRequestsTest, ChestsAreRolledHereButTheBeginnersIsFixed) {

@@ -76,8 +76,7 @@ TEST_P(SkillInBattle, IsTakenFromItsCardOrBroughtByTheRunAndFights) {
         EXPECT_EQ(Skills::Instance->MainSkill, sid);
     } else {
         const bool isSpecial = Skills::IsSpecialSkill(sid);
-        const Ref<JPopup> popup =
-            JPopupMgr::Instance->MakeSkillSelectPopup({sid}, {0}, false, false, isSpecial, false);
+        const Ref<JPopup> popup = JPopupMgr::Instance->MakeSkillSelectPopup({sid}, {0}, false, false, isSpecial, false);
         RunSeconds(2);
         const Ref<UI_SkillIcon> card = popup->Object().FindInChildren<UI_SkillIcon>();
         ASSERT_TRUE(card);

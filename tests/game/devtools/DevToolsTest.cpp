@@ -98,7 +98,8 @@ TEST_F(DevToolsPage, TheExportWritesTwelveDatedFilesThatASecondRunReplaces) {
     EXPECT_EQ(Files::Name(tool.LastWritten[0]), "20240612_1200_quest.csv");
     EXPECT_EQ(Files::Name(tool.LastWritten[11]), "20240612_1200_event.csv");
     const std::string events = Files::Read(tool.LastWritten[11]);
-    EXPECT_TRUE(events.starts_with("\"attendance\": [ new Date(2024, 0, 1, 0, 0, 0).getTime(), 14, \"day\", 4, \"week\"],\n"))
+    EXPECT_TRUE(
+        events.starts_with("\"attendance\": [ new Date(2024, 0, 1, 0, 0, 0).getTime(), 14, \"day\", 4, \"week\"],\n"))
         << events.substr(0, 120);
     // The lucky chest stays loaded under its second name.
     EXPECT_GT(Tables::Get("lucky").Count(), 0);
@@ -135,9 +136,9 @@ TEST_F(DevToolsPage, TheExportedLinesFollowTheBackendsFormats) {
               (std::vector<std::string>{"80101: [40101, 0, 0, 0, 0, 0],", "80102: [40102, 1, 51011, 50006, 0, 0],"}));
     EXPECT_EQ(LinesOf(lists, "chapter_reward.csv"),
               std::vector<std::string>{"203: [\"cash\",100,\"gold\",15000,\"ss\",20,\"x\",0],"});
-    EXPECT_EQ(LinesOf(lists, "event.csv"), std::vector<std::string>{
-                                               "\"new_year\": [ new Date(2021, 0, 15, 10, 30, 0).getTime(), 7, \"day\", "
-                                               "1, \"year\"],"});
+    EXPECT_EQ(LinesOf(lists, "event.csv"),
+              std::vector<std::string>{"\"new_year\": [ new Date(2021, 0, 15, 10, 30, 0).getTime(), 7, \"day\", "
+                                       "1, \"year\"],"});
     const std::vector<std::string> abyss = LinesOf(lists, "abyss_reward.csv");
     ASSERT_EQ(Count(abyss), 1);
     EXPECT_TRUE(abyss[0].starts_with("7: [\"r1\",10,\"r2\",20,\"r3\",30,\"r4\",40,\"x\",0,\"r6\",60,")) << abyss[0];

@@ -82,7 +82,8 @@ TEST_F(ServerTestPanel, TheListsOfTheDropDownsAndTheEventRequest) {
     EXPECT_EQ(panel->DropdownEventType->Options().size(), panel->EventInfo.size());
 
     Choose(panel->DropdownEventType, "차원 방어전");
-    EXPECT_EQ(KeysOf(panel->EventValueInitRequest()), (std::vector<std::string>{"uid", "zero", "rvalue", "event_name"}));
+    EXPECT_EQ(KeysOf(panel->EventValueInitRequest()),
+              (std::vector<std::string>{"uid", "zero", "rvalue", "event_name"}));
     EXPECT_EQ(panel->EventValueInitRequest()["rvalue"], 300'000);
     Choose(panel->DropdownEventType, "출석 축제");
     EXPECT_EQ(KeysOf(panel->EventValueInitRequest()), (std::vector<std::string>{"uid", "zero", "event_name"}));

@@ -6,8 +6,8 @@
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
@@ -76,8 +76,8 @@ TEST_F(EquipmentScreenTest, TheLayoutGivesTheLeftHalfAtLeast640AndMovesTheMenusF
         float left;
         bool vertical;
         float cell;
-    } cases[] = {{1200, 640, true, 110}, {1278, 640, true, 110}, {1279, 640, false, 110}, {1015, 640, true, 90},
-                 {1016, 640, true, 110}, {1600, 800, false, 110}};
+    } cases[] = {{1200, 640, true, 110}, {1278, 640, true, 110}, {1279, 640, false, 110},
+                 {1015, 640, true, 90},  {1016, 640, true, 110}, {1600, 800, false, 110}};
     for (const auto& [width, left, vertical, cell] : cases) {
         regions->Rect().SetSize({width, 620});
         screen.Layout();
@@ -100,16 +100,18 @@ TEST_F(EquipmentScreenTest, TheRingFilterShowsNecklacesTooAndAnEmptyListSaysSo) 
 }
 
 TEST_F(EquipmentScreenTest, TheSortEntriesOrderTheGrid) {
-    Own({{"100000000001", "40101 2 5"}, {"100000000002", "40103 4 0"}, {"100000000003", "40102 2 9"},
+    Own({{"100000000001", "40101 2 5"},
+         {"100000000002", "40103 4 0"},
+         {"100000000003", "40102 2 9"},
          {"100000000004", "40201 2 5"}});
     UI_Equipment& screen = Open();
     screen.DropdownInvenSort->SetValue(0);
     screen.SortInvenIcon(0);
-    EXPECT_EQ(ShownIds(screen), (std::vector<std::string>{"100000000002", "100000000003", "100000000001",
-                                                          "100000000004"}));
+    EXPECT_EQ(ShownIds(screen),
+              (std::vector<std::string>{"100000000002", "100000000003", "100000000001", "100000000004"}));
     screen.DropdownInvenSort->SetValue(2);
-    EXPECT_EQ(ShownIds(screen), (std::vector<std::string>{"100000000003", "100000000001", "100000000004",
-                                                          "100000000002"}));
+    EXPECT_EQ(ShownIds(screen),
+              (std::vector<std::string>{"100000000003", "100000000001", "100000000004", "100000000002"}));
     EXPECT_EQ(JOption::Instance->Option.equipInvenSortIndex, 2);
 }
 

@@ -81,7 +81,8 @@ TEST_F(WorkshopPages, AnExchangedRingTakesItsNewElementsOwnOptionsAndKeepsEveryR
     // A ruby with both its own option and the shared one keeps the second as it was.
     ring.eid = 49001;
     ring.ops = {{52471, 90}, {52581, 60}};
-    const Shared<EquipData> topaz = UI_PageEquipExchange::MakePreview(ring, 49003, page->unique_ops1, page->unique_ops3);
+    const Shared<EquipData> topaz =
+        UI_PageEquipExchange::MakePreview(ring, 49003, page->unique_ops1, page->unique_ops3);
     EXPECT_EQ(topaz->ops.Keys(), (std::vector<int>{52541, 52581}));
 }
 
@@ -102,12 +103,12 @@ TEST_F(WorkshopPages, TheElementChoicesSkipTheRingsOwnElement) {
 
 TEST_F(WorkshopPages, DisassemblyTakesSixAtMostAndAddsRingsAndNecklacesToOneLine) {
     const Ids ids = {"1", "2", "3", "4", "5", "6", "7"};
-    Own("1", 49001, 2);     // a ring: 6,000 gold, 18 stones
-    Own("2", 49106, 1);     // a necklace: 2,000 gold, 6 stones
+    Own("1", 49001, 2);      // a ring: 6,000 gold, 18 stones
+    Own("2", 49106, 1);      // a necklace: 2,000 gold, 6 stones
     Own("3", Helmet, 4, 10); // 98,000 gold, 602 stones
     for (const std::string& id : {"4", "5", "6", "7"})
         Own(id, Sword, 1);
-    Own("8", Sword, 5);     // too high a grade
+    Own("8", Sword, 5);          // too high a grade
     Own("9", Armor, 1, 0, Hero); // worn
     const Ref<UI_PageEquipDisassemble> page = Open<UI_PageEquipDisassemble>("UI/Workshop/disassemble");
     EXPECT_EQ(page->EquipmentList->Icons().size(), 7u);

@@ -47,8 +47,8 @@ TEST_F(WorkshopRequests, APromotionKeepsTheTargetRaisesItsGradeAndUsesTheMateria
     const std::vector<std::string> ids = Give(Value::Parse(
         R"([{"eid": 40103, "grade": 4, "lv": 2}, {"eid": 40103, "grade": 4}, {"eid": 40103, "grade": 4}])"));
     const int gold = JUser::Instance->Gold;
-    const Ref<UI_PageEquipUpgrade> page = Instantiate(Templates::Load<UI_PageEquipUpgrade>("UI/Workshop/upgrade"),
-                                                      UI_Root::Root);
+    const Ref<UI_PageEquipUpgrade> page =
+        Instantiate(Templates::Load<UI_PageEquipUpgrade>("UI/Workshop/upgrade"), UI_Root::Root);
     RunFrames(2);
     page->InitTargetOrg();
     page->InitTargetSrc();

@@ -70,7 +70,7 @@ TEST_F(EventRowsTest, AGoalRowIsClaimableAtItsTargetAndHidesBehindItsCheckAtItsL
         {"1", 450, R"({"bases": {"mcnt": 200}})", "(250 / 300)", false, false},
         {"2", 12, R"({"claims": {"2": 2}})", "(10 / 10)", true, false},
         {"2", 12, R"({"claims": {"2": 3}})", "(10 / 10)", true, true},
-        {"4", 9, R"({"claims": {"4": 7}})", "(5 / 5)", true, false}, // without a limit, never checked
+        {"4", 9, R"({"claims": {"4": 7}})", "(5 / 5)", true, false},   // without a limit, never checked
         {"3", 0, R"({"bases": {"ulv": 40}})", "(5 / 5)", true, false}, // a level counts as it stands
     };
     User().Level = 12;
@@ -101,8 +101,9 @@ TEST_F(EventRowsTest, GoalTextsCarryTheirTargetAndTheUnlockNoteOfTheirMode) {
     const Ref<UI_IconEventQuestItem> row = Row<UI_IconEventQuestItem>("UI/Event/icon_event_quest");
     row->InitItemState("1");
     row->SetItemData(0, "gold", 1, start_grow_event);
-    EXPECT_EQ(row->TextTransQuest->GetText(), OrvikTrans::Str("엘리트 보스전 {0}회 플레이", 3) + " (" +
-                                                  OrvikTrans::Str("어려움 {0}챕터 클리어 시 해금", BossBattleData::UnlockEliteHardChapter) + ")");
+    EXPECT_EQ(row->TextTransQuest->GetText(),
+              OrvikTrans::Str("엘리트 보스전 {0}회 플레이", 3) + " (" +
+                  OrvikTrans::Str("어려움 {0}챕터 클리어 시 해금", BossBattleData::UnlockEliteHardChapter) + ")");
     row->InitItemState("2");
     row->RefreshItemData(start_grow_event);
     EXPECT_EQ(row->TextTransQuest->GetText(), "");
@@ -226,8 +227,8 @@ TEST_F(EventRowsTest, TheNumberToTransmuteStaysWithinWhatIsLeft) {
         const char* Text;
         int Left, Expected;
     };
-    for (const Case& c : {Case{"", 5, 1}, Case{"0", 5, 1}, Case{"-4", 5, 1}, Case{"20000", -1, 10000},
-                          Case{"5", 3, 3}, Case{"7", 0, 7}})
+    for (const Case& c : {Case{"", 5, 1}, Case{"0", 5, 1}, Case{"-4", 5, 1}, Case{"20000", -1, 10000}, Case{"5", 3, 3},
+                          Case{"7", 0, 7}})
         EXPECT_EQ(UI_PageEventMiracle::ClampTargetNum(c.Text, c.Left, 10000), c.Expected) << c.Text << " " << c.Left;
 
     EXPECT_TRUE(UI_PageEventMiracle::CanTransmute(false, "cerberus_1", 4, "cerberus_2", 4, 4, 10));

@@ -10,9 +10,9 @@
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconCostume.h"
 #include "game/ui/icons/UI_IconEquipment.h"
-#include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +33,8 @@ protected:
         CostumeData::Instance->ApplyData(reply["costumes"], true);
     }
     std::string Piece(int eid, int grade) {
-        const Value reply = Call("add_item_test", Value::Parse(Format(
-                                                      R"({{"equipments": [{{"eid": {0}, "grade": {1}}}]}})", eid, grade)));
+        const Value reply = Call(
+            "add_item_test", Value::Parse(Format(R"({{"equipments": [{{"eid": {0}, "grade": {1}}}]}})", eid, grade)));
         std::string added;
         for (const std::string& id : reply["equipments"].Keys())
             if (!JEquipmentData::Instance->Find(id)) added = id;
@@ -139,8 +139,7 @@ TEST_F(CostumeScreen, MakingTakesThePieceOfTheNextLevelsGradeAndAsksTheServer) {
     // Both pieces are listed; only the grade that level 1 takes can be chosen.
     std::vector<std::string> choosable;
     Ref<UI_IconEquipment> piece;
-    for (const Ref<UI_IconEquipment>& icon :
-         screen.ContentsUpgrade_Material->FindAllInChildren<UI_IconEquipment>()) {
+    for (const Ref<UI_IconEquipment>& icon : screen.ContentsUpgrade_Material->FindAllInChildren<UI_IconEquipment>()) {
         if (icon->ButtonClick->Interactable) choosable.push_back(icon->_id);
         if (icon->_id == grade1) piece = icon;
     }

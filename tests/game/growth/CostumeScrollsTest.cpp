@@ -33,8 +33,8 @@ protected:
         return panel;
     }
     static Ref<UI_CostumeMaterialUpgrade> OpenManual() {
-        const Ref<UI_CostumeMaterialUpgrade> panel = Instantiate(
-            Templates::Load<UI_CostumeMaterialUpgrade>("UI/Costume/costume_single_upgrade"), UI_Root::Root);
+        const Ref<UI_CostumeMaterialUpgrade> panel =
+            Instantiate(Templates::Load<UI_CostumeMaterialUpgrade>("UI/Costume/costume_single_upgrade"), UI_Root::Root);
         panel->Init();
         RunFrames(1);
         return panel;
@@ -66,7 +66,9 @@ TEST_F(CostumeScrolls, TheAutomaticPlanKeepsTheTickedKindsAsEvenAsTheyCanBe) {
         {all, {0, 0, 0, 0, 0, 10'000, 10'000, 10'000, 10'000, 10'000}, {0, 0, 0, 0, 0, 9800, 9800, 9800, 9800, 9800}},
         {all, twoEmpty, twoEmptyAfter},
         {no12, twoEmpty, twoEmptyAfter},
-        {no28, {0, 0, 0, 9750, 9995, 9891, 5000, 10'000, 9692, 500}, {0, 0, 0, 9582, 9582, 9582, 5000, 10'000, 9582, 500}},
+        {no28,
+         {0, 0, 0, 9750, 9995, 9891, 5000, 10'000, 9692, 500},
+         {0, 0, 0, 9582, 9582, 9582, 5000, 10'000, 9582, 500}},
         {no123, tenThousand, {10'000, 10'000, 10'000, 9858, 9857, 9857, 9857, 9857, 9857, 9857}},
         {no123,
          {10'000, 10'000, 10'000, 9870, 9500, 9954, 9990, 10'000, 10'000, 10'000},
@@ -130,7 +132,8 @@ TEST_F(CostumeScrolls, CombiningAutomaticallyAsksTheServerAndShowsWhatItMade) {
     Settle();
     EXPECT_EQ(Held(First + 2), 0);
     int made = 0;
-    for (int mid = CostumeData::FIRST_MYTHIC_COSTUME_MATERIAL_MID; mid < CostumeData::FIRST_MYTHIC_COSTUME_MATERIAL_MID + 10; ++mid)
+    for (int mid = CostumeData::FIRST_MYTHIC_COSTUME_MATERIAL_MID;
+         mid < CostumeData::FIRST_MYTHIC_COSTUME_MATERIAL_MID + 10; ++mid)
         made += Held(mid);
     EXPECT_EQ(made, 3);
     EXPECT_TRUE(panel); // open behind the result list until its button

@@ -40,7 +40,8 @@ protected:
     }
     static void OwnSet(int cid, int lv) {
         for (int i = 0; i < 4; ++i)
-            CostumeData::Instance->ApplyData(Value::Parse(Format(R"({{"{0}": {{"cid": {0}, "lv": {1}}}}})", cid + i, lv)), true);
+            CostumeData::Instance->ApplyData(
+                Value::Parse(Format(R"({{"{0}": {{"cid": {0}, "lv": {1}}}}})", cid + i, lv)), true);
     }
 };
 

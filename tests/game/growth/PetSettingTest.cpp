@@ -1,24 +1,24 @@
 #include "base/Value.h"
+#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "game/AccountTest.h"
-#include "game/framework/text/OrvikTrans.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/growth/pets/PetTexts.h"
-#include "game/growth/pets/UI_PopupPetInfo.h"
 #include "game/growth/pets/UI_PetSetting.h"
+#include "game/growth/pets/UI_PopupPetInfo.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "engine/templates/Templates.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "game/ui/widgets/UI_Gauge.h"
 #include "game/ui/widgets/RepeatButton.h"
+#include "game/ui/widgets/UI_Gauge.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +69,8 @@ TEST_F(PetSettingTest, TheRegionsSplitAtHalfTheWidthButLeaveTheLeftAtLeast640) {
         float width, left, right, cell;
         bool vertical;
     };
-    for (const Case& c : {Case{1000, 640, 360, 90, true}, Case{2000, 1000, 1000, 110, false},
-                          Case{1232, 640, 592, 110, true}}) {
+    for (const Case& c :
+         {Case{1000, 640, 360, 90, true}, Case{2000, 1000, 1000, 110, false}, Case{1232, 640, 592, 110, true}}) {
         screen.LeftRegions[0]->Parent()->Rect().SetSize({c.width, 600});
         screen.SetInvenCanvasSize();
         EXPECT_EQ(screen.LeftRegions[0]->Rect().Width(), c.left) << c.width;
@@ -168,9 +168,11 @@ TEST_F(PetSettingTest, AnAcquisitionCostsTheGoldThatItsButtonShows) {
         Call("done_quest", request);
     };
     claim(99901, R"({"eid": 40703, "grade": 1, "lv": 1})");
-    for (const int qid : {99902, 99903, 99904}) claim(qid);
+    for (const int qid : {99902, 99903, 99904})
+        claim(qid);
     claim(99905, R"({"eid": 40702, "grade": 1, "lv": 1})");
-    for (const int qid : {99906, 99907}) claim(qid);
+    for (const int qid : {99906, 99907})
+        claim(qid);
     claim(99908, R"({"eid": 40704, "grade": 2, "lv": 1})");
     claim(99909); // the pieces of 62001
     Call("add_pet", Value::Object({{"puids", Value::Array({62002})}, {"grade", 0}, {"exp", 10}}));

@@ -136,7 +136,8 @@ TEST_F(SkillsScreenTest, ALevelUpCostsTheGoldThatItsButtonShows) {
     for (const char* counter : {"br", "box", "ee"})
         Call("change_quest_value", Value::Object({{"quest_name", counter}, {"quest_value", 9999}}));
     Call("done_quest", Value::Parse(R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 1, "lv": 1}})"));
-    for (const int qid : {99902, 99903, 99904}) Call("done_quest", Value::Object({{"qid", qid}}));
+    for (const int qid : {99902, 99903, 99904})
+        Call("done_quest", Value::Object({{"qid", qid}}));
     Call("done_quest", Value::Parse(R"({"qid": 99905, "equipment": {"eid": 40702, "grade": 1, "lv": 1}})"));
     Call("done_quest", Value::Object({{"qid", 99906}}));
     struct Case {
@@ -144,7 +145,8 @@ TEST_F(SkillsScreenTest, ALevelUpCostsTheGoldThatItsButtonShows) {
         std::string shown;
         int64_t paid;
     };
-    const Case cases[] = {{"the beginner quest's level-up", OrvikTrans::Str("무료"), 0}, {"the next one", "19,000", 19'000}};
+    const Case cases[] = {{"the beginner quest's level-up", OrvikTrans::Str("무료"), 0},
+                          {"the next one", "19,000", 19'000}};
     for (const Case& c : cases) {
         const Value login = Call("login");
         JUser::Instance->ApplyData(login["user"]);
@@ -157,7 +159,8 @@ TEST_F(SkillsScreenTest, ALevelUpCostsTheGoldThatItsButtonShows) {
         page.ButtonLevelup->OnClick();
         RunSeconds(5);
         EXPECT_EQ(before - JUser::Instance->Gold, c.paid) << c.what;
-        for (const Ref<JPopup>& popup : Scenes::FindComponents<JPopup>()) Destroy(popup->Object());
+        for (const Ref<JPopup>& popup : Scenes::FindComponents<JPopup>())
+            Destroy(popup->Object());
         RunFrames(2);
     }
 }

@@ -2,12 +2,12 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
+#include "game/battle/modes/JDungeonData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lab/UI_AutoReward.h"
 #include "game/lab/UI_Lab.h"
-#include "game/lab/UI_PageLab_Smeltry.h"
 #include "game/lab/UI_PageLab_Panels.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/lab/UI_PageLab_Smeltry.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
@@ -95,8 +95,8 @@ TEST_F(LabScreen, TheIncomeWaitsFourHoursAndTheIntensiveResearchFollowsTheLevel)
     RunFrames(1);
     EXPECT_FALSE(income.ButtonTake->Interactable);
     // Counting down from four hours.
-    const std::string left = JServerTime::GetTimeHoursMinutesSeconds(user.AutoRewardedAt + 4 * 3'600'000 -
-                                                                     JServerTime::Instance->Now());
+    const std::string left =
+        JServerTime::GetTimeHoursMinutesSeconds(user.AutoRewardedAt + 4 * 3'600'000 - JServerTime::Instance->Now());
     EXPECT_EQ(left.rfind("03:59:5", 0), 0u) << left;
     EXPECT_EQ(income.TextTransTake->GetText(), left);
     EXPECT_EQ(income.TextTransTakeDouble->GetText(), left);

@@ -4,8 +4,8 @@
 #include "game/AccountTest.h"
 #include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"
-#include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/attendance/UI_EventAttendance.h"
 #include "game/lobby/attendance/UI_EventRewardItem.h"
 #include "game/lobby/attendance/UI_NewUserEvent.h"
@@ -201,8 +201,8 @@ TEST_F(GameTest, AnEventRewardRowShowsWhatItNeedsAndWhatItGives) {
         std::string Count, Need;
         int Counted, Needed;
     };
-    for (const Case& c : {Case{1, "12500", "30", 12500, 30}, Case{2, "3", "5", 3, 5}, Case{3, "", "7", 0, 7},
-                          Case{9, "", "", 0, 0}}) {
+    for (const Case& c :
+         {Case{1, "12500", "30", 12500, 30}, Case{2, "3", "5", 3, 5}, Case{3, "", "7", 0, 7}, Case{9, "", "", 0, 0}}) {
         const Ref<UI_EventRewardItem> row =
             Instantiate(Templates::Load<UI_EventRewardItem>("UI/Lobby/event_reward_item"));
         row->InitItem(c.Rid);

@@ -41,9 +41,7 @@ protected:
             if (tile->Pid == pid) return tile;
         return {};
     }
-    static void Bought(const Value& lists) {
-        JPurchase::Instance->ApplyData(lists);
-    }
+    static void Bought(const Value& lists) { JPurchase::Instance->ApplyData(lists); }
 };
 
 TEST_F(BossShopTest, TheTabsShowTheirLimitsAndTheDailyOneComesFirst) {

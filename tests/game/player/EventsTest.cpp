@@ -67,12 +67,9 @@ TEST_F(EventsTest, ANewPlayersEventsEndWithTheirLastStepAndNotWithTheirDates) {
                             {"1": ["gold", 1, 0, "x", 10], "2": ["gold", 1, 0, "x", 20], "3": ["gold", 1, 0, "x", 30]})";
     const char* noMilestones = R"("a", "b", {"1": ["gold", 1, 1, "ulv", 99]}, "r", "g", {})";
     const std::tuple<LimitedEvent, const char*, const char*, bool> cases[] = {
-        {start_use_energy, mileage, R"({"b": 1})", true},
-        {start_use_energy, mileage, R"({"b": 2})", false},
-        {start_chapter_clear, mileage, R"({"b": 0})", true},
-        {start_grow_event, growth, R"({"g": 2})", true},
-        {start_grow_event, growth, R"({"g": 3})", false},
-        {start_grow_event, noMilestones, R"({"g": 9})", true},
+        {start_use_energy, mileage, R"({"b": 1})", true},    {start_use_energy, mileage, R"({"b": 2})", false},
+        {start_chapter_clear, mileage, R"({"b": 0})", true}, {start_grow_event, growth, R"({"g": 2})", true},
+        {start_grow_event, growth, R"({"g": 3})", false},    {start_grow_event, noMilestones, R"({"g": 9})", true},
         {use_energy, mileage, R"({"b": 0})", false},
     };
     for (const auto& [event, entry, values, expected] : cases) {

@@ -99,9 +99,10 @@ TEST_F(GachaPopupsTest, TheMoreButtonsShowOnlyForAPriceAndNameTheirCount) {
 
 TEST_F(GachaPopupsTest, TheRatesAreTheFixedWeightsOfEachChest) {
     const auto open = [](int pid) {
-        const Ref<JPopup_Prob> rates = JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_Probability",
-                                                                            "probability", false, std::nullopt)
-                                           .As<JPopup_Prob>();
+        const Ref<JPopup_Prob> rates =
+            JPopupMgr::Instance
+                ->MakeCustomPopup("UI/Popup/popup_flexible_Probability", "probability", false, std::nullopt)
+                .As<JPopup_Prob>();
         rates->SetProb(pid);
         return rates;
     };

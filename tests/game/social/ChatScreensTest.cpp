@@ -3,12 +3,12 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
-#include "game/battle/flow/SpineRenderer.h"
-#include "game/framework/text/OrvikTrans.h"
-#include "game/player/profile/JUser.h"
 #include "engine/widgets/text/RichText.h"
 #include "game/AccountTest.h"
+#include "game/battle/flow/SpineRenderer.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
+#include "game/player/profile/JUser.h"
 #include "game/social/JChat.h"
 #include "game/social/chat/ChatBox.h"
 #include "game/social/chat/UI_PopupChat.h"
@@ -129,7 +129,8 @@ TEST_F(ChatScreensTest, ABadWordStaysInTheFieldAndTheChannelWaits) {
     popup->ButtonSend->OnClick();
     EXPECT_EQ(popup->TextSendText->Text(), "");
     Settle();
-    EXPECT_EQ(Lines(*popup).back(), StripRichText("<color=lime>" + JUser::Instance->Nickname + "</color> : hello there"));
+    EXPECT_EQ(Lines(*popup).back(),
+              StripRichText("<color=lime>" + JUser::Instance->Nickname + "</color> : hello there"));
 }
 
 TEST_F(ChatScreensTest, ALineOpensTheSendersProfileWhichBansThem) {

@@ -31,9 +31,8 @@ Value Page(int min, int count, const std::string& suffix = "") {
         looks.Push(std::to_string(grade) + "|" + uid + "|1|" + std::to_string(int64_t(40101) * 100'000 + 1000 + grade));
         statistics.Push(uid + "|1|" + uid + "|0|0|0|0|0|0");
     }
-    return Value::Object({{"ranking" + suffix, ranking},
-                          {"user_info" + suffix, looks},
-                          {"user_base_info" + suffix, statistics}});
+    return Value::Object(
+        {{"ranking" + suffix, ranking}, {"user_info" + suffix, looks}, {"user_base_info" + suffix, statistics}});
 }
 
 class RankingBoardTest : public GameTest {
@@ -120,7 +119,7 @@ TEST_F(RankingBoardTest, LastSeasonsPlaceEarnsItsRowsReward) {
     const struct {
         int Grade, Total, Coins;
     } cases[] = {
-        {0, 1000, 0},     {1, 1000, 10000}, {7, 1000, 4700},  {10, 1000, 4000}, {11, 1000, 3400},
+        {0, 1000, 0},     {1, 1000, 10000}, {7, 1000, 4700},   {10, 1000, 4000}, {11, 1000, 3400},
         {30, 1000, 3400}, {80, 1000, 3400}, {140, 1000, 3000}, {790, 1000, 800}, {900, 1000, 500},
     };
     for (const auto& [grade, total, coins] : cases)
@@ -139,8 +138,8 @@ protected:
     }
     static std::string Texts(const UI_ItemRanking& row) {
         std::string texts;
-        for (const Ref<Text>& label : {row.TextGrade, row.TextNickname, row.TextLevel, row.TextFloor,
-                                       row.TextRecordTime})
+        for (const Ref<Text>& label :
+             {row.TextGrade, row.TextNickname, row.TextLevel, row.TextFloor, row.TextRecordTime})
             texts += label->GetText() + "|";
         return texts;
     }

@@ -94,7 +94,8 @@ TEST_F(ListWidgetsTest, AnIndicatorCarouselStepsByTheSlidersTravelAndStaysOnItsI
     carousel->CallbackEnabled = {nullptr, [&settled] { ++settled; }};
     const auto drag = [&](float to, int steps) {
         carousel->OnBeginDrag(At(300));
-        for (int i = 0; i < steps; ++i) carousel->OnDrag(At(to));
+        for (int i = 0; i < steps; ++i)
+            carousel->OnDrag(At(to));
         carousel->OnEndDrag(At(to));
         RunFrames(2);
     };
@@ -135,7 +136,8 @@ TEST_F(StagePreviewTest, ThePlayersHeroStandsInFrontAndTheEnemiesTakeTurns) {
     Preview->SetBG("UI/Image/backdrop/backdrop_2");
     EXPECT_EQ(Preview->BG->Sprite, Sprite::Load("ui/dot"));
 
-    for (int slot = 0; slot < 4; ++slot) Preview->AddEnemy(slot, "2019903");
+    for (int slot = 0; slot < 4; ++slot)
+        Preview->AddEnemy(slot, "2019903");
     std::set<int> attackers;
     int last = -1, turns = 0;
     for (int frame = 0; frame < 60 * 60; ++frame) {

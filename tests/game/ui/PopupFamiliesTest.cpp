@@ -148,9 +148,10 @@ TEST_F(PopupFamiliesTest, ThePanelRevealsItsSlotsInTurnAndSkipsAnUnknownReward) 
 
 // Each currency that an event's row or a quest pays, under the name that the row gives it, shows its icon.
 TEST_F(PopupFamiliesTest, EveryCurrencyThatARewardRowNamesHasAnIcon) {
-    for (const char* key : {"gold", "cash", "dia", "wing", "st", "sstone", "stone_1", "stone_5", "stone_all", "mps", "el",
-                            "mts", "ed14"}) {
-        const Ref<UI_PopupRewardPanel> panel = Manager().MakeGetRewardPoopup(Value::Array({Value::Object({{key, 10}})}));
+    for (const char* key : {"gold", "cash", "dia", "wing", "st", "sstone", "stone_1", "stone_5", "stone_all", "mps",
+                            "el", "mts", "ed14"}) {
+        const Ref<UI_PopupRewardPanel> panel =
+            Manager().MakeGetRewardPoopup(Value::Array({Value::Object({{key, 10}})}));
         ASSERT_TRUE(panel) << key;
         EXPECT_EQ(panel->ItemSlots.size(), 1u) << key;
         EXPECT_FALSE(Logged("no icon")) << key;

@@ -1,5 +1,6 @@
 // Checks that every picture, palette, figure, animation, template and sound that the art, the figures and the templates
-// name exists, so that a typing mistake fails the build instead of leaving a hole in the game. Names ignore letter case.
+// name exists, so that a typing mistake fails the build instead of leaving a hole in the game. Names ignore letter
+// case.
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -103,7 +104,8 @@ void IndexTemplates(const ContentBuild& build, Index& index) {
         const pugi::xml_document list = LoadXml(build, source);
         for (const pugi::xml_node& member : list.document_element().children())
             if (const pugi::xml_attribute path = member.attribute("path"))
-                index.Templates.insert(ToLower(Files::Join(Files::Folder(Files::Relative(source, "templates")), path.value())));
+                index.Templates.insert(
+                    ToLower(Files::Join(Files::Folder(Files::Relative(source, "templates")), path.value())));
     }
 }
 
@@ -132,7 +134,8 @@ std::vector<SkeletonLine> ReadSkeletonLines(const ContentBuild& build) {
             ++number;
             const std::string text = Trim(line.substr(0, line.find('#')));
             if (text.empty()) continue;
-            lines.push_back({source, number, SplitNonEmpty(Replace(text, "\t", " "), ' '), line[0] == ' ' || line[0] == '\t'});
+            lines.push_back(
+                {source, number, SplitNonEmpty(Replace(text, "\t", " "), ' '), line[0] == ' ' || line[0] == '\t'});
         }
     }
     return lines;
@@ -216,8 +219,9 @@ public:
         if (index.Templates.contains(name) || index.Pictures.contains(name) || index.Folders.contains(name) ||
             index.Figures.contains(name))
             return;
-        build.Error(source, line,
-                    Format("{0} names {1}, which is no template, picture, folder of pictures or figure", attribute, value));
+        build.Error(
+            source, line,
+            Format("{0} names {1}, which is no template, picture, folder of pictures or figure", attribute, value));
     }
 
     void Missing(const std::string& source, int line, std::string_view message) { build.Error(source, line, message); }
@@ -306,7 +310,9 @@ void CheckFigures(const std::vector<SkeletonLine>& lines, Checker& check) {
     std::string figure;
     for (const SkeletonLine& line : lines) {
         const std::vector<std::string>& words = line.Words;
-        const auto word = [&](size_t at) -> std::string_view { return at < words.size() ? std::string_view(words[at]) : std::string_view(); };
+        const auto word = [&](size_t at) -> std::string_view {
+            return at < words.size() ? std::string_view(words[at]) : std::string_view();
+        };
         if (line.Indented) {
             // "SLOT show 0 NAME, 0.4 OTHER in"
             if (word(1) != "show") continue;

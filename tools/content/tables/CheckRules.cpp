@@ -125,7 +125,8 @@ void CheckLuckyChest(const TableCheck& check) {
 void CheckSoundIndexes(const TableCheck& check) {
     const std::string source = "templates/soundmgr.xml";
     pugi::xml_document document;
-    if (!document.load_string(check.Build.Read(source).c_str())) return check.Build.Error(source, 0, "is not well-formed XML");
+    if (!document.load_string(check.Build.Read(source).c_str()))
+        return check.Build.Error(source, 0, "is not well-formed XML");
     const pugi::xml_node manager = document.select_node("//JSoundMgr").node();
     size_t clips = SIZE_MAX;
     for (const char* list : {"FireMissile", "FireMissileMelee"})
@@ -134,7 +135,8 @@ void CheckSoundIndexes(const TableCheck& check) {
         for (const TableRow& row : check.Tables[table]) {
             const int index = row.Int("sound_idx");
             if (index < -1 || index >= int(clips))
-                check.Error(table, row, "sound_idx", Format("there are {0} attack sounds, from 0, or -1 for none", clips));
+                check.Error(table, row, "sound_idx",
+                            Format("there are {0} attack sounds, from 0, or -1 for none", clips));
         }
     }
 }

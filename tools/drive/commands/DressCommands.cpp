@@ -7,12 +7,12 @@
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/pets/JPet.h"
-#include "game/battle/flow/factories/EnemyFactory.h"
-#include "game/battle/flow/factories/HeroFactory.h"
-#include "game/battle/flow/world/Root_Monster.h"
-#include "game/battle/flow/factories/PetFactory.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/SpineRenderer.h"
+#include "game/battle/flow/factories/EnemyFactory.h"
+#include "game/battle/flow/factories/HeroFactory.h"
+#include "game/battle/flow/factories/PetFactory.h"
+#include "game/battle/flow/world/Root_Monster.h"
 #include "game/framework/data/Tables.h"
 
 namespace {
@@ -41,7 +41,8 @@ void BringPets(Driver& driver, const ScriptLine& line) {
         const Ref<JPet> pet = PetFactory::MakePet(line.Text(index), Root_Pet::Root, HeroFactory::BattleOrder);
         pet->Prepare();
         pet->Leader = game->Hero;
-        pet->Holder().SetPosition(game->Hero->GetPos() + Vec3{0.9f + 0.8f * float(index % 5), 0.7f - 0.7f * float(index / 5)});
+        pet->Holder().SetPosition(game->Hero->GetPos() +
+                                  Vec3{0.9f + 0.8f * float(index % 5), 0.7f - 0.7f * float(index / 5)});
         pet->RePrepare();
         pet->StartAction();
         Root_Pet::Instance->Pets.push_back(pet);

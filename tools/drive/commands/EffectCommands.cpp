@@ -2,13 +2,13 @@
 #include "drive/Command.h"
 
 #include "base/Format.h"
+#include "engine/scene/Scenes.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/buffs/Buffs.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/world/Root_Monster.h"
-#include "engine/scene/Scenes.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/lobby/help/UI_TutorialInGame.h"
 #include "game/ui/widgets/UI_Gauge.h"
@@ -23,8 +23,8 @@ void ShowStatusEffects(Driver& driver, const ScriptLine&) {
     constexpr float Seconds = 30;
     // Clear of the blocks of the second wave's map.
     constexpr float Columns[] = {1.1f, 3.4f, 4.4f, 6.4f};
-    const BuffType row[] = {BuffType::burning,    BuffType::poisoning, BuffType::stun,  BuffType::slow,
-                            BuffType::slow_strong, BuffType::bleeding, BuffType::lightening, BuffType::curse};
+    const BuffType row[] = {BuffType::burning,     BuffType::poisoning, BuffType::stun,       BuffType::slow,
+                            BuffType::slow_strong, BuffType::bleeding,  BuffType::lightening, BuffType::curse};
     if (!GameMgr::Instance || !Root_Monster::Instance) Fail("status effects are shown only in a battle");
     GameMgr& battle = *GameMgr::Instance;
     battle.StopMainSkill = battle.StopEnemySkill = true;

@@ -26,7 +26,8 @@ std::string DataFolder() {
 
 // A bare name is a save file, as `option`; a path is within the data folder, as `backend/lumentale.db`.
 std::string LocalFile(const std::string& name) {
-    return name.find('/') != std::string::npos ? Files::Join(DataFolder(), name) : Files::Join(Application::PersistentDataPath(), name);
+    return name.find('/') != std::string::npos ? Files::Join(DataFolder(), name)
+                                               : Files::Join(Application::PersistentDataPath(), name);
 }
 
 // Noise of the file's own length (and some, if it was short), its first half, its first byte, or nothing.
@@ -69,10 +70,10 @@ void FailAtRate(Driver&, const ScriptLine& line) {
 // Every currency, level and chapter progress in "user", and the counters of the day that a call spends or raises. The
 // pools that refill with time come apart from these, with their instants of last use under PoolTimes.
 constexpr const char* LedgerFields[] = {
-    "ulv",  "uexp", "gold", "pcash", "fcash", "bwp",  "sp",   "ss",      "el",    "wbs",  "mps",    "mts",
-    "ms_1", "ms_2", "ms_3", "ms_4",  "ms_5",  "mc_1", "mc_2", "mc_3",    "mc_4",  "mc_5", "mstg",   "lcp",
-    "mstg_h", "mstg_i", "lcp_h", "ldf", "asst", "aast", "evst", "adest", "adstused", "adbst", "irrf", "dmrf",
-    "dcnt", "cbs",  "ssgc", "smgc",  "spgc"};
+    "ulv",   "uexp", "gold",   "pcash",  "fcash", "bwp",  "sp",   "ss",   "el",   "wbs",   "mps",
+    "mts",   "ms_1", "ms_2",   "ms_3",   "ms_4",  "ms_5", "mc_1", "mc_2", "mc_3", "mc_4",  "mc_5",
+    "mstg",  "lcp",  "mstg_h", "mstg_i", "lcp_h", "ldf",  "asst", "aast", "evst", "adest", "adstused",
+    "adbst", "irrf", "dmrf",   "dcnt",   "cbs",   "ssgc", "smgc", "spgc"};
 // Sections of the profile that calls spend from, each kept as one text.
 constexpr const char* LedgerSections[] = {"pets", "costumes", "event_values"};
 constexpr const char* PoolTimes = "pools_used_at";
@@ -133,7 +134,8 @@ std::string Differences(const Value& was, const Value& now) {
     std::string text;
     for (const auto& [key, value] : expected.Members()) {
         if (key == PoolTimes) continue;
-        if (value.ToJson() != now[key].ToJson()) text += Format(" {0}: {1} -> {2};", key, value.ToJson(), now[key].ToJson());
+        if (value.ToJson() != now[key].ToJson())
+            text += Format(" {0}: {1} -> {2};", key, value.ToJson(), now[key].ToJson());
     }
     return text;
 }
@@ -157,7 +159,8 @@ private:
             return;
         }
         if (message.starts_with(DriverCalledPrefix)) {
-            Add(Value::Object({{"done", std::string(message.substr(DriverCalledPrefix.size()))}, {"ledger", ReadLedger()}}));
+            Add(Value::Object(
+                {{"done", std::string(message.substr(DriverCalledPrefix.size()))}, {"ledger", ReadLedger()}}));
             return;
         }
         constexpr std::string_view Prefix = "[Functions] ";
@@ -251,10 +254,11 @@ void AuditJournal(Driver&, const ScriptLine& line) {
         Fail("the server changed after its last reply:{0}", differences);
 
     const JUser& user = *JUser::Instance;
-    const std::pair<const char*, int> shown[] = {
-        {"ulv", user.Level},         {"uexp", user.Exp}, {"gold", user.Gold},           {"fcash", user.Fcash},
-        {"pcash", user.Pcash},       {"ss", user.SkillStone}, {"mps", user.MagicPowerStone}, {"mts", user.MythicStone},
-        {"el", user.Elixir},         {"mstg", user.MaxStage_Normal}};
+    const std::pair<const char*, int> shown[] = {{"ulv", user.Level},           {"uexp", user.Exp},
+                                                 {"gold", user.Gold},           {"fcash", user.Fcash},
+                                                 {"pcash", user.Pcash},         {"ss", user.SkillStone},
+                                                 {"mps", user.MagicPowerStone}, {"mts", user.MythicStone},
+                                                 {"el", user.Elixir},           {"mstg", user.MaxStage_Normal}};
     for (const auto& [field, amount] : shown)
         if (now[field].Or(0).AsInt64() != amount)
             Fail("the game shows {0} {1}, the server holds {2}", field, amount, now[field].ToJson());
@@ -267,7 +271,8 @@ void CheckStore(Driver&, const ScriptLine&) {
     Server::Rows count = db.Query("SELECT count(*), count(*) FILTER (WHERE is_granted) FROM purchases");
     count.Next();
     std::string open;
-    for (Server::Rows rows = db.Query("SELECT id, product, is_granted FROM purchases WHERE is_confirmed = 0 ORDER BY id");
+    for (Server::Rows rows =
+             db.Query("SELECT id, product, is_granted FROM purchases WHERE is_confirmed = 0 ORDER BY id");
          rows.Next();)
         open += Format(" {0} of {1}{2};", rows.Text(0), rows.Text(1), rows.Int(2) ? ", granted" : "");
     if (!open.empty()) Fail("the store holds purchases that the game never confirmed:{0}", open);

@@ -41,7 +41,7 @@ Ref<JPopup_GachaResult> Result(GachaBoxType box) {
 
 void Pets(int count) {
     const Ref<JPopup_GachaResult> popup = Result(GachaBoxType::pet);
-    const int drawn[][2] = {{63001, 3}, {64002, 1}, {63005, 2}, {65001, 1}, {63001, 5}, {64004, 2},
+    const int drawn[][2] = {{63001, 3},  {64002, 1}, {63005, 2}, {65001, 1}, {63001, 5}, {64004, 2},
                             {63008, 10}, {63003, 1}, {64001, 4}, {63010, 2}, {65003, 1}};
     for (int i = 0; i < count; ++i) {
         popup->petItems.push_back({drawn[i][0], drawn[i][1]});
@@ -73,8 +73,8 @@ void Chest() {
 }
 
 void Rates(int pid) {
-    const Ref<JPopup> popup = JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_Probability",
-                                                                   "probability", false, std::nullopt);
+    const Ref<JPopup> popup =
+        JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_Probability", "probability", false, std::nullopt);
     const Ref<JPopup_Prob> rates = popup.As<JPopup_Prob>();
     rates->TextProbTitle->SetText(OrvikTrans::Str("확률 상세"));
     rates->SetProb(pid);
@@ -91,17 +91,28 @@ void PetInfo() {
 
 void OpenGacha(Driver& driver, const ScriptLine& line) {
     const std::string kind = line.Text(0);
-    if (kind == "pets") Pets(11);
-    else if (kind == "pet") Pets(1);
-    else if (kind == "items") Items(10);
-    else if (kind == "item") Items(1);
-    else if (kind == "chest") Chest();
-    else if (kind == "rates_pets") Rates(1602);
-    else if (kind == "rates_items") Rates(1201);
-    else if (kind == "rates_lucky") Rates(1501);
-    else if (kind == "welcome") Instantiate(Templates::Load("UI/Popup/popup_welcome_gacha"), UI_Root::Root);
-    else if (kind == "pet_info") PetInfo();
-    else Fail("there is no gacha sample {0}", kind);
+    if (kind == "pets")
+        Pets(11);
+    else if (kind == "pet")
+        Pets(1);
+    else if (kind == "items")
+        Items(10);
+    else if (kind == "item")
+        Items(1);
+    else if (kind == "chest")
+        Chest();
+    else if (kind == "rates_pets")
+        Rates(1602);
+    else if (kind == "rates_items")
+        Rates(1201);
+    else if (kind == "rates_lucky")
+        Rates(1501);
+    else if (kind == "welcome")
+        Instantiate(Templates::Load("UI/Popup/popup_welcome_gacha"), UI_Root::Root);
+    else if (kind == "pet_info")
+        PetInfo();
+    else
+        Fail("there is no gacha sample {0}", kind);
     driver.RunFrames();
 }
 

@@ -41,9 +41,8 @@ constexpr const char* HomeScreen = "Lobby: lobby";
 // The buttons that close or leave what is on the screen, by preference: a tooltip first, which covers the rest and goes
 // with a tap, and a skip before OK, which a reveal shows only at its end. An equipment's re-rolled options wait for a
 // choice, and keeping the old ones declines.
-constexpr const char* WaysOut[] = {"popup_help/Button", "ButtonClose", "ButtonBack", "ButtonExit",
-                                   "ButtonNo",          "ButtonOptionResultStay",   "ButtonSkip",
-                                   "ButtonOk",          "ButtonOK"};
+constexpr const char* WaysOut[] = {"popup_help/Button",      "ButtonClose", "ButtonBack", "ButtonExit", "ButtonNo",
+                                   "ButtonOptionResultStay", "ButtonSkip",  "ButtonOk",   "ButtonOK"};
 
 // The phone's own screen over the game, drawn by the local services: the store's sheet, an ad or the consent form. The
 // game waits beneath it with its network overlay on, as it does for a store on a phone, but the screen waits for the
@@ -217,7 +216,8 @@ private:
 
     // What a hurried hand does within a frame or a few: two controls at once, a control and the back key, the same
     // control twice, or a control and then another while what the first opened fades in or out. The controls are those
-    // that the player saw as the burst began. An input in a later frame first checks that it lands on nothing forbidden.
+    // that the player saw as the burst began. An input in a later frame first checks that it lands on nothing
+    // forbidden.
     void Burst() {
         const std::vector<Ref<SceneObject>> controls = Controls();
         const auto pick = [&]() -> Ref<SceneObject> {

@@ -208,10 +208,7 @@ constexpr Family Families[] = {
     {"elements", [] { Manager().MakeAttributeInfoPopup(); }},
     {"chapter_bonus", [] { Manager().MakeChapterBonusInfo(); }},
     {"event", OpenEventInfo},
-    {"tooltip",
-     [] {
-         UI_PopupHelp::Instance->Show(true, {6, 3}, Heading(), Sentence());
-     }},
+    {"tooltip", [] { UI_PopupHelp::Instance->Show(true, {6, 3}, Heading(), Sentence()); }},
     {"no_gems", [] { JPopupMgr::CheckCashPopup(JUser::Instance->Cash() + 1); }},
     {"gem_box", [] { JPopupMgr::MakeBuyDiaPopup(); }},
     {"gold_box", [] { JPopupMgr::MakeBuyGoldPopup(); }},
@@ -232,10 +229,7 @@ constexpr Family Families[] = {
     {"pet_pieces", [] { Manager().MakeGetRewardPoopup("pet", "6200103"); }},
     {"level_up", [] { Manager().MakeLevelUpPopup(0, 170, 172); }},
     {"new_skills", [] { Manager().MakeLevelUpPopup(0, 1, 5); }},
-    {"materials",
-     [] {
-         Manager().MakeAutoCostumeMaterialUpgrade({{51011, 2}, {51014, 1}});
-     }},
+    {"materials", [] { Manager().MakeAutoCostumeMaterialUpgrade({{51011, 2}, {51014, 1}}); }},
     {"promoted", OpenPromotionResult},
     {"promote", [] { ItemCard(OwnedItem(6))->Init_UpgradeInfo(OwnedItem(6)); }},
     {"option_change", OpenOptionChange},

@@ -31,8 +31,8 @@ void GachaNormal(int isFree, int passAd, int count, const ReplyCallback& callbac
 void GachaSpecial(int isFree, int passAd, int again, const ReplyCallback& callback,
                   const ErrorCallback& errorCallback) {
     const Shared<EquipData> item = Gacha::GachaSpecial_Lucky(true);
-    const Value request = Value::Object(
-        {{"equipments", Value::Array({ItemToParam(*item)})}, {"is_free", isFree}, {"pass_ad", passAd}});
+    const Value request =
+        Value::Object({{"equipments", Value::Array({ItemToParam(*item)})}, {"is_free", isFree}, {"pass_ad", passAd}});
     if (IsLegendlyWeapon(*item, LegendaryGrade)) request.Add("is_legendly_weapon", 1);
     request.Add("again", again);
     Send("gacha_special", request, callback, errorCallback);

@@ -42,14 +42,13 @@ void FinishInfiniteGame(const InfiniteResult& result, const ReplyCallback& callb
     request.Add("hid", JUser::MainHeroId);
     AddUsedEquipments(request, GearForm::FixedSlots);
     request.Add("gold_multi", Tables::GetGoldMulti(chapter.CurChapter(), chapter.OrgDiff));
-    AddAll(request, {
-                        {"is_subscribing", SubscriptionCount()},
-                        {"pow", result.hero.pow},
-                        {"day", run.Day},
-                        {"is_event", run.IsEventMode
-                                         ? LimitedEventData::Instance->GetEventSeason(LimitedEvent::dungeon)
-                                         : 0},
-                    });
+    AddAll(request,
+           {
+               {"is_subscribing", SubscriptionCount()},
+               {"pow", result.hero.pow},
+               {"day", run.Day},
+               {"is_event", run.IsEventMode ? LimitedEventData::Instance->GetEventSeason(LimitedEvent::dungeon) : 0},
+           });
     AddDropLists(request, run);
     AddQuestCounters(request, run);
     EventPayload().AddPetPieces(Count(run.DroppedPet)).AddTokens(run.EventBall, run.EventPetPaper).WriteTo(request);

@@ -242,7 +242,8 @@ void UI_ControllerSetting::Mirror() {
     const std::vector<Vec3> buttons =
         UI_SkillController::Instance ? UI_SkillController::Instance->ReverseTransform() : std::vector<Vec3>();
     for (int i = 0; i < Count(SkillDrag); ++i)
-        SkillDrag[i]->Object().SetLocalPosition(IsIndexOf(buttons, i) ? buttons[i] : PlaceOf(SkillDrag[i]) * Vec3(-1, 1, 1));
+        SkillDrag[i]->Object().SetLocalPosition(IsIndexOf(buttons, i) ? buttons[i]
+                                                                      : PlaceOf(SkillDrag[i]) * Vec3(-1, 1, 1));
     CurJoystickLeft = !CurJoystickLeft;
     SetDragArea();
 }

@@ -88,15 +88,17 @@ void UI_Equipment_ItemList::OnStart() {
                                         UpdateIconEquipStateWithFilter("");
                                     }});
     }
-    if (DropdownSort) DropdownSort->OnValueChanged.Add({this, [this](int value) {
-                                                            Click();
-                                                            SortIcon(ContentsInven, value);
-                                                        }});
-    if (ToggleSpecCheck) ToggleSpecCheck->OnValueChanged.Add({this, [this](bool on) {
-                                                                  Click();
-                                                                  UpgradeSpecCheck = on;
-                                                                  SetSpecCaption(on);
-                                                              }});
+    if (DropdownSort)
+        DropdownSort->OnValueChanged.Add({this, [this](int value) {
+                                              Click();
+                                              SortIcon(ContentsInven, value);
+                                          }});
+    if (ToggleSpecCheck)
+        ToggleSpecCheck->OnValueChanged.Add({this, [this](bool on) {
+                                                 Click();
+                                                 UpgradeSpecCheck = on;
+                                                 SetSpecCaption(on);
+                                             }});
 }
 
 void UI_Equipment_ItemList::SetSpecCaption(bool on) {
@@ -172,8 +174,7 @@ void UI_Equipment_ItemList::UpdateIconEquipStateWithFilter(const std::string& id
         else
             _SetAllUpgradeIcons(false, 0, 0, -1, nullptr);
     }
-    if (TextTransNoEquipment)
-        TextTransNoEquipment->Object().SetActive(icons.empty() || filtered == int(icons.size()));
+    if (TextTransNoEquipment) TextTransNoEquipment->Object().SetActive(icons.empty() || filtered == int(icons.size()));
 }
 
 void UI_Equipment_ItemList::_SetAllUpgradeIcons(bool enable, int exceptEid, int exceptGrade, int exceptPosNum,
@@ -184,9 +185,7 @@ void UI_Equipment_ItemList::_SetAllUpgradeIcons(bool enable, int exceptEid, int 
             continue;
         if (icon->Eid == 0) continue;
         const Shared<EquipData> item = ItemOf(icon);
-        const auto gradeMatches = [&] {
-            return item->grade == exceptGrade || (item->grade == 6 && exceptGrade == 7);
-        };
+        const auto gradeMatches = [&] { return item->grade == exceptGrade || (item->grade == 6 && exceptGrade == 7); };
         bool matches = false;
         if (exceptEid >= 1)
             matches = item && item->eid == exceptEid && gradeMatches();
@@ -225,7 +224,8 @@ void UI_Equipment_ItemList::SelectEquipItemAndAddSlot(const Ref<UI_IconEquipment
     if (selectedIcon && JEquipmentData::Instance->Find(selectedIcon->_id)) {
         if (JEquipmentData::Instance->IsLocked(selectedIcon->_id)) {
             const Ref<JPopup> ask = JPopupMgr::Instance->MakePopup(
-                "equip_warning", false, OrvikTrans::Str("잠금 장비를 선택하셨습니다.\n이대로 재료로 등록하시겠습니까?"));
+                "equip_warning", false,
+                OrvikTrans::Str("잠금 장비를 선택하셨습니다.\n이대로 재료로 등록하시겠습니까?"));
             ask->AddListenerYesButton({this, [this, selectedIcon] {
                                            if (selectedIcon) PageEquipment->AddSlotEquipItem(selectedIcon);
                                        }});

@@ -65,7 +65,8 @@ void UI_PageEquipAwaken::CheckEnoughCurrencyAndRun() {
     if (!JPopupMgr::CheckEssencePopup(Common::EquipmentInfo::AwakenEssence(target->ac), part)) return;
     const Ref<JPopup_UpgradeResult> popup = MakeQuestionPopup(target->_id);
     popup->Init_AwakenInfo(target);
-    popup->AddListenerYesButton({this, [this] {
+    popup->AddListenerYesButton({this,
+                                 [this] {
                                      const Shared<EquipData> item = Owned(SelectedTargetMainItemId);
                                      if (!item) return;
                                      oldData = item->Clone();
@@ -97,13 +98,15 @@ void UI_PageEquipAwaken::AwakenResult(const Value& data) {
     if (after->grade == MythicGrade && JChat::Instance)
         JChat::Instance->SendSystemMessaging(SystemChatCode::awake, Format("/{0}/{1}", after->eid, after->ac));
     const Ref<JPopup_UpgradeResult> popup = MakeResultPopup(id, before);
-    if (const Ref<UI_IconEquipment> icon = popup->Slot(0)->FindInChildren<UI_IconEquipment>(); icon && icon->ObjEquipped)
+    if (const Ref<UI_IconEquipment> icon = popup->Slot(0)->FindInChildren<UI_IconEquipment>();
+        icon && icon->ObjEquipped)
         icon->ObjEquipped->SetActive(false);
     popup->Init(after, OrvikTrans::Str("각성 결과"), false);
-    popup->AddListenerOkButton({this, [this] {
-                                   DeselectTargetMainItem({});
-                                   if (Equipment) Equipment->ShowEquipPage(UI_Equipment::TabType::awaken, "");
-                               }},
+    popup->AddListenerOkButton({this,
+                                [this] {
+                                    DeselectTargetMainItem({});
+                                    if (Equipment) Equipment->ShowEquipPage(UI_Equipment::TabType::awaken, "");
+                                }},
                                false, false, false);
     equipment.HasUpdate = true;
     UI_TopBar::UpdateWithAniForced(BuyType::MythicStone);

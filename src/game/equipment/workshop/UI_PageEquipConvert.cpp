@@ -60,7 +60,8 @@ void UI_PageEquipConvert::RunAction() {
         JPopupMgr::Instance->MakePopup("ask_disassemble", true, OrvikTrans::Str("변환 횟수가 부족합니다."));
         return;
     }
-    const Ref<JPopup> ask = JPopupMgr::Instance->MakePopup("ask_disassemble", false, OrvikTrans::Str("변환 하시겠습니까?"));
+    const Ref<JPopup> ask =
+        JPopupMgr::Instance->MakePopup("ask_disassemble", false, OrvikTrans::Str("변환 하시겠습니까?"));
     ask->AddListenerYesButton({this, [this] {
                                    Common::JNet::ItemConvert(
                                        SelectedTargetMainItemId, SrcId(0),
@@ -75,8 +76,8 @@ void UI_PageEquipConvert::ConvertResult(const Value& data) {
     Workshop::ApplyCommon(data);
     equipment.AddNewEquipmentState(SelectedTargetMainItemId);
     equipment.ApplyData(data["equipments"], true);
-    const std::vector<std::string> keys = data["equipments"].IsObject() ? data["equipments"].Keys()
-                                                                         : std::vector<std::string>{};
+    const std::vector<std::string> keys =
+        data["equipments"].IsObject() ? data["equipments"].Keys() : std::vector<std::string>{};
     equipment.Remove(SelectedTargetMainItemId);
     if (SelectedSrcIcon)
         for (const Ref<UI_IconEquipment>& entry : *SelectedSrcIcon)
@@ -84,11 +85,12 @@ void UI_PageEquipConvert::ConvertResult(const Value& data) {
     if (!keys.empty()) {
         const Ref<JPopup_UpgradeResult> popup = MakeResultPopup(keys.back(), before);
         popup->Init(equipment.Find(keys.back()), OrvikTrans::Str("변환 결과"), true);
-        popup->AddListenerOkButton({this, [this] {
-                                       InitTargetOrg();
-                                       InitTargetSrc();
-                                       InitTargetEquipList();
-                                   }},
+        popup->AddListenerOkButton({this,
+                                    [this] {
+                                        InitTargetOrg();
+                                        InitTargetSrc();
+                                        InitTargetEquipList();
+                                    }},
                                    false, false, false);
     }
     equipment.HasUpdate = true;

@@ -101,7 +101,8 @@ void UI_PageEquipDisassemble::RefreshDisassembleStone() {
 
 void UI_PageEquipDisassemble::RunAction() {
     if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-    const Ref<JPopup> ask = JPopupMgr::Instance->MakePopup("ask_disassemble", false, OrvikTrans::Str("분해 하시겠습니까?"));
+    const Ref<JPopup> ask =
+        JPopupMgr::Instance->MakePopup("ask_disassemble", false, OrvikTrans::Str("분해 하시겠습니까?"));
     ask->AddListenerYesButton({this, [this] {
                                    Common::JNet::ItemDisassemble(
                                        ListTargetItemId, {this, [this](const Value& data) { DisassembleResult(data); }},

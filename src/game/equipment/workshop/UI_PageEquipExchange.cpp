@@ -19,8 +19,8 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/JPopup_Exchange.h"
 
-COMPONENT(UI_PageEquipExchange, UI_PageEquipment, OPTIONAL(TextMainTitle), OPTIONAL(TextSelectEquip),
-          SelectChangeData, SelectEquipImage, OPTIONAL(ItemInfoSlot))
+COMPONENT(UI_PageEquipExchange, UI_PageEquipment, OPTIONAL(TextMainTitle), OPTIONAL(TextSelectEquip), SelectChangeData,
+          SelectEquipImage, OPTIONAL(ItemInfoSlot))
 
 namespace {
 
@@ -60,7 +60,8 @@ void UI_PageEquipExchange::SetChangeOptions() {
 void UI_PageEquipExchange::OnShow() {
     UI_PageEquipment::OnShow();
     if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] {
+        JHardwareKeyListener::Instance->Push({this,
+                                              [this] {
                                                   if (ButtonClose) ButtonClose->OnClick();
                                               }},
                                              BackKeyLayer);
@@ -78,14 +79,16 @@ void UI_PageEquipExchange::InitTransText() {
 }
 
 void UI_PageEquipExchange::SetButtonsCallback() {
-    if (ButtonClose) ButtonClose->OnClick.Add({this, [this] {
-                         Click();
-                         Destroy(&Object());
-                     }});
-    if (ButtonRun) ButtonRun->OnClick.Add({this, [this] {
-                       Click();
-                       RunAction();
-                   }});
+    if (ButtonClose)
+        ButtonClose->OnClick.Add({this, [this] {
+                                      Click();
+                                      Destroy(&Object());
+                                  }});
+    if (ButtonRun)
+        ButtonRun->OnClick.Add({this, [this] {
+                                    Click();
+                                    RunAction();
+                                }});
 }
 
 void UI_PageEquipExchange::SetExtraOption() {
@@ -139,7 +142,8 @@ Shared<EquipData> UI_PageEquipExchange::MakePreview(const EquipData& ring, int k
 }
 
 void UI_PageEquipExchange::RefreshChangeEqiups(const Ref<UI_IconEquipment>& selectedIcon) {
-    const Shared<EquipData> ring = selectedIcon ? JEquipmentData::Instance->Find(selectedIcon->_id) : Shared<EquipData>();
+    const Shared<EquipData> ring =
+        selectedIcon ? JEquipmentData::Instance->Find(selectedIcon->_id) : Shared<EquipData>();
     EnoughCurrency = false;
     if (!ring) {
         for (const Ref<SceneObject>& mark : SelectEquipImage)

@@ -27,15 +27,17 @@ void UI_PageEquipReset::InitTransText() {
 }
 
 void UI_PageEquipReset::SetButtonsCallback() {
-    if (ButtonClose) ButtonClose->OnClick.Add({this, [this] {
-                         if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-                         if (IsMainSlotEmpty()) Destroy(&Object());
-                         ClosePageInfo();
-                     }});
-    if (ButtonRun) ButtonRun->OnClick.Add({this, [this] {
-                       if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-                       RunAction();
-                   }});
+    if (ButtonClose)
+        ButtonClose->OnClick.Add({this, [this] {
+                                      if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
+                                      if (IsMainSlotEmpty()) Destroy(&Object());
+                                      ClosePageInfo();
+                                  }});
+    if (ButtonRun)
+        ButtonRun->OnClick.Add({this, [this] {
+                                    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
+                                    RunAction();
+                                }});
 }
 
 UI_PageEquipment::EquipList UI_PageEquipReset::GetTargetMainList() {
@@ -65,9 +67,10 @@ void UI_PageEquipReset::RunAction() {
     const Ref<JPopup> ask = JPopupMgr::Instance->MakePopup(
         "ask_reset", false, OrvikTrans::Str("초기화 하시겠습니까? (레벨업에 사용했던 재화는 모두 반환됩니다.)"));
     ask->AddListenerYesButton({this, [this] {
-                                   Common::JNet::ItemReset({SelectedTargetMainItemId},
-                                                           {this, [this](const Value& data) { ResetResult(data); }},
-                                                           [] { JEquipmentData::Instance->UpdatePresetBestLevelToParts(); });
+                                   Common::JNet::ItemReset(
+                                       {SelectedTargetMainItemId},
+                                       {this, [this](const Value& data) { ResetResult(data); }},
+                                       [] { JEquipmentData::Instance->UpdatePresetBestLevelToParts(); });
                                }});
 }
 

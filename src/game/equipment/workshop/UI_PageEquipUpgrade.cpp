@@ -40,13 +40,15 @@ Shared<EquipData> Owned(const std::string& id) {
 
 void UI_PageEquipUpgrade::SetButtonsCallback() {
     UI_PageEquipment::SetButtonsCallback();
-    if (ButtonAutoUpgrade) ButtonAutoUpgrade->OnClick.Add({this, [this] {
-                               if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-                               if (!ResAutoUpgrade) return;
-                               const Ref<UI_Equipment_Auto_Upgrade> popup = Instantiate(ResAutoUpgrade, UI_Root::Root);
-                               popup->Equipment = Equipment;
-                               popup->SetActivePopup(true);
-                           }});
+    if (ButtonAutoUpgrade)
+        ButtonAutoUpgrade->OnClick.Add({this, [this] {
+                                            if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
+                                            if (!ResAutoUpgrade) return;
+                                            const Ref<UI_Equipment_Auto_Upgrade> popup =
+                                                Instantiate(ResAutoUpgrade, UI_Root::Root);
+                                            popup->Equipment = Equipment;
+                                            popup->SetActivePopup(true);
+                                        }});
 }
 
 void UI_PageEquipUpgrade::InitTransText() {
@@ -115,7 +117,8 @@ void UI_PageEquipUpgrade::RecvUpgradeRun() {
     }
     const Ref<JPopup_UpgradeResult> popup = MakeQuestionPopup(target->_id);
     popup->Init_UpgradeInfo(target);
-    popup->AddListenerYesButton({this, [this, popup, ancient] {
+    popup->AddListenerYesButton({this,
+                                 [this, popup, ancient] {
                                      const Shared<EquipData> item = Owned(SelectedTargetMainItemId);
                                      if (!item) return;
                                      oldData = item->Clone();
@@ -147,16 +150,17 @@ void UI_PageEquipUpgrade::UpgradeResult(const Value& data) {
         JChat::Instance->SendSystemMessaging(SystemChatCode::upgradell, Format("/{0}/{1}", after->eid, after->grade));
     const Ref<JPopup_UpgradeResult> popup = MakeResultPopup(id, before);
     popup->Init(oldData ? oldData : after, after);
-    popup->AddListenerOkButton({this, [this] {
-                                   if (Equipment) {
-                                       DeselectTargetMainItem({});
-                                       Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
-                                   } else {
-                                       InitTargetOrg();
-                                       InitTargetSrc();
-                                       InitTargetEquipList();
-                                   }
-                               }},
+    popup->AddListenerOkButton({this,
+                                [this] {
+                                    if (Equipment) {
+                                        DeselectTargetMainItem({});
+                                        Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
+                                    } else {
+                                        InitTargetOrg();
+                                        InitTargetSrc();
+                                        InitTargetEquipList();
+                                    }
+                                }},
                                false, false, false);
     if (after->grade == 3) Common::OrvikLogger::Event("g7pzcu", "EventMgearPromo", true);
     if (after->grade == 4) Common::OrvikLogger::Event("m2jyvo", "EventHgearPromo", true);

@@ -62,14 +62,16 @@ void UI_PageEquipment::SetRunShown(bool on) {
 }
 
 void UI_PageEquipment::SetButtonsCallback() {
-    if (ButtonClose) ButtonClose->OnClick.Add({this, [this] {
-                         Click();
-                         ClosePageInfo();
-                     }});
-    if (ButtonRun) ButtonRun->OnClick.Add({this, [this] {
-                       Click();
-                       RunAction();
-                   }});
+    if (ButtonClose)
+        ButtonClose->OnClick.Add({this, [this] {
+                                      Click();
+                                      ClosePageInfo();
+                                  }});
+    if (ButtonRun)
+        ButtonRun->OnClick.Add({this, [this] {
+                                    Click();
+                                    RunAction();
+                                }});
 }
 
 UI_PageEquipment::EquipList UI_PageEquipment::GetTargetMainList() {
@@ -303,8 +305,8 @@ Ref<JPopup_UpgradeResult> UI_PageEquipment::MakeResultPopup(const std::string& i
 }
 
 void UI_PageEquipment::RedressAfterChange(const std::vector<std::string>& wornBefore,
-                                           const std::optional<std::string>& drop1,
-                                           const std::optional<std::string>& drop2) {
+                                          const std::optional<std::string>& drop1,
+                                          const std::optional<std::string>& drop2) {
     JEquipmentData& equipment = *JEquipmentData::Instance;
     if (Equipment && Equipment->Hero) {
         Equipment->Hero->UpdateCachedRemappedAttachment(true, std::nullopt);
@@ -331,11 +333,11 @@ void UI_PageEquipment::ShowItemsDone(const std::string& text, const std::functio
     UI_TopBar::UpdateWithAniForced(BuyType::Gold);
     UI_TopBar::UpdateWithAniForced(BuyType::Stone);
     done->AddListenerOkButton({this, [this, redraw] {
-                                  if (Equipment) Equipment->RefreshEquippedIconSlot(std::nullopt, std::nullopt);
-                                  redraw();
-                                  JEquipmentData::Instance->HasUpdate = true;
-                                  Workshop::RefreshLobbyMenu();
-                              }});
+                                   if (Equipment) Equipment->RefreshEquippedIconSlot(std::nullopt, std::nullopt);
+                                   redraw();
+                                   JEquipmentData::Instance->HasUpdate = true;
+                                   Workshop::RefreshLobbyMenu();
+                               }});
 }
 
 void UI_PageEquipment::JNetCallResult(const Value& data) {
@@ -363,15 +365,16 @@ void UI_PageEquipment::JNetCallResult(const Value& data) {
     if (after) {
         const Ref<JPopup_UpgradeResult> popup = MakeResultPopup(after->_id, before);
         popup->Init(oldData ? oldData : after, after);
-        popup->AddListenerOkButton({this, [this] {
-                                       if (Equipment) {
-                                           Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
-                                       } else {
-                                           InitTargetOrg();
-                                           InitTargetSrc();
-                                           InitTargetEquipList();
-                                       }
-                                   }},
+        popup->AddListenerOkButton({this,
+                                    [this] {
+                                        if (Equipment) {
+                                            Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
+                                        } else {
+                                            InitTargetOrg();
+                                            InitTargetSrc();
+                                            InitTargetEquipList();
+                                        }
+                                    }},
                                    false, false, false);
         const int grade = after->grade;
         if (grade == 5) Common::OrvikLogger::Event("t4wkhe", "EventLgearPromo", true);

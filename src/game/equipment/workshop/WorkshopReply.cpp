@@ -20,8 +20,9 @@ void ApplyCommon(const Value& data) {
 
 std::vector<int64_t> Counters() {
     const JUser& user = *JUser::Instance;
-    return {user.Gold,           user.MagicStone_Head, user.MagicStone_Armor,
-            user.MagicStone_Weapon, user.MagicStone_Wing, user.MagicStone_Ring};
+    return {
+        user.Gold,           user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon, user.MagicStone_Wing,
+        user.MagicStone_Ring};
 }
 
 int StoneKey(int posNum) {

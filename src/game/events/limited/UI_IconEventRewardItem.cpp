@@ -28,7 +28,9 @@ void UI_IconEventRewardItem::InitTransText() {
     if (TextTransGetReward) TextTransGetReward->SetText(OrvikTrans::Str("받기"));
 }
 void UI_IconEventRewardItem::InitButtonCallback() {}
-void UI_IconEventRewardItem::InitEventRewardItem(int rid) { RID = rid; }
+void UI_IconEventRewardItem::InitEventRewardItem(int rid) {
+    RID = rid;
+}
 void UI_IconEventRewardItem::SetItemData(int, const std::string&, int, LimitedEvent) {}
 
 const Sprite* UI_IconEventRewardItem::GetRewardIconSprite(const std::string& reward) const {

@@ -3,10 +3,10 @@
 #include "base/Enum.h"
 #include "base/Numeric.h"
 #include "engine/scene/Reflect.h"
+#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
 #include "game/framework/data/Tables.h"
-#include "engine/templates/Templates.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -155,8 +155,8 @@ void UI_LimitedEvent::RefreshEventPage() {
     if (!kind || (*kind != LimitedEvent::attendance && !LimitedEventData::IsRunning(*kind))) return;
     const std::string res = Tables::GetAsString(EventTable, ToText(index), "res");
     if (!Templates::Exists(res)) return;
-    const Ref<UI_PageLimitedEvent> page = JPreloader::Instance->Instantiate<UI_PageLimitedEvent>(
-        res, TransEventPos, PreloadContainer::temp);
+    const Ref<UI_PageLimitedEvent> page =
+        JPreloader::Instance->Instantiate<UI_PageLimitedEvent>(res, TransEventPos, PreloadContainer::temp);
     if (!page) return;
     if (*kind == LimitedEvent::attendance) Stretch(page->Object());
     page->InitEventPannel(index);

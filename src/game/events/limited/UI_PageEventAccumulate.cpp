@@ -53,8 +53,12 @@ bool FocusesOnTakenStep(LimitedEvent event) {
 
 } // namespace
 
-int UI_PageEventAccumulate::Accumulated() const { return ValueAt(eventType, CountKey); }
-int UI_PageEventAccumulate::StepsTaken() const { return ValueAt(eventType, TakenKey); }
+int UI_PageEventAccumulate::Accumulated() const {
+    return ValueAt(eventType, CountKey);
+}
+int UI_PageEventAccumulate::StepsTaken() const {
+    return ValueAt(eventType, TakenKey);
+}
 
 void UI_PageEventAccumulate::OnShow() {
     if (!FocusesOnTakenStep(eventType)) return;
@@ -73,7 +77,9 @@ void UI_PageEventAccumulate::InitTransText() {
         if (eventType == fight_boss && TextTransDescAdder) TextTransDescAdder->Object().SetActive(false);
     } else if (eventType == attendance) {
         setCount(OrvikTrans::Str("{0}일차", count));
-        if (TextTransDescAdder) TextTransDescAdder->SetText(OrvikTrans::Str("매일 {0}시에 갱신됩니다.", JServerTime::Instance->GetTomorrowMidNightHour()));
+        if (TextTransDescAdder)
+            TextTransDescAdder->SetText(
+                OrvikTrans::Str("매일 {0}시에 갱신됩니다.", JServerTime::Instance->GetTomorrowMidNightHour()));
     } else if (eventType == hottime_wboss) {
         setCount(OrvikTrans::Str("이계의 조각 {0}% 획득", NumberAt(eventType, 0)));
         const char* lines[] = {"경험치 획득량 {0}% 증가", "골드 획득량 {0}% 증가", "마법석 획득량 {0}% 증가"};
@@ -143,19 +149,19 @@ void UI_PageEventAccumulate::Claim(const std::string& rewardType) {
 }
 
 void UI_PageEventAccumulate::GetRewardCallbackFunction(const Shared<EquipData>& chosen) {
-    Common::JNet::EventMileageReward(
-        EnumName(eventType), chosen,
-        {this, [this](const Value& reply) {
-             EventReplies::Apply(reply, {"user", "events", "lumen_data", "equipments", "pets", "limited_event_value",
-                                         "mails"});
-             EventReplies::RefreshLobbyStart();
-             const bool alive = bool(Ref<UI_PageEventAccumulate>(this));
-             if (alive) RefreshEventPanel();
-             EventReplies::RefreshDots();
-             EventReplies::ShowRewards(reply);
-             if (alive && ButtonClose) ButtonClose->OnClick();
-         }},
-        {});
+    Common::JNet::EventMileageReward(EnumName(eventType), chosen,
+                                     {this,
+                                      [this](const Value& reply) {
+                                          EventReplies::Apply(reply, {"user", "events", "lumen_data", "equipments",
+                                                                      "pets", "limited_event_value", "mails"});
+                                          EventReplies::RefreshLobbyStart();
+                                          const bool alive = bool(Ref<UI_PageEventAccumulate>(this));
+                                          if (alive) RefreshEventPanel();
+                                          EventReplies::RefreshDots();
+                                          EventReplies::ShowRewards(reply);
+                                          if (alive && ButtonClose) ButtonClose->OnClick();
+                                      }},
+                                     {});
 }
 
 void UI_PageEventAccumulate::ShowDescription(const Ref<UI_IconEventAccumulateItem>& row) {

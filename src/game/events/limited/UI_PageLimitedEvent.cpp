@@ -2,12 +2,12 @@
 
 #include "base/Enum.h"
 #include "base/Numeric.h"
-#include "game/framework/data/Tables.h"
-#include "game/framework/text/OrvikTrans.h"
-#include "game/player/events/LimitedEventData.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/limited/UI_IconEventRewardItem.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/events/LimitedEventData.h"
 
 COMPONENT(UI_PageLimitedEvent, Component, OPTIONAL(Contents), EID, OPTIONAL(TextTransTitle), OPTIONAL(TextTransDesc),
           OPTIONAL(TextTransDescAdder), OPTIONAL(TextTransEventDate), OPTIONAL(TextTransForNewbie),
@@ -57,7 +57,9 @@ void UI_PageLimitedEvent::RefreshPanel() {
     InitTransText();
 }
 
-void UI_PageLimitedEvent::InitEventPannel(int eid) { EID = eid; }
+void UI_PageLimitedEvent::InitEventPannel(int eid) {
+    EID = eid;
+}
 
 bool UI_PageLimitedEvent::IsBeginnerEvent(LimitedEvent event) {
     return event >= LimitedEvent::start_use_energy && event <= LimitedEvent::start_grow_event;
@@ -70,9 +72,9 @@ void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate) {
         if (events.IsEnable(dungeon))
             TextTransEventDate->SetText(events.GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
         else
-            TextTransEventDate->SetText("<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + " " +
-                                        OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) +
-                                        "</color>");
+            TextTransEventDate->SetText(
+                "<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + " " +
+                OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) + "</color>");
     }
     if (dungeonDate)
         dungeonDate->SetText(events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + " : "));

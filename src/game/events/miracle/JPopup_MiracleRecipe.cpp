@@ -40,7 +40,8 @@ void Show(const Ref<Text>& text, bool shown) {
 void JPopup_MiracleRecipe::OnShow() {
     JPopup::OnShow();
     if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] {
+        JHardwareKeyListener::Instance->Push({this,
+                                              [this] {
                                                   if (ButtonClose) ButtonClose->OnClick();
                                               }},
                                              BackKeyLayer);

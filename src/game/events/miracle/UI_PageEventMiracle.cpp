@@ -63,14 +63,18 @@ void UI_PageEventMiracle::InitTransText() {
     RefreshText();
 }
 
-void UI_PageEventMiracle::InitEventDateText() { WriteExchangeDates(TextTransEventDungeonDate); }
+void UI_PageEventMiracle::InitEventDateText() {
+    WriteExchangeDates(TextTransEventDungeonDate);
+}
 
 void UI_PageEventMiracle::RefreshPanel() {
     UI_PageLimitedEvent::RefreshPanel();
     InitEventPannel(EID);
 }
 
-void UI_PageEventMiracle::RefreshEventPanel() { InitEventPannel(EID); }
+void UI_PageEventMiracle::RefreshEventPanel() {
+    InitEventPannel(EID);
+}
 
 void UI_PageEventMiracle::CheckIsNormalAllUsed() {
     IsAllCombineNormal = true;
@@ -176,8 +180,7 @@ void UI_PageEventMiracle::OnTargetNumChanged(const std::string& text) {
 
 void UI_PageEventMiracle::InitButtonCallback() {
     for (const Ref<UI_IconEventMiracleItem>& slot : {IconMaterial1, IconMaterial2})
-        if (slot->ButtonGetReward)
-            slot->ButtonGetReward->OnClick.Add({this, [this, slot] { ChooseMaterial(slot); }});
+        if (slot->ButtonGetReward) slot->ButtonGetReward->OnClick.Add({this, [this, slot] { ChooseMaterial(slot); }});
     ButtonCombineRecipe->OnClick.Add({this, [this] { OpenMiracleRecipe(true); }});
     ButtonMinus->OnClick.Add({this, [this] { OnTargetNumChanged(ToText(TargetNum() - 1)); }});
     ButtonPlus->OnClick.Add({this, [this] { OnTargetNumChanged(ToText(TargetNum() + 1)); }});
@@ -220,7 +223,8 @@ void UI_PageEventMiracle::Transmute() {
 }
 
 void UI_PageEventMiracle::AfterTransmute(const Value& reply) {
-    EventReplies::Apply(reply, {"user", "costumes", "equipments", "pets", "events", "limited_event_value", "lumen_data"});
+    EventReplies::Apply(reply,
+                        {"user", "costumes", "equipments", "pets", "events", "limited_event_value", "lumen_data"});
     EventReplies::RefreshLobbyStart();
     if (Ref<UI_PageEventMiracle>(this)) InitEventPannel(EID);
     EventReplies::RefreshDots();

@@ -104,7 +104,7 @@ void UI_IconPassReward::SetRewardIcon(const std::string& rtype, int rvalue, cons
 bool UI_IconPassReward::ShowPicture(const std::string& rtype, const Ref<Image>& image) {
     struct Look {
         const char* Type;
-        Sprite UI_IconPassReward::*Picture;
+        Sprite UI_IconPassReward::* Picture;
         int KeepsAspect; // -1 unchanged
         const char* Name;
     };
@@ -202,8 +202,9 @@ void UI_IconPassRewardItem::InitTransText() {
     UI_IconPassReward::InitTransText();
     if (!TextTransRepeatButton) return;
     const int count = RepeatCount();
-    TextTransRepeatButton->SetText(IsRepeatRewardItem && count < 1 ? OrvikTrans::Str("수령")
-                                                                    : OrvikTrans::Str("{0}개 수령", IsRepeatRewardItem ? count : 1));
+    TextTransRepeatButton->SetText(IsRepeatRewardItem && count < 1
+                                       ? OrvikTrans::Str("수령")
+                                       : OrvikTrans::Str("{0}개 수령", IsRepeatRewardItem ? count : 1));
 }
 
 void UI_IconPassRewardItem::InitButtonCallback() {
@@ -258,7 +259,8 @@ bool UI_IconPassRewardItem::IsRealEnableGetReward() const {
 }
 
 void UI_IconPassRewardItem::SetImportantItem() {
-    const std::vector<int>& listed = IsPassRewardItem ? Pass().ImportantPremiumRewardIdxes : Pass().ImportantRewardIdxes;
+    const std::vector<int>& listed =
+        IsPassRewardItem ? Pass().ImportantPremiumRewardIdxes : Pass().ImportantRewardIdxes;
     if (!Contains(listed, RewardIndex)) return;
     if (IsPassRewardItem) {
         if (graphic) graphic->Object().SetActive(true);
@@ -279,8 +281,8 @@ void UI_IconPassRewardItem::OnClick() {
     }
     if (IsEnableGetReward()) {
         if (!IsRealEnableGetReward()) {
-            JPopupMgr::Instance->MakePopup("get_reward", true, OrvikTrans::Str("이전 단계의 보상을 먼저 받아야 합니다."),
-                                           false);
+            JPopupMgr::Instance->MakePopup("get_reward", true,
+                                           OrvikTrans::Str("이전 단계의 보상을 먼저 받아야 합니다."), false);
             return;
         }
         if (RewardType != "costume_select") {

@@ -173,7 +173,8 @@ Routine UI_LumenPass::ShowUserExp(int oldexp) {
         levelUps.push_back({this, [self, level, isLast = level == to] {
                                 self->TextDataPassLevel->SetText(LevelText(level));
                                 if (!self->GaugeExp->ImageBackLevel) return;
-                                if (const auto bounce = self->GaugeExp->ImageBackLevel->GetComponent<TransformAnimation>())
+                                if (const auto bounce =
+                                        self->GaugeExp->ImageBackLevel->GetComponent<TransformAnimation>())
                                     bounce->BeginBounce(isLast);
                             }});
     const float duration = float(Max(to - from, 0) + 1) * SecondsPerLevel;

@@ -101,7 +101,8 @@ void UI_PageLumenPass::OpenBuyPopup() {
     if (!popup) return;
     popup->ShowSlot(2);
     popup->ShowSlot(3);
-    popup->AddListenerYesButton({this, [pid] {
+    popup->AddListenerYesButton({this,
+                                 [pid] {
                                      UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
                                      if (!IAPPurchase::Instance || !IAPPurchase::Instance->Purchase(pid))
                                          UI_Root::Instance->ShowNetBackImage(false);
@@ -126,10 +127,11 @@ void UI_PageLumenPass::BuyLumenPassCallback(const std::optional<PurchaseEvent>& 
         transaction = ToText(purchaseData->PurchaseTime);
     }
     const int price = Tables::GetAsInt("package", productId, "price");
-    Common::JNet::LumenPassBuy(
-        LumenPassData::Instance->Season, productId, price, currency, storePid, receipt, transaction,
-        {nullptr, [e, purchaseData](const Value& ret) { OnGranted(e, purchaseData, ret); }},
-        {nullptr, [purchaseData] {
-             if (IsSecondStore() && purchaseData && IAPOneStore::Instance) IAPOneStore::Instance->Consume(*purchaseData);
-         }});
+    Common::JNet::LumenPassBuy(LumenPassData::Instance->Season, productId, price, currency, storePid, receipt,
+                               transaction,
+                               {nullptr, [e, purchaseData](const Value& ret) { OnGranted(e, purchaseData, ret); }},
+                               {nullptr, [purchaseData] {
+                                    if (IsSecondStore() && purchaseData && IAPOneStore::Instance)
+                                        IAPOneStore::Instance->Consume(*purchaseData);
+                                }});
 }

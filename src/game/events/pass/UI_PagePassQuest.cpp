@@ -116,7 +116,8 @@ struct Amounts {
 
 std::string RemainText(int64_t remain, const char* days, const char* hours, const char* minutes) {
     if (remain >= JServerTime::ONE_DAY)
-        return OrvikTrans::Str(days, remain / JServerTime::ONE_DAY, remain % JServerTime::ONE_DAY / JServerTime::ONE_HOUR);
+        return OrvikTrans::Str(days, remain / JServerTime::ONE_DAY,
+                               remain % JServerTime::ONE_DAY / JServerTime::ONE_HOUR);
     if (remain >= JServerTime::ONE_HOUR)
         return OrvikTrans::Str(hours, remain / JServerTime::ONE_HOUR, remain % JServerTime::ONE_HOUR / OneMinute);
     return OrvikTrans::Str(minutes, Max<int64_t>(remain / OneMinute, 1));
@@ -336,14 +337,15 @@ void UI_PagePassQuest::RefreshAllReceipt(bool daily) {
 }
 
 void UI_PagePassQuest::TakeAllQuest(bool daily) {
-    ButtonAllReceipt->OnClick.Add({this, [this, daily] {
-                                       JSoundMgr::Instance()->PlayButtonClick();
-                                       const Amounts old = Amounts::Now();
-                                       const std::vector<int> taken = qids;
-                                       if (!daily) {
-                                           Common::JNet::DoneSeasonQuest(
-                                               qids, Pass().Season,
-                                               {this, [this](const Value& reply) {
+    ButtonAllReceipt->OnClick.Add(
+        {this, [this, daily] {
+             JSoundMgr::Instance()->PlayButtonClick();
+             const Amounts old = Amounts::Now();
+             const std::vector<int> taken = qids;
+             if (!daily) {
+                 Common::JNet::DoneSeasonQuest(qids, Pass().Season,
+                                               {this,
+                                                [this](const Value& reply) {
                                                     const int oldExp = Pass().Exp;
                                                     LumenPassData::Instance->ApplyData(reply["lumen_data"]);
                                                     if (!Ref<UI_PagePassQuest>(this)) return;
@@ -355,47 +357,45 @@ void UI_PagePassQuest::TakeAllQuest(bool daily) {
                                                     _MakeSeasonResultPopup(oldExp);
                                                 }},
                                                {});
-                                           return;
-                                       }
-                                       Common::JNet::DoneAllQuest(
-                                           qids, qtypes,
-                                           {this, [this, old, taken](const Value& reply) {
-                                                JUser::Instance->ApplyData(reply["user"]);
-                                                JEventData::WriteRetentionByQid(taken);
-                                                JEventData::Instance->ApplyData(reply["event"]);
-                                                LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-                                                RemoveFinger();
-                                                if (IsLobbyPopup && UI_LobbyMain::Instance)
-                                                    UI_LobbyMain::Instance->SetTutorial();
-                                                if (!Ref<UI_PagePassQuest>(this)) return;
-                                                Refresh(true);
-                                                RefreshAllReceipt(true);
-                                                RefreshNewObj(true);
-                                                if (UI_LumenPass::Instance)
-                                                    UI_LumenPass::Instance->RefreshGaugeGroup(old.Exp);
-                                                _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone,
-                                                                       old.Stones[0], old.Stones[1], old.Stones[2],
-                                                                       old.Stones[3], old.Stones[4], old.Exp);
-                                            }},
-                                           {});
-                                   }});
+                 return;
+             }
+             Common::JNet::DoneAllQuest(qids, qtypes,
+                                        {this,
+                                         [this, old, taken](const Value& reply) {
+                                             JUser::Instance->ApplyData(reply["user"]);
+                                             JEventData::WriteRetentionByQid(taken);
+                                             JEventData::Instance->ApplyData(reply["event"]);
+                                             LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+                                             RemoveFinger();
+                                             if (IsLobbyPopup && UI_LobbyMain::Instance)
+                                                 UI_LobbyMain::Instance->SetTutorial();
+                                             if (!Ref<UI_PagePassQuest>(this)) return;
+                                             Refresh(true);
+                                             RefreshAllReceipt(true);
+                                             RefreshNewObj(true);
+                                             if (UI_LumenPass::Instance)
+                                                 UI_LumenPass::Instance->RefreshGaugeGroup(old.Exp);
+                                             _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.Stones[0],
+                                                                    old.Stones[1], old.Stones[2], old.Stones[3],
+                                                                    old.Stones[4], old.Exp);
+                                         }},
+                                        {});
+         }});
 }
 
 void UI_PagePassQuest::TakeOne(const Ref<UI_IconQuest>& row, bool daily) {
     JSoundMgr::Instance()->PlayButtonClick();
     const int qid = row->Qid;
     if (!daily) {
-        Common::JNet::DoneSeasonQuest({qid}, Pass().Season, {this, [this](const Value& reply) { OnTakenSeason(reply); }},
-                                      {});
+        Common::JNet::DoneSeasonQuest({qid}, Pass().Season,
+                                      {this, [this](const Value& reply) { OnTakenSeason(reply); }}, {});
         return;
     }
     RemoveFinger();
     const QuestRewards::Request request = QuestRewards::RequestOf(qid);
-    Common::JNet::DoneQuest(qid, request.Type, request.RewardType, request.Equipment,
-                            {this, [this, qid, rtype = request.RewardType](const Value& reply) {
-                                 OnTakenDaily(qid, rtype, reply);
-                             }},
-                            {});
+    Common::JNet::DoneQuest(
+        qid, request.Type, request.RewardType, request.Equipment,
+        {this, [this, qid, rtype = request.RewardType](const Value& reply) { OnTakenDaily(qid, rtype, reply); }}, {});
 }
 
 void UI_PagePassQuest::OnTakenDaily(int qid, const std::string& rtype, const Value& reply) {

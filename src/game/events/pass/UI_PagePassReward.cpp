@@ -54,7 +54,8 @@ std::string UI_PagePassReward::RemainText(int64_t remain) {
 
 void UI_PagePassReward::InitTransText() {
     UI_PageLumenPass::InitTransText();
-    if (TextTransButtonBuyPass) TextTransButtonBuyPass->SetText(OrvikTrans::Str(Pass().IsPremium ? "구매 완료" : "구매"));
+    if (TextTransButtonBuyPass)
+        TextTransButtonBuyPass->SetText(OrvikTrans::Str(Pass().IsPremium ? "구매 완료" : "구매"));
     TextTransRepeatText->SetText(OrvikTrans::Str("보너스 골드"));
     TextTransSeason->SetText(OrvikTrans::Str("시즌") + " " + ToText(Pass().Season));
     const int64_t now = JServerTime::Instance ? JServerTime::Instance->Now() : 0;
@@ -74,9 +75,12 @@ void UI_PagePassReward::BuyNextStep() {
     popup->SetActiveGoodsMark(0, 0);
     if (popup->TextYesButton) popup->SetTextYesButton(ToText(LumenPassData::ChargeExpPrice));
     popup->AddListenerYesButton({nullptr, [] {
-        if (!JPopupMgr::CheckCashPopup(LumenPassData::ChargeExpPrice, {}, {}, false, -1)) return;
-        Common::JNet::LumenPassChargeExp(Pass().Season,
-                                         {nullptr, [](const Value& reply) {
+                                     if (!JPopupMgr::CheckCashPopup(LumenPassData::ChargeExpPrice, {}, {}, false, -1))
+                                         return;
+                                     Common::JNet::LumenPassChargeExp(
+                                         Pass().Season,
+                                         {nullptr,
+                                          [](const Value& reply) {
                                               JUser::Instance->ApplyData(reply["user"]);
                                               LumenPassData::Instance->ApplyData(reply["lumen_data"]);
                                               if (UI_LumenPass::Instance) {
@@ -86,7 +90,7 @@ void UI_PagePassReward::BuyNextStep() {
                                               UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
                                           }},
                                          {});
-    }});
+                                 }});
 }
 
 void UI_PagePassReward::InitPanel() {
@@ -116,7 +120,8 @@ void UI_PagePassReward::RefreshPanel(int index) {
     SliderExp->SetValueSilently(float(Max(level - 1, 0)));
     const bool stepsLeft = int64_t(Pass().Exp) < int64_t(Pass().ExpUnit) * RewardItemCount;
     ButtonNextStep->Object().SetActive(stepsLeft);
-    if (stepsLeft) ButtonNextStep->Object().Rect().SetAnchoredPosition({StepWidth * (level - 1) + NextStepX, NextStepY});
+    if (stepsLeft)
+        ButtonNextStep->Object().Rect().SetAnchoredPosition({StepWidth * (level - 1) + NextStepX, NextStepY});
     if (!std::exchange(IsInitScroll, true)) {
         const int step = Min(Max(Pass().RewardIdx - 1, 0), RewardItemCount);
         Scroll->SetNormalizedPosition({GetScrollRectX(step), 0});

@@ -10,7 +10,9 @@ void UI_IconEventGaugeItem::OnCreate() {
     if (!BoxAnimation) BoxAnimation = Object().GetComponent<ClipPlayer>();
 }
 
-void UI_IconEventGaugeItem::InitEventRewardItem(int rid) { RID = rid; }
+void UI_IconEventGaugeItem::InitEventRewardItem(int rid) {
+    RID = rid;
+}
 
 void UI_IconEventGaugeItem::SetItemState(bool isRewardAble, int isGettable) {
     const bool open = isRewardAble && isGettable == 0;

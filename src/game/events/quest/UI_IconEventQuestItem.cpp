@@ -78,7 +78,9 @@ void UI_IconEventQuestItem::InitTransText() {
     if (TextTransGetReward) TextTransGetReward->SetText(OrvikTrans::Str("수령"));
 }
 
-void UI_IconEventQuestItem::InitEventRewardItem(int rid) { RID = rid; }
+void UI_IconEventQuestItem::InitEventRewardItem(int rid) {
+    RID = rid;
+}
 
 void UI_IconEventQuestItem::InitItemState(const std::string& rIdx) {
     rewardIdx = rIdx;
@@ -112,8 +114,7 @@ void UI_IconEventQuestItem::RefreshItemData(LimitedEvent limitedEvent) {
     if (TextTransQuest) {
         std::string text = GoalText(key, target);
         const Goal* goal = FindGoal(key);
-        if (goal && !goal->UnlockNote.empty())
-            text += " (" + OrvikTrans::Str(goal->UnlockNote, goal->Chapter) + ")";
+        if (goal && !goal->UnlockNote.empty()) text += " (" + OrvikTrans::Str(goal->UnlockNote, goal->Chapter) + ")";
         TextTransQuest->SetText(text);
     }
 

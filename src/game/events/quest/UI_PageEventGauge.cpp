@@ -26,7 +26,9 @@ int ValueAt(LimitedEvent event, int place) {
 
 } // namespace
 
-void UI_PageEventGauge::InitTransText() { UI_PageEventQuest::InitTransText(); }
+void UI_PageEventGauge::InitTransText() {
+    UI_PageEventQuest::InitTransText();
+}
 
 void UI_PageEventGauge::InitEventPannel(int eid) {
     UI_PageEventQuest::InitEventPannel(eid);
@@ -105,7 +107,8 @@ void UI_PageEventGauge::SetGaugePercentage() {
 
 void UI_PageEventGauge::SendGaugeReward(int milestone) {
     Common::JNet::EventGaugeReward(EnumName(eventType), milestone,
-                                   {this, [this](const Value& reply) {
+                                   {this,
+                                    [this](const Value& reply) {
                                         EventReplies::Apply(reply, {"user", "events", "lumen_data", "equipments",
                                                                     "pets", "limited_event_value", "mails"});
                                         AfterReward(reply);

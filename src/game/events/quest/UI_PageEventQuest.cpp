@@ -46,15 +46,15 @@ void UI_PageEventQuest::ReOrderingLocation() {
     for (const Ref<UI_IconEventQuestItem>& item : std::vector(QuestList)) {
         if (!item) continue;
         const Ref<Button>& claim = item->ButtonGetReward;
-        if (claim && claim->Object().IsActive() && claim->Interactable)
-            item->Object().SetAsFirstSibling();
+        if (claim && claim->Object().IsActive() && claim->Interactable) item->Object().SetAsFirstSibling();
         if (item->CheckMarkObj && item->CheckMarkObj->IsActive()) item->Object().SetAsLastSibling();
     }
 }
 
 void UI_PageEventQuest::SendQuestReward(const std::string& rowKey) {
     Common::JNet::EventQuestReward(EnumName(eventType), TryParseInt(rowKey).value_or(0),
-                                   {this, [this](const Value& reply) {
+                                   {this,
+                                    [this](const Value& reply) {
                                         EventReplies::Apply(reply, {"user", "costumes", "equipments", "pets", "events",
                                                                     "limited_event_value", "lumen_data"});
                                         AfterReward(reply);

@@ -63,7 +63,8 @@ void UI_IconEventSelectItem::SetItemData(int, const std::string& type, int value
         amount = "";
     } else if (type == "costume") {
         if (ImageIcon) ImageIcon->Object().SetActive(false);
-        SetCostumeReward(value, false, ButtonCostumeRequire ? Ref<SceneObject>(&ButtonCostumeRequire->Object()) : nullptr);
+        SetCostumeReward(value, false,
+                         ButtonCostumeRequire ? Ref<SceneObject>(&ButtonCostumeRequire->Object()) : nullptr);
         rtype = type;
         rvalue = value;
         HideIfCostumeOwned();
@@ -99,12 +100,14 @@ void UI_IconEventSelectItem::RefreshItemData(LimitedEvent limitedEvent) {
     }
     ctype = row ? row->GetOr("ctype") : "";
     const int place = CurrencyPlace(ctype);
-    if (ImageCurrency && place >= 0 && place < Count(SpriteCurrencyList)) ImageCurrency->SetSprite(SpriteCurrencyList[place]);
+    if (ImageCurrency && place >= 0 && place < Count(SpriteCurrencyList))
+        ImageCurrency->SetSprite(SpriteCurrencyList[place]);
     cvalue = price;
     rtype = row ? row->GetOr("rtype") : "";
     rvalue = Cell(row, "rvalue");
     if (rtype == "costume") {
-        SetCostumeReward(rvalue, true, ButtonCostumeRequire ? Ref<SceneObject>(&ButtonCostumeRequire->Object()) : nullptr);
+        SetCostumeReward(rvalue, true,
+                         ButtonCostumeRequire ? Ref<SceneObject>(&ButtonCostumeRequire->Object()) : nullptr);
         HideIfCostumeOwned();
     }
     SetItemState(limitedEvent);

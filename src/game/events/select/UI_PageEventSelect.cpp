@@ -34,9 +34,9 @@ void UI_PageEventSelect::InitEventPannel(int eid) {
 
 void UI_PageEventSelect::WireRow(const Ref<UI_IconEventSelectItem>& row) {
     if (row->ButtonItemDesc)
-        row->ButtonItemDesc->OnClick.Add({this, [row] { EventReplies::ShowDescription(row->rtype, row->ButtonItemDesc); }});
-    if (row->ButtonGetReward)
-        row->ButtonGetReward->OnClick.Add({this, [this, row] { Exchange(row->rewardIdx); }});
+        row->ButtonItemDesc->OnClick.Add(
+            {this, [row] { EventReplies::ShowDescription(row->rtype, row->ButtonItemDesc); }});
+    if (row->ButtonGetReward) row->ButtonGetReward->OnClick.Add({this, [this, row] { Exchange(row->rewardIdx); }});
     if (row->ButtonCostumeRequire)
         row->ButtonCostumeRequire->OnClick.Add({this, [this, row] { ShowCostumeRequirement(row->rvalue); }});
 }
@@ -46,7 +46,9 @@ void UI_PageEventSelect::InitTransText() {
     RefreshText();
 }
 
-void UI_PageEventSelect::InitEventDateText() { WriteExchangeDates(TextTransEventDungeonDate); }
+void UI_PageEventSelect::InitEventDateText() {
+    WriteExchangeDates(TextTransEventDungeonDate);
+}
 
 void UI_PageEventSelect::InitButtonCallback() {
     for (int i = 0; i < Count(ButtonSelectCurrency); ++i) {
@@ -67,7 +69,8 @@ void UI_PageEventSelect::RefreshText() {
     const std::vector<std::string>* keys = events.ValueKeys.TryGet(eventType);
     for (int i = 0; i < Count(TextTransSelectCurrency); ++i)
         if (TextTransSelectCurrency[i])
-            TextTransSelectCurrency[i]->SetText(ToText(keys && i < Count(*keys) ? events.GetValueAsInt((*keys)[i]) : 0));
+            TextTransSelectCurrency[i]->SetText(
+                ToText(keys && i < Count(*keys) ? events.GetValueAsInt((*keys)[i]) : 0));
 }
 
 void UI_PageEventSelect::RefreshEventPanel() {
@@ -87,7 +90,8 @@ void UI_PageEventSelect::Exchange(const std::string& rewardIdx) {
 }
 
 void UI_PageEventSelect::AfterExchange(const Value& reply) {
-    EventReplies::Apply(reply, {"user", "costumes", "equipments", "pets", "events", "limited_event_value", "lumen_data"});
+    EventReplies::Apply(reply,
+                        {"user", "costumes", "equipments", "pets", "events", "limited_event_value", "lumen_data"});
     EventReplies::RefreshLobbyStart();
     if (Ref<UI_PageEventSelect>(this)) RefreshEventPanel();
     EventReplies::RefreshDots();

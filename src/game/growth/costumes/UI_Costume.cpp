@@ -57,15 +57,14 @@ COMPONENT(UI_Costume, Component, IconRes, IconResUpgrade, IconResCostume, ResUpg
           TextTransButtonEquip, TextStep1, TextStep2, TextStep3, textInfoContents, ItemUpgradeInfo,
           ScrollViewTargetList, ScrollViewMaterialList, ContentsUpgrade, ContentsUpgrade_Material, NormalUpgradeLeft,
           ObjSample, ObjSlot, SlotUpgradeMain, SlotUpgradeSub_1, SlotUpgradeSub_2, SpecialUpgradeLeft,
-          ObjMaterialSample, ObjMaterialSlot, SlotMaterialUpgradeMain, SlotMaterialUpgradeSub_Equip,
-          ObjOrgMaterialSlot, MaterialList, MaterialAmoutList, ButtonUpgradeRun, TextUpgradeRunGold,
-          TextUpgradeRunStone, ObjNeedStoneByUpgrade, ImageNormalBackground, ImageSampleBackground, SlotPreview,
-          SlotPreviewUpgrade, UpgradeRightTransform, UpgradeToggleObj, ToggleSpecCheck, ToggleAll_Upgrade,
-          ToggleHead_Upgrade, ToggleArmor_Upgrade, ToggleWeapon_Upgrade, ToggleWing_Upgrade, TextTransUpgradeDesc,
-          TextTransNoMaterial, TextTransUpgradeExplain, TextTransSelectMaterialExplain,
-          TextTransUpgradeSpecCheckToggle, TextTransButtonUpgradeRun, TextTransUpgradeMainSrc,
-          TextTransMatUpgradeMainSrc, TextTransUpgradeSubSrc, TextTransMatUpgradeSubSrc, SampleTexts,
-          DefaultCellSize, MinCellSize)
+          ObjMaterialSample, ObjMaterialSlot, SlotMaterialUpgradeMain, SlotMaterialUpgradeSub_Equip, ObjOrgMaterialSlot,
+          MaterialList, MaterialAmoutList, ButtonUpgradeRun, TextUpgradeRunGold, TextUpgradeRunStone,
+          ObjNeedStoneByUpgrade, ImageNormalBackground, ImageSampleBackground, SlotPreview, SlotPreviewUpgrade,
+          UpgradeRightTransform, UpgradeToggleObj, ToggleSpecCheck, ToggleAll_Upgrade, ToggleHead_Upgrade,
+          ToggleArmor_Upgrade, ToggleWeapon_Upgrade, ToggleWing_Upgrade, TextTransUpgradeDesc, TextTransNoMaterial,
+          TextTransUpgradeExplain, TextTransSelectMaterialExplain, TextTransUpgradeSpecCheckToggle,
+          TextTransButtonUpgradeRun, TextTransUpgradeMainSrc, TextTransMatUpgradeMainSrc, TextTransUpgradeSubSrc,
+          TextTransMatUpgradeSubSrc, SampleTexts, DefaultCellSize, MinCellSize)
 
 namespace {
 
@@ -113,7 +112,8 @@ void UI_Costume::OnShow() {
     SetNotifyObjects();
     SetPassiveText();
     SetInvenContents();
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
     if (UI_Lobby::Instance) UI_Lobby::Instance->Object().SetActive(false);
 
     if (!std::exchange(isShownOnce, true)) FirstShow();
@@ -192,10 +192,14 @@ void UI_Costume::FitLayout() {
 
 void UI_Costume::InitTexts() {
     const std::pair<Ref<Text>, const char*> texts[] = {
-        {TextTransMenuName, "코스튬"},         {TextTransAllUpgrade, "기본 제조"},
-        {TextTransAllUpgrade_Mat, "특별 제조"}, {TextTransFilterAll, "모두"},
-        {TextTransFilterAllByUpgrade, "모두"},  {TextTransStepSelect, "코스튬 선택"},
-        {TextTransNoCostume, "코스튬을 제조해 주세요."}, {TextTransButtonEnchant, "강화"},
+        {TextTransMenuName, "코스튬"},
+        {TextTransAllUpgrade, "기본 제조"},
+        {TextTransAllUpgrade_Mat, "특별 제조"},
+        {TextTransFilterAll, "모두"},
+        {TextTransFilterAllByUpgrade, "모두"},
+        {TextTransStepSelect, "코스튬 선택"},
+        {TextTransNoCostume, "코스튬을 제조해 주세요."},
+        {TextTransButtonEnchant, "강화"},
         {TextTransButtonEquip, "착용"},
     };
     for (const auto& [text, key] : texts)
@@ -350,8 +354,10 @@ void UI_Costume::ShowOffItemInfo(bool updateHero) {
 
 void UI_Costume::ShowItemInfo(bool right, bool) {
     const Ref<UI_Costume_ItemInfo> panel = right ? ItemInfo_right : ItemInfo;
-    if (right) panel->Object().SetParent(OrginRightTransform, Keep::LocalPlacement);
-    else if (Hero) Hero->Object().SetParent(SlotChar, Keep::LocalPlacement);
+    if (right)
+        panel->Object().SetParent(OrginRightTransform, Keep::LocalPlacement);
+    else if (Hero)
+        Hero->Object().SetParent(SlotChar, Keep::LocalPlacement);
     panel->InitItemInfo(this, SelectedIcon);
     panel->SetItemInfo(false, false);
     SetTutorialEffect(2);
@@ -402,24 +408,25 @@ void UI_Costume::SetTutorialEffect(int step) {
     };
     switch (step) {
     case 1:
-        if (guided) pointAt(TransformFirstInven);
-        else Show(ObjTutorialEffect, false);
+        if (guided)
+            pointAt(TransformFirstInven);
+        else
+            Show(ObjTutorialEffect, false);
         return;
     case 2:
         if (CurNewbieQid == BeginnerQuests::WearItem)
             pointAt(TransformEquipButton);
         else if (CurNewbieQid == BeginnerQuests::Enchant)
             pointAt(TransformEnchantButton);
-        else Show(ObjTutorialEffect, false);
+        else
+            Show(ObjTutorialEffect, false);
         return;
     case 3:
         if (!guided) return;
         pointAt(ButtonClose->Object());
         CurNewbieQid = 0;
         return;
-    default:
-        CurNewbieQid = 0;
-        Show(ObjTutorialEffect, false);
+    default: CurNewbieQid = 0; Show(ObjTutorialEffect, false);
     }
 }
 
@@ -432,7 +439,8 @@ void UI_Costume::SetInvenContents() {
         const int cid = ParseInt(key);
         const Shared<CostumeEquipData> owned = costumes.Find(cid);
         if (!owned || owned->lv < 1) continue;
-        const int levels = cid >= FirstTimedCostume && cid <= LastTimedCostume ? owned->lv : std::min(owned->lv, LastListedLevel);
+        const int levels =
+            cid >= FirstTimedCostume && cid <= LastTimedCostume ? owned->lv : std::min(owned->lv, LastListedLevel);
         for (int k = 1; k <= levels; ++k) {
             const auto found = std::find_if(candidates.begin(), candidates.end(),
                                             [&](const Ref<UI_IconCostume>& icon) { return icon->_id == key; });
@@ -501,8 +509,7 @@ void UI_Costume::SetEquippedIcon() {
         if (part < 0 || part > 3 || part >= Count(ImageSlot)) continue;
         if (piece->grade >= 1 && piece->grade <= 7) ImageSlot[part]->SetSprite(grades[piece->grade - 1]);
         const std::string name =
-            Tables::GetAsString("parts", Common::EquipmentInfo::EidToPartsId(piece->eid, piece->grade), "res_icon")
-                ;
+            Tables::GetAsString("parts", Common::EquipmentInfo::EidToPartsId(piece->eid, piece->grade), "res_icon");
         if (name == "x") {
             ImageSlot_Icon[part]->Object().SetActive(false);
         } else {
@@ -588,19 +595,17 @@ void UI_Costume::SetPassiveText() {
     for (const Shared<CostumeEquipData>& costume : CostumeData::Instance->CostumesList) {
         for (int t = 1; t <= CostumeData::MAX_LEVEL; ++t) {
             if (costume->lv < t) continue;
-            const std::string cell =
-                Tables::GetAsString("costume", costume->cid, Format("passive_op_{0}", t));
+            const std::string cell = Tables::GetAsString("costume", costume->cid, Format("passive_op_{0}", t));
             if (cell == "x" || cell.empty()) break;
             const int option = TryParseInt(cell).value_or(0);
             if (option == 0) continue;
-            totals[option] += Tables::GetAsFloat("option", option, Format("value_{0}", CostumeData::GetTargetEquipGrade(t, true)));
+            totals[option] +=
+                Tables::GetAsFloat("option", option, Format("value_{0}", CostumeData::GetTargetEquipGrade(t, true)));
         }
     }
     std::string text = OrvikTrans::Str("패시브 효과 전체 합산") + "\n";
     for (const auto& [option, total] : totals)
-        text += OrvikTrans::Str(Tables::GetAsString("option", option, "t_desc"),
-                                Format("{0:N1}", total)) +
-                "\n";
+        text += OrvikTrans::Str(Tables::GetAsString("option", option, "t_desc"), Format("{0:N1}", total)) + "\n";
     textInfoContents->SetText(text);
 }
 
@@ -637,8 +642,7 @@ void UI_Costume::SetCostumeStepToggle(int lv, bool isUpgrade, bool includeOn) {
 
 void UI_Costume::SetCostumeStepIcon(int cid) {
     for (int i = 0; i < Count(ImageToggleStepIcon); ++i) {
-        const std::string name =
-            Tables::GetAsString("parts", CostumeData::EidToPartsId(cid, i + 1), "res_icon");
+        const std::string name = Tables::GetAsString("parts", CostumeData::EidToPartsId(cid, i + 1), "res_icon");
         ImageToggleStepIcon[i]->SetSprite(JPreloader::Instance->GetEquipIcon(name));
     }
 }

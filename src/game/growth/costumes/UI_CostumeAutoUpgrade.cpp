@@ -190,8 +190,10 @@ void UI_CostumeAutoUpgrade::UseCostumeMaterial(int sum) {
     for (int kind = 0; kind < Kinds; ++kind) {
         if (!IsTicked(kind)) continue;
         const int held = Held(kind);
-        if (held > quota) SpecialCostumeMatertalNumbers[kind] = quota;
-        else shortfall += quota - held;
+        if (held > quota)
+            SpecialCostumeMatertalNumbers[kind] = quota;
+        else
+            shortfall += quota - held;
     }
     int start = 0;
     if (shortfall >= 1) {
@@ -256,11 +258,12 @@ void UI_CostumeAutoUpgrade::ChangeCostumeMaterial(bool test) {
 
     if (test) {
         for (int kind = 0; kind < Kinds; ++kind)
-            if (IsTicked(kind)) CostumeData::Instance->CostumeResources[KindId(kind)] = SpecialCostumeMatertalNumbers[kind];
+            if (IsTicked(kind))
+                CostumeData::Instance->CostumeResources[KindId(kind)] = SpecialCostumeMatertalNumbers[kind];
         return;
     }
-    Common::JNet::CostumeMaterialUpgrade(used, maked, {this, [this, maked](const Value& reply) { OnCombined(reply, maked); }},
-                                         [] {});
+    Common::JNet::CostumeMaterialUpgrade(
+        used, maked, {this, [this, maked](const Value& reply) { OnCombined(reply, maked); }}, [] {});
 }
 
 // The server draws the kinds made and names them under "made"; a reply without them stands by the panel's own draw.

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Parse.h"
+#include "base/Strings.h"
 #include "base/Value.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/GrowthRequests.h"
@@ -20,9 +21,8 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
-#include "game/shop/BuyType.h"
-#include "base/Strings.h"
 #include "game/player/profile/JUser.h"
+#include "game/shop/BuyType.h"
 #include "game/social/JChat.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
@@ -77,13 +77,26 @@ void UI_Costume::InitUpgradeTexts() {
     // The samples: the material of each level, then what it makes.
     const auto costume = [](int level) { return OrvikTrans::Str("코스튬 Lv.{0}", level); };
     const std::string samples[] = {
-        OrvikTrans::Str("일반 장비"),      OrvikTrans::Str("코스튬 Lv.1"),   OrvikTrans::Str("마법 장비"),
-        OrvikTrans::Str("코스튬 Lv.2"),    OrvikTrans::Str("전설 장비"),     OrvikTrans::Str("코스튬 재료"),
-        OrvikTrans::Str("고대 전설 장비"), OrvikTrans::Str("코스튬 재료"),   OrvikTrans::Str("고급 장비"),
-        OrvikTrans::Str("코스튬 재료"),    OrvikTrans::Str("영웅 장비"),     OrvikTrans::Str("코스튬 재료"),
-        OrvikTrans::Str("고대 전설 장비"), costume(1),                       costume(2),
-        costume(3),                        costume(4),                       costume(1),
-        costume(2),                        costume(3),
+        OrvikTrans::Str("일반 장비"),
+        OrvikTrans::Str("코스튬 Lv.1"),
+        OrvikTrans::Str("마법 장비"),
+        OrvikTrans::Str("코스튬 Lv.2"),
+        OrvikTrans::Str("전설 장비"),
+        OrvikTrans::Str("코스튬 재료"),
+        OrvikTrans::Str("고대 전설 장비"),
+        OrvikTrans::Str("코스튬 재료"),
+        OrvikTrans::Str("고급 장비"),
+        OrvikTrans::Str("코스튬 재료"),
+        OrvikTrans::Str("영웅 장비"),
+        OrvikTrans::Str("코스튬 재료"),
+        OrvikTrans::Str("고대 전설 장비"),
+        costume(1),
+        costume(2),
+        costume(3),
+        costume(4),
+        costume(1),
+        costume(2),
+        costume(3),
     };
     for (int i = 0; i < Count(SampleTexts) && i < std::ssize(samples); ++i)
         SampleTexts[i]->SetText(samples[i]);
@@ -92,7 +105,6 @@ void UI_Costume::InitUpgradeTexts() {
 void UI_Costume::ToggleSpecChanged(bool on) {
     Ui::ClickSound();
     UpgradeSpecCheck = on;
-
 }
 
 void UI_Costume::ShowItemUpgradeInfo(bool normal) {
@@ -224,8 +236,8 @@ void UI_Costume::SelectUpgradeOrgItem(const Ref<UI_IconCostume>& icon) {
     if (Hero) Hero->Object().SetParent(SlotPreviewUpgrade, Keep::LocalPlacement);
     const int owned = OwnedLevel(icon->Cid);
     const bool plainSlots = NormalUpgrade && icon->Lv <= LastPlainLevel;
-    const Ref<UI_IconCostume> copy =
-        UI_IconCostume::Create(IconResCostume, icon->Cid, icon->Lv, plainSlots ? SlotUpgradeMain : SlotMaterialUpgradeMain);
+    const Ref<UI_IconCostume> copy = UI_IconCostume::Create(IconResCostume, icon->Cid, icon->Lv,
+                                                            plainSlots ? SlotUpgradeMain : SlotMaterialUpgradeMain);
     if (copy) {
         copy->_id = icon->_id;
         copy->SetCallback({this, [this](const Ref<UI_IconCostume>& clicked) { DeselectUpgradeOrgItem(clicked); }});
@@ -234,7 +246,9 @@ void UI_Costume::SelectUpgradeOrgItem(const Ref<UI_IconCostume>& icon) {
         IsEnableMake = true;
         SelectedUpgradeOrgItemId = icon->Cid;
         InitUpgradeMaterialList();
-        const int grade = NormalUpgrade ? (owned == 0 ? 1 : owned == 3 ? 6 : 2 * owned + 1)
+        const int grade = NormalUpgrade ? (owned == 0   ? 1
+                                           : owned == 3 ? 6
+                                                        : 2 * owned + 1)
                                         : (owned == 0 ? 2 : 2 * owned + 2);
         _SetAllUpgradeMaterialIcons(false, NormalUpgrade ? Tables::GetAsInt("costume", icon->Cid, "material_eid") : 0,
                                     grade, nullptr);
@@ -279,7 +293,8 @@ void UI_Costume::InitUpgradeMaterialList() {
     for (const Shared<EquipData>& piece : pieces) {
         if (piece->owner != 0) continue;
         ++offered;
-        const Ref<UI_IconEquipment> icon = UI_IconEquipment::Create(IconResUpgrade, piece->_id, ContentsUpgrade_Material);
+        const Ref<UI_IconEquipment> icon =
+            UI_IconEquipment::Create(IconResUpgrade, piece->_id, ContentsUpgrade_Material);
         icon->Refresh();
         if (icon->ImageLock) icon->ImageLock->SetActive(inventory.IsLocked(piece->_id));
         icon->SetCallback({this, [this](const Ref<UI_IconEquipment>& clicked) { SelectUpgradeTargetItem(clicked); }});
@@ -311,7 +326,8 @@ void UI_Costume::AskLockEquipment(const Ref<UI_IconEquipment>& icon) {
     if (JEquipmentData::Instance->Find(icon->_id)) {
         if (JEquipmentData::Instance->IsLocked(icon->_id)) {
             const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(
-                "equip_warning", false, OrvikTrans::Str("잠금 장비를 선택하셨습니다.\n이대로 재료로 등록하시겠습니까?"));
+                "equip_warning", false,
+                OrvikTrans::Str("잠금 장비를 선택하셨습니다.\n이대로 재료로 등록하시겠습니까?"));
             popup->AddListenerYesButton({this, [this, icon] { SelectUpgradeSrcItem(icon); }});
         } else {
             SelectUpgradeSrcItem(icon);
@@ -434,15 +450,18 @@ void UI_Costume::SetMaterialListIcon(const std::vector<Ref<UI_IconItem>>& icons,
         const bool enough = have >= need;
         if (!enough) IsEnableMake = false;
         if (i < Count(texts))
-            texts[i]->SetText(Format("{0}{1}</color>{2}/{3}", enough ? "<color=#3F87FA>" : "<color=red>", Format("{0:n0}", have),
-                                     have < 1000 ? "" : "\n", Format("{0:n0}", need)));
+            texts[i]->SetText(Format("{0}{1}</color>{2}/{3}", enough ? "<color=#3F87FA>" : "<color=red>",
+                                     Format("{0:n0}", have), have < 1000 ? "" : "\n", Format("{0:n0}", need)));
     }
 }
 
 void UI_Costume::SetItemUpgradeRunButtonText(int cid, int level) {
-    const int gold = level > 4 ? 0 : NormalUpgrade ? CostumeData::UpgradeGold(level) : CostumeData::UpgradeMaterialGold(level);
-    const int stones =
-        level > 4 ? 0 : NormalUpgrade ? CostumeData::UpgradeStone(level) : CostumeData::UpgradeMaterialStone(level);
+    const int gold = level > 4       ? 0
+                     : NormalUpgrade ? CostumeData::UpgradeGold(level)
+                                     : CostumeData::UpgradeMaterialGold(level);
+    const int stones = level > 4       ? 0
+                       : NormalUpgrade ? CostumeData::UpgradeStone(level)
+                                       : CostumeData::UpgradeMaterialStone(level);
     TextUpgradeRunGold->Color = Grey;
     TextUpgradeRunStone->Color = Grey;
     ButtonUpgradeRun->Interactable = false;
@@ -466,8 +485,8 @@ void UI_Costume::SetItemUpgradeButtonColor(int cid, int level) {
         ButtonUpgradeRun->Interactable = false;
     } else {
         TextUpgradeRunGold->Color = goldShort ? Red : White;
-        ButtonUpgradeRun->Interactable = NormalUpgrade ? (level < 4 ? !stonesShort : IsEnableMake)
-                                                       : !stonesShort && IsEnableMake;
+        ButtonUpgradeRun->Interactable =
+            NormalUpgrade ? (level < 4 ? !stonesShort : IsEnableMake) : !stonesShort && IsEnableMake;
         for (int i = 0; i < Count(ObjNeedStoneByUpgrade); ++i)
             ObjNeedStoneByUpgrade[i]->SetActive(i == PartOf(cid));
         TextUpgradeRunGold->SetText(Format("{0:n0}", gold));
@@ -487,8 +506,8 @@ void UI_Costume::RunUpgrade() {
     const int part = PartOf(cid);
     const int level = OwnedLevel(cid) + 1;
     const int gold = NormalUpgrade ? CostumeData::UpgradeGold(level) : CostumeData::UpgradeMaterialGold(level);
-    if (!JPopupMgr::CheckGoldPopup(gold, {this, [this, cid, level] { SetItemUpgradeButtonColor(cid, level); }},
-                                             false, 0))
+    if (!JPopupMgr::CheckGoldPopup(gold, {this, [this, cid, level] { SetItemUpgradeButtonColor(cid, level); }}, false,
+                                   0))
         return;
     const int stones = NormalUpgrade ? CostumeData::UpgradeStone(level) : CostumeData::UpgradeMaterialStone(level);
     if (!JPopupMgr::CheckStonePopup(stones, part)) return;
@@ -553,8 +572,10 @@ void UI_Costume::UpgradeResult(const Value& reply) {
 void UI_Costume::RefreshEquippedIconSlot(const std::string& id) {
     for (const Ref<SceneObject>& slot : {SlotEquip_1, SlotEquip_2, SlotEquip_3, SlotEquip_4}) {
         for (const Ref<UI_IconCostume>& icon : slot->FindAllInChildren<UI_IconCostume>(Search::All)) {
-            if (icon->_id == id) Destroy(icon->Object());
-            else icon->Refresh();
+            if (icon->_id == id)
+                Destroy(icon->Object());
+            else
+                icon->Refresh();
         }
     }
 }

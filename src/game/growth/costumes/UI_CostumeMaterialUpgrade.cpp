@@ -19,8 +19,8 @@
 #include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_CostumeMaterialUpgrade, Component, TextTransTitle, TextTransDesc, TextTransUpgrade, TextTransNone,
-          TextTransAutoUpgrade, ButtonUpgrade, ButtonAutoUpgrade, ButtonClose, ResCostumeMaterial, ResCostuemAutoUpgrade,
-          ContentUseMaterial, ContentSelectedMaterial, ObjNoneSelected, OneClickChangeNum)
+          TextTransAutoUpgrade, ButtonUpgrade, ButtonAutoUpgrade, ButtonClose, ResCostumeMaterial,
+          ResCostuemAutoUpgrade, ContentUseMaterial, ContentSelectedMaterial, ObjNoneSelected, OneClickChangeNum)
 
 namespace {
 
@@ -179,16 +179,17 @@ void UI_CostumeMaterialUpgrade::UpgradeRun() {
     const int results = total / CostumeData::NEED_MAKE_MYTHIC_COSTUME_MATERIAL;
     if (results == 0) return;
     for (int i = 0; i < results; ++i)
-        ++maked[CostumeData::FIRST_MYTHIC_COSTUME_MATERIAL_MID + Random::Range(0, CostumeData::MYTHIC_COSTUME_MATETIAL_NUM)];
-    Common::JNet::CostumeMaterialUpgrade(
-        used, maked,
-        {this, [this, maked](const Value& reply) {
-             std::vector<std::pair<int, int>> drawn;
-             for (const auto& [mid, count] : maked)
-                 drawn.emplace_back(mid, count);
-             OnCombined(reply, drawn);
-         }},
-        [] {});
+        ++maked[CostumeData::FIRST_MYTHIC_COSTUME_MATERIAL_MID +
+                Random::Range(0, CostumeData::MYTHIC_COSTUME_MATETIAL_NUM)];
+    Common::JNet::CostumeMaterialUpgrade(used, maked,
+                                         {this,
+                                          [this, maked](const Value& reply) {
+                                              std::vector<std::pair<int, int>> drawn;
+                                              for (const auto& [mid, count] : maked)
+                                                  drawn.emplace_back(mid, count);
+                                              OnCombined(reply, drawn);
+                                          }},
+                                         [] {});
 }
 
 // The server draws the kinds made and names them under "made"; a reply without them stands by the panel's draw.

@@ -26,14 +26,13 @@
 #include <algorithm>
 
 COMPONENT(UI_CostumeSelect, Component, ScrollContent, ListToggleMakeList, ButtonClose, TextTransLimited,
-          TextTransSpecial, TextTransBasic, OPTIONAL(TextTransTitle), ResIconCosSelect, ResChoiceItem,
-          ChoiceEquipGrade)
+          TextTransSpecial, TextTransBasic, OPTIONAL(TextTransTitle), ResIconCosSelect, ResChoiceItem, ChoiceEquipGrade)
 
 namespace {
 
 constexpr const char* BackKeyLayer = "ui_costume_select";
-constexpr int ChoiceSeason = 18;  // from this season on, owning every set offers an equipment choice
-constexpr int ShownLevel = 3;     // a set is chosen and shown at this level
+constexpr int ChoiceSeason = 18;    // from this season on, owning every set offers an equipment choice
+constexpr int ShownLevel = 3;       // a set is chosen and shown at this level
 constexpr int InsteadOfCostume = 1; // the "cosid" of the legendary equipment given in place of a set
 
 void Click() {
@@ -130,20 +129,21 @@ void UI_CostumeSelect::ActiveListIcons(bool show, int index) {
 }
 
 void UI_CostumeSelect::InitIconButtonCallback(const Ref<UI_IconCostumeSelect>& icon, int cid) {
-    icon->ButtonSelect->OnClick.Add({this, [this, cid] {
-                                         Click();
-                                         std::vector<int> codes;
-                                         for (int i = 0; i < 4; ++i)
-                                             codes.push_back(CostumeRules::ShortCode(cid + i, ShownLevel));
-                                         const Ref<JPopup> popup = JPopupMgr::Instance->MakeBuyCostumePopup(
-                                             "costume_select", "", BuyType::Gold, codes, true);
-                                         popup->AddListenerNoButton({this, [this, cid, popup] {
-                                             Common::JNet::GetCostumeSelect(
-                                                 RewardIndex, CostumeRules::ShortCode(cid, ShownLevel),
-                                                 {this, [this, popup](const Value& reply) { GetLumenPassReward(popup, reply); }},
-                                                 [] {});
-                                         }});
-                                     }});
+    icon->ButtonSelect->OnClick.Add(
+        {this, [this, cid] {
+             Click();
+             std::vector<int> codes;
+             for (int i = 0; i < 4; ++i)
+                 codes.push_back(CostumeRules::ShortCode(cid + i, ShownLevel));
+             const Ref<JPopup> popup =
+                 JPopupMgr::Instance->MakeBuyCostumePopup("costume_select", "", BuyType::Gold, codes, true);
+             popup->AddListenerNoButton(
+                 {this, [this, cid, popup] {
+                      Common::JNet::GetCostumeSelect(
+                          RewardIndex, CostumeRules::ShortCode(cid, ShownLevel),
+                          {this, [this, popup](const Value& reply) { GetLumenPassReward(popup, reply); }}, [] {});
+                  }});
+         }});
 }
 
 bool UI_CostumeSelect::HasSelectable(int index) const {
@@ -163,10 +163,13 @@ void UI_CostumeSelect::HaveAllCostume() {
     const bool choice = Season() >= ChoiceSeason;
     if (IsGetSelectedItem && choice) {
         const Ref<UI_PopupChoiceItem> popup = Instantiate(ResChoiceItem, UI_RootFront::Root);
-        popup->InitChoiceEquipment(ChoiceEquipGrade, -1, {this, [this, popup](const Shared<EquipData>& item) {
-            Common::JNet::LumenpassGetChoiceEquip(
-                RewardIndex, item, {this, [this, popup](const Value& reply) { GetLumenPassReward(popup, reply); }}, [] {});
-        }});
+        popup->InitChoiceEquipment(
+            ChoiceEquipGrade, -1,
+            {this, [this, popup](const Shared<EquipData>& item) {
+                 Common::JNet::LumenpassGetChoiceEquip(
+                     RewardIndex, item, {this, [this, popup](const Value& reply) { GetLumenPassReward(popup, reply); }},
+                     [] {});
+             }});
         return;
     }
     Object().SetActive(false);
@@ -174,17 +177,19 @@ void UI_CostumeSelect::HaveAllCostume() {
         const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(
             "gacha_equip_l_all_costume", true,
             OrvikTrans::Str("모든 코스튬을 보유하고 있으므로, 전설 장비를 대신 지급 합니다."), false);
-        popup->AddListenerOkButton({this, [this, popup] {
-            Common::JNet::GetCostumeSelect(RewardIndex, InsteadOfCostume,
-                                           {this, [this, popup](const Value& reply) { GetLumenPassReward(popup, reply); }},
-                                           [] {});
-        }});
+        popup->AddListenerOkButton(
+            {this, [this, popup] {
+                 Common::JNet::GetCostumeSelect(
+                     RewardIndex, InsteadOfCostume,
+                     {this, [this, popup](const Value& reply) { GetLumenPassReward(popup, reply); }}, [] {});
+             }});
         return;
     }
     JPopupMgr::Instance->MakePopup(
         "equip_all_costume", true,
-        OrvikTrans::Str(choice ? "모든 Lv.1 ~ Lv.3 코스튬을 보유하고 있으므로, 코스튬 선택권 대신 전설 장비 선택권을 지급합니다."
-                               : "모든 코스튬을 보유하고 있으므로, 전설 장비를 대신 지급 합니다."),
+        OrvikTrans::Str(
+            choice ? "모든 Lv.1 ~ Lv.3 코스튬을 보유하고 있으므로, 코스튬 선택권 대신 전설 장비 선택권을 지급합니다."
+                   : "모든 코스튬을 보유하고 있으므로, 전설 장비를 대신 지급 합니다."),
         false, false, true);
 }
 

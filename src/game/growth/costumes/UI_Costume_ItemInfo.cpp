@@ -95,10 +95,10 @@ void UI_Costume_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool, bool, bool upd
     const std::string type = KindOfCostume(SelectedItemId);
     if (updateBaseInfo) {
         if (!ItemInfoEquipCostumeIcon) {
-            ItemInfoEquipCostumeIcon = IsUpgrade ? UI_IconCostume::Create(IconResCostume, ParseInt(SelectedItemId), level,
-                                                                          TransformItemInfoImage)
-                                                 : UI_IconCostume::Create(IconResCostume, SelectedItemId,
-                                                                          TransformItemInfoImage);
+            ItemInfoEquipCostumeIcon =
+                IsUpgrade
+                    ? UI_IconCostume::Create(IconResCostume, ParseInt(SelectedItemId), level, TransformItemInfoImage)
+                    : UI_IconCostume::Create(IconResCostume, SelectedItemId, TransformItemInfoImage);
         } else if (IsUpgrade) {
             ItemInfoEquipCostumeIcon->_id.clear();
             ItemInfoEquipCostumeIcon->VirtualData = CostumeEquipData::Create(ParseInt(SelectedItemId), level);
@@ -125,10 +125,10 @@ void UI_Costume_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool, bool, bool upd
                 EffectEnchantIcon->Play("idle", false);
             }
         }
-        TextItemGradeInfo->SetText(type == "normal" ? OrvikTrans::Str("기본 코스튬 {0}{1}", OrvikTrans::Str("Lv."), level)
-                                                    : OrvikTrans::Str("특수 코스튬"));
-        TextItemGradeInfo->Color =
-            Common::EquipmentInfo::GradeColor(CostumeData::GetTargetEquipGrade(level, true));
+        TextItemGradeInfo->SetText(type == "normal"
+                                       ? OrvikTrans::Str("기본 코스튬 {0}{1}", OrvikTrans::Str("Lv."), level)
+                                       : OrvikTrans::Str("특수 코스튬"));
+        TextItemGradeInfo->Color = Common::EquipmentInfo::GradeColor(CostumeData::GetTargetEquipGrade(level, true));
         for (const Ref<SceneObject>& hidden : {ObjMainSkill, ObjLegendOption, ObjBonusSkill, ObjMainOption})
             Show(hidden, false);
         for (const Ref<SceneObject>& row : ObjSubOptions)
@@ -138,7 +138,8 @@ void UI_Costume_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool, bool, bool upd
             const std::string recipe = Tables::GetAsString("costume", SelectedItemId, "material_list");
             const bool materials = (type != "normal" || level > 3) && !recipe.empty() && recipe != "x";
             ObjMaterial->SetActive(materials);
-            if (materials && Costume) Costume->SetMaterialListIcon(MaterialList, MaterialAmoutList, SelectedItemId, level);
+            if (materials && Costume)
+                Costume->SetMaterialListIcon(MaterialList, MaterialAmoutList, SelectedItemId, level);
         }
     }
     if (updateSetOption) ShowPassives();
@@ -164,8 +165,7 @@ void UI_Costume_ItemInfo::ShowPassives() {
         const float value = Tables::GetAsFloat("option", option, Format("value_{0}", 2 * (i + 1) - 1));
         const int fixed = Tables::GetAsInt("option", option, "static_value");
         TextSetOptions[i]->SetText(OrvikTrans::Str("Lv.") + ToText(i + 1) + " " +
-                                   OrvikTrans::Str(Tables::GetAsString("option", option, "t_desc"),
-                                                   value, fixed));
+                                   OrvikTrans::Str(Tables::GetAsString("option", option, "t_desc"), value, fixed));
         const ::Color color = SelectedItemLv >= i + 1 ? ColorEnableSetOption : ColorDisableSetOption;
         TextSetOptions[i]->Color = color;
         if (i < Count(TextSetOptionValues) && TextSetOptionValues[i]) TextSetOptionValues[i]->Color = color;
@@ -187,12 +187,11 @@ void UI_Costume_ItemInfo::ShowButtons() {
             if (TextTransButtonUpgradeRun)
                 TextTransButtonUpgradeRun->SetText(OrvikTrans::Str(type == "normal" ? "기본 제조" : "특별 제조"));
             ButtonUpgradeRun->OnClick.RemoveAll();
-            ButtonUpgradeRun->OnClick.Add({this, [this, type] {
-                                               if (!Costume) return;
-                                               (type == "normal" ? Costume->ButtonAllUpgrade
-                                                                 : Costume->ButtonAllMaterialUpgrade)
-                                                   ->OnClick();
-                                           }});
+            ButtonUpgradeRun->OnClick.Add(
+                {this, [this, type] {
+                     if (!Costume) return;
+                     (type == "normal" ? Costume->ButtonAllUpgrade : Costume->ButtonAllMaterialUpgrade)->OnClick();
+                 }});
         }
         if (!owned) return;
     }
@@ -214,15 +213,16 @@ void UI_Costume_ItemInfo::ShowButtons() {
     } else {
         ButtonEquip->OnClick.Add({this, [this, id] {
                                       if (!Costume) return;
-                                      Costume->EquipItem(id, ParseInt(id), {this, [this, id] {
-                                                                                Costume->UpdateIconEquipStateWithFilter(id, false);
-                                                                                ShowOffItemInfo(true);
-                                                                                ClearSelectedItem();
-                                                                                JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->Equip, 0.6f);
-                                                                                Costume->RemoveCurNewbieQid(
-                                                                                    BeginnerQuests::WearItem);
-                                                                                ButtonCloseItemInfo->OnClick();
-                                                                            }});
+                                      Costume->EquipItem(id, ParseInt(id),
+                                                         {this, [this, id] {
+                                                              Costume->UpdateIconEquipStateWithFilter(id, false);
+                                                              ShowOffItemInfo(true);
+                                                              ClearSelectedItem();
+                                                              JSoundMgr::Instance()->PlayEffect(
+                                                                  JSoundMgr::Instance()->Equip, 0.6f);
+                                                              Costume->RemoveCurNewbieQid(BeginnerQuests::WearItem);
+                                                              ButtonCloseItemInfo->OnClick();
+                                                          }});
                                   }});
     }
 }
@@ -382,7 +382,8 @@ void UI_Costume_ItemInfo::SetActiveNeedBeforeGroup(const std::string& cid, int l
             OrvikTrans::Str("{0}을 먼저 제조해야 합니다.", Format("{0} Lv.{1}", name, level - 1)));
     if (!TransNeedBeforeIconSlot) return;
     if (!NeedBeforeCostumeIcon) {
-        NeedBeforeCostumeIcon = UI_IconCostume::Create(IconResCostume, ParseInt(cid), level - 1, TransNeedBeforeIconSlot);
+        NeedBeforeCostumeIcon =
+            UI_IconCostume::Create(IconResCostume, ParseInt(cid), level - 1, TransNeedBeforeIconSlot);
         if (NeedBeforeCostumeIcon) NeedBeforeCostumeIcon->ButtonClick->Interactable = false;
     } else {
         NeedBeforeCostumeIcon->Cid = ParseInt(cid);

@@ -72,8 +72,8 @@ public:
     void SetItemInfo(bool isUpgrade, bool mainUpgrade);
     void ShowItemInfo(bool updateBaseInfo, bool updateMainOption, bool updateSubOption, bool updateSetOption,
                       bool playAni);
-    void ShowItemInfo_Material(bool updateBaseInfo, bool updateMainOption, bool updateSubOption,
-                               bool updateSetOption, bool playAni);
+    void ShowItemInfo_Material(bool updateBaseInfo, bool updateMainOption, bool updateSubOption, bool updateSetOption,
+                               bool playAni);
     void ShowOffItemInfo(bool updateHero);
     void ClearSelectedItem();
     void SetActiveNeedBeforeGroup(const std::string& cid, int level);

@@ -41,17 +41,16 @@
 #include <algorithm>
 
 COMPONENT(UI_PetSetting, Component, LeftRegions, RightRegions, MenuHolderHorizontal, MenuHolderVertical, FilterMenu,
-          ButtonGroup, InvenContainer, ObjInventory, ObjHeroView, CharacterSlot, PreviewSlot, Slot1, Slot2,
-          SlotChooser, InvenGrid, ResIcon, TextMenuTitle, TextInvenCount, TextSummary, TextTransDeployEffects,
-          TextTransPassive, TextTransDeployEffectsTitle, TextTransPassiveTitle, TextPresetTitle, ToggleDeployEffects,
-          TogglePassive, ImageDeployEffectsTab, ImagePassiveTab, PresetToggles,
-          SortDropdown, ButtonClose, ButtonHelp, ButtonCloseDetail, ButtonSlot1, ButtonSlot2, ButtonPresetName,
-          ObjItemInfo, DeployButtonGroup, TextName, TextLevel, TextSkillValue, ImageElement, ImageRarity, GaugePiece,
-          OptionsScroll, MainOptionRows, PassiveRows, OPTIONAL(PassiveValueTexts), PassiveHolders,
-          OPTIONAL(MainOptionEffects), OPTIONAL(DamageEffect), OPTIONAL(GaugeEffect), EnchantButton, TextEnchantGold,
-          TextEnchantStone, TextEnchantLabel, PromoteButton, DeployButton, ReleaseButton, TextPromoteGold,
-          TextPromoteStone, TextPromoteLabel, TextDeployLabel, ResGetPetPopup, ColorActive, ColorInactive,
-          DefaultCellSize, MinCellSize)
+          ButtonGroup, InvenContainer, ObjInventory, ObjHeroView, CharacterSlot, PreviewSlot, Slot1, Slot2, SlotChooser,
+          InvenGrid, ResIcon, TextMenuTitle, TextInvenCount, TextSummary, TextTransDeployEffects, TextTransPassive,
+          TextTransDeployEffectsTitle, TextTransPassiveTitle, TextPresetTitle, ToggleDeployEffects, TogglePassive,
+          ImageDeployEffectsTab, ImagePassiveTab, PresetToggles, SortDropdown, ButtonClose, ButtonHelp,
+          ButtonCloseDetail, ButtonSlot1, ButtonSlot2, ButtonPresetName, ObjItemInfo, DeployButtonGroup, TextName,
+          TextLevel, TextSkillValue, ImageElement, ImageRarity, GaugePiece, OptionsScroll, MainOptionRows, PassiveRows,
+          OPTIONAL(PassiveValueTexts), PassiveHolders, OPTIONAL(MainOptionEffects), OPTIONAL(DamageEffect),
+          OPTIONAL(GaugeEffect), EnchantButton, TextEnchantGold, TextEnchantStone, TextEnchantLabel, PromoteButton,
+          DeployButton, ReleaseButton, TextPromoteGold, TextPromoteStone, TextPromoteLabel, TextDeployLabel,
+          ResGetPetPopup, ColorActive, ColorInactive, DefaultCellSize, MinCellSize)
 
 namespace {
 
@@ -271,8 +270,9 @@ std::string UI_PetSetting::PassiveTotalText() {
         }
     }
     if (sums.empty())
-        return PetData::Instance->GetPetsCount() == 0 ? OrvikTrans::Str("플레이를 통해 소환수를 획득하세요.")
-                                                      : OrvikTrans::Str("소환수를 강화하여 레벨 패시브 효과를 획득하세요.");
+        return PetData::Instance->GetPetsCount() == 0
+                   ? OrvikTrans::Str("플레이를 통해 소환수를 획득하세요.")
+                   : OrvikTrans::Str("소환수를 강화하여 레벨 패시브 효과를 획득하세요.");
     std::string text = OrvikTrans::Str("패시브 효과 전체 합산");
     for (const auto& [oid, sum] : sums)
         text += "\n" + OrvikTrans::Str(Tables::GetAsString("option", oid, "t_desc"), sum);
@@ -313,38 +313,40 @@ void UI_PetSetting::SetButtonsText() {
 
 void UI_PetSetting::SetButtonsCallback() {
     ButtonCloseDetail->OnClick.Add({this, [this] {
-        if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::Pet)
-            SetFinger(Ref<SceneObject>(ButtonClose->Object()));
-        else
-            SetTutorial();
-        JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->ButtonClick);
-        ShowOffItemInfo(true);
-        ClearSelectedItem();
-    }});
+                                        if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::Pet)
+                                            SetFinger(Ref<SceneObject>(ButtonClose->Object()));
+                                        else
+                                            SetTutorial();
+                                        JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->ButtonClick);
+                                        ShowOffItemInfo(true);
+                                        ClearSelectedItem();
+                                    }});
     TogglePassive->OnValueChanged.Add({this, [this](bool) { RefreshSummary(); }});
     ToggleDeployEffects->OnValueChanged.Add({this, [this](bool) { RefreshSummary(); }});
     EnchantButton->OnRepeatEnd().Add({this, [this] { EnchantStep(); }});
     PromoteButton->OnClick.Add({this, [this] { Promote(); }});
     SortDropdown->OnValueChanged.Add({this, [this](int index) {
-        JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->ButtonClick);
-        SortIcon(index);
-    }});
+                                          JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->ButtonClick);
+                                          SortIcon(index);
+                                      }});
     ButtonClose->OnClick.Add({this, [this] {
-        JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->ButtonClick);
-        Close();
-    }});
+                                  JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->ButtonClick);
+                                  Close();
+                              }});
     ButtonHelp->OnClick.Add({this, [] {
-        if (!UI_LobbyMain::Instance || !UI_RootFront::Root) return;
-        const Ref<SceneObject> page = Instantiate(UI_LobbyMain::Instance->ResPopupLobbyInfo, UI_RootFront::Root);
-        if (const Ref<UI_LobbyInfo> info = page->GetComponent<UI_LobbyInfo>()) info->Init(InfoIndex::PET);
-    }});
+                                 if (!UI_LobbyMain::Instance || !UI_RootFront::Root) return;
+                                 const Ref<SceneObject> page =
+                                     Instantiate(UI_LobbyMain::Instance->ResPopupLobbyInfo, UI_RootFront::Root);
+                                 if (const Ref<UI_LobbyInfo> info = page->GetComponent<UI_LobbyInfo>())
+                                     info->Init(InfoIndex::PET);
+                             }});
     ButtonSlot1->OnClick.Add({this, [this] { ChooseSlot(1); }});
     ButtonSlot2->OnClick.Add({this, [this] { ChooseSlot(2); }});
     ButtonPresetName->OnClick.Add({this, [this] { EditPresetName(); }});
     for (int i = 0; i < int(PresetToggles.size()); ++i)
         PresetToggles[i]->OnValueChanged.Add({this, [this, i](bool on) {
-            if (on) SelectPreset(i);
-        }});
+                                                  if (on) SelectPreset(i);
+                                              }});
 }
 
 void UI_PetSetting::RunBackKey() {
@@ -372,7 +374,8 @@ void UI_PetSetting::SetTutorial() {
     }
     SortDropdown->SetValueSilently(SortByElement);
     SortIcon(SortByElement);
-    if (HelpMgr::Instance && UI_RootFront::Root) HelpMgr::Instance->StartHelp(PetHelpGuide, UI_RootFront::Root, {}, false);
+    if (HelpMgr::Instance && UI_RootFront::Root)
+        HelpMgr::Instance->StartHelp(PetHelpGuide, UI_RootFront::Root, {}, false);
     for (const Ref<UI_IconPet>& icon : InventoryIcons())
         if (icon->_id == TutorialPet) {
             SetFinger(Ref<SceneObject>(icon->Object()));
@@ -397,7 +400,8 @@ void UI_PetSetting::OnShow() {
     SelectedIcon = nullptr;
     SelectedItemId.reset();
     SetInvenContents();
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
+    if (JHardwareKeyListener::Instance)
+        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
     for (const Ref<Skeleton>& effect : MainOptionEffects)
         if (effect) effect->Object().SetActive(false);
     if (DamageEffect) DamageEffect->Object().SetActive(false);

@@ -76,8 +76,8 @@ Ref<SceneObject> ObjectOf(const Component& component) {
 
 } // namespace
 
-void UI_PetSetting::ShowItemInfo(bool updateBaseInfo, bool updateMainOption, bool updateSubOption,
-                                 bool updateSetOption, bool playAni) {
+void UI_PetSetting::ShowItemInfo(bool updateBaseInfo, bool updateMainOption, bool updateSubOption, bool updateSetOption,
+                                 bool playAni) {
     if (Hero) Hero->Object().SetActive(false);
     ObjHeroView->SetActive(false);
     if (!SelectedItemId || !Tables::Get("pet", *SelectedItemId) || !SelectedIcon) return;
@@ -251,8 +251,8 @@ void UI_PetSetting::EnchantStep() {
     if (pet->exp < need) return NotEnoughPieces(need);
     const Ref<UI_IconPet> icon = SelectedIcon;
     const auto recolour = Action<>{this, [this, icon] {
-        if (icon) SetItemEnchantButtonColor(icon);
-    }};
+                                       if (icon) SetItemEnchantButtonColor(icon);
+                                   }};
     if (!JPopupMgr::CheckGoldPopup(gold, recolour, false, 0)) return;
     if (!JPopupMgr::CheckMagicPowerStonePopup(stones, recolour, false)) return;
 
@@ -311,11 +311,13 @@ void UI_PetSetting::Promote() {
     const std::string question = owned ? OrvikTrans::Str("{0}을(를) 승급하시겠습니까?", name)
                                        : OrvikTrans::Str("{0}을(를) 획득하시겠습니까?", name);
     const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup("ask_upgrade", false, question, true, false, true);
-    popup->AddListenerYesButton({this, [this, puid] {
-        TutorialStep += 1;
-        const int isTutorial = UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Pet ? 1 : 0;
-        Common::JNet::PetUpgrade(puid, isTutorial, {this, [this](const Value& reply) { UpgradeResult(reply); }}, {});
-    }});
+    popup->AddListenerYesButton(
+        {this, [this, puid] {
+             TutorialStep += 1;
+             const int isTutorial = UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Pet ? 1 : 0;
+             Common::JNet::PetUpgrade(puid, isTutorial, {this, [this](const Value& reply) { UpgradeResult(reply); }},
+                                      {});
+         }});
 }
 
 void UI_PetSetting::UpgradeResult(const Value& reply) {
@@ -328,7 +330,8 @@ void UI_PetSetting::UpgradeResult(const Value& reply) {
     RefreshResources();
     ShowInventory(false);
     if (SelectedIcon && SelectedIcon->Grade == 1) {
-        const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(ResGetPetPopup, "get_pet", false, "", true, false, true);
+        const Ref<JPopup> popup =
+            JPopupMgr::Instance->MakePopup(ResGetPetPopup, "get_pet", false, "", true, false, true);
         popup->TextTitle->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("pet", SelectedIcon->Eid, "t_name")) +
                                   " " + OrvikTrans::Str("획득!"));
         EnchantButton->Object().SetActive(true);
@@ -342,7 +345,7 @@ void UI_PetSetting::UpgradeResult(const Value& reply) {
 // Emphasis.
 
 Routine UI_PetSetting::ScaleUpDown(Ref<SceneObject> t, float targetScale, float upTime, float waitTime,
-                                  float downTime) {
+                                   float downTime) {
     const float origin = t->LocalScale().X;
     float scale = origin;
     const float grow = (targetScale - origin) / upTime;

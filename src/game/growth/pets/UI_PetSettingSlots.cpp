@@ -289,7 +289,9 @@ void UI_PetSetting::SelectPreset(int idx) {
 void UI_PetSetting::EditPresetName() {
     JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->ButtonClick);
     JPopupMgr::Instance->MakePresetNamePopup("pet_presetname", {this, [this] {
-        if (IsAlive()) TextPresetTitle->SetText(PresetTitle());
-        if (UI_Lobby::Instance) UI_Lobby::Instance->RefreshPresetName();
-    }});
+                                                                    if (IsAlive())
+                                                                        TextPresetTitle->SetText(PresetTitle());
+                                                                    if (UI_Lobby::Instance)
+                                                                        UI_Lobby::Instance->RefreshPresetName();
+                                                                }});
 }

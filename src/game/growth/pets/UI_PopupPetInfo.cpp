@@ -70,11 +70,13 @@ void UI_PopupPetInfo::InitTransText() {
 }
 
 void UI_PopupPetInfo::SetButtonsCallback() {
-    AddListenerCloseButton({this, [this] {
-        if (SelectedIcon) Destroy(SelectedIcon->Object());
-        SelectedIcon = nullptr;
-        TryDestroy();
-    }}, true);
+    AddListenerCloseButton({this,
+                            [this] {
+                                if (SelectedIcon) Destroy(SelectedIcon->Object());
+                                SelectedIcon = nullptr;
+                                TryDestroy();
+                            }},
+                           true);
 }
 
 void UI_PopupPetInfo::OnStart() {
@@ -85,9 +87,11 @@ void UI_PopupPetInfo::OnStart() {
 void UI_PopupPetInfo::OnShow() {
     JPopup::OnShow();
     if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] {
-            if (ButtonClose) ButtonClose->OnClick();
-        }}, BackKeyLayer);
+        JHardwareKeyListener::Instance->Push({this,
+                                              [this] {
+                                                  if (ButtonClose) ButtonClose->OnClick();
+                                              }},
+                                             BackKeyLayer);
 }
 
 void UI_PopupPetInfo::OnHide() {

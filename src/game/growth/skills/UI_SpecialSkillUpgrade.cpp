@@ -31,11 +31,11 @@
 
 COMPONENT(UI_SpecialSkillUpgrade, Component, ResIcon, Contents, ObjSkillInfo, GroupSkillInfo, InfoIcon,
           OPTIONAL(InfoIconNext), ObjArrow, ObjIcon_2, ObjDummyArrow, TextMessage, TextObjIcon_2Title, ObjButtonLevelup,
-          ObjButtonInit, ObjButtonDia, ButtonCloseInfoImageObj, ButtonLevelup, ButtonInit, ButtonCloseInfo, TextNeedGold,
-          TextNeedStone, TextNeedInitCash, TextHasSkillStone, ObjCustomSkillInfo, ImageCustomIcons, TextCustomTitle,
-          TextCustomDesc, TextLockDesc, ButtonCustom, OPTIONAL(FocusMarks), LockImage, LockDescObj, SelectMark, ToggleList, TitleImage,
-          TitleSprites, LevelUpGraphic, LevelUpParticleMain, LevelUpParticles, TextTransLevelup, TextTransSkillStone,
-          TextTransInit, TextTransCustomSkillSelect, TextTransDesc)
+          ObjButtonInit, ObjButtonDia, ButtonCloseInfoImageObj, ButtonLevelup, ButtonInit, ButtonCloseInfo,
+          TextNeedGold, TextNeedStone, TextNeedInitCash, TextHasSkillStone, ObjCustomSkillInfo, ImageCustomIcons,
+          TextCustomTitle, TextCustomDesc, TextLockDesc, ButtonCustom, OPTIONAL(FocusMarks), LockImage, LockDescObj,
+          SelectMark, ToggleList, TitleImage, TitleSprites, LevelUpGraphic, LevelUpParticleMain, LevelUpParticles,
+          TextTransLevelup, TextTransSkillStone, TextTransInit, TextTransCustomSkillSelect, TextTransDesc)
 
 namespace {
 
@@ -125,8 +125,7 @@ void UI_SpecialSkillUpgrade::InitSkills() {
         card->TextSkill->Object().SetActive(false);
         card->SetLock(User().Level < OpenLevel(sid));
         card->ButtonSkill->OnClick.RemoveAll();
-        card->ButtonSkill->OnClick.Add(
-            {this, [this, sid, lv, firstBuild] { OnCardClicked(sid, lv, firstBuild); }});
+        card->ButtonSkill->OnClick.Add({this, [this, sid, lv, firstBuild] { OnCardClicked(sid, lv, firstBuild); }});
     }
 }
 
@@ -153,9 +152,10 @@ void UI_SpecialSkillUpgrade::InitTransText() {
     TextTransSkillStone->SetText(OrvikTrans::Str("영혼석 보유량"));
     TextTransInit->SetText(OrvikTrans::Str("초기화"));
     TextTransCustomSkillSelect->SetText(OrvikTrans::Str("특성을 선택해주세요."));
-    TextTransDesc->SetText(OrvikTrans::Str(
-        "<color=#FFC000>특수스킬</color>을 선택 후 <color=#FFC000>영혼석</color>과 <color=#FFC000>골드</color>를 소모하여 "
-        "해당 <color=#FFC000>특수스킬</color>을 <color=#FFC000>레벨업</color> 할 수 있습니다"));
+    TextTransDesc->SetText(
+        OrvikTrans::Str("<color=#FFC000>특수스킬</color>을 선택 후 <color=#FFC000>영혼석</color>과 "
+                        "<color=#FFC000>골드</color>를 소모하여 "
+                        "해당 <color=#FFC000>특수스킬</color>을 <color=#FFC000>레벨업</color> 할 수 있습니다"));
     TextObjIcon_2Title->SetText(OrvikTrans::Str("특성"));
 }
 
@@ -375,8 +375,8 @@ Routine UI_SpecialSkillUpgrade::OnLevelUpAnimation(std::string sid, int lv) {
     sound.PlayEffect(sound.SkillLevelupButton, EffectVolume);
     if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->IsLocked = true;
     if (hub) hub->TouchLockObj->SetActive(true);
-    for (const Ref<SceneObject>& part : {Ref<SceneObject>(&ButtonLevelup->Object()),
-                                         Ref<SceneObject>(&ButtonInit->Object()), ButtonCloseInfoImageObj})
+    for (const Ref<SceneObject>& part :
+         {Ref<SceneObject>(&ButtonLevelup->Object()), Ref<SceneObject>(&ButtonInit->Object()), ButtonCloseInfoImageObj})
         part->SetActive(false);
     LevelUpGraphic->Object().SetActive(true);
     LevelUpGraphic->Play("start");
@@ -399,18 +399,18 @@ Routine UI_SpecialSkillUpgrade::OnLevelUpAnimation(std::string sid, int lv) {
     if (popup && UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::SpecialSkill && HelpMgr::Instance) {
         HelpMgr::Instance->SetTutorialFingers(0, Ref<SceneObject>(&popup->ButtonOk->Object()), FingerScale);
         popup->AddListenerOkButton({this, [] {
-            if (HelpMgr::Instance) HelpMgr::Instance->RemoveFingers();
-            if (UI_TotalSkills::Instance) UI_TotalSkills::Instance->SetTutorial(true);
-        }});
+                                        if (HelpMgr::Instance) HelpMgr::Instance->RemoveFingers();
+                                        if (UI_TotalSkills::Instance) UI_TotalSkills::Instance->SetTutorial(true);
+                                    }});
     }
     co_await RealSeconds(0.7f);
     EndLevelUpAnimation();
 }
 
 void UI_SpecialSkillUpgrade::EndLevelUpAnimation() {
-    for (const Ref<SceneObject>& part : {ButtonLevelup ? Ref<SceneObject>(&ButtonLevelup->Object()) : nullptr,
-                                         ButtonInit ? Ref<SceneObject>(&ButtonInit->Object()) : nullptr,
-                                         ButtonCloseInfoImageObj})
+    for (const Ref<SceneObject>& part :
+         {ButtonLevelup ? Ref<SceneObject>(&ButtonLevelup->Object()) : nullptr,
+          ButtonInit ? Ref<SceneObject>(&ButtonInit->Object()) : nullptr, ButtonCloseInfoImageObj})
         if (part) part->SetActive(true);
     LevelUpGraphic->Object().SetActive(false);
     if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->IsLocked = false;
@@ -426,13 +426,13 @@ void UI_SpecialSkillUpgrade::Reset() {
         return;
     const std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("skill", sid, "t_name"));
     const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(
-        "ask", false,
-        OrvikTrans::Str("[{0}] 초기화 하시겠습니까? (레벨업에 사용했던 재화는 모두 반환됩니다.)", name));
+        "ask", false, OrvikTrans::Str("[{0}] 초기화 하시겠습니까? (레벨업에 사용했던 재화는 모두 반환됩니다.)", name));
     popup->ButtonsYesNo->SetActive(true);
     popup->AddListenerYesButton({this, [this, sid] {
-        Common::JNet::SkillInit(sid, {this, [this](const Value& reply) { ApplyReset(reply); }},
-                                {this, [this] { AfterFailure(); }});
-    }});
+                                     Common::JNet::SkillInit(sid,
+                                                             {this, [this](const Value& reply) { ApplyReset(reply); }},
+                                                             {this, [this] { AfterFailure(); }});
+                                 }});
 }
 
 void UI_SpecialSkillUpgrade::ApplyReset(const Value& reply) {

@@ -22,8 +22,8 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
-#include "game/ui/UI_Mover.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 
@@ -110,18 +110,20 @@ void UI_SubSkill::SetUpCard(const Ref<UI_SkillIcon>& card, const std::string& si
     card->SetLock(locked);
     card->ButtonSkill->OnClick.RemoveAll();
     card->ButtonSkill->OnClick.Add({this, [this, sid, lv] {
-        if (JHardwareKeyListener::Instance)
-            JHardwareKeyListener::Instance->Push({this, [this] { ButtonCloseInfo->OnClick(); }}, BackKeyLayer);
-        ShowSkillInfo(true, sid, lv);
-    }});
+                                        if (JHardwareKeyListener::Instance)
+                                            JHardwareKeyListener::Instance->Push(
+                                                {this, [this] { ButtonCloseInfo->OnClick(); }}, BackKeyLayer);
+                                        ShowSkillInfo(true, sid, lv);
+                                    }});
 }
 
 void UI_SubSkill::InitButtonCallback() {
     ButtonCloseInfo->OnClick.Add({this, [this] {
-        if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-        PlayClick();
-        ShowSkillInfo(false, {}, 0);
-    }});
+                                      if (JHardwareKeyListener::Instance)
+                                          JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+                                      PlayClick();
+                                      ShowSkillInfo(false, {}, 0);
+                                  }});
 }
 
 void UI_SubSkill::InitTransText() {
@@ -159,9 +161,9 @@ Ref<JPopup> UI_SubSkill::MakePopup() {
     popup->UseCloseButton = true;
     popup->ButtonsOk->SetActive(false);
     popup->AddListenerOkButton({this, [] {
-        UI_TopBar::SetSoulStoneObj(true, false);
-        UnlockBackKey();
-    }});
+                                    UI_TopBar::SetSoulStoneObj(true, false);
+                                    UnlockBackKey();
+                                }});
     PopupSkillLevelup = popup;
     return popup;
 }
@@ -182,15 +184,17 @@ void UI_SubSkill::MakeSelectPopup() {
     for (const std::string& sid : Skills().GetLevelupSid()) {
         const Ref<UI_SkillIcon> card = AddPopupCard(popup, sid, Skills().GetLevel(sid) + 1);
         card->ButtonSkill->OnClick.Add({this, [this, card] {
-            PlayClick();
-            SelectedIcon = card;
-            AllCardButtonsToDisable();
-            SelectedSid = ParseInt(card->Sid);
-            if (PopupSkillLevelup && PopupSkillLevelup->ButtonBack) PopupSkillLevelup->ButtonBack->Interactable = false;
-            // The draw is under way: the popup's back key waits for its OK.
-            if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->IsLocked = true;
-            State.ChangeState(SkillLevelupState::opening);
-        }});
+                                            PlayClick();
+                                            SelectedIcon = card;
+                                            AllCardButtonsToDisable();
+                                            SelectedSid = ParseInt(card->Sid);
+                                            if (PopupSkillLevelup && PopupSkillLevelup->ButtonBack)
+                                                PopupSkillLevelup->ButtonBack->Interactable = false;
+                                            // The draw is under way: the popup's back key waits for its OK.
+                                            if (JHardwareKeyListener::Instance)
+                                                JHardwareKeyListener::Instance->IsLocked = true;
+                                            State.ChangeState(SkillLevelupState::opening);
+                                        }});
     }
 }
 
@@ -200,10 +204,9 @@ void UI_SubSkill::OnUpdate() {
         if (State.IsFirstFrame()) {
             SelectCardPerformance();
             const std::string sid = ToText(SelectedSid);
-            Common::JNet::SkillLevelup(SelectedSid, Tables::GetAsInt("skill", sid, "max_level"),
-                                       Skills().GetLevelupPrice(),
-                                       {this, [this](const Value& reply) { ApplyLevelUp(reply); }},
-                                       {this, [this] { AfterFailure(); }});
+            Common::JNet::SkillLevelup(
+                SelectedSid, Tables::GetAsInt("skill", sid, "max_level"), Skills().GetLevelupPrice(),
+                {this, [this](const Value& reply) { ApplyLevelUp(reply); }}, {this, [this] { AfterFailure(); }});
         } else if (State.GetStateTime() > LeastOpeningTime && IsDoneCardSelect) {
             State.ChangeState(SkillLevelupState::finish);
         }
@@ -214,10 +217,10 @@ void UI_SubSkill::OnUpdate() {
         } else if (State.GetStateTime() > FinishTime && PopupSkillLevelup) {
             PopupSkillLevelup->ButtonsOk->SetActive(true);
             PopupSkillLevelup->AddListenerOkButton({this, [this] {
-                UnlockBackKey();
-                InitSkills();
-                RefreshStatus();
-            }});
+                                                        UnlockBackKey();
+                                                        InitSkills();
+                                                        RefreshStatus();
+                                                    }});
             State.ChangeState(SkillLevelupState::idle);
         }
         break;
@@ -304,9 +307,9 @@ void UI_SubSkill::ShowSkillInfo(bool bShow, const std::string& sid, int) {
         for (int k = 1; k <= maxLevel; ++k) {
             const Ref<UI_SkillIcon> card = AddPopupCard(popup, sid, k);
             card->ButtonSkill->OnClick.Add({this, [popup] {
-                PlayClick();
-                if (popup && popup->ButtonBack) popup->ButtonBack->OnClick();
-            }});
+                                                PlayClick();
+                                                if (popup && popup->ButtonBack) popup->ButtonBack->OnClick();
+                                            }});
         }
     }
     ObjSkillInfo->SetActive(true);

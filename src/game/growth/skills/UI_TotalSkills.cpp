@@ -27,9 +27,9 @@ COMPONENT(UI_TotalSkills, Component, ObjSpecialSkillGroup, ObjSubSkillGroup, Obj
           ToggleSpecial, ToggleSub, TogglePassive, TogglePassiveLock, TogglePassiveLockButton, ButtonClose, ButtonHelp,
           SpecialSkillListObj, ButtonCloseTutorialObj, TouchLockObj, TextTransTitle, TextTransToggleSpecial,
           TextTransToggleSub, TextTransTogglePassive, OPTIONAL(ToggleSpecialLock), OPTIONAL(ToggleSubLock),
-          OPTIONAL(ObjSubSkillNew), OPTIONAL(ToggleSpecialLockButton), OPTIONAL(ToggleSubLockButton), OPTIONAL(ButtonSpecial),
-          OPTIONAL(ButtonSub), OPTIONAL(ButtonSubLevelUp), OPTIONAL(ButtonSpecialLevelUp), OPTIONAL(SpecialTutorialObj),
-          OPTIONAL(SubTutorialObj), OPTIONAL(CombineTutorialObj))
+          OPTIONAL(ObjSubSkillNew), OPTIONAL(ToggleSpecialLockButton), OPTIONAL(ToggleSubLockButton),
+          OPTIONAL(ButtonSpecial), OPTIONAL(ButtonSub), OPTIONAL(ButtonSubLevelUp), OPTIONAL(ButtonSpecialLevelUp),
+          OPTIONAL(SpecialTutorialObj), OPTIONAL(SubTutorialObj), OPTIONAL(CombineTutorialObj))
 
 namespace {
 
@@ -58,22 +58,25 @@ void UI_TotalSkills::OnStart() {
 
 void UI_TotalSkills::InitButtonCallback() {
     ButtonClose->OnClick.Add({this, [this] {
-        PlayClick();
-        Object().SetActive(false);
-        if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
-    }});
+                                  PlayClick();
+                                  Object().SetActive(false);
+                                  if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
+                              }});
     ToggleSpecial->OnValueChanged.Add({this, [this](bool) { ShowPage(true, false, false); }});
     ToggleSub->OnValueChanged.Add({this, [this](bool) { ShowPage(false, true, false); }});
     TogglePassive->OnValueChanged.Add({this, [this](bool) { ShowPage(false, false, true); }});
     TogglePassiveLockButton->OnClick.Add({this, [] {
-        if (JSimpleMessage::Instance)
-            JSimpleMessage::Instance->ShowMessageToCenter(OrvikTrans::Str("{0}챕터 {1}층 클리어시 해금", LabChapter, LabFloor));
-    }});
+                                              if (JSimpleMessage::Instance)
+                                                  JSimpleMessage::Instance->ShowMessageToCenter(OrvikTrans::Str(
+                                                      "{0}챕터 {1}층 클리어시 해금", LabChapter, LabFloor));
+                                          }});
     ButtonHelp->OnClick.Add({this, [] {
-        if (!UI_LobbyMain::Instance || !UI_RootFront::Root) return;
-        const Ref<SceneObject> page = Instantiate(UI_LobbyMain::Instance->ResPopupLobbyInfo, UI_RootFront::Root);
-        if (const Ref<UI_LobbyInfo> info = page->GetComponent<UI_LobbyInfo>()) info->Init(InfoIndex::SKILL);
-    }});
+                                 if (!UI_LobbyMain::Instance || !UI_RootFront::Root) return;
+                                 const Ref<SceneObject> page =
+                                     Instantiate(UI_LobbyMain::Instance->ResPopupLobbyInfo, UI_RootFront::Root);
+                                 if (const Ref<UI_LobbyInfo> info = page->GetComponent<UI_LobbyInfo>())
+                                     info->Init(InfoIndex::SKILL);
+                             }});
     IsToggleInit = true;
 }
 
@@ -99,8 +102,8 @@ void UI_TotalSkills::OpenTotalSkill() {
     if (!IsToggleInit) return;
     ToggleSpecial->SetIsOn(true);
     if (CurNewbieQid != BeginnerQuests::SpecialSkill || TutorialSetp != 0) return;
-    const bool explained = JOption::Instance &&
-                           std::ranges::count(JOption::Instance->Option.IsTutorialExplanList, GuideExplained) > 0;
+    const bool explained =
+        JOption::Instance && std::ranges::count(JOption::Instance->Option.IsTutorialExplanList, GuideExplained) > 0;
     if (explained)
         StartRoutine(SetDelayfinger());
     else if (HelpMgr::Instance)

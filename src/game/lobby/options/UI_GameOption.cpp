@@ -345,7 +345,8 @@ void UI_GameOption::ShowSignInPanel() {
 
 // How this account signs in, as the last sign-in chose it: a guest is connected to nothing.
 std::string UI_GameOption::SignInName() {
-    if (JOption::Instance && JOption::Instance->Option.LoginType == JAuth::StringLoginGuest) return OrvikTrans::Str("게스트");
+    if (JOption::Instance && JOption::Instance->Option.LoginType == JAuth::StringLoginGuest)
+        return OrvikTrans::Str("게스트");
     AuthPlatform platform = JAuth::Instance ? JAuth::Instance->CurPlatform : AuthPlatform::none;
     if (platform == AuthPlatform::none) platform = JAuth::GetDefaultPlatform();
     switch (platform) {

@@ -60,9 +60,10 @@ void UI_PageBossMain::InitButtonCallback() {
     ButtonStartElite->OnClick.Add({this, [this] { OpenTab(Object(), UI_BossBattle::Elite, BossMode::elite); }});
     ButtonStartDouble->OnClick.Add({this, [this] { OpenTab(Object(), UI_BossBattle::Double, BossMode::double_mode); }});
     ButtonStartWorld->OnClick.Add({this, [this] {
-        if (!UI_PageModeSelect::EnableEntranceRankingMode()) return UI_PageModeSelect::OpenNotEntranceRankingMode();
-        OpenTab(Object(), UI_BossBattle::World, BossMode::world);
-    }});
+                                       if (!UI_PageModeSelect::EnableEntranceRankingMode())
+                                           return UI_PageModeSelect::OpenNotEntranceRankingMode();
+                                       OpenTab(Object(), UI_BossBattle::World, BossMode::world);
+                                   }});
     ButtonShop->OnClick.Add({this, [this] { OpenTab(Object(), UI_BossBattle::Shop, std::nullopt); }});
 }
 

@@ -64,7 +64,8 @@ void UI_PageBossShop::InitButtonCallback() {
                                   PlayClick();
                                   Object().SetActive(false);
                                   // As a tab of the boss-battle screen the shop leaves that screen too.
-                                  if (const Ref<UI_BossBattle> host = Object().FindInParents<UI_BossBattle>(Search::All);
+                                  if (const Ref<UI_BossBattle> host =
+                                          Object().FindInParents<UI_BossBattle>(Search::All);
                                       host && host->Object().IsActiveSelf()) {
                                       host->ChagePanel(UI_BossBattle::Main);
                                       host->Object().SetActive(false);
@@ -124,8 +125,7 @@ bool UI_PageBossShop::IsEnableDefault(int pid) {
     const std::string endAt = Tables::GetAsString("shop", pid, "end_at");
     const std::string key = ToText(pid);
     if (purchase.HasLimitPackageTime(key)) return purchase.IsEnablePackageTime(key);
-    if (endAt != "x")
-        return JServerTime::DateTimeToMilliSeconds(DateTime::Parse(endAt)) > JServerTime::Instance->Now();
+    if (endAt != "x") return JServerTime::DateTimeToMilliSeconds(DateTime::Parse(endAt)) > JServerTime::Instance->Now();
     if (category == "none") return !purchase.IsLimited(pid, limit);
     if (category == "daily") return !purchase.IsSoldout(pid, 2, limit);
     if (category == "weekly") return !purchase.IsSoldout(pid, 1, limit);
@@ -135,7 +135,8 @@ bool UI_PageBossShop::IsEnableDefault(int pid) {
 
 void UI_PageBossShop::OnShow() {
     if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] {
+        JHardwareKeyListener::Instance->Push({this,
+                                              [this] {
                                                   if (ButtonClose) ButtonClose->OnClick();
                                               }},
                                              BackKeyLayer);

@@ -64,8 +64,9 @@ void UI_IconModeSelect::RefreshIcon() {
 void UI_IconModeSelect::WriteTexts() {
     const ModeFacts& facts = ModeFacts::Of(SelectedBattleType);
     TextTransTitle->SetText(OrvikTrans::Str(facts.Title));
-    TextTransStamina->SetText(SelectedBattleType == SelectedMode::abyss && JUser::Instance ? AbyssEntries(*JUser::Instance)
-                                                                                          : OrvikTrans::Str("남은 시작 횟수"));
+    TextTransStamina->SetText(SelectedBattleType == SelectedMode::abyss && JUser::Instance
+                                  ? AbyssEntries(*JUser::Instance)
+                                  : OrvikTrans::Str("남은 시작 횟수"));
     TextTransStaminaDesc->SetText(Description());
     TextTransLockDesc->SetText(OrvikTrans::Str(
         facts.UnlockDiff == 1 ? "보통 {0}챕터 클리어 시 해금" : "어려움 {0}챕터 클리어 시 해금", facts.UnlockChapter));

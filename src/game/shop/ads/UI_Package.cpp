@@ -24,7 +24,8 @@ void UI_Package::InitPackagePannel(int cid) {
     TextTransContents->SetText(OrvikTrans::ConvertStr(row["t_desc"]));
     if (row["t_desc_sub"] != "x" && TextTransContentsSub)
         TextTransContentsSub->SetText(OrvikTrans::ConvertStr(row["t_desc_sub"]));
-    const std::vector<std::string> pids = row["pid_list"] == "x" ? std::vector<std::string>{} : SplitNonEmpty(row["pid_list"], ';');
+    const std::vector<std::string> pids =
+        row["pid_list"] == "x" ? std::vector<std::string>{} : SplitNonEmpty(row["pid_list"], ';');
     if (TextRemainTime && !pids.empty() && JPurchase::Instance->HasLimitPackageTime(pids.front()))
         TextRemainTime->SetText(JPurchase::Instance->GetPackageRemainTimeStr(pids.front()));
     bool remember = false;

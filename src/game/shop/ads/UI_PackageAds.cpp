@@ -5,7 +5,6 @@
 #include "engine/scene/Time.h"
 #include "game/player/options/JOption.h"
 
-#include <cmath>
 #include "base/Random.h"
 #include "base/Settings.h"
 #include "engine/scene/Reflect.h"
@@ -25,6 +24,7 @@
 #include "game/shop/ads/UI_Package.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include <cmath>
 
 COMPONENT(UI_PackageAds, Component, DelayMaxTime, Timer, TextTransRecall, TextTransButtonRecall, ButtonClose,
           ButtonRecall, ButtonCloseObj, TimerObj, PacakgePanel)
@@ -76,8 +76,8 @@ void UI_PackageAds::Init() {
     ButtonRecall->OnClick.Add({this, [] {
                                    JSoundMgr::Instance()->PlayButtonClick();
                                    JPopupMgr::OpenPage(OrvikTrans::Language == "ko"
-                                                            ? Settings::Text("support.terms_url_ko")
-                                                            : Settings::Text("support.terms_url"));
+                                                           ? Settings::Text("support.terms_url_ko")
+                                                           : Settings::Text("support.terms_url"));
                                }});
 }
 
@@ -146,7 +146,8 @@ void UI_PackageAds::SetPackagePromotion(const std::vector<int>& cids, const Comp
 void UI_PackageAds::SetPackagePromotionForCid(int cid, bool TitleToLobbyFirst, const Completion<>& callback) {
     ShowPanel(cid);
     ButtonClose->OnClick.RemoveAll();
-    ButtonClose->OnClick.Add({this, [this, TitleToLobbyFirst, callback] { ClosePromotion(TitleToLobbyFirst, callback); }});
+    ButtonClose->OnClick.Add(
+        {this, [this, TitleToLobbyFirst, callback] { ClosePromotion(TitleToLobbyFirst, callback); }});
 }
 
 void UI_PackageAds::OnPromotion() {

@@ -45,11 +45,11 @@ public:
                                             int xmas_sock, int xmas_star, int el,
                                             const std::optional<std::string>& specialOneId);
     Ref<JPopup_GachaResult> ShowPopupResultByPackaageSort(const Value& equipmets, const Value& costumes,
-                                                          GachaBoxType boxType, int pid, int dia, int gold,
-                                                          int stone_1, int stone_2, int stone_3, int stone_4,
-                                                          int stone_5, int skillstone, int mps, int el, int eb9,
-                                                          int ec9, const Value& pets, int mainmps, int essence_1,
-                                                          int essence_2, int essence_3, int essence_4, int essence_5);
+                                                          GachaBoxType boxType, int pid, int dia, int gold, int stone_1,
+                                                          int stone_2, int stone_3, int stone_4, int stone_5,
+                                                          int skillstone, int mps, int el, int eb9, int ec9,
+                                                          const Value& pets, int mainmps, int essence_1, int essence_2,
+                                                          int essence_3, int essence_4, int essence_5);
 
 private:
     void OnShow() override;

@@ -29,8 +29,8 @@ COMPONENT(JPopup_GachaResult, JPopup, Box, SlotPlusOne, ObjPlusOne, ObjSaleButto
           ResEquipmentIcon, ResCostumeIcon, ResPet, ResGachaBox, gachaGraphic, ResBoxPackage, ResBoxLucky,
           ButtonNextStep, ButtonSkip, ButtonAddOne, ButtonAddTen, ButtonAddSale, ButtonClick, TextTransTitle,
           TextTransAddSale, TextTransClick, TextSkip, TextValueAddOnePrice, TextValueAddTenPrice, TextValueAddTenTitle,
-          TextValueAddSalePrice, TextBonusMagicPowerStone, TextNewBonusMagicPowerStone, TextInfomation,
-          ParticleScene_1, ParticleScene_2, ParticleScene_3, ParticleScene_Result)
+          TextValueAddSalePrice, TextBonusMagicPowerStone, TextNewBonusMagicPowerStone, TextInfomation, ParticleScene_1,
+          ParticleScene_2, ParticleScene_3, ParticleScene_Result)
 
 namespace {
 
@@ -40,20 +40,22 @@ constexpr float StampDelay = 0.1f, StampTime = 0.1f, PlusOneDelay = 0.5f, PetsBo
 
 // The opening sounds of each circle, with their seconds.
 struct Cue {
-    AudioClip JSoundMgr::*clip;
+    AudioClip JSoundMgr::* clip;
     float at;
 };
-const std::vector<Cue> CuesLow = {
-    {&JSoundMgr::Gacha_1, 0.3f}, {&JSoundMgr::Gacha_4, 2.65f}, {&JSoundMgr::SkillCardMoving, 3.9f},
-    {&JSoundMgr::Gacha_9, 4.57f}};
-const std::vector<Cue> CuesFour = {{&JSoundMgr::Gacha_1, 0.3f}, {&JSoundMgr::Gacha_3, 3.4f},
-                                   {&JSoundMgr::Gacha_4, 5.5f}, {&JSoundMgr::Gacha_8, 6.8f},
+const std::vector<Cue> CuesLow = {{&JSoundMgr::Gacha_1, 0.3f},
+                                  {&JSoundMgr::Gacha_4, 2.65f},
+                                  {&JSoundMgr::SkillCardMoving, 3.9f},
+                                  {&JSoundMgr::Gacha_9, 4.57f}};
+const std::vector<Cue> CuesFour = {{&JSoundMgr::Gacha_1, 0.3f},
+                                   {&JSoundMgr::Gacha_3, 3.4f},
+                                   {&JSoundMgr::Gacha_4, 5.5f},
+                                   {&JSoundMgr::Gacha_8, 6.8f},
                                    {&JSoundMgr::Gacha_9, 7.7f}};
-const std::vector<Cue> CuesHigh = {{&JSoundMgr::Gacha_1, 0.3f}, {&JSoundMgr::Gacha_3, 3.4f},
-                                   {&JSoundMgr::Gacha_6, 4.8f}, {&JSoundMgr::Gacha_2, 5.6f},
-                                   {&JSoundMgr::Gacha_5, 5.9f}, {&JSoundMgr::Gacha_4, 8.9f},
-                                   {&JSoundMgr::Gacha_7, 9.4f}, {&JSoundMgr::Gacha_8, 9.4f},
-                                   {&JSoundMgr::Gacha_9, 10.5f}};
+const std::vector<Cue> CuesHigh = {
+    {&JSoundMgr::Gacha_1, 0.3f}, {&JSoundMgr::Gacha_3, 3.4f}, {&JSoundMgr::Gacha_6, 4.8f},
+    {&JSoundMgr::Gacha_2, 5.6f}, {&JSoundMgr::Gacha_5, 5.9f}, {&JSoundMgr::Gacha_4, 8.9f},
+    {&JSoundMgr::Gacha_7, 9.4f}, {&JSoundMgr::Gacha_8, 9.4f}, {&JSoundMgr::Gacha_9, 10.5f}};
 
 using Ui::Show;
 
@@ -63,7 +65,9 @@ std::string BonusText(int amount) {
 
 } // namespace
 
-Ref<JPopup_GachaResult> JPopup_GachaResult::Create() { return Create(UI_Root::Root); }
+Ref<JPopup_GachaResult> JPopup_GachaResult::Create() {
+    return Create(UI_Root::Root);
+}
 
 Ref<JPopup_GachaResult> JPopup_GachaResult::Create(const Ref<SceneObject>& parent) {
     constexpr const char* Path = "UI/Popup/popup_gacha_result";
@@ -84,9 +88,15 @@ void JPopup_GachaResult::SetAddTenMoreButton(int price, bool tenPlusOne, const A
     ButtonAddTen->OnClick.Add(action);
 }
 
-void JPopup_GachaResult::AddListenerAddOneButton(const Action<>& action) { ButtonAddOne->OnClick.Add(action); }
-void JPopup_GachaResult::AddListenerAddTenButton(const Action<>& action) { ButtonAddTen->OnClick.Add(action); }
-void JPopup_GachaResult::AddListenerAddSaleButton(const Action<>& action) { ButtonAddSale->OnClick.Add(action); }
+void JPopup_GachaResult::AddListenerAddOneButton(const Action<>& action) {
+    ButtonAddOne->OnClick.Add(action);
+}
+void JPopup_GachaResult::AddListenerAddTenButton(const Action<>& action) {
+    ButtonAddTen->OnClick.Add(action);
+}
+void JPopup_GachaResult::AddListenerAddSaleButton(const Action<>& action) {
+    ButtonAddSale->OnClick.Add(action);
+}
 
 // The start step.
 
@@ -108,9 +118,11 @@ void JPopup_GachaResult::OnStart() {
         Show(button, false);
     Show(ObjTopTitle, false);
     Show(ObjSaleButton, false);
-    if (ButtonOk) ButtonOk->OnClick.Add({this, [this] {
-        if (OrvikUtils::IAReview::NeedToOpenReviewPopup) OrvikUtils::IAReview::StartReview(Ref<Component>(this));
-    }});
+    if (ButtonOk)
+        ButtonOk->OnClick.Add({this, [this] {
+                                   if (OrvikUtils::IAReview::NeedToOpenReviewPopup)
+                                       OrvikUtils::IAReview::StartReview(Ref<Component>(this));
+                               }});
     TextTransTitle->SetText(OrvikTrans::Str("아이템 획득"));
     TextTransAddSale->SetText(OrvikTrans::Str("추가 열기 할인!"));
     TextTransClick->SetText(OrvikTrans::Str("클릭하세요"));
@@ -121,9 +133,25 @@ void JPopup_GachaResult::OnStart() {
 
 void JPopup_GachaResult::ShowSlots() {
     int shown = 0;
-    const int amounts[] = {Dia,       Gold,      Stone_1,   Stone_2,       Stone_3,       Stone_4,
-                           Stone_5,   SkillStone, MainMagicPowerStone, MythicStone, Essence_1, Essence_2,
-                           Essence_3, Essence_4, Essence_5, Elixir, EventXmasBall, EventXmasSock, EventXmasStar,
+    const int amounts[] = {Dia,
+                           Gold,
+                           Stone_1,
+                           Stone_2,
+                           Stone_3,
+                           Stone_4,
+                           Stone_5,
+                           SkillStone,
+                           MainMagicPowerStone,
+                           MythicStone,
+                           Essence_1,
+                           Essence_2,
+                           Essence_3,
+                           Essence_4,
+                           Essence_5,
+                           Elixir,
+                           EventXmasBall,
+                           EventXmasSock,
+                           EventXmasStar,
                            ChoiceEquipGrade};
     for (int amount : amounts)
         if (amount > 0) ShowSlot(shown++);
@@ -202,11 +230,16 @@ void JPopup_GachaResult::MakeAddedItemIcons() {
         if (line.size() < 2) continue;
         const int type = line[0], amount = line[1];
         Ref<UI_IconItem> icon;
-        if (type >= 0 && type <= 4) icon = UI_IconItem::CreateStone(ResItem, Box, amount, type);
-        else if (type == 5) icon = UI_IconItem::CreateSkillStone(ResItem, Box, amount);
-        else if (type == 6) icon = UI_IconItem::CreateMagicPowerStone(ResItem, Box, amount);
-        else if (type == 7) icon = UI_IconItem::CreateGold(ResItem, Box, amount);
-        else if (type == 8) icon = UI_IconItem::CreateDia(ResItem, Box, amount);
+        if (type >= 0 && type <= 4)
+            icon = UI_IconItem::CreateStone(ResItem, Box, amount, type);
+        else if (type == 5)
+            icon = UI_IconItem::CreateSkillStone(ResItem, Box, amount);
+        else if (type == 6)
+            icon = UI_IconItem::CreateMagicPowerStone(ResItem, Box, amount);
+        else if (type == 7)
+            icon = UI_IconItem::CreateGold(ResItem, Box, amount);
+        else if (type == 8)
+            icon = UI_IconItem::CreateDia(ResItem, Box, amount);
         if (icon) IconItems.push_back(PrepareItem(icon));
     }
 }

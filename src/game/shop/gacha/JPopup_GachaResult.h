@@ -3,9 +3,9 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "engine/scene/Routine.h"
 #include "game/framework/StateMachine.h"
 #include "game/shop/gacha/GachaBoxType.h"
-#include "engine/scene/Routine.h"
 #include "game/ui/popups/JPopup.h"
 
 #include <string>

@@ -30,8 +30,9 @@ struct LuckyKind {
     const char* label;
     int rank;
 };
-constexpr LuckyKind LuckyKinds[] = {{"ms_1", "투구 마법석", 6}, {"ms_2", "방어구 마법석", 5}, {"ms_3", "무기 마법석", 4},
-                                    {"ms_4", "날개 마법석", 3}, {"ms_5", "액세서리 마법석", 2}, {"ss", "영혼석", 1}};
+constexpr LuckyKind LuckyKinds[] = {{"ms_1", "투구 마법석", 6},     {"ms_2", "방어구 마법석", 5},
+                                    {"ms_3", "무기 마법석", 4},     {"ms_4", "날개 마법석", 3},
+                                    {"ms_5", "액세서리 마법석", 2}, {"ss", "영혼석", 1}};
 
 LuckyKind KindOf(const std::string& type) {
     for (const LuckyKind& kind : LuckyKinds)
@@ -132,8 +133,8 @@ void JPopup_Prob::PetRows(const std::array<int, 5>& weights, int divisor) {
         const int rare = pet.Int("rare");
         if (rare < 1 || rare > 5) Fail("the pet {0} has the rarity {1}", pet.Key(), rare);
         if (const int weight = weights[rare - 1]; weight != 0)
-            rows.emplace_back(OrvikTrans::Str(pet["t_name"]), float(weight) / float(divisor) * 100.f,
-                              pet.Int("suid"), rare);
+            rows.emplace_back(OrvikTrans::Str(pet["t_name"]), float(weight) / float(divisor) * 100.f, pet.Int("suid"),
+                              rare);
     }
     Show(std::move(rows), false);
 }

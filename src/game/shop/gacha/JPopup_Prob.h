@@ -15,7 +15,8 @@ struct ProbData {
     float prob = 0; // percent
     int eid = 0;
     int rare = 0;
-    ProbData(std::string name, float prob, int eid, int rare) : name(std::move(name)), prob(prob), eid(eid), rare(rare) {}
+    ProbData(std::string name, float prob, int eid, int rare)
+        : name(std::move(name)), prob(prob), eid(eid), rare(rare) {}
 };
 
 class JPopup_Prob : public JPopup {

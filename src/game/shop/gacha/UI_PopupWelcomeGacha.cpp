@@ -34,12 +34,15 @@ void UI_PopupWelcomeGacha::OnStart() {
     TextContents->SetText(OrvikTrans::Str("15분 동안 접속을 유지하면, 무료뽑기가 10회 제공됩니다."));
     const Ref<UI_PopupWelcomeGacha> self = this;
     AddListenerOkButton({this, [self] {
-        Common::JNet::WelcomeGacha({nullptr, [self](const Value& reply) {
-                                        OnGacha(reply);
-                                        if (self) self->TextRemainCount->SetText(Format("{0}/{1}", DrawsTaken(), WelcomeDraws));
-                                    }},
-                                   {});
-    }});
+                             Common::JNet::WelcomeGacha({nullptr,
+                                                         [self](const Value& reply) {
+                                                             OnGacha(reply);
+                                                             if (self)
+                                                                 self->TextRemainCount->SetText(
+                                                                     Format("{0}/{1}", DrawsTaken(), WelcomeDraws));
+                                                         }},
+                                                        {});
+                         }});
     TextRemainCount->SetText(Format("{0}/{1}", DrawsTaken(), WelcomeDraws));
 }
 
@@ -49,7 +52,8 @@ void UI_PopupWelcomeGacha::OnUpdate() {
         TextRemainTime->SetText(OrvikTrans::Str("10회 뽑기"));
         ButtonOk->Interactable = true;
     } else {
-        TextRemainTime->SetText(Format("{0} : {1}", OrvikTrans::Str("남은 시간"), JServerTime::GetTimeMinutesSeconds(remain)));
+        TextRemainTime->SetText(
+            Format("{0} : {1}", OrvikTrans::Str("남은 시간"), JServerTime::GetTimeMinutesSeconds(remain)));
         ButtonOk->Interactable = false;
     }
 }

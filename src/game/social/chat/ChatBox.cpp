@@ -38,19 +38,22 @@ int IntOf(const Value& value) {
 
 void AskToBan(const ChatData& newchat, const Action<>& callback) {
     const std::string ensure = "\n" + Nickname(newchat) + "\n\n" + OrvikTrans::Str("차단하시겠습니까?");
-    Ask("ban_ensure", false, ensure, true)->AddListenerYesButton({nullptr, [newchat, callback] {
-        if (int(JChat::Instance->BanDic.size()) >= JChat::MaxBanCnt) {
-            Ask("ban_max", true, "\n" + OrvikTrans::Str("차단은 최대 {0}명까지 가능합니다.", JChat::MaxBanCnt) + "\n");
-            return;
-        }
-        Ask("banned", true, "\n" + OrvikTrans::Str("차단되었습니다.") + "\n", true)
-            ->AddListenerOkButton({nullptr, [newchat, callback] {
-                JChat::Instance->AddRemoveBan(newchat, true);
-                // The lobby's strip may show the sender's last line.
-                JChat::Instance->isNewMessage = true;
-                callback();
-            }});
-    }});
+    Ask("ban_ensure", false, ensure, true)
+        ->AddListenerYesButton(
+            {nullptr, [newchat, callback] {
+                 if (int(JChat::Instance->BanDic.size()) >= JChat::MaxBanCnt) {
+                     Ask("ban_max", true,
+                         "\n" + OrvikTrans::Str("차단은 최대 {0}명까지 가능합니다.", JChat::MaxBanCnt) + "\n");
+                     return;
+                 }
+                 Ask("banned", true, "\n" + OrvikTrans::Str("차단되었습니다.") + "\n", true)
+                     ->AddListenerOkButton({nullptr, [newchat, callback] {
+                                                JChat::Instance->AddRemoveBan(newchat, true);
+                                                // The lobby's strip may show the sender's last line.
+                                                JChat::Instance->isNewMessage = true;
+                                                callback();
+                                            }});
+             }});
 }
 
 // The record says where the world-boss rank goes: on the line that a board's arcade rank takes. The line that asked
@@ -97,14 +100,15 @@ void ShowSendersProfile(const ChatData& message, const Ref<UI_UserProfile>& res,
     profile->ButtonBan->OnClick.RemoveAll();
     const Ref<UI_UserProfile> shown = profile;
     profile->ButtonBan->OnClick.Add({shown, [message, afterBan, shown] {
-        JSoundMgr::Instance()->PlayButtonClick();
-        AskToBan(message, {nullptr, [afterBan, shown] {
-                               afterBan();
-                               if (!shown) return;
-                               if (const Ref<JPopup> popup = shown->GetComponent<JPopup>())
-                                   if (popup->ButtonClose) popup->ButtonClose->OnClick();
-                           }});
-    }});
+                                         JSoundMgr::Instance()->PlayButtonClick();
+                                         AskToBan(message,
+                                                  {nullptr, [afterBan, shown] {
+                                                       afterBan();
+                                                       if (!shown) return;
+                                                       if (const Ref<JPopup> popup = shown->GetComponent<JPopup>())
+                                                           if (popup->ButtonClose) popup->ButtonClose->OnClick();
+                                                   }});
+                                     }});
 }
 
 } // namespace
@@ -129,9 +133,8 @@ void ChatBox::OpenProfile() {
     if (IsSystem() || (JAuth::Instance && BoxChatData.uid == JAuth::Instance->Uid())) return;
     if (UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(true);
     Common::JNet::GetUserInfo(BoxChatData.uid,
-                              {nullptr, [message = BoxChatData, res = ResProfile, after = afterBan](const Value& reply) {
-                                   ShowSendersProfile(message, res, after, reply);
-                               }},
+                              {nullptr, [message = BoxChatData, res = ResProfile, after = afterBan](
+                                            const Value& reply) { ShowSendersProfile(message, res, after, reply); }},
                               {});
 }
 
@@ -153,18 +156,20 @@ void ChatBan::AddBan(const ChatData& newchat, const Action<>& callback) {
     ObjectBan[count]->SetActive(true);
     BanChatData[count] = newchat;
     TextBanUid[count]->SetText(newchat.nick);
-    ButtonUnBan[count]->OnClick.Add({nullptr, [newchat, callback] {
-        JSoundMgr::Instance()->PlayButtonClick();
-        const std::string ensure =
-            "\n" + Nickname(newchat) + "\n\n" + OrvikTrans::Str("차단 해제 하시겠습니까?");
-        Ask("ban_free_ensure", false, ensure)->AddListenerYesButton({nullptr, [newchat, callback] {
-            Ask("banned_free", true, "\n" + OrvikTrans::Str("차단 해제 되었습니다.") + "\n")
-                ->AddListenerOkButton({nullptr, [newchat, callback] {
-                    JChat::Instance->AddRemoveBan(newchat, false);
-                    JChat::Instance->isNewMessage = true;
-                    callback();
-                }});
-        }});
-    }});
+    ButtonUnBan[count]->OnClick.Add(
+        {nullptr, [newchat, callback] {
+             JSoundMgr::Instance()->PlayButtonClick();
+             const std::string ensure = "\n" + Nickname(newchat) + "\n\n" + OrvikTrans::Str("차단 해제 하시겠습니까?");
+             Ask("ban_free_ensure", false, ensure)
+                 ->AddListenerYesButton(
+                     {nullptr, [newchat, callback] {
+                          Ask("banned_free", true, "\n" + OrvikTrans::Str("차단 해제 되었습니다.") + "\n")
+                              ->AddListenerOkButton({nullptr, [newchat, callback] {
+                                                         JChat::Instance->AddRemoveBan(newchat, false);
+                                                         JChat::Instance->isNewMessage = true;
+                                                         callback();
+                                                     }});
+                      }});
+         }});
     ++count;
 }

@@ -146,8 +146,9 @@ void UI_PopupChat::SetMessageEnable() {
     }
     if (TextTransNoMessage) {
         const bool announcements = JChat::Instance->ChatToggleNum == JChat::ShowAnnouncements;
-        TextTransNoMessage->SetText(announcements ? OrvikTrans::Str("아직 공지가 없습니다.")
-                                                  : OrvikTrans::Str("아직 메시지가 없습니다. 첫 메시지를 보내 보세요."));
+        TextTransNoMessage->SetText(announcements
+                                        ? OrvikTrans::Str("아직 공지가 없습니다.")
+                                        : OrvikTrans::Str("아직 메시지가 없습니다. 첫 메시지를 보내 보세요."));
         TextTransNoMessage->Object().SetActive(!any);
     }
 }
@@ -165,7 +166,8 @@ void UI_PopupChat::Send() {
     Click();
     const std::string text = TextSendText->Text();
     if (text.empty() || !ButtonSend->Interactable) return;
-    if (JChat::Instance->FindBadWords(text)) return Inform("badword_include", OrvikTrans::Str("금지어가 포함되어 있습니다."));
+    if (JChat::Instance->FindBadWords(text))
+        return Inform("badword_include", OrvikTrans::Str("금지어가 포함되어 있습니다."));
     JChat::Instance->SendMessaging(text);
     TextSendText->SetText("");
 }

@@ -30,8 +30,8 @@ void UI_OtherUserProfile::SetDate(const ::RankingData* data, const EquipList* eq
     TextDataLevel->SetText(ToText(data->level));
     TextTransLevelBonus->SetText(
         OrvikTrans::Str("레벨 보너스 : 공격력 + {0}%, 체력 + {1}%", data->level - 1, data->level - 1));
-    for (const Ref<Text>& label :
-         {TextDataExp, TextDataMonsterKill, TextDataSpecialLevelup, TextDataBossKill, TextDataLogin, TextDataArcadeRanking})
+    for (const Ref<Text>& label : {TextDataExp, TextDataMonsterKill, TextDataSpecialLevelup, TextDataBossKill,
+                                   TextDataLogin, TextDataArcadeRanking})
         label->SetText("");
     TextDataHardcoreRanking->SetText(data->grade == 0 ? "-" : OrvikTrans::Str("{0}위", data->grade));
     if (equipdatalist) StartRoutine(SetProfileImage(*equipdatalist));

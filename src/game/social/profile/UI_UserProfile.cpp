@@ -24,11 +24,11 @@
 
 COMPONENT(UI_UserProfile, Component, ButtonChangeNickName, ButtonBan, CharSlot, CurHid, TextTransTitle,
           TextTransChangeNickname, TextTransLevelBonus, TextTransPlayStats, TextTransMonsterKill,
-          TextTransSpecialLevelup, TextTransBossKill, TextTransLogin, TextTransArcadeRanking,
-          TextTransHardcoreRanking, TextTransWorldBossRanking, TextTransExp, TextTransLevel, TextTransBan,
-          TextDataNickname, TextDataLevel, TextDataExp, TextDataMonsterKill, TextDataSpecialLevelup, TextDataBossKill,
-          TextDataLogin, TextDataArcadeRanking, TextDataHardcoreRanking, TextDataWorldBossRanking, TextDataHead,
-          TextDataWaepon, TextDataRing, TextDataDress, TextDataWing, TextDataNeck)
+          TextTransSpecialLevelup, TextTransBossKill, TextTransLogin, TextTransArcadeRanking, TextTransHardcoreRanking,
+          TextTransWorldBossRanking, TextTransExp, TextTransLevel, TextTransBan, TextDataNickname, TextDataLevel,
+          TextDataExp, TextDataMonsterKill, TextDataSpecialLevelup, TextDataBossKill, TextDataLogin,
+          TextDataArcadeRanking, TextDataHardcoreRanking, TextDataWorldBossRanking, TextDataHead, TextDataWaepon,
+          TextDataRing, TextDataDress, TextDataWing, TextDataNeck)
 
 namespace {
 
@@ -65,9 +65,9 @@ void UI_UserProfile::ShowProfile() {
 
 void UI_UserProfile::InitTextDataInit() {
     for (const Ref<Text>& label :
-         {TextDataNickname, TextDataLevel, TextDataMonsterKill, TextDataSpecialLevelup, TextDataBossKill,
-          TextDataLogin, TextDataArcadeRanking, TextDataHardcoreRanking, TextDataWorldBossRanking, TextDataHead,
-          TextDataWaepon, TextDataRing, TextDataDress, TextDataWing, TextDataNeck})
+         {TextDataNickname, TextDataLevel, TextDataMonsterKill, TextDataSpecialLevelup, TextDataBossKill, TextDataLogin,
+          TextDataArcadeRanking, TextDataHardcoreRanking, TextDataWorldBossRanking, TextDataHead, TextDataWaepon,
+          TextDataRing, TextDataDress, TextDataWing, TextDataNeck})
         label->SetText(Unknown);
     TextTransExp->Object().SetActive(false);
     TextDataExp->Object().SetActive(false);
@@ -97,9 +97,10 @@ void UI_UserProfile::InitButtonCallback() {
     ButtonBan->Object().SetActive(false);
     ButtonChangeNickName->OnClick.RemoveAll();
     ButtonChangeNickName->OnClick.Add({this, [this] {
-        if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-        JPopupMgr::Instance->MakeNickNamePopup("nickname", {this, [this] { UpdateValues(); }});
-    }});
+                                           if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
+                                           JPopupMgr::Instance->MakeNickNamePopup("nickname",
+                                                                                  {this, [this] { UpdateValues(); }});
+                                       }});
 }
 
 void UI_UserProfile::UpdateValues() {
@@ -123,9 +124,8 @@ void UI_UserProfile::UpdateValues() {
     if (BossBattleData::Instance) {
         const BossBattleData& bosses = *BossBattleData::Instance;
         // No rank yet reads "-", not "#0".
-        TextDataWorldBossRanking->SetText(bosses.WorldRank > 0 ? WithShare(RankOrNone(bosses.WorldRank),
-                                                                          bosses.GetWorldBossPercent())
-                                                              : Unknown);
+        TextDataWorldBossRanking->SetText(
+            bosses.WorldRank > 0 ? WithShare(RankOrNone(bosses.WorldRank), bosses.GetWorldBossPercent()) : Unknown);
     }
     if (JEquipmentData::Instance) ShowEquipment(JEquipmentData::Instance->FindEquippedAll(CurHid));
 }

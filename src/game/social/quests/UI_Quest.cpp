@@ -300,7 +300,8 @@ void UI_Quest::TakeAllQuest(bool daily) {
              JSoundMgr::Instance()->PlayButtonClick();
              if (qids.empty())
                  return void(JPopupMgr::Instance->MakePopup(
-                     "quest_taken_alone", true, OrvikTrans::Str("장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.")));
+                     "quest_taken_alone", true,
+                     OrvikTrans::Str("장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.")));
              const Amounts old = Amounts::Now();
              const std::vector<int> taken = qids;
              Common::JNet::DoneAllQuest(

@@ -88,8 +88,7 @@ bool RankingBoardState::PageFor(bool up, int value, int size) {
         BoundsBeforePage = before;
         return true;
     }
-    if (value != 0 || rows.empty() || rows[0].grade == 1 || rows[0].grade != Bounds.MinRankGrade + 1)
-        return false;
+    if (value != 0 || rows.empty() || rows[0].grade == 1 || rows[0].grade != Bounds.MinRankGrade + 1) return false;
     Bounds.CurMaxIndex = Bounds.MinRankGrade - 1;
     Bounds.MinRankGrade = std::max(Bounds.MinRankGrade - RequestRankDataCount, 0);
     Bounds.CurMinIndex = Bounds.MinRankGrade;

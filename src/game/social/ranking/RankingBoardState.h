@@ -5,7 +5,6 @@
 #include "game/social/ranking/RankingData.h"
 #include "game/social/ranking/RankingReply.h"
 
-
 class Table;
 class Value;
 

@@ -47,7 +47,8 @@ void TopRankerUpdateValue(RankingPopupKind kind, int idx, const RankingData& dat
 void OpenProfile(const Ref<UI_UserProfile>& res, const std::vector<Ref<SceneObject>>& panels,
                  const RankingBaseData* base, const RankingData& data, const EquipList& equips,
                  const CostumeList& costumes) {
-    for (const Ref<SceneObject>& panel : panels) panel->SetActive(false);
+    for (const Ref<SceneObject>& panel : panels)
+        panel->SetActive(false);
     const Ref<UI_UserProfile> profile = Instantiate(res, UI_Root::Root);
     profile->UpdateValues(base, &data, equips, costumes, false);
     if (const Ref<JPopup> popup = profile->GetComponent<JPopup>())
@@ -115,8 +116,10 @@ void ShowRanks(const RankingBoardState& board, const std::function<void()>& calc
 }
 
 void ShowRewardPage(const RankingBoardState& board, const PageRequest& request, const Redraw& redraw) {
-    if (!board.Top.Empty()) redraw(false, true);
-    else if (!board.FirstLoadPending) request(0, 2, TopCount, 1, false);
+    if (!board.Top.Empty())
+        redraw(false, true);
+    else if (!board.FirstLoadPending)
+        request(0, 2, TopCount, 1, false);
 }
 
 void RequestPages(const RankingBoardState& board, bool addRequest, const PageRequest& request) {
@@ -139,8 +142,10 @@ void SendPage(Component& owner, RankingBoardState& board, int min, int includeTo
               if (alive) redraw(addRequest, includeTop > 0);
           }},
          {&owner, [kept, before, addRequest] {
-              if (addRequest) kept->Bounds = before;
-              else kept->FirstLoadPending = false;
+              if (addRequest)
+                  kept->Bounds = before;
+              else
+                  kept->FirstLoadPending = false;
           }});
 }
 

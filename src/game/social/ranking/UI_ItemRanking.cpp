@@ -18,8 +18,9 @@
 #include "game/social/profile/UI_UserProfile.h"
 #include "game/social/ranking/RankingPopups.h"
 
-COMPONENT(UI_ItemRanking, Component, TextGrade, TextNickname, TextLevel, TextFloor, TextRecordTime, OPTIONAL(ImageGrade),
-          OPTIONAL(ImageBg), grades, IsTopRanker, OPTIONAL(SlotChar), ButtonUserInfo, UserProfilePopupRes)
+COMPONENT(UI_ItemRanking, Component, TextGrade, TextNickname, TextLevel, TextFloor, TextRecordTime,
+          OPTIONAL(ImageGrade), OPTIONAL(ImageBg), grades, IsTopRanker, OPTIONAL(SlotChar), ButtonUserInfo,
+          UserProfilePopupRes)
 
 namespace {
 
@@ -64,8 +65,10 @@ void UI_ItemRanking::SetRankingData(const struct RankingData* data, int totalRan
                                     const std::vector<EquipList>* userEquipList,
                                     const std::vector<CostumeList>* usercostumeList) {
     SetCommon(data, totalRank, equipDataList);
-    if (IsTopRanker) TextFloor->SetText(data ? OrvikTrans::Str("{0}층", data->floor) : "-");
-    else TextFloor->SetText(data ? ToText(data->floor) : "-");
+    if (IsTopRanker)
+        TextFloor->SetText(data ? OrvikTrans::Str("{0}층", data->floor) : "-");
+    else
+        TextFloor->SetText(data ? ToText(data->floor) : "-");
     TextRecordTime->SetText(data ? data->recordTime : "-");
     BindUserInfo(idx, listbase, userEquipList, usercostumeList);
 }
@@ -117,9 +120,8 @@ void UI_ItemRanking::BindUserInfo(int idx, const std::vector<RankingBaseData>* l
     const EquipList equips = entry(userEquipList);
     const CostumeList costumes = entry(usercostumeList);
     ButtonUserInfo->OnClick.RemoveAll();
-    ButtonUserInfo->OnClick.Add({this, [this, hasBase, base, equips, costumes] {
-                                     OpenUserInfo(hasBase ? &base : nullptr, equips, costumes);
-                                 }});
+    ButtonUserInfo->OnClick.Add(
+        {this, [this, hasBase, base, equips, costumes] { OpenUserInfo(hasBase ? &base : nullptr, equips, costumes); }});
 }
 
 void UI_ItemRanking::ClearUserInfo() {

@@ -33,7 +33,8 @@ public:
     EquipList EquipDataList;                // last passed in
 
     // `idx` finds the player in the three lists, which the profile button then opens; -1 leaves the button alone.
-    void SetRankingData(const struct RankingData* data, int totalRank, int idx, const EquipList* equipDataList = nullptr,
+    void SetRankingData(const struct RankingData* data, int totalRank, int idx,
+                        const EquipList* equipDataList = nullptr,
                         const std::vector<RankingBaseData>* listbase = nullptr,
                         const std::vector<EquipList>* userEquipList = nullptr,
                         const std::vector<CostumeList>* usercostumeList = nullptr);
@@ -57,7 +58,7 @@ public:
 private:
     // Writes what the three fills share; false for an empty row.
     void SetCommon(const struct RankingData* data, int totalRank, const EquipList* equipDataList);
-    void BindUserInfo(int idx, const std::vector<RankingBaseData>* listbase, const std::vector<EquipList>* userEquipList,
-                      const std::vector<CostumeList>* usercostumeList);
+    void BindUserInfo(int idx, const std::vector<RankingBaseData>* listbase,
+                      const std::vector<EquipList>* userEquipList, const std::vector<CostumeList>* usercostumeList);
     void OpenUserInfo(const RankingBaseData* base, EquipList equips, CostumeList costumes);
 };

@@ -65,7 +65,8 @@ void UI_PopupDimensionRanking::ShowClaim(const RankingBoardState&) {
     TextTransGetReward->SetText(OrvikTrans::Str(amount != 0 ? "확인" : "미참여"));
     TextDataGetRewardValue->Object().SetActive(amount != 0 && IsGetRewardBossPoint);
     TextTransGetReward->Object().SetActive(!IsGetRewardBossPoint);
-    for (const Ref<SceneObject>& image : ObjRewardImages) image->SetActive(false);
+    for (const Ref<SceneObject>& image : ObjRewardImages)
+        image->SetActive(false);
     const std::string kind = Tables::GetAsString("rank_reward", "1", "arcade_reward_type");
     if (IsGetRewardBossPoint && kind == "gold") ObjRewardImages.at(GoldImage)->SetActive(true);
     if (IsGetRewardBossPoint && kind == "sstone") ObjRewardImages.at(SoulStoneImage)->SetActive(true);

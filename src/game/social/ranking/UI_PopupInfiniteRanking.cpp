@@ -41,9 +41,11 @@ void UI_PopupInfiniteRanking::Init(bool, bool refreshTab) {
     ObjNewGetArcade->SetActive(Arcade.EnableGetRewardLast);
     ObjNewGetHardcore->SetActive(Hardcore.EnableGetRewardLast);
     if (Arcade.EnableGetRewardLast)
-        for (const Ref<SceneObject>& tab : ObjToggleArcades) tab->SetActive(true);
+        for (const Ref<SceneObject>& tab : ObjToggleArcades)
+            tab->SetActive(true);
     if (refreshTab)
-        for (const Ref<SceneObject>& tab : ObjToggleArcades) tab->SetActive(false);
+        for (const Ref<SceneObject>& tab : ObjToggleArcades)
+            tab->SetActive(false);
 
     ShowPages(RewardWaits());
     Refresh(Arcade.EnableGetRewardLast);
@@ -109,7 +111,8 @@ void UI_PopupInfiniteRanking::TakeRewardResult(const Value& reply) {
 void UI_PopupInfiniteRanking::AfterRewardPanel() {
     if (RewardWaits()) return Init(false, true);
     if (IsArcadeMode)
-        for (const Ref<SceneObject>& tab : ObjToggleArcades) tab->SetActive(false);
+        for (const Ref<SceneObject>& tab : ObjToggleArcades)
+            tab->SetActive(false);
     else
         IsGetAllReward = true;
     ButtonClose->OnClick();

@@ -12,22 +12,23 @@
 #include "game/ui/widgets/UI_Gauge.h"
 
 COMPONENT(UI_IconItem, Component, ImageIconGold, ImageIconDia, ImageIconWing, ImageIconStone_1, ImageIconStone_2,
-          ImageIconStone_3, ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconStoneAll, ImageIconEssence_1,
-          ImageIconEssence_2, ImageIconEssence_3, ImageIconEssence_4, ImageIconEssence_5, ImageIconSkillStone,
-          ImageIconMythicStone, ImageIconMagicPowerStone, ImageIconEventBall, ImageIconElixir, ImageIconBossPoint,
-          ImageIconEventPetPaper, ImageIconExp, ImageIconLumenPassExp, ImageIconXmasBall, ImageIconXmasSock,
-          ImageIconXmasStar, ImageIconJewelSapphire, ImageIconJewelEmerald, ImageIconJewelRuby, ImageIconMiracleBlood,
-          ImageIconMiracleTeeth, ImageIconMiracleChain, ImageIconMiracleStone, ImageIconMiracleDoll, ImageIconBingoCoin,
-          ImageIconAnotherPiece, ImageIconChoiceEquip_H, ImageIconChoiceEquip_L, ImageBackDia, ImageBackGold,
-          ImageBackStone, ImageBackWing, ImageBackSkillStone, ImageBackMythicStone, ImageBackMagicPowerStone,
-          ImageBackEventBall, ImageBackElixir, ImageBackBossPoint, ImageBackEventPetPaper, ImageBackExp,
-          ImageBackAnotherPiece, ImageBackCostume_Normal, ImageBackCostume_Special, ImageBackChoiceEquip,
-          ImageBackBingoNum, OPTIONAL(ImageBackLumenPassExp), OPTIONAL(ImageBackXmasOrnament),
-          OPTIONAL(ImageBackJewelOrnament), ButtonClick, ImageBack, ImageIcon, TextTitle, TextBonus,
-          OPTIONAL(TextEvent), OPTIONAL(TextBingoNum), ObjGetEffect, OPTIONAL(ObjGetReward), OPTIONAL(GaugeExp),
-          OPTIONAL(TextLv), IsDia, IsGold, IsWing, IsStone, IsMythicStone, IsEssence, IsSkillStone, IsMagicPowerStone,
-          IsEventBall, IsAnotherPiece, IsElixir, IsBossPoint, IsEventPetPaper, IsExp, IsLumenPassExp, IsCosMaterial,
-          IsXmasOrnament, IsJewelOrnament, IsMiracle, IsChoiceEquip, IsBingoNum, IsBingoCoin, Value_1, StoneIdx)
+          ImageIconStone_3, ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconStoneAll,
+          ImageIconEssence_1, ImageIconEssence_2, ImageIconEssence_3, ImageIconEssence_4, ImageIconEssence_5,
+          ImageIconSkillStone, ImageIconMythicStone, ImageIconMagicPowerStone, ImageIconEventBall, ImageIconElixir,
+          ImageIconBossPoint, ImageIconEventPetPaper, ImageIconExp, ImageIconLumenPassExp, ImageIconXmasBall,
+          ImageIconXmasSock, ImageIconXmasStar, ImageIconJewelSapphire, ImageIconJewelEmerald, ImageIconJewelRuby,
+          ImageIconMiracleBlood, ImageIconMiracleTeeth, ImageIconMiracleChain, ImageIconMiracleStone,
+          ImageIconMiracleDoll, ImageIconBingoCoin, ImageIconAnotherPiece, ImageIconChoiceEquip_H,
+          ImageIconChoiceEquip_L, ImageBackDia, ImageBackGold, ImageBackStone, ImageBackWing, ImageBackSkillStone,
+          ImageBackMythicStone, ImageBackMagicPowerStone, ImageBackEventBall, ImageBackElixir, ImageBackBossPoint,
+          ImageBackEventPetPaper, ImageBackExp, ImageBackAnotherPiece, ImageBackCostume_Normal,
+          ImageBackCostume_Special, ImageBackChoiceEquip, ImageBackBingoNum, OPTIONAL(ImageBackLumenPassExp),
+          OPTIONAL(ImageBackXmasOrnament), OPTIONAL(ImageBackJewelOrnament), ButtonClick, ImageBack, ImageIcon,
+          TextTitle, TextBonus, OPTIONAL(TextEvent), OPTIONAL(TextBingoNum), ObjGetEffect, OPTIONAL(ObjGetReward),
+          OPTIONAL(GaugeExp), OPTIONAL(TextLv), IsDia, IsGold, IsWing, IsStone, IsMythicStone, IsEssence, IsSkillStone,
+          IsMagicPowerStone, IsEventBall, IsAnotherPiece, IsElixir, IsBossPoint, IsEventPetPaper, IsExp, IsLumenPassExp,
+          IsCosMaterial, IsXmasOrnament, IsJewelOrnament, IsMiracle, IsChoiceEquip, IsBingoNum, IsBingoCoin, Value_1,
+          StoneIdx)
 
 namespace {
 
@@ -39,15 +40,15 @@ constexpr int FirstNormalMaterial = 500000, MaterialIdSpan = 10000;
 // The picture and the row of "item_desc" for one StoneIdx.
 struct Face {
     int Index;
-    Sprite Self::*Picture;
+    Sprite Self::* Picture;
     std::string_view Row;
 };
 
 enum class Mark { None, Event, TooltipBehind };
 
 struct Kind {
-    bool Self::*Flag;
-    Sprite Self::*Frame = nullptr; // none for the two kinds that draw themselves
+    bool Self::* Flag;
+    Sprite Self::* Frame = nullptr; // none for the two kinds that draw themselves
     std::vector<Face> Faces;
     ::Mark Mark = Mark::None;
 };
@@ -119,7 +120,7 @@ const Kind Kinds[] = {
 
 struct RewardKey {
     std::string_view Key;
-    bool Self::*Flag;
+    bool Self::* Flag;
     int Index = 0;
 };
 
@@ -138,7 +139,7 @@ constexpr RewardKey RewardKeys[] = {
 
 } // namespace
 
-Self::Icon UI_IconItem::Create(const Icon& res, Parent parent, bool Self::*kind, int value, int index) {
+Self::Icon UI_IconItem::Create(const Icon& res, Parent parent, bool Self::* kind, int value, int index) {
     const Icon icon = Instantiate(res, parent);
     (*icon).*kind = true;
     icon->Value_1 = value;

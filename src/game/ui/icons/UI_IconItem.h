@@ -23,13 +23,13 @@ public:
     static constexpr int AllStones = 98;
 
     Sprite ImageIconGold, ImageIconDia, ImageIconWing, ImageIconStone_1, ImageIconStone_2, ImageIconStone_3,
-        ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconStoneAll, ImageIconEssence_1, ImageIconEssence_2,
-        ImageIconEssence_3, ImageIconEssence_4, ImageIconEssence_5, ImageIconSkillStone, ImageIconMythicStone,
-        ImageIconMagicPowerStone, ImageIconEventBall, ImageIconElixir, ImageIconBossPoint, ImageIconEventPetPaper,
-        ImageIconExp, ImageIconLumenPassExp, ImageIconXmasBall, ImageIconXmasSock, ImageIconXmasStar,
-        ImageIconJewelSapphire, ImageIconJewelEmerald, ImageIconJewelRuby, ImageIconMiracleBlood, ImageIconMiracleTeeth,
-        ImageIconMiracleChain, ImageIconMiracleStone, ImageIconMiracleDoll, ImageIconBingoCoin, ImageIconAnotherPiece,
-        ImageIconChoiceEquip_H, ImageIconChoiceEquip_L;
+        ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconStoneAll, ImageIconEssence_1,
+        ImageIconEssence_2, ImageIconEssence_3, ImageIconEssence_4, ImageIconEssence_5, ImageIconSkillStone,
+        ImageIconMythicStone, ImageIconMagicPowerStone, ImageIconEventBall, ImageIconElixir, ImageIconBossPoint,
+        ImageIconEventPetPaper, ImageIconExp, ImageIconLumenPassExp, ImageIconXmasBall, ImageIconXmasSock,
+        ImageIconXmasStar, ImageIconJewelSapphire, ImageIconJewelEmerald, ImageIconJewelRuby, ImageIconMiracleBlood,
+        ImageIconMiracleTeeth, ImageIconMiracleChain, ImageIconMiracleStone, ImageIconMiracleDoll, ImageIconBingoCoin,
+        ImageIconAnotherPiece, ImageIconChoiceEquip_H, ImageIconChoiceEquip_L;
     Sprite ImageBackDia, ImageBackGold, ImageBackStone, ImageBackWing, ImageBackSkillStone, ImageBackMythicStone,
         ImageBackMagicPowerStone, ImageBackEventBall, ImageBackElixir, ImageBackBossPoint, ImageBackEventPetPaper,
         ImageBackExp, ImageBackAnotherPiece, ImageBackCostume_Normal, ImageBackCostume_Special, ImageBackChoiceEquip,
@@ -128,7 +128,7 @@ public:
     void SetCallback(const Action<>& callback);
 
 private:
-    static Icon Create(const Icon& res, Parent parent, bool UI_IconItem::*kind, int value, int index = 0);
+    static Icon Create(const Icon& res, Parent parent, bool UI_IconItem::* kind, int value, int index = 0);
 
     void OnStart() override { Refresh(); }
     bool DrawListedKind();

@@ -35,7 +35,8 @@ void ReUseScrollRect::Refresh() {
 }
 
 void ReUseScrollRect::ReturnAllRows() {
-    for (const Ref<UI_ItemRanking>& row : RankingList) row->Object().SetActive(false);
+    for (const Ref<UI_ItemRanking>& row : RankingList)
+        row->Object().SetActive(false);
     Scroll->SetNormalizedPosition({0, 1});
     CurrentMinIdx = CurrentMaxIdx = 0;
     scrollDragY = 1;
@@ -66,9 +67,10 @@ void ReUseScrollRect::Bind(UI_ItemRanking& row, int index, int baseIndex, const 
     const auto* bases = withLists ? &lists.RankingBaseDataList : nullptr;
     const auto* equipLists = withLists ? &lists.RankerEquipList : nullptr;
     const auto* costumeLists = withLists ? &lists.RankerCostumeEquipList : nullptr;
-    if (worldLayout) row.SetRankingDataForWorldBoss(&entry, TotalRanking, baseIndex, equips, bases, equipLists,
-                                                    costumeLists);
-    else row.SetRankingData(&entry, TotalRanking, baseIndex, equips, bases, equipLists, costumeLists);
+    if (worldLayout)
+        row.SetRankingDataForWorldBoss(&entry, TotalRanking, baseIndex, equips, bases, equipLists, costumeLists);
+    else
+        row.SetRankingData(&entry, TotalRanking, baseIndex, equips, bases, equipLists, costumeLists);
 }
 
 void ReUseScrollRect::MakeRankingList(int totalRank, const Shared<RankingLists>& list, bool addRequest,
@@ -106,7 +108,8 @@ void ReUseScrollRect::MakeRankingList(int totalRank, const Shared<RankingLists>&
         CurrentMinIdx += PageSize;
         CurrentMaxIdx += PageSize;
         const std::vector<Ref<UI_ItemRanking>> rows = LiveRows();
-        for (int i = 0; i < int(rows.size()); ++i) PlaceRow(*rows[i], CurrentMinIdx + i);
+        for (int i = 0; i < int(rows.size()); ++i)
+            PlaceRow(*rows[i], CurrentMinIdx + i);
     }
 }
 
@@ -115,23 +118,24 @@ void ReUseScrollRect::MakeRankingList(int totalRank, const Shared<RankingLists>&
 void ReUseScrollRect::BindClick(const Ref<UI_ItemRanking>& row, int index) {
     const RankingData entry = rankingDatas->RankingDataList.at(index);
     row->ButtonUserInfo->OnClick.RemoveAll();
-    row->ButtonUserInfo->OnClick.Add({this, [this, entry, row] {
-        if (isLast || (!isWorldBoss && entry.grade < 4))
-            return RankingPopups::TopRankerUpdateValue(Owner, entry.grade - 1, entry);
-        JSoundMgr::Instance()->PlayButtonClick();
-        const RankingLists& lists = *rankingDatas;
-        const auto found = std::ranges::find_if(lists.RankingDataList,
-                                                [&](const RankingData& other) { return other.uid == entry.uid; });
-        const int at = int(found - lists.RankingDataList.begin());
-        const auto item = [at](const auto& list) {
-            using Item = typename std::remove_cvref_t<decltype(list)>::value_type;
-            return at < int(list.size()) ? list[at] : Item{};
-        };
-        const bool hasBase = at < int(lists.RankingBaseDataList.size());
-        const RankingBaseData base = item(lists.RankingBaseDataList);
-        RankingPopups::OpenProfile(row->UserProfilePopupRes, RankingPopups::AllPanels(), hasBase ? &base : nullptr,
-                                   entry, item(lists.RankerEquipList), item(lists.RankerCostumeEquipList));
-    }});
+    row->ButtonUserInfo->OnClick.Add(
+        {this, [this, entry, row] {
+             if (isLast || (!isWorldBoss && entry.grade < 4))
+                 return RankingPopups::TopRankerUpdateValue(Owner, entry.grade - 1, entry);
+             JSoundMgr::Instance()->PlayButtonClick();
+             const RankingLists& lists = *rankingDatas;
+             const auto found = std::ranges::find_if(lists.RankingDataList,
+                                                     [&](const RankingData& other) { return other.uid == entry.uid; });
+             const int at = int(found - lists.RankingDataList.begin());
+             const auto item = [at](const auto& list) {
+                 using Item = typename std::remove_cvref_t<decltype(list)>::value_type;
+                 return at < int(list.size()) ? list[at] : Item{};
+             };
+             const bool hasBase = at < int(lists.RankingBaseDataList.size());
+             const RankingBaseData base = item(lists.RankingBaseDataList);
+             RankingPopups::OpenProfile(row->UserProfilePopupRes, RankingPopups::AllPanels(), hasBase ? &base : nullptr,
+                                        entry, item(lists.RankerEquipList), item(lists.RankerCostumeEquipList));
+         }});
 }
 
 void ReUseScrollRect::ValueChanged(Vec2 position) {
@@ -191,6 +195,8 @@ void ReUseScrollRect::ChangeItemPos(bool up) {
     if (baseIndex == -1) row->ClearUserInfo();
 
     std::erase(RankingList, row);
-    if (up) RankingList.push_back(row);
-    else RankingList.insert(RankingList.begin(), row);
+    if (up)
+        RankingList.push_back(row);
+    else
+        RankingList.insert(RankingList.begin(), row);
 }

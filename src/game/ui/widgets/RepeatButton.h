@@ -15,9 +15,9 @@ public:
     Event<>& OnRepeatEnd() { return onRepeatEnd; }
 
     bool IsButtonDown = false;
-    bool IsActionRepeat = false;           // this hold has repeated
-    float currentRepeatDeltaTime = 0;      // seconds to the next repeat
-    float delayTime = 0;                   // seconds of holding left before repeating starts
+    bool IsActionRepeat = false;      // this hold has repeated
+    float currentRepeatDeltaTime = 0; // seconds to the next repeat
+    float delayTime = 0;              // seconds of holding left before repeating starts
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

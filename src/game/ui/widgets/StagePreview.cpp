@@ -154,9 +154,8 @@ void StagePreview::ChangeHero(const std::string& hid) {
 
     const Ref<SceneObject> leaving = SlotHeroes[0]->Children()[0];
     const Ref<SceneObject> coming = SlotHeroes[back]->Children()[0];
-    for (const auto& [hero, slot, from, front] :
-         {std::tuple{leaving, SlotHeroes[back], SlotHeroes[0], false}, std::tuple{coming, SlotHeroes[0],
-                                                                                  SlotHeroes[back], true}}) {
+    for (const auto& [hero, slot, from, front] : {std::tuple{leaving, SlotHeroes[back], SlotHeroes[0], false},
+                                                  std::tuple{coming, SlotHeroes[0], SlotHeroes[back], true}}) {
         hero->SetParent(slot, Keep::LocalPlacement);
         hero->SetPosition(from->Position());
         ShowMark(*hero, front);
@@ -210,7 +209,8 @@ void UI_ButtonsHeroInStageScene::BindSwitch(int key, const std::string& hid) {
 }
 
 void UI_ButtonsHeroInStageScene::LockButtons(bool bLock) {
-    for (const Ref<Button>& button : Buttons) button->Interactable = !bLock;
+    for (const Ref<Button>& button : Buttons)
+        button->Interactable = !bLock;
 }
 
 void UI_ButtonsHeroInStageScene::LockButtonsAndRelease(float delay) {

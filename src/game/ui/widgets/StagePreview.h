@@ -18,7 +18,7 @@ public:
 
     std::vector<Ref<SceneObject>> SlotEnemies;
     std::vector<Ref<SceneObject>> SlotHeroes; // slot 0 is the front
-    std::map<int, std::string> Hids;         // slot to hero id
+    std::map<int, std::string> Hids;          // slot to hero id
     Ref<SpriteRenderer> BG;
     std::string CurBGName;
     std::vector<Ref<Skeleton>> Enemies; // in the order they were added

@@ -1,5 +1,5 @@
-// The spirit wolf's allies in a real fight: the skill with its "count" trait summons a wolf and a hawk, and each of them
-// wanders near the resting hero while no foe is about, and gives chase once one comes within its trigger distance.
+// The spirit wolf's allies in a real fight: the skill with its "count" trait summons a wolf and a hawk, and each of
+// them wanders near the resting hero while no foe is about, and gives chase once one comes within its trigger distance.
 #include "base/Format.h"
 #include "base/Lists.h"
 #include "base/Numeric.h"
@@ -78,7 +78,8 @@ TEST_F(AlliesTest, EachAllyWandersNearTheRestingHeroAndChasesAFoeInSight) {
     Ref<JEnemy> wolf, hawk;
     ASSERT_TRUE(RunUntil([&] { return (wolf = Summoned("20601")) && (hawk = Summoned("20602")); }, 20));
     // Summoned beside a foe, both chase it at once; out of sight, they have nobody to chase and go back to wandering.
-    const AllyCase cases[] = {{"20601", MovementType::summoner_around}, {"20602", MovementType::summoner_around_freely}};
+    const AllyCase cases[] = {{"20601", MovementType::summoner_around},
+                              {"20602", MovementType::summoner_around_freely}};
     const Ref<JEnemy> allies[] = {wolf, hawk};
     EXPECT_TRUE(RunUntil([&] { return AreMoving(allies, MovementType::summoner_tracing); }, 3));
     foe->IsHide = true;

@@ -1,9 +1,9 @@
+#include "game/battle/entities/movement/Movement.h"
 #include "base/Format.h"
 #include "base/Numeric.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/entities/movement/BossPatternController.h"
-#include "game/battle/entities/movement/Movement.h"
 #include "game/battle/flow/world/GameMap.h"
 
 using Entity::MovementResult;
@@ -47,8 +47,10 @@ struct WanderCase {
 };
 
 TEST_F(MovementTest, WanderersKeepNearTheirAnchorOrStandStill) {
-    for (const WanderCase& wander : {WanderCase{MovementType::around, 2, 2.5f}, {MovementType::around_lazy, 2, 2.5f},
-                                     {MovementType::around, 0, 0.01f}, {MovementType::summoner_around, 2, 2.5f}}) {
+    for (const WanderCase& wander : {WanderCase{MovementType::around, 2, 2.5f},
+                                     {MovementType::around_lazy, 2, 2.5f},
+                                     {MovementType::around, 0, 0.01f},
+                                     {MovementType::summoner_around, 2, 2.5f}}) {
         const std::string name = Format("{0} {1}", EnumName(wander.type), wander.radius);
         const Ref<JEnemy> enemy = SpawnStill({2, 1});
         const Vec2 start = enemy->GetPos().XY();
@@ -105,13 +107,20 @@ TEST_F(MovementTest, BossPatternsGoWhereTheySay) {
     const Vec2 fixed{0.5f, -0.5f};
     const PatternCase cases[] = {
         {"fixed", {.Pattern = 0, .MovingSpeed = 3, .TargetPos = fixed}, MovementResult::attack},
-        {"random", {.Pattern = 1, .MovingSpeed = 3, .MoveToFixedPos = false, .MoveByRandom = true,
-                    .RandomMovingDistance = 2}, MovementResult::attack},
-        {"tracing", {.Pattern = 0, .MovingSpeed = 3, .MoveToFixedPos = false, .TracingTarget = true, .TargetRange = 10,
-                     .MaxTracingTime = 8},
+        {"random",
+         {.Pattern = 1, .MovingSpeed = 3, .MoveToFixedPos = false, .MoveByRandom = true, .RandomMovingDistance = 2},
          MovementResult::attack},
-        {"tracing out of time", {.Pattern = 0, .MovingSpeed = 0.5f, .MoveToFixedPos = false, .TracingTarget = true,
-                                 .MaxTracingTime = 0.5f}, MovementResult::idle},
+        {"tracing",
+         {.Pattern = 0,
+          .MovingSpeed = 3,
+          .MoveToFixedPos = false,
+          .TracingTarget = true,
+          .TargetRange = 10,
+          .MaxTracingTime = 8},
+         MovementResult::attack},
+        {"tracing out of time",
+         {.Pattern = 0, .MovingSpeed = 0.5f, .MoveToFixedPos = false, .TracingTarget = true, .MaxTracingTime = 0.5f},
+         MovementResult::idle},
         {"in place", {.Pattern = 0, .MoveToFixedPos = false}, MovementResult::attack},
     };
     for (const PatternCase& test : cases) {
@@ -129,8 +138,7 @@ TEST_F(MovementTest, BossPatternsGoWhereTheySay) {
         const Vec2 end = boss->GetPos().XY();
         if (std::string_view(test.name) == "fixed") EXPECT_LT(Distance(end, fixed), 0.8f);
         if (std::string_view(test.name) == "random") EXPECT_NEAR(Distance(end, start), 2, 0.8f);
-        if (std::string_view(test.name) == "tracing")
-            EXPECT_LT(Distance(end, Hero().GetPos().XY()), 2.5f);
+        if (std::string_view(test.name) == "tracing") EXPECT_LT(Distance(end, Hero().GetPos().XY()), 2.5f);
         if (std::string_view(test.name) == "in place") EXPECT_LT(Distance(end, start), 0.01f);
         DestroyNow(controller->Object());
         boss->Holder().SetActive(false);

@@ -48,80 +48,35 @@ std::string DimensionScore(int64_t points) {
 }
 
 const ResultCase Cases[] = {
-    {"ChapterLost",
-     [] {},
-     [] { Game().FinishChapter(false, false); },
-     R"({"clear_data": {"total": 1000, "cnt": 100, "got_exp": 50, "is_success": 0, "is_best": 1}})",
-     nullptr,
-     "Chapter 1 Floor 2",
-     "Top",
-     "10.0%",
-     nullptr,
-     "+50 (bonus + 10%)",
-     false},
-    {"ChapterNearTheBottom",
-     [] {},
-     [] { Game().FinishChapter(false, false); },
-     R"({"clear_data": {"total": 100, "cnt": 99, "got_exp": 0}})",
-     nullptr,
-     "Chapter 1 Floor 2",
-     "\nTry\nagain",
-     "",
-     nullptr,
-     "+0 (bonus + 10%)",
-     false},
+    {"ChapterLost", [] {}, [] { Game().FinishChapter(false, false); },
+     R"({"clear_data": {"total": 1000, "cnt": 100, "got_exp": 50, "is_success": 0, "is_best": 1}})", nullptr,
+     "Chapter 1 Floor 2", "Top", "10.0%", nullptr, "+50 (bonus + 10%)", false},
+    {"ChapterNearTheBottom", [] {}, [] { Game().FinishChapter(false, false); },
+     R"({"clear_data": {"total": 100, "cnt": 99, "got_exp": 0}})", nullptr, "Chapter 1 Floor 2", "\nTry\nagain", "",
+     nullptr, "+0 (bonus + 10%)", false},
     // A first run that falls before clearing a floor ends on the first floor.
-    {"ChapterLostOnTheFirstFloor",
-     [] { JDungeonData::Instance->Cleared.clear(); },
-     [] { Game().FinishChapter(false, false); },
-     R"({"clear_data": {"total": 100, "cnt": 99, "got_exp": 0}})",
-     nullptr,
-     "Chapter 1 Floor 1",
-     "\nTry\nagain",
-     "",
-     nullptr,
-     "+0 (bonus + 10%)",
-     false},
+    {"ChapterLostOnTheFirstFloor", [] { JDungeonData::Instance->Cleared.clear(); },
+     [] { Game().FinishChapter(false, false); }, R"({"clear_data": {"total": 100, "cnt": 99, "got_exp": 0}})", nullptr,
+     "Chapter 1 Floor 1", "\nTry\nagain", "", nullptr, "+0 (bonus + 10%)", false},
     {"AbyssLastPlace",
      [] {
          AbyssData::Instance->CurStage = 3;
          BattleDataMgr::Instance->StartAbyssMode();
      },
-     [] { Game().FinishAbyssGameToFunc(false); },
-     R"({"clear_data": {"total": 200, "cnt": 200, "got_exp": 1500}})",
-     "Challenge failed",
-     "Floor 3",
-     "Top",
-     "100%",
-     nullptr,
-     "+1,500",
-     false},
-    {"InfiniteOnItsFirstFloor",
-     [] { BattleDataMgr::Instance->StartInfinite(); },
+     [] { Game().FinishAbyssGameToFunc(false); }, R"({"clear_data": {"total": 200, "cnt": 200, "got_exp": 1500}})",
+     "Challenge failed", "Floor 3", "Top", "100%", nullptr, "+1,500", false},
+    {"InfiniteOnItsFirstFloor", [] { BattleDataMgr::Instance->StartInfinite(); },
      [] { Game().FinishInfiniteGameToFunc(); },
      // Without its floors' reward or its pets the reply is shown all the same.
-     R"({"clear_data": {"got_exp": 20, "is_recordable": 0}})",
-     "Challenge complete",
-     "-",
-     "\nTry\nagain",
-     "",
-     "-",
-     "+20 (bonus + 10%)",
-     true},
-    {"DimensionNewBest",
-     [] { BattleDataMgr::Instance->StartDodgeMode(); },
+     R"({"clear_data": {"got_exp": 20, "is_recordable": 0}})", "Challenge complete", "-", "\nTry\nagain", "", "-",
+     "+20 (bonus + 10%)", true},
+    {"DimensionNewBest", [] { BattleDataMgr::Instance->StartDodgeMode(); },
      [] {
          Game().Score = 4321;
          Game().FinishDimensionGameToFunc();
      },
      nullptr, // made in the test, for the score's time
-     "Challenge complete",
-     "4321 pts",
-     "Top",
-     "#30",
-     "Best record : 4321 pts",
-     "+1,234 (bonus + 10%)",
-     false},
+     "Challenge complete", "4321 pts", "Top", "#30", "Best record : 4321 pts", "+1,234 (bonus + 10%)", false},
     {"WorldBoss",
      [] {
          BossBattleData::Instance->CurBossMode = BossMode::world;
@@ -131,14 +86,7 @@ const ResultCase Cases[] = {
          Game().Score = 7 * BossBattleData::SCORE_SEPARATE;
          Game().FinishBossBattle();
      },
-     R"({"rewards": [{"exp": 30}, {"gold": 100}]})",
-     nullptr,
-     "7 pts",
-     nullptr,
-     nullptr,
-     nullptr,
-     "+30",
-     false},
+     R"({"rewards": [{"exp": 30}, {"gold": 100}]})", nullptr, "7 pts", nullptr, nullptr, nullptr, "+30", false},
 };
 
 class ResultScreensTest : protected ScriptedServer, public BattleTest, public testing::WithParamInterface<ResultCase> {
@@ -171,9 +119,10 @@ TEST_P(ResultScreensTest, RevealsTheRunsFigures) {
     Enter();
     c.Finish();
     const std::string reply =
-        c.Reply ? c.Reply
-                : R"({"clear_data": {"total": 200, "rank": 30, "is_best": 1, "is_recordable": 1, "got_exp": 1234, "score": )" +
-                      DimensionScore(4321) + "}}";
+        c.Reply
+            ? c.Reply
+            : R"({"clear_data": {"total": 200, "rank": 30, "is_best": 1, "is_recordable": 1, "got_exp": 1234, "score": )" +
+                  DimensionScore(4321) + "}}";
     Answer(JNetResult::Success, Value::Parse(reply));
     RunFrames(2);
 
@@ -181,8 +130,8 @@ TEST_P(ResultScreensTest, RevealsTheRunsFigures) {
         const Ref<UI_GameResult> popup = Scenes::FindComponent<UI_GameResult>();
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->TextTransTitle->GetText(), c.Title);
-            RunSeconds(3);
-            ASSERT_TRUE(popup->ButtonOK->Object().IsActive());
+        RunSeconds(3);
+        ASSERT_TRUE(popup->ButtonOK->Object().IsActive());
         popup->ButtonOK->OnClick();
     } else if (!Scenes::FindComponent<ResultScreen>()) {
         // A chapter run goes back to its map, which opens the page.

@@ -17,8 +17,8 @@
 #include "game/battle/missiles/enemy/moves/Missile_Dash.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/hero/shots/MainSkillShots.h"
-#include "game/battle/missiles/hero/streams/Missile_HeroLeech.h"
 #include "game/battle/missiles/hero/shots/Missile_Hero.h"
+#include "game/battle/missiles/hero/streams/Missile_HeroLeech.h"
 #include "game/battle/skills/Skills.h"
 
 namespace {
@@ -166,7 +166,8 @@ TEST_F(HeroMissilesTest, OnlyTheFirstShotOfEveryThirdFiringLetsItsHitFireTheMyth
     const struct {
         int fireCount;
         bool isOrigin, blasts;
-    } firings[] = {{3, true, true}, {3, false, false}, {6, true, true}, {4, true, false}, {9, false, false}, {9, true, true}};
+    } firings[] = {{3, true, true},  {3, false, false}, {6, true, true},
+                   {4, true, false}, {9, false, false}, {9, true, true}};
     for (const auto& firing : firings) {
         SCOPED_TRACE(testing::Message() << firing.fireCount << (firing.isOrigin ? " first" : " copy"));
         bystander->SetHp(FullHp);

@@ -232,7 +232,8 @@ void JHero::InitPoolEveryTime() {
 
 // All launchers of the main skill share one set of allies.
 void JHero::RefillMainSkillSummons() {
-    const Ref<Missile_Summon> summon = LoadMainLauncher(MainSkill())->Object().FindInChildren<Missile_Summon>(Search::All);
+    const Ref<Missile_Summon> summon =
+        LoadMainLauncher(MainSkill())->Object().FindInChildren<Missile_Summon>(Search::All);
     if (!summon) return;
     const std::vector<Ref<JEnemy>> allies = MakeAllies(*summon, Root_Monster::Root);
     for (const Shared<MissileObject>& pooled : MissilePool::GetObjectPool(GetName(MainSkill()))->pool)

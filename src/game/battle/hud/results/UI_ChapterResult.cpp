@@ -66,7 +66,8 @@ void UI_ChapterResult::OnStart() {
     // The back key is OK, once OK is there to press: the map's own layer beneath would lead to the lobby and leave the
     // ended run standing, whose map the lobby would then show again.
     if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] {
+        JHardwareKeyListener::Instance->Push({this,
+                                              [this] {
                                                   if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
                                               }},
                                              BackKeyLayer);

@@ -114,7 +114,8 @@ void UI_GameResult::InitAppended(int record, int dia, int gold, int stone_1, int
 void UI_GameResult::OnShow() {
     // The back key is OK, once OK is there to press.
     if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] {
+        JHardwareKeyListener::Instance->Push({this,
+                                              [this] {
                                                   if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
                                               }},
                                              BackKeyLayer);

@@ -22,8 +22,8 @@ constexpr int KindsOfStone = 5;
 constexpr int DoublePointSeason = 9;
 constexpr float FirstItemDelay = 0.5f, ItemInterval = 0.1f, ButtonDelay = 1.15f;
 // The grid's slots and the gap between them, the panel's inner margin, the grid's own above and below, the scroll
-// bar and its gap (which the grid matches on its left), the popup's sides, the most columns and rows shown at once, and the narrowest popup that holds its
-// title and button.
+// bar and its gap (which the grid matches on its left), the popup's sides, the most columns and rows shown at once, and
+// the narrowest popup that holds its title and button.
 constexpr float SlotWidth = 104, SlotHeight = 116, SlotGap = 8, WellPadding = 8, GridPadding = 8, BarRoom = 12;
 constexpr float PopupSides = 64;
 constexpr float MinPopupWidth = 480, MaxPopupWidth = 776, ScrollingWellHeight = 288;

@@ -25,7 +25,9 @@ public:
     float RepeatTime = 0;
 
     void Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) override;
-    bool IsCollidable(const JObject& obj) const override { return Missile::IsCollidable(obj) && !damageTimer.IsRunning(); }
+    bool IsCollidable(const JObject& obj) const override {
+        return Missile::IsCollidable(obj) && !damageTimer.IsRunning();
+    }
     void Collide(JObject& obj, int64_t damage) override { damageTimer.Start(DamagePeriod); }
 
     // The chain's next victim, or none.

@@ -16,7 +16,8 @@ public:
 
 protected:
     void Move() override;
-    // Back to the orbit's start, from which UpdateRotation swings it to its angle: on the parent missile if there is one.
+    // Back to the orbit's start, from which UpdateRotation swings it to its angle: on the parent missile if there is
+    // one.
     void UpdatePosition() override;
     void UpdateRotation() override;
 };

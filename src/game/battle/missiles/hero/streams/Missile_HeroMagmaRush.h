@@ -5,7 +5,9 @@
 
 class Missile_HeroMagmaRush : public LeapingMissile {
 public:
-    bool IsCollidable(const JObject& obj) const override { return Missile::IsCollidable(obj) && !damageTimer.IsRunning(); }
+    bool IsCollidable(const JObject& obj) const override {
+        return Missile::IsCollidable(obj) && !damageTimer.IsRunning();
+    }
     void Collide(JObject& obj, int64_t damage) override;
 
     void AddHittedIdxesWithChainCount(const std::vector<std::string>& targets);
