@@ -246,7 +246,7 @@ void UI_Equipment::Layout() {
 }
 
 void UI_Equipment::InitTransTexts() {
-    const std::pair<Ref<Text>, const char*> labels[] = {
+    Ui::SetCaptions({
         {TextTransStatPower, "공격력"},
         {TextTransStatHP, "체력"},
         {TextTransStatCri, "치명타율"},
@@ -276,9 +276,7 @@ void UI_Equipment::InitTransTexts() {
         {TextTransChangeButton, "변경"},
         {TextTransNoEquipment, "플레이를 통해 장비를 더 획득하세요."},
         {TextTransButtonAwaken, "각성"},
-    };
-    for (const auto& [text, key] : labels)
-        SetText(text, OrvikTrans::Str(key));
+    });
     for (const Ref<Text>& text : TextTransButtonCompare)
         SetText(text, OrvikTrans::Str("비교"));
     DropdownInvenSort->SetOptions({OrvikTrans::Str("등급"), OrvikTrans::Str("세트"), OrvikTrans::Str("강화")});

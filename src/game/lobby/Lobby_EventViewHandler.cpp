@@ -24,6 +24,7 @@
 #include "game/shop/ads/JAdMob.h"
 #include "game/shop/ads/UI_PackageAds.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -108,19 +109,17 @@ void Lobby_EventViewHandler::Init() {
 }
 
 void Lobby_EventViewHandler::InitTransText() {
-    const std::pair<Ref<Text>, const char*> captions[] = {{TextFreeGacha, "100회 뽑기"},
-                                                          {TextTransBossShop, "보스전 상점"},
-                                                          {TextTransCommu, "커뮤니티"},
-                                                          {TextTransCostume, "코스튬"},
-                                                          {TextTransEvnet, "이벤트"},
-                                                          {TextTransLab, "연구실"},
-                                                          {TextTransPet, "소환수"},
-                                                          {TextTransQuest, "퀘스트"},
-                                                          {TextTransWarehouse, "재료 창고"},
-                                                          {TextTransMenu, "메뉴"},
-                                                          {TextTransLinkGameCenter, "계정 연동"}};
-    for (const auto& [label, source] : captions)
-        label->SetText(OrvikTrans::Str(source));
+    Ui::SetCaptions({{TextFreeGacha, "100회 뽑기"},
+                     {TextTransBossShop, "보스전 상점"},
+                     {TextTransCommu, "커뮤니티"},
+                     {TextTransCostume, "코스튬"},
+                     {TextTransEvnet, "이벤트"},
+                     {TextTransLab, "연구실"},
+                     {TextTransPet, "소환수"},
+                     {TextTransQuest, "퀘스트"},
+                     {TextTransWarehouse, "재료 창고"},
+                     {TextTransMenu, "메뉴"},
+                     {TextTransLinkGameCenter, "계정 연동"}});
 }
 
 void Lobby_EventViewHandler::Refresh() {

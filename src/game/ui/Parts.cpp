@@ -3,12 +3,19 @@
 #include "base/Numeric.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Text.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/framework/text/OrvikTrans.h"
 
 namespace Ui {
 
 void Show(const Ref<SceneObject>& part, bool isShown) {
     if (part) part->SetActive(isShown);
+}
+
+void SetCaptions(std::initializer_list<std::pair<Ref<Text>, const char*>> captions) {
+    for (const auto& [label, key] : captions)
+        if (label) label->SetText(OrvikTrans::Str(key));
 }
 
 void ClickSound() {

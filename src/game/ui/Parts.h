@@ -3,9 +3,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 class CanvasGroup;
+class Text;
 
 namespace Ui {
 
@@ -20,6 +23,9 @@ template <class T>
 void SetText(const Ref<T>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
+
+// A screen's fixed captions as one table: each label takes the translation of its Korean key.
+void SetCaptions(std::initializer_list<std::pair<Ref<Text>, const char*>> captions);
 
 // The button click, where the sound manager is up.
 void ClickSound();

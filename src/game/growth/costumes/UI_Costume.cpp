@@ -191,7 +191,7 @@ void UI_Costume::FitLayout() {
 }
 
 void UI_Costume::InitTexts() {
-    const std::pair<Ref<Text>, const char*> texts[] = {
+    Ui::SetCaptions({
         {TextTransMenuName, "코스튬"},
         {TextTransAllUpgrade, "기본 제조"},
         {TextTransAllUpgrade_Mat, "특별 제조"},
@@ -201,9 +201,7 @@ void UI_Costume::InitTexts() {
         {TextTransNoCostume, "코스튬을 제조해 주세요."},
         {TextTransButtonEnchant, "강화"},
         {TextTransButtonEquip, "착용"},
-    };
-    for (const auto& [text, key] : texts)
-        text->SetText(OrvikTrans::Str(key));
+    });
 }
 
 void UI_Costume::InitButtons() {

@@ -60,7 +60,7 @@ int OwnedLevel(int cid) {
 } // namespace
 
 void UI_Costume::InitUpgradeTexts() {
-    const std::pair<Ref<Text>, const char*> texts[] = {
+    Ui::SetCaptions({
         {TextTransNoMaterial, "재료가 없습니다."},
         {TextTransUpgradeExplain, "재료를 선택해주세요."},
         {TextTransSelectMaterialExplain, "아래 목록에서, 제조를 원하는 코스튬을 선택하세요."},
@@ -69,9 +69,7 @@ void UI_Costume::InitUpgradeTexts() {
         {TextTransMatUpgradeMainSrc, "제조 목표"},
         {TextTransUpgradeSubSrc, "재료 <color=#ff0000>(소멸)</color>"},
         {TextTransMatUpgradeSubSrc, "재료 <color=#ff0000>(소멸)</color>"},
-    };
-    for (const auto& [text, key] : texts)
-        text->SetText(OrvikTrans::Str(key));
+    });
     // The switch shows whether it is on; its label says what it does.
     TextTransUpgradeSpecCheckToggle->SetText(OrvikTrans::Str("정보 먼저 보기"));
     // The samples: the material of each level, then what it makes.

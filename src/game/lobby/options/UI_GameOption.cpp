@@ -23,6 +23,7 @@
 #include "game/lobby/options/UI_IconTutorial.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -192,7 +193,7 @@ void UI_GameOption::SetTutorialButton() {
 }
 
 void UI_GameOption::InitTrans() {
-    const std::pair<Ref<Text>, const char*> captions[] = {
+    Ui::SetCaptions({
         {TextTransTitle, "설정"},
         {TextTransBGM, "배경음"},
         {TextTransEffect, "효과음"},
@@ -216,9 +217,7 @@ void UI_GameOption::InitTrans() {
         {TextTransNotiToggle, "알림"},
         {TextTransStoryButton, "스토리 다시보기"},
         {TextTransAllNotify, "알림 기능"},
-    };
-    for (const auto& [text, key] : captions)
-        text->SetText(OrvikTrans::Str(key));
+    });
     InitNotifyTexts();
     TextUid->SetText("UID\n" + BackendUid() + "\n복사하기"); // untranslated
 }

@@ -15,6 +15,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/social/profile/UI_UserProfile.h"
 #include "game/social/ranking/UI_ItemRanking.h"
+#include "game/ui/Parts.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 #include "game/ui/widgets/ReUseScrollRect.h"
@@ -63,7 +64,7 @@ void UI_PopupRanking::OnStart() {
 }
 
 void UI_PopupRanking::InitTextTrans() {
-    const std::pair<Ref<Text>, const char*> captions[] = {
+    Ui::SetCaptions({
         {TextTransHardCore, "랭킹"},
         {TextTransLeftGrade, "랭킹"},
         {TextTransRightGrade, "랭킹"},
@@ -80,9 +81,7 @@ void UI_PopupRanking::InitTextTrans() {
         {TextTransRightArcade, "아케이드\n(골드)"},
         {TextTransLeftHardcore, look.CurrencyCaption},
         {TextTransRightHardcore, look.CurrencyCaption},
-    };
-    for (const auto& [label, text] : captions)
-        label->SetText(OrvikTrans::Str(text));
+    });
 }
 
 void UI_PopupRanking::InitButtonCallback() {
