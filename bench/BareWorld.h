@@ -2,7 +2,7 @@
 // are sensors meeting only walkers. Each keeps its heading and turns back at the edges of its arena.
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 
 #include <box2d/box2d.h>
 #include <vector>

@@ -2,7 +2,7 @@
 // beforehand: the least that drawing the frame can cost on this machine. Each waits until its picture is finished.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"

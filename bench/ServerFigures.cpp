@@ -1,6 +1,6 @@
 // How long the server takes over a node's result, in a database file as full as a popular one would be.
-#include "base/Files.h"
-#include "base/Format.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
 #include "bench/Figure.h"
 #include "server/Host.h"
 #include "services/local/LocalServices.h"

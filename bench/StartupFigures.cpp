@@ -2,10 +2,10 @@
 // program and its content, opening the window, signing in and the login, with the game paced and drawn as when played.
 #include "app/Game.h"
 #include "app/GameOptions.h"
-#include "base/Clock.h"
-#include "base/Files.h"
-#include "base/Format.h"
 #include "base/StaticReset.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/time/Clock.h"
 #include "bench/Figure.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"

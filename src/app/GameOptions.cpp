@@ -1,8 +1,8 @@
 #include "app/GameOptions.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 const char* const GameOptions::Usage = R"(usage: lumentale [OPTIONS]
   --data-dir DIR   keep saves, accounts and settings.ini there (default: ~/.local/share/lumentale)

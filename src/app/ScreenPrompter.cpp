@@ -1,6 +1,6 @@
 #include "app/ScreenPrompter.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"

@@ -1,6 +1,6 @@
 #include "rules/EquipmentRules.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The result code that every reply of a server function carries under "fc_result". The game gives the last few to a
 // call that failed without a reply.

@@ -1,7 +1,7 @@
 // What opens each battle mode, what entering it costs, and how its results are packed into one ranking score.
 #pragma once
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 
 namespace ModeRules {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The kinds of node on a chapter's map.
 ENUM(DungeonType, normal, supporter, elite, boss, boss_rush, boss_single, bonus_gold, bonus_stone, bonus_soulstone,

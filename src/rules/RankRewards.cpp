@@ -1,7 +1,7 @@
 #include "rules/RankRewards.h"
 
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 TableRow RankRewards::RowFor(const Table& rewards, int rank, int total) {
     const float share = float(rank) / float(total) * 100;

@@ -1,8 +1,8 @@
 #include "rules/Table.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 #include <unordered_map>
 

@@ -1,7 +1,7 @@
 #include "rules/TableSet.h"
 
-#include "base/Files.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Strings.h"
 #include "rules/Csv.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The languages that have a text file. A member's name is the language's code.
 ENUM(TransLanguage, ko, en, zh_cn, zh_tw, ja, de, fr, es, pt, it, ru, tr, th, vi, id, hi, bn, ar)

@@ -1,9 +1,9 @@
 #include "server/Host.h"
 
-#include "base/Files.h"
-#include "base/Format.h"
 #include "base/Log.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "server/core/Call.h"
 #include "server/storage/Schema.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Random.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/math/Random.h"
 #include "rules/TableSet.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Passwords.h"

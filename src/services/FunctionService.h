@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "services/Handler.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "app/GameOptions.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 
 #include <gtest/gtest.h>
 

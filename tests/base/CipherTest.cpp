@@ -1,5 +1,5 @@
-#include "base/Cipher.h"
-#include "base/Encoding.h"
+#include "base/bytes/Cipher.h"
+#include "base/text/Encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Settings.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
+#include "base/text/Format.h"
 
 #include <csignal>
 #include <gmock/gmock.h>

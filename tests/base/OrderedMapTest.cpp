@@ -1,5 +1,5 @@
-#include "base/OrderedMap.h"
-#include "base/Random.h"
+#include "base/data/OrderedMap.h"
+#include "base/math/Random.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

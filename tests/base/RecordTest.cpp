@@ -1,7 +1,7 @@
-#include "base/Record.h"
+#include "base/data/Record.h"
 
-#include "base/OrderedMap.h"
-#include "base/Value.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Value.h"
 
 #include <gtest/gtest.h>
 

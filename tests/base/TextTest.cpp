@@ -1,8 +1,8 @@
-#include "base/Enum.h"
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Regex.h"
-#include "base/Strings.h"
+#include "base/data/Enum.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Regex.h"
+#include "base/text/Strings.h"
 
 #include <gmock/gmock.h>
 

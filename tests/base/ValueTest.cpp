@@ -1,5 +1,5 @@
-#include "base/Value.h"
-#include "base/OrderedMap.h"
+#include "base/data/Value.h"
+#include "base/data/OrderedMap.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 #include "base/BuildInfo.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/EngineTest.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/art/ArtLibrary.h"

@@ -1,5 +1,5 @@
-#include "base/Lists.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/text/Strings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"

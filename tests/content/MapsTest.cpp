@@ -1,4 +1,4 @@
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/templates/Templates.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/GameTest.h"

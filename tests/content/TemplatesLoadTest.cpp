@@ -1,6 +1,6 @@
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/Settings.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
 #include "engine/EngineTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/templates/Templates.h"

@@ -1,7 +1,7 @@
 // Format strings and number patterns, as they come from the text tables and translations: "{0:N0}", "{1,-5}", "0.##".
 // A format that does not fit its arguments throws; nothing else may go wrong.
-#include "base/Format.h"
-#include "base/Parse.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // JSON as it comes from replies, save files and the realtime databases. What parses must write out again and read
 // back the same, and reading any member as any kind either works or throws. Any text writes as JSON that reads back.
-#include "base/Value.h"
+#include "base/data/Value.h"
 
 #include <cstdint>
 #include <stdexcept>

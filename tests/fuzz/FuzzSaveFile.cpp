@@ -4,10 +4,10 @@
 // The first byte chooses how the rest is used: as a whole file (odd), or as the JSON inside a well-formed, enciphered
 // file (even), so that the record reader is reached without the fuzzer having to find the cipher.
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/OrderedMap.h"
-#include "base/Settings.h"
-#include "base/Shared.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Shared.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
 #include "engine/platform/Application.h"
 #include "fuzz/Quiet.h"
 #include "game/framework/data/JData.h"

@@ -3,10 +3,10 @@
 // line "+N" lets N hours pass. Each input plays a new guest who has logged in. Whatever a request holds, the server
 // answers it, refusing or not: nothing may throw out of Host::Call, and no reply may lack "fc_result".
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/Parse.h"
-#include "base/Record.h"
-#include "base/Strings.h"
+#include "base/data/Record.h"
+#include "base/files/Files.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "fuzz/Quiet.h"
 #include "game/social/ChatData.h"
 #include "rules/KoreaTime.h"

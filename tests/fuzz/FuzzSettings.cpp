@@ -1,9 +1,9 @@
 // The settings.ini in the data folder, which the player may edit. A malformed line, an undeclared key or a value of the
 // wrong kind throws std::runtime_error; the declared kinds of the defaults stay readable.
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Settings.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
+#include "base/text/Format.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "game/AccountTest.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "game/player/events/JEventData.h"

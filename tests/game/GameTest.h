@@ -3,7 +3,7 @@
 // the framework's managers exist: ciphers, preloader, back key, running indexes and delayed actions.
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "engine/EngineTest.h"
 #include "engine/input/Key.h"
 

@@ -1,7 +1,7 @@
 #include "rules/Table.h"
 
 #include "base/BuildInfo.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "rules/Csv.h"
 #include "rules/TableSet.h"
 

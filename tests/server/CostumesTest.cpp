@@ -1,4 +1,4 @@
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "server/ServerTest.h"
 
 namespace {

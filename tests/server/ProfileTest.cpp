@@ -1,5 +1,5 @@
 #include "base/BuildInfo.h"
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "server/ServerTest.h"
 
 #include <gmock/gmock.h>

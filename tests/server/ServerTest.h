@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "rules/JNetResult.h"
 #include "rules/KoreaTime.h"
 #include "server/Host.h"

@@ -1,6 +1,6 @@
 #include "server/ServerTest.h"
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "rules/SkillRules.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "server/ServerTest.h"
 
 #include <gmock/gmock.h>

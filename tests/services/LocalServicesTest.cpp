@@ -1,4 +1,4 @@
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "rules/JNetResult.h"
 #include "server/core/RealtimeTree.h"
 #include "server/storage/Database.h"

@@ -1,8 +1,8 @@
 // Merges the files of text/CODE/ into one asset a language, Translates/CODE.csv. Korean needs no translation; any other
 // language falls back on English for what its own folder lacks. Where two files hold a key, the first by name wins.
-#include "base/Format.h"
-#include "base/OrderedMap.h"
-#include "base/Strings.h"
+#include "base/data/OrderedMap.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "content/ContentBuild.h"
 #include "rules/Csv.h"
 #include "rules/TransLanguage.h"

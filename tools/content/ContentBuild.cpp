@@ -4,9 +4,9 @@
 #include <map>
 
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/files/Files.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Turns each tables/NAME.csv into the enciphered asset Table/encrypt_NAME.
-#include "base/Cipher.h"
-#include "base/Files.h"
-#include "base/Settings.h"
-#include "base/Strings.h"
+#include "base/bytes/Cipher.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
+#include "base/text/Strings.h"
 #include "content/ContentBuild.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "content/ContentBuild.h"
 
 int main(int argc, char** argv) {

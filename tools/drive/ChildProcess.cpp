@@ -1,6 +1,6 @@
 #include "drive/ChildProcess.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "drive/Command.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 #include <map>
 

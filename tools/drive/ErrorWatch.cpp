@@ -1,7 +1,7 @@
 #include "drive/ErrorWatch.h"
 
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 
 #include <algorithm>
 

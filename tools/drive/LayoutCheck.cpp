@@ -1,9 +1,9 @@
 #include "drive/LayoutCheck.h"
 
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "drive/Driver.h"
 #include "drive/Targets.h"
 #include "engine/platform/Screen.h"

@@ -1,8 +1,8 @@
 #include "drive/ScriptLine.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 ScriptLine::ScriptLine(std::string_view text, int number) : source(Trim(text)), number(number) {
     size_t at = 0;

@@ -1,8 +1,8 @@
 #include "drive/Targets.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "drive/ScriptLine.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"

@@ -2,7 +2,7 @@
 // both make such a hero.
 #pragma once
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/player/skills/JSkillData.h"

@@ -1,10 +1,10 @@
 // Plays a script against the real game, without a display. docs/driver.md lists the commands.
 
-#include "base/Clock.h"
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
+#include "base/time/Clock.h"
 #include "drive/ChildProcess.h"
 #include "drive/Command.h"
 #include "engine/scene/Time.h"

@@ -1,12 +1,12 @@
 #include "translate/SourceTexts.h"
 
-#include "base/Cipher.h"
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Regex.h"
-#include "base/Settings.h"
-#include "base/Strings.h"
+#include "base/bytes/Cipher.h"
+#include "base/data/Lists.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
+#include "base/text/Format.h"
+#include "base/text/Regex.h"
+#include "base/text/Strings.h"
 #include "rules/Csv.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "translate/TranslationReport.h"
 
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Lists.h"
 #include "base/Log.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "rules/Csv.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Works out which texts each language still lacks, and writes them as lists for the translators.
 #pragma once
 
-#include "base/DateTime.h"
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
+#include "base/time/DateTime.h"
 #include "translate/SourceTexts.h"
 
 class TranslationReport {

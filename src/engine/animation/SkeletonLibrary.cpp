@@ -1,6 +1,6 @@
 #include "engine/animation/SkeletonLibrary.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/animation/SkeletonBuilder.h"
 
 void SkeletonLibrary::AddFile(std::string_view text, std::string_view fileName) {

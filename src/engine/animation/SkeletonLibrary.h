@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/animation/SkeletonDefinition.h"
 #include "engine/animation/SkeletonLine.h"

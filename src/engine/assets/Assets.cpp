@@ -1,9 +1,9 @@
 #include "engine/assets/Assets.h"
 
 #include "base/BuildInfo.h"
-#include "base/Files.h"
 #include "base/StaticReset.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Strings.h"
 
 #include <map>
 #include <utility>

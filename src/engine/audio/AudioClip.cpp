@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundFormat.h"
 

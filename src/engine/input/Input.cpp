@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "base/StaticReset.h"
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/assets/Assets.h"
 
 #include <pugixml.hpp>

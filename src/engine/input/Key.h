@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The keys of the keyboard and the buttons of a game pad. Letters and digits are each in order.
 // clang-format off

@@ -1,6 +1,6 @@
 #include "engine/platform/FramePacer.h"
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "engine/platform/Application.h"
 
 #include <algorithm>

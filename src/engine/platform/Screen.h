@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 
 // The size of what the game draws on, in pixels. It is 1280 x 720 until a window or a test says otherwise.
 namespace Screen {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Color.h"
-#include "base/Vector.h"
+#include "base/math/Color.h"
+#include "base/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/View.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 #include "engine/scene/Component.h"
 
 class DrawList;

@@ -1,6 +1,6 @@
 #include "engine/render/Sprite.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/render/art/ArtLibrary.h"
 #include "engine/render/art/Picture.h"
 

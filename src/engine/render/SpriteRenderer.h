@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 
 // The part of the world that the screen shows. Screen points are pixels from the bottom left, y up.
 struct View {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Log.h"
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 #include "engine/scene/Ref.h"
 
 #include <typeinfo>

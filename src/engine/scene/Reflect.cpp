@@ -1,6 +1,6 @@
 #include "engine/scene/Reflect.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/scene/TreeCopier.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Record.h"
+#include "base/data/Record.h"
 #include "engine/scene/Component.h"
 
 // Declares a component to the engine, in its .cpp and outside any namespace:
@@ -8,8 +8,8 @@
 //     COMPONENT(UI_PopupRename, JPopup, TextTitle, OPTIONAL(ButtonHelp), MaxLength, METHOD(Submit))
 //
 // after the class and its base come the fields that templates may set and that copies take over; inherited ones are the
-// base's to list. Every other field starts from its initialiser in each copy. Beyond the types of base/Record.h a field
-// may be a Ref (its type complete here) or an Event. A Ref must be bound by the template unless it is OPTIONAL.
+// base's to list. Every other field starts from its initialiser in each copy. Beyond the types of base/data/Record.h a
+// field may be a Ref (its type complete here) or an Event. A Ref must be bound by the template unless it is OPTIONAL.
 // A METHOD takes nothing or one argument, and can be bound to an event. The tag is the class's name without namespace.
 #define COMPONENT(Type, Base, ...)                                                                                     \
     template <>                                                                                                        \

@@ -1,8 +1,8 @@
 #include "engine/templates/Blueprint.h"
 
-#include "base/Files.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/ElementKind.h"
 #include "engine/templates/MarkupLibrary.h"

@@ -1,6 +1,6 @@
 #include "engine/templates/Markup.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 
 #include <algorithm>
 #include <pugixml.hpp>

@@ -1,7 +1,7 @@
 #include "engine/templates/MarkupLibrary.h"
 
-#include "base/Files.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Strings.h"
 #include "engine/assets/Assets.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "engine/templates/Placement.h"
 
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>

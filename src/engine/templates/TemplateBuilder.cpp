@@ -1,7 +1,7 @@
 #include "engine/templates/TemplateBuilder.h"
 
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/templates/ElementKind.h"
 #include "engine/templates/FieldWriter.h"
 #include "engine/templates/Placement.h"

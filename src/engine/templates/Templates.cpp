@@ -1,6 +1,6 @@
 #include "engine/templates/Templates.h"
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/templates/Blueprint.h"
 #include "engine/templates/MarkupLibrary.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 #include "engine/render/Sprite.h"
 
 // What fills a cell of a tile map: a handle as cheap as a pointer. It is written as one of

@@ -1,6 +1,6 @@
 #include "engine/tilemap/TileGrid.h"
 
-#include "base/Record.h"
+#include "base/data/Record.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 // The widgets' tags in templates (docs/ui.md): their short attributes, and where one goes when nothing is said.
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/ElementKind.h"
 #include "engine/widgets/Canvas.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/scene/Component.h"
 
 class DrawList;

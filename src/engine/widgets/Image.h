@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/layout/Measurable.h"

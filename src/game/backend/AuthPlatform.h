@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The ways to sign in. annoy_platform is the anonymous guest.
 ENUM(AuthPlatform, none, googleplay, gamecenter, email, facebook, ios_login_select, annoy_platform)

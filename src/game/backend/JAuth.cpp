@@ -1,7 +1,7 @@
 #include "game/backend/JAuth.h"
 
-#include "base/Format.h"
 #include "base/StaticReset.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/BackendPopups.h"

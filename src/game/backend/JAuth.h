@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "game/backend/AuthPlatform.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/StateMachine.h"

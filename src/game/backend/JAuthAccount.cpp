@@ -1,4 +1,4 @@
-#include "base/Record.h"
+#include "base/data/Record.h"
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/requests/AccountRequests.h"

@@ -1,4 +1,4 @@
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"

@@ -1,9 +1,9 @@
 #include "game/backend/JCloudFunction.h"
 
-#include "base/Encoding.h"
-#include "base/Parse.h"
-#include "base/Settings.h"
-#include "base/Strings.h"
+#include "base/files/Settings.h"
+#include "base/text/Encoding.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Format.h"
-#include "base/OrderedMap.h"
-#include "base/Value.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
 #include "game/backend/requests/Request.h"
 #include "game/framework/Singleton.h"
 

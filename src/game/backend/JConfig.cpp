@@ -1,6 +1,6 @@
 #include "game/backend/JConfig.h"
 
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "engine/scene/Reflect.h"
 #include "services/BackendService.h"
 #include "services/DeviceService.h"

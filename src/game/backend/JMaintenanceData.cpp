@@ -1,9 +1,9 @@
 #include "game/backend/JMaintenanceData.h"
 
-#include "base/Clock.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/math/Numeric.h"
+#include "base/text/Parse.h"
+#include "base/time/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"

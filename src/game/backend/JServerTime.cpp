@@ -1,7 +1,7 @@
 #include "game/backend/JServerTime.h"
 
-#include "base/Clock.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "game/framework/Singleton.h"
 
 // The game's clock: the server's time as last told, moved on by real time. Instants are epoch milliseconds unless they

@@ -1,7 +1,7 @@
 #include "game/console/ConsoleDatePicker.h"
 
-#include "base/Clock.h"
-#include "base/Parse.h"
+#include "base/text/Parse.h"
+#include "base/time/Clock.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"

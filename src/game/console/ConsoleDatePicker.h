@@ -2,7 +2,7 @@
 // day drop-down rebuilt for the chosen month. Its value is that day at midnight on the device's clock.
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Ref.h"
 
 class Component;

@@ -1,7 +1,7 @@
 #include "game/console/ConsoleForms.h"
 
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/controls/InputField.h"
 

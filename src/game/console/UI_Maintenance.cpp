@@ -1,7 +1,7 @@
 #include "game/console/UI_Maintenance.h"
 
-#include "base/Format.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

@@ -1,7 +1,7 @@
 // The console's coupon tabs: issuing one batch of coupons, and looking up what a code, a group or an account holds.
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Component.h"
 
 class Button;

@@ -1,9 +1,9 @@
 #include "game/console/UI_Maintenance_Notice.h"
 
-#include "base/Clock.h"
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"

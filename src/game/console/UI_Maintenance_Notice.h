@@ -1,7 +1,7 @@
 // The console's notice tab: the maintenance window, picked to the minute, and the notice in eight languages.
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Component.h"
 
 class Button;

@@ -1,6 +1,6 @@
 #include "game/devtools/MemoryReadouts.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/platform/HeapMemory.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Reflect.h"

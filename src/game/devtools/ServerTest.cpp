@@ -1,8 +1,8 @@
 #include "game/devtools/ServerTest.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"

@@ -3,8 +3,8 @@
 // of all items, which replaces the inventory here, and the free-chest reset, which clears the local timers too.
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Value.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Value.h"
 #include "game/framework/Singleton.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // run, one entry of an object literal a line. A developer starts it by hand; nothing in the game does.
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Component.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "game/devtools/TestCodeAutoCostumeMaterialUpgrade.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widgets.h"

@@ -2,8 +2,8 @@
 // fell on each rarity and each grade. The costume cases write their report into the same text.
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Shared.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Shared.h"
 #include "game/framework/Singleton.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 // The equipment screen's frame: its tabs, the hero and worn slots, the resources, the tutorial marks and closing.
 #include "game/equipment/UI_Equipment.h"
 
-#include "base/Clock.h"
-#include "base/Format.h"
-#include "base/Lists.h"
 #include "base/Log.h"
-#include "base/Numeric.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/time/Clock.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Canvas.h"

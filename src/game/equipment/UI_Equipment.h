@@ -4,8 +4,8 @@
 // operation goes to the server, from the re-roll view here, the item panel or a workshop page.
 #pragma once
 
-#include "base/Color.h"
-#include "base/Shared.h"
+#include "base/data/Shared.h"
+#include "base/math/Color.h"
 #include "engine/scene/Component.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 // The equipment screen's inventory: the owned items of the worn preset's hero as icons, and their sorts.
 #include "game/equipment/UI_Equipment.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"

@@ -1,9 +1,9 @@
 // The equipment screen's option re-roll view: the item's sub-options beside the candidates, the re-roll for gems,
 // keeping the old options or taking the new, and the mythic items' own re-roll.
-#include "base/Clock.h"
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/time/Clock.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/EquipmentRequests.h"
 #include "game/equipment/UI_Equipment.h"

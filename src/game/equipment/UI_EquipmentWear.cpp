@@ -1,8 +1,8 @@
 // The equipment screen's wearing and presets, its selection and stat panel, and the workshop pages it hosts.
-#include "base/Clock.h"
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/time/Clock.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/equipment/UI_Equipment.h"

@@ -1,8 +1,8 @@
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/LinearLayout.h"

@@ -2,10 +2,10 @@
 // effects of the result.
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

@@ -4,8 +4,8 @@
 // can be paid, and the promotion costs. The workshop lists show it without a host, in upgrade mode.
 #pragma once
 
-#include "base/Color.h"
-#include "base/Shared.h"
+#include "base/data/Shared.h"
+#include "base/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 

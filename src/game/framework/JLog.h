@@ -2,8 +2,8 @@
 // carries a JLog, whose switch list can silence single categories. A message without arguments is written as it is.
 #pragma once
 
-#include "base/Enum.h"
-#include "base/Format.h"
+#include "base/data/Enum.h"
+#include "base/text/Format.h"
 #include "game/framework/Singleton.h"
 
 ENUM(LogCategory, Warning, Error, Table, Card, Action, Replay, Count)

@@ -1,8 +1,8 @@
 #include "game/framework/JRandom.h"
 
-#include "base/Clock.h"
 #include "base/Log.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/time/Clock.h"
 #include "game/battle/flow/chapter/DungeonType.h"
 #include "game/battle/flow/chapter/StageRate.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -2,7 +2,7 @@
 // sequence repeats; only the shuffles use a generator of their own.
 #pragma once
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 
 enum class DungeonType : int;
 struct NumberRate;

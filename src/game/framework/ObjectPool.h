@@ -3,7 +3,7 @@
 // TPool and TObject are the derived pool and record themselves; TInfo, if given, is what Pop passes to WakeUp.
 #pragma once
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Component.h"
 
 namespace Entity {

@@ -2,8 +2,8 @@
 // It never grows: taking from an empty pool throws.
 #pragma once
 
-#include "base/Format.h"
-#include "base/Shared.h"
+#include "base/data/Shared.h"
+#include "base/text/Format.h"
 
 namespace Entity {
 

@@ -1,6 +1,6 @@
 #include "game/framework/StateMachine.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Time.h"
 
 namespace Entity {

@@ -1,6 +1,6 @@
 #include "game/lab/UI_AutoReward.h"
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"

@@ -1,9 +1,9 @@
 #include "game/lab/UI_PageLab_Potential.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/render/effects/AnimationClip.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"

@@ -3,7 +3,7 @@
 // refunds what they cost. Once per player the tree is reset for free, announced as a rework.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/scene/Routine.h"
 #include "game/lab/UI_PageLab.h"
 

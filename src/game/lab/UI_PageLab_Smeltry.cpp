@@ -1,7 +1,7 @@
 #include "game/lab/UI_PageLab_Smeltry.h"
 
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Parse.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

@@ -2,7 +2,7 @@
 // A line's level rises for magic power stones, and a pet of its element may assist it, adding its level to the rate.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/lab/UI_PageLab.h"
 
 #include <string>

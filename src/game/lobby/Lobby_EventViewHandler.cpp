@@ -1,7 +1,7 @@
 #include "game/lobby/Lobby_EventViewHandler.h"
 
-#include "base/Format.h"
-#include "base/Settings.h"
+#include "base/files/Settings.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"

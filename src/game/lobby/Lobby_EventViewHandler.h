@@ -2,7 +2,7 @@
 // A banner beside it shows the current beginner quest.
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "game/framework/Singleton.h"
 
 class Button;

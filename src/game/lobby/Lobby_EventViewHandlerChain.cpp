@@ -1,6 +1,6 @@
 // The chain of offers and popups that greets the first lobby visit after the title.
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Parse.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JConfig.h"

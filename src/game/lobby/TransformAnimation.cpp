@@ -1,7 +1,7 @@
 #include "game/lobby/TransformAnimation.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "game/framework/JLog.h"

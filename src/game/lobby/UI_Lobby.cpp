@@ -1,7 +1,7 @@
 #include "game/lobby/UI_Lobby.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"

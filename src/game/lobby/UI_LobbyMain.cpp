@@ -1,6 +1,6 @@
 #include "game/lobby/UI_LobbyMain.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"

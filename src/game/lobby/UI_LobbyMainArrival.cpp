@@ -1,7 +1,7 @@
 #include "game/lobby/UI_LobbyMain.h"
 
-#include "base/Format.h"
 #include "base/NotBuilt.h"
+#include "base/text/Format.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JConfig.h"

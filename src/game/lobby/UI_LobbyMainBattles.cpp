@@ -1,6 +1,6 @@
 #include "game/lobby/UI_LobbyMain.h"
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/AbyssRequests.h"
 #include "game/backend/requests/BossRequests.h"

@@ -1,6 +1,6 @@
 #include "game/lobby/UI_LobbyMain.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Time.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/lobby/Lobby_EventViewHandler.h"

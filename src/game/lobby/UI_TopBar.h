@@ -3,7 +3,7 @@
 // or down after a purchase. The static operations do nothing in a scene that has no bar.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "game/framework/Singleton.h"
 #include "game/shop/BuyType.h"
 

@@ -1,6 +1,6 @@
 #include "game/lobby/UI_Warehouse.h"
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -1,6 +1,6 @@
 #include "game/modes/ModeScreens.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/CanvasGroup.h"

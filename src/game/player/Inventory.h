@@ -1,8 +1,8 @@
 // What the lists of equipment and of costumes have in common: records with a unique `_id` and an `owner`.
 #pragma once
 
-#include "base/Lists.h"
-#include "base/Shared.h"
+#include "base/data/Lists.h"
+#include "base/data/Shared.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/player/Loadouts.h"
 
-#include "base/Format.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
 #include "game/lobby/UI_LobbyMain.h"

@@ -2,7 +2,7 @@
 // with the pass phrase of the login reply, so they can be read only after login.
 #pragma once
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "game/player/Inventory.h"
 
 #include <optional>

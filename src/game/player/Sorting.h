@@ -1,7 +1,7 @@
 // The way in which the inventories of equipment and costumes are ordered.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 
 #include <algorithm>
 #include <string_view>

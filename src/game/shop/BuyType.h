@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The currencies, and the other ways of paying. `Cash` is real money; gems are `Diamond`.
 ENUM(BuyType, Diamond, Gold, Stone, Cash, Ad, Energy, Exp, MagicPowerStone, BossPoint, SoulStone, SkillPoint,

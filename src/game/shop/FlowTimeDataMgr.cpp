@@ -1,6 +1,6 @@
 #include "game/shop/FlowTimeDataMgr.h"
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
 #include "game/player/options/JOption.h"

@@ -1,9 +1,9 @@
 #include "game/shop/JPurchase.h"
 
-#include "base/Clock.h"
-#include "base/Lists.h"
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
+#include "base/text/Strings.h"
+#include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/data/Tables.h"

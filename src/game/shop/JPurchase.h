@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/DateTime.h"
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
+#include "base/time/DateTime.h"
 #include "game/framework/Singleton.h"
 
 class TableRow;

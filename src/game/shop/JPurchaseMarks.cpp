@@ -1,5 +1,5 @@
-#include "base/Lists.h"
-#include "base/Record.h"
+#include "base/data/Lists.h"
+#include "base/data/Record.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"

@@ -1,7 +1,7 @@
 #include "game/shop/OrvikCoupon.h"
 
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"

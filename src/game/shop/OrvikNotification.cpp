@@ -1,6 +1,6 @@
 #include "game/shop/OrvikNotification.h"
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/backend/JServerTime.h"

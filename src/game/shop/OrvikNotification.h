@@ -6,8 +6,8 @@
 // always cancels what was scheduled before.
 #pragma once
 
-#include "base/DateTime.h"
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
+#include "base/time/DateTime.h"
 #include "game/framework/Singleton.h"
 
 #include <string>

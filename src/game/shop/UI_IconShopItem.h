@@ -3,7 +3,7 @@
 // IsPackage. The screens that make tiles fill these fields before the tile's first frame.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "services/SecondStoreService.h"

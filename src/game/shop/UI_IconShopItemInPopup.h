@@ -2,8 +2,8 @@
 // amount in the currency's colour. Made under the UI root and moved into the popup's first slot.
 #pragma once
 
-#include "base/Color.h"
-#include "base/Vector.h"
+#include "base/math/Color.h"
+#include "base/math/Vector.h"
 #include "engine/scene/Component.h"
 
 class Image;

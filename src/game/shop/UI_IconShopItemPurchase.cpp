@@ -1,12 +1,12 @@
 // The shop tile's purchases: with the store's money, gems or boss points, and what the server grants for them.
 #include "game/shop/UI_IconShopItem.h"
 
-#include "base/Encoding.h"
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
+#include "base/text/Encoding.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JConfig.h"

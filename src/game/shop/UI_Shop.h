@@ -3,7 +3,7 @@
 // shop button, destroyed when closed.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 #include "game/shop/gacha/GachaBoxType.h"
 #include "services/StoreService.h"

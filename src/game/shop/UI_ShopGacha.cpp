@@ -1,9 +1,9 @@
 // The shop's chest draws: the confirmation, the request and the result popup with its repeat offers.
-#include "base/Format.h"
-#include "base/Lists.h"
 #include "base/Log.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JRealTimeDB.h"

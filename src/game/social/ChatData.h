@@ -1,7 +1,7 @@
 // One chat message or announcement, which also serves as an entry of the ban list.
 #pragma once
 
-#include "base/Record.h"
+#include "base/data/Record.h"
 
 #include <string>
 #include <vector>

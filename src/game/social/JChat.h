@@ -3,8 +3,8 @@
 // the database, if it was written after connecting.
 #pragma once
 
-#include "base/Enum.h"
-#include "base/OrderedMap.h"
+#include "base/data/Enum.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 #include "game/social/ChatData.h"
 

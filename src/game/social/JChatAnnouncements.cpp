@@ -1,6 +1,6 @@
 // An announcement travels as "code/account/nickname/field/...", and each reader words it in their own language.
-#include "base/Numeric.h"
-#include "base/Strings.h"
+#include "base/math/Numeric.h"
+#include "base/text/Strings.h"
 #include "engine/widgets/text/RichText.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,7 +1,7 @@
 #include "game/startup/LoginReply.h"
 
-#include "base/Settings.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/files/Settings.h"
 #include "engine/templates/Templates.h"
 #include "game/backend/JMaintenanceData.h"
 #include "game/backend/JServerTime.h"

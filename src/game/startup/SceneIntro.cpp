@@ -1,6 +1,6 @@
 #include "game/startup/SceneIntro.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

@@ -1,9 +1,9 @@
 #include "game/startup/SceneTitle2.h"
 
-#include "base/Clock.h"
-#include "base/Lists.h"
-#include "base/Settings.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/files/Settings.h"
+#include "base/text/Strings.h"
+#include "base/time/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"

@@ -2,7 +2,7 @@
 // one after another, loads the tables and logs in, while a gauge shows how far it is. Then a touch starts the game.
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 #include "engine/scene/Component.h"
 #include "game/backend/requests/Request.h"
 #include "game/framework/StateMachine.h"

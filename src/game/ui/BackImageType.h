@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // Which overlay covers the screen while a server call is in flight.
 ENUM(BackImageType, BaseBackImage, SmeltryImage, none)

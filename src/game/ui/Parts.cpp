@@ -1,6 +1,6 @@
 #include "game/ui/Parts.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"

@@ -1,6 +1,6 @@
 #include "game/ui/UI_PopupHelp.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"

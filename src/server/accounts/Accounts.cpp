@@ -1,9 +1,9 @@
 #include "server/accounts/Accounts.h"
 
-#include "base/Cipher.h"
-#include "base/Encoding.h"
-#include "base/Regex.h"
-#include "base/Strings.h"
+#include "base/bytes/Cipher.h"
+#include "base/text/Encoding.h"
+#include "base/text/Regex.h"
+#include "base/text/Strings.h"
 #include "server/accounts/Passwords.h"
 #include "server/storage/Database.h"
 

@@ -1,11 +1,11 @@
 #include "server/accounts/Passwords.h"
 
-#include "base/Cipher.h"
-#include "base/Encoding.h"
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/bytes/Cipher.h"
+#include "base/math/Numeric.h"
+#include "base/text/Encoding.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 namespace Server::Passwords {
 namespace {

@@ -1,7 +1,7 @@
 #include "server/core/Call.h"
 
-#include "base/Format.h"
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
+#include "base/text/Format.h"
 
 namespace Server {
 namespace {

@@ -1,7 +1,7 @@
 #include "server/core/PurchaseLedger.h"
 
-#include "base/Cipher.h"
-#include "base/Encoding.h"
+#include "base/bytes/Cipher.h"
+#include "base/text/Encoding.h"
 #include "server/storage/Database.h"
 
 namespace Server {

@@ -1,9 +1,9 @@
 #include "server/core/RealtimeTree.h"
 
-#include "base/Cipher.h"
-#include "base/Encoding.h"
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/bytes/Cipher.h"
+#include "base/text/Encoding.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "server/storage/Database.h"
 
 namespace Server {

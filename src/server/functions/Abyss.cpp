@@ -1,5 +1,5 @@
 // The abyss, whose stages pay what their rows of the table "abyss" say: for a first clear, a repeat, or a sweep.
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "rules/ModeRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"

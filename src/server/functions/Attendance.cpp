@@ -2,7 +2,7 @@
 // unlocked; the game draws the equipment of a chest day and the server records it.
 #include "server/functions/Attendance.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
 #include "server/world/LimitedEvents.h"

@@ -1,6 +1,6 @@
 // The timed boss battles: elite and double, the weekly world boss with its bonus options, and the miracle event's.
 // Their rewards grow with the levels beaten and with the hardest chapter that the player has cleared.
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "rules/CurrencyKeys.h"
 #include "rules/KoreaTime.h"
 #include "rules/ModeRules.h"

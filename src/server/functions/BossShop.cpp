@@ -7,10 +7,10 @@
 //   grade 1 or 2 (3 to 1), the special chest 3 or 4 (4 to 1), the heroic chest 4, the legendary chest 5, the
 //   legendary weapon chest a grade-5 weapon and the ancient chest grade 6.
 // - The pet egg is the shop's normal egg; the lucky chest one line of the shop's lucky chest.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Random.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "rules/PetGachaRules.h"
 #include "rules/RewardCodes.h"
 #include "rules/TableSet.h"

@@ -1,7 +1,7 @@
 // The chapter run. The game makes the map, and the server keeps it with the hero's state between nodes, so that a
 // run survives a restart. Wings are paid node by node, or for the whole chapter when node selection is skipped.
-#include "base/Format.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
 #include "rules/ModeRules.h"
 #include "rules/NodeKinds.h"
 #include "rules/RefillRules.h"

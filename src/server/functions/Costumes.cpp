@@ -1,8 +1,8 @@
 // Making costumes from equipment, and combining costume scrolls. The costume table and the stored account decide the
 // level made, the piece it takes, the prices and what a combination gives; the request only names the choices.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "rules/CostumeRules.h"
 #include "rules/CurrencyKeys.h"
 #include "rules/EquipmentRules.h"

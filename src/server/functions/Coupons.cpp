@@ -6,10 +6,10 @@
 // - Codes are letters, digits, "-" and "_", 4 to 32 of them, and are compared without regard to case.
 // - A player redeems one code of a group at most: the group stands for one campaign.
 // - The console's lookup takes a code, a group or an account id and answers one line per coupon.
-#include "base/DateTime.h"
-#include "base/Format.h"
-#include "base/Random.h"
-#include "base/Strings.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
+#include "base/time/DateTime.h"
 #include "server/player/Profile.h"
 #include "server/player/Wallet.h"
 #include "server/storage/ServiceRecords.h"

@@ -1,8 +1,8 @@
 // What the developer panel and the play scripts use to set an account up. Only operators may call these, and on the
 // server of a development build any caller by the development name. Each works on the caller's account, or on the one
 // that an operator names under "uid": a development copy may share the database of a release copy.
-#include "base/Format.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
 #include "rules/AccountLevel.h"
 #include "rules/EquipmentRules.h"
 #include "rules/ModeRules.h"

@@ -2,10 +2,10 @@
 // keeps the old ones or takes the new), exchanging its mythic option, and promoting many groups of three at once.
 // Prices, caps and candidates come from the tables and the stored items; what the request says of them is only
 // compared with those.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "rules/BeginnerQuests.h"
 #include "rules/EquipmentRules.h"
 #include "rules/TableSet.h"

@@ -8,10 +8,10 @@
 // the wanted board the pet that the pet poster is to give.
 #include "server/functions/EventDraws.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "rules/EventBoardRules.h"
 #include "rules/RewardCodes.h"
 #include "rules/TableSet.h"

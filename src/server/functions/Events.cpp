@@ -2,12 +2,12 @@
 // fills as goals are claimed; and the exchanges of the exchange events and the miracle transmutation. Every reward,
 // price, target and limit comes from content/server/events.json and the stored account; the request only names the
 // event, the row or milestone that the player pressed and, for an exchange, how many at once.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
-#include "base/OrderedMap.h"
-#include "base/Random.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/data/OrderedMap.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "rules/CostumeRules.h"
 #include "rules/RewardCodes.h"
 #include "server/functions/EventDraws.h"

@@ -1,8 +1,8 @@
 // The shop's pet eggs. The server draws them: a pet by the weight of its rarity, then a number of its pieces, with the
 // published weights of rules/PetGachaRules.h. Prices come from the shop table and the fixed repeat prices; a free egg
 // is free only when the server's own clock for it has run out, whatever the device says.
-#include "base/Format.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "rules/EquipmentRules.h"
 #include "rules/PetGachaRules.h"
 #include "rules/ShopIds.h"

@@ -9,10 +9,10 @@
 // - The intensive research pays twice the screen's table for the player's level, once every 8 hours.
 // - An assistant must be an owned pet of the line's element; "0" leaves a line without one.
 // - A paid passive reset takes its fee before it refunds, so the fee must be at hand.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "rules/CurrencyKeys.h"
 #include "rules/LabRules.h"
 #include "rules/TableSet.h"

@@ -1,5 +1,5 @@
 // Mail: the operators send it to listed players or, as trigger mail, to everybody; a player claims one at a time.
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "rules/RewardCodes.h"
 #include "rules/TableSet.h"
 #include "server/player/Mailbox.h"

@@ -1,6 +1,6 @@
 // What the operator console reads and removes on the seasonal boards: one player's record as the ranking replies
 // write it, and a player's entry.
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "server/storage/Database.h"
 #include "server/world/Board.h"
 #include "server/world/Standings.h"

@@ -1,10 +1,10 @@
 // The season pass: buying it, its quests, its two reward tracks and the step bought for gems; and the reward steps of
 // the accumulating events. Every amount, step and price comes from content/server/pass.json, the tables and the stored
 // pass, never from the request, which only says what the player pressed.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "rules/CostumeRules.h"
 #include "rules/EquipmentRules.h"
 #include "rules/SeasonPassRules.h"

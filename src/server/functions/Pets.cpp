@@ -1,9 +1,9 @@
 // Growing pets: a level bought with gold, magic power stones and the pet's pieces, and a pet acquired with gold and
 // its pieces. The costs come from the rules and the stored pet, never from the request; a call that cannot pay every
 // step changes nothing.
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "rules/BeginnerQuests.h"
 #include "rules/PetRules.h"
 #include "rules/TableSet.h"

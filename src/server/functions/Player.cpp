@@ -1,6 +1,6 @@
 // Small requests about the player: the nickname, finished tutorials, and the two ways to be revived.
-#include "base/Encoding.h"
-#include "base/Strings.h"
+#include "base/text/Encoding.h"
+#include "base/text/Strings.h"
 #include "rules/ModeRules.h"
 #include "rules/RefillRules.h"
 #include "rules/TableSet.h"

@@ -1,5 +1,5 @@
 // Claiming the rewards of the lasting and the daily quests.
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "rules/RewardCodes.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"

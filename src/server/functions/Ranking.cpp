@@ -1,6 +1,6 @@
 // Reading the seasonal boards, and claiming what last season's place has earned.
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "rules/RankRewards.h"
 #include "rules/TableSet.h"
 #include "server/player/Wallet.h"

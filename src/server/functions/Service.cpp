@@ -1,5 +1,5 @@
 // What the operators say about the service as a whole: the maintenance notice and the versions of the game.
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "server/core/Call.h"
 #include "server/world/ServiceNotice.h"
 

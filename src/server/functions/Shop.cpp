@@ -15,11 +15,11 @@
 // - A refund report names a store purchase of the caller's that the game closed without a grant. One that was never
 //   granted is kept once, in the section "refunds", for the staff to pay back; a granted one is owed
 //   nothing and is not kept.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Random.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "rules/BeginnerQuests.h"
 #include "rules/CurrencyKeys.h"
 #include "rules/KoreaTime.h"

@@ -4,10 +4,10 @@
 //
 // A stored skill value keeps the level in its last two digits, the first trait in the hundreds and the second in the
 // thousands. A skill grows to one below its "max_level": the screens show the stored level plus one.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "rules/BeginnerQuests.h"
 #include "rules/SkillRules.h"
 #include "rules/TableSet.h"

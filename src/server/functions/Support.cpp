@@ -1,5 +1,5 @@
 // What the options' form sends to support.
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "server/player/Profile.h"
 
 namespace Server {

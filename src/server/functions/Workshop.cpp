@@ -8,9 +8,9 @@
 // - An awakening uses its material up without such a refund: its level was not spent on the awakened item.
 // - A conversion draws a kind of the same part other than the two used, when there is one, and rolls it afresh.
 // - A ring exchange spends an unread exchange-ticket mail, which the game claims afterwards as any other mail.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "rules/EquipmentRules.h"
 #include "rules/TableSet.h"
 #include "server/player/Inventory.h"

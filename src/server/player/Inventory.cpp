@@ -1,9 +1,9 @@
 #include "server/player/Inventory.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 
 #include "rules/CostumeRules.h"
 #include "rules/EquipmentRules.h"

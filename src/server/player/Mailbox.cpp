@@ -1,6 +1,6 @@
 #include "server/player/Mailbox.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "rules/RefillRules.h"
 #include "rules/RewardCodes.h"
 #include "server/player/Inventory.h"

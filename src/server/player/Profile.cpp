@@ -1,8 +1,8 @@
 #include "server/player/Profile.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "rules/KoreaTime.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"

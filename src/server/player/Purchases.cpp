@@ -1,8 +1,8 @@
 #include "server/player/Purchases.h"
 
-#include "base/DateTime.h"
-#include "base/Format.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
+#include "base/time/DateTime.h"
 #include "rules/KoreaTime.h"
 #include "rules/TableSet.h"
 #include "server/core/PurchaseLedger.h"

@@ -1,9 +1,9 @@
 #include "server/player/Wallet.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/OrderedMap.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/data/OrderedMap.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "rules/AccountLevel.h"
 #include "rules/ModeRules.h"
 #include "rules/RefillRules.h"

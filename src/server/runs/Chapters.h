@@ -1,7 +1,7 @@
 // Where a profile keeps its progress through the chapters of each difficulty.
 #pragma once
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 
 namespace Server::Chapters {
 

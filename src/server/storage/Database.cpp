@@ -1,6 +1,6 @@
 #include "server/storage/Database.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 #include <cerrno>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "server/storage/Schema.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "server/storage/Database.h"
 
 namespace Server {

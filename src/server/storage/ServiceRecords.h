@@ -2,7 +2,7 @@
 // the trigger mails.
 #pragma once
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 
 #include <string_view>
 

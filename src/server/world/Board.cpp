@@ -1,7 +1,7 @@
 #include "server/world/Board.h"
 
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Parse.h"
 #include "rules/ModeRules.h"
 #include "server/storage/Database.h"
 #include "server/world/Rivals.h"

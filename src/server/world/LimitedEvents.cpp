@@ -1,7 +1,7 @@
 #include "server/world/LimitedEvents.h"
 
-#include "base/DateTime.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/time/DateTime.h"
 #include "rules/KoreaTime.h"
 #include "rules/LimitedEventRules.h"
 #include "rules/ModeRules.h"

@@ -1,8 +1,8 @@
 #include "server/world/Rivals.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "rules/EquipmentRules.h"
 #include "rules/TableSet.h"
 #include "server/world/Board.h"

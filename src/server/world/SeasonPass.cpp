@@ -1,6 +1,6 @@
 #include "server/world/SeasonPass.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "rules/KoreaTime.h"
 #include "rules/SeasonPassRules.h"
 #include "rules/TableSet.h"

@@ -1,7 +1,7 @@
 // The weekly seasons of the rankings. One opens on Monday evening and is settled the next Monday afternoon.
 #pragma once
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "rules/KoreaTime.h"
 
 namespace Server::Seasons {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 
 namespace Server {
 

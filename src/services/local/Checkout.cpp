@@ -1,7 +1,7 @@
 #include "services/local/Checkout.h"
 
-#include "base/Clock.h"
-#include "base/Format.h"
+#include "base/text/Format.h"
+#include "base/time/Clock.h"
 #include "services/local/Courier.h"
 #include "services/local/LocalAuth.h"
 #include "services/local/Prompter.h"

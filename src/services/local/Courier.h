@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Random.h"
+#include "base/data/OrderedMap.h"
+#include "base/math/Random.h"
 #include "services/Handler.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #include "services/local/DeviceStorage.h"
 
-#include "base/Clock.h"
-#include "base/Files.h"
-#include "base/Format.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/time/Clock.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "services/local/LocalAuth.h"
 
-#include "base/Format.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "services/local/Courier.h"
 #include "services/local/DeviceStorage.h"
 #include "services/local/ServerLink.h"

@@ -1,6 +1,6 @@
 #include "services/local/LocalBackend.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "rules/JNetResult.h"
 #include "services/local/ServerLink.h"
 

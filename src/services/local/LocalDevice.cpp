@@ -1,8 +1,8 @@
 #include "services/local/LocalDevice.h"
 
-#include "base/Cipher.h"
-#include "base/Encoding.h"
-#include "base/Format.h"
+#include "base/bytes/Cipher.h"
+#include "base/text/Encoding.h"
+#include "base/text/Format.h"
 #include "services/local/Courier.h"
 #include "services/local/DeviceStorage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "services/DeviceService.h"
 #include "services/GameServices.h"
 #include "services/ReviewService.h"

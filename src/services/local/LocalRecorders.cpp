@@ -1,7 +1,7 @@
 #include "services/local/LocalRecorders.h"
 
-#include "base/DateTime.h"
-#include "base/Format.h"
+#include "base/text/Format.h"
+#include "base/time/DateTime.h"
 #include "services/local/DeviceStorage.h"
 
 #include <utility>

@@ -1,9 +1,9 @@
 #include "services/local/LocalServices.h"
 
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/Settings.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
+#include "base/text/Strings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "services/local/LocalStore.h"
 
 #include "base/Log.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "services/local/Courier.h"
 
 using Server::Purchase;

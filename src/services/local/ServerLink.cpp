@@ -1,6 +1,6 @@
 #include "services/local/ServerLink.h"
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "services/local/Courier.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/EngineTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Speakers.h"

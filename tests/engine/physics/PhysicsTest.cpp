@@ -1,5 +1,5 @@
-#include "base/Format.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflect.h"

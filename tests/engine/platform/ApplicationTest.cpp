@@ -1,6 +1,6 @@
 #include "engine/platform/Application.h"
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 #include "engine/EngineTest.h"
 

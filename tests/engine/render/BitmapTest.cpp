@@ -1,6 +1,6 @@
 // A picture written and read back keeps its colours, and drops its alpha.
 #include "engine/render/Bitmap.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 
 #include <gtest/gtest.h>
 

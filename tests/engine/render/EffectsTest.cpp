@@ -1,4 +1,4 @@
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "engine/EngineTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"

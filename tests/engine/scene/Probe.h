@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Record.h"
+#include "base/data/Record.h"
 #include "engine/scene/Component.h"
 
 ENUM(ProbeMood, calm, wild = 4)

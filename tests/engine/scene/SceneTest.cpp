@@ -1,4 +1,4 @@
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/EngineTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/FrameLoop.h"

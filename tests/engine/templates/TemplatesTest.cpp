@@ -1,6 +1,6 @@
 #include "engine/templates/Templates.h"
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/EngineTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Probe.h"

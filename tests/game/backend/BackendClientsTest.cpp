@@ -1,5 +1,5 @@
-#include "base/Clock.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
+#include "base/time/Clock.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
 #include "game/backend/BackendTest.h"

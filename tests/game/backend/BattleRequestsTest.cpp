@@ -1,4 +1,4 @@
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/backend/requests/AbyssRequests.h"
 #include "game/backend/requests/BossRequests.h"
 #include "game/backend/requests/ChapterRequests.h"

@@ -1,4 +1,4 @@
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "engine/scene/Time.h"
 #include "game/backend/BackendTest.h"
 #include "rules/KoreaTime.h"

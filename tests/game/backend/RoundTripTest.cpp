@@ -1,5 +1,5 @@
 // The game's own requests against the embedded server, with every reply applied by the game's own records.
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "game/backend/BackendTest.h"
 #include "game/backend/requests/AbyssRequests.h"
 #include "game/backend/requests/BossRequests.h"

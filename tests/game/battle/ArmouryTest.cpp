@@ -1,10 +1,10 @@
 // Every skill and every pet of the tables in a real fight: a skill is taken from its card, a pet is deployed from the
 // account, and the hero fights a small troop for a while. The fixture fails on any logged error.
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/BattleTest.h"

@@ -1,8 +1,8 @@
 #include "game/battle/BattleTest.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Strings.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"

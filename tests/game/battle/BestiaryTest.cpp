@@ -3,8 +3,8 @@
 #include "game/framework/data/Tables.h"
 
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Strings.h"
 
 #include <set>
 

@@ -1,5 +1,5 @@
-#include "base/Clock.h"
-#include "base/Strings.h"
+#include "base/text/Strings.h"
+#include "base/time/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"

@@ -1,5 +1,5 @@
-#include "base/Files.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/files/Files.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"

@@ -1,4 +1,4 @@
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/layout/GridLayout.h"

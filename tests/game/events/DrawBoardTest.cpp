@@ -1,4 +1,4 @@
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/scene/Reflect.h"
 #include "game/GameTest.h"
 #include "game/events/draw/EventDrawBoard.h"

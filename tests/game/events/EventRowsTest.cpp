@@ -1,4 +1,4 @@
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"

@@ -1,5 +1,5 @@
 #include "game/framework/JRandom.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "game/GameTest.h"
 #include "game/battle/flow/chapter/DungeonType.h"
 #include "game/battle/flow/chapter/StageRate.h"

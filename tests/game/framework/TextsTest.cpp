@@ -1,4 +1,4 @@
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"

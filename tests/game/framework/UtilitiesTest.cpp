@@ -1,4 +1,4 @@
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/platform/Screen.h"
 #include "game/GameTest.h"
 #include "game/backend/JConfig.h"

@@ -1,5 +1,5 @@
-#include "base/Format.h"
-#include "base/Parse.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "game/AccountTest.h"

@@ -1,4 +1,4 @@
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"

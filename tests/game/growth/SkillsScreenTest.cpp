@@ -1,5 +1,5 @@
-#include "base/Lists.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"

@@ -1,4 +1,4 @@
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"

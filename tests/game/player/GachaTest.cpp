@@ -1,7 +1,7 @@
 #include "game/player/PlayerTest.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"

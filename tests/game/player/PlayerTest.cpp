@@ -1,6 +1,6 @@
 #include "game/player/PlayerTest.h"
 
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/text/OrvikTrans.h"

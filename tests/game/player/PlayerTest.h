@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "game/GameTest.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"

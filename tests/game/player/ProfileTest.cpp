@@ -1,6 +1,6 @@
 #include "game/player/PlayerTest.h"
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/BossBattleData.h"

@@ -1,6 +1,6 @@
 #include "game/player/PlayerTest.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/data/Tables.h"

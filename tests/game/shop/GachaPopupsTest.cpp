@@ -1,4 +1,4 @@
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"

@@ -1,4 +1,4 @@
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "game/AccountTest.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/backend/JServerTime.h"

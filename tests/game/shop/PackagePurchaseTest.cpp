@@ -1,6 +1,6 @@
 // Packages bought at the practice store with the shop open: what the server grants and the result that the shop shows
 // for each kind of package.
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"

@@ -1,5 +1,5 @@
 // The shop's chest draws, tiles and result popups, and the package offers, in front of the server.
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"

@@ -1,4 +1,4 @@
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/assets/Assets.h"
 #include "engine/widgets/text/RichText.h"
 #include "game/AccountTest.h"

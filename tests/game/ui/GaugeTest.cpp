@@ -1,4 +1,4 @@
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/widgets/Text.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Root.h"

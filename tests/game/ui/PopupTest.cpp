@@ -1,5 +1,5 @@
-#include "base/Files.h"
-#include "base/Settings.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"

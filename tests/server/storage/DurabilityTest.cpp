@@ -1,7 +1,7 @@
 // What a power cut leaves of the server's database: each file as it stood when it was last synced to the disk. A reply
 // that the server has sent must survive it.
-#include "base/Files.h"
-#include "base/Format.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
 #include "server/Host.h"
 #include "services/local/LocalServices.h"
 

@@ -7,9 +7,9 @@
 #include <pugixml.hpp>
 #include <set>
 
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "content/ContentBuild.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "content/ContentBuild.h"
 #include "content/maps/MapTemplate.h"
 #include "rules/TableSet.h"

@@ -1,8 +1,8 @@
 #include "content/maps/MapTemplate.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Strings.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "content/maps/Population.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
 #include "rules/Table.h"
 
 namespace {

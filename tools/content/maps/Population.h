@@ -1,7 +1,7 @@
 // Who stands where on a map: a troop drawn to fit a budget, spread over the floor at a fair distance from the hero.
 #pragma once
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "content/maps/Terrain.h"
 
 class Table;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 
 // A rectangle of cells, Cells.X of them up to the right and Cells.Y up to the left, around a point of the world.
 struct Patch {

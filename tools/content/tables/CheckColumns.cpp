@@ -1,7 +1,7 @@
 // Checks every cell against the description of its column in tables/columns.txt.
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "content/tables/TableCheck.h"
 
 #include <algorithm>

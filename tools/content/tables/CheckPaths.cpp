@@ -1,7 +1,7 @@
 // Checks that the pictures and templates that the tables name exist. Paths ignore letter case.
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "content/ContentBuild.h"
 #include "content/tables/TableCheck.h"
 

@@ -1,6 +1,6 @@
 // What the game takes for granted across rows and tables.
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "content/ContentBuild.h"
 #include "content/tables/TableCheck.h"
 

@@ -1,7 +1,7 @@
 #include "content/tables/TableCheck.h"
 
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "content/ContentBuild.h"
 
 namespace {

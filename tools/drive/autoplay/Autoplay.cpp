@@ -1,7 +1,7 @@
 #include "drive/autoplay/Autoplay.h"
 
-#include "base/Format.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
 
 #include "drive/Driver.h"
 #include "drive/Gestures.h"

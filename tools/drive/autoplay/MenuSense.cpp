@@ -1,7 +1,7 @@
 #include "drive/autoplay/MenuSense.h"
 
-#include "base/Lists.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/text/Strings.h"
 #include "drive/Targets.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/pointer/HitTest.h"

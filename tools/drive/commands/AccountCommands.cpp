@@ -1,8 +1,8 @@
 // Commands that take a player through the start of the game.
 
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
 #include "drive/Command.h"
 #include "drive/ServerCalls.h"
 #include "drive/Targets.h"

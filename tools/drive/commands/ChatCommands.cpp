@@ -1,9 +1,9 @@
 // Other players on the same server, who write in the chat: each name is a guest account of its own, made and
 // signed in on first use, who wears two items so that its profile has something to show.
 
-#include "base/Encoding.h"
-#include "base/Format.h"
-#include "base/Settings.h"
+#include "base/files/Settings.h"
+#include "base/text/Encoding.h"
+#include "base/text/Format.h"
 #include "drive/Command.h"
 #include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"

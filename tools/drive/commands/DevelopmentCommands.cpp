@@ -1,7 +1,7 @@
 // The first line "development" plays the script as a development build (main.cpp takes it); anywhere else it is a
 // mistake.
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "drive/Command.h"
 
 namespace {

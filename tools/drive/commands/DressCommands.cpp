@@ -2,7 +2,7 @@
 // and pets where the game has no screen yet to put them on.
 #include "drive/Command.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/hero/JHero.h"

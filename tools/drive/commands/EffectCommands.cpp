@@ -1,7 +1,7 @@
 // Puts every status effect on show in a battle: a row of slimes beside the hero, each under one effect.
 #include "drive/Command.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/buffs/Buffs.h"

@@ -1,11 +1,11 @@
 // Commands that prove the game outlives a kill, a damaged file and a failing server.
 
-#include "base/Files.h"
-#include "base/Format.h"
 #include "base/Log.h"
-#include "base/Parse.h"
-#include "base/Random.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "drive/Command.h"
 #include "engine/platform/Application.h"
 #include "game/player/profile/JUser.h"

@@ -2,7 +2,7 @@
 // `gacha chest`, `gacha rates_pets`, `gacha rates_items`, `gacha rates_lucky`, `gacha welcome`, `gacha pet_info`.
 // Run it in the lobby of an account.
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "drive/Command.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"

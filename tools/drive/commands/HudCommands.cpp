@@ -1,7 +1,7 @@
 // Brings up the parts of the HUD that a fight shows only now and then.
 #include "drive/Command.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/buffs/DebuffIndicator.h"

@@ -1,5 +1,5 @@
 // Lays out every kind of icon, so that a script can take their picture.
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "engine/templates/Templates.h"

@@ -1,7 +1,7 @@
 // Commands that do what a player does, through the same events as a window sends.
 
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "drive/Command.h"
 #include "drive/Gestures.h"
 #include "drive/Targets.h"

@@ -1,7 +1,7 @@
 // Commands that put something on the screen and show what is there.
 
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "drive/Command.h"
 #include "drive/Targets.h"
 #include "engine/render/Bitmap.h"

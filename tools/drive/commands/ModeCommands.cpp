@@ -1,4 +1,4 @@
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "drive/Command.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/modes/BossBattleData.h"

@@ -1,12 +1,12 @@
 // A monkey: random taps, drags, keys and back presses through the real input path, some of them in bursts as a hurried
 // hand makes them, which checks now and then that the screen it has reached can still be left.
 
-#include "base/Enum.h"
-#include "base/Format.h"
-#include "base/Lists.h"
 #include "base/Log.h"
-#include "base/Random.h"
-#include "base/Strings.h"
+#include "base/data/Enum.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "drive/Command.h"
 #include "drive/Gestures.h"
 #include "drive/Targets.h"

@@ -1,7 +1,7 @@
 // Commands that open the common popups with sample contents, in any scene built on UI/Base/stage.
 
-#include "base/Format.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
 #include "drive/Command.h"
 #include "drive/LayoutCheck.h"
 #include "engine/render/Bitmap.h"

@@ -1,9 +1,9 @@
 // Commands that reach behind the game: the server, the clock and the other services.
 
-#include "base/Clock.h"
-#include "base/Format.h"
 #include "base/Log.h"
-#include "base/Parse.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/time/Clock.h"
 #include "drive/Command.h"
 #include "drive/ServerCalls.h"
 #include "game/backend/JServerTime.h"

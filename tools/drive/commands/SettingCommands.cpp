@@ -1,7 +1,7 @@
 // Changing a setting of the data folder's settings.ini, which the game reads when it starts.
 
-#include "base/Files.h"
-#include "base/Format.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
 #include "drive/Command.h"
 #include "engine/platform/Application.h"
 

@@ -1,6 +1,6 @@
 // Commands of the screen tour: pictures named for the language and the screen, and the check of their layout.
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "drive/Command.h"
 #include "drive/LayoutCheck.h"
 

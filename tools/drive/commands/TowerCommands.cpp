@@ -2,8 +2,8 @@
 #include "drive/Command.h"
 #include "drive/TowerPower.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"

@@ -1,6 +1,6 @@
 // Commands that let time pass and check what comes of it.
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "drive/Command.h"
 #include "drive/Targets.h"
 #include "drive/autoplay/Autoplay.h"

@@ -1,9 +1,9 @@
 #include "engine/render/art/ArtLibrary.h"
 
 #include "base/BuildInfo.h"
-#include "base/Files.h"
 #include "base/Log.h"
-#include "base/Strings.h"
+#include "base/files/Files.h"
+#include "base/text/Strings.h"
 #include "engine/render/art/Picture.h"
 #include "engine/render/art/PictureComposer.h"
 

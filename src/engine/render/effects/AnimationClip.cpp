@@ -1,6 +1,6 @@
 #include "engine/render/effects/AnimationClip.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/render/effects/ClipTrack.h"
 #include "engine/scene/Reflect.h"

@@ -1,6 +1,6 @@
 #include "engine/render/effects/ClipBinding.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/render/effects/ClipTrack.h"
 #include "engine/scene/Reflect.h"
 

@@ -1,9 +1,9 @@
 #include "engine/render/effects/ClipTrack.h"
 
-#include "base/Color.h"
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/math/Color.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 #include <algorithm>
 #include <map>

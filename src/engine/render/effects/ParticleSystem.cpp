@@ -1,9 +1,9 @@
 #include "engine/render/effects/ParticleSystem.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
 #include "base/StaticReset.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

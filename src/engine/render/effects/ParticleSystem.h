@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Color.h"
-#include "base/Random.h"
+#include "base/math/Color.h"
+#include "base/math/Random.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 

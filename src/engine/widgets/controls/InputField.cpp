@@ -1,7 +1,7 @@
 #include "engine/widgets/controls/InputField.h"
 
 #include "base/StaticReset.h"
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"

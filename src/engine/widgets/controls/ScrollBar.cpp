@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/ScrollBar.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 
 COMPONENT(ScrollBar, Selectable, OnValueChanged, Handle, Vertical, AutoHide)

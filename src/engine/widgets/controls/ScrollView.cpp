@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/ScrollView.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/controls/ScrollBar.h"

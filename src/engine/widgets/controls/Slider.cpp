@@ -1,6 +1,6 @@
 #include "engine/widgets/controls/Slider.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Image.h"
 

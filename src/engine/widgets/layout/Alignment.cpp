@@ -1,7 +1,7 @@
 #include "engine/widgets/layout/Alignment.h"
 
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/layout/GridLayout.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/layout/LayoutElement.h"
 

@@ -1,6 +1,6 @@
 #include "engine/widgets/pointer/HitTest.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"

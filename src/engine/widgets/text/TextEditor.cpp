@@ -1,6 +1,6 @@
 #include "engine/widgets/text/TextEditor.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 
 #include <algorithm>
 

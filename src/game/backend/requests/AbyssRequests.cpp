@@ -1,6 +1,6 @@
 #include "game/backend/requests/AbyssRequests.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/backend/requests/BattleFragments.h"
 #include "game/backend/requests/ItemParams.h"
 #include "game/battle/modes/AbyssData.h"

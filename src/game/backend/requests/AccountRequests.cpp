@@ -1,6 +1,6 @@
 #include "game/backend/requests/AccountRequests.h"
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/platform/Application.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/JConfig.h"

@@ -1,8 +1,8 @@
 #include "game/backend/requests/BattleFragments.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/platform/Application.h"
 #include "game/backend/requests/ItemParams.h"
 #include "game/battle/modes/BattleData.h"

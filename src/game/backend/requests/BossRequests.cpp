@@ -1,6 +1,6 @@
 #include "game/backend/requests/BossRequests.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/requests/BattleFragments.h"
 #include "game/battle/modes/BossBattleData.h"

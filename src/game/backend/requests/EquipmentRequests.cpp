@@ -1,6 +1,6 @@
 #include "game/backend/requests/EquipmentRequests.h"
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "game/backend/requests/ItemParams.h"
 #include "game/player/equipment/JEquipmentData.h"
 

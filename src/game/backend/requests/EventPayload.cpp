@@ -1,6 +1,6 @@
 #include "game/backend/requests/EventPayload.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/battle/modes/BattleData.h"
 #include "game/player/events/LimitedEventData.h"
 

@@ -2,7 +2,7 @@
 // while they run.
 #pragma once
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "game/player/events/LimitedEvent.h"
 
 class BattleData;

@@ -1,6 +1,6 @@
 #include "game/backend/requests/GrowthRequests.h"
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 

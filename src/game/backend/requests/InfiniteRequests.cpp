@@ -1,6 +1,6 @@
 #include "game/backend/requests/InfiniteRequests.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/backend/requests/BattleFragments.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -1,7 +1,7 @@
 // How requests describe equipment.
 #pragma once
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 
 struct EquipData;
 

@@ -1,6 +1,6 @@
 #include "game/backend/requests/ProfileRequests.h"
 
-#include "base/Encoding.h"
+#include "base/text/Encoding.h"
 
 namespace Common::JNet {
 

@@ -1,6 +1,6 @@
 #include "game/backend/requests/ShopRequests.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/JConfig.h"
 #include "game/framework/JLog.h"

@@ -1,7 +1,7 @@
 #include "game/battle/effects/EffectPool.h"
 
-#include "base/OrderedMap.h"
 #include "base/StaticReset.h"
+#include "base/data/OrderedMap.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
 

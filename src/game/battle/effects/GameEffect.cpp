@@ -1,6 +1,6 @@
 #include "game/battle/effects/GameEffect.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/effects/Spawning.h"
 #include "game/battle/entities/hero/JHero.h"

@@ -1,6 +1,6 @@
 #include "game/battle/effects/GameEffect.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "game/battle/effects/Spawning.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/loot/Essence.h"

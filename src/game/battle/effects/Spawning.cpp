@@ -1,7 +1,7 @@
 #include "game/battle/effects/Spawning.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/loot/ItemEquipment.h"
 #include "game/battle/loot/ItemGold.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // What a battle character is doing. JEnemy runs one handler a frame for the state that it is in.
 ENUM(CharState, appear, wait_for_game_start, forced_idle, stopped, none, fire, fire_dummy, fire_melee, dash,

@@ -2,7 +2,7 @@
 // hidden until their turn.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 class JEnemy;

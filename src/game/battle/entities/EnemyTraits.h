@@ -1,7 +1,7 @@
 // The enumerations that set one enemy apart from another.
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // With `fire`, a character lets off a last missile before it dies.
 ENUM(DeathType, normal, fire)

@@ -2,7 +2,7 @@
 // Times are seconds and distances world units.
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "game/battle/entities/JEnemy.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Reflect.h"

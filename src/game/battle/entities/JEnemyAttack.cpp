@@ -1,6 +1,6 @@
 // Choosing an attack, firing its launcher, and calling launchers off again.
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
 #include "engine/scene/Time.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/GameConstant.h"

@@ -1,5 +1,5 @@
 // The stat changes that a character gets from standing in pets' auras.
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "game/battle/effects/EffectPool.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/Pools.h"

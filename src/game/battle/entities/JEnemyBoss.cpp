@@ -1,5 +1,5 @@
 // What only bosses have: affixes and their auras, a place on the HUD, and in boss battles levels and fury.
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Time.h"
 #include "game/battle/effects/EffectPool.h"
 #include "game/battle/effects/GameEffect.h"

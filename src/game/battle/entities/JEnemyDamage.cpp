@@ -1,6 +1,6 @@
 // The receiving end of a hit: from the missile's touch through the damage formula to the death test; and healing.
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/CurrentBattle.h"

@@ -2,7 +2,7 @@
 // (JEnemy.h) is what it does with them; this base only keeps the fields together, and no one makes one on its own.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/battle/entities/CharState.h"
 #include "game/battle/entities/EnemyTraits.h"
 #include "game/battle/entities/JObject.h"

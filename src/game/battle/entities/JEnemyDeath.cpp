@@ -1,5 +1,5 @@
 // The ways in which a character leaves the field, and those in which it comes back.
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/effects/EffectPool.h"
 #include "game/battle/effects/GameEffect.h"

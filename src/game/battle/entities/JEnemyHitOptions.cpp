@@ -1,7 +1,7 @@
 // What launchers and the options on the hero's gear add to a hit on a character: damage, status effects, and short
 // bonuses for the hero.
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"

@@ -1,7 +1,7 @@
 // What a defeated enemy drops, and how each battle mode changes that.
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Parse.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/JEnemy.h"

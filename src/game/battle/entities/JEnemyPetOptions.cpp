@@ -1,7 +1,7 @@
 // What the options that a pet has unlocked do in battle: auras, status effects on its missiles, and a missile that it
 // fires on the move.
-#include "base/Numeric.h"
-#include "base/Parse.h"
+#include "base/math/Numeric.h"
+#include "base/text/Parse.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/templates/Templates.h"

@@ -1,6 +1,6 @@
 // Scales an enemy's table values to the battle that it stands in. The formulas are single precision and their brackets
 // matter: another order rounds differently.
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/GameConstant.h"

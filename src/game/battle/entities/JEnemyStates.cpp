@@ -1,5 +1,5 @@
 // The state machine, and the states in which a character neither attacks nor dies.
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"

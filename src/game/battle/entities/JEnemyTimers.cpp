@@ -1,5 +1,5 @@
 // The clocks that run for every character and act only for their own kind.
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Time.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/JEnemy.h"

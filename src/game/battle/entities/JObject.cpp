@@ -1,7 +1,7 @@
 #include "game/battle/entities/JObject.h"
 
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Reflect.h"

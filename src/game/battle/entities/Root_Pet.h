@@ -2,7 +2,7 @@
 // on to them.
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 #include "game/framework/Singleton.h"
 
 class JPet;

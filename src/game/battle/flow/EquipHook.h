@@ -1,8 +1,8 @@
 // Where on a skeleton the pictures of equipment go. The parts table names a part; a hook ties that name to a slot.
 #pragma once
 
-#include "base/Enum.h"
-#include "base/Record.h"
+#include "base/data/Enum.h"
+#include "base/data/Record.h"
 
 #include <string>
 

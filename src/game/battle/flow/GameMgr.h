@@ -4,7 +4,7 @@
 // Its source files are in manager/ and results/, one to a topic, and those about loot are with the pickups.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "game/backend/requests/Request.h"
 #include "game/battle/entities/EnemyTraits.h"

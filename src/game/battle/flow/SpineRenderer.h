@@ -3,9 +3,9 @@
 // The previews of the screens use only the dressing.
 #pragma once
 
-#include "base/Color.h"
-#include "base/OrderedMap.h"
-#include "base/Shared.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Shared.h"
+#include "base/math/Color.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/scene/Component.h"
 #include "game/battle/flow/CharAni.h"

@@ -1,6 +1,6 @@
 #include "game/battle/hud/HudParts.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"

@@ -1,6 +1,6 @@
 #include "game/battle/hud/UI_ControllerSetting.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

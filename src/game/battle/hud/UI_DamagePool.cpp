@@ -1,7 +1,7 @@
 #include "game/battle/hud/UI_DamagePool.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "game/battle/hud/TextDamage.h"

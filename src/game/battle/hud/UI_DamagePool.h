@@ -2,7 +2,7 @@
 // takes the place of the oldest. Offsets are in hundredths of a world unit.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "game/framework/Singleton.h"
 
 class TextDamage;

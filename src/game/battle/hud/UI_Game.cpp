@@ -1,7 +1,7 @@
 #include "game/battle/hud/UI_Game.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Reflect.h"

@@ -1,7 +1,7 @@
 #include "game/battle/hud/UI_GamePause.h"
 
-#include "base/Lists.h"
-#include "base/Settings.h"
+#include "base/data/Lists.h"
+#include "base/files/Settings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"

@@ -1,6 +1,6 @@
 #include "game/battle/hud/UI_GamePause.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/widgets/Text.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/hero/LimitedStat.h"

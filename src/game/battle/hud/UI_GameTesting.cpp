@@ -1,6 +1,6 @@
 #include "game/battle/hud/UI_Game.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"
 #include "game/battle/entities/hero/JHero.h"

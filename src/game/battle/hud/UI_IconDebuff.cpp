@@ -1,6 +1,6 @@
 #include "game/battle/hud/UI_IconDebuff.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Widgets.h"

@@ -1,7 +1,7 @@
 #include "game/battle/hud/UI_SkillController.h"
 
-#include "base/Numeric.h"
-#include "base/Parse.h"
+#include "base/math/Numeric.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/hud/controls/UI_SkillControlIcon.h"
 

@@ -2,7 +2,7 @@
 // it.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 
 class UI_SkillControlIcon;

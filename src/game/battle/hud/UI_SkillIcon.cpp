@@ -1,6 +1,6 @@
 #include "game/battle/hud/UI_SkillIcon.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

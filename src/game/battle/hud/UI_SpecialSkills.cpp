@@ -1,7 +1,7 @@
 #include "game/battle/hud/UI_SpecialSkills.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

@@ -1,6 +1,6 @@
 #include "game/battle/loot/Essence.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "game/battle/modes/BossBattleData.h"
 
 int DrawEssenceKind() {

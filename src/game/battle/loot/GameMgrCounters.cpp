@@ -1,6 +1,6 @@
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/widgets/Text.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/hero/JHero.h"

@@ -1,7 +1,7 @@
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/loot/ItemEquipment.h"

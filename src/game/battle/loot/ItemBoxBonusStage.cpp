@@ -1,6 +1,6 @@
 #include "game/battle/loot/ItemBoxBonusStage.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"

@@ -3,7 +3,7 @@
 // the result screen, where an ad triples them.
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 #include "engine/scene/Component.h"
 #include "game/battle/modes/BonusBoxData.h"
 #include "game/framework/StateMachine.h"

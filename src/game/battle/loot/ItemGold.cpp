@@ -1,6 +1,6 @@
 #include "game/battle/loot/ItemGold.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

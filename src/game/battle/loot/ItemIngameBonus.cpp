@@ -1,7 +1,7 @@
 #include "game/battle/loot/ItemIngameBonus.h"
 
-#include "base/Clock.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/time/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"

@@ -2,7 +2,7 @@
 // taken from the start, and blinks before it runs out. Its callback decides what it gives.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "game/battle/loot/Pickup.h"
 
 class EffectObject;

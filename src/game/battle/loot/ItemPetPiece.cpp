@@ -1,6 +1,6 @@
 #include "game/battle/loot/ItemPetPiece.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/Tables.h"

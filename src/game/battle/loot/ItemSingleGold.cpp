@@ -1,6 +1,6 @@
 #include "game/battle/loot/ItemSingleGold.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

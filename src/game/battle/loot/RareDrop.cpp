@@ -1,6 +1,6 @@
 #include "game/battle/loot/RareDrop.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"

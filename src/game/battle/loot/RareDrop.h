@@ -2,7 +2,7 @@
 // light that fades after a while. The mode's record has it already; taking it only makes a sound and a glint.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/loot/Pickup.h"
 

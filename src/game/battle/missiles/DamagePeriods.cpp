@@ -1,6 +1,6 @@
 #include "game/battle/missiles/DamagePeriods.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Time.h"
 
 int DamagePeriods::IndexOf(const std::string& idx) const {

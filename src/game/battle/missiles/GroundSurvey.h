@@ -1,8 +1,8 @@
 // Tells a missile where on the battle map something may land. It borrows a path finder for as long as it lives.
 #pragma once
 
-#include "base/Shared.h"
-#include "base/Vector.h"
+#include "base/data/Shared.h"
+#include "base/math/Vector.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "game/battle/missiles/Homing.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Time.h"
 #include "game/framework/StateMachine.h"
 

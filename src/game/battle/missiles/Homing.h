@@ -2,7 +2,7 @@
 // then, and turns at a limited rate towards where it saw it. Each kind decides whom it follows and when it gives up.
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 
 namespace Entity {
 class StateClock;

@@ -1,6 +1,6 @@
 #include "game/battle/missiles/Missile.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/ParticleSystem.h"

@@ -1,5 +1,5 @@
 // What becomes of a missile that meets a victim, a wall or the edge of the view.
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "game/battle/effects/GameEffect.h"

@@ -1,6 +1,6 @@
 #include "game/battle/missiles/MissileOptionRandomPos.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/flow/world/GameMap.h"

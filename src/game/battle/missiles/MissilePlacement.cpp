@@ -1,6 +1,6 @@
 // Where a missile starts, and which way it points.
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/Targeting.h"

@@ -1,6 +1,6 @@
 #include "game/battle/missiles/Targeting.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"

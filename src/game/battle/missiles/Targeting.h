@@ -1,7 +1,7 @@
 // The questions that missiles ask about the characters around them.
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 #include "engine/scene/Ref.h"
 
 #include <string>

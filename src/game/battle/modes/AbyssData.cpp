@@ -1,6 +1,6 @@
 #include "game/battle/modes/AbyssData.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/profile/JUser.h"

@@ -1,6 +1,6 @@
 #include "game/battle/modes/BattleData.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/loot/DropItemData.h"

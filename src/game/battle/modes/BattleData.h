@@ -3,7 +3,7 @@
 // record of each kind, all on the lasting object "data", and BattleDataMgr hands out that of the mode being played.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/battle/flow/chapter/DungeonType.h"
 #include "game/battle/flow/waves/WaveInfo.h"
 #include "game/battle/modes/BattleType.h"

@@ -1,9 +1,9 @@
 #include "game/battle/modes/BossBattleData.h"
 
-#include "base/Lists.h"
-#include "base/Random.h"
 #include "base/StaticReset.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/modes/Ranking.h"
 #include "game/battle/modes/ReplyFields.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The kinds of boss battle.
 ENUM(BossMode, elite, double_mode, world, miracle, none)

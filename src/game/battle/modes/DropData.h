@@ -2,7 +2,7 @@
 // run ends, and waits in a file until then.
 #pragma once
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 
 struct DropData {
     int selectedNodeIdx = -1; // the node being played

@@ -1,7 +1,7 @@
 #include "game/battle/modes/EndlessData.h"
 
-#include "base/Random.h"
-#include "base/Strings.h"
+#include "base/math/Random.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/JDungeonData.h"

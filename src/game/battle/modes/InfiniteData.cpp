@@ -1,7 +1,7 @@
 #include "game/battle/modes/InfiniteData.h"
 
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/flow/GameMgr.h"

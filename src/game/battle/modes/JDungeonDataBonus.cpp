@@ -1,7 +1,7 @@
 // The daily chapter bonuses.
 #include "game/battle/modes/JDungeonData.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,8 +1,8 @@
 // What a run keeps on the device: the hero's hit points, and the banked loot.
 #include "game/battle/modes/JDungeonData.h"
 
-#include "base/Lists.h"
-#include "base/Record.h"
+#include "base/data/Lists.h"
+#include "base/data/Record.h"
 #include "game/framework/data/JData.h"
 
 RECORD(DungeonNode, idx, pos, depth, ypos, neighbor, type, random, path_idxes)

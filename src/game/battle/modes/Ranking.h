@@ -1,8 +1,8 @@
 // How the ranked modes present a player's place on a board of `total` players. A place of 0 is none.
 #pragma once
 
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 
 namespace Ranking {
 

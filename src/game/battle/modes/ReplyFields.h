@@ -2,7 +2,7 @@
 // of the wrong form throws.
 #pragma once
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 
 class ReplyField {
 public:

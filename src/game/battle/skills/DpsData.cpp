@@ -1,8 +1,8 @@
 #include "game/battle/skills/DpsData.h"
 
-#include "base/Lists.h"
 #include "base/StaticReset.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/entities/JEnemy.h"

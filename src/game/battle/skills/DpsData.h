@@ -2,7 +2,7 @@
 // in test play DpsViewer shows it as it grows. It lives on the lasting object "data".
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 
 class DpsViewer;

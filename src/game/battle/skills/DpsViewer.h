@@ -1,7 +1,7 @@
 // The window of test play that lists the damage meter's sources, each with a gauge relative to the greatest.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "game/framework/Singleton.h"
 
 class Button;

@@ -2,7 +2,7 @@
 // whether the hero is standing and firing, and finds the nearest enemy that can be shot at.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 class JEnemy;

@@ -1,6 +1,6 @@
 #include "game/battle/skills/Skill_Extra.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "game/battle/entities/buffs/Buffs.h"

@@ -3,7 +3,7 @@
 // It lives with the hero; charges and cool times start afresh in each wave.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 
 class JEnemy;

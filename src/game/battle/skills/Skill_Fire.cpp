@@ -1,7 +1,7 @@
 #include "game/battle/skills/Skill_Fire.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"

@@ -1,6 +1,6 @@
 #include "game/battle/skills/Skills.h"
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/hero/JHero.h"

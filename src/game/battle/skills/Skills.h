@@ -3,7 +3,7 @@
 // A skill id (`sid`) is a row of the table "skill". Each group of methods names the source file that it is in.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/battle/skills/SkillPassives.h"
 #include "game/framework/Singleton.h"
 

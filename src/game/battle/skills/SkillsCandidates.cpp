@@ -1,7 +1,7 @@
 #include "game/battle/skills/Skills.h"
 
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Parse.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/skills/Skill.h"

@@ -1,6 +1,6 @@
 #include "game/battle/skills/Skills.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/JRandom.h"

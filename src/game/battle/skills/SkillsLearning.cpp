@@ -1,7 +1,7 @@
 #include "game/battle/skills/Skills.h"
 
-#include "base/Lists.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Parse.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/UI_SpecialSkills.h"
 #include "game/battle/modes/BattleDataMgr.h"

@@ -1,6 +1,6 @@
 #include "game/equipment/workshop/RefundLines.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/widgets/Widgets.h"
 
 namespace Workshop {

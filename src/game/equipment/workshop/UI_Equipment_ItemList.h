@@ -2,7 +2,7 @@
 // switch to look at an item before picking it. Which items appear and which stay pickable is the page's rule.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 #include "engine/scene/Component.h"
 
 #include <string>

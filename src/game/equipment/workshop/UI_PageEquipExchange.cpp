@@ -1,7 +1,7 @@
 #include "game/equipment/workshop/UI_PageEquipExchange.h"
 
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/EquipmentRequests.h"

@@ -1,6 +1,6 @@
 #include "game/equipment/workshop/UI_PageEquipReset.h"
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/EquipmentRequests.h"

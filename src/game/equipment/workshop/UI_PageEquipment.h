@@ -4,7 +4,7 @@
 // host. A page sends one request when run and shows the result.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 #include "engine/scene/Component.h"
 #include "game/player/equipment/EquipmentInfo.h"
 

@@ -1,6 +1,6 @@
 #include "game/equipment/workshop/WorkshopReply.h"
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "game/framework/data/Tables.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"

@@ -1,9 +1,9 @@
 #include "game/events/draw/EventDrawBoard.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Random.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/EventRequests.h"
 #include "game/events/limited/UI_LimitedEvent.h"

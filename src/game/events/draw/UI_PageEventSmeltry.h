@@ -2,7 +2,7 @@
 // all, and the board may be reset early.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/events/draw/EventDrawBoard.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
 

@@ -1,6 +1,6 @@
 #include "game/events/limited/EventReplies.h"
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/framework/data/Tables.h"

@@ -1,6 +1,6 @@
 #include "game/events/limited/UI_IconEventAccumulateItem.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"

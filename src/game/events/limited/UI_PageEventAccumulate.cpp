@@ -1,8 +1,8 @@
 #include "game/events/limited/UI_PageEventAccumulate.h"
 
-#include "base/Numeric.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/math/Numeric.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"

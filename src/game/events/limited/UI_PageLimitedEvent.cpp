@@ -1,7 +1,7 @@
 #include "game/events/limited/UI_PageLimitedEvent.h"
 
-#include "base/Enum.h"
-#include "base/Numeric.h"
+#include "base/data/Enum.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/limited/UI_IconEventRewardItem.h"

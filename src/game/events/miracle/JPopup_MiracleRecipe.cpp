@@ -1,7 +1,7 @@
 #include "game/events/miracle/JPopup_MiracleRecipe.h"
 
-#include "base/Numeric.h"
-#include "base/Parse.h"
+#include "base/math/Numeric.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/miracle/UI_IconEventMiracleItem.h"

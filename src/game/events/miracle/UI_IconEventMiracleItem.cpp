@@ -1,6 +1,6 @@
 #include "game/events/miracle/UI_IconEventMiracleItem.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/limited/EventReplies.h"

@@ -1,9 +1,9 @@
 #include "game/events/pass/UI_IconPassReward.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

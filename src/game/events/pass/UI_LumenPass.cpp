@@ -1,8 +1,8 @@
 #include "game/events/pass/UI_LumenPass.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
 #include "base/StaticReset.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/pass/UI_PageLumenPass.h"

@@ -1,7 +1,7 @@
 #include "game/events/quest/UI_IconEventQuestItem.h"
 
-#include "base/Numeric.h"
-#include "base/Parse.h"
+#include "base/math/Numeric.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/AbyssData.h"

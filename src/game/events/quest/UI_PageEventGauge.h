@@ -2,7 +2,7 @@
 // and the milestone boxes along it are claimed one after the other.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/events/quest/UI_PageEventQuest.h"
 
 class UI_Gauge;

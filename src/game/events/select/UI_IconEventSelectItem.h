@@ -3,7 +3,7 @@
 // reached.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "game/events/limited/UI_IconEventRewardItem.h"
 
 class CanvasGroup;

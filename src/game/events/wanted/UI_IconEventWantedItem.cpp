@@ -1,6 +1,6 @@
 #include "game/events/wanted/UI_IconEventWantedItem.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/draw/EventDrawBoard.h"

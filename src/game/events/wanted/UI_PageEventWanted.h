@@ -2,7 +2,7 @@
 // all. The pet poster gives pieces of a pet that the player chooses before the first draw of a round.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/events/draw/EventDrawBoard.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
 

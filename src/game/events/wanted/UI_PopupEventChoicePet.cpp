@@ -1,8 +1,8 @@
 #include "game/events/wanted/UI_PopupEventChoicePet.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/draw/EventDrawBoard.h"

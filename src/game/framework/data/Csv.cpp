@@ -1,7 +1,7 @@
 #include "game/framework/data/Csv.h"
 
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "engine/assets/Assets.h"
 #include "rules/Csv.h"
 

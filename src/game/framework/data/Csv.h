@@ -2,7 +2,7 @@
 // An empty or unknown `headerKey` keys the rows by the first column.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "rules/Table.h"
 
 namespace Entity {

@@ -1,8 +1,8 @@
 #include "game/framework/data/JData.h"
 
-#include "base/Files.h"
-#include "base/Format.h"
 #include "base/Log.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
 #include "engine/platform/Application.h"
 
 namespace Common {

@@ -1,11 +1,11 @@
 #include "game/framework/data/JSecurity.h"
 
-#include "base/Cipher.h"
-#include "base/Encoding.h"
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/Settings.h"
-#include "base/Strings.h"
+#include "base/bytes/Cipher.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
+#include "base/text/Encoding.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Reflect.h"
 

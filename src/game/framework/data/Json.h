@@ -1,8 +1,8 @@
-// A record (base/Record.h) as JSON text, enciphered on request.
+// A record (base/data/Record.h) as JSON text, enciphered on request.
 #pragma once
 
-#include "base/Record.h"
-#include "base/Value.h"
+#include "base/data/Record.h"
+#include "base/data/Value.h"
 
 namespace Common {
 

@@ -1,7 +1,7 @@
 #include "game/framework/data/Tables.h"
 
-#include "base/Files.h"
 #include "base/StaticReset.h"
+#include "base/files/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/Csv.h"

@@ -1,7 +1,7 @@
 #include "game/framework/data/Tables.h"
 
-#include "base/Numeric.h"
-#include "base/Strings.h"
+#include "base/math/Numeric.h"
+#include "base/text/Strings.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/InfiniteData.h"

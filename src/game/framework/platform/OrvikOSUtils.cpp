@@ -1,9 +1,9 @@
 #include "game/framework/platform/OrvikOSUtils.h"
 
-#include "base/Files.h"
-#include "base/Lists.h"
-#include "base/Settings.h"
 #include "base/StaticReset.h"
+#include "base/data/Lists.h"
+#include "base/files/Files.h"
+#include "base/files/Settings.h"
 #include "engine/platform/Application.h"
 #include "game/framework/JLog.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,6 +1,6 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "game/ui/UI_Root.h"

@@ -3,7 +3,7 @@
 // locked.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 
 // Something that handles the back key under a name.

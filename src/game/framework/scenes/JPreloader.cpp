@@ -1,6 +1,6 @@
 #include "game/framework/scenes/JPreloader.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"

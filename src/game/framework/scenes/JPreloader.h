@@ -2,7 +2,7 @@
 // load a list of reserved paths ahead of time, one a frame.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/scenes/PreloadContainer.h"

@@ -1,7 +1,7 @@
 #include "game/framework/scenes/JScene.h"
 
-#include "base/Numeric.h"
 #include "base/StaticReset.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"

@@ -2,7 +2,7 @@
 // next, whose own JScene uncovers it. The overlay blocks all input for as long as it exists.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "game/framework/Singleton.h"
 
 class UI_Gauge;

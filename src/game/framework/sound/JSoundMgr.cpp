@@ -1,6 +1,6 @@
 #include "game/framework/sound/JSoundMgr.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"

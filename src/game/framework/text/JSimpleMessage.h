@@ -3,7 +3,7 @@
 // To end a repeating toast, call StopAllRoutines and then initMessage.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "game/framework/Singleton.h"
 
 class Image;

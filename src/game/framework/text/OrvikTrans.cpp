@@ -1,10 +1,10 @@
 #include "game/framework/text/OrvikTrans.h"
 
-#include "base/Encoding.h"
 #include "base/Log.h"
 #include "base/StaticReset.h"
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Encoding.h"
+#include "base/text/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/widgets/Text.h"
 #include "game/framework/data/Csv.h"

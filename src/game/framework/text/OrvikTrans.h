@@ -2,7 +2,7 @@
 // without a translation shows as itself behind a "?". English lives in content/text/en/, one file to an area.
 #pragma once
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 class Value;
 

@@ -1,7 +1,7 @@
 #include "game/framework/util/GamePlayTimer.h"
 
-#include "base/Lists.h"
 #include "base/StaticReset.h"
+#include "base/data/Lists.h"
 #include "game/backend/JServerTime.h"
 
 namespace OrvikUtils {

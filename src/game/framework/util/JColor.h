@@ -1,7 +1,7 @@
 // The game's named colours.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 
 namespace Common::JColor {
 

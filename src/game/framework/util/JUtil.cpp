@@ -1,8 +1,8 @@
 #include "game/framework/util/JUtil.h"
 
-#include "base/Format.h"
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 
 namespace JUtils {
 namespace {

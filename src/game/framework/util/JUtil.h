@@ -1,7 +1,7 @@
 // A list shuffle, and aids for looking into nested data while debugging.
 #pragma once
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "engine/scene/Callback.h"
 
 class Value;

@@ -1,9 +1,9 @@
 #include "game/framework/util/OrvikConverter.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 
 namespace OrvikUtils {
 

@@ -1,7 +1,7 @@
 // Turns the lists of server replies into the game's own, and timers into text.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 
 class Value;
 

@@ -1,7 +1,7 @@
 // The arithmetic of the stat and damage code. Halves round to the even neighbour.
 #pragma once
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 
 namespace OrvikUtils {
 

@@ -1,7 +1,7 @@
 // A map that can also be stored as two parallel lists.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 
 template <class TKey, class TValue>
 class SerializableDictionary : public OrderedMap<TKey, TValue> {

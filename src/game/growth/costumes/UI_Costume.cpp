@@ -1,9 +1,9 @@
 #include "game/growth/costumes/UI_Costume.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/OrderedMap.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/data/OrderedMap.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"

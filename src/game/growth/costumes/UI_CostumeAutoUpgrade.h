@@ -3,7 +3,7 @@
 // can be. The plan also runs without the server, for the developers' check of its worked cases.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 #include <vector>

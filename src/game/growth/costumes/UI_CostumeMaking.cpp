@@ -1,10 +1,10 @@
 // The costume screen's making view: a target level from the list, a piece of equipment of the grade that it takes,
 // the costs, and the request to the server.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/GrowthRequests.h"
 #include "game/battle/flow/SpineRenderer.h"

@@ -1,8 +1,8 @@
 #include "game/growth/costumes/UI_CostumeSelect.h"
 
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/EventRequests.h"

@@ -3,7 +3,7 @@
 // The panel shows and forwards; the costume screen does the wearing and the making.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 

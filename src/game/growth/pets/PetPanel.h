@@ -2,7 +2,7 @@
 // piece gauge, and its rarity and element, taken from its icon.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 
 class Image;
 class Text;

@@ -3,9 +3,9 @@
 // Made once by the lobby and shown again later; it lives, hidden, until the lobby scene ends.
 #pragma once
 
-#include "base/Color.h"
-#include "base/OrderedMap.h"
-#include "base/Shared.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Shared.h"
+#include "base/math/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 

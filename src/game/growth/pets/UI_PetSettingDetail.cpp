@@ -1,8 +1,8 @@
 // The pet screen's detail panel: what the selected pet is and does, its enchant (one level for gold, magic power
 // stones and pieces) and its promotion (acquiring it for gold and pieces). Both are decided by the server.
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"

@@ -1,8 +1,8 @@
 // The pet screen's two deploy slots and its five presets. Deploying is decided here and kept in local files: the
 // presets "/pet0" to "/pet4" and the current set "/pet", which the next battle start sends. A preset also holds the
 // hero's gear, so choosing one re-equips the hero as the equipment screen's presets do.
-#include "base/Format.h"
-#include "base/Parse.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/SpineRenderer.h"

@@ -1,6 +1,6 @@
 #include "game/growth/pets/UI_PopupPetInfo.h"
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

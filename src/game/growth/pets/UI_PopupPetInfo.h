@@ -2,8 +2,8 @@
 // The opener hands over a hidden pet icon as `SelectedIcon` and calls ShowItemInfo at once; every row shows as active.
 #pragma once
 
-#include "base/Color.h"
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
+#include "base/math/Color.h"
 #include "game/ui/popups/JPopup.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/growth/skills/UI_SpecialSkillUpgrade.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"

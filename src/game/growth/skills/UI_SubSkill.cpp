@@ -1,9 +1,9 @@
 #include "game/growth/skills/UI_SubSkill.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

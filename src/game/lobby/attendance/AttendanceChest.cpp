@@ -1,6 +1,6 @@
 #include "game/lobby/attendance/AttendanceChest.h"
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"

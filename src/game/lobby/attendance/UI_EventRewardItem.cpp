@@ -1,6 +1,6 @@
 #include "game/lobby/attendance/UI_EventRewardItem.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"

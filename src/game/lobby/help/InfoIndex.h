@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The topics of the help popup.
 ENUM(InfoIndex, NONE, EQUIPMENT, SKILL, STATUS, BOSS_AFFIXES, INFINITE, DIMENSION, ABYSS, BOSS_BATTLE, WORLD_BOSS,

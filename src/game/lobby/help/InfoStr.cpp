@@ -1,6 +1,6 @@
 #include "game/lobby/help/InfoStr.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/framework/text/OrvikTrans.h"
 

@@ -1,6 +1,6 @@
 #include "game/lobby/help/SpeechMgr.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"

@@ -1,6 +1,6 @@
 #include "game/lobby/help/UI_TutorialSpeech.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"

@@ -2,7 +2,7 @@
 // the lines or skips the rest.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "game/framework/Singleton.h"
 
 class Button;

@@ -1,7 +1,7 @@
 #include "game/lobby/options/UI_GameOption.h"
 
-#include "base/Parse.h"
-#include "base/Settings.h"
+#include "base/files/Settings.h"
+#include "base/text/Parse.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

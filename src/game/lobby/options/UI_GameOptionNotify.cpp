@@ -1,6 +1,6 @@
 #include "game/lobby/options/UI_GameOption.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/options/JOption.h"

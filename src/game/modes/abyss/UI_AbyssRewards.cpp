@@ -1,8 +1,8 @@
 #include "game/modes/abyss/UI_Abyss.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/OrderedMap.h"
+#include "base/data/Lists.h"
+#include "base/data/OrderedMap.h"
+#include "base/text/Format.h"
 #include "game/framework/data/Tables.h"
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"

@@ -1,7 +1,7 @@
 // One floor in the abyss screen's list. Selecting it fills that screen's panels.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/scene/Component.h"
 #include "rules/Table.h"
 

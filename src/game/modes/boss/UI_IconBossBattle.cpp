@@ -1,7 +1,7 @@
 #include "game/modes/boss/UI_IconBossBattle.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/BossBattleData.h"

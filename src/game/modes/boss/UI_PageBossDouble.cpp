@@ -1,8 +1,8 @@
 #include "game/modes/boss/UI_PageBossDouble.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "engine/render/effects/AnimationClip.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"

@@ -3,7 +3,7 @@
 // berserk, once a day each, and then give the day's essence. When all of them have been fought, gems buy a new area.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "game/modes/boss/UI_PageBossBattle.h"
 #include "rules/ModeRules.h"

@@ -1,6 +1,6 @@
 #include "game/modes/boss/UI_PageBossMain.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/BossBattleData.h"

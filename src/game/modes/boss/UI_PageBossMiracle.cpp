@@ -1,9 +1,9 @@
 #include "game/modes/boss/UI_PageBossMiracle.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

@@ -2,7 +2,7 @@
 // the event's last days, once the starts are used up, a start costs stamina.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/modes/boss/UI_PageBossBattle.h"
 #include "game/player/events/LimitedEvent.h"
 

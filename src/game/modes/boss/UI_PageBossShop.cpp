@@ -1,7 +1,7 @@
 #include "game/modes/boss/UI_PageBossShop.h"
 
-#include "base/DateTime.h"
-#include "base/Strings.h"
+#include "base/text/Strings.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"

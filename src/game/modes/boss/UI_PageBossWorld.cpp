@@ -1,9 +1,9 @@
 #include "game/modes/boss/UI_PageBossWorld.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"

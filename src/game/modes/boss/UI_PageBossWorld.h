@@ -4,7 +4,7 @@
 // price, the last two opened for a day with an otherworld shard.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/modes/boss/UI_PageBossBattle.h"
 

@@ -2,12 +2,12 @@
 // for a day with an otherworld shard.
 #include "game/modes/boss/UI_PageBossWorld.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
-#include "base/Random.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
 #include "game/backend/requests/BossRequests.h"

@@ -2,8 +2,8 @@
 // neighbours. The map screen and the map maker of the developer build name their templates alike; `Screen` is either.
 #pragma once
 
-#include "base/Lists.h"
-#include "base/Numeric.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
 #include "game/battle/flow/chapter/DungeonNode.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
 #include "game/modes/chapter/UI_Path.h"

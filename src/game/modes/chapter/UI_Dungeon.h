@@ -2,7 +2,7 @@
 // scene loads and never updated in place. Around it are the run's timers, the beginner quest and the ways out.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/pointer/PointerHandler.h"
 #include "game/framework/Singleton.h"

@@ -1,6 +1,6 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "game/backend/requests/ChapterRequests.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -1,7 +1,7 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 
-#include "base/Format.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -1,6 +1,6 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -1,6 +1,6 @@
 #include "game/modes/chapter/UI_IconChapter.h"
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

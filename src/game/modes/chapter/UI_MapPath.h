@@ -1,7 +1,7 @@
 // A marker on a map, which is dimmed when it leads to a locked stage.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/scene/Component.h"
 
 class UI_MapPath : public Component {

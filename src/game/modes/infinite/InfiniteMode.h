@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The endless modes that share one kind of page.
 ENUM(InfiniteMode, infinite, dimension, event_mode, none)

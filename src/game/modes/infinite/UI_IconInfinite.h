@@ -1,7 +1,7 @@
 // The picture of an endless mode with its rules. It can also stand alone, as the card of one of the infinite boards.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/modes/infinite/InfiniteMode.h"

@@ -1,7 +1,7 @@
 #include "game/modes/infinite/UI_Infinite.h"
 
-#include "base/Clock.h"
-#include "base/Parse.h"
+#include "base/text/Parse.h"
+#include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"

@@ -1,6 +1,6 @@
 #include "game/modes/select/ModeFacts.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/player/profile/JUser.h"
 #include "rules/ModeRules.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The battle modes beside the chapter run.
 ENUM(SelectedMode, abyss, infinite, elite, double_mode, world, dimension, mircale)

@@ -1,6 +1,6 @@
 #include "game/modes/select/UI_PageModeSelect.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"

@@ -1,6 +1,6 @@
 #include "game/modes/stages/StageRow.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/widgets/Text.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/profile/JUser.h"

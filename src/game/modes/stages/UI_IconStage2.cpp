@@ -1,6 +1,6 @@
 #include "game/modes/stages/UI_IconStage2.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/chapter/StageRule.h"

@@ -1,6 +1,6 @@
 #include "game/modes/stages/UI_Stage.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "game/battle/flow/run/JGamePlay.h"

@@ -1,7 +1,7 @@
 #include "game/modes/stages/UI_Stage2.h"
 
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/chapter/StageRule.h"

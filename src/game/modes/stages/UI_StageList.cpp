@@ -1,6 +1,6 @@
 #include "game/modes/stages/UI_StageList.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/flow/chapter/StageRule.h"
 #include "game/battle/flow/run/JGamePlay.h"

@@ -1,7 +1,7 @@
 #include "game/player/costumes/CostumeData.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/DataObject.h"

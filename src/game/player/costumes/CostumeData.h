@@ -2,8 +2,8 @@
 // is changed on this device and kept in a file until the next battle start tells the server.
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Shared.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Shared.h"
 #include "game/framework/Singleton.h"
 #include "game/player/costumes/CostumeEquipData.h"
 #include "game/player/costumes/CostumeType.h"

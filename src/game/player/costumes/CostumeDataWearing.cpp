@@ -1,9 +1,9 @@
 #include "game/player/costumes/CostumeData.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
 #include "base/StaticReset.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/Loadouts.h"

@@ -1,7 +1,7 @@
 #include "game/player/costumes/CostumeEquipData.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "game/framework/data/Tables.h"
 #include "rules/CostumeRules.h"
 

@@ -1,7 +1,7 @@
 // One costume: an owned one, or one that an icon, a ranking or another player's profile shows.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The "type" of the costume table: made from equipment, made from materials, or sold and awarded.
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 ENUM(CostumeType, normal, material, special)

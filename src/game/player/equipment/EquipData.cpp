@@ -1,9 +1,9 @@
 #include "game/player/equipment/EquipData.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
 #include "base/Log.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/equipment/EquipmentInfo.h"

@@ -3,8 +3,8 @@
 // chests and monsters do.
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Shared.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Shared.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The parts that equipment is worn on, and its grades.
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 namespace Common {
 

@@ -1,8 +1,8 @@
 #include "game/player/equipment/EquipmentInfo.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"

@@ -3,7 +3,7 @@
 // of rules/EquipmentRules.h and answer to this namespace too.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "game/player/equipment/EquipType.h"
 #include "rules/EquipmentRules.h"
 

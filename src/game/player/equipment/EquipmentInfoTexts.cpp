@@ -1,8 +1,8 @@
 #include "game/player/equipment/EquipmentInfo.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"

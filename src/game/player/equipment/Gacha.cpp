@@ -1,7 +1,7 @@
 #include "game/player/equipment/Gacha.h"
 
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -2,7 +2,7 @@
 // report the results to the server. A roll that may fail gives an empty record.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 
 #include <vector>
 

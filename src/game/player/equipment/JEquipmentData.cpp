@@ -1,6 +1,6 @@
 #include "game/player/equipment/JEquipmentData.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -3,8 +3,8 @@
 // and the new and lock marks. It also builds the lists that the inventory and workshop screens show.
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Shared.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Shared.h"
 #include "game/framework/Singleton.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquippedIds.h"

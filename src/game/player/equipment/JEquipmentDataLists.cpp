@@ -1,6 +1,6 @@
 #include "game/player/equipment/JEquipmentData.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "game/player/Sorting.h"
 #include "rules/EquipmentRules.h"
 

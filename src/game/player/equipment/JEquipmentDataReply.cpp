@@ -1,8 +1,8 @@
 #include "game/player/equipment/JEquipmentData.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/Inventory.h"
 #include "rules/EquipmentRules.h"

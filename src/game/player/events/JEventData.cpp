@@ -1,6 +1,6 @@
 #include "game/player/events/JEventData.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"

@@ -2,7 +2,7 @@
 // malformed value throws, and the keys before it stay applied.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 
 class Value;

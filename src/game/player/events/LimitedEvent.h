@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The kinds of limited-time event. A member's name is also the event's name on the wire.
 ENUM(LimitedEvent, pet2x, dungeon, drop_gball, use_energy, exchange_pet, fight_boss, oh_my_pet, playing_id, attendance,

@@ -1,7 +1,7 @@
 #include "game/player/events/LimitedEventData.h"
 
-#include "base/Lists.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/BossBattleData.h"

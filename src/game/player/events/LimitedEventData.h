@@ -2,8 +2,8 @@
 // replies update. Whether an event is enabled is decided at a refresh, not each time it is asked.
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Value.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Value.h"
 #include "game/framework/Singleton.h"
 #include "game/player/events/LimitedEvent.h"
 

@@ -1,8 +1,8 @@
 // What the events have to claim. A record that the server has not sent yet reads as an empty one.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/events/bingo/UI_PageEventBingo.h"
 #include "game/events/select/UI_IconEventSelectItem.h"

@@ -2,7 +2,7 @@
 // along them. Step i of a track is reached at ExpUnit * (i + 1) experience.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 
 class Value;

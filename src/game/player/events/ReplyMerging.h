@@ -1,9 +1,9 @@
 // How the quest and pass records take in a reply's lists and counters: they add and replace, but never remove.
 #pragma once
 
-#include "base/Lists.h"
-#include "base/OrderedMap.h"
-#include "base/Value.h"
+#include "base/data/Lists.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Value.h"
 
 inline void MergeIds(std::vector<int>& ids, const Value& added) {
     for (int id : added.AsList<int>())

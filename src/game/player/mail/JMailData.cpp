@@ -1,9 +1,9 @@
 #include "game/player/mail/JMailData.h"
 
-#include "base/Format.h"
 #include "base/Log.h"
-#include "base/OrderedMap.h"
-#include "base/Value.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"

@@ -2,7 +2,7 @@
 // keeps what is meant for this account and build. Mails are added and updated but never removed while the game runs.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 #include "game/framework/Singleton.h"
 #include "game/player/mail/MailData.h"
 

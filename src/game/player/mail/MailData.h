@@ -1,7 +1,7 @@
 // One mail: its text in each language, its dates in the device's time, and the rewards that it carries.
 #pragma once
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 #include <string>
 

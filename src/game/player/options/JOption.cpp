@@ -1,6 +1,6 @@
 #include "game/player/options/JOption.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/framework/data/JData.h"

@@ -2,7 +2,7 @@
 // file; a field that an older file lacks takes its default. Instants are milliseconds on the device's clock.
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 
 #include <cstdint>
 #include <string>

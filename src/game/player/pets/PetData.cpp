@@ -1,9 +1,9 @@
 #include "game/player/pets/PetData.h"
 
-#include "base/Format.h"
 #include "base/Log.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"

@@ -2,8 +2,8 @@
 // kept in five preset files (slots 0 to 4) and in a current-set file (slot -1) that the next battle start sends.
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Shared.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Shared.h"
 #include "game/framework/Singleton.h"
 #include "game/player/pets/Pet.h"
 #include "rules/PetRules.h"

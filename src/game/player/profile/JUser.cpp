@@ -1,9 +1,9 @@
 #include "game/player/profile/JUser.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
 #include "base/Log.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/JDungeonData.h"

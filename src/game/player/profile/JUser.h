@@ -3,7 +3,7 @@
 // clock, so that screens can count down. Instants are milliseconds since the epoch.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 #include "game/player/profile/MenuNotificationType.h"
 #include "rules/EquipmentRules.h"

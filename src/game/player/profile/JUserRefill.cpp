@@ -1,6 +1,6 @@
 #include "game/player/profile/JUser.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/backend/JServerTime.h"
 
 namespace {

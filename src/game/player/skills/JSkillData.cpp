@@ -1,7 +1,7 @@
 #include "game/player/skills/JSkillData.h"
 
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"

@@ -2,7 +2,7 @@
 // they ask for a level: caps, prices and the random offer of sub skills. Skill ids are decimal texts.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 #include "rules/SkillRules.h"
 

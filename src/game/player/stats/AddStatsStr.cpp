@@ -1,6 +1,6 @@
 #include "game/player/stats/AddStatsStr.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipmentInfo.h"

@@ -1,6 +1,6 @@
 #include "game/player/stats/JOption.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 
 #include <string>
 

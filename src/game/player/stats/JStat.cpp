@@ -1,7 +1,7 @@
 #include "game/player/stats/JStat.h"
 
-#include "base/Lists.h"
 #include "base/StaticReset.h"
+#include "base/data/Lists.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"

@@ -1,9 +1,9 @@
 #include "game/player/stats/StatBuilder.h"
 
-#include "base/Format.h"
 #include "base/Log.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/skills/Skills.h"

@@ -1,7 +1,7 @@
 // The pieces that a stat sheet is made of.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/player/stats/StatType.h"
 
 namespace Common {

@@ -1,7 +1,7 @@
 // The keys of the stat sheet: the hero's main stats, then the strengths of all conditional options.
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 namespace Common {
 

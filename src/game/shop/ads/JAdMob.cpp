@@ -1,7 +1,7 @@
 #include "game/shop/ads/JAdMob.h"
 
-#include "base/Settings.h"
-#include "base/Strings.h"
+#include "base/files/Settings.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "game/backend/BackendPopups.h"

@@ -1,4 +1,4 @@
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"

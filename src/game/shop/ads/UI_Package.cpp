@@ -1,9 +1,9 @@
 #include "game/shop/ads/UI_Package.h"
 
-#include "base/DateTime.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"

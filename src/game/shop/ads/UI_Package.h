@@ -2,7 +2,7 @@
 // each of its products. Shown in the shop's package tabs and inside the offer popups.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 

@@ -1,12 +1,12 @@
 #include "game/shop/ads/UI_PackageAds.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
 #include "engine/scene/Time.h"
 #include "game/player/options/JOption.h"
 
-#include "base/Random.h"
-#include "base/Settings.h"
+#include "base/files/Settings.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JConfig.h"

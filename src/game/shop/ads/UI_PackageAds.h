@@ -3,7 +3,7 @@
 // the purchases of its tiles show their results through it and refresh it.
 #pragma once
 
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "game/framework/Singleton.h"
 #include "game/shop/gacha/GachaBoxType.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // The kinds of chest.
 ENUM(GachaBoxType, normal, special, package, lucky, pet)

@@ -1,7 +1,7 @@
 #include "game/shop/gacha/JPopup_GachaResult.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"

@@ -2,7 +2,7 @@
 // the end it shows OK and, when its maker asked for them, buttons that draw again; what those do is the maker's.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/scene/Routine.h"
 #include "game/framework/StateMachine.h"
 #include "game/shop/gacha/GachaBoxType.h"

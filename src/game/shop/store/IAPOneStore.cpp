@@ -1,8 +1,8 @@
 #include "game/shop/store/IAPOneStore.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/BackendPopups.h"
 #include "game/shop/store/StoreProducts.h"

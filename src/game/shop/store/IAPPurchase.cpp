@@ -1,8 +1,8 @@
 #include "game/shop/store/IAPPurchase.h"
 
-#include "base/Parse.h"
-#include "base/Regex.h"
-#include "base/Strings.h"
+#include "base/text/Parse.h"
+#include "base/text/Regex.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"

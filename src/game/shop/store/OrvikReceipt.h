@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Record.h"
+#include "base/data/Record.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/shop/store/StoreProducts.h"
 
-#include "base/Lists.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Parse.h"
 #include "game/events/pass/UI_PageLumenPass.h"
 #include "game/framework/data/Tables.h"
 #include "game/shop/JPurchase.h"

@@ -1,6 +1,6 @@
 #include "game/social/chat/ChatBox.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/text/RichText.h"

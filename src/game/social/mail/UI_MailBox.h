@@ -2,7 +2,7 @@
 // each time that the lobby's mail button opens it, and destroyed when closed.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 #include "engine/scene/Component.h"
 
 #include <string>

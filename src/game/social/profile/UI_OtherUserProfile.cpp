@@ -1,6 +1,6 @@
 #include "game/social/profile/UI_OtherUserProfile.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

@@ -1,6 +1,6 @@
 #include "game/social/profile/UI_UserProfile.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

@@ -1,9 +1,9 @@
 #include "game/social/quests/QuestRewards.h"
 
-#include "base/Format.h"
 #include "base/Log.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/IAReview.h"
 #include "game/framework/scenes/JPreloader.h"

@@ -1,8 +1,8 @@
 #include "game/social/quests/UI_Quest.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"

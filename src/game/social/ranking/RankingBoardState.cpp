@@ -1,9 +1,9 @@
 #include "game/social/ranking/RankingBoardState.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "rules/Table.h"
 

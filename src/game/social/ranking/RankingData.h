@@ -1,7 +1,7 @@
 // What a leaderboard says about one player: the row, the play statistics, and what the player wears.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/social/ranking/RankingPopups.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"

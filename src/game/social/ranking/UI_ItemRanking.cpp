@@ -1,7 +1,7 @@
 #include "game/social/ranking/UI_ItemRanking.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Routine.h"

@@ -1,8 +1,8 @@
 #include "game/social/ranking/UI_PopupDimensionRanking.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/DimensionRequests.h"

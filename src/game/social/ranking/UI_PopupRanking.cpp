@@ -1,7 +1,7 @@
 #include "game/social/ranking/UI_PopupRanking.h"
 
-#include "base/Parse.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Canvas.h"

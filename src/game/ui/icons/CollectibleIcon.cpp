@@ -1,6 +1,6 @@
 #include "game/ui/icons/CollectibleIcon.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/scenes/JPreloader.h"

@@ -1,6 +1,6 @@
 #include "game/ui/icons/IconParts.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -1,7 +1,7 @@
 // Small things that every icon does. A part that a template leaves out is skipped.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/scene/Component.h"
 #include "game/ui/Parts.h"
 

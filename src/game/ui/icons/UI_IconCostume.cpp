@@ -1,6 +1,6 @@
 #include "game/ui/icons/UI_IconCostume.h"
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/JLog.h"

@@ -1,7 +1,7 @@
 #include "game/ui/icons/UI_IconItem.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -1,6 +1,6 @@
 #include "game/ui/icons/UI_IconMail.h"
 
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/text/OrvikTrans.h"

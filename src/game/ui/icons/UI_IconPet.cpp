@@ -1,7 +1,7 @@
 #include "game/ui/icons/UI_IconPet.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"

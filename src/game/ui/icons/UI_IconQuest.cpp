@@ -1,6 +1,6 @@
 #include "game/ui/icons/UI_IconQuest.h"
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"

@@ -1,6 +1,6 @@
 #include "game/ui/icons/UI_IconWarehouse.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"

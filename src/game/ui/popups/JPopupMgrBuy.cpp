@@ -1,7 +1,7 @@
 // The confirmations of a purchase: an item, a chest, a costume set or a package.
-#include "base/Numeric.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/math/Numeric.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/LayoutGroup.h"
 #include "game/framework/data/Tables.h"

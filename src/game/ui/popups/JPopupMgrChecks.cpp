@@ -1,5 +1,5 @@
 // The checks that come before spending, and the shop boxes that they offer.
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,5 +1,5 @@
 // The popups that ask for a name, and the one that asks how to sign in.
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
 #include "game/backend/requests/ProfileRequests.h"

@@ -1,5 +1,5 @@
 // The confirmation of buying the season pass.
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/data/Tables.h"

@@ -1,7 +1,7 @@
 // Chooses how each reward is presented: on the reward panel, out of a chest, or on a card of its own.
-#include "base/Parse.h"
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"

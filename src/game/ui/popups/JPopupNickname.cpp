@@ -1,6 +1,6 @@
 #include "game/ui/popups/JPopupNickname.h"
 
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/controls/InputField.h"

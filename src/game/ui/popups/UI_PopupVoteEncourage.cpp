@@ -1,6 +1,6 @@
 #include "game/ui/popups/UI_PopupVoteEncourage.h"
 
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"

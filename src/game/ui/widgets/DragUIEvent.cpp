@@ -1,6 +1,6 @@
 #include "game/ui/widgets/DragUIEvent.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Reflect.h"
 

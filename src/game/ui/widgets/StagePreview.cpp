@@ -1,8 +1,8 @@
 #include "game/ui/widgets/StagePreview.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflect.h"

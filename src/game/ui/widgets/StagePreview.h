@@ -3,7 +3,7 @@
 // that dress a hero re-dress it here when they close.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 
 #include <map>

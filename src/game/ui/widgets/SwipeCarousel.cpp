@@ -1,7 +1,7 @@
 #include "game/ui/widgets/SwipeCarousel.h"
 
-#include "base/Lists.h"
-#include "base/Numeric.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/controls/ScrollView.h"
 

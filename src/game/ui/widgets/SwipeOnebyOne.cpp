@@ -1,6 +1,6 @@
 #include "game/ui/widgets/SwipeOnebyOne.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Reflect.h"

@@ -1,6 +1,6 @@
 #include "game/ui/widgets/UI_Flexible.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/layout/GridLayout.h"
 

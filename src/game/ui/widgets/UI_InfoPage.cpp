@@ -1,6 +1,6 @@
 #include "game/ui/widgets/UI_InfoPage.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/UI_ResourcesEffect.h"
 
-#include "base/Format.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"

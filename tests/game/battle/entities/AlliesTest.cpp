@@ -1,8 +1,8 @@
 // The spirit wolf's allies in a real fight: the skill with its "count" trait summons a wolf and a hawk, and each of
 // them wanders near the resting hero while no foe is about, and gives chase once one comes within its trigger distance.
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Numeric.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/BattleTest.h"

@@ -1,4 +1,4 @@
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"

@@ -1,6 +1,6 @@
 #include "game/battle/entities/movement/Movement.h"
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/entities/movement/BossPatternController.h"

@@ -1,7 +1,7 @@
 // Every status effect, given in the real battle scene to an enemy, a boss or the hero, and followed frame by frame: its
 // ticks and their amounts, what it takes from its carrier while it runs, how long it lasts, whether it stacks, and that
 // its end gives everything back.
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "game/battle/BattleTest.h"

@@ -1,4 +1,4 @@
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/flow/chapter/DungeonMaker.h"

@@ -1,5 +1,5 @@
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

@@ -1,5 +1,5 @@
 #include "base/BuildInfo.h"
-#include "base/Files.h"
+#include "base/files/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"

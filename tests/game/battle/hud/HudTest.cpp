@@ -1,6 +1,6 @@
 #include "game/battle/BattleTest.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"

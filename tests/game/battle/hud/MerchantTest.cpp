@@ -1,6 +1,6 @@
 // The merchant on the battlefield: what a visit sells, what it costs, what it refuses, and what the stage's finish
 // reports of the money spent.
-#include "base/Value.h"
+#include "base/data/Value.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"

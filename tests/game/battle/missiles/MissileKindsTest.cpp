@@ -1,10 +1,10 @@
 // Every kind of missile, launched from the shipped content in the real battle scene; and what the launcher templates
 // must hold to one another.
 #include "base/BuildInfo.h"
-#include "base/Files.h"
-#include "base/Lists.h"
-#include "base/Regex.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/files/Files.h"
+#include "base/text/Regex.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"

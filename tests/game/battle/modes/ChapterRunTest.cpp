@@ -1,4 +1,4 @@
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "game/battle/flow/chapter/StageRule.h"
 #include "game/battle/flow/waves/DungeonWaveInfo.h"
 #include "game/battle/loot/DropItemData.h"

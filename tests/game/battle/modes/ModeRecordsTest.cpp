@@ -1,4 +1,4 @@
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/loot/DropItemData.h"
 #include "game/battle/modes/DisposableOption.h"

@@ -1,6 +1,6 @@
 #include "game/battle/modes/ModesTest.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/JCloudFunction.h"
 #include "game/battle/flow/run/JGamePlay.h"

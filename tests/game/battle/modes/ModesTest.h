@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"

@@ -1,6 +1,6 @@
 #include "game/battle/SkillsFixture.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/JDungeonData.h"

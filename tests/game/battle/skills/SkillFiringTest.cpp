@@ -1,6 +1,6 @@
 #include "game/battle/SkillsFixture.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/physics/Collider.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/entities/body/CharInfo.h"

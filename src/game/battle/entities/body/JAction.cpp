@@ -1,6 +1,6 @@
 #include "game/battle/entities/body/JAction.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

@@ -1,6 +1,6 @@
 #include "game/battle/entities/body/Shadow.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/JObject.h"
 

@@ -1,6 +1,6 @@
 #include "game/battle/entities/buffs/Buff.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/battle/entities/GameConstant.h"
 
 namespace Entity {

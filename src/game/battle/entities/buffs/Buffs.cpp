@@ -1,6 +1,6 @@
 #include "game/battle/entities/buffs/Buffs.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

@@ -3,7 +3,7 @@
 // its time and strength; how effects stack, tick and end is decided here.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "game/battle/entities/buffs/Buff.h"
 

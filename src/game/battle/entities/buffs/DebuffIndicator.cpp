@@ -1,6 +1,6 @@
 #include "game/battle/entities/buffs/DebuffIndicator.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/hud/UI_IconDebuff.h"
 

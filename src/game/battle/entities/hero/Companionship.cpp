@@ -1,8 +1,8 @@
 #include "game/battle/entities/hero/Companionship.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
 #include "base/StaticReset.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"

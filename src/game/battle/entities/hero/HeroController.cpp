@@ -1,6 +1,6 @@
 #include "game/battle/entities/hero/HeroController.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

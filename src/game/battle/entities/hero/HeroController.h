@@ -2,8 +2,8 @@
 // stick. It sits on the HUD's touch area.
 #pragma once
 
-#include "base/Color.h"
-#include "base/Enum.h"
+#include "base/data/Enum.h"
+#include "base/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/widgets/pointer/PointerHandler.h"
 #include "game/framework/Singleton.h"

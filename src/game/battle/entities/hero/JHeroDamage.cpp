@@ -1,5 +1,5 @@
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/GameConstant.h"

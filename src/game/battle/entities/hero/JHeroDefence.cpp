@@ -1,4 +1,4 @@
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/flow/GameMgr.h"

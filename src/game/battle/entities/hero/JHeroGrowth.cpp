@@ -1,4 +1,4 @@
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/animation/Skeleton.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/GameConstant.h"

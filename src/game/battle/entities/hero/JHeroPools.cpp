@@ -1,5 +1,5 @@
-#include "base/Lists.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/text/Strings.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/Root_Hero.h"

@@ -1,4 +1,4 @@
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Time.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/hero/Companionship.h"

@@ -3,7 +3,7 @@
 // Unless a method says otherwise, an amount that is not positive is ignored.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/battle/entities/hero/LimitedStatBuff.h"
 #include "game/framework/Singleton.h"
 #include "game/player/stats/StatType.h"

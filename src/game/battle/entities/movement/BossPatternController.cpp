@@ -1,6 +1,6 @@
 #include "game/battle/entities/movement/BossPatternController.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "game/backend/JConfig.h"

@@ -1,6 +1,6 @@
 #include "game/battle/entities/movement/JPath.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/flow/GameMgr.h"

@@ -2,8 +2,8 @@
 // Path finders are pooled: take one, Init it, add its tile maps, and Init it again before giving it back.
 #pragma once
 
-#include "base/Shared.h"
-#include "base/Vector.h"
+#include "base/data/Shared.h"
+#include "base/math/Vector.h"
 #include "engine/scene/Ref.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/battle/entities/movement/JTimer.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 
 void Entity::JTimer::Set(float time, float range, bool isPercentage) {
     Timer = time;

@@ -1,6 +1,6 @@
 #include "game/battle/entities/movement/Movement.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/movement/PetMovements.h"

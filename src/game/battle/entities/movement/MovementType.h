@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 // How a character gets about. The tables name a type by its member; those from `skip_wall` on are the pets'.
 ENUM(MovementType, none, tracing, tracing_smart, tracing_insight, around, around_lazy, around_freely, around_teleport,

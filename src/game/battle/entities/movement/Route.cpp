@@ -1,6 +1,6 @@
 #include "game/battle/entities/movement/Route.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/flow/world/GameMap.h"

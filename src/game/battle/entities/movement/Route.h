@@ -2,8 +2,8 @@
 // one, and the point being steered at.
 #pragma once
 
-#include "base/Shared.h"
-#include "base/Vector.h"
+#include "base/data/Shared.h"
+#include "base/math/Vector.h"
 
 class JEnemy;
 

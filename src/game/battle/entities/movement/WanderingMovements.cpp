@@ -1,7 +1,7 @@
 #include "game/battle/entities/movement/WanderingMovements.h"
 
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/movement/JPath.h"
 #include "game/battle/flow/world/GameMap.h"

@@ -1,8 +1,8 @@
 #include "game/battle/entities/pets/JPet.h"
 
-#include "base/Numeric.h"
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "game/battle/entities/body/CharInfo.h"

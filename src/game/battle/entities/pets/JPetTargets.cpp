@@ -1,4 +1,4 @@
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Time.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/body/CharInfo.h"

@@ -1,6 +1,6 @@
 #include "game/battle/flow/cameras/FollowingCamera.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

@@ -1,6 +1,6 @@
 #include "game/battle/flow/chapter/DungeonMaker.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/JCloudFunction.h"

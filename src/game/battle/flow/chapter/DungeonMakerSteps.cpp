@@ -1,7 +1,7 @@
 // The shape of the map.
 #include "game/battle/flow/chapter/DungeonMaker.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "game/framework/JLog.h"
 #include "game/framework/JRandom.h"
 #include "game/player/events/LimitedEventData.h"

@@ -1,6 +1,6 @@
 #include "game/battle/flow/chapter/DungeonNode.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "game/battle/modes/ReplyFields.h"
 
 Value DungeonNode::ToCloudData() const {

@@ -1,7 +1,7 @@
 // One stage on a chapter's map. Paths lead only to nodes of the next floor.
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 #include "game/battle/flow/chapter/DungeonType.h"
 
 #include <cstdint>

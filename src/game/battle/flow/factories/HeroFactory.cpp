@@ -1,6 +1,6 @@
 #include "game/battle/flow/factories/HeroFactory.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/templates/Templates.h"

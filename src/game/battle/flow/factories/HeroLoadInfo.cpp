@@ -1,6 +1,6 @@
 #include "game/battle/flow/factories/HeroLoadInfo.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 

@@ -1,7 +1,7 @@
 #include "game/battle/flow/manager/BonusBox.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/world/GameMap.h"

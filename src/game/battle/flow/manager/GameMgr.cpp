@@ -1,7 +1,7 @@
 // What kind of wave this is, and pausing it.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/controls/Button.h"

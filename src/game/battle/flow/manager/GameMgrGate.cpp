@@ -1,7 +1,7 @@
 // Between the set-up and the fight: captions, the questions of the endless modes, and a run's first skill cards.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/controls/Button.h"

@@ -1,7 +1,7 @@
 // How the hero grows in a battle: experience, and the choices of skills that it earns.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/animation/Skeleton.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/CurrentRecord.h"

@@ -1,7 +1,7 @@
 // The hero's death, and the one revival that a chapter run may buy.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/backend/JCloudFunction.h"
 #include "game/backend/JServerTime.h"

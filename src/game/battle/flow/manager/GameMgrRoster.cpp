@@ -1,8 +1,8 @@
 // The enemies of a wave: who is there, and what befalls all of them at once.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/hero/JHero.h"

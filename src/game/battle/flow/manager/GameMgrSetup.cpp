@@ -1,7 +1,7 @@
 // Setting a wave up: the run's figures come back from its record, and everyone takes his place.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/controls/Button.h"

@@ -1,7 +1,7 @@
 // The loop of a wave: one handler a frame for the state that it is in.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/entities/hero/Barrier.h"

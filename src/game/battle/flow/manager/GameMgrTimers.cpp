@@ -1,7 +1,7 @@
 // The clocks of a fight, and the enemies and pickups that they bring.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Time.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/hero/JHero.h"

@@ -1,6 +1,6 @@
 #include "game/battle/flow/results/BattleReply.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "game/battle/modes/BattleData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"

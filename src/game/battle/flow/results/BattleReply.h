@@ -1,8 +1,8 @@
 // The server's answer to the start or the end of a battle. Any of its parts may be absent, and is then passed over.
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Value.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Value.h"
 
 class BattleData;
 enum class SystemChatCode : int;

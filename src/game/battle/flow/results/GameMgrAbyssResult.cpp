@@ -1,7 +1,7 @@
 // The end of an abyss run. The server decides much of its reward, so the popup shows what the account has gained.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/backend/requests/AbyssRequests.h"
 #include "game/battle/entities/hero/JHero.h"

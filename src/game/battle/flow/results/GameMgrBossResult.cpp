@@ -1,8 +1,8 @@
 // The end of a boss battle of each kind.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
+#include "base/data/Lists.h"
+#include "base/text/Format.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/backend/requests/BossRequests.h"
 #include "game/battle/entities/hero/JHero.h"

@@ -1,9 +1,9 @@
 // The end of a chapter's stage, with and without the map screen.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/backend/requests/ChapterRequests.h"
 #include "game/battle/entities/hero/JHero.h"

@@ -1,7 +1,7 @@
 // The end of a run in the infinite dungeon or the dimension mode.
 #include "game/battle/flow/GameMgr.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/backend/requests/DimensionRequests.h"
 #include "game/backend/requests/InfiniteRequests.h"

@@ -1,8 +1,8 @@
 // Choosing a node and starting its battle. The run file is in JGamePlayFile.cpp.
 #include "game/battle/flow/run/JGamePlay.h"
 
-#include "base/Format.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/requests/ChapterRequests.h"
 #include "game/battle/flow/chapter/StageRule.h"

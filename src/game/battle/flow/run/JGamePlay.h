@@ -2,7 +2,7 @@
 // is titled. It starts the battle of a node, and keeps the run file.
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 #include "game/battle/flow/run/PlayData.h"
 #include "game/framework/Singleton.h"
 

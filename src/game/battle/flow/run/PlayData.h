@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 
 #include <optional>
 #include <string>

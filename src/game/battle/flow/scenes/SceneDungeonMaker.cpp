@@ -1,6 +1,6 @@
 #include "game/battle/flow/scenes/SceneDungeonMaker.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "game/battle/flow/chapter/DungeonMaker.h"

@@ -1,7 +1,7 @@
 #include "game/battle/flow/scenes/SceneGame.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"

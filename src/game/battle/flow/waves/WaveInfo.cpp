@@ -1,8 +1,8 @@
 #include "game/battle/flow/waves/WaveInfo.h"
 
-#include "base/Format.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 namespace Common {
 

@@ -1,8 +1,8 @@
 #include "game/battle/flow/world/GameMap.h"
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/tilemap/Tilemap.h"
 #include "engine/tilemap/TilemapCollider.h"

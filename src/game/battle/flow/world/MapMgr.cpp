@@ -1,8 +1,8 @@
 #include "game/battle/flow/world/MapMgr.h"
 
-#include "base/Lists.h"
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/flow/CurrentRecord.h"

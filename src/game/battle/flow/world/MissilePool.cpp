@@ -1,8 +1,8 @@
 #include "game/battle/flow/world/MissilePool.h"
 
-#include "base/Lists.h"
-#include "base/OrderedMap.h"
 #include "base/StaticReset.h"
+#include "base/data/Lists.h"
+#include "base/data/OrderedMap.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/missiles/MissileOption.h"
 

@@ -1,6 +1,6 @@
 #include "game/battle/flow/world/Portal.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"

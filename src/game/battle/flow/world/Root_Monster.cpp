@@ -1,7 +1,7 @@
 #include "game/battle/flow/world/Root_Monster.h"
 
-#include "base/Parse.h"
-#include "base/Random.h"
+#include "base/math/Random.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/EnemyRegenPoint.h"
 #include "game/battle/entities/JEnemy.h"

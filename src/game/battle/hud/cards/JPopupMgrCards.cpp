@@ -1,7 +1,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/entities/hero/HeroController.h"
 #include "game/battle/entities/hero/JHero.h"

@@ -1,6 +1,6 @@
 #include "game/battle/hud/cards/UI_JoystickIcon.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/hud/HudParts.h"

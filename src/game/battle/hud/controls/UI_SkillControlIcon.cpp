@@ -1,6 +1,6 @@
 #include "game/battle/hud/controls/UI_SkillControlIcon.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"

@@ -2,7 +2,7 @@
 // them.
 #pragma once
 
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 #include "engine/scene/Component.h"
 
 class Button;

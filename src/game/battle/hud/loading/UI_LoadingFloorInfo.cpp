@@ -1,6 +1,6 @@
 #include "game/battle/hud/loading/UI_LoadingFloorInfo.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "game/battle/flow/chapter/DungeonNode.h"

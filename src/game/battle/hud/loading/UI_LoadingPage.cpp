@@ -1,7 +1,7 @@
 #include "game/battle/hud/loading/UI_LoadingPage.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"

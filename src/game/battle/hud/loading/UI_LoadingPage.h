@@ -1,7 +1,7 @@
 // Shows one page of help, picked at random, while a battle loads.
 #pragma once
 
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 #include "engine/scene/Component.h"
 
 class Text;

@@ -1,8 +1,8 @@
 #include "game/battle/hud/results/JPopup_FailGudie.h"
 
-#include "base/Lists.h"
-#include "base/Numeric.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
+#include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JRealTimeDB.h"

@@ -1,7 +1,7 @@
 #include "game/battle/hud/results/JPopup_MerchantShop.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"

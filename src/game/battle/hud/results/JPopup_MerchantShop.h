@@ -2,8 +2,8 @@
 // pays at once, and gets the goods on leaving. The offers follow from the run's skill seed.
 #pragma once
 
-#include "base/OrderedMap.h"
-#include "base/Shared.h"
+#include "base/data/OrderedMap.h"
+#include "base/data/Shared.h"
 #include "game/ui/popups/JPopup.h"
 
 class MerchantStall;

@@ -1,8 +1,8 @@
 // What the merchant lays out, and at which prices.
 #include "game/battle/hud/results/JPopup_MerchantShop.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/hud/HudParts.h"

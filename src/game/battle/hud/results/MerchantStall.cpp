@@ -1,6 +1,6 @@
 #include "game/battle/hud/results/MerchantStall.h"
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/hud/HudParts.h"

@@ -1,7 +1,7 @@
 // One place on the merchant's counter: the goods, their price tag and any discount.
 #pragma once
 
-#include "base/Color.h"
+#include "base/math/Color.h"
 #include "engine/scene/Component.h"
 
 class Image;

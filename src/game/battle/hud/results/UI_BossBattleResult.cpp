@@ -1,7 +1,7 @@
 #include "game/battle/hud/results/UI_BossBattleResult.h"
 
-#include "base/Numeric.h"
-#include "base/Parse.h"
+#include "base/math/Numeric.h"
+#include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"

@@ -2,7 +2,7 @@
 // manager hands in the figures before its first frame, and adds what OK does.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/battle/hud/results/ResultScreen.h"
 
 class UI_IconItem;

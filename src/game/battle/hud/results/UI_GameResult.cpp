@@ -1,7 +1,7 @@
 #include "game/battle/hud/results/UI_GameResult.h"
 
-#include "base/Numeric.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/ScrollBar.h"

@@ -2,7 +2,7 @@
 // first frame, and adds what OK does.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "game/battle/loot/DropItemData.h"
 #include "game/player/equipment/VirtualItemBoxData.h"

@@ -1,6 +1,6 @@
 #include "game/battle/missiles/hero/Missile_LightningChain.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"

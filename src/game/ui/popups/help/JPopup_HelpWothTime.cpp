@@ -1,6 +1,6 @@
 #include "game/ui/popups/help/JPopup_HelpWothTime.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,7 +1,7 @@
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 
-#include "base/Lists.h"
-#include "base/Parse.h"
+#include "base/data/Lists.h"
+#include "base/text/Parse.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

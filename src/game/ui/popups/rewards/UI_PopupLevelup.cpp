@@ -1,6 +1,6 @@
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

@@ -1,7 +1,7 @@
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/LayoutElement.h"

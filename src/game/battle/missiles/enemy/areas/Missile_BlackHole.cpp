@@ -1,6 +1,6 @@
 #include "game/battle/missiles/enemy/areas/Missile_BlackHole.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"

@@ -1,6 +1,6 @@
 #include "game/battle/missiles/enemy/areas/Missile_Laser.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

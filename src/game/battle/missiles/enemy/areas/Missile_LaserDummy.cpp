@@ -1,6 +1,6 @@
 #include "game/battle/missiles/enemy/areas/Missile_LaserDummy.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

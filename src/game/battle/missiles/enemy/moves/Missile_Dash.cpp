@@ -1,6 +1,6 @@
 #include "game/battle/missiles/enemy/moves/Missile_Dash.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Reflect.h"

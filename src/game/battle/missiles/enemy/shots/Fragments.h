@@ -1,7 +1,7 @@
 // The missiles into which a kind breaks where it ends, as a second base beside Missile.
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 #include "engine/scene/Ref.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/battle/missiles/enemy/shots/Missile_Chain.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/enemy/shots/Throw.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/missiles/Missile.h"
 

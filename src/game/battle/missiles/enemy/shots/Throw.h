@@ -1,7 +1,7 @@
 // What the thrown kinds share, as a second base beside Missile: a marked landing point, an arc to it, and a blast.
 #pragma once
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 #include "engine/scene/Ref.h"
 
 class Missile;

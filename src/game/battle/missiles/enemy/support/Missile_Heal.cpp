@@ -1,6 +1,6 @@
 #include "game/battle/missiles/enemy/support/Missile_Heal.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"

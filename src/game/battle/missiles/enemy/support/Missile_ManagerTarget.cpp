@@ -1,6 +1,6 @@
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"

@@ -1,6 +1,6 @@
 #include "game/battle/missiles/enemy/support/Missile_Summon.h"
 
-#include "base/Random.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"

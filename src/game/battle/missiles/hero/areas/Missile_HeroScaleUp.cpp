@@ -1,6 +1,6 @@
 #include "game/battle/missiles/hero/areas/Missile_HeroScaleUp.h"
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/hero/bases/OptionShot.h"
 
-#include "base/Lists.h"
-#include "base/Random.h"
+#include "base/data/Lists.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/JEnemy.h"

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/hero/bases/PiercingShot.h"
 
-#include "base/Lists.h"
-#include "base/Numeric.h"
+#include "base/data/Lists.h"
+#include "base/math/Numeric.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/CurrentBattle.h"

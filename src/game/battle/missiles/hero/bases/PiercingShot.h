@@ -2,7 +2,7 @@
 // far as their template allows, and lose power with every pass and jump.
 #pragma once
 
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 #include "game/battle/missiles/DamagePeriods.h"
 #include "game/battle/missiles/hero/bases/SeekingMissile.h"
 

@@ -1,6 +1,6 @@
 #include "game/battle/missiles/hero/bases/SeekingMissile.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Time.h"

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/hero/shots/MainSkillShots.h"
 
-#include "base/Numeric.h"
-#include "base/Random.h"
+#include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"

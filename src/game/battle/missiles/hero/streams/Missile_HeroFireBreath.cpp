@@ -1,6 +1,6 @@
 #include "game/battle/missiles/hero/streams/Missile_HeroFireBreath.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/missiles/enemy/areas/Missile_Animation.h"
 

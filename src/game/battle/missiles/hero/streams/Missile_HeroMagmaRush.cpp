@@ -1,6 +1,6 @@
 #include "game/battle/missiles/hero/streams/Missile_HeroMagmaRush.h"
 
-#include "base/Lists.h"
+#include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -1,11 +1,11 @@
-#include "base/Encoding.h"
+#include "base/text/Encoding.h"
 
 #include <charconv>
 #include <optional>
 
-#include "base/Format.h"
-#include "base/Random.h"
-#include "base/Strings.h"
+#include "base/math/Random.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "base/Clock.h"
-#include "base/Format.h"
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/time/Clock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 namespace {
 

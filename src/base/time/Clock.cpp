@@ -1,10 +1,10 @@
-#include "base/Clock.h"
+#include "base/time/Clock.h"
 
 #include <atomic>
 #include <chrono>
 #include <ctime>
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 
 namespace {
 

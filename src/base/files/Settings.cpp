@@ -1,12 +1,12 @@
-#include "base/Settings.h"
+#include "base/files/Settings.h"
 
 #include <mutex>
 
-#include "base/Files.h"
-#include "base/Format.h"
-#include "base/OrderedMap.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/data/OrderedMap.h"
+#include "base/files/Files.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "base/Color.h"
+#include "base/math/Color.h"
 
 #include <algorithm>
 #include <charconv>

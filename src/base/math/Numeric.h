@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "base/Vector.h"
+#include "base/math/Vector.h"
 
 // These saturate: a number beyond the integer's range gives the nearest end, and NaN gives 0.
 int TruncateToInt(double number);

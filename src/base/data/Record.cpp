@@ -1,8 +1,8 @@
-#include "base/Record.h"
+#include "base/data/Record.h"
 
-#include "base/Parse.h"
-#include "base/Strings.h"
-#include "base/Value.h"
+#include "base/data/Value.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 #include <stdexcept>
 

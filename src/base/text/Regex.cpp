@@ -1,10 +1,10 @@
-#include "base/Regex.h"
+#include "base/text/Regex.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <memory>
 #include <pcre2.h>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "base/Cipher.h"
+#include "base/bytes/Cipher.h"
 
 #include <climits>
 #include <memory>
@@ -6,7 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "base/Files.h"
+#include "base/files/Files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "base/Format.h"
 #include "base/StaticReset.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 
 namespace fs = std::filesystem;
 

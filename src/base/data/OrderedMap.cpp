@@ -1,8 +1,8 @@
-#include "base/OrderedMap.h"
+#include "base/data/OrderedMap.h"
 
 #include <bit>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 namespace {
 

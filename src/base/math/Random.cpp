@@ -1,11 +1,11 @@
-#include "base/Random.h"
+#include "base/math/Random.h"
 
 #include <cstring>
 #include <mutex>
 #include <optional>
 
-#include "base/Cipher.h"
-#include "base/Numeric.h"
+#include "base/bytes/Cipher.h"
+#include "base/math/Numeric.h"
 
 namespace {
 

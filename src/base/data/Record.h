@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/Color.h"
-#include "base/Enum.h"
 #include "base/Macros.h"
-#include "base/Shared.h"
-#include "base/Vector.h"
+#include "base/data/Enum.h"
+#include "base/data/Shared.h"
+#include "base/math/Color.h"
+#include "base/math/Vector.h"
 
 #include <cstdint>
 

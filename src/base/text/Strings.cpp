@@ -1,4 +1,4 @@
-#include "base/Strings.h"
+#include "base/text/Strings.h"
 
 #include <algorithm>
 

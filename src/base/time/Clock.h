@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
 class Clock {
 public:

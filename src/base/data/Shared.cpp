@@ -1,4 +1,4 @@
-#include "base/Shared.h"
+#include "base/data/Shared.h"
 
 #include <stdexcept>
 

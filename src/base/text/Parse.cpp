@@ -1,10 +1,10 @@
-#include "base/Parse.h"
+#include "base/text/Parse.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 
 namespace {
 

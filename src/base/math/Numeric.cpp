@@ -1,9 +1,9 @@
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 
 #include <cmath>
 #include <limits>
 
-#include "base/Format.h"
+#include "base/text/Format.h"
 
 namespace {
 

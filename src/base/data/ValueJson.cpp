@@ -1,10 +1,10 @@
-#include "base/Value.h"
+#include "base/data/Value.h"
 
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "base/Format.h"
-#include "base/Strings.h"
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/Numeric.h"
+#include "base/math/Numeric.h"
 
 // The position of the first match, or -1.
 template <class T, class Test>

@@ -1,4 +1,4 @@
-#include "base/Enum.h"
+#include "base/data/Enum.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -1,12 +1,12 @@
-#include "base/Value.h"
+#include "base/data/Value.h"
 
 #include <atomic>
 
-#include "base/Format.h"
-#include "base/Lists.h"
-#include "base/OrderedMap.h"
-#include "base/Parse.h"
-#include "base/Strings.h"
+#include "base/data/Lists.h"
+#include "base/data/OrderedMap.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Strings.h"
 
 struct Value::Contents {
     std::atomic<int> Handles = 1;

@@ -1,10 +1,10 @@
-#include "base/DateTime.h"
+#include "base/time/DateTime.h"
 
-#include "base/Format.h"
-#include "base/Numeric.h"
-#include "base/Parse.h"
-#include "base/Regex.h"
-#include "base/Strings.h"
+#include "base/math/Numeric.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "base/text/Regex.h"
+#include "base/text/Strings.h"
 
 namespace {
 
