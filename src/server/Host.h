@@ -2,7 +2,7 @@
 
 #include "base/data/Value.h"
 #include "base/math/Random.h"
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Passwords.h"
 #include "server/storage/Database.h"

@@ -4,7 +4,7 @@
 #include "base/text/Format.h"
 #include "base/text/Regex.h"
 #include "base/text/Strings.h"
-#include "rules/Csv.h"
+#include "rules/tables/Csv.h"
 #include "translate/TranslationReport.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The data and text tables, and the table assets that are enciphered with the table key. A table that is not well
 // formed throws TableError; every cell of one that is can be read as text, and as a number or fails to.
 #include "base/bytes/Cipher.h"
-#include "rules/Csv.h"
-#include "rules/Table.h"
-#include "rules/TableSet.h"
+#include "rules/tables/Csv.h"
+#include "rules/tables/Table.h"
+#include "rules/tables/TableSet.h"
 
 #include <cstdint>
 #include <stdexcept>

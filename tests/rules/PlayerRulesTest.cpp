@@ -1,8 +1,8 @@
-#include "rules/CostumeRules.h"
-#include "rules/EquipmentRules.h"
-#include "rules/PetRules.h"
 #include "rules/RefillRules.h"
-#include "rules/SkillRules.h"
+#include "rules/items/CostumeRules.h"
+#include "rules/items/EquipmentRules.h"
+#include "rules/items/PetRules.h"
+#include "rules/items/SkillRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 #include "base/BuildInfo.h"
 #include "base/files/Files.h"
-#include "rules/Csv.h"
-#include "rules/TableSet.h"
+#include "rules/tables/Csv.h"
+#include "rules/tables/TableSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "server/ServerTest.h"
 
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 #include "server/core/PurchaseLedger.h"
 #include "server/storage/Database.h"
 

@@ -1,4 +1,4 @@
-#include "rules/EquipmentRules.h"
+#include "rules/items/EquipmentRules.h"
 #include "server/ServerTest.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "server/ServerTest.h"
 
-#include "rules/PetGachaRules.h"
+#include "rules/items/PetGachaRules.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "server/ServerTest.h"
 
-#include "rules/PetRules.h"
+#include "rules/items/PetRules.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "server/ServerTest.h"
 
 #include "base/text/Parse.h"
-#include "rules/SkillRules.h"
+#include "rules/items/SkillRules.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
 #include "content/ContentBuild.h"
-#include "rules/Csv.h"
-#include "rules/TransLanguage.h"
+#include "rules/tables/Csv.h"
+#include "rules/tables/TransLanguage.h"
 
 namespace {
 

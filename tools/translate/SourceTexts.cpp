@@ -7,7 +7,7 @@
 #include "base/text/Format.h"
 #include "base/text/Regex.h"
 #include "base/text/Strings.h"
-#include "rules/Csv.h"
+#include "rules/tables/Csv.h"
 
 #include <algorithm>
 #include <pugixml.hpp>

@@ -5,7 +5,7 @@
 #include "base/files/Files.h"
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
-#include "rules/Csv.h"
+#include "rules/tables/Csv.h"
 
 namespace {
 

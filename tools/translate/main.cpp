@@ -4,7 +4,7 @@
 #include "base/files/Settings.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
-#include "rules/TransLanguage.h"
+#include "rules/tables/TransLanguage.h"
 #include "translate/TranslationReport.h"
 
 #include <cstdio>

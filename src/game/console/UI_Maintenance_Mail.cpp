@@ -16,7 +16,7 @@
 #include "game/console/ConsoleForms.h"
 #include "game/framework/data/Tables.h"
 #include "game/ui/icons/UI_IconMail.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_Maintenance_Mail, Component, InputExpiredYear, DropExpiredMonth, DropExpiredDay, InputCash, InputGold,
           InputEnergy, InputSkillStone, InputMagicStone_1, InputMagicStone_2, InputMagicStone_3, InputMagicStone_4,

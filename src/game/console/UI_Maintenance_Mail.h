@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/player/mail/MailData.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 class Button;
 class Dropdown;

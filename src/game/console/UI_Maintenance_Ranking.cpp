@@ -21,7 +21,7 @@
 #include "game/console/ConsoleForms.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 COMPONENT(UI_Maintenance_Ranking, Component, TextRank, InputRankUids, ButtonsRankRemove, ButtonsRankDetail,
           ToggleInfinite, ToggleWorldBoss, ToggleDimension, ToggleLastSeason, InputRankMin, InputRankMax,

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 class Button;
 class Dropdown;

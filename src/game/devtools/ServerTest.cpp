@@ -19,7 +19,7 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/LimitedEvent.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 #include <algorithm>
 

@@ -31,7 +31,7 @@
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/icons/UI_IconEquipment.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 #include <cmath>
 #include <limits>

@@ -35,8 +35,8 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/RepeatButton.h"
-#include "rules/BeginnerQuests.h"
-#include "rules/EquipmentRules.h"
+#include "rules/events/BeginnerQuests.h"
+#include "rules/items/EquipmentRules.h"
 
 COMPONENT(UI_Equipment_ItemInfo, Component, OPTIONAL(IconRes), ColorEnableSetOption, ColorDisableSetOption,
           OPTIONAL(EquipButtonSprite), OPTIONAL(UnEquipButtonSprite), OPTIONAL(ButtonCloseItemInfo),

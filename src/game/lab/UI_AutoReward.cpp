@@ -24,8 +24,8 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
-#include "rules/CurrencyKeys.h"
 #include "rules/LabRules.h"
+#include "rules/items/CurrencyKeys.h"
 
 #include <algorithm>
 

@@ -29,7 +29,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/UI_PopupVoteEncourage.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 using LobbyScreens::IsQuestChecked;
 using LobbyScreens::SkillsCheck;

@@ -45,7 +45,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 COMPONENT(UI_LobbyMain, Component, ButtonStart, ButtonModeSelect, ButtonDiff, ButtonShop, ButtonEquip, ButtonSkill,
           ButtonMail, ButtonHelp, ButtonLumenPass, ButtonBossBattle, TextTransBossBattle, ResBossBattle, ToggleDiffs,

@@ -33,7 +33,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/help/JPopup_HelpWothTime.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 #include <algorithm>
 

@@ -21,7 +21,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_Gauge.h"
-#include "rules/CurrencyKeys.h"
+#include "rules/items/CurrencyKeys.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 #include <cmath>
 
 namespace ModeScreens {

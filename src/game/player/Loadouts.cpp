@@ -7,7 +7,7 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquippedIds.h"
 #include "game/player/options/JOption.h"
-#include "rules/EquipmentRules.h"
+#include "rules/items/EquipmentRules.h"
 
 RECORD(EquippedIds, ids, uids)
 

@@ -21,7 +21,7 @@
 #include "game/shop/store/IAPPurchase.h"
 #include "game/ui/Parts.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/ShopIds.h"
+#include "rules/items/ShopIds.h"
 
 #include <cmath>
 

@@ -44,8 +44,8 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_ResourcesEffect.h"
-#include "rules/RewardCodes.h"
-#include "rules/ShopIds.h"
+#include "rules/items/RewardCodes.h"
+#include "rules/items/ShopIds.h"
 
 #include <array>
 #include <cmath>

@@ -31,8 +31,8 @@
 #include "game/shop/ads/UI_Package.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/BeginnerQuests.h"
-#include "rules/ShopIds.h"
+#include "rules/events/BeginnerQuests.h"
+#include "rules/items/ShopIds.h"
 
 #include <array>
 #include <cmath>

@@ -33,8 +33,8 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/BeginnerQuests.h"
-#include "rules/ShopIds.h"
+#include "rules/events/BeginnerQuests.h"
+#include "rules/items/ShopIds.h"
 
 #include <algorithm>
 #include <functional>

@@ -14,7 +14,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "rules/PetRules.h"
+#include "rules/items/PetRules.h"
 #include "services/BackendService.h"
 #include "services/RealtimeDatabase.h"
 

@@ -1,7 +1,7 @@
 // The abyss, whose stages pay what their rows of the table "abyss" say: for a first clear, a repeat, or a sweep.
 #include "base/text/Format.h"
-#include "rules/ModeRules.h"
-#include "rules/TableSet.h"
+#include "rules/modes/ModeRules.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"

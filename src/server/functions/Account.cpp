@@ -1,6 +1,6 @@
 // Logging in, which hands the game everything about the player, and moving or removing that progress.
 #include "rules/KoreaTime.h"
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 #include "server/functions/Attendance.h"
 #include "server/player/Inventory.h"
 #include "server/player/Mailbox.h"

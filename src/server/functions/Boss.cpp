@@ -1,10 +1,10 @@
 // The timed boss battles: elite and double, the weekly world boss with its bonus options, and the miracle event's.
 // Their rewards grow with the levels beaten and with the hardest chapter that the player has cleared.
 #include "base/text/Format.h"
-#include "rules/CurrencyKeys.h"
 #include "rules/KoreaTime.h"
-#include "rules/ModeRules.h"
-#include "rules/TableSet.h"
+#include "rules/items/CurrencyKeys.h"
+#include "rules/modes/ModeRules.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
 #include "server/runs/Runs.h"

@@ -2,10 +2,10 @@
 // run survives a restart. Wings are paid node by node, or for the whole chapter when node selection is skipped.
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
-#include "rules/ModeRules.h"
-#include "rules/NodeKinds.h"
 #include "rules/RefillRules.h"
-#include "rules/TableSet.h"
+#include "rules/modes/ModeRules.h"
+#include "rules/modes/NodeKinds.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"

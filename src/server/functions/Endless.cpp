@@ -1,5 +1,5 @@
 // The two ranked modes that go on until the hero falls: the infinite dungeon and the dimension.
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
 #include "server/runs/Runs.h"

@@ -13,9 +13,9 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
-#include "rules/CurrencyKeys.h"
 #include "rules/LabRules.h"
-#include "rules/TableSet.h"
+#include "rules/items/CurrencyKeys.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Profile.h"
 #include "server/player/Wallet.h"
 

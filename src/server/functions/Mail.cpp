@@ -1,7 +1,7 @@
 // Mail: the operators send it to listed players or, as trigger mail, to everybody; a player claims one at a time.
 #include "base/text/Format.h"
-#include "rules/RewardCodes.h"
-#include "rules/TableSet.h"
+#include "rules/items/RewardCodes.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Mailbox.h"
 
 namespace Server {

@@ -1,7 +1,7 @@
 // What the operator console changes in a player's account: moving its data to another account, granting equipment or
 // a costume, and restoring the premium subscription.
 #include "rules/KoreaTime.h"
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/storage/Database.h"
 

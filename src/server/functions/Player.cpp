@@ -1,9 +1,9 @@
 // Small requests about the player: the nickname, finished tutorials, and the two ways to be revived.
 #include "base/text/Encoding.h"
 #include "base/text/Strings.h"
-#include "rules/ModeRules.h"
 #include "rules/RefillRules.h"
-#include "rules/TableSet.h"
+#include "rules/modes/ModeRules.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
 

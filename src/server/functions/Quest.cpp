@@ -1,7 +1,7 @@
 // Claiming the rewards of the lasting and the daily quests.
 #include "base/text/Format.h"
-#include "rules/RewardCodes.h"
-#include "rules/TableSet.h"
+#include "rules/items/RewardCodes.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"

@@ -1,8 +1,8 @@
 // Reading the seasonal boards, and claiming what last season's place has earned.
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
-#include "rules/RankRewards.h"
-#include "rules/TableSet.h"
+#include "rules/modes/RankRewards.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Wallet.h"
 #include "server/storage/Database.h"
 #include "server/world/Board.h"

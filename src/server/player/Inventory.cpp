@@ -5,10 +5,10 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 
-#include "rules/CostumeRules.h"
-#include "rules/EquipmentRules.h"
-#include "rules/PetRules.h"
-#include "rules/TableSet.h"
+#include "rules/items/CostumeRules.h"
+#include "rules/items/EquipmentRules.h"
+#include "rules/items/PetRules.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Quests.h"
 #include "server/storage/Database.h"
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "base/text/Format.h"
 #include "rules/RefillRules.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
 #include "server/storage/ServiceRecords.h"

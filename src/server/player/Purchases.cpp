@@ -4,7 +4,7 @@
 #include "base/text/Format.h"
 #include "base/time/DateTime.h"
 #include "rules/KoreaTime.h"
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 #include "server/core/PurchaseLedger.h"
 #include "server/core/Refusal.h"
 #include "server/player/Mailbox.h"

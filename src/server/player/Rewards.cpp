@@ -3,9 +3,9 @@
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "base/text/Format.h"
-#include "rules/EquipmentRules.h"
-#include "rules/RewardCodes.h"
-#include "rules/TableSet.h"
+#include "rules/items/EquipmentRules.h"
+#include "rules/items/RewardCodes.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
 

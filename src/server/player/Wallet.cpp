@@ -5,8 +5,8 @@
 #include "base/math/Random.h"
 #include "base/text/Format.h"
 #include "rules/AccountLevel.h"
-#include "rules/ModeRules.h"
 #include "rules/RefillRules.h"
+#include "rules/modes/ModeRules.h"
 #include "server/player/Quests.h"
 
 namespace Server::Wallet {

@@ -1,7 +1,7 @@
 #include "server/runs/Runs.h"
 
-#include "rules/ModeRules.h"
-#include "rules/TableSet.h"
+#include "rules/modes/ModeRules.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"

@@ -2,7 +2,7 @@
 
 #include "base/math/Random.h"
 #include "base/text/Parse.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 #include "server/storage/Database.h"
 #include "server/world/Rivals.h"
 #include "server/world/Seasons.h"

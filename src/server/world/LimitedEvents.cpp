@@ -3,9 +3,9 @@
 #include "base/math/Numeric.h"
 #include "base/time/DateTime.h"
 #include "rules/KoreaTime.h"
-#include "rules/LimitedEventRules.h"
-#include "rules/ModeRules.h"
-#include "rules/TableSet.h"
+#include "rules/events/LimitedEventRules.h"
+#include "rules/modes/ModeRules.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Quests.h"
 
 namespace Server::LimitedEvents {

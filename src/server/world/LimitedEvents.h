@@ -15,7 +15,7 @@ struct Window {
 
 // The run that is under way, or else the last one.
 Window WindowOf(const Profile& player, std::string_view event);
-// A new player's event runs, whatever its dates, until its last step is taken (rules/LimitedEventRules.h).
+// A new player's event runs, whatever its dates, until its last step is taken (rules/events/LimitedEventRules.h).
 bool IsRunning(const Profile& player, std::string_view event);
 // An entry of what the game knows as the event's value keys.
 Value Field(const Profile& player, std::string_view event, int index);

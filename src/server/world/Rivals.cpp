@@ -3,8 +3,8 @@
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "base/text/Format.h"
-#include "rules/EquipmentRules.h"
-#include "rules/TableSet.h"
+#include "rules/items/EquipmentRules.h"
+#include "rules/tables/TableSet.h"
 #include "server/world/Board.h"
 
 namespace Server::Rivals {

@@ -2,8 +2,8 @@
 
 #include "base/math/Numeric.h"
 #include "rules/KoreaTime.h"
-#include "rules/SeasonPassRules.h"
-#include "rules/TableSet.h"
+#include "rules/events/SeasonPassRules.h"
+#include "rules/tables/TableSet.h"
 
 namespace Server::SeasonPass {
 namespace {

@@ -21,7 +21,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/shop/JPurchase.h"
-#include "rules/EquipmentRules.h"
+#include "rules/items/EquipmentRules.h"
 
 using namespace Common::JNet;
 

@@ -4,7 +4,7 @@
 #include "game/events/draw/EventDrawBoard.h"
 #include "game/events/wanted/UI_IconEventWantedItem.h"
 #include "game/events/wanted/UI_PopupEventChoicePet.h"
-#include "rules/EventBoardRules.h"
+#include "rules/events/EventBoardRules.h"
 
 #include <algorithm>
 #include <map>

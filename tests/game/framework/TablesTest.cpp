@@ -7,7 +7,7 @@
 #include "game/battle/modes/BattleType.h"
 #include "game/framework/data/JSecurity.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 
 #include <gmock/gmock.h>
 

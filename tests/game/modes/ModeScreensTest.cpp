@@ -25,7 +25,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/SwipeOnebyOne.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 #include "services/local/LocalServices.h"
 
 namespace {

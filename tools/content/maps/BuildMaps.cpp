@@ -9,7 +9,7 @@
 #include "base/text/Strings.h"
 #include "content/ContentBuild.h"
 #include "content/maps/MapTemplate.h"
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 namespace {
 

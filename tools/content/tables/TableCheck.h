@@ -2,7 +2,7 @@
 // paths that cells name, then the rules that span rows and tables.
 #pragma once
 
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 
 class ContentBuild;
 

@@ -6,7 +6,7 @@
 #include "game/player/equipment/Gacha.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 namespace Common::JNet {
 namespace {

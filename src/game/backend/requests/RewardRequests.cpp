@@ -4,7 +4,7 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/mail/JMailData.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 namespace Common::JNet {
 

@@ -6,7 +6,7 @@
 #include "game/framework/JLog.h"
 #include "game/shop/UI_Shop.h"
 #include "game/shop/store/OrvikReceipt.h"
-#include "rules/ShopIds.h"
+#include "rules/items/ShopIds.h"
 #include "services/StoreService.h"
 
 namespace Common::JNet {

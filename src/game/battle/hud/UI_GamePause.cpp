@@ -31,7 +31,7 @@
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 #include <cmath>
 

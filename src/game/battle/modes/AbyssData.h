@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/battle/modes/BattleData.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 struct AbyssClearReward {
     int ss = 0;

@@ -4,7 +4,7 @@
 
 #include "game/battle/modes/BattleData.h"
 #include "game/battle/modes/BossMode.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 // Bonus options of the world boss: rows of the table "option", and the value of each.
 struct WorldBossData {

@@ -4,7 +4,7 @@
 
 #include "game/battle/modes/EndlessData.h"
 #include "game/framework/StateMachine.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 ENUM(DodgeState, playing, skill_levelup)
 ENUM(DodgeDiff, normal, difficulty, hell1, hell2, hell3)

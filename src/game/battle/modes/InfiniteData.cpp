@@ -12,7 +12,7 @@
 #include "game/framework/data/JData.h"
 #include "game/framework/util/GamePlayTimer.h"
 #include "game/player/profile/JUser.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/battle/modes/EndlessData.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 // The contents of the continue file.
 struct InfSaveData {

@@ -7,7 +7,7 @@
 #include "game/battle/modes/BattleData.h"
 #include "game/battle/modes/DropData.h"
 #include "game/battle/modes/EChapterBonusType.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 class Sprite;
 

@@ -16,7 +16,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
-#include "rules/CurrencyKeys.h"
+#include "rules/items/CurrencyKeys.h"
 
 #include <algorithm>
 

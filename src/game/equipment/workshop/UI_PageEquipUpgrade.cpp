@@ -23,7 +23,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
-#include "rules/CurrencyKeys.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(UI_PageEquipUpgrade, UI_PageEquipment, OPTIONAL(ResAutoUpgrade), OPTIONAL(ButtonAutoUpgrade),
           OPTIONAL(TextTransAutoUpgrade))

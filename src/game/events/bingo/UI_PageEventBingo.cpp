@@ -26,7 +26,7 @@
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/EventBoardRules.h"
+#include "rules/events/EventBoardRules.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_IconEventAccumulateItem, UI_IconEventRewardItem, OPTIONAL(CanvasGroup), OPTIONAL(CheckMarkObj),
           OPTIONAL(DefaultBackGround), OPTIONAL(SpecialBackGround), OPTIONAL(ImageIconRare_1),

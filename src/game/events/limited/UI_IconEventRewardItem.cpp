@@ -6,7 +6,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/ui/icons/UI_IconCostume.h"
-#include "rules/CostumeRules.h"
+#include "rules/items/CostumeRules.h"
 
 COMPONENT(UI_IconEventRewardItem, Component, RID, OPTIONAL(ImageIcon), OPTIONAL(TextTransRequiredAmount),
           OPTIONAL(TextTransRewardAmount), OPTIONAL(TextTransGetReward), OPTIONAL(ButtonGetReward),

@@ -25,8 +25,8 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/CostumeRules.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/CostumeRules.h"
+#include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_IconPassReward, Component, RewardIndex, OPTIONAL(ButtonReceipt), OPTIONAL(TextTransReceipt), SpriteCash,
           SpriteGold, SpriteSkillStone, SpriteMagicStone_1, SpriteMagicStone_2, SpriteMagicStone_3, SpriteMagicStone_4,

@@ -9,8 +9,8 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/LimitedEventData.h"
-#include "rules/CostumeRules.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/CostumeRules.h"
+#include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_IconEventSelectItem, UI_IconEventRewardItem, OPTIONAL(RowAlpha), OPTIONAL(CheckMarkObj),
           OPTIONAL(DefaultBackGround), OPTIONAL(SpecialBackGround), OPTIONAL(TextTransGetRemainCount),

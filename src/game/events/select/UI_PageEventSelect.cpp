@@ -13,7 +13,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/CostumeRules.h"
+#include "rules/items/CostumeRules.h"
 
 COMPONENT(UI_PageEventSelect, UI_PageLimitedEvent, TextTransSelectCurrency, TextSelectCurrencyTypeName,
           ButtonSelectCurrency, OPTIONAL(TextTransEventDungeonDate))

@@ -7,7 +7,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/icons/UI_IconPet.h"
-#include "rules/EventBoardRules.h"
+#include "rules/events/EventBoardRules.h"
 
 COMPONENT(UI_IconEventWantedItem, UI_IconEventRewardItem, OPTIONAL(ButtonChoice), OPTIONAL(ImageChoose),
           OPTIONAL(PetContent), OPTIONAL(NonPetObj), OPTIONAL(TextTranSselectPet), OPTIONAL(IconWantedPet))

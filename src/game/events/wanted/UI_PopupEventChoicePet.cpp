@@ -16,7 +16,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
-#include "rules/EventBoardRules.h"
+#include "rules/events/EventBoardRules.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
 #include "engine/assets/Assets.h"
-#include "rules/Csv.h"
+#include "rules/tables/Csv.h"
 
 Table Entity::Csv::ReadForEncription(std::string_view fileText, std::string_view headerKey) {
     return ::Csv::ReadQuoted(fileText, headerKey);

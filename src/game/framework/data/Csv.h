@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/data/OrderedMap.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 namespace Entity {
 

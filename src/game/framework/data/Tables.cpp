@@ -10,7 +10,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 
 COMPONENT(Tables, Component)
 

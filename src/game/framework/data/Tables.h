@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 #include <span>
 

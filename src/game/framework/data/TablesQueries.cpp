@@ -7,7 +7,7 @@
 #include "game/battle/modes/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 
 namespace {
 

@@ -39,7 +39,7 @@
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/widgets/StagePreview.h"
 #include "game/ui/widgets/UI_SafeArea.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 #include <algorithm>
 

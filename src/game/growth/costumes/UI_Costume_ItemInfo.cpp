@@ -22,8 +22,8 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/widgets/RepeatButton.h"
-#include "rules/BeginnerQuests.h"
-#include "rules/EquipmentRules.h"
+#include "rules/events/BeginnerQuests.h"
+#include "rules/items/EquipmentRules.h"
 
 COMPONENT(UI_Costume_ItemInfo, Component, IconResCostume, IconRes, ColorEnableSetOption, ColorDisableSetOption,
           OPTIONAL(UnEquipButtonSprite), OPTIONAL(EquipButtonSprite), ButtonCloseItemInfo, TransformItemInfoImage,

@@ -8,7 +8,7 @@
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
 #include "game/ui/widgets/UI_Gauge.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 namespace PetPanel {
 

@@ -36,7 +36,7 @@
 #include "game/ui/widgets/StagePreview.h"
 #include "game/ui/widgets/UI_Gauge.h"
 #include "game/ui/widgets/UI_SafeArea.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 #include <algorithm>
 

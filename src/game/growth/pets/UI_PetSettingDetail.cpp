@@ -31,7 +31,7 @@
 #include "game/ui/widgets/ImageToggleGroup.h"
 #include "game/ui/widgets/RepeatButton.h"
 #include "game/ui/widgets/UI_Gauge.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 #include <algorithm>
 

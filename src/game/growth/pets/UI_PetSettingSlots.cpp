@@ -18,7 +18,7 @@
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/JPopupNickname.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 #include <algorithm>
 

@@ -27,7 +27,7 @@
 #include "game/ui/Parts.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 COMPONENT(UI_SpecialSkillUpgrade, Component, ResIcon, Contents, ObjSkillInfo, GroupSkillInfo, InfoIcon,
           OPTIONAL(InfoIconNext), ObjArrow, ObjIcon_2, ObjDummyArrow, TextMessage, TextObjIcon_2Title, ObjButtonLevelup,

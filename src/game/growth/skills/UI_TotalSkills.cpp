@@ -19,7 +19,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_RootFront.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 #include <algorithm>
 

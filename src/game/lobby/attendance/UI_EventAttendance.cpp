@@ -19,7 +19,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
-#include "rules/CurrencyKeys.h"
+#include "rules/items/CurrencyKeys.h"
 
 RECORD(AttendanceReward, rtype, value)
 COMPONENT(UI_EventAttendance, JPopup, Attendances, TextDays, TextValues, TextWeeks, ImageRewards, ButtonTake, ObjDone,

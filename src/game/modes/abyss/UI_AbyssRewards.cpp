@@ -8,7 +8,7 @@
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/UI_IconVirtualBox.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 namespace {
 

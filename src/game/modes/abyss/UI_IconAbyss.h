@@ -3,7 +3,7 @@
 
 #include "base/math/Color.h"
 #include "engine/scene/Component.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 class Button;
 class Text;

@@ -11,7 +11,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/CurrencyKeys.h"
+#include "rules/items/CurrencyKeys.h"
 
 namespace BossPages {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/data/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "game/modes/boss/UI_PageBossBattle.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 class Image;
 class JPopup;

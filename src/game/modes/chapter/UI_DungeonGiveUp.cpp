@@ -11,7 +11,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 #include <tuple>
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "base/math/Numeric.h"
 #include "game/player/profile/JUser.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 
 const ModeFacts& ModeFacts::Of(SelectedMode mode) {
     using enum MenuNotificationType;

@@ -1,7 +1,7 @@
 // A row of the table "stage", as the stage-by-stage screens see it.
 #pragma once
 
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 class Text;
 

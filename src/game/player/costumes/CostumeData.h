@@ -8,7 +8,7 @@
 #include "game/player/costumes/CostumeEquipData.h"
 #include "game/player/costumes/CostumeType.h"
 #include "game/player/equipment/EquipType.h"
-#include "rules/CostumeRules.h"
+#include "rules/items/CostumeRules.h"
 
 #include <cstdint>
 #include <optional>

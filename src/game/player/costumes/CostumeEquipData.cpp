@@ -3,7 +3,7 @@
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
 #include "game/framework/data/Tables.h"
-#include "rules/CostumeRules.h"
+#include "rules/items/CostumeRules.h"
 
 Shared<CostumeEquipData> CostumeEquipData::Create(int cid, int lv) {
     return MakeShared<CostumeEquipData>(CostumeEquipData{._id = "", .cid = cid, .step = lv, .lv = lv});

@@ -1,11 +1,11 @@
 // The rule book of equipment as the screens use it: names and colours of grades and parts, the value of an option at
 // a grade, roll and level, and the texts that describe options. The caps and prices, which the server shares, are those
-// of rules/EquipmentRules.h and answer to this namespace too.
+// of rules/items/EquipmentRules.h and answer to this namespace too.
 #pragma once
 
 #include "base/math/Color.h"
 #include "game/player/equipment/EquipType.h"
-#include "rules/EquipmentRules.h"
+#include "rules/items/EquipmentRules.h"
 
 #include <string>
 #include <string_view>

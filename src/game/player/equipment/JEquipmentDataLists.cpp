@@ -2,7 +2,7 @@
 
 #include "base/data/Lists.h"
 #include "game/player/Sorting.h"
-#include "rules/EquipmentRules.h"
+#include "rules/items/EquipmentRules.h"
 
 using namespace EquipmentRules;
 

@@ -4,7 +4,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/player/Loadouts.h"
 #include "game/player/profile/JUser.h"
-#include "rules/EquipmentRules.h"
+#include "rules/items/EquipmentRules.h"
 
 using Common::JData;
 using Loadouts::CurrentSet;

@@ -5,7 +5,7 @@
 #include "base/text/Parse.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/Inventory.h"
-#include "rules/EquipmentRules.h"
+#include "rules/items/EquipmentRules.h"
 
 using namespace EquipmentRules;
 

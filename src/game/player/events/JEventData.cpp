@@ -6,7 +6,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/player/events/ReplyMerging.h"
-#include "rules/BeginnerQuests.h"
+#include "rules/events/BeginnerQuests.h"
 
 COMPONENT(JEventData, Component)
 RECORD(EventSaveData, HalloweenNoShowCount, NewyearNoShowCount)

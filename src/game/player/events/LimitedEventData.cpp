@@ -7,7 +7,7 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "rules/LimitedEventRules.h"
+#include "rules/events/LimitedEventRules.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "game/events/pass/UI_PagePassQuest.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/ReplyMerging.h"
-#include "rules/CostumeRules.h"
-#include "rules/SeasonPassRules.h"
+#include "rules/events/SeasonPassRules.h"
+#include "rules/items/CostumeRules.h"
 
 COMPONENT(LumenPassData, Component)
 

@@ -6,7 +6,7 @@
 #include "base/data/Shared.h"
 #include "game/framework/Singleton.h"
 #include "game/player/pets/Pet.h"
-#include "rules/PetRules.h"
+#include "rules/items/PetRules.h"
 
 #include <optional>
 #include <string>

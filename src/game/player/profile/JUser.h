@@ -6,8 +6,8 @@
 #include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 #include "game/player/profile/MenuNotificationType.h"
-#include "rules/EquipmentRules.h"
 #include "rules/RefillRules.h"
+#include "rules/items/EquipmentRules.h"
 
 #include <cstdint>
 #include <string>

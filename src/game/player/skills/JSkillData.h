@@ -4,7 +4,7 @@
 
 #include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
-#include "rules/SkillRules.h"
+#include "rules/items/SkillRules.h"
 
 #include <string>
 #include <vector>

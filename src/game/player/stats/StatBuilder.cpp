@@ -14,7 +14,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JOption.h"
-#include "rules/EquipmentRules.h"
+#include "rules/items/EquipmentRules.h"
 
 namespace Common {
 namespace {

@@ -23,7 +23,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 COMPONENT(JPopup_GachaResult, JPopup, Box, SlotPlusOne, ObjPlusOne, ObjSaleButton, ObjTopTitle, ResItem,
           ResEquipmentIcon, ResCostumeIcon, ResPet, ResGachaBox, gachaGraphic, ResBoxPackage, ResBoxLucky,

@@ -5,8 +5,8 @@
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "rules/PetGachaRules.h"
-#include "rules/ShopIds.h"
+#include "rules/items/PetGachaRules.h"
+#include "rules/items/ShopIds.h"
 
 #include <algorithm>
 #include <array>

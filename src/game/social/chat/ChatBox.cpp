@@ -15,7 +15,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "rules/CostumeRules.h"
+#include "rules/items/CostumeRules.h"
 
 COMPONENT(ChatBox, Component, TextChat, ButtonBan, TextBan, ResProfile)
 COMPONENT(ChatBan, Component, ObjectBan, TextBanUid, ButtonUnBan, TextBanFree)

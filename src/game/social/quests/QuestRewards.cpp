@@ -20,7 +20,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 namespace QuestRewards {
 

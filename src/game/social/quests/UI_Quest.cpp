@@ -27,8 +27,8 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
-#include "rules/BeginnerQuests.h"
-#include "rules/CurrencyKeys.h"
+#include "rules/events/BeginnerQuests.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(UI_Quest, Component, ResQuest, ResIconEquipment, ResResult, PathGachaResult, Contents, Contents_daily,
           ObjNormal, ObjDaily, ToggleQuest, ToggleQuestDaily, TextTransQuest, TextTransQuestDaily, ObjNew, ObjNewDaily,

@@ -5,7 +5,7 @@
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 #include <algorithm>
 #include <optional>

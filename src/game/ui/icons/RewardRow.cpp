@@ -5,7 +5,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 COMPONENT(RewardRow, Component, TextTitle, TextTransTake, ImageFakeButton, ObjRewards, ImageRewards, TextRewards,
           SpriteCash, SpriteGold, SpriteElixir, SpriteMagicStone_1, SpriteMagicStone_2, SpriteMagicStone_3,

@@ -15,9 +15,9 @@
 #include "game/ui/icons/IconParts.h"
 #include "game/ui/icons/UI_IconCostume.h"
 #include "game/ui/icons/UI_IconEquipment.h"
-#include "rules/BeginnerQuests.h"
-#include "rules/CostumeRules.h"
-#include "rules/RewardCodes.h"
+#include "rules/events/BeginnerQuests.h"
+#include "rules/items/CostumeRules.h"
+#include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_IconQuest, RewardRow, ImageFrame, GaugeProgress, TextValue, OPTIONAL(TextNotYetOpenTime), ButtonQuest,
           OPTIONAL(ObjNotYetOpenImage), SpriteNormal, SpriteNewbie, SpriteGachaBoxLegend, SpriteSeasonExp, ResEquipment,

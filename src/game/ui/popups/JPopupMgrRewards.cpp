@@ -21,8 +21,8 @@
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
-#include "rules/CostumeRules.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/CostumeRules.h"
+#include "rules/items/RewardCodes.h"
 
 namespace {
 

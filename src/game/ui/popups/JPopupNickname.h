@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ui/popups/JPopup.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 class InputField;
 

@@ -43,7 +43,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/AccountLevel.h"
-#include "rules/ModeRules.h"
+#include "rules/modes/ModeRules.h"
 #include "server/runs/Runs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/NodeKinds.h"
+#include "rules/modes/NodeKinds.h"
 
 constexpr bool IsBonusType(DungeonType type) {
     return type >= DungeonType::bonus_gold && type <= DungeonType::bonus_pet;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 class HeroLoadInfo;
 class JEnemy;

@@ -12,7 +12,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/JChat.h"
-#include "rules/PetRules.h"
+#include "rules/items/PetRules.h"
 
 void BattleReply::ApplyToAccount() const {
     JUser::Instance->ApplyData(reply["user"]);

@@ -18,7 +18,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
-#include "rules/ShopIds.h"
+#include "rules/items/ShopIds.h"
 
 #include <optional>
 

@@ -18,7 +18,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
-#include "rules/CurrencyKeys.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(JPopup_UpgradeResult, JPopup, ObjMainOption, ObjMythicOption, ObjSubOptions, TextMainOption,
           TextMainOptionValue, TextMythicOption, TextMythicOptionValue, TextSubOptions, TextSubOptionValues,

@@ -11,7 +11,7 @@
 #include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_PopupRewardPanel, JPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransOk), SlotReward, OPTIONAL(ObjWell),
           ResSlot, ResItem)

@@ -2,7 +2,7 @@
 // `lv` is the level being made.
 #pragma once
 
-#include "rules/RewardCodes.h"
+#include "rules/items/RewardCodes.h"
 
 #include <cstdint>
 #include <string_view>

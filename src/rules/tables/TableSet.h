@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 #include <map>
 #include <span>

@@ -1,6 +1,6 @@
-#include "rules/Csv.h"
+#include "rules/tables/Csv.h"
 
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,4 +1,4 @@
-#include "rules/EquipmentRules.h"
+#include "rules/items/EquipmentRules.h"
 
 #include "base/math/Numeric.h"
 

@@ -1,8 +1,8 @@
-#include "rules/TableSet.h"
+#include "rules/tables/TableSet.h"
 
 #include "base/files/Files.h"
 #include "base/text/Strings.h"
-#include "rules/Csv.h"
+#include "rules/tables/Csv.h"
 
 #include <algorithm>
 

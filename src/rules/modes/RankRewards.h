@@ -1,7 +1,7 @@
 // Which row of the table "rank_reward" a place on a board earns.
 #pragma once
 
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 namespace RankRewards {
 

@@ -1,4 +1,4 @@
-#include "rules/Table.h"
+#include "rules/tables/Table.h"
 
 #include "base/text/Format.h"
 #include "base/text/Parse.h"

@@ -1,4 +1,4 @@
-#include "rules/RankRewards.h"
+#include "rules/modes/RankRewards.h"
 
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"

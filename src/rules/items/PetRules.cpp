@@ -1,4 +1,4 @@
-#include "rules/PetRules.h"
+#include "rules/items/PetRules.h"
 
 #include <algorithm>
 #include <array>

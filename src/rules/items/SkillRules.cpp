@@ -1,4 +1,4 @@
-#include "rules/SkillRules.h"
+#include "rules/items/SkillRules.h"
 
 namespace SkillRules {
 namespace {

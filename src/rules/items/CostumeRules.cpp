@@ -1,4 +1,4 @@
-#include "rules/CostumeRules.h"
+#include "rules/items/CostumeRules.h"
 
 #include <initializer_list>
 
