@@ -1,6 +1,6 @@
 #include "bench/BareWorld.h"
 
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 
 #include <cmath>
 

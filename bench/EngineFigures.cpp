@@ -4,12 +4,12 @@
 #include "bench/BareWorld.h"
 #include "bench/Figure.h"
 #include "bench/Timing.h"
+#include "engine/frame/FrameLoop.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 
 #include <cmath>

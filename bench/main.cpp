@@ -2,7 +2,7 @@
 #include "base/Log.h"
 #include "base/StaticReset.h"
 #include "bench/Figure.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/frame/FrameLoop.h"
 
 #include <cstdio>
 #include <map>

@@ -6,8 +6,8 @@
 #include "base/files/Files.h"
 #include "base/files/Settings.h"
 #include "base/text/Format.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "services/local/LocalServices.h"
 

@@ -1,10 +1,10 @@
 // The actors of the ProvingGround scene, which shows the engine's physics and tile maps without the game.
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 #include <algorithm>
 

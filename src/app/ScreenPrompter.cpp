@@ -1,10 +1,10 @@
 #include "app/ScreenPrompter.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"

@@ -3,11 +3,11 @@
 #include "base/math/Random.h"
 #include "base/text/Strings.h"
 #include "engine/audio/Speakers.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "game/startup/SceneTitle2.h"
 

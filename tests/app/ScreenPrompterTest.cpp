@@ -1,7 +1,7 @@
 #include "app/ScreenPrompter.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/GameTest.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"

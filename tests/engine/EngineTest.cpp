@@ -1,8 +1,8 @@
 #include "engine/EngineTest.h"
 
 #include "base/StaticReset.h"
-#include "engine/scene/FrameLoop.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/FrameLoop.h"
+#include "engine/frame/Time.h"
 #include "engine/templates/Templates.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/AccountTest.h"
 
 #include "base/text/Format.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/scene/Scenes.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"

@@ -5,11 +5,11 @@
 #include "base/math/Random.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
+#include "engine/frame/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Time.h"
 
 #include <cstdlib>
 

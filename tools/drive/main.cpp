@@ -7,7 +7,7 @@
 #include "base/time/Clock.h"
 #include "drive/ChildProcess.h"
 #include "drive/Command.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 
 #include <iostream>
 #include <iterator>

@@ -1,9 +1,9 @@
 #include "engine/animation/Skeleton.h"
 
 #include "engine/animation/SkeletonPose.h"
+#include "engine/frame/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/ElementKind.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/Speakers.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 #include <algorithm>
 #include <cmath>

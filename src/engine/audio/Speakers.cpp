@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/audio/SoundFormat.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

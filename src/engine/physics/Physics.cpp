@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/frame/Time.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/ElementKind.h"
 
 #include <algorithm>

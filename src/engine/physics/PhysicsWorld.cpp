@@ -2,9 +2,9 @@
 
 #include "base/StaticReset.h"
 #include "engine/assets/Assets.h"
+#include "engine/frame/FrameLoop.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/FrameLoop.h"
-#include "engine/scene/Time.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/frame/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(RigidBody, Component, Type, Velocity, Mass, Drag)
 

@@ -1,8 +1,8 @@
 #include "engine/physics/SolidWorld.h"
 
+#include "engine/frame/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Time.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>

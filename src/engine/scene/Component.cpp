@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/scene/Lifecycle.h"
-#include "engine/scene/Routines.h"
+#include "engine/frame/Lifecycle.h"
+#include "engine/frame/Routines.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

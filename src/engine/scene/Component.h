@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/frame/Routine.h"
 #include "engine/scene/Callback.h"
-#include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
 class Collider;

@@ -1,6 +1,6 @@
 #include "engine/scene/RectTransform.h"
 
-#include "engine/scene/Lifecycle.h"
+#include "engine/frame/Lifecycle.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
-#include "engine/scene/Lifecycle.h"
+#include "engine/frame/Lifecycle.h"
 
 #include <algorithm>
 #include <cmath>

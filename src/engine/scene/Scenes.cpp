@@ -1,7 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/scene/Lifecycle.h"
+#include "engine/frame/Lifecycle.h"
 #include "engine/scene/SceneLoading.h"
 #include "engine/scene/TreeCopier.h"
 #include "engine/templates/Templates.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/TreeCopier.h"
 
-#include "engine/scene/Lifecycle.h"
+#include "engine/frame/Lifecycle.h"
 #include "engine/scene/Reflect.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/templates/Templates.h"
 
 #include "base/files/Files.h"
-#include "engine/scene/Lifecycle.h"
+#include "engine/frame/Lifecycle.h"
 #include "engine/templates/Blueprint.h"
 #include "engine/templates/MarkupLibrary.h"
 #include "engine/templates/TemplateBuilder.h"

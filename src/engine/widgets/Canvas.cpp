@@ -1,10 +1,10 @@
 #include "engine/widgets/Canvas.h"
 
 #include "base/StaticReset.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ClipRect.h"

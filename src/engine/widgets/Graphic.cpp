@@ -1,8 +1,8 @@
 #include "engine/widgets/Graphic.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(Graphic, Component, Color, BlocksPointer)
 

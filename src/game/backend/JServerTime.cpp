@@ -2,8 +2,8 @@
 
 #include "base/math/Numeric.h"
 #include "base/time/Clock.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "rules/KoreaTime.h"
 

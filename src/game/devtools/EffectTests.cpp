@@ -1,10 +1,10 @@
 #include "game/devtools/EffectTests.h"
 
+#include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "game/battle/effects/GameEffect.h"
 
 COMPONENT(EffectTester, Component, Effect, LoopingPeriod, Timer)

@@ -1,10 +1,10 @@
 #include "game/devtools/MemoryReadouts.h"
 
 #include "base/text/Format.h"
+#include "engine/frame/Time.h"
 #include "engine/platform/HeapMemory.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"
 #include "game/framework/JLog.h"

@@ -1,7 +1,7 @@
 #include "game/framework/BookingMgr.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 #include <algorithm>
 

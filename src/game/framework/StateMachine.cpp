@@ -1,7 +1,7 @@
 #include "game/framework/StateMachine.h"
 
 #include "base/data/Lists.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 
 namespace Entity {
 

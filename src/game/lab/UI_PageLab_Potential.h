@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/data/OrderedMap.h"
-#include "engine/scene/Routine.h"
+#include "engine/frame/Routine.h"
 #include "game/lab/UI_PageLab.h"
 
 #include <string>

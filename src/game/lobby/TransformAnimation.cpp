@@ -2,8 +2,8 @@
 
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/framework/JLog.h"
 
 COMPONENT(TransformAnimation, Component, _time, _distance, _delayBetweenShakes, _maxScale, _scaleOffSet)

@@ -1,7 +1,7 @@
 #include "game/lobby/UI_LobbyMain.h"
 
 #include "base/math/Numeric.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_Lobby.h"

@@ -2,7 +2,7 @@
 
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/player/profile/JUser.h"
 

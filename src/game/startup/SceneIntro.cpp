@@ -2,8 +2,8 @@
 
 #include "base/data/Lists.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/ProfileRequests.h"
 #include "game/battle/flow/run/JGamePlay.h"

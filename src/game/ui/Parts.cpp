@@ -1,7 +1,7 @@
 #include "game/ui/Parts.h"
 
 #include "base/math/Numeric.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -1,8 +1,8 @@
 #include "game/ui/UI_Mover.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "game/framework/sound/JSoundMgr.h"
 

@@ -3,7 +3,7 @@
 #include "engine/EngineTest.h"
 #include "engine/animation/SkeletonLibrary.h"
 #include "engine/animation/SkeletonPose.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 
 namespace {
 

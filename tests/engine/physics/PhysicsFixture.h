@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/EngineTest.h"
+#include "engine/frame/FrameLoop.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/ContactLog.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/FrameLoop.h"
-#include "engine/scene/Time.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "base/math/Random.h"
 #include "base/text/Format.h"
+#include "engine/frame/Lifecycle.h"
 #include "engine/physics/PhysicsFixture.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 

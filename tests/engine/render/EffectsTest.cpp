@@ -1,11 +1,11 @@
 #include "base/math/Random.h"
 #include "engine/EngineTest.h"
+#include "engine/frame/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
-#include "engine/scene/Time.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "base/files/Files.h"
 #include "engine/EngineTest.h"
 #include "engine/assets/Assets.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/frame/FrameLoop.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(Probe, Component, OPTIONAL(Other), OPTIONAL(Label), Slots, Steps, Numbers, Mood, Count, OnPoke, METHOD(Add))
 COMPONENT(StrictProbe, Probe, Needed)

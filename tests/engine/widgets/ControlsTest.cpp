@@ -1,5 +1,5 @@
+#include "engine/frame/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/WidgetTest.h"
 #include "engine/widgets/controls/Dropdown.h"

@@ -1,5 +1,5 @@
 #include "base/time/Clock.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/backend/BackendTest.h"
 #include "rules/KoreaTime.h"
 

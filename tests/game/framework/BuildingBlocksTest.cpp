@@ -1,6 +1,6 @@
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "game/GameTest.h"
 #include "game/framework/BookingMgr.h"

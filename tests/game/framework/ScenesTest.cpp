@@ -1,5 +1,5 @@
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "game/GameTest.h"

@@ -1,6 +1,6 @@
 #include "base/data/Value.h"
+#include "engine/frame/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/GameTest.h"

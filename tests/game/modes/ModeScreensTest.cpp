@@ -1,6 +1,6 @@
 #include "base/data/Lists.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Widgets.h"

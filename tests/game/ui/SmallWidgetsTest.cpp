@@ -1,5 +1,5 @@
+#include "engine/frame/Time.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/Time.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"

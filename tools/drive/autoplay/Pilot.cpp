@@ -1,10 +1,10 @@
 #include "drive/autoplay/Pilot.h"
 
+#include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/hero/JHero.h"

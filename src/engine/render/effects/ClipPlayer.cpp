@@ -1,9 +1,9 @@
 #include "engine/render/effects/ClipPlayer.h"
 
+#include "engine/frame/Time.h"
 #include "engine/render/effects/AnimationClip.h"
 #include "engine/render/effects/ClipTrack.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 #include <algorithm>
 #include <cmath>

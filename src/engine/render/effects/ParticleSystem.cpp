@@ -4,9 +4,9 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
+#include "engine/frame/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/ElementKind.h"
 
 #include <algorithm>

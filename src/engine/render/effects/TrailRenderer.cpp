@@ -1,8 +1,8 @@
 #include "engine/render/effects/TrailRenderer.h"
 
+#include "engine/frame/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/ElementKind.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "base/StaticReset.h"
 #include "base/text/Strings.h"
+#include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/text/FieldText.h"
 
 #include <algorithm>

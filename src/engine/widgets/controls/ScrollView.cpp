@@ -1,8 +1,8 @@
 #include "engine/widgets/controls/ScrollView.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/controls/ScrollBar.h"
 #include "engine/widgets/layout/LayoutElement.h"
 

@@ -1,9 +1,9 @@
 // Hands each frame's pointer events to the widgets under them.
 #include "base/StaticReset.h"
+#include "engine/frame/FrameLoop.h"
+#include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/FrameLoop.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/pointer/HitTest.h"
 

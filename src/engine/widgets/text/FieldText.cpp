@@ -1,8 +1,8 @@
 #include "engine/widgets/text/FieldText.h"
 
+#include "engine/frame/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/text/TextPage.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Choosing an attack, firing its launcher, and calling launchers off again.
 #include "base/data/Lists.h"
 #include "base/math/Random.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"

@@ -1,6 +1,6 @@
 // What only bosses have: affixes and their auras, a place on the HUD, and in boss battles levels and fury.
 #include "base/text/Strings.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/battle/effects/EffectPool.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/CurrentBattle.h"

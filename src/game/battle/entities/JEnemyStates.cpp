@@ -1,8 +1,8 @@
 // The state machine, and the states in which a character neither attacks nor dies.
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Time.h"
 #include "game/battle/effects/EffectPool.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/CurrentBattle.h"

@@ -1,6 +1,6 @@
 // The clocks that run for every character and act only for their own kind.
 #include "base/math/Numeric.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/flow/world/GameMap.h"

@@ -2,10 +2,10 @@
 
 #include "base/data/Lists.h"
 #include "base/math/Random.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"
 

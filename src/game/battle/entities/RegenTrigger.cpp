@@ -1,7 +1,7 @@
 #include "game/battle/entities/RegenTrigger.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
 

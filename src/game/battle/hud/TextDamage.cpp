@@ -1,8 +1,8 @@
 #include "game/battle/hud/TextDamage.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Text.h"
 
 COMPONENT(TextDamage, Component, TargetText, Duration, ScaleDownDuration, FadeOutDuration)

@@ -2,8 +2,8 @@
 
 #include "base/data/Lists.h"
 #include "base/files/Settings.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/battle/entities/Root_Hero.h"

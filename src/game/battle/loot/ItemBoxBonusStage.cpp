@@ -2,9 +2,9 @@
 
 #include "base/math/Numeric.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/GameConstant.h"

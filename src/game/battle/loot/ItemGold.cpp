@@ -1,9 +1,9 @@
 #include "game/battle/loot/ItemGold.h"
 
 #include "base/math/Random.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"

@@ -1,9 +1,9 @@
 #include "game/battle/loot/ItemSingleGold.h"
 
 #include "base/math/Random.h"
+#include "engine/frame/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/DamagePeriods.h"
 
 #include "base/data/Lists.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 
 int DamagePeriods::IndexOf(const std::string& idx) const {
     return FindIndex(entries, [&](const Entry& entry) { return entry.Idx == idx; });

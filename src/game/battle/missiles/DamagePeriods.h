@@ -1,7 +1,7 @@
 // For a missile that strikes the same victims again and again: how long each of them is still spared, by its Idx.
 #pragma once
 
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 
 #include <string>
 #include <vector>

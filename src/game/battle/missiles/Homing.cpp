@@ -1,7 +1,7 @@
 #include "game/battle/missiles/Homing.h"
 
 #include "base/math/Numeric.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/framework/StateMachine.h"
 
 void Homing::ResetHoming() {

@@ -1,7 +1,7 @@
 // What becomes of a missile that meets a victim, a wall or the edge of the view.
 #include "base/data/Lists.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Time.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/flow/cameras/CameraMain.h"

@@ -1,8 +1,8 @@
 #include "game/battle/missiles/OrbitingMissile.h"
 
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 
 COMPONENT(OrbitingMissile, Missile, OffsetFromParent, InitAngle, DeltaAngle, DamagePeriod, OPTIONAL(SpineAnimation))

@@ -1,8 +1,8 @@
 #include "game/battle/skills/Skill.h"
 
+#include "engine/frame/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/body/CharInfo.h"
 #include "game/battle/entities/hero/JHero.h"

@@ -1,8 +1,8 @@
 #include "game/battle/skills/Skill_Extra.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/buffs/Buffs.h"
 #include "game/battle/entities/hero/Barrier.h"
 #include "game/battle/entities/hero/JHero.h"

@@ -2,8 +2,8 @@
 
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/hero/JHero.h"

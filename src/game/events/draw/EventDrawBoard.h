@@ -3,9 +3,9 @@
 // and lands it on the one that the server named. The won list (the "except list") only steers that run.
 #pragma once
 
+#include "engine/frame/Routine.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Routine.h"
 #include "game/player/events/LimitedEvent.h"
 
 #include <functional>

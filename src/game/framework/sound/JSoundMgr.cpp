@@ -2,9 +2,9 @@
 
 #include "base/math/Numeric.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "game/framework/JRandom.h"
 #include "game/player/options/JOption.h"

@@ -6,8 +6,8 @@
 #include "base/data/OrderedMap.h"
 #include "base/data/Shared.h"
 #include "base/math/Color.h"
+#include "engine/frame/Routine.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
 
 #include <optional>
 #include <string>

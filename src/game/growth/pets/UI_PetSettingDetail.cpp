@@ -4,7 +4,7 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/GrowthRequests.h"
 #include "game/framework/BookingMgr.h"

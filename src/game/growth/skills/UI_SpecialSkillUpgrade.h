@@ -4,8 +4,8 @@
 // which the battle uses too.
 #pragma once
 
+#include "engine/frame/Routine.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Routine.h"
 #include "game/battle/skills/SpecialSkillTraits.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/StateMachine.h"

@@ -3,7 +3,7 @@
 // and the server raises it.
 #pragma once
 
-#include "engine/scene/Routine.h"
+#include "engine/frame/Routine.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/StateMachine.h"
 

@@ -3,7 +3,7 @@
 // and shown again later.
 #pragma once
 
-#include "engine/scene/Routine.h"
+#include "engine/frame/Routine.h"
 #include "game/framework/Singleton.h"
 
 class Button;

@@ -1,8 +1,8 @@
 #include "game/lobby/help/SpeechMgr.h"
 
 #include "base/text/Strings.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JConfig.h"
 #include "game/framework/data/Tables.h"

@@ -1,7 +1,7 @@
 #include "game/lobby/help/UI_TutorialInLobby.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"

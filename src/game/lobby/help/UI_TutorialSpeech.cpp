@@ -2,9 +2,9 @@
 
 #include "base/text/Strings.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"

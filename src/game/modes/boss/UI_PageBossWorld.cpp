@@ -6,8 +6,8 @@
 #include "base/text/Format.h"
 
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/flow/factories/EnemyFactory.h"

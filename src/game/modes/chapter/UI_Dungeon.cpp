@@ -1,7 +1,7 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JMaintenanceData.h"
 #include "game/backend/JServerTime.h"

@@ -1,7 +1,7 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 
 #include "base/data/Lists.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -2,8 +2,8 @@
 
 #include "base/files/Settings.h"
 #include "base/text/Strings.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/JConfig.h"

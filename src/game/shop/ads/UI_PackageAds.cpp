@@ -2,7 +2,7 @@
 
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/player/options/JOption.h"
 
 #include "base/files/Settings.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/data/OrderedMap.h"
-#include "engine/scene/Routine.h"
+#include "engine/frame/Routine.h"
 #include "game/framework/StateMachine.h"
 #include "game/shop/gacha/GachaBoxType.h"
 #include "game/ui/popups/JPopup.h"

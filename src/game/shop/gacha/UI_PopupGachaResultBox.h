@@ -4,9 +4,9 @@
 
 #include "base/data/OrderedMap.h"
 #include "base/data/Shared.h"
+#include "engine/frame/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
 
 #include <vector>
 

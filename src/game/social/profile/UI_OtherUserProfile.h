@@ -2,8 +2,8 @@
 // the place, and the hero as dressed. The statistics stay empty.
 #pragma once
 
+#include "engine/frame/Routine.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Routine.h"
 #include "game/social/ranking/RankingData.h"
 
 class SpineRenderer;

@@ -2,8 +2,8 @@
 
 #include "base/data/Value.h"
 #include "base/text/Parse.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"

@@ -1,8 +1,8 @@
 #include "game/ui/popups/JPopup.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/framework/IdxDispenser.h"

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/RepeatButton.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(RepeatButton, Selectable, interval, delay, onRepeat, onRepeatEnd)
 

@@ -1,10 +1,10 @@
 #include "game/ui/widgets/SwipeOnebyOne.h"
 
 #include "base/data/Lists.h"
+#include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include <cmath>
 

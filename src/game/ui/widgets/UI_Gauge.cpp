@@ -2,8 +2,8 @@
 
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Text.h"
 #include "game/backend/JConfig.h"
 #include "game/battle/entities/buffs/DebuffIndicator.h"

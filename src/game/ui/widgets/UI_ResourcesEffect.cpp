@@ -2,8 +2,8 @@
 
 #include "base/math/Random.h"
 #include "base/text/Format.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/ui/UI_Mover.h"

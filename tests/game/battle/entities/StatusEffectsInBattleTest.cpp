@@ -2,8 +2,8 @@
 // ticks and their amounts, what it takes from its carrier while it runs, how long it lasts, whether it stacks, and that
 // its end gives everything back.
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "engine/scene/Time.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/buffs/Buffs.h"

@@ -1,7 +1,7 @@
 #include "game/battle/BattleTest.h"
 
 #include "base/data/Lists.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/battle/entities/hero/HeroController.h"

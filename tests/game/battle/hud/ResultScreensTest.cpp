@@ -1,8 +1,8 @@
 // Each mode's result page, reached as in a game: the mode's finish, the server's reply, the reward popup and its OK.
 // The pages share one reveal and differ in their figures, which is what the table holds.
 #include "base/data/Value.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"

@@ -1,9 +1,9 @@
 #include "game/battle/entities/body/JAction.h"
 
 #include "base/math/Random.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JObject.h"
 

@@ -1,9 +1,9 @@
 #include "game/battle/entities/buffs/Buffs.h"
 
 #include "base/data/Lists.h"
+#include "engine/frame/Time.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"

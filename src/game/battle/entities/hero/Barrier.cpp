@@ -1,7 +1,7 @@
 #include "game/battle/entities/hero/Barrier.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 
 COMPONENT(Barrier, Component, ObjBarrier, ObjPhoenix)

@@ -1,5 +1,5 @@
 #include "base/math/Numeric.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/hero/Companionship.h"
 #include "game/battle/entities/hero/JHero.h"

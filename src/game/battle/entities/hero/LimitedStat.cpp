@@ -1,8 +1,8 @@
 #include "game/battle/entities/hero/LimitedStat.h"
 
 #include "base/data/Lists.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/player/stats/JStat.h"

@@ -1,8 +1,8 @@
 #include "game/battle/entities/movement/BossPatternController.h"
 
 #include "base/math/Random.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/backend/JConfig.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"

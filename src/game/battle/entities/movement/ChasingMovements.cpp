@@ -1,6 +1,6 @@
 #include "game/battle/entities/movement/ChasingMovements.h"
 
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/flow/world/GameMap.h"
 

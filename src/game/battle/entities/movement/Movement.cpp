@@ -1,7 +1,7 @@
 #include "game/battle/entities/movement/Movement.h"
 
 #include "base/math/Random.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/movement/PetMovements.h"
 #include "game/battle/flow/GameMgr.h"

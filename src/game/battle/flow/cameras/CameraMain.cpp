@@ -2,9 +2,9 @@
 
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
+#include "engine/frame/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(CameraMain, FollowingCamera)
 

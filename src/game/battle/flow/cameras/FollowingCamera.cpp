@@ -1,9 +1,9 @@
 #include "game/battle/flow/cameras/FollowingCamera.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/flow/world/GameMap.h"
 
 COMPONENT(FollowingCamera, Component, moveSpeed)

@@ -2,8 +2,8 @@
 #include "game/battle/flow/GameMgr.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/entities/Root_Hero.h"

@@ -2,7 +2,7 @@
 #include "game/battle/flow/GameMgr.h"
 
 #include "base/data/Lists.h"
-#include "engine/scene/Time.h"
+#include "engine/frame/Time.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/CurrentRecord.h"

@@ -2,9 +2,9 @@
 
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
 

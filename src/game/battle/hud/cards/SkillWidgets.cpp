@@ -1,8 +1,8 @@
 #include "game/battle/hud/cards/SkillWidgets.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/hud/UI_SkillIcon.h"

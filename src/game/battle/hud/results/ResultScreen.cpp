@@ -2,8 +2,8 @@
 
 #include "base/math/Numeric.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/hud/UI_SkillIcon.h"

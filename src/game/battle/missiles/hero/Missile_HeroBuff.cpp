@@ -1,8 +1,8 @@
 #include "game/battle/missiles/hero/Missile_HeroBuff.h"
 
+#include "engine/frame/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/hero/LimitedStat.h"

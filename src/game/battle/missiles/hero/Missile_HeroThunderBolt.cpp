@@ -1,7 +1,7 @@
 #include "game/battle/missiles/hero/Missile_HeroThunderBolt.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/hero/Missile_LightningChain.h"

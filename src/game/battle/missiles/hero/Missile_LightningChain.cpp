@@ -1,8 +1,8 @@
 #include "game/battle/missiles/hero/Missile_LightningChain.h"
 
 #include "base/data/Lists.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"

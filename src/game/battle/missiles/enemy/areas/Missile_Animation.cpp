@@ -2,8 +2,8 @@
 
 #include "base/data/Lists.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/flow/SpineRenderer.h"

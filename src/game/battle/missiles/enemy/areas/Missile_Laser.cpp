@@ -1,9 +1,9 @@
 #include "game/battle/missiles/enemy/areas/Missile_Laser.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(Missile_Laser, Missile, MaxScale, MaxWidth, OrgDeltaWidth, OPTIONAL(SlicedSprite))
 

@@ -1,9 +1,9 @@
 #include "game/battle/missiles/enemy/areas/Missile_LaserDummy.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 #include "game/framework/sound/JSoundMgr.h"

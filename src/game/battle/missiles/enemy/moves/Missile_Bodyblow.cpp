@@ -1,8 +1,8 @@
 #include "game/battle/missiles/enemy/moves/Missile_Bodyblow.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/moves/OwnerShots.h"

@@ -1,9 +1,9 @@
 #include "game/battle/missiles/enemy/moves/Missile_Jump.h"
 
+#include "engine/frame/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"

@@ -1,8 +1,8 @@
 #include "game/battle/missiles/enemy/moves/Missile_Rush.h"
 
+#include "engine/frame/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/missiles/MissileOptionRandomPos.h"

@@ -1,8 +1,8 @@
 #include "game/battle/missiles/enemy/moves/Missile_Transform.h"
 
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/buffs/Buffs.h"
 #include "game/battle/flow/SpineRenderer.h"

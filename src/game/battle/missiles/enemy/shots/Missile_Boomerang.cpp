@@ -1,8 +1,8 @@
 #include "game/battle/missiles/enemy/shots/Missile_Boomerang.h"
 
+#include "engine/frame/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(Missile_Boomerang, Missile)
 

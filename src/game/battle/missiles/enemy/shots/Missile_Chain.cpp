@@ -1,9 +1,9 @@
 #include "game/battle/missiles/enemy/shots/Missile_Chain.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(Missile_Chain, Missile, BallLeft, BallRight, Chain, BoxCollider, DistanceFromAtoB, MaxScale, DeltaScale,
           DelayScaling)

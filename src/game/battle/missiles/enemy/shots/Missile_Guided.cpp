@@ -1,7 +1,7 @@
 #include "game/battle/missiles/enemy/shots/Missile_Guided.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/enemy/shots/Missile_Tornado.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(Missile_Tornado, Missile, InitAngle, InitDelta, Delta)
 

@@ -1,8 +1,8 @@
 #include "game/battle/missiles/hero/areas/Missile_HeroScaleUp.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 
 COMPONENT(Missile_HeroScaleUp, SeekingMissile, OrgScale, MaxScale, DeltaScale, DamagePeriod, MaxTarget)

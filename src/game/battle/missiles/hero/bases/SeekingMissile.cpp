@@ -1,9 +1,9 @@
 #include "game/battle/missiles/hero/bases/SeekingMissile.h"
 
 #include "base/data/Lists.h"
+#include "engine/frame/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"

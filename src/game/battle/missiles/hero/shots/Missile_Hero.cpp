@@ -1,8 +1,8 @@
 #include "game/battle/missiles/hero/shots/Missile_Hero.h"
 
+#include "engine/frame/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "engine/tilemap/TilemapCollider.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"

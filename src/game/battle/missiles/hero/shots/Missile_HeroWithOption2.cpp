@@ -1,7 +1,7 @@
 #include "game/battle/missiles/hero/shots/Missile_HeroWithOption2.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 
 COMPONENT(Missile_HeroWithOption2, OptionShot)
 

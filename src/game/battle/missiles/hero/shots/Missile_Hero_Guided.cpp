@@ -1,7 +1,7 @@
 #include "game/battle/missiles/hero/shots/Missile_Hero_Guided.h"
 
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 
 COMPONENT(Missile_Hero_Guided, SeekingMissile, ReflectCountBundle)

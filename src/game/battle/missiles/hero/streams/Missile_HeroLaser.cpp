@@ -1,9 +1,9 @@
 #include "game/battle/missiles/hero/streams/Missile_HeroLaser.h"
 
 #include "base/math/Numeric.h"
+#include "engine/frame/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 
 COMPONENT(Missile_HeroLaser, Missile, MaxScale, MaxWidth, OrgDeltaWidth, OPTIONAL(SlicedSprite), DamagePeriod,

@@ -1,8 +1,8 @@
 #include "game/battle/missiles/hero/streams/Missile_HeroTurret.h"
 
 #include "engine/animation/Skeleton.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "engine/scene/Time.h"
 #include "game/battle/entities/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 #include "game/battle/missiles/hero/bases/Tether.h"

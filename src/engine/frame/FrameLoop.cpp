@@ -1,9 +1,9 @@
-#include "engine/scene/FrameLoop.h"
+#include "engine/frame/FrameLoop.h"
 
-#include "engine/scene/Lifecycle.h"
-#include "engine/scene/Routines.h"
+#include "engine/frame/Lifecycle.h"
+#include "engine/frame/Routines.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/SceneLoading.h"
-#include "engine/scene/Time.h"
 #include "engine/templates/Templates.h"
 
 #include <algorithm>

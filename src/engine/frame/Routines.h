@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Routine.h"
+#include "engine/frame/Routine.h"
 
 class Component;
 

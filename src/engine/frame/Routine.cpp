@@ -1,6 +1,6 @@
+#include "engine/frame/Routines.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Routines.h"
-#include "engine/scene/Time.h"
 
 struct RunningRoutine {
     Component* Owner = nullptr; // null once it has ended

@@ -1,6 +1,6 @@
-#include "engine/scene/Lifecycle.h"
+#include "engine/frame/Lifecycle.h"
 
-#include "engine/scene/Routines.h"
+#include "engine/frame/Routines.h"
 #include "engine/scene/Scenes.h"
 
 std::vector<SceneObject*> Lifecycle::Roots;
