@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/local/Prompter.h"
+#include "services/local/device/Prompter.h"
 
 // Shows the local services' store sheet, placeholder ad and consent form (content/templates/System) over the game.
 class ScreenPrompter final : public Prompter {

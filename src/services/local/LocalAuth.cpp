@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "base/text/Format.h"
 #include "services/local/Courier.h"
-#include "services/local/DeviceStorage.h"
 #include "services/local/ServerLink.h"
+#include "services/local/device/DeviceStorage.h"
 
 using Server::Accounts;
 using Server::Session;

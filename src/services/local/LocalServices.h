@@ -2,15 +2,15 @@
 
 #include "services/Services.h"
 #include "services/local/Courier.h"
-#include "services/local/DeviceStorage.h"
-#include "services/local/LocalAds.h"
 #include "services/local/LocalBackend.h"
-#include "services/local/LocalDevice.h"
-#include "services/local/LocalRecorders.h"
-#include "services/local/LocalSecondStore.h"
-#include "services/local/LocalStore.h"
-#include "services/local/Prompter.h"
 #include "services/local/ServerLink.h"
+#include "services/local/device/DeviceStorage.h"
+#include "services/local/device/LocalAds.h"
+#include "services/local/device/LocalDevice.h"
+#include "services/local/device/LocalRecorders.h"
+#include "services/local/device/Prompter.h"
+#include "services/local/stores/LocalSecondStore.h"
+#include "services/local/stores/LocalStore.h"
 
 struct LocalOptions {
     // The game's own options: the server's file in the one folder, which two copies of the game may share, and this

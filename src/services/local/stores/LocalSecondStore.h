@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/SecondStoreService.h"
-#include "services/local/Checkout.h"
+#include "services/local/stores/Checkout.h"
 
 // The regional store on this machine. It is always installed and signed in to.
 class LocalSecondStore final : public SecondStoreService {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/StoreService.h"
-#include "services/local/Checkout.h"
+#include "services/local/stores/Checkout.h"
 
 // The app store on this machine.
 class LocalStore final : public StoreService {

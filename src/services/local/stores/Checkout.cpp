@@ -1,11 +1,11 @@
-#include "services/local/Checkout.h"
+#include "services/local/stores/Checkout.h"
 
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
 #include "services/local/Courier.h"
 #include "services/local/LocalAuth.h"
-#include "services/local/Prompter.h"
 #include "services/local/ServerLink.h"
+#include "services/local/device/Prompter.h"
 
 using Server::Purchase;
 using Server::PurchaseLedger;

@@ -1,10 +1,10 @@
-#include "services/local/LocalDevice.h"
+#include "services/local/device/LocalDevice.h"
 
 #include "base/bytes/Cipher.h"
 #include "base/text/Encoding.h"
 #include "base/text/Format.h"
 #include "services/local/Courier.h"
-#include "services/local/DeviceStorage.h"
+#include "services/local/device/DeviceStorage.h"
 
 #include <sys/utsname.h>
 

@@ -1,4 +1,4 @@
-#include "services/local/LocalSecondStore.h"
+#include "services/local/stores/LocalSecondStore.h"
 
 #include "services/local/Courier.h"
 

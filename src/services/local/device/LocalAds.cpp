@@ -1,8 +1,8 @@
-#include "services/local/LocalAds.h"
+#include "services/local/device/LocalAds.h"
 
 #include "services/local/Courier.h"
-#include "services/local/DeviceStorage.h"
-#include "services/local/Prompter.h"
+#include "services/local/device/DeviceStorage.h"
+#include "services/local/device/Prompter.h"
 
 namespace {
 

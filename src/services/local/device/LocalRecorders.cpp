@@ -1,8 +1,8 @@
-#include "services/local/LocalRecorders.h"
+#include "services/local/device/LocalRecorders.h"
 
 #include "base/text/Format.h"
 #include "base/time/DateTime.h"
-#include "services/local/DeviceStorage.h"
+#include "services/local/device/DeviceStorage.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "services/local/DeviceStorage.h"
+#include "services/local/device/DeviceStorage.h"
 
 #include "base/Log.h"
 #include "base/files/Files.h"

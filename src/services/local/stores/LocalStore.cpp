@@ -1,4 +1,4 @@
-#include "services/local/LocalStore.h"
+#include "services/local/stores/LocalStore.h"
 
 #include "base/Log.h"
 #include "base/data/Value.h"
