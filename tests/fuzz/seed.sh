@@ -24,7 +24,7 @@ done
 printf '\001\000\000\000\000\000\000\000\000\000\000\000\000\000\370\077{0:N0} {1:0.##} {2,-6:P1} {3}\000#,##0.00' > "$corpus/Format/patterns"
 
 # One call of each function without arguments, and every call that the server's tests write as JSON.
-grep -ohE '(SERVER|PLAYER)_FUNCTION\([a-z_0-9]+' "$root"/src/server/functions/*.cpp | sed 's/.*(//' | while read -r name; do
+grep -rohE '(SERVER|PLAYER)_FUNCTION\([a-z_0-9]+' --include="*.cpp" "$root"/src/server/functions | sed 's/.*(//' | while read -r name; do
     printf '%s {}\n' "$name" > "$corpus/Server/$name"
 done
 grep -ohE '(Call|Try|Arrange)\("[a-z_0-9]+", R"\(.*\)"' "$root"/tests/server/*.cpp | sort -u |

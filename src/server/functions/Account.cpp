@@ -1,7 +1,7 @@
 // Logging in, which hands the game everything about the player, and moving or removing that progress.
 #include "rules/KoreaTime.h"
 #include "rules/tables/TableSet.h"
-#include "server/functions/Attendance.h"
+#include "server/functions/events/Attendance.h"
 #include "server/player/Inventory.h"
 #include "server/player/Mailbox.h"
 #include "server/player/Purchases.h"

@@ -10,7 +10,7 @@
 #include "base/text/Strings.h"
 #include "rules/items/CostumeRules.h"
 #include "rules/items/RewardCodes.h"
-#include "server/functions/EventDraws.h"
+#include "server/functions/events/EventDraws.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
 #include "server/player/Rewards.h"

@@ -14,7 +14,7 @@
 #include "rules/items/PetGachaRules.h"
 #include "rules/items/RewardCodes.h"
 #include "rules/tables/TableSet.h"
-#include "server/functions/Chests.h"
+#include "server/functions/shop/Chests.h"
 #include "server/player/Inventory.h"
 #include "server/player/Purchases.h"
 #include "server/player/Wallet.h"

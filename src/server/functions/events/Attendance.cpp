@@ -1,6 +1,6 @@
 // The daily attendance and the beginner's seven days. Each day is collected once, in order, after the day has been
 // unlocked; the game draws the equipment of a chest day and the server records it.
-#include "server/functions/Attendance.h"
+#include "server/functions/events/Attendance.h"
 
 #include "base/text/Format.h"
 #include "server/player/Inventory.h"

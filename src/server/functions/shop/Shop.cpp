@@ -27,7 +27,7 @@
 #include "rules/items/ShopIds.h"
 #include "rules/tables/TableSet.h"
 #include "server/core/PurchaseLedger.h"
-#include "server/functions/Chests.h"
+#include "server/functions/shop/Chests.h"
 #include "server/player/Inventory.h"
 #include "server/player/Mailbox.h"
 #include "server/player/Purchases.h"

@@ -6,7 +6,7 @@
 // The server rolls every prize and number. Prices, prizes, limits and the boards come from the tables "event" and
 // "event_gacha_reward", content/server/events.json and the stored values; the request only names the event, and on
 // the wanted board the pet that the pet poster is to give.
-#include "server/functions/EventDraws.h"
+#include "server/functions/events/EventDraws.h"
 
 #include "base/data/Lists.h"
 #include "base/math/Numeric.h"

@@ -7,7 +7,7 @@
 #include "rules/items/PetGachaRules.h"
 #include "rules/items/ShopIds.h"
 #include "rules/tables/TableSet.h"
-#include "server/functions/Chests.h"
+#include "server/functions/shop/Chests.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
 
