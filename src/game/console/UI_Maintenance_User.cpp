@@ -12,7 +12,7 @@
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/backend/JCloudFunction.h"
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/console/ConsoleForms.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/equipment/EquipData.h"

@@ -11,7 +11,7 @@
 #include "game/backend/JCloudFunction.h"
 #include "game/backend/JConfig.h"
 #include "game/backend/JRealTimeDB.h"
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"

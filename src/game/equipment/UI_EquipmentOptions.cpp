@@ -5,7 +5,7 @@
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/EquipmentRequests.h"
+#include "game/backend/requests/items/EquipmentRequests.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/framework/JLog.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/LinearLayout.h"
-#include "game/backend/requests/EquipmentRequests.h"
+#include "game/backend/requests/items/EquipmentRequests.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/framework/platform/IAReview.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"

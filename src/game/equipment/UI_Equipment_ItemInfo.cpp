@@ -9,7 +9,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/EquipmentRequests.h"
+#include "game/backend/requests/items/EquipmentRequests.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/JLog.h"

@@ -5,7 +5,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/RewardRequests.h"
+#include "game/backend/requests/items/RewardRequests.h"
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JConfig.h"
-#include "game/backend/requests/ShopRequests.h"
+#include "game/backend/requests/items/ShopRequests.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"

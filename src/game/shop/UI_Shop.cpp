@@ -10,7 +10,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/backend/JServerTime.h"
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"

@@ -1,6 +1,6 @@
 #include "game/backend/requests/EventRequests.h"
 
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/player/events/LumenPassData.h"
 
 namespace Common::JNet {

@@ -4,7 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/backend/requests/EquipmentRequests.h"
+#include "game/backend/requests/items/EquipmentRequests.h"
 #include "game/equipment/workshop/UI_Equipment_ItemList.h"
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/sound/JSoundMgr.h"

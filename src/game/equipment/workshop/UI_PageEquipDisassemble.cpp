@@ -3,7 +3,7 @@
 #include "base/data/Value.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/EquipmentRequests.h"
+#include "game/backend/requests/items/EquipmentRequests.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/workshop/RefundLines.h"
 #include "game/equipment/workshop/UI_Equipment_ItemList.h"

@@ -4,7 +4,7 @@
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/EquipmentRequests.h"
+#include "game/backend/requests/items/EquipmentRequests.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 #include "game/equipment/workshop/WorkshopReply.h"

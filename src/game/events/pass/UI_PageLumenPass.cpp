@@ -7,7 +7,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JConfig.h"
-#include "game/backend/requests/ShopRequests.h"
+#include "game/backend/requests/items/ShopRequests.h"
 #include "game/events/pass/UI_IconPassReward.h"
 #include "game/events/pass/UI_LumenPass.h"
 #include "game/framework/data/Tables.h"

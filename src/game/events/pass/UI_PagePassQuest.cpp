@@ -9,7 +9,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/backend/requests/RewardRequests.h"
+#include "game/backend/requests/items/RewardRequests.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/events/pass/UI_LumenPass.h"

@@ -6,7 +6,7 @@
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/GrowthRequests.h"
+#include "game/backend/requests/items/GrowthRequests.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"

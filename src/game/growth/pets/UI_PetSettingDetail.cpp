@@ -6,7 +6,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/frame/Time.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/GrowthRequests.h"
+#include "game/backend/requests/items/GrowthRequests.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -7,7 +7,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/GrowthRequests.h"
+#include "game/backend/requests/items/GrowthRequests.h"
 #include "game/battle/hud/UI_SkillIcon.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/backend/requests/GachaRequests.h"
+#include "game/backend/requests/items/GachaRequests.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/framework/platform/IAReview.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -5,7 +5,7 @@
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/GachaRequests.h"
+#include "game/backend/requests/items/GachaRequests.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/framework/platform/IAReview.h"
 #include "game/framework/sound/JSoundMgr.h"

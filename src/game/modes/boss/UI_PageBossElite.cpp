@@ -9,7 +9,7 @@
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/ShopRequests.h"
+#include "game/backend/requests/items/ShopRequests.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/JRandom.h"

@@ -10,7 +10,7 @@
 #include "base/text/Strings.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/backend/requests/BossRequests.h"
+#include "game/backend/requests/battle/BossRequests.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,7 +1,7 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 
 #include "base/data/Value.h"
-#include "game/backend/requests/ChapterRequests.h"
+#include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/platform/OrvikLogger.h"

@@ -3,7 +3,7 @@
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/controls/Button.h"
-#include "game/backend/requests/ChapterRequests.h"
+#include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/JDungeonData.h"

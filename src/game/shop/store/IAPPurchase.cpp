@@ -7,7 +7,7 @@
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/JConfig.h"
-#include "game/backend/requests/ShopRequests.h"
+#include "game/backend/requests/items/ShopRequests.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/backend/requests/RewardRequests.h"
+#include "game/backend/requests/items/RewardRequests.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"

@@ -5,7 +5,7 @@
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/DimensionRequests.h"
+#include "game/backend/requests/battle/DimensionRequests.h"
 #include "game/battle/modes/DodgeData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"

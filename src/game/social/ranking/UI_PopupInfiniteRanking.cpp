@@ -5,7 +5,7 @@
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/InfiniteRequests.h"
+#include "game/backend/requests/battle/InfiniteRequests.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -5,7 +5,7 @@
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/BossRequests.h"
+#include "game/backend/requests/battle/BossRequests.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_TopBar.h"

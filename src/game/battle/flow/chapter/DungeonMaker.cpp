@@ -4,7 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/JCloudFunction.h"
-#include "game/backend/requests/ChapterRequests.h"
+#include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/scenes/SceneDungeonMaker.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -3,7 +3,7 @@
 
 #include "base/text/Parse.h"
 #include "engine/widgets/controls/Button.h"
-#include "game/backend/requests/AbyssRequests.h"
+#include "game/backend/requests/battle/AbyssRequests.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/results/ResultParts.h"

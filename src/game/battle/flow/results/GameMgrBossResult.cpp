@@ -4,7 +4,7 @@
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "engine/widgets/controls/Button.h"
-#include "game/backend/requests/BossRequests.h"
+#include "game/backend/requests/battle/BossRequests.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/results/ResultParts.h"

@@ -5,7 +5,7 @@
 #include "base/math/Random.h"
 #include "base/text/Format.h"
 #include "engine/widgets/controls/Button.h"
-#include "game/backend/requests/ChapterRequests.h"
+#include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/results/ResultParts.h"

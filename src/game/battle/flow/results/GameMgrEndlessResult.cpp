@@ -3,8 +3,8 @@
 
 #include "base/text/Format.h"
 #include "engine/widgets/controls/Button.h"
-#include "game/backend/requests/DimensionRequests.h"
-#include "game/backend/requests/InfiniteRequests.h"
+#include "game/backend/requests/battle/DimensionRequests.h"
+#include "game/backend/requests/battle/InfiniteRequests.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/results/ResultParts.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Callback.h"
-#include "game/backend/requests/HeroSnapshot.h"
+#include "game/backend/requests/battle/HeroSnapshot.h"
 
 class GameMgr;
 class JHero;

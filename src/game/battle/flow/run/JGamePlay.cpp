@@ -4,7 +4,7 @@
 #include "base/math/Random.h"
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
-#include "game/backend/requests/ChapterRequests.h"
+#include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/chapter/StageRule.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/modes/BattleDataMgr.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/ScrollBar.h"
 #include "engine/widgets/layout/LayoutElement.h"
-#include "game/backend/requests/ChapterRequests.h"
+#include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/HudParts.h"

@@ -1,4 +1,4 @@
-#include "game/backend/requests/GrowthRequests.h"
+#include "game/backend/requests/items/GrowthRequests.h"
 
 #include "base/data/OrderedMap.h"
 #include "game/framework/JLog.h"

@@ -1,10 +1,10 @@
-#include "game/backend/requests/BattleFragments.h"
+#include "game/backend/requests/battle/BattleFragments.h"
 
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "engine/platform/Application.h"
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/battle/modes/BattleData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/costumes/CostumeData.h"

@@ -1,8 +1,8 @@
 // The elite, double, world and miracle boss battles. A result's `record` is the milliseconds that the fight lasted.
 #pragma once
 
-#include "game/backend/requests/HeroSnapshot.h"
 #include "game/backend/requests/Request.h"
+#include "game/backend/requests/battle/HeroSnapshot.h"
 
 namespace Common::JNet {
 

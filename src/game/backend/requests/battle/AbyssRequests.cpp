@@ -1,8 +1,8 @@
-#include "game/backend/requests/AbyssRequests.h"
+#include "game/backend/requests/battle/AbyssRequests.h"
 
 #include "base/math/Numeric.h"
-#include "game/backend/requests/BattleFragments.h"
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/battle/BattleFragments.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/pets/Pet.h"

@@ -1,6 +1,6 @@
-#include "game/backend/requests/RewardRequests.h"
+#include "game/backend/requests/items/RewardRequests.h"
 
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/mail/JMailData.h"

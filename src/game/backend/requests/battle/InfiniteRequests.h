@@ -1,8 +1,8 @@
 // The infinite dungeon. Its boards are named by 1 for arcade and 0 for hardcore.
 #pragma once
 
-#include "game/backend/requests/HeroSnapshot.h"
 #include "game/backend/requests/Request.h"
+#include "game/backend/requests/battle/HeroSnapshot.h"
 
 namespace Common::JNet {
 

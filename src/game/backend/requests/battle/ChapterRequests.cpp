@@ -1,7 +1,7 @@
-#include "game/backend/requests/ChapterRequests.h"
+#include "game/backend/requests/battle/ChapterRequests.h"
 
-#include "game/backend/requests/BattleFragments.h"
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/battle/BattleFragments.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/JRandom.h"

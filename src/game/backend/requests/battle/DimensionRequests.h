@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/backend/requests/HeroSnapshot.h"
 #include "game/backend/requests/Request.h"
+#include "game/backend/requests/battle/HeroSnapshot.h"
 
 namespace Common::JNet {
 

@@ -1,4 +1,4 @@
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/items/ItemParams.h"
 
 #include "game/player/equipment/EquipType.h"
 #include "game/player/equipment/JEquipmentData.h"

@@ -1,8 +1,8 @@
-#include "game/backend/requests/BossRequests.h"
+#include "game/backend/requests/battle/BossRequests.h"
 
 #include "base/math/Numeric.h"
 #include "game/backend/JAuth.h"
-#include "game/backend/requests/BattleFragments.h"
+#include "game/backend/requests/battle/BattleFragments.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/player/events/LimitedEventData.h"
 

@@ -1,7 +1,7 @@
-#include "game/backend/requests/EquipmentRequests.h"
+#include "game/backend/requests/items/EquipmentRequests.h"
 
 #include "base/text/Parse.h"
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/player/equipment/JEquipmentData.h"
 
 namespace Common::JNet {

@@ -1,7 +1,7 @@
-#include "game/backend/requests/InfiniteRequests.h"
+#include "game/backend/requests/battle/InfiniteRequests.h"
 
 #include "base/math/Numeric.h"
-#include "game/backend/requests/BattleFragments.h"
+#include "game/backend/requests/battle/BattleFragments.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/data/Tables.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/backend/requests/EventPayload.h"
-#include "game/backend/requests/HeroSnapshot.h"
 #include "game/backend/requests/Request.h"
+#include "game/backend/requests/battle/HeroSnapshot.h"
 
 namespace Common::JNet {
 

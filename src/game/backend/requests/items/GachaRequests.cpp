@@ -1,6 +1,6 @@
-#include "game/backend/requests/GachaRequests.h"
+#include "game/backend/requests/items/GachaRequests.h"
 
-#include "game/backend/requests/ItemParams.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipType.h"
 #include "game/player/equipment/Gacha.h"

@@ -1,6 +1,6 @@
-#include "game/backend/requests/DimensionRequests.h"
+#include "game/backend/requests/battle/DimensionRequests.h"
 
-#include "game/backend/requests/BattleFragments.h"
+#include "game/backend/requests/battle/BattleFragments.h"
 #include "game/battle/modes/DodgeData.h"
 
 namespace Common::JNet {

@@ -1,4 +1,4 @@
-#include "game/backend/requests/ShopRequests.h"
+#include "game/backend/requests/items/ShopRequests.h"
 
 #include "base/data/Lists.h"
 #include "game/backend/JAuth.h"
