@@ -24,7 +24,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "game/ui/widgets/SwipeOnebyOne.h"
+#include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
 #include "rules/modes/ModeRules.h"
 #include "services/local/LocalServices.h"
 

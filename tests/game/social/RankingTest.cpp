@@ -15,7 +15,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "game/ui/widgets/ReUseScrollRect.h"
+#include "game/ui/widgets/scrolling/ReUseScrollRect.h"
 #include "services/local/LocalServices.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/widgets/RepeatButton.h"
 #include "game/ui/widgets/StagePreview.h"
-#include "game/ui/widgets/SwipeByIndicator.h"
-#include "game/ui/widgets/SwipeOnebyOne.h"
+#include "game/ui/widgets/scrolling/SwipeByIndicator.h"
+#include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
 
 #include <set>
 

@@ -6,7 +6,7 @@
 #include "game/shop/OrvikEmail.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/widgets/UI_Flexible.h"
+#include "game/ui/widgets/layout/UI_Flexible.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/widgets/DragUIEvent.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
-#include "game/ui/widgets/UI_SafeArea.h"
+#include "game/ui/widgets/layout/UI_SafeArea.h"
+#include "game/ui/widgets/scrolling/DragUIEvent.h"
 
 namespace {
 

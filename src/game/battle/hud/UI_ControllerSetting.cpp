@@ -17,7 +17,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/JApp.h"
 #include "game/player/options/JOption.h"
-#include "game/ui/widgets/DragUIEvent.h"
+#include "game/ui/widgets/scrolling/DragUIEvent.h"
 
 COMPONENT(UI_ControllerSetting, Component, ButtonSetting, ButtonExit, ButtonReset, ButtonComplete, ButtonHandChange,
           JoystickDrag, SkillDrag, ImageSkillDragSelect, JoystickTypes, VerticalOption_Map, VerticalOption_Joystick,

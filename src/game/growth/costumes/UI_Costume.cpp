@@ -38,7 +38,7 @@
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/widgets/StagePreview.h"
-#include "game/ui/widgets/UI_SafeArea.h"
+#include "game/ui/widgets/layout/UI_SafeArea.h"
 #include "rules/events/BeginnerQuests.h"
 
 #include <algorithm>

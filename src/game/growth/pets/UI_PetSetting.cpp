@@ -35,7 +35,7 @@
 #include "game/ui/widgets/RepeatButton.h"
 #include "game/ui/widgets/StagePreview.h"
 #include "game/ui/widgets/UI_Gauge.h"
-#include "game/ui/widgets/UI_SafeArea.h"
+#include "game/ui/widgets/layout/UI_SafeArea.h"
 #include "rules/events/BeginnerQuests.h"
 
 #include <algorithm>

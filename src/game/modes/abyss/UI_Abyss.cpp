@@ -28,7 +28,7 @@
 #include "game/ui/icons/UI_IconVirtualBox.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
-#include "game/ui/widgets/SwipeOnebyOne.h"
+#include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
 #include <algorithm>
 
 COMPONENT(UI_Abyss, Component, Contents, TopContents, TopImageSlot, ResIcon, Rect, TopRect, SwiperIndicator, SwiperTop,

@@ -21,7 +21,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "game/ui/widgets/SwipeOnebyOne.h"
+#include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
 #include <algorithm>
 
 COMPONENT(UI_Chapter, Component, Contents, Layout, Rect, Swiper, ResIcon, ImageBg, SpriteBgByDiff, CanvasGroup,

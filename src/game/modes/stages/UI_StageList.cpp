@@ -8,7 +8,7 @@
 #include "game/modes/stages/StageRow.h"
 #include "game/modes/stages/UI_IconStage2.h"
 #include "game/modes/stages/UI_Stage2.h"
-#include "game/ui/widgets/SwipeOnebyOne.h"
+#include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
 #include <algorithm>
 
 COMPONENT(UI_StageList, Component, Contents, Swiper, ResIcon)

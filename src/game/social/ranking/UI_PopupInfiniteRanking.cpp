@@ -13,7 +13,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/BuyType.h"
 #include "game/social/ranking/UI_ItemRanking.h"
-#include "game/ui/widgets/ReUseScrollRect.h"
+#include "game/ui/widgets/scrolling/ReUseScrollRect.h"
 
 COMPONENT(UI_PopupInfiniteRanking, UI_PopupRanking, Arcade_ReuseRect, ObjImageGold, ObjImageDia, ObjNewGetArcade,
           ObjToggleArcades)

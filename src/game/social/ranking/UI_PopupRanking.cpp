@@ -18,7 +18,7 @@
 #include "game/ui/Parts.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
-#include "game/ui/widgets/ReUseScrollRect.h"
+#include "game/ui/widgets/scrolling/ReUseScrollRect.h"
 
 #include <stdexcept>
 

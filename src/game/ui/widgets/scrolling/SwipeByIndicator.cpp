@@ -1,4 +1,4 @@
-#include "game/ui/widgets/SwipeByIndicator.h"
+#include "game/ui/widgets/scrolling/SwipeByIndicator.h"
 
 #include "base/data/Lists.h"
 #include "base/math/Numeric.h"

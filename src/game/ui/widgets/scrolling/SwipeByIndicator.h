@@ -2,7 +2,7 @@
 // may hold virtual items, padding that lets the real ones stand in the middle; `lowStage` says that they come first.
 #pragma once
 
-#include "game/ui/widgets/SwipeCarousel.h"
+#include "game/ui/widgets/scrolling/SwipeCarousel.h"
 
 class Slider;
 

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/SwipeCarousel.h"
+#include "game/ui/widgets/scrolling/SwipeCarousel.h"
 
 #include "base/data/Lists.h"
 #include "base/math/Numeric.h"

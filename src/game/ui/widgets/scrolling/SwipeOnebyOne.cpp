@@ -1,4 +1,4 @@
-#include "game/ui/widgets/SwipeOnebyOne.h"
+#include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
 
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"

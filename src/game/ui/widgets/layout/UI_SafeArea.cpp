@@ -1,4 +1,4 @@
-#include "game/ui/widgets/UI_SafeArea.h"
+#include "game/ui/widgets/layout/UI_SafeArea.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/scene/Reflect.h"

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/DragUIEvent.h"
+#include "game/ui/widgets/scrolling/DragUIEvent.h"
 
 #include "base/math/Numeric.h"
 #include "engine/platform/Screen.h"

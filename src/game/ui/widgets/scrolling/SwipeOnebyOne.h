@@ -2,7 +2,7 @@
 // item, and a double tap to either end.
 #pragma once
 
-#include "game/ui/widgets/SwipeCarousel.h"
+#include "game/ui/widgets/scrolling/SwipeCarousel.h"
 
 class SwipeOnebyOne : public SwipeCarousel {
 public:

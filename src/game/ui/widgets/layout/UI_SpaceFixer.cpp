@@ -1,4 +1,4 @@
-#include "game/ui/widgets/UI_SpaceFixer.h"
+#include "game/ui/widgets/layout/UI_SpaceFixer.h"
 
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/UI_Flexible.h"
+#include "game/ui/widgets/layout/UI_Flexible.h"
 
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
