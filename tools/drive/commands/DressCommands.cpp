@@ -3,8 +3,8 @@
 #include "drive/Command.h"
 
 #include "base/text/Format.h"
-#include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/Root_Pet.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/pets/JPet.h"
 #include "game/battle/flow/GameMgr.h"

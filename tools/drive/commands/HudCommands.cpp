@@ -3,8 +3,8 @@
 
 #include "base/text/Format.h"
 #include "engine/scene/Scenes.h"
-#include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/buffs/DebuffIndicator.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/factories/EnemyFactory.h"

@@ -4,7 +4,7 @@
 
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/GameTest.h"

@@ -7,7 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 COMPONENT(JObject, Component, Speed, Height, MyGravity, IsEnable, LockRotation)
 

@@ -7,7 +7,7 @@
 #include "base/data/OrderedMap.h"
 #include "engine/render/Sprite.h"
 #include "game/backend/requests/Request.h"
-#include "game/battle/entities/EnemyTraits.h"
+#include "game/battle/entities/enemy/EnemyTraits.h"
 #include "game/battle/flow/GameState.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/StateMachine.h"

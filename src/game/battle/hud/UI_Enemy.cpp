@@ -3,7 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "game/battle/effects/GameEffect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/hud/HudParts.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -3,7 +3,7 @@
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "game/battle/effects/GameEffect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/loot/ItemEquipment.h"
 #include "game/battle/loot/ItemGold.h"
 #include "game/battle/loot/ItemPetPiece.h"

@@ -7,7 +7,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/Targeting.h"

@@ -3,7 +3,7 @@
 #include "base/math/Numeric.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/framework/IdxDispenser.h"

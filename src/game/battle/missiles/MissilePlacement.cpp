@@ -1,7 +1,7 @@
 // Where a missile starts, and which way it points.
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/Targeting.h"
 

@@ -3,7 +3,7 @@
 #include "base/data/Lists.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 namespace Targeting {
 

@@ -5,7 +5,7 @@
 #include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/skills/DpsViewer.h"
 #include "game/battle/skills/Skills.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/GameTest.h"
-#include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/buffs/Buffs.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/modes/BattleType.h"
 #include "game/battle/modes/BossMode.h"
 

@@ -2,7 +2,7 @@
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "engine/templates/Templates.h"
-#include "game/battle/entities/EnemyRegenPoint.h"
+#include "game/battle/entities/enemy/EnemyRegenPoint.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/MapMgr.h"
 #include "game/battle/flow/world/Root_Monster.h"

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
 #include "engine/tilemap/Tilemap.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/flow/cameras/CameraSub.h"

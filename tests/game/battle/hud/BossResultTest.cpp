@@ -4,7 +4,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/BattleTest.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/hud/results/UI_BossBattleResult.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"

@@ -5,7 +5,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/BattleTest.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/hud/UI_SkillIcon.h"
 #include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/battle/hud/results/MerchantStall.h"

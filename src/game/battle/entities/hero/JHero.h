@@ -5,7 +5,7 @@
 // Each group of methods below names the source file that it is in.
 #pragma once
 
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 class Barrier;
 class BattleData;

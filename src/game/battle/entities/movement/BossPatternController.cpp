@@ -4,7 +4,7 @@
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JConfig.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/framework/JLog.h"

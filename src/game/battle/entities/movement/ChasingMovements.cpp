@@ -1,7 +1,7 @@
 #include "game/battle/entities/movement/ChasingMovements.h"
 
 #include "engine/frame/Time.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/world/GameMap.h"
 
 namespace Entity {

@@ -2,7 +2,7 @@
 
 #include "base/math/Random.h"
 #include "engine/frame/Time.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/movement/PetMovements.h"
 #include "game/battle/flow/GameMgr.h"
 

@@ -1,8 +1,8 @@
 #include "game/battle/entities/movement/Route.h"
 
 #include "base/data/Lists.h"
-#include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/Pools.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/world/GameMap.h"
 
 namespace Entity {

@@ -2,7 +2,7 @@
 
 #include "base/data/Lists.h"
 #include "base/math/Random.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/movement/JPath.h"
 #include "game/battle/flow/world/GameMap.h"
 

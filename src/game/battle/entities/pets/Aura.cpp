@@ -4,7 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/framework/IdxDispenser.h"
 #include "game/player/stats/StatType.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 class JHero;
 

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/templates/Templates.h"
-#include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/body/CharInfo.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/HeroLoadInfo.h"
 #include "game/battle/missiles/MissileOption.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/templates/Templates.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/factories/CharacterParts.h"
 #include "game/battle/flow/factories/HeroLoadInfo.h"
 #include "game/battle/missiles/MissileOption.h"

@@ -3,7 +3,7 @@
 // the holder that is moved or hidden.
 #pragma once
 
-#include "game/battle/entities/EnemyTraits.h"
+#include "game/battle/entities/enemy/EnemyTraits.h"
 #include "game/framework/Singleton.h"
 
 class EnemyRegenPoint;

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/hero/Missile_HeroBarrier.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/Barrier.h"
 #include "game/battle/entities/hero/JHero.h"
 

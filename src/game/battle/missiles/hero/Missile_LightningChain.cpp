@@ -3,7 +3,7 @@
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/hero/bases/Tether.h"

@@ -4,7 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 
 COMPONENT(Missile_BlackHole, Missile, Range, PullSpeed, StartTime, EndTime, StartFromParentPos, TargetReverse,

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/enemy/areas/Missile_Circular.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 COMPONENT(Missile_Circular, OrbitingMissile, LimitMaxHit)
 

@@ -4,7 +4,7 @@
 #include "engine/frame/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 #include "game/framework/sound/JSoundMgr.h"
 

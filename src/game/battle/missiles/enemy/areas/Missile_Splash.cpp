@@ -2,7 +2,7 @@
 
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 
 COMPONENT(Missile_Splash, Missile, TracingTarget, LimitedTargetCount)

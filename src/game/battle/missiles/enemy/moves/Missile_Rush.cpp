@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/effects/GameEffect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/MissileOptionRandomPos.h"
 #include "game/battle/missiles/Targeting.h"
 #include "game/framework/sound/JSoundMgr.h"

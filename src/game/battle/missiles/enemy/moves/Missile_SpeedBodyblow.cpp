@@ -1,7 +1,7 @@
 #include "game/battle/missiles/enemy/moves/Missile_SpeedBodyblow.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 COMPONENT(Missile_SpeedBodyblow, Missile_Rush)
 

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/enemy/moves/OwnerShots.h"
 
 #include "base/math/Numeric.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/GroundSurvey.h"
 #include "game/battle/missiles/Targeting.h"
 #include "game/framework/JRandom.h"

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/enemy/support/Missile_BombSummon.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 
 COMPONENT(Missile_BombSummon, Missile_Summon, MaxJumpPower, Accuracy, OPTIONAL(TargetMark), ExplosionEffect, EnableTime,

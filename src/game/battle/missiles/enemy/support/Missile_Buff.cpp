@@ -1,7 +1,7 @@
 #include "game/battle/missiles/enemy/support/Missile_Buff.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 COMPONENT(Missile_Buff, Missile, AdderPower, AdderDef)
 

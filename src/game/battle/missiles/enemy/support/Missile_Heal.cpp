@@ -3,7 +3,7 @@
 #include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 
 COMPONENT(Missile_Heal, Missile, HealPower, HealSelf, HealOne, HealRange)

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/enemy/support/Missile_Merchant.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/ui/UI_Root.h"

@@ -2,7 +2,7 @@
 
 #include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/missiles/GroundSurvey.h"
 #include "game/battle/missiles/enemy/support/Reserves.h"

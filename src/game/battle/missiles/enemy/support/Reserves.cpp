@@ -1,6 +1,6 @@
 #include "game/battle/missiles/enemy/support/Reserves.h"
 
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/hud/UI_Enemy.h"

@@ -1,7 +1,7 @@
 #include "game/battle/missiles/hero/areas/Missile_HeroCircular.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 COMPONENT(Missile_HeroCircular, Missile_Circular)
 

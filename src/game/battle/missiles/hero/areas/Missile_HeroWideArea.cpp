@@ -1,7 +1,7 @@
 #include "game/battle/missiles/hero/areas/Missile_HeroWideArea.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 COMPONENT(Missile_HeroWideArea, WindowedMissile, MaxTarget, TracingParent)
 

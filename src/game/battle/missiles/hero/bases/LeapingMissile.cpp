@@ -2,7 +2,7 @@
 
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/Targeting.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/missiles/MissileOption.h"

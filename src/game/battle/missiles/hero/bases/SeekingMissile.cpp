@@ -5,7 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/missiles/Targeting.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 COMPONENT(WindowedMissile, Missile, StartTime, EndTime, DamagePeriod, StartFromParentPos, OPTIONAL(SpineAnimation))
 

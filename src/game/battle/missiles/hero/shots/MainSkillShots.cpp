@@ -3,7 +3,7 @@
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/flow/GameMgr.h"

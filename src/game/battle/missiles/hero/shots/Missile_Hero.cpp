@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Reflect.h"
 #include "engine/tilemap/TilemapCollider.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/world/GameMap.h"
 

@@ -4,7 +4,7 @@
 #include "engine/frame/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 COMPONENT(Missile_HeroLaser, Missile, MaxScale, MaxWidth, OrgDeltaWidth, OPTIONAL(SlicedSprite), DamagePeriod,
           MaxTarget, HasHitBuff, MultiHitBuffPower, HitBuffAliveTime, HitBuffLimitCount)

@@ -3,7 +3,7 @@
 #include "base/math/Numeric.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/enemy/areas/Missile_Tracer.h"
 
 COMPONENT(Missile_HeroLeech, Missile, SpeedDecTime, DamagePeriod, IncScaleWithDamage, ScaleIncSize, ScaleIncDuration,

@@ -3,7 +3,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/missiles/Targeting.h"
 #include "game/battle/missiles/hero/bases/Tether.h"
 

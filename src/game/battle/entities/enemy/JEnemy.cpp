@@ -1,4 +1,4 @@
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 
 #include "base/math/Numeric.h"
 #include "engine/frame/Time.h"

@@ -8,8 +8,8 @@
 // Each group of methods below names the source file that it is in.
 #pragma once
 
-#include "game/battle/entities/JEnemyData.h"
 #include "game/battle/entities/buffs/BuffType.h"
+#include "game/battle/entities/enemy/JEnemyData.h"
 #include "game/battle/flow/CharAni.h"
 
 class Missile;

@@ -1,7 +1,7 @@
-#include "game/battle/entities/EnemyRegenPoint.h"
+#include "game/battle/entities/enemy/EnemyRegenPoint.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/modes/DodgeData.h"
 #include "game/framework/JRandom.h"
 

@@ -2,7 +2,7 @@
 #include "base/math/Numeric.h"
 #include "engine/frame/Time.h"
 #include "game/battle/entities/CurrentBattle.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/modes/DodgeData.h"
 

@@ -1,4 +1,4 @@
-#include "game/battle/entities/RegenTrigger.h"
+#include "game/battle/entities/enemy/RegenTrigger.h"
 
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"

@@ -4,7 +4,7 @@
 #include "base/text/Parse.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/CurrentBattle.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/loot/ItemCostumeResources.h"
 #include "game/battle/loot/ItemGold.h"

@@ -7,7 +7,7 @@
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/movement/BossPatternController.h"
 #include "game/battle/entities/movement/Movement.h"
 #include "game/battle/flow/GameMgr.h"

@@ -1,8 +1,8 @@
 // The stat changes that a character gets from standing in pets' auras.
 #include "base/data/Lists.h"
 #include "game/battle/effects/EffectPool.h"
-#include "game/battle/entities/JEnemy.h"
 #include "game/battle/entities/Pools.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/player/stats/StatType.h"
 

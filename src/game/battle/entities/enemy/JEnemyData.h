@@ -4,8 +4,8 @@
 
 #include "base/data/OrderedMap.h"
 #include "game/battle/entities/CharState.h"
-#include "game/battle/entities/EnemyTraits.h"
 #include "game/battle/entities/JObject.h"
+#include "game/battle/entities/enemy/EnemyTraits.h"
 #include "game/battle/entities/movement/JTimer.h"
 #include "game/battle/entities/movement/MovementType.h"
 #include "game/framework/StateMachine.h"

@@ -8,7 +8,7 @@
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/GameConstant.h"
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/pets/Aura.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"

@@ -1,6 +1,6 @@
 // A character's missile pools. Whatever its missiles will summon is made along with them, never in the middle of an
 // attack.
-#include "game/battle/entities/JEnemy.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/world/MissilePool.h"
