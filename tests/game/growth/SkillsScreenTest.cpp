@@ -3,7 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/skills/UI_SpecialSkillUpgrade.h"

@@ -12,7 +12,7 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/scenes/FPSDisplay.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/hud/UI_GamePause.h"
+#include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/skills/DpsViewer.h"
 #include "game/framework/BookingMgr.h"

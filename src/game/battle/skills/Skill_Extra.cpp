@@ -9,7 +9,7 @@
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/world/GameMap.h"
-#include "game/battle/hud/UI_SkillController.h"
+#include "game/battle/hud/controls/UI_SkillController.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/battle/skills/Skills.h"

@@ -9,7 +9,7 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/world/MissilePool.h"
-#include "game/battle/hud/UI_SpecialSkills.h"
+#include "game/battle/hud/controls/UI_SpecialSkills.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"

@@ -3,7 +3,7 @@
 #include "base/data/Lists.h"
 #include "base/text/Parse.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/hud/UI_SpecialSkills.h"
+#include "game/battle/hud/controls/UI_SpecialSkills.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/skills/Skill.h"
 #include "game/battle/skills/Skill_Extra.h"

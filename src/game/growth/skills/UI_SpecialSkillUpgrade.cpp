@@ -8,7 +8,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/items/GrowthRequests.h"
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"

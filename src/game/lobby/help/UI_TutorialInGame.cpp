@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/hud/UI_SkillController.h"
+#include "game/battle/hud/controls/UI_SkillController.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/options/JOption.h"
 

@@ -5,7 +5,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JMaintenanceData.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/hud/UI_GamePause.h"
+#include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/results/UI_ChapterResult.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/BookingMgr.h"

@@ -6,7 +6,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
 #include "game/backend/JConfig.h"
-#include "game/battle/hud/UI_World.h"
+#include "game/battle/hud/world/UI_World.h"
 #include "game/framework/JLog.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -7,7 +7,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/flow/world/Root_Monster.h"
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/popups/JPopup.h"

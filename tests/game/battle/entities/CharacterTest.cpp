@@ -8,7 +8,7 @@
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/world/Root_Object.h"
-#include "game/battle/hud/UI_World.h"
+#include "game/battle/hud/world/UI_World.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"

@@ -17,7 +17,7 @@
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/Portal.h"
 #include "game/battle/hud/UI_Game.h"
-#include "game/battle/hud/UI_GamePause.h"
+#include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/results/UI_BossBattleResult.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/modes/AbyssData.h"

@@ -6,7 +6,7 @@
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/enemy/JEnemy.h"
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/battle/hud/results/MerchantStall.h"
 #include "game/battle/modes/JDungeonData.h"

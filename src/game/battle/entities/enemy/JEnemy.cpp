@@ -15,7 +15,7 @@
 #include "game/battle/entities/movement/BossPatternController.h"
 #include "game/battle/entities/movement/Movement.h"
 #include "game/battle/flow/SpineRenderer.h"
-#include "game/battle/hud/UI_Enemy.h"
+#include "game/battle/hud/world/UI_Enemy.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/ui/Parts.h"
 #include "game/ui/widgets/UI_Gauge.h"

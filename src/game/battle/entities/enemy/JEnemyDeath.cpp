@@ -15,7 +15,7 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/cameras/CameraMain.h"
-#include "game/battle/hud/UI_Enemy.h"
+#include "game/battle/hud/world/UI_Enemy.h"
 #include "game/battle/missiles/enemy/areas/Missile_Splash.h"
 #include "game/battle/modes/DodgeData.h"
 #include "game/battle/skills/Skills.h"

@@ -18,9 +18,9 @@
 #include "game/battle/entities/movement/BossPatternController.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/world/GameMap.h"
-#include "game/battle/hud/UI_Enemy.h"
 #include "game/battle/hud/UI_Game.h"
-#include "game/battle/hud/UI_World.h"
+#include "game/battle/hud/world/UI_Enemy.h"
+#include "game/battle/hud/world/UI_World.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/ui/widgets/UI_Gauge.h"
 

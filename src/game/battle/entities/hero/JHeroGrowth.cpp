@@ -8,7 +8,7 @@
 #include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/hud/UI_Game.h"
-#include "game/battle/hud/UI_Hero.h"
+#include "game/battle/hud/world/UI_Hero.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/modes/BattleDataMgr.h"

@@ -8,7 +8,7 @@
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/flow/world/Root_Object.h"
-#include "game/battle/hud/UI_DamagePool.h"
+#include "game/battle/hud/world/UI_DamagePool.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_Summon.h"

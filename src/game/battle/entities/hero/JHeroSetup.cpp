@@ -16,7 +16,7 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/hud/UI_Game.h"
-#include "game/battle/hud/UI_Hero.h"
+#include "game/battle/hud/world/UI_Hero.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/InfiniteData.h"

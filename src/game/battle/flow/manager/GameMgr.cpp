@@ -14,7 +14,7 @@
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/hud/UI_Game.h"
-#include "game/battle/hud/UI_GamePause.h"
+#include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/results/JPopup_FailGudie.h"
 #include "game/battle/hud/results/UI_AbyssResult.h"
 #include "game/battle/hud/results/UI_BossBattleResult.h"

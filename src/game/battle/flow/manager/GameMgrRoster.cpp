@@ -6,8 +6,8 @@
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/hud/UI_Enemy.h"
 #include "game/battle/hud/UI_Game.h"
+#include "game/battle/hud/world/UI_Enemy.h"
 #include "game/battle/modes/BossBattleData.h"
 
 namespace {

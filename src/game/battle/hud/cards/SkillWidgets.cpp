@@ -5,7 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/framework/JLog.h"
 #include "game/ui/widgets/UI_Infomation.h"
 

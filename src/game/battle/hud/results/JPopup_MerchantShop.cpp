@@ -8,7 +8,7 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/results/MerchantStall.h"
 #include "game/battle/missiles/enemy/support/Missile_Merchant.h"
 #include "game/battle/modes/JDungeonData.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/results/MerchantStall.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/battle/skills/Skills.h"

@@ -5,7 +5,7 @@
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/sound/JSoundMgr.h"

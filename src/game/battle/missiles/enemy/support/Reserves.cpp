@@ -3,7 +3,7 @@
 #include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/SpineRenderer.h"
-#include "game/battle/hud/UI_Enemy.h"
+#include "game/battle/hud/world/UI_Enemy.h"
 #include "game/battle/modes/JDungeonData.h"
 
 namespace Reserves {

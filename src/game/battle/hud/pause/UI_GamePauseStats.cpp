@@ -1,4 +1,4 @@
-#include "game/battle/hud/UI_GamePause.h"
+#include "game/battle/hud/pause/UI_GamePause.h"
 
 #include "base/math/Numeric.h"
 #include "engine/widgets/Text.h"

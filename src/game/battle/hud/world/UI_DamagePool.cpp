@@ -1,10 +1,10 @@
-#include "game/battle/hud/UI_DamagePool.h"
+#include "game/battle/hud/world/UI_DamagePool.h"
 
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
-#include "game/battle/hud/TextDamage.h"
+#include "game/battle/hud/world/TextDamage.h"
 #include "game/framework/text/OrvikTrans.h"
 
 COMPONENT(UI_DamagePool, Component, Texts, TextsState, Normal, Critical, ExtremeCritical, Miss, Phoenix, Death, Heal)

@@ -1,4 +1,4 @@
-#include "game/battle/hud/UI_SkillController.h"
+#include "game/battle/hud/controls/UI_SkillController.h"
 
 #include "base/math/Numeric.h"
 #include "base/text/Parse.h"

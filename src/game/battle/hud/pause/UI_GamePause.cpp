@@ -1,4 +1,4 @@
-#include "game/battle/hud/UI_GamePause.h"
+#include "game/battle/hud/pause/UI_GamePause.h"
 
 #include "base/data/Lists.h"
 #include "base/files/Settings.h"
@@ -12,7 +12,7 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"

@@ -1,4 +1,4 @@
-#include "game/battle/hud/TextDamage.h"
+#include "game/battle/hud/world/TextDamage.h"
 
 #include "base/math/Numeric.h"
 #include "engine/frame/Time.h"

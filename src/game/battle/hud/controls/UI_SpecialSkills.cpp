@@ -1,4 +1,4 @@
-#include "game/battle/hud/UI_SpecialSkills.h"
+#include "game/battle/hud/controls/UI_SpecialSkills.h"
 
 #include "base/data/Lists.h"
 #include "base/text/Format.h"

@@ -1,7 +1,7 @@
 // The bar over the hero's head, which also flashes for a heal and announces a new level.
 #pragma once
 
-#include "game/battle/hud/UI_Enemy.h"
+#include "game/battle/hud/world/UI_Enemy.h"
 
 class JPopup;
 class Skeleton;

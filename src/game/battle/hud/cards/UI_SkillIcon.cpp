@@ -1,4 +1,4 @@
-#include "game/battle/hud/UI_SkillIcon.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 
 #include "base/math/Numeric.h"
 #include "engine/input/Input.h"

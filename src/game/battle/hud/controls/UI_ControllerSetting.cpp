@@ -1,4 +1,4 @@
-#include "game/battle/hud/UI_ControllerSetting.h"
+#include "game/battle/hud/controls/UI_ControllerSetting.h"
 
 #include "base/math/Numeric.h"
 #include "engine/render/Camera.h"
@@ -7,9 +7,9 @@
 #include "engine/widgets/controls/Slider.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/hud/UI_SkillController.h"
 #include "game/battle/hud/cards/UI_JoystickIcon.h"
 #include "game/battle/hud/controls/UI_SkillControlIcon.h"
+#include "game/battle/hud/controls/UI_SkillController.h"
 #include "game/battle/modes/InfiniteData.h"
 #include "game/battle/modes/JDungeonData.h"
 #include "game/framework/scenes/JScene.h"

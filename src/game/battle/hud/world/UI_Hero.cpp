@@ -1,4 +1,4 @@
-#include "game/battle/hud/UI_Hero.h"
+#include "game/battle/hud/world/UI_Hero.h"
 
 #include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"

@@ -1,4 +1,4 @@
-#include "game/battle/hud/UI_Enemy.h"
+#include "game/battle/hud/world/UI_Enemy.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
