@@ -42,7 +42,7 @@
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/options/JOption.h"

@@ -17,7 +17,7 @@
 #include "game/backend/requests/battle/BossRequests.h"
 #include "game/backend/requests/battle/DimensionRequests.h"
 #include "game/backend/requests/battle/InfiniteRequests.h"
-#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/console/ConsoleForms.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -14,7 +14,7 @@
 #include "engine/widgets/layout/GridLayout.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/HeroFactory.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/equipment/workshop/UI_PageEquipReset.h"

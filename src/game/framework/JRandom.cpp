@@ -5,7 +5,7 @@
 #include "base/time/Clock.h"
 #include "game/battle/flow/chapter/DungeonType.h"
 #include "game/battle/flow/chapter/StageRate.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 
 namespace Common {
 namespace {

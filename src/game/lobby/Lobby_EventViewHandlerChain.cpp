@@ -8,7 +8,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/events/limited/UI_PageEventAccumulate.h"
 #include "game/framework/data/Tables.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

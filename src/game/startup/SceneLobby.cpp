@@ -3,7 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/BackendPopups.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JLog.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -16,7 +16,7 @@
 #include "game/backend/requests/AccountRequests.h"
 #include "game/battle/flow/GameTest.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"

@@ -11,7 +11,7 @@
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/pets/JPet.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"

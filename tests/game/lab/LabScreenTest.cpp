@@ -2,7 +2,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lab/UI_AutoReward.h"
 #include "game/lab/UI_Lab.h"

@@ -4,7 +4,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"

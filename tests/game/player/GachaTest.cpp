@@ -3,8 +3,8 @@
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/InfiniteData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/shop/JPurchase.h"
 

@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/loot/ItemEquipment.h"
 #include "game/battle/loot/ItemGold.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 
 namespace Spawning {

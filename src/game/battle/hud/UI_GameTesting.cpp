@@ -12,7 +12,7 @@
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/controls/UI_SpecialSkills.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/DpsData.h"
 #include "game/battle/skills/DpsViewer.h"
 #include "game/battle/skills/Skills.h"

@@ -9,8 +9,8 @@
 #include "game/battle/loot/Essence.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/DodgeData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
 

@@ -12,7 +12,7 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/results/UI_GameResult.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/BookingMgr.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/profile/JUser.h"

@@ -5,7 +5,7 @@
 
 #include "base/data/Enum.h"
 #include "engine/scene/Component.h"
-#include "game/battle/modes/BonusBoxData.h"
+#include "game/battle/modes/chapter/BonusBoxData.h"
 #include "game/framework/StateMachine.h"
 
 class CircleCollider;

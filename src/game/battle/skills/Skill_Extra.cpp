@@ -11,7 +11,7 @@
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/hud/controls/UI_SkillController.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"

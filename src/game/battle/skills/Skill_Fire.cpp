@@ -16,7 +16,7 @@
 #include "game/battle/missiles/hero/Missile_HeroBuff.h"
 #include "game/battle/missiles/hero/Missile_HeroThunderBolt.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/battle/skills/SpecialSkillTraits.h"
 #include "game/framework/data/Tables.h"

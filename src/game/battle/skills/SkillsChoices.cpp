@@ -2,7 +2,7 @@
 
 #include "base/math/Random.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JRandom.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/popups/JPopup.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"

@@ -4,7 +4,7 @@
 #include "base/text/Strings.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
 #include "rules/tables/TableSet.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/JSimpleMessage.h"

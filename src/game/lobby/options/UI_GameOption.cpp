@@ -11,7 +11,7 @@
 #include "game/backend/JConfig.h"
 #include "game/backend/JMaintenanceData.h"
 #include "game/backend/OvUmpManager.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/layout/GridLayout.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"

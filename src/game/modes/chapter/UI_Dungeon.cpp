@@ -7,7 +7,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/results/UI_ChapterResult.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/JSimpleMessage.h"

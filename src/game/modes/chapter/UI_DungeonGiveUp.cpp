@@ -3,7 +3,7 @@
 #include "base/data/Value.h"
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"

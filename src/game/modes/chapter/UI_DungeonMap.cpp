@@ -4,7 +4,7 @@
 #include "base/text/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/util/JApp.h"

@@ -3,7 +3,7 @@
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/modes/chapter/UI_IconDungeon.h"

@@ -6,7 +6,7 @@
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -5,7 +5,7 @@
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/infinite/RankTexts.h"

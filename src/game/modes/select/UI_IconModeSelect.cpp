@@ -3,7 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/modes/select/ModeFacts.h"
 #include "game/modes/select/UI_PageModeSelect.h"

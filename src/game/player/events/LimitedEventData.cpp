@@ -5,7 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "rules/events/LimitedEventRules.h"
 

@@ -7,8 +7,8 @@
 #include "base/time/Clock.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/DodgeData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/player/options/JOption.h"
 #include "game/shop/OrvikNotification.h"
 

@@ -7,7 +7,7 @@
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -7,7 +7,7 @@
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/costumes/CostumeEquipData.h"
 #include "game/player/equipment/EquipData.h"

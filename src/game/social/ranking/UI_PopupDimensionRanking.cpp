@@ -6,7 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/battle/DimensionRequests.h"
-#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

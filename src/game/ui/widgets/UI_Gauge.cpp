@@ -7,7 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "game/backend/JConfig.h"
 #include "game/battle/entities/buffs/DebuffIndicator.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 
 COMPONENT(UI_Gauge, Component, OPTIONAL(Body), OPTIONAL(Back), OPTIONAL(Middle), OPTIONAL(BG),
           OPTIONAL(DecoMaxPercentage), OPTIONAL(TextHp), BodyColor, BackColor, MiddleColor, BodyImage, BackImage,

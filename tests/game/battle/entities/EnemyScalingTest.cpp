@@ -2,9 +2,9 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/DodgeData.h"
-#include "game/battle/modes/InfiniteData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/DodgeData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
 
 namespace {

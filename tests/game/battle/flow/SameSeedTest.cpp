@@ -23,7 +23,7 @@
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 #ifdef __GLIBC__

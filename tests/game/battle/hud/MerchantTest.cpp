@@ -9,7 +9,7 @@
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/battle/hud/results/MerchantStall.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/profile/JUser.h"

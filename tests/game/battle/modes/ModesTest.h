@@ -5,9 +5,9 @@
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/DodgeData.h"
-#include "game/battle/modes/InfiniteData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/DodgeData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/LimitedEvent.h"
 

@@ -3,7 +3,7 @@
 #include "base/data/Lists.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/DpsData.h"
 #include "game/battle/skills/DpsViewer.h"
 #include "game/battle/skills/Skill.h"

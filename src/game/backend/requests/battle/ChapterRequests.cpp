@@ -3,7 +3,7 @@
 #include "game/backend/requests/battle/BattleFragments.h"
 #include "game/backend/requests/items/ItemParams.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/equipment/EquipType.h"

@@ -2,8 +2,8 @@
 
 #include "base/math/Numeric.h"
 #include "game/backend/requests/battle/BattleFragments.h"
-#include "game/battle/modes/InfiniteData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"

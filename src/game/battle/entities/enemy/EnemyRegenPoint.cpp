@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/enemy/JEnemy.h"
-#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/JRandom.h"
 
 COMPONENT(EnemyRegenPoint, Component)

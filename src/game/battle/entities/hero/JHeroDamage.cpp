@@ -16,7 +16,7 @@
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/moves/Missile_Dash.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -7,7 +7,7 @@
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/scenes/SceneDungeonMaker.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/modes/chapter/StageArt.h"

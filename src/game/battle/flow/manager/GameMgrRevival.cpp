@@ -10,7 +10,7 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"

@@ -10,7 +10,7 @@
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/DodgeData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/util/GamePlayTimer.h"
 #include "game/player/stats/JStat.h"

@@ -13,7 +13,7 @@
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/results/JPopup_FailGudie.h"
 #include "game/battle/hud/results/UI_GameResult.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/player/events/JEventData.h"

@@ -12,8 +12,8 @@
 #include "game/battle/hud/results/UI_DimensionResult.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/hud/results/UI_InfiniteResult.h"
-#include "game/battle/modes/DodgeData.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/DodgeData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/player/mail/JMailData.h"
 #include "game/social/JChat.h"
 

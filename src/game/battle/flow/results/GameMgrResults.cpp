@@ -9,8 +9,8 @@
 #include "game/battle/hud/results/UI_InfiniteResult.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/DodgeData.h"
-#include "game/battle/modes/InfiniteData.h"
+#include "game/battle/modes/endless/DodgeData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/ui/UI_Root.h"
 
 void GameMgr::UploadResult(bool isClear) {

@@ -4,7 +4,7 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/util/GamePlayTimer.h"
 #include "game/player/stats/JStat.h"

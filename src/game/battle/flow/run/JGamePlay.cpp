@@ -8,7 +8,7 @@
 #include "game/battle/flow/chapter/StageRule.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/player/equipment/JEquipmentData.h"

@@ -5,7 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "game/battle/flow/chapter/DungeonMaker.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/widgets/UI_Gauge.h"

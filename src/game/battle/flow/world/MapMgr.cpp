@@ -8,8 +8,8 @@
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/waves/WaveCandidatesRule.h"
 #include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/InfiniteData.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 

@@ -6,7 +6,7 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/controls/UI_SpecialSkills.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/data/Tables.h"

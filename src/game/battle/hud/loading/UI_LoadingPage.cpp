@@ -8,7 +8,7 @@
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/widgets/UI_InfoPage.h"

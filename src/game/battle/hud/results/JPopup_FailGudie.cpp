@@ -8,7 +8,7 @@
 #include "game/backend/JRealTimeDB.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"

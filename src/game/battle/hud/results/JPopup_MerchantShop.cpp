@@ -11,7 +11,7 @@
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/results/MerchantStall.h"
 #include "game/battle/missiles/enemy/support/Missile_Merchant.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_TopBar.h"

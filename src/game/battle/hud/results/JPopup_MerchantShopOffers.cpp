@@ -8,7 +8,7 @@
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/results/MerchantStall.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"

@@ -11,7 +11,7 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/loot/ItemBoxBonusStage.h"
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -2,7 +2,7 @@
 // scores by its kind and the chosen difficulty. It also opens the skill cards in the middle of the fight.
 #pragma once
 
-#include "game/battle/modes/EndlessData.h"
+#include "game/battle/modes/endless/EndlessData.h"
 #include "game/framework/StateMachine.h"
 #include "rules/modes/ModeRules.h"
 

@@ -1,5 +1,5 @@
 // The run as the server keeps it.
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 
 #include "game/battle/modes/ReplyFields.h"
 #include "game/player/profile/JUser.h"

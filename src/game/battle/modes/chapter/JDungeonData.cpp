@@ -1,4 +1,4 @@
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/battle/flow/waves/DungeonWaveInfo.h"

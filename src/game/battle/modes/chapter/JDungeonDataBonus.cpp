@@ -1,5 +1,5 @@
 // The daily chapter bonuses.
-#include "game/battle/modes/JDungeonData.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 
 #include "base/math/Random.h"
 #include "game/framework/JRandom.h"

@@ -5,8 +5,8 @@
 
 #include "game/battle/flow/chapter/DungeonNode.h"
 #include "game/battle/modes/BattleData.h"
-#include "game/battle/modes/DropData.h"
-#include "game/battle/modes/EChapterBonusType.h"
+#include "game/battle/modes/chapter/DropData.h"
+#include "game/battle/modes/chapter/EChapterBonusType.h"
 #include "rules/modes/ModeRules.h"
 
 class Sprite;
