@@ -33,7 +33,7 @@
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_RootFront.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/widgets/StagePreview.h"

@@ -12,7 +12,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/options/JOption.h"
 #include "game/ui/Parts.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 #include <algorithm>
 

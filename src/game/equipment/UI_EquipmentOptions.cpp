@@ -19,7 +19,7 @@
 #include "game/player/stats/JStat.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 

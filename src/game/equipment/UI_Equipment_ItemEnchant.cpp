@@ -27,7 +27,7 @@
 #include "game/player/stats/JStat.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/events/BeginnerQuests.h"
 

@@ -6,7 +6,7 @@
 #include "game/lab/UI_Lab.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/profile/JUser.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 COMPONENT(UI_PageLab, Component, OPTIONAL(TextTransTitle))
 COMPONENT(UI_PageLab_Achievement, UI_PageLab)

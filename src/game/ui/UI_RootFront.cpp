@@ -4,7 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/ui/CanvasMatch.h"
 #include "game/ui/UI_PopupHelp.h"
-#include "game/ui/icons/UI_PopupEquipOption.h"
+#include "game/ui/icons/equipment/UI_PopupEquipOption.h"
 
 COMPONENT(UI_RootFront, Component, UseAutoMatch)
 

@@ -8,7 +8,7 @@
 #include "game/equipment/workshop/UI_PageEquipUpgrade.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/equipment/EquipData.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_RootFront.h"
-#include "game/ui/icons/UI_IconCostume.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopup.h"
 
 #include <gtest/gtest.h>

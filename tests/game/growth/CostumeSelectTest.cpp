@@ -8,7 +8,7 @@
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/ui/UI_RootFront.h"
-#include "game/ui/icons/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 #include <gtest/gtest.h>

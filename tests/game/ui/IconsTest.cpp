@@ -7,10 +7,10 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/mail/JMailData.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconMail.h"
 #include "game/ui/icons/UI_IconQuest.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 namespace {
 

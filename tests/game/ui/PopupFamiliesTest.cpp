@@ -16,7 +16,7 @@
 #include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/icons/UI_PopupEquipOption.h"
+#include "game/ui/icons/equipment/UI_PopupEquipOption.h"
 #include "game/ui/popups/GoodsMark.h"
 #include "game/ui/popups/JPopupNickname.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"

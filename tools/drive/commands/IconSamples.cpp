@@ -5,8 +5,6 @@
 #include "engine/templates/Templates.h"
 #include "game/player/mail/JMailData.h"
 #include "game/ui/UI_RootFront.h"
-#include "game/ui/icons/UI_IconCostume.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconMail.h"
 #include "game/ui/icons/UI_IconMaterial.h"
@@ -14,6 +12,8 @@
 #include "game/ui/icons/UI_IconQuest.h"
 #include "game/ui/icons/UI_IconVirtualBox.h"
 #include "game/ui/icons/UI_IconWarehouse.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 

@@ -15,7 +15,7 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"

@@ -15,7 +15,7 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/ui/UI_RootFront.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/JPopup_Exchange.h"
 

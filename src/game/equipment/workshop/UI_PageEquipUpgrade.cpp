@@ -20,7 +20,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/social/JChat.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "rules/items/CurrencyKeys.h"

@@ -5,7 +5,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
-#include "game/ui/icons/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "rules/items/CostumeRules.h"
 
 COMPONENT(UI_IconEventRewardItem, Component, RID, OPTIONAL(ImageIcon), OPTIONAL(TextTransRequiredAmount),

@@ -27,9 +27,9 @@
 #include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
-#include "game/ui/icons/UI_IconCostume.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 

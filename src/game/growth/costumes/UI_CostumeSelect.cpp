@@ -18,7 +18,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/BuyType.h"
 #include "game/ui/UI_RootFront.h"
-#include "game/ui/icons/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupChoiceItem.h"

@@ -4,10 +4,10 @@
 #include "base/data/OrderedMap.h"
 #include "base/text/Format.h"
 #include "game/framework/data/Tables.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/UI_IconVirtualBox.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "rules/items/RewardCodes.h"
 
 namespace {

@@ -19,10 +19,10 @@
 #include "game/ui/Parts.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/icons/UI_IconCostume.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "rules/items/RewardCodes.h"
 
 COMPONENT(JPopup_GachaResult, JPopup, Box, SlotPlusOne, ObjPlusOne, ObjSaleButton, ObjTopTitle, ResItem,

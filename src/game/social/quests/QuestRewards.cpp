@@ -16,7 +16,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/ui/UI_Root.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"

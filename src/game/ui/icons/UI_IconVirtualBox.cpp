@@ -3,8 +3,8 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/ui/icons/IconParts.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 COMPONENT(UI_IconVirtualBox, Component, gacha_l_sprite, gacha_n_sprite, pet_l_sprite, pet_n_sprite, drop_sprite,
           IconImage, ButtonClick, ResEquip, ResPet, ResPetSingle, ObjGachaParticle, ObjGetEffect)

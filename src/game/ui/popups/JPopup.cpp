@@ -14,9 +14,9 @@
 #include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
-#include "game/ui/icons/UI_IconCostume.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/GoodsMark.h"
 
 COMPONENT(JPopup, Component, DurationAppear, DurationDisAppear, DurationClickKeeping, OPTIONAL(ObjGoods),

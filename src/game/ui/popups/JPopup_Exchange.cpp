@@ -3,7 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 COMPONENT(JPopup_Exchange, JPopup, Content_1, Content_2, OriginEquip, TargetEquip)
 

@@ -13,8 +13,8 @@
 #include "game/battle/skills/Skills.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/profile/JUser.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconMaterial.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 

@@ -19,8 +19,8 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/BuyType.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconMaterial.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(JPopup_MerchantShop, JPopup, RateNoSale, RateSale10, RateSale15, RateSale20, RateSale25, PriceNormalSkill,

@@ -15,8 +15,8 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/profile/JUser.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconMaterial.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 #include <algorithm>
 

@@ -22,10 +22,10 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/JPurchase.h"
 #include "game/shop/ads/JAdMob.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/UI_IconVirtualBox.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 #include <utility>
 

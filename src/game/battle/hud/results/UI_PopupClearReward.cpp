@@ -7,8 +7,8 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 #include <utility>
 

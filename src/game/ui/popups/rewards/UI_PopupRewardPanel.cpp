@@ -7,10 +7,10 @@
 #include "engine/widgets/layout/LayoutElement.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/sound/JSoundMgr.h"
-#include "game/ui/icons/UI_IconCostume.h"
-#include "game/ui/icons/UI_IconEquipment.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_PopupRewardPanel, JPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransOk), SlotReward, OPTIONAL(ObjWell),

@@ -1,4 +1,4 @@
-#include "game/ui/icons/UI_PopupEquipOption.h"
+#include "game/ui/icons/equipment/UI_PopupEquipOption.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"

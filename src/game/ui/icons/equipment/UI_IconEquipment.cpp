@@ -1,4 +1,4 @@
-#include "game/ui/icons/UI_IconEquipment.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
@@ -12,7 +12,7 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/icons/IconParts.h"
-#include "game/ui/icons/UI_PopupEquipOption.h"
+#include "game/ui/icons/equipment/UI_PopupEquipOption.h"
 
 #include <algorithm>
 

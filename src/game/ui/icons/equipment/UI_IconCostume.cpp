@@ -1,4 +1,4 @@
-#include "game/ui/icons/UI_IconCostume.h"
+#include "game/ui/icons/equipment/UI_IconCostume.h"
 
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
