@@ -46,13 +46,6 @@ Entries RefilledEntries(SelectedMode mode, JUser& user) {
     }
 }
 
-// The sweeps left once a floor is cleared; before that there is nothing to sweep, and the free challenges count, as
-// on the tower's own screen for a floor not yet cleared.
-std::string AbyssEntries(const JUser& user) {
-    if (user.AbyssMaxClearStage < 1) return OrvikTrans::Str("남은 도전 횟수 : {0}", user.AbyssStamina);
-    return OrvikTrans::Str("남은 소탕 횟수 : {0}", user.AbyssAutoStamina);
-}
-
 } // namespace
 
 void UI_IconModeSelect::RefreshIcon() {
@@ -64,8 +57,10 @@ void UI_IconModeSelect::RefreshIcon() {
 void UI_IconModeSelect::WriteTexts() {
     const ModeFacts& facts = ModeFacts::Of(SelectedBattleType);
     TextTransTitle->SetText(OrvikTrans::Str(facts.Title));
+    // The abyss card always counts the sweeps left, cleared floor or not: the free challenges are on the tower's
+    // own screen, beside the floor they are for.
     TextTransStamina->SetText(SelectedBattleType == SelectedMode::abyss && JUser::Instance
-                                  ? AbyssEntries(*JUser::Instance)
+                                  ? OrvikTrans::Str("남은 소탕 횟수 : {0}", JUser::Instance->AbyssAutoStamina)
                                   : OrvikTrans::Str("남은 시작 횟수"));
     TextTransStaminaDesc->SetText(Description());
     TextTransLockDesc->SetText(OrvikTrans::Str(
