@@ -1,5 +1,7 @@
 #include "game/battle/BattleTest.h"
 
+#include <tuple>
+
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"
 #include "engine/widgets/Widgets.h"
@@ -15,6 +17,7 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopup.h"
@@ -108,6 +111,22 @@ TEST_F(HudTest, OpeningThePauseScreenKeepsTheVolumes) {
     UI_GamePause::Instance->ButtonResume->OnClick();
     RunSeconds(0.5f);
     EXPECT_EQ(Time::Scale, 1);
+}
+
+// The words beside the volume sliders are in the game's language, as every other caption of the pause screen.
+TEST_F(HudTest, TheVolumeSwitchesSpeakTheGamesLanguage) {
+    for (const auto& [language, on, off] : {std::tuple{"en", "On", "Off"}, {"ko", "켜짐", "꺼짐"}}) { // untranslated
+        OrvikTrans::Init(language, true);
+        UI_Game::Instance->ButtonPause->OnClick();
+        RunSeconds(0.5f);
+        UI_GamePause& pause = *UI_GamePause::Instance;
+        pause.SliderBGM->SetValue(3.7f);
+        EXPECT_EQ(pause.TextBGMOnOff->GetText(), on) << language;
+        pause.SliderEffect->SetValue(0.4f);
+        EXPECT_EQ(pause.TextEffectOnOff->GetText(), off) << language;
+        pause.ButtonResume->OnClick();
+        RunSeconds(0.5f);
+    }
 }
 
 // A pause holds the battle and switches the experience gauge on; a soft pause only locks the controls.

@@ -69,7 +69,7 @@ std::vector<std::string> SkillsOfSavedRun() {
 }
 
 void ShowVolume(Text& label, Slider& slider, float volume, bool updateSlider) {
-    label.SetText(volume != 0 ? "On" : "Off");
+    label.SetText(OrvikTrans::Str(volume != 0 ? "켜짐" : "꺼짐"));
     label.Color = volume != 0 ? Color::Yellow : Color::Gray;
     if (updateSlider) slider.SetValueSilently(volume);
 }
