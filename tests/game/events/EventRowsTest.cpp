@@ -211,14 +211,20 @@ TEST_F(EventRowsTest, ACostumeRowAsksForTheLevelBelowAndHidesOnceOwned) {
     EXPECT_FALSE(costumeRow()->Object().IsActiveSelf());
 }
 
-TEST_F(EventRowsTest, AMaterialShowsWantedOverOwnedAndTheRecipePopupShowsOwnedAlone) {
+TEST_F(EventRowsTest, AMaterialShowsOwnedOverWantedAndTheRecipePopupShowsOwnedAlone) {
     const Ref<UI_IconEventMiracleItem> material = Row<UI_IconEventMiracleItem>("UI/Event/icon_event_miracle");
     material->SetItemData(0, "cerberus_2", 10, miracle_drop);
     EXPECT_EQ(material->RefreshItemNumber(3, false, 0, false), 7);
-    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "3/10");
+    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "10/3");
     EXPECT_FALSE(Shown(&material->TextTransRewardAmount->Object()));
+    material->SetItemData(0, "cerberus_2", 0, miracle_drop);
+    EXPECT_EQ(material->RefreshItemNumber(1, false, 0, false), -1);
+    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "0/1");
+    material->SetItemData(0, "cerberus_2", 12000, miracle_drop);
+    material->RefreshItemNumber(1500, false, 0, false);
+    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "12,000/1,500");
     material->RefreshItemNumber(0, true, 0, false);
-    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "10");
+    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "12,000");
     EXPECT_EQ(material->ImageIcon->GetSprite(), material->SpriteMaterial2Teeth);
 }
 

@@ -46,7 +46,9 @@ const Sprite* UI_IconEventMiracleItem::GetMaterialIconSprite(const std::string& 
 
 int UI_IconEventMiracleItem::RefreshItemNumber(int num, bool IsMaxNum, int rewardNum, bool IsRewardNum) {
     if (TextNowAndMaxMaterialNum)
-        TextNowAndMaxMaterialNum->SetText(IsMaxNum ? ToText(rvalue) : Format("{0}/{1}", num, rvalue));
+        // What is held, then what is wanted, as every counter of the game reads: "0/1" with none held and one
+        // wanted, never "1/0", which would say that one is held and none needed.
+        TextNowAndMaxMaterialNum->SetText(IsMaxNum ? ToText(rvalue, "N0") : Format("{0:N0}/{1:N0}", rvalue, num));
     if (TextTransRewardAmount) {
         TextTransRewardAmount->Object().SetActive(IsRewardNum);
         if (IsRewardNum) TextTransRewardAmount->SetText(ToText(rewardNum));
