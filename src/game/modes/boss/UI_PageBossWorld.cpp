@@ -172,9 +172,10 @@ void UI_PageBossWorld::SetBossInfo() {
     const int64_t maxHp = BossMaxHp(row ? row.Int("hp") : 0, level);
     const int64_t cur = bosses.WorldBossRemainHp < 1 ? maxHp : bosses.WorldBossRemainHp;
     ImageBossHP->SetFillAmount(maxHp > 0 ? float(cur) / float(maxHp) : 0.f);
+    // The boss's level as every other level of the game reads: "Lv.3 Frost Giant".
     TextBossName->SetText(
-        Format("{0}{1}. {2}", OrvikTrans::Str("레벨"), level, OrvikTrans::ConvertStr(row ? row.Text("t_name") : "")));
-    TextBosHp->SetText(Format("{0}/{1}", cur, maxHp));
+        Format("{0}{1} {2}", OrvikTrans::Str("Lv."), level, OrvikTrans::ConvertStr(row ? row.Text("t_name") : "")));
+    TextBosHp->SetText(Format("{0:N0}/{1:N0}", cur, maxHp));
     for (int i = 0; i < Count(ImageBossAttrObjs); ++i)
         ImageBossAttrObjs[i]->SetActive(i == bosses.WorldAttr);
 }
