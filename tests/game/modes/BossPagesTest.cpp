@@ -1,4 +1,7 @@
 #include "game/modes/boss/BossPages.h"
+
+#include <gmock/gmock.h>
+
 #include "base/data/Lists.h"
 #include "base/math/Random.h"
 #include "base/time/Clock.h"
@@ -257,7 +260,8 @@ TEST_F(BossPagesTest, AFreshWorldBossShowsItsFullHealth) {
     Bosses().WorldBossLevel = 1;
     Bosses().WorldAttr = 0;
     const Ref<UI_PageBossWorld> page = Open<UI_PageBossWorld>("world", BossMode::world);
-    EXPECT_EQ(page->TextBosHp->GetText(), "300000/300000");
+    EXPECT_EQ(page->TextBosHp->GetText(), "300,000/300,000");
+    EXPECT_THAT(page->TextBossName->GetText(), testing::StartsWith("Lv.1 "));
     EXPECT_EQ(page->TextCurRank->GetText(), OrvikTrans::Str("{0}위", "-"));
     EXPECT_TRUE(page->ImageBossAttrObjs[0]->IsActiveSelf());
     EXPECT_FALSE(page->ImageBossAttrObjs[1]->IsActiveSelf());
@@ -331,6 +335,45 @@ TEST_F(BossPagesTest, TheBackKeyLeavesATabForTheMainOneAndThenTheScreen) {
     Tap(Key::Escape);
     RunFrames();
     EXPECT_FALSE(host->Object().IsActiveSelf());
+}
+
+// A mode of the main tab opens as the mode select page opens it: a locked one takes no tap and says in a line what
+// opens it, by the chapter of its own rule.
+TEST_F(BossPagesTest, ALockedModeOfTheMainTabTakesNoTapAndSaysWhatOpensIt) {
+    JUser::Instance->MaxStage_Hard = BossBattleData::UnlockEliteHardChapter;
+    const Ref<UI_BossBattle> host = Instantiate(Templates::Load<UI_BossBattle>("UI/Mode/boss_battle"), UI_Root::Root);
+    host->Init();
+    RunSeconds(0.5f);
+    UI_PageBossMain& main = *host->ObjPanelList[UI_BossBattle::Main]->GetComponent<UI_PageBossMain>();
+    const auto lockLine = [](const SceneObject& lock) { return lock.FindInChildren<Text>()->GetText(); };
+    EXPECT_TRUE(main.ButtonStartElite->Interactable);
+    EXPECT_FALSE(main.EliteLockObj->IsActiveSelf());
+    EXPECT_FALSE(main.ButtonStartWorld->Interactable);
+    EXPECT_TRUE(main.WorldLockObj->IsActiveSelf());
+    EXPECT_EQ(lockLine(*main.WorldLockObj),
+              Format("Clear Hard chapter {0} to unlock", BossBattleData::UnlockWorldHardChapter));
+
+    JUser::Instance->MaxStage_Hard = 0;
+    host->Object().SetActive(false);
+    RunFrames();
+    host->Object().SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(main.EliteLockObj->IsActiveSelf());
+    EXPECT_EQ(lockLine(*main.EliteLockObj),
+              Format("Clear Hard chapter {0} to unlock", BossBattleData::UnlockEliteHardChapter));
+    EXPECT_EQ(lockLine(*main.DoubleLockObj),
+              Format("Clear Hard chapter {0} to unlock", BossBattleData::UnlockDoubleHardChapter));
+
+    JUser::Instance->MaxStage_Hard = BossBattleData::UnlockWorldHardChapter;
+    host->Object().SetActive(false);
+    RunFrames();
+    host->Object().SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(main.ButtonStartWorld->Interactable);
+    EXPECT_FALSE(main.WorldLockObj->IsActiveSelf());
+    main.ButtonStartWorld->OnClick();
+    RunSeconds(0.5f);
+    EXPECT_EQ(host->CurrentBossBattlePanelIndex, UI_BossBattle::World);
 }
 
 // The world boss's page shows the notice of the moved settlement time in the same window as the infinite page: from
