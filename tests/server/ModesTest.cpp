@@ -200,6 +200,23 @@ TEST_F(Modes, ASeasonIsSettledAndPaysOnce) {
     EXPECT_EQ(Call("login")["infinite"]["rank_l"], 0);
 }
 
+// The arcade columns of the reward table name the dimension's soul stones; the infinite arcade board pays their
+// amount in gold, which is what its ranking shows and reads from the reply.
+TEST_F(Modes, TheArcadeBoardPaysGold) {
+    Climb(123);
+    Call("start_infinite_game", R"({"is_arcade": 1})");
+    Call("finish_infinite_game", R"({"wave": 200, "is_proceed": 1})");
+    WaitUntilMonday(17);
+    Call("login");
+    const int64_t gold = User("gold"), stones = User("ss");
+    const Value paid = Call("infinite_take_reward", R"({"is_arcade": 1})");
+    const int reward = Host.Tables()["rank_reward"].Row(1).Int("arcade_reward_value");
+    EXPECT_EQ(paid["added_gold"], reward);
+    EXPECT_TRUE(paid["added_sstone"].IsNull());
+    EXPECT_EQ(User("gold"), gold + reward);
+    EXPECT_EQ(User("ss"), stones);
+}
+
 TEST_F(Modes, TheWorldBossKeepsItsWoundsAndOptionsForASeason) {
     Arrange("refill_resources");
     for (int battle = 0; battle < 2; ++battle) {

@@ -74,9 +74,10 @@ TableRow Claim(const Profile& player, Board board, int total) {
     return RankRewards::RowFor(player.Call.Tables["rank_reward"], rank, total);
 }
 
-// The reply tells of it as "added_gold", "added_cash" or "added_sstone".
-void GrantColumn(Profile& player, const TableRow& row, const std::string& board) {
-    const std::string& reward = row[board + "_reward_type"];
+// The reply tells of it as "added_gold", "added_cash" or "added_sstone". The arcade columns serve two boards: the
+// dimension pays the kind that they name, the infinite arcade board always gold, as its ranking shows and reads it.
+void GrantColumn(Profile& player, const TableRow& row, const std::string& board, const std::string& kind = {}) {
+    const std::string reward = kind.empty() ? row[board + "_reward_type"] : kind;
     const int amount = row.Int(board + "_reward_value");
     Wallet::Grant(player, reward, amount);
     player.Call.Reply.Set("added_" + reward, amount);
@@ -100,7 +101,10 @@ PLAYER_FUNCTION(infinite_take_reward) {
     const bool isArcade = call.Flag("is_arcade");
     const int total = Standings::InfiniteTotalOfLastSeason(player);
     const TableRow row = Claim(player, Board::Infinite(player, isArcade, LastSeason), total);
-    GrantColumn(player, row, isArcade ? "arcade" : "hardcore");
+    if (isArcade)
+        GrantColumn(player, row, "arcade", "gold");
+    else
+        GrantColumn(player, row, "hardcore");
 }
 
 PLAYER_FUNCTION(dimension_take_reward) {
