@@ -36,11 +36,19 @@ bool IsQuestChecked(const std::string& key) {
 
 void AttachFingerLater(const Ref<SceneObject>& parent, std::optional<int> extraFinger) {
     constexpr float SettleTime = 0.6f;
-    const auto attach = [parent, extraFinger] {
+    const auto fingerOf = [extraFinger](HelpMgr& help) {
+        return extraFinger ? help.TutorialFingers.at(*extraFinger) : help.TutorialFinger;
+    };
+    // The finger moves on only from where it was put: a screen opened in the meantime may have put it on a control
+    // of its own, and taking it from there would leave that screen without it.
+    const Ref<HelpMgr> help = HelpMgr::Instance;
+    const Ref<SceneObject> finger = help ? fingerOf(*help) : Ref<SceneObject>();
+    const Ref<SceneObject> placedOn = finger ? finger->Parent() : Ref<SceneObject>();
+    const auto attach = [parent, fingerOf, placedOn] {
         const Ref<HelpMgr> help = HelpMgr::Instance;
         if (!parent || !help) return;
-        const Ref<SceneObject> finger = extraFinger ? help->TutorialFingers.at(*extraFinger) : help->TutorialFinger;
-        if (finger) finger->SetParent(parent);
+        const Ref<SceneObject> finger = fingerOf(*help);
+        if (finger && finger->Parent() == placedOn) finger->SetParent(parent);
     };
     BookingMgr::Instance->Add({nullptr, attach}, SettleTime);
 }

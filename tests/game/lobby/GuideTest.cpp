@@ -10,7 +10,10 @@
 #include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/UI_SpeechWindow.h"
 #include "game/modes/chapter/UI_Dungeon.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/UI_Shop.h"
 
 namespace {
 
@@ -54,6 +57,33 @@ TEST_F(GuideTest, TheMapGuideShowsWhatItSpeaksOfAndIsReadToTheEnd) {
     EXPECT_FALSE(window);
     EXPECT_FALSE(HelpMgr::Instance->IsTalking);
     EXPECT_TRUE(Contains(JOption::Instance->Option.IsTutorialExplanList, 1));
+}
+
+// The lobby moves its finger from a button to the button's label once the lobby has settled; a screen opened before
+// that has put the finger on its own control, where it stays.
+TEST_F(GuideTest, AScreenOpenedBeforeTheLobbySettlesKeepsTheFinger) {
+    JUser::Instance->Tutorials = {1};
+    JEventData::Instance->DoneQuests = {99901, 99902, 99903};
+    UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
+    lobby.SetTutorial();
+    const Ref<SceneObject> finger = HelpMgr::Instance->TutorialFinger;
+    ASSERT_EQ(finger->Parent(), Ref<SceneObject>(&lobby.ButtonShop->Object()));
+    RunSeconds(0.2f);
+    lobby.ButtonShop->OnClick();
+    RunSeconds(1);
+    ASSERT_TRUE(UI_Shop::Instance);
+    EXPECT_EQ(finger->Parent(), Ref<SceneObject>(&UI_Shop::Instance->ButtonGachaBox->Object()));
+    EXPECT_TRUE(finger->IsActiveSelf());
+}
+
+// Left alone, the lobby moves it on to the label.
+TEST_F(GuideTest, TheLobbysFingerMovesOnToTheLabelOnceSettled) {
+    JUser::Instance->Tutorials = {1};
+    JEventData::Instance->DoneQuests = {99901, 99902, 99903};
+    UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
+    lobby.SetTutorial();
+    RunSeconds(1);
+    EXPECT_EQ(HelpMgr::Instance->TutorialFinger->Parent(), Ref<SceneObject>(&lobby.TextShop->Object()));
 }
 
 // The map's back key, which leaves for the lobby, waits until the guide has been read.
