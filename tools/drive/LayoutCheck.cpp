@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ClipRect.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/controls/Slider.h"
@@ -20,6 +21,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <ranges>
+#include <unordered_map>
 
 namespace {
 
@@ -48,9 +53,9 @@ bool Contains(const Bounds& outer, const Bounds& inner) {
            inner.Max.X <= outer.Max.X + Tolerance && inner.Max.Y <= outer.Max.Y + Tolerance;
 }
 
-Bounds ScreenArea(SceneObject& object) {
+// Screen pixels of a part of the object, given in world units, cut to whatever clips it.
+Bounds ScreenArea(SceneObject& object, Bounds world) {
     const View view = Camera::MainView();
-    Bounds world = object.Rect().WorldBounds();
     for (SceneObject* above = object.ParentPointer(); above; above = above->ParentPointer()) {
         if (const auto* clip = above->ComponentPointer<ClipRect>(); clip && clip->IsShown() && above->HasRect())
             world = Intersection(world, above->Rect().WorldBounds());
@@ -59,6 +64,18 @@ Bounds ScreenArea(SceneObject& object) {
     if (IsEmpty(world)) return {};
     const Vec2 a = Targets::Flipped(view.WorldToScreen(world.Min)), b = Targets::Flipped(view.WorldToScreen(world.Max));
     return {{std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)}};
+}
+
+Bounds ScreenArea(SceneObject& object) {
+    return ScreenArea(object, object.Rect().WorldBounds());
+}
+
+// Where a text's letters stand, rather than the whole of its rectangle.
+Bounds InkArea(Text& text) {
+    SceneObject& object = text.Object();
+    const Bounds ink = text.InkBounds();
+    const Vec2 a = object.ToWorld({ink.Min.X, ink.Min.Y, 0}).XY(), b = object.ToWorld({ink.Max.X, ink.Max.Y, 0}).XY();
+    return ScreenArea(object, {{std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)}});
 }
 
 // A slider that cannot be moved is a gauge, which a tap does nothing to.
@@ -129,7 +146,60 @@ bool IsOffScreen(const Bounds& area) {
     return !Contains(ScreenBounds(), area);
 }
 
-} // namespace
+// What the canvases draw that hides what lies below it: a graphic, other than a text, at least half opaque.
+struct Cover {
+    SceneObject* Object;
+    Bounds Area;
+};
+
+// Each object on the canvases gets its place in the order of drawing, from the back: a parent before its children,
+// a child before the next.
+struct Drawing {
+    std::unordered_map<const SceneObject*, size_t> Order;
+    // In the order of drawing.
+    std::vector<Cover> Covers;
+
+    void Add(SceneObject& object) {
+        Order.emplace(&object, Order.size());
+        if (const auto* graphic = object.ComponentPointer<Graphic>();
+            graphic && graphic->IsShown() && !dynamic_cast<const Text*>(graphic) && object.HasRect() &&
+            graphic->Color.A * graphic->FadeAlpha() * CanvasGroup::AlphaOf(&object) >= 0.5f &&
+            HitTest::IsVisible(object))
+            if (const Bounds area = ScreenArea(object); !IsEmpty(area)) Covers.push_back({&object, area});
+        for (SceneObject* child : object.ChildPointers())
+            if (const auto* canvas = child->ComponentPointer<Canvas>();
+                child->IsActive() && !(canvas && canvas->SortsAlone()))
+                Add(*child);
+    }
+
+    size_t OrderOf(const SceneObject& object) const {
+        const auto found = Order.find(&object);
+        return found == Order.end() ? 0 : found->second;
+    }
+
+    // Whether the text shows somewhere inside the area, what the control draws aside: nothing drawn after it, such as
+    // a popup or a panel, hides it there.
+    bool Shows(SceneObject& text, const Bounds& area, const SceneObject& control) const {
+        const size_t drawn = OrderOf(text);
+        for (float u : {0.1f, 0.5f, 0.9f})
+            for (float v : {0.1f, 0.5f, 0.9f}) {
+                const Vec2 point(area.Min.X + area.Width() * u, area.Min.Y + area.Height() * v);
+                const bool hidden = std::ranges::any_of(Covers, [&](const Cover& cover) {
+                    return OrderOf(*cover.Object) > drawn && cover.Area.Contains(point) &&
+                           !cover.Object->IsWithin(control) && !cover.Object->IsWithin(text);
+                });
+                if (!hidden) return true;
+            }
+        return false;
+    }
+};
+
+Drawing Drawn() {
+    Drawing drawing;
+    for (Canvas* canvas : std::views::reverse(Canvas::FrontToBack()))
+        drawing.Add(canvas->Object());
+    return drawing;
+}
 
 std::vector<Piece> ControlsInPlay() {
     std::vector<Piece> controls;
@@ -138,6 +208,46 @@ std::vector<Piece> ControlsInPlay() {
     std::erase_if(controls, [](const Piece& piece) { return !IsOnScreenCanvas(*piece.Object); });
     return controls;
 }
+
+// The control that a text outside any control belongs to: the one control of the smallest widget around it that has
+// any, as an offer's icon is the badge's beside it. The texts of a widget of several controls belong to none of them.
+SceneObject* WidgetControl(SceneObject& text, const std::vector<Piece>& controls) {
+    for (SceneObject* above = text.ParentPointer(); above; above = above->ParentPointer()) {
+        std::vector<SceneObject*> inside;
+        for (const Piece& control : controls)
+            if (control.Object->IsWithin(*above)) inside.push_back(control.Object);
+        std::erase_if(inside, [&](SceneObject* object) {
+            return std::ranges::any_of(inside,
+                                       [&](SceneObject* other) { return other != object && object->IsWithin(*other); });
+        });
+        if (!inside.empty()) return inside.size() == 1 ? inside.front() : nullptr;
+    }
+    return nullptr;
+}
+
+// A text that shows over a touch area not its own, where a tap on the words lands on another widget.
+std::vector<std::string> TextFaults(const std::vector<Piece>& controls) {
+    const Drawing drawing = Drawn();
+    std::vector<std::string> faults;
+    for (const Ref<Text>& label : HitTest::VisibleTexts()) {
+        const Piece text{&label->Object(), Intersection(InkArea(*label), ScreenBounds())};
+        if (IsEmpty(text.Area) || !IsOnScreenCanvas(*text.Object)) continue;
+        SceneObject* own = ControlAround(text.Object) ? nullptr : WidgetControl(*text.Object, controls);
+        for (const Piece& control : controls) {
+            if (text.Object->IsWithin(*control.Object) || (own && control.Object->IsWithin(*own))) continue;
+            const Bounds shared = Intersection(text.Area, control.Area);
+            if (shared.Width() <= Tolerance || shared.Height() <= Tolerance) continue;
+            // A text that lies whole inside a touch area is part of what it shows, as a caption that its button's
+            // tap area covers or a line on a dimmer, or it lies below that popup.
+            if (Contains(control.Area, text.Area)) continue;
+            if (!drawing.Shows(*text.Object, shared, *control.Object)) continue;
+            faults.push_back("a text over another's touch area: " + Name(text) + " over " + Name(control));
+        }
+    }
+    return faults;
+}
+
+} // namespace
 
 std::vector<std::string> LayoutCheck::Faults() {
     const std::vector<Piece> controls = ControlsInPlay();
@@ -160,6 +270,7 @@ std::vector<std::string> LayoutCheck::Faults() {
             if (Contains(a.Area, b.Area) || Contains(b.Area, a.Area)) continue;
             faults.push_back("overlapping touch areas: " + Name(a) + " and " + Name(b));
         }
+    std::ranges::move(TextFaults(controls), std::back_inserter(faults));
     return faults;
 }
 

@@ -8,9 +8,12 @@ class Driver;
 // What a player would call a broken layout, on the screen as it stands.
 namespace LayoutCheck {
 
-// One line a fault: a control or a text that lies partly off the screen, or two controls whose touch areas partly
-// overlap, so that a tap near the edge of one lands on the other. A control inside another one, as a button on a card
-// or anything on a dimmer, is nested rather than overlapping. Scrolled content counts only where its view shows it.
+// One line a fault: a control or a text that lies partly off the screen, two controls whose touch areas partly
+// overlap, so that a tap near the edge of one lands on the other, or a text that shows partly over a touch area not
+// its own, or under one that lies within its letters. A control inside another one, as a button on a card or anything
+// on a dimmer, is nested rather than overlapping, and so is a text that lies whole inside a touch area. A text belongs
+// to the control around it, or else to the one control of the smallest widget around it, as a badge beside an offer's
+// icon. Scrolled content counts only where its view shows it.
 std::vector<std::string> Faults();
 // The controls in play that move away from where a tap aimed at their middle would land, while the game runs that long.
 std::vector<std::string> Moves(Driver& driver, float seconds);

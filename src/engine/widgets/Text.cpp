@@ -90,6 +90,18 @@ float Text::ContentHeight(float width) {
     return std::ceil(Shaped().Block.Fit(room, wrap, font, shrink && wrap ? std::min(minFont, font) : font).Extent.Y);
 }
 
+Bounds Text::InkBounds() {
+    const TextPage& shown = Page();
+    std::optional<Bounds> ink;
+    shown.ForEachLine([&](const TextBlock::Line& line, Vec2 corner) {
+        const Bounds taken{{corner.X, corner.Y - shown.Block.LineHeight(line)}, {corner.X + line.Width, corner.Y}};
+        ink = ink ? Bounds{{std::min(ink->Min.X, taken.Min.X), std::min(ink->Min.Y, taken.Min.Y)},
+                           {std::max(ink->Max.X, taken.Max.X), std::max(ink->Max.Y, taken.Max.Y)}}
+                  : taken;
+    });
+    return ink.value_or(Bounds{});
+}
+
 void Text::Draw(DrawList& list, const Shading& shading) {
     DrawGlyphs(list, shading, {});
 }

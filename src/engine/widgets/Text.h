@@ -42,6 +42,8 @@ public:
     void SetLiteral(bool value) { Change(literal, value); }
 
     void Draw(DrawList& list, const Shading& shading) override;
+    // The part of its rectangle that its lines take, in its own coordinates.
+    Bounds InkBounds();
     // On one line, and wrapped at a width, both at the full font size.
     float ContentWidth() override;
     float ContentHeight(float width) override;
