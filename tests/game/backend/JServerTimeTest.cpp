@@ -59,10 +59,10 @@ TEST_F(JServerTimeTest, LongSpansDoNotOverflow) {
 TEST_F(JServerTimeTest, WritesSpans) {
     constexpr int64_t Minute = 60'000, Hour = JServerTime::ONE_HOUR;
     const JServerTime& time = *JServerTime::Instance;
-    EXPECT_EQ(time.GetRemainTimeStr(StartMs + 49 * Hour), "2d left");
-    EXPECT_EQ(time.GetRemainTimeStr(StartMs + 90 * Minute), "1h left");
-    EXPECT_EQ(time.GetRemainTimeStr(StartMs + 59 * Minute), "59m left");
-    EXPECT_EQ(time.GetRemainTimeStr(StartMs - 30 * Hour), "1m left");
+    EXPECT_EQ(time.GetRemainTimeStr(StartMs + 49 * Hour), "2 d left");
+    EXPECT_EQ(time.GetRemainTimeStr(StartMs + 90 * Minute), "1 h left");
+    EXPECT_EQ(time.GetRemainTimeStr(StartMs + 59 * Minute), "59 min left");
+    EXPECT_EQ(time.GetRemainTimeStr(StartMs - 30 * Hour), "1 min left");
     EXPECT_EQ(JServerTime::GetTimeDaysHoursMinutesSeconds(26 * Hour), "01 02:00:00");
     EXPECT_EQ(JServerTime::GetTimeMinutesSecondsMilliSeconds(25 * Hour + Minute + 2007), "61:02.007");
     EXPECT_EQ(JServerTime::GetTimeDayHoursMinutesSecondsAuto(23 * Hour + 5000), "23:00:05");

@@ -65,11 +65,11 @@ TEST_F(BossPagesTest, TheEntriesLineCountsDownToTheNextEntryUntilThePoolIsFull) 
     Text& label = *SceneObject::Create("label")->AddComponent<Text>();
     constexpr int64_t Hour = JServerTime::ONE_HOUR, Double = JUser::StaminaDoubleBossRefillTime;
     EXPECT_FALSE(BossPages::WriteEntriesLeft(label, 5, 0, Double));
-    EXPECT_EQ(label.GetText(), "Entries left : 5");
+    EXPECT_EQ(label.GetText(), "Entries left: 5");
     EXPECT_TRUE(BossPages::WriteEntriesLeft(label, 2, 19 * Hour + 20 * 60'000, Double));
-    EXPECT_EQ(label.GetText(), "Entries left : 2 (03:20:00)");
+    EXPECT_EQ(label.GetText(), "Entries left: 2 (03:20:00)");
     EXPECT_TRUE(BossPages::WriteEntriesLeft(label, 0, 30 * Hour, JUser::StaminaWorldBossRefillTime));
-    EXPECT_EQ(label.GetText(), "Entries left : 0 (06:00:00)");
+    EXPECT_EQ(label.GetText(), "Entries left: 0 (06:00:00)");
 }
 
 TEST_F(BossPagesTest, EliteStartNeedsABossAndAChapterTabClearsIt) {
@@ -209,7 +209,7 @@ TEST_F(BossPagesTest, AnEmptyDoublePoolDisablesTheStartUntilAnEntryComes) {
     page->RefreshPanel();
     RunFrames();
     EXPECT_FALSE(page->StartButton->Interactable);
-    EXPECT_NE(page->TextRemain->GetText().find("Entries left : 0 ("), std::string::npos);
+    EXPECT_NE(page->TextRemain->GetText().find("Entries left: 0 ("), std::string::npos);
     user.StaminaDoubleBoss = 1;
     RunFrames();
     EXPECT_TRUE(page->StartButton->Interactable);

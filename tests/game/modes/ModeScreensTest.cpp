@@ -253,7 +253,7 @@ TEST_F(ModeScreensTest, AFullEventPoolCountsTheEventsEntries) {
     page->RemainEneryTime = true;
     RunFrames(1);
     EXPECT_EQ(page->TextRemain->GetText(),
-              Format("{0} : 2 {1}", OrvikTrans::Str("남은 시작 횟수"),
+              Format("{0} {1}", OrvikTrans::Str("남은 시작 횟수 : {0}", 2),
                      OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour())));
 }
 

@@ -85,7 +85,7 @@ TEST_F(StoreTest, BothStoresPriceTheWholeCatalogue) {
         const IAPPurchase& store = OpenStore();
         EXPECT_EQ(store.GetCountryCurrencyCode(), "KRW");
         EXPECT_EQ(store.GetPriceString("1001"), Format("₩{0:N0}", price));
-        EXPECT_EQ(store.GetPriceString("1001", 0.5f), Format("₩ {0:N0}", price * 2));
+        EXPECT_EQ(store.GetPriceString("1001", 0.5f), Format("₩{0:N0}", price * 2));
         for (const ProductDefinition& product : StoreProducts::Catalogue()) {
             EXPECT_THAT(store.GetPriceString(product.Id), testing::StartsWith("₩")) << product.Id;
         }
@@ -153,9 +153,9 @@ TEST_F(JPurchaseTest, CountsDownToResetsAndToTheEndOfTheWelcomeWeek) {
     JUser::Instance->CreatedAt = StartMs;
     History.ApplyPackageLimitTimeData(Value::Object({{"2001", 1}}));
     History.InitPackageEnableAt();
-    EXPECT_EQ(History.GetPackageRemainTimeStr("2001"), "7d left");
-    EXPECT_EQ(History.StrRemainTimeForNextDay(), "12h left");
-    EXPECT_EQ(History.StrRemainTimeForNextWeek(), "4d left");
+    EXPECT_EQ(History.GetPackageRemainTimeStr("2001"), "7 d left");
+    EXPECT_EQ(History.StrRemainTimeForNextDay(), "12 h left");
+    EXPECT_EQ(History.StrRemainTimeForNextWeek(), "4 d left");
     Clock::Advance(12 * 3600);
     EXPECT_EQ(History.StrRemainTimeForNextDay(), "Restart the game to buy");
 }

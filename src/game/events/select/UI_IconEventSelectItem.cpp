@@ -54,10 +54,10 @@ void UI_IconEventSelectItem::SetItemData(int, const std::string& type, int value
         const Sprite* picture = GetRewardIconSprite(type);
         ImageIcon->SetSprite(picture ? *picture : Sprite());
     }
-    std::string amount = Format("x{0}", value);
+    std::string amount = Format("x{0:N0}", value);
     if (type == "pet") {
         ShowPetPicture(RewardCodes::IdOf(value));
-        amount = Format("x{0}", RewardCodes::DetailOf(value));
+        amount = Format("x{0:N0}", RewardCodes::DetailOf(value));
     } else if (IsSpecialTicket(type)) {
         SetSpecialIcon();
         amount = "";

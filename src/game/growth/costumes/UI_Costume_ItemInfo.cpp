@@ -111,7 +111,9 @@ void UI_Costume_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool, bool, bool upd
             ItemInfoEquipCostumeIcon->Object().SetActive(true);
             ItemInfoEquipCostumeIcon->IsUpgrade = IsUpgrade;
             ItemInfoEquipCostumeIcon->SkipSubImages = true;
+            // The picture of what the panel shows takes no tap, but keeps its colours.
             ItemInfoEquipCostumeIcon->ButtonClick->Interactable = false;
+            ItemInfoEquipCostumeIcon->ButtonClick->GreysOut = false;
             ItemInfoEquipCostumeIcon->Refresh();
         }
         TextItemNameInfo->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("costume", SelectedItemId, "t_name")));
@@ -246,6 +248,7 @@ void UI_Costume_ItemInfo::ShowMaterialBase(const Shared<EquipData>& item, const 
     ItemInfoEquipIcon->_id = item->_id;
     ItemInfoEquipIcon->Object().SetActive(true);
     ItemInfoEquipIcon->ButtonClick->Interactable = false;
+    ItemInfoEquipIcon->ButtonClick->GreysOut = false;
     ItemInfoEquipIcon->Refresh();
     std::string name = OrvikTrans::ConvertStr(row["t_name"]);
     if (item->lv > 0) name += " +" + ToText(item->lv);

@@ -32,12 +32,12 @@ BossBattleData& Bosses() {
 }
 
 bool WriteEntriesLeft(Text& label, int count, int64_t untilFull, int64_t refillPeriod) {
-    const std::string title = OrvikTrans::Str("남은 시작 횟수");
+    const std::string line = OrvikTrans::Str("남은 시작 횟수 : {0}", count);
     if (untilFull < 1) {
-        label.SetText(Format("{0} : {1}", title, count));
+        label.SetText(line);
         return false;
     }
-    label.SetText(Format("{0} : {1} ({2})", title, count,
+    label.SetText(Format("{0} ({1})", line,
                          JServerTime::GetTimeHoursMinutesSeconds(refillPeriod > 0 ? untilFull % refillPeriod : 0)));
     return true;
 }

@@ -91,5 +91,5 @@ std::string UI_Quest::GetQuestTitle(int qid) {
     const std::string& type = quest["type"];
     const bool isChapterAndFloor = type == "br" || type == "hbr" || type == "ibr";
     return isChapterAndFloor ? OrvikTrans::Str(quest["t_desc"], target / 100, target % 100)
-                             : OrvikTrans::Str(quest["t_desc"], target, 0);
+                             : OrvikTrans::Str(quest["t_desc"], ToText(target, "N0"), 0);
 }

@@ -65,14 +65,15 @@ bool UI_IconQuest::ShowProgress(const TableRow& quest, bool isDaily) {
 
     // These goals are a chapter x 100 + a floor, and are either reached or not.
     const bool isPlace = type == "br" || type == "hbr" || type == "ibr";
-    TextTitle->SetText(OrvikTrans::Str(quest.Text("t_desc"), isPlace ? goal / 100 : goal, isPlace ? goal % 100 : 0));
+    TextTitle->SetText(isPlace ? OrvikTrans::Str(quest.Text("t_desc"), goal / 100, goal % 100)
+                               : OrvikTrans::Str(quest.Text("t_desc"), ToText(goal, "N0"), 0));
     if (isPlace) {
         count = count >= goal;
         goal = 1;
     }
     // A counter past its goal shows the goal reached.
     const int shown = std::min(count, goal);
-    TextValue->SetText(Format("{0}/{1}", shown, goal));
+    TextValue->SetText(Format("{0:N0}/{1:N0}", shown, goal));
     Icons::Show(GaugeProgress, true);
     GaugeProgress->SetFillAmount(float(shown) / float(goal));
     return count >= goal;
