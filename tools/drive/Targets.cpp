@@ -33,8 +33,10 @@ std::vector<Ref<SceneObject>> Targets::Named(const std::string& name) {
         at == std::string::npos ? std::nullopt : TryParseInt(std::string_view(name).substr(at + 1));
     CollectNamed(Scenes::Roots(), Split(ordinal ? name.substr(0, at) : name, '/'), found);
     if (!ordinal) return found;
-    if (*ordinal < 1 || *ordinal > static_cast<int>(found.size())) return {};
-    return {found[*ordinal - 1]};
+    // From the first on, or with a minus from the last back.
+    const int count = static_cast<int>(found.size()), index = *ordinal < 0 ? count + *ordinal : *ordinal - 1;
+    if (*ordinal == 0 || index < 0 || index >= count) return {};
+    return {found[index]};
 }
 
 std::vector<Ref<SceneObject>> Targets::Showing(const std::string& text) {
