@@ -202,7 +202,7 @@ TEST_F(GameTest, AnEventRewardRowShowsWhatItNeedsAndWhatItGives) {
         int Counted, Needed;
     };
     for (const Case& c :
-         {Case{1, "12500", "30", 12500, 30}, Case{2, "3", "5", 3, 5}, Case{3, "", "7", 0, 7}, Case{9, "", "", 0, 0}}) {
+         {Case{1, "12,500", "30", 12500, 30}, Case{2, "3", "5", 3, 5}, Case{3, "", "7", 0, 7}, Case{9, "", "", 0, 0}}) {
         const Ref<UI_EventRewardItem> row =
             Instantiate(Templates::Load<UI_EventRewardItem>("UI/Lobby/event_reward_item"));
         row->InitItem(c.Rid);

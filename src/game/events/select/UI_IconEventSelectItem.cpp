@@ -94,7 +94,7 @@ void UI_IconEventSelectItem::RefreshItemData(LimitedEvent limitedEvent) {
         if (TextTransGetRemainCount)
             TextTransGetRemainCount->SetText(LimitCount < 1 ? OrvikTrans::Str("제한 없음")
                                                             : Format("({0}/{1})", GetCount, LimitCount));
-        if (TextTransRequiredAmount) TextTransRequiredAmount->SetText(ToText(price));
+        if (TextTransRequiredAmount) TextTransRequiredAmount->SetText(ToText(price, "N0"));
     } else if (TextTransRequiredAmount) {
         TextTransRequiredAmount->SetText(OrvikTrans::Str("{0}개", price));
     }

@@ -268,7 +268,7 @@ void UI_Infinite::UpdateStartPrice() {
                           (CurMode == event_mode && user.IsEnoughEventEnergy(1));
     const int bought = CurMode == dimension ? user.StaminaDimensionRefillCount : user.StaminaInfiniteRefillCount;
     ButtonStart->GetComponent<Image>()->SetSprite(hasEntry ? ImageStartUseEnergy : ImageStartUseDia);
-    TextRefillDia->SetText(ToText(CurMode == none ? 0 : ExtraEntryPrice + ExtraEntryPriceStep * bought));
+    TextRefillDia->SetText(ToText(CurMode == none ? 0 : ExtraEntryPrice + ExtraEntryPriceStep * bought, "N0"));
     ObjDiaGroup->SetActive(!hasEntry);
 }
 

@@ -77,14 +77,14 @@ Ref<JPopup_GachaResult> JPopup_GachaResult::Create(const Ref<SceneObject>& paren
 
 void JPopup_GachaResult::SetAddOneMoreButton(int price, const Action<>& action) {
     NeedAddOneButton = price > 0;
-    TextValueAddOnePrice->SetText(ToText(price));
+    TextValueAddOnePrice->SetText(ToText(price, "N0"));
     ButtonAddOne->OnClick.Add(action);
 }
 
 void JPopup_GachaResult::SetAddTenMoreButton(int price, bool tenPlusOne, const Action<>& action) {
     NeedAddTenButton = price > 0;
     TextValueAddTenTitle->SetText(tenPlusOne ? "x10+1" : "x10");
-    TextValueAddTenPrice->SetText(ToText(price));
+    TextValueAddTenPrice->SetText(ToText(price, "N0"));
     ButtonAddTen->OnClick.Add(action);
 }
 

@@ -86,7 +86,7 @@ void UI_UserProfile::InitTrans() {
     TextTransArcadeRanking->SetText(Tr("무한던전 아케이드 랭킹"));
     TextTransHardcoreRanking->SetText(Tr("무한던전 하드코어 랭킹"));
     TextTransWorldBossRanking->SetText(Tr("성역 랭킹"));
-    TextTransExp->SetText(Format("{0} :", Tr("경험치")));
+    TextTransExp->SetText(OrvikTrans::Str("{0} :", Tr("경험치")));
     TextTransLevel->SetText(Tr("Lv."));
     TextTransBan->SetText(Tr("차단하기"));
     TextTransExp->Object().SetActive(true);
@@ -110,12 +110,12 @@ void UI_UserProfile::UpdateValues() {
     const InfiniteData& infinite = *InfiniteData::Instance;
     TextDataNickname->SetText(user.Nickname);
     TextDataLevel->SetText(ToText(user.Level));
-    TextDataExp->SetText(Format(" {0}/{1}", user.Exp, Common::UserInfo::NeedExp(user.Level)));
-    TextDataMonsterKill->SetText(ToText(events.GetQuestValue("mcnt")));
+    TextDataExp->SetText(Format(" {0:N0} / {1:N0}", user.Exp, Common::UserInfo::NeedExp(user.Level)));
+    TextDataMonsterKill->SetText(ToText(events.GetQuestValue("mcnt"), "N0"));
     TextDataSpecialLevelup->SetText(
         ToText(JSkillData::Instance ? JSkillData::Instance->GetTotalLevelupCount(true) : 0));
-    TextDataBossKill->SetText(ToText(events.GetQuestValue("bcnt")));
-    TextDataLogin->SetText(ToText(events.GetQuestValue("lc")));
+    TextDataBossKill->SetText(ToText(events.GetQuestValue("bcnt"), "N0"));
+    TextDataLogin->SetText(ToText(events.GetQuestValue("lc"), "N0"));
     const std::string rankFormat = Tr("{0}위");
     TextDataArcadeRanking->SetText(infinite.GetArcadeRankAndFloorStr(rankFormat, true));
     std::string hardcore = infinite.GetHardcoreRankAndFloorStr(rankFormat, true);

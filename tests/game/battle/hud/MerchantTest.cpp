@@ -155,6 +155,15 @@ TEST_F(MerchantTest, AnItemsNameOnTwoLinesStaysClearOfItsStruckOutPrice) {
     }
 }
 
+TEST_F(MerchantTest, ADiscountShowsBothPricesWithThousandsSeparators) {
+    User().Gold = 100'000;
+    MerchantStall& stall = *Visit().EquipmentSlots[0];
+    stall.Offer({.List = 50'000, .Final = 40'000, .IsGold = true}, true);
+    EXPECT_EQ(stall.SaleOriginPrice->GetText(), "50,000");
+    EXPECT_EQ(stall.TextPrice->GetText(), "40,000");
+    EXPECT_EQ(stall.TextSale->GetText(), "-20%");
+}
+
 TEST_F(MerchantTest, LeavingEmptyHandedIsConfirmedAndStillSendsTheMerchantAway) {
     JPopup_MerchantShop& shop = Visit();
     shop.ButtonClose->OnClick();

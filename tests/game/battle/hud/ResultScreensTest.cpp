@@ -76,7 +76,7 @@ const ResultCase Cases[] = {
          Game().FinishDimensionGameToFunc();
      },
      nullptr, // made in the test, for the score's time
-     "Challenge complete", "4321 pts", "Top", "#30", "Best record : 4321 pts", "+1,234 (bonus + 10%)", false},
+     "Challenge complete", "4,321 pts", "Top", "#30", "Best record: 4,321 pts", "+1,234 (bonus + 10%)", false},
     {"WorldBoss",
      [] {
          BossBattleData::Instance->CurBossMode = BossMode::world;

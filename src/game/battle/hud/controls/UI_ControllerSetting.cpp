@@ -56,7 +56,7 @@ void Toast(std::string_view message) {
 }
 
 std::string Labelled(std::string_view label, const std::string& value) {
-    return Format("{0} : {1}", OrvikTrans::Str(label), value);
+    return OrvikTrans::Str("{0} : {1}", OrvikTrans::Str(label), value);
 }
 
 } // namespace

@@ -23,12 +23,13 @@ void UI_DimensionResult::InitDatas() {
 void UI_DimensionResult::InitTrans() {
     ResultScreen::InitTrans();
     TextTransResult->SetText(OrvikTrans::Str("결과"));
-    TextOldBestScore->SetText(OrvikTrans::Str("최고 기록") + " : " + OrvikTrans::Str("{0}점", OldBestScore));
+    TextOldBestScore->SetText(OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("최고 기록"),
+                                              OrvikTrans::Str("{0}점", ToText(OldBestScore, "N0"))));
     TextTransBestScore->SetText(OrvikTrans::Str("최고 기록 랭킹"));
 }
 
 void UI_DimensionResult::WriteFigures() {
-    TextScore->SetText(OrvikTrans::Str("{0}점", Score));
+    TextScore->SetText(OrvikTrans::Str("{0}점", ToText(Score, "N0")));
     if (Rank > 1)
         WriteRetry();
     else
