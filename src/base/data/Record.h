@@ -84,7 +84,7 @@ T FromValue(const Value& value) {
     return result;
 }
 
-// The caller includes base/Value.h.
+// The caller includes base/data/Value.h.
 template <class T, class Result = Value>
 Result ToValue(const T& source) {
     return static_cast<const std::conditional_t<sizeof(T) != 0, FieldType, T>&>(FieldTypeOf<T>).Write(&source);

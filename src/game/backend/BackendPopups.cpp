@@ -1,7 +1,7 @@
 #include "game/backend/BackendPopups.h"
 
 #include "engine/platform/Application.h"
-#include "game/backend/JConfig.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"

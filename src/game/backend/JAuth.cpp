@@ -5,9 +5,10 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/BackendPopups.h"
-#include "game/backend/JConfig.h"
 #include "game/devtools/DebugTextBox.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/IdxDispenser.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -35,7 +36,13 @@ void DestroyManagers() {
     ((Managers::Instance ? Managers::Instance->DestroyForced() : void()), ...);
 }
 
+bool IsSignedIn() {
+    return JAuth::Instance && JAuth::Instance->IsAuthOk();
+}
+
 } // namespace
+
+FILL_HOOK(JScene::IsSignedIn, IsSignedIn)
 
 void JAuth::OnStart() {
     Services::PlatformSignIn().Activate();

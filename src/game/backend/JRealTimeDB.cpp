@@ -6,7 +6,7 @@
 #include "base/text/Parse.h"
 #include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
-#include "game/backend/JConfig.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/JData.h"
 #include "game/player/profile/JUser.h"

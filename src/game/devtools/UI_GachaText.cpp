@@ -8,6 +8,7 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
 
 COMPONENT(UI_GachaText, Component, TextResult, METHOD(GachaNormal), METHOD(GachaSpecial), METHOD(KillNormalEnemy),
           METHOD(KillEliteEnemy), METHOD(KillBossEnemy), METHOD(GachaMerchantEquipment), METHOD(GachaSpecial11))
@@ -20,7 +21,7 @@ constexpr int HighestRare = 5;
 
 void UI_GachaText::OnCreate() {
     Singleton::OnCreate();
-    Tables::InitTables();
+    Tables::InitTables(UI_Root::Instance);
     Tables::InitTable("equipment", "Table/equipment");
 }
 

@@ -8,7 +8,6 @@
 #include "engine/widgets/layout/LinearLayout.h"
 #include "game/backend/requests/items/EquipmentRequests.h"
 #include "game/equipment/UI_Equipment.h"
-#include "game/framework/platform/IAReview.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -21,6 +20,7 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/IAReview.h"
 
 COMPONENT(UI_Equipment_Auto_Upgrade, JPopup, TextTransTitle, TextTransContents, TextTransUpgrade, TextTransOk,
           TextTransUpgradeProgress, TextTransNoResult, TextTransAllSelects, TextDataPercent, TextTransResultTitle,

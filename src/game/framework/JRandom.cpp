@@ -3,9 +3,6 @@
 #include "base/Log.h"
 #include "base/math/Random.h"
 #include "base/time/Clock.h"
-#include "game/battle/flow/chapter/DungeonType.h"
-#include "game/battle/flow/chapter/StageRate.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 
 namespace Common {
 namespace {
@@ -15,11 +12,6 @@ std::vector<int> NumbersBetween(int min, int max) {
     for (int64_t number = min; number <= max; ++number)
         numbers.push_back(int(number));
     return numbers;
-}
-
-int EliteFactor() {
-    constexpr int Hell = 3, FactorOnHell = 4;
-    return JDungeonData::Instance && JDungeonData::Instance->CurDiff == Hell ? FactorOnHell : 1;
 }
 
 } // namespace
@@ -42,13 +34,6 @@ int JRandom::SelectIdxByRate(std::vector<int>& rates, const std::vector<int>& ex
     return SelectIdxByRate(rates);
 }
 
-int JRandom::SelectNumberRate(const std::vector<NumberRate>& rates) {
-    std::vector<int> weights;
-    for (const NumberRate& entry : rates)
-        weights.push_back(entry.rate);
-    return SelectByRate(rates, weights).num;
-}
-
 int JRandom::SelectNumberInRange(int min, int max, const std::vector<int>& excepts) {
     return Select(NumbersBetween(min, max), excepts);
 }
@@ -68,31 +53,6 @@ std::vector<int> JRandom::GetRandomShuffleList(int min, int max) {
     std::vector<int> numbers = NumbersBetween(min, max);
     RandomGenerator::Fresh().Shuffle(numbers);
     return numbers;
-}
-
-DungeonType JRandom::SelectDungeonTypeRate(const StageRate& rate) {
-    const std::pair<DungeonType, int> candidates[] = {
-        {DungeonType::normal, rate.RateNormalStage},
-        {DungeonType::elite, rate.RateEliteStage * EliteFactor()},
-        {DungeonType::boss, rate.RateBossStage},
-        {DungeonType::boss_rush, rate.RateBossRushStage},
-        {DungeonType::boss_single, rate.RateBossSingleStage},
-        {DungeonType::supporter, rate.RateSupporterStage},
-        {DungeonType::bonus_gold, rate.RateBonusGoldStage},
-        {DungeonType::bonus_stone, rate.RateBonusStoneStage},
-        {DungeonType::bonus_soulstone, rate.RateBonusSoulStoneStage},
-        {DungeonType::bonus_pet, rate.RateBonusPetStage},
-        {DungeonType::shop, rate.RateShopStage},
-        {DungeonType::random, rate.RateIconToRandom},
-    };
-    std::vector<DungeonType> kinds;
-    std::vector<int> weights;
-    for (const auto& [kind, weight] : candidates) {
-        if (weight <= 0) continue;
-        kinds.push_back(kind);
-        weights.push_back(weight);
-    }
-    return kinds.empty() ? DungeonType::normal : SelectByRate(kinds, weights);
 }
 
 int JRandom::GetRandomSeed() {

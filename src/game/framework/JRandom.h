@@ -4,10 +4,6 @@
 
 #include "base/data/Lists.h"
 
-enum class DungeonType : int;
-struct NumberRate;
-struct StageRate;
-
 namespace Common {
 
 class JRandom {
@@ -20,7 +16,6 @@ public:
     static T SelectByRate(const std::vector<T>& values, const std::vector<int>& rates) {
         return At(values, SelectIdxByRate(rates));
     }
-    static int SelectNumberRate(const std::vector<NumberRate>& rates);
 
     // An even pick; a value listed twice is twice as likely. Throws when no value is allowed.
     template <class T>
@@ -50,8 +45,6 @@ public:
     static std::vector<int> GetRandomNumberList(int min, int max, int count);
     static std::vector<int> GetRandomShuffleList(int min, int max);
 
-    // The kind of a node of the chapter map. Elites are four times as likely on hell.
-    static DungeonType SelectDungeonTypeRate(const StageRate& rate);
     // Minute times second times millisecond, and so quite often 0.
     static int GetRandomSeed();
 

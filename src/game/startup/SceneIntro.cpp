@@ -12,6 +12,7 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
 #include "services/CrashLogService.h"
 #include "services/Services.h"
 
@@ -37,7 +38,7 @@ void OnRecorded(const Value& reply) {
 void SceneIntro::OnStart() {
     TextSkip->SetText(Format("{0} >>", OrvikTrans::Str("건너 뛰기")));
     Services::CrashLog().Log("[scene] intro");
-    Tables::InitTables();
+    Tables::InitTables(UI_Root::Instance);
     InitSubTitles();
     ButtonSkip->OnClick.Add({this, [this] {
                                  JSoundMgr::Instance()->PlayButtonClick();

@@ -3,12 +3,24 @@
 #include "base/StaticReset.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
+#include "game/framework/Hooks.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/ui/CanvasMatch.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/UI_RootFront.h"
 
 RECORD(UI_Pair, key, o)
 COMPONENT(UI_Root, Component, ui_modules, UseAutoMatch)
+
+namespace {
+
+bool TakesBackKey() {
+    return UI_Root::Instance && !UI_Root::Instance->IsOnNetworking;
+}
+
+} // namespace
+
+FILL_HOOK(JHardwareKeyListener::ScreensTakeKey, TakesBackKey)
 
 Ref<SceneObject> UI_Root::Root;
 OrderedMap<std::string, Ref<SceneObject>> UI_Root::modules;

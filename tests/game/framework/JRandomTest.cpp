@@ -1,8 +1,6 @@
 #include "game/framework/JRandom.h"
 #include "base/math/Random.h"
 #include "game/GameTest.h"
-#include "game/battle/flow/chapter/DungeonType.h"
-#include "game/battle/flow/chapter/StageRate.h"
 
 #include <gmock/gmock.h>
 
@@ -27,12 +25,9 @@ TEST_F(RandomPicks, ExclusionsAndEmptyChoices) {
     std::vector rates{10, 20};
     EXPECT_EQ(JRandom::SelectIdxByRate(rates, {0}), 1);
     EXPECT_THAT(rates, ElementsAre(0, 20));
-    EXPECT_EQ(JRandom::SelectNumberRate({{7, 0}, {8, 0}}), 7);
     EXPECT_EQ(JRandom::SelectIdx<int>({5, 6}, {6, 5}), 0);
     EXPECT_EQ(JRandom::SelectNumberInRange(1, 3, {1, 2}), 3);
     EXPECT_ANY_THROW(JRandom::SelectNumberInRange(1, 1, {1}));
-    EXPECT_EQ(JRandom::SelectDungeonTypeRate({}), DungeonType::normal);
-    EXPECT_EQ(JRandom::SelectDungeonTypeRate({.RateShopStage = 1}), DungeonType::shop);
 
     EXPECT_THAT(JRandom::GetRandomNumberList(1, 3, 3), UnorderedElementsAre(1, 2, 3));
     ExpectError("range is strange");

@@ -3,9 +3,9 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "game/GameTest.h"
-#include "game/backend/JConfig.h"
 #include "game/battle/entities/Root_Hero.h"
 #include "game/battle/entities/Root_Pet.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/scenes/JScene.h"
@@ -34,7 +34,7 @@ TEST_F(SceneSwitch, FadesOutOfAPausedSceneAndIntoARunningOne) {
     Time::Scale = 0;
     Add<Root_Hero>();
     Add<Root_Pet>();
-    JScene::RemoveHeroRoot = true;
+    Root_Hero::RemoveOnNextLoad = true;
     JHardwareKeyListener::Instance->Push(nullptr, "pause");
     JScene::Instance->NextScene("Next");
     const Shared<bool> done = WatchFadeIn();
@@ -45,7 +45,7 @@ TEST_F(SceneSwitch, FadesOutOfAPausedSceneAndIntoARunningOne) {
     RunSeconds(0.3f);
     EXPECT_EQ(Scenes::CurrentName(), "Next");
     EXPECT_EQ(Time::Scale, 1);
-    EXPECT_FALSE(Root_Hero::Instance || JScene::RemoveHeroRoot || *done);
+    EXPECT_FALSE(Root_Hero::Instance || Root_Hero::RemoveOnNextLoad || *done);
     EXPECT_TRUE(Root_Pet::Instance);
 
     RunSeconds(0.6f);

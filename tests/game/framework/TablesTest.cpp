@@ -4,6 +4,7 @@
 #include "base/math/Random.h"
 #include "engine/assets/Assets.h"
 #include "game/GameTest.h"
+#include "game/battle/modes/BattleGold.h"
 #include "game/battle/modes/BattleType.h"
 #include "game/framework/data/JSecurity.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -119,10 +120,10 @@ TEST_F(TablesTest, BossNamesFollowTheLanguage) {
 TEST_F(TablesTest, GoldMultipliersByMode) {
     SetTable("abyss", "id,stage,gold_multi\n1,7,3.5");
     SetTable("chapter", "id,chapter,diff,gold_multi\n1,1,1,1.25");
-    EXPECT_EQ(Tables::GetGoldMulti(1, 1, 7, int(BattleType::dungeon), false), 1.25f);
-    EXPECT_EQ(Tables::GetGoldMulti(1, 1, 7, int(BattleType::abyss), false), 3.5f);
-    EXPECT_FLOAT_EQ(Tables::GetGoldMulti(1, 1, 20, int(BattleType::infinite), false), 8 * 1.7f);
-    EXPECT_FLOAT_EQ(Tables::GetGoldMulti(1, 1, 20, int(BattleType::infinite), true), 5 * 1.7f);
+    EXPECT_EQ(BattleGold::GetGoldMulti(1, 1, 7, int(BattleType::dungeon), false), 1.25f);
+    EXPECT_EQ(BattleGold::GetGoldMulti(1, 1, 7, int(BattleType::abyss), false), 3.5f);
+    EXPECT_FLOAT_EQ(BattleGold::GetGoldMulti(1, 1, 20, int(BattleType::infinite), false), 8 * 1.7f);
+    EXPECT_FLOAT_EQ(BattleGold::GetGoldMulti(1, 1, 20, int(BattleType::infinite), true), 5 * 1.7f);
 }
 
 } // namespace

@@ -1,19 +1,19 @@
 #include "base/data/Value.h"
 #include "engine/platform/Screen.h"
 #include "game/GameTest.h"
-#include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"
-#include "game/framework/platform/IAReview.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/platform/OrvikLogger.h"
-#include "game/framework/platform/OrvikOSUtils.h"
 #include "game/framework/util/GamePlayTimer.h"
-#include "game/framework/util/JApp.h"
 #include "game/framework/util/JUtil.h"
 #include "game/framework/util/OrvikConverter.h"
 #include "game/framework/util/OrvikMath.h"
 #include "game/framework/util/SerializableDictionary.h"
 #include "game/framework/util/UserInfo.h"
 #include "game/player/options/JOption.h"
+#include "game/ui/IAReview.h"
+#include "game/ui/JApp.h"
+#include "game/ui/OrvikOSUtils.h"
 #include "game/ui/UI_Root.h"
 #include "services/local/LocalServices.h"
 
@@ -91,7 +91,7 @@ TEST_F(Utilities, PlayTimeLeavesOutFinishedPauses) {
     GamePlayTimer::EndPause(7000, true);
     GamePlayTimer::EndPause(8000);
     Add<JServerTime>()->Init(34'000);
-    EXPECT_FLOAT_EQ(GamePlayTimer::GetRemainPlayTime(180), 150);
+    EXPECT_FLOAT_EQ(GamePlayTimer::GetRemainPlayTime(180, JServerTime::Instance->Now()), 150);
     GamePlayTimer::StartPause(19'000);
     EXPECT_EQ(GamePlayTimer::GetPlayTime(20'000), 16'000);
 }

@@ -9,7 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/JAuth.h"
-#include "game/backend/JConfig.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"

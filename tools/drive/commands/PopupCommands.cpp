@@ -260,7 +260,7 @@ void AddMissing() {
 
 void Open(Driver& driver, const Family& family) {
     AddMissing<Common::JSecurity>();
-    Tables::InitTables();
+    Tables::InitTables(UI_Root::Instance);
     if (!JPreloader::Instance) Instantiate(Templates::Load("preloader"));
     AddMissing<JHardwareKeyListener, JServerTime, JUser, JOption, JEquipmentData, CostumeData, LumenPassData>();
     family.Open();

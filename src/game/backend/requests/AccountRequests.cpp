@@ -3,7 +3,7 @@
 #include "base/text/Parse.h"
 #include "engine/platform/Application.h"
 #include "game/backend/JAuth.h"
-#include "game/backend/JConfig.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/shop/store/IAPPurchase.h"

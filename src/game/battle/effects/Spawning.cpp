@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/loot/ItemEquipment.h"
 #include "game/battle/loot/ItemGold.h"
+#include "game/battle/modes/BattleGold.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 
@@ -84,7 +85,7 @@ int Multiplied(int amount, bool applyMulti, float factor) {
 }
 
 float GoldMultiplier() {
-    return Tables::GetGoldMulti(JDungeonData::Instance->CurChapter(), JDungeonData::Instance->OrgDiff);
+    return BattleGold::GetGoldMulti(JDungeonData::Instance->CurChapter(), JDungeonData::Instance->OrgDiff);
 }
 
 } // namespace Spawning

@@ -1,4 +1,4 @@
-// Reads tables from deciphered text or from plain text assets. The dialects are described in rules/Csv.h.
+// Reads tables from deciphered text or from plain text assets. The dialects are described in rules/tables/Csv.h.
 // An empty or unknown `headerKey` keys the rows by the first column.
 #pragma once
 

@@ -2,14 +2,10 @@
 
 #include "base/StaticReset.h"
 #include "base/files/Files.h"
-#include "engine/platform/Application.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/Csv.h"
 #include "game/framework/data/JSecurity.h"
-#include "game/framework/text/OrvikTrans.h"
-#include "game/ui/UI_Root.h"
-#include "game/ui/popups/JPopup.h"
-#include "game/ui/popups/JPopupMgr.h"
 #include "rules/tables/TableSet.h"
 
 COMPONENT(Tables, Component)
@@ -36,14 +32,9 @@ bool TryLoad(const TableSource& source, bool isEncrypted, const Action<std::stri
     }
 }
 
-// The game cannot start without its tables, so the only way on is out.
 void ReportBrokenTable(std::string asset, std::string error) {
     Log::Error(Format("cannot load {0}: {1}", asset, error));
-    if (!JPopupMgr::Instance) return;
-    const std::string message =
-        Join("\n", std::vector{OrvikTrans::Str("게임 데이터를 읽을 수 없습니다."), asset, error});
-    const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup("table_error", true, message, false);
-    if (popup) popup->AddListenerOkButton(Application::Quit);
+    if (Tables::ShowBrokenTable) Tables::ShowBrokenTable(asset, error);
 }
 
 } // namespace
@@ -75,9 +66,9 @@ void Tables::InitTable(std::string_view tableName, std::string_view fileName, st
     store.Add(TableSet::Parse(tableName, text, header));
 }
 
-void Tables::InitTables() {
+void Tables::InitTables(const Ref<Component>& loaderHost) {
     if (IsInit) return;
-    if (UI_Root::Instance) UI_Root::Instance->Object().AddComponent<Tables>();
+    if (loaderHost) loaderHost->Object().AddComponent<Tables>();
     Init();
 }
 

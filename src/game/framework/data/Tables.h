@@ -28,14 +28,18 @@ public:
     static bool IsInit;
     // The signal for which the component's loader waits.
     static bool EnableToStartPreload;
+    // Shows the player a table that the loader could not read, after it has been logged: its asset and the error. The
+    // popups fill it in; while it is empty the failure is only logged.
+    static inline void (*ShowBrokenTable)(const std::string& asset, const std::string& error) = nullptr;
 
     static int TableCount();
     static std::span<const TableSource> GetTableList();
     // The whole store, as the formulas of rules/ take it.
     static const TableSet& All();
 
-    // For a scene that may be entered without the title: loads everything unless that has been done.
-    static void InitTables();
+    // For a scene that may be entered without the title: loads everything unless that has been done. The loader also
+    // goes onto the object of `loaderHost`, the UI root, when there is one.
+    static void InitTables(const Ref<Component>& loaderHost);
     static void Init();
     // Stops at the first failure and reports the asset and the error. Leaves IsInit alone.
     static void Init(bool isEncripted, const Action<>& action, const Action<std::string, std::string>& errorCallback);
@@ -70,6 +74,8 @@ public:
     static float GetAsFloatSkillAction(const RowKey& key, std::string_view field, int level);
 
     static TableRow GetAbyssStageInfo(int stage);
+    // The stage must exist.
+    static float GetAsFloatFromAbyssStage(int stage, std::string_view field);
     static std::string GetAbyssBossName(int stage);
     // Translated, and in the word order of the current language.
     static std::string GetBossNameWithAffixes(int bossEid, std::string_view affixesType);
@@ -77,10 +83,6 @@ public:
     // The row that covers the time, or else the last one.
     static TableRow GetDimensionRegenInfo(float time);
     static std::vector<int> GetDimensionRegenRate(float time);
-
-    // For the battle being played; the arguments count only in a chapter run or a boss battle.
-    static float GetGoldMulti(int chapter, int diff);
-    static float GetGoldMulti(int chapter, int diff, int stage, int mode, bool arcade);
 
     // -1 when there is no such category.
     static int FindCidByShopCategory(std::string_view category);

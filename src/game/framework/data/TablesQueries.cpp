@@ -2,22 +2,10 @@
 
 #include "base/math/Numeric.h"
 #include "base/text/Strings.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/player/profile/JUser.h"
 #include "rules/tables/TableSet.h"
 
 namespace {
-
-// The gold multiplier of the infinite tower grows with each wave.
-struct TowerGold {
-    float PerWave, Base;
-
-    float At(int wave) const { return (float(wave) * PerWave + Base) * 1.7f; }
-};
-constexpr TowerGold HardcoreGold{0.1f, 6}, ArcadeEventGold{0.075f, 6}, ArcadeGold{0.05f, 4};
 
 TableRow RequireChapter(int chapter, int diff) {
     const TableRow row = Tables::GetChapterInfo(chapter, diff);
@@ -134,27 +122,8 @@ std::vector<int> Tables::GetDimensionRegenRate(float time) {
     return {row.Int("enemy_1"), row.Int("enemy_2"), row.Int("enemy_3"), row.Int("enemy_4"), row.Int("enemy_5")};
 }
 
-float Tables::GetGoldMulti(int chapter, int diff) {
-    switch (BattleDataMgr::Instance->CurBattleType) {
-    case BattleType::infinite: {
-        const InfiniteData& run = *InfiniteData::Instance;
-        return (!run.IsArcadeMode ? HardcoreGold : run.IsEventMode ? ArcadeEventGold : ArcadeGold).At(run.Wave);
-    }
-    case BattleType::dodge: {
-        const int reached = JUser::Instance->LastCleardDiff();
-        return GetAsFloatFromChapter(JUser::Instance->GetMaxClearedChapterByDiff(reached), reached, "gold_multi");
-    }
-    case BattleType::abyss: return RequireAbyssStage(AbyssData::Instance->CurStage).Float("gold_multi");
-    default: return GetAsFloatFromChapter(chapter, diff, "gold_multi");
-    }
-}
-
-float Tables::GetGoldMulti(int chapter, int diff, int stage, int mode, bool arcade) {
-    switch (BattleType(mode)) {
-    case BattleType::infinite: return (arcade ? ArcadeGold : HardcoreGold).At(stage);
-    case BattleType::abyss: return RequireAbyssStage(stage).Float("gold_multi");
-    default: return GetAsFloatFromChapter(chapter, diff, "gold_multi");
-    }
+float Tables::GetAsFloatFromAbyssStage(int stage, std::string_view field) {
+    return RequireAbyssStage(stage).Float(field);
 }
 
 int Tables::FindCidByShopCategory(std::string_view category) {

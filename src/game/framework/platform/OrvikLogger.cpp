@@ -1,6 +1,6 @@
 #include "game/framework/platform/OrvikLogger.h"
 
-#include "game/backend/JConfig.h"
+#include "game/framework/JConfig.h"
 #include "services/AnalyticsService.h"
 #include "services/Services.h"
 

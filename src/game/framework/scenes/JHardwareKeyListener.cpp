@@ -3,7 +3,6 @@
 #include "base/data/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
-#include "game/ui/UI_Root.h"
 
 COMPONENT(JHardwareKeyListener, Component)
 
@@ -38,7 +37,7 @@ void JHardwareKeyListener::AllPopLobby() {
 void JHardwareKeyListener::OnUpdate() {
     if (!Input::WasButtonReleased("Back") || Layers.empty()) return;
     if (IsLocked && !Contains(passingLock, Layers.front())) return;
-    if (UI_Root::Instance && !UI_Root::Instance->IsOnNetworking) RunTopLayer();
+    if (ScreensTakeKey && ScreensTakeKey()) RunTopLayer();
 }
 
 void JHardwareKeyListener::RunTopLayer() {

@@ -33,6 +33,10 @@ public:
     // Closes layer after layer until "lobby" is on top, or one does not close.
     void AllPopLobby();
 
+    // Whether the screens take the key now: they do not during a server call. The UI root fills it in; while it is
+    // empty the key is not taken.
+    static inline bool (*ScreensTakeKey)() = nullptr;
+
 private:
     std::vector<std::string> passingLock;
 

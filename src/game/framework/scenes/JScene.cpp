@@ -9,14 +9,10 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "game/backend/JAuth.h"
-#include "game/backend/JConfig.h"
-#include "game/battle/entities/Root_Hero.h"
-#include "game/battle/entities/Root_Pet.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
-#include "game/ui/widgets/UI_Gauge.h"
 
 COMPONENT(JScene, Component, m_faderDuration, m_faderColor, m_renderOrder, DontFadeOut, SkipFrameBeforeFadein,
           UseFixedDeltaTime, AutoFadeIn, OPTIONAL(m_loadingGauge))
@@ -40,19 +36,11 @@ void ClearTemporaryTemplates() {
     if (JPreloader::Instance) JPreloader::Instance->ClearTempReserved();
 }
 
-template <class Root>
-void RemoveIfAsked(bool& asked) {
-    if (!asked || !Root::Instance) return;
-    Root::Instance->DestroyForced();
-    asked = false;
-}
-
 } // namespace
 
 std::string JScene::nextScene;
 JSceneDelegate JScene::DoneFadeInCallback, JScene::DoneLoadingCallback;
-bool JScene::RemoveHeroRoot = false, JScene::RemovePetRoot = false;
-STATIC_RESET(SetTarget(""), JScene::RemoveHeroRoot = JScene::RemovePetRoot = false)
+STATIC_RESET(SetTarget(""))
 
 void JScene::OnStart() {
     m_isOnLoading = true;
@@ -61,8 +49,8 @@ void JScene::OnStart() {
 
 void JScene::OnUpdate() {
     if (!std::exchange(m_isOnLoading, false)) return;
-    if (m_loadingGauge && JPreloader::Instance)
-        m_loadingGauge->SetPercentage(JPreloader::Instance->GetPercentage(), true, 1);
+    if (m_loadingGauge && JPreloader::Instance && ShowLoadingProgress)
+        ShowLoadingProgress(*m_loadingGauge, JPreloader::Instance->GetPercentage());
     if (AutoFadeIn) _StartFadeIn();
 }
 
@@ -77,7 +65,7 @@ void JScene::NextScene(std::string_view sceneName) {
 }
 
 void JScene::NextSceneWithEnableAccount(std::string_view sceneName) {
-    if (!JAuth::Instance || !JAuth::Instance->IsAuthOk()) return;
+    if (!IsSignedIn || !IsSignedIn()) return;
     SetTarget(sceneName);
     StartFadeOut();
 }
@@ -107,8 +95,7 @@ void JScene::LoadBehindFader() {
     if (const Ref<SceneObject> oldest = Scenes::Find(FaderName); oldest != outgoingFader) Destroy(oldest);
     Scenes::KeepAcrossLoads(*outgoingFader);
     Scenes::Load(nextScene);
-    RemoveIfAsked<Root_Hero>(RemoveHeroRoot);
-    RemoveIfAsked<Root_Pet>(RemovePetRoot);
+    if (AfterLoad) AfterLoad();
     ClearTemporaryTemplates();
 }
 

@@ -5,8 +5,6 @@
 #include "base/math/Color.h"
 #include "game/framework/Singleton.h"
 
-class UI_Gauge;
-
 using JSceneDelegate = Action<>;
 
 class JScene : public Singleton<JScene> {
@@ -22,13 +20,20 @@ public:
     // Without it the scene stays covered until it calls _StartFadeIn.
     bool AutoFadeIn = true;
     bool m_isOnLoading = false;
-    Ref<UI_Gauge> m_loadingGauge;
+    // The loading bar, whose gauge ShowLoadingProgress fills with the preloader's progress.
+    Ref<SceneObject> m_loadingGauge;
 
     static std::string nextScene;
     // Every switch clears both; a scene sets them when it is created. The switcher itself runs only the first.
     static JSceneDelegate DoneFadeInCallback, DoneLoadingCallback;
-    // Set on leaving a battle, so that the next fade-out ends the roots that otherwise survive loads.
-    static bool RemoveHeroRoot, RemovePetRoot;
+    // What the game above answers. While one is empty: the loading bar stays as it is, nothing runs after a load,
+    // and the player counts as not signed in.
+    // The gauge widgets fill in how a loading bar shows a share from 0 to 1.
+    static inline void (*ShowLoadingProgress)(SceneObject& gauge, float percentage) = nullptr;
+    // Runs after each load behind a fade; the battle fills it in to end the roots that survive loads once it is left.
+    static inline void (*AfterLoad)() = nullptr;
+    // Whether the player is signed in; the sign-in fills it in.
+    static inline bool (*IsSignedIn)() = nullptr;
 
     void NextScene(std::string_view sceneName);
     // Only when the player is signed in. Always fades, and leaves the back-key stack alone.

@@ -7,7 +7,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "game/framework/JRandom.h"
-#include "game/player/options/JOption.h"
 
 RECORD(BGMByScene, SceneName, BGM, FadeIn, FadeInDuration)
 RECORD(BGMInfo, BGM, Volume)
@@ -25,12 +24,18 @@ namespace {
 
 Ref<JSoundMgr> instance;
 
+std::optional<SoundLevels> Levels() {
+    return JSoundMgr::ReadLevels ? JSoundMgr::ReadLevels() : std::nullopt;
+}
+
 float MusicOption() {
-    return JOption::Instance ? JOption::Instance->Option.bgm : 1;
+    const std::optional<SoundLevels> levels = Levels();
+    return levels ? levels->Music : 1;
 }
 
 float EffectOption() {
-    return JOption::Instance ? JOption::Instance->Option.effect : 1;
+    const std::optional<SoundLevels> levels = Levels();
+    return levels ? levels->Effects : 1;
 }
 
 } // namespace
@@ -117,14 +122,14 @@ Routine JSoundMgr::Fade(float from, float to, float duration) {
 }
 
 void JSoundMgr::Refresh() {
-    if (!JOption::Instance) return;
-    const OptionData& option = JOption::Instance->Option;
-    AudioSourceBGM->SetMute(option.bgmMute);
-    if (!option.bgmMute) SetBGMVol(option.bgm);
+    const std::optional<SoundLevels> levels = Levels();
+    if (!levels) return;
+    AudioSourceBGM->SetMute(levels->MusicMuted);
+    if (!levels->MusicMuted) SetBGMVol(levels->Music);
 
-    MuteEffect = option.effectMute;
+    MuteEffect = levels->EffectsMuted;
     AudioSourceEffect->SetMute(MuteEffect);
-    if (!MuteEffect) AudioSourceEffect->SetVolume(option.effect);
+    if (!MuteEffect) AudioSourceEffect->SetVolume(levels->Effects);
 }
 
 void JSoundMgr::PlayEffect(const AudioClip& clip, float vol) {

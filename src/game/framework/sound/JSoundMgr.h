@@ -7,6 +7,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 class AudioSource;
 
 struct BGMByScene {
@@ -21,9 +23,18 @@ struct BGMInfo {
     float Volume = 1;
 };
 
+// The player's volumes, each from 0 to 1, and mutes.
+struct SoundLevels {
+    float Music = 1, Effects = 1;
+    bool MusicMuted = false, EffectsMuted = false;
+};
+
 class JSoundMgr : public Component {
 public:
     static constexpr float EffectVolume = 0.6f;
+    // The levels of the player's options, which fill it in; nothing while there are none. While it is empty, or gives
+    // nothing, sound plays at full volume and Refresh changes nothing.
+    static inline std::optional<SoundLevels> (*ReadLevels)() = nullptr;
 
     std::vector<BGMByScene> BGMs;
     // Every track that may be played.

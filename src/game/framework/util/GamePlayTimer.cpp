@@ -2,7 +2,6 @@
 
 #include "base/StaticReset.h"
 #include "base/data/Lists.h"
-#include "game/backend/JServerTime.h"
 
 namespace OrvikUtils {
 namespace {
@@ -48,8 +47,8 @@ int64_t GamePlayTimer::GetPlayTime(int64_t endTime) {
     return PlayedUntil(endTime);
 }
 
-float GamePlayTimer::GetRemainPlayTime(float targetTimeLimit) {
-    return float(targetTimeLimit - double(PlayedUntil(JServerTime::Instance->Now())) * 0.001);
+float GamePlayTimer::GetRemainPlayTime(float targetTimeLimit, int64_t now) {
+    return float(targetTimeLimit - double(PlayedUntil(now)) * 0.001);
 }
 
 } // namespace OrvikUtils

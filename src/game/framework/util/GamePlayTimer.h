@@ -21,8 +21,8 @@ public:
     static void EndPause(int64_t pauseEndTime, bool isForcedPause = false);
     // Ends the timing. Here and below, a pause that is still open counts as played.
     static int64_t GetPlayTime(int64_t endTime);
-    // In seconds.
-    static float GetRemainPlayTime(float targetTimeLimit);
+    // In seconds, at the instant `now`.
+    static float GetRemainPlayTime(float targetTimeLimit, int64_t now);
 };
 
 } // namespace OrvikUtils

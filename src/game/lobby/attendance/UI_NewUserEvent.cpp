@@ -7,7 +7,6 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/items/GachaRequests.h"
 #include "game/events/limited/UI_LimitedEvent.h"
-#include "game/framework/platform/IAReview.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -17,6 +16,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/IAReview.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 

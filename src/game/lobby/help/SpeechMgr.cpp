@@ -4,7 +4,7 @@
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/JConfig.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/JUtil.h"

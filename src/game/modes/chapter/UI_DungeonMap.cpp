@@ -7,11 +7,11 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/util/JApp.h"
 #include "game/lobby/help/HelpMgr.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/chapter/StageArt.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/ui/JApp.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
 

@@ -3,11 +3,12 @@
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/flow/GameMgr.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/framework/util/JApp.h"
+#include "game/ui/JApp.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -57,7 +58,15 @@ void OfferLanguageReload() {
     popup->AddListenerOkButton(ReloadInChosenLanguage);
 }
 
+std::optional<SoundLevels> ReadSoundLevels() {
+    if (!JOption::Instance) return std::nullopt;
+    const OptionData& option = JOption::Instance->Option;
+    return SoundLevels{option.bgm, option.effect, option.bgmMute, option.effectMute};
+}
+
 } // namespace
+
+FILL_HOOK(JSoundMgr::ReadLevels, ReadSoundLevels)
 
 void JOption::OnCreate() {
     SingletonAllTime::OnCreate();

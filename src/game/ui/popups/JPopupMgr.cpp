@@ -1,18 +1,37 @@
 // The registry, and the makers of plain questions and notices.
 #include "game/ui/popups/JPopupMgr.h"
 
+#include "base/text/Format.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
-#include "game/backend/JConfig.h"
 #include "game/battle/hud/world/UI_World.h"
+#include "game/framework/Hooks.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
+#include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/popups/JPopup.h"
 
 COMPONENT(JPopupMgr, Component)
+
+namespace {
+
+// The game cannot start without its tables, so the only way on is out.
+void ShowBrokenTablePopup(const std::string& asset, const std::string& error) {
+    if (!JPopupMgr::Instance) return;
+    const std::string message =
+        Join("\n", std::vector{OrvikTrans::Str("게임 데이터를 읽을 수 없습니다."), asset, error});
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup("table_error", true, message, false);
+    if (popup) popup->AddListenerOkButton(Application::Quit);
+}
+
+} // namespace
+
+FILL_HOOK(Tables::ShowBrokenTable, ShowBrokenTablePopup)
 
 Ref<JPopup> JPopupMgr::GetPopup(const std::string& name) const {
     if (!Popups.contains(name)) JLog::Simple("[Error] popup name {0} is not exists!", name);

@@ -5,9 +5,11 @@
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
-#include "game/backend/JConfig.h"
 #include "game/battle/entities/buffs/DebuffIndicator.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/framework/Hooks.h"
+#include "game/framework/JConfig.h"
+#include "game/framework/scenes/JScene.h"
 
 COMPONENT(UI_Gauge, Component, OPTIONAL(Body), OPTIONAL(Back), OPTIONAL(Middle), OPTIONAL(BG),
           OPTIONAL(DecoMaxPercentage), OPTIONAL(TextHp), BodyColor, BackColor, MiddleColor, BodyImage, BackImage,
@@ -15,6 +17,16 @@ COMPONENT(UI_Gauge, Component, OPTIONAL(Body), OPTIONAL(Back), OPTIONAL(Middle),
           UpdateRealTime, UseLooping, UseMaxDecoImage, Percentage, UnscaledTime, OPTIONAL(ImageIcon),
           OPTIONAL(ImageBackLevel), OPTIONAL(DebuffIndicator))
 COMPONENT(UI_GaugeFollower, Component, ParentImage)
+
+namespace {
+
+void ShowLoadingProgress(SceneObject& bar, float percentage) {
+    if (const Ref<UI_Gauge> gauge = bar.GetComponent<UI_Gauge>()) gauge->SetPercentage(percentage, true, 1);
+}
+
+} // namespace
+
+FILL_HOOK(JScene::ShowLoadingProgress, ShowLoadingProgress)
 
 namespace {
 

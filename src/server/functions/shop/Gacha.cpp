@@ -1,6 +1,6 @@
 // The shop's pet eggs. The server draws them: a pet by the weight of its rarity, then a number of its pieces, with the
-// published weights of rules/PetGachaRules.h. Prices come from the shop table and the fixed repeat prices; a free egg
-// is free only when the server's own clock for it has run out, whatever the device says.
+// published weights of rules/items/PetGachaRules.h. Prices come from the shop table and the fixed repeat prices; a free
+// egg is free only when the server's own clock for it has run out, whatever the device says.
 #include "base/math/Random.h"
 #include "base/text/Format.h"
 #include "rules/items/EquipmentRules.h"

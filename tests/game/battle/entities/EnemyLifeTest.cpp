@@ -14,6 +14,7 @@
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
+#include "game/battle/modes/BattleGold.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/stats/JStat.h"
@@ -46,7 +47,7 @@ TEST_F(EnemyLife, AKillPaysGoldAndLeavesTheField) {
     EXPECT_EQ(Battle->Enemies.size(), 1u);
     EXPECT_EQ(Battle->QuestDiedMonsterCount, 1);
     // (20 + 50%) x 3 on the bonus stage x 2 by the chapter's bonus
-    EXPECT_EQ(Battle->Gold, RoundToInt(180 * Tables::GetGoldMulti(1, 1)));
+    EXPECT_EQ(Battle->Gold, RoundToInt(180 * BattleGold::GetGoldMulti(1, 1)));
 }
 
 TEST_F(EnemyLife, ASuicidePaysNothingButALaterLifeDoes) {

@@ -100,6 +100,12 @@ TEST_F(ChapterMapTest, FloorSizesVaryWithinTheirBounds) {
     }
 }
 
+TEST_F(ChapterMapTest, WeightsOfNothingGiveTheFirstChoice) {
+    EXPECT_EQ(DungeonMaker::SelectNumberRate({{7, 0}, {8, 0}}), 7);
+    EXPECT_EQ(DungeonMaker::SelectDungeonTypeRate({}), DungeonType::normal);
+    EXPECT_EQ(DungeonMaker::SelectDungeonTypeRate({.RateShopStage = 1}), DungeonType::shop);
+}
+
 TEST_F(ChapterMapTest, SurplusPathsGoToTheFirstNodeAndSurprisesToTheRunningEvent) {
     RunEvents({LimitedEvent::magic_dungeon});
     const Ref<DungeonMaker> maker = Generate(Settings(R"(MaxFloor="3" MaxNodeInFloor="2" StartNodeCountRate="5 1"

@@ -29,6 +29,7 @@
 #include "game/battle/hud/results/UI_InfiniteResult.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/BattleGold.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/DodgeData.h"
@@ -294,10 +295,11 @@ protected:
     }
 
     // The experience of a chapter run's end.
-    static int64_t ChapterExp(int floors) { return RoundToInt64(floors * (1 + Tables::GetGoldMulti(1, 1))); }
+    static int64_t ChapterExp(int floors) { return RoundToInt64(floors * (1 + BattleGold::GetGoldMulti(1, 1))); }
     // The gold multiplier of the hardest chapter cleared, on the account that the fixture sets up.
     static float Progress() {
-        return Max(Max(Tables::GetGoldMulti(19, 1), Tables::GetGoldMulti(19, 2)), Tables::GetGoldMulti(2, 3));
+        return Max(Max(BattleGold::GetGoldMulti(19, 1), BattleGold::GetGoldMulti(19, 2)),
+                   BattleGold::GetGoldMulti(2, 3));
     }
 
     // Its starts are to be had from 24 June.

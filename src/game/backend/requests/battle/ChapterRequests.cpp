@@ -3,6 +3,7 @@
 #include "game/backend/requests/battle/BattleFragments.h"
 #include "game/backend/requests/items/ItemParams.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/modes/BattleGold.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
@@ -44,7 +45,7 @@ void AddStageKind(const Value& request) {
 }
 
 void AddGoldMulti(const Value& request) {
-    request.Add("gold_multi", Tables::GetGoldMulti(Run().CurChapter(), Run().OrgDiff));
+    request.Add("gold_multi", BattleGold::GetGoldMulti(Run().CurChapter(), Run().OrgDiff));
 }
 
 // The run's record, what was spent and scored, and the quest counters.

@@ -2,6 +2,7 @@
 
 #include "base/math/Numeric.h"
 #include "game/backend/requests/battle/BattleFragments.h"
+#include "game/battle/modes/BattleGold.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
@@ -41,7 +42,7 @@ void FinishInfiniteGame(const InfiniteResult& result, const ReplyCallback& callb
     AddSkills(request);
     request.Add("hid", JUser::MainHeroId);
     AddUsedEquipments(request, GearForm::FixedSlots);
-    request.Add("gold_multi", Tables::GetGoldMulti(chapter.CurChapter(), chapter.OrgDiff));
+    request.Add("gold_multi", BattleGold::GetGoldMulti(chapter.CurChapter(), chapter.OrgDiff));
     AddAll(request,
            {
                {"is_subscribing", SubscriptionCount()},

@@ -2,7 +2,7 @@
 
 #include "base/data/Lists.h"
 #include "game/backend/JAuth.h"
-#include "game/backend/JConfig.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/shop/UI_Shop.h"
 #include "game/shop/store/OrvikReceipt.h"

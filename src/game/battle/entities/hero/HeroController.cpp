@@ -6,12 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Image.h"
-#include "game/backend/JConfig.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/GameTest.h"
 #include "game/battle/hud/UI_Game.h"
-#include "game/framework/util/JApp.h"
+#include "game/framework/JConfig.h"
 #include "game/player/options/JOption.h"
+#include "game/ui/JApp.h"
 
 COMPONENT(HeroController, Component, MinTouchDistance, TouchRadius, RegionMinX, RegionMinY, RegionMaxX, RegionMaxY,
           TouchPad, TouchPadStick, TouchPadImage, TouchPadStickImage, TouchPadDisableColor, TouchPadEnableColor,

@@ -3,10 +3,10 @@
 #include "base/math/Random.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
-#include "game/backend/JConfig.h"
 #include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/missiles/MissileOption.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/framework/JRandom.h"
 

@@ -24,6 +24,12 @@ public:
     // A floor without an entry has only normal nodes.
     std::vector<StageRate> StageRateByFloor;
 
+    // The kind of a node by its floor's weights, in one draw; elites are four times as likely on hell. No weight
+    // above 0 gives a normal node.
+    static DungeonType SelectDungeonTypeRate(const StageRate& rate);
+    // A size of the first floor by its weights, in one draw.
+    static int SelectNumberRate(const std::vector<NumberRate>& rates);
+
     float OffsetFloor = 120; // between floors
     float MapHeight = 600;   // along a floor
     float MinSpacingSameFloor = 30;

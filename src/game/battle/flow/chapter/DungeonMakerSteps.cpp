@@ -2,6 +2,7 @@
 #include "game/battle/flow/chapter/DungeonMaker.h"
 
 #include "base/math/Random.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JLog.h"
 #include "game/framework/JRandom.h"
 #include "game/player/events/LimitedEventData.h"
@@ -25,8 +26,50 @@ std::vector<int> SharePaths(int paths, int nodes, int cap) {
     return shares;
 }
 
+// Elites are four times as likely on hell.
+int EliteFactor() {
+    constexpr int Hell = 3, FactorOnHell = 4;
+    return JDungeonData::Instance && JDungeonData::Instance->CurDiff == Hell ? FactorOnHell : 1;
+}
+
+} // namespace
+
+DungeonType DungeonMaker::SelectDungeonTypeRate(const StageRate& rate) {
+    const std::pair<DungeonType, int> candidates[] = {
+        {DungeonType::normal, rate.RateNormalStage},
+        {DungeonType::elite, rate.RateEliteStage * EliteFactor()},
+        {DungeonType::boss, rate.RateBossStage},
+        {DungeonType::boss_rush, rate.RateBossRushStage},
+        {DungeonType::boss_single, rate.RateBossSingleStage},
+        {DungeonType::supporter, rate.RateSupporterStage},
+        {DungeonType::bonus_gold, rate.RateBonusGoldStage},
+        {DungeonType::bonus_stone, rate.RateBonusStoneStage},
+        {DungeonType::bonus_soulstone, rate.RateBonusSoulStoneStage},
+        {DungeonType::bonus_pet, rate.RateBonusPetStage},
+        {DungeonType::shop, rate.RateShopStage},
+        {DungeonType::random, rate.RateIconToRandom},
+    };
+    std::vector<DungeonType> kinds;
+    std::vector<int> weights;
+    for (const auto& [kind, weight] : candidates) {
+        if (weight <= 0) continue;
+        kinds.push_back(kind);
+        weights.push_back(weight);
+    }
+    return kinds.empty() ? DungeonType::normal : JRandom::SelectByRate(kinds, weights);
+}
+
+int DungeonMaker::SelectNumberRate(const std::vector<NumberRate>& rates) {
+    std::vector<int> weights;
+    for (const NumberRate& entry : rates)
+        weights.push_back(entry.rate);
+    return JRandom::SelectByRate(rates, weights).num;
+}
+
+namespace {
+
 DungeonType DrawType(const StageRate& rate) {
-    const DungeonType type = JRandom::SelectDungeonTypeRate(rate);
+    const DungeonType type = DungeonMaker::SelectDungeonTypeRate(rate);
     if (type != DungeonType::random) return type;
     if (LimitedEventData::IsRunning(LimitedEvent::xmas_dungeon)) return DungeonType::christmas;
     if (LimitedEventData::IsRunning(LimitedEvent::magic_dungeon)) return DungeonType::magic_jewellery;
@@ -47,7 +90,7 @@ void DungeonMaker::AddFloor(int size) {
 }
 
 void DungeonMaker::MakeFirstFloor() {
-    AddFloor(JRandom::SelectNumberRate(StartNodeCountRate));
+    AddFloor(SelectNumberRate(StartNodeCountRate));
 }
 
 void DungeonMaker::MakeMiddleFloor() {

@@ -6,6 +6,7 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/loot/ItemBoxBonusStage.h"
+#include "game/battle/modes/BattleGold.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
@@ -16,7 +17,7 @@ constexpr float DropHeight = 15;
 constexpr int StoneKinds = 5;
 
 float ChapterGoldFactor() {
-    return Tables::GetGoldMulti(JDungeonData::Instance->CurChapter(), JDungeonData::Instance->OrgDiff);
+    return BattleGold::GetGoldMulti(JDungeonData::Instance->CurChapter(), JDungeonData::Instance->OrgDiff);
 }
 
 float Luck() {

@@ -3,6 +3,8 @@
 
 #include "engine/scene/Scenes.h"
 #include "game/battle/effects/GameEffect.h"
+#include "game/battle/entities/Root_Hero.h"
+#include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/buffs/Buffs.h"
 #include "game/battle/entities/hero/HeroController.h"
 #include "game/battle/entities/hero/JHero.h"
@@ -141,7 +143,7 @@ void GameMgr::ClearForNextWave() {
 
 void GameMgr::DestroySingletonAllObjects() {
     GameEffect::Instance->StopAllRoutines();
-    JScene::RemoveHeroRoot = JScene::RemovePetRoot = true;
+    Root_Hero::RemoveOnNextLoad = Root_Pet::RemoveOnNextLoad = true;
     HideDamageTexts();
     if (UI_DamagePool::Instance) UI_DamagePool::Instance->DestroyForced();
     if (UI_SpecialSkills::Instance) UI_SpecialSkills::Instance->Stop();

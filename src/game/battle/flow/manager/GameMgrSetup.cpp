@@ -5,7 +5,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/controls/Button.h"
-#include "game/backend/JConfig.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/Pools.h"
@@ -32,6 +31,7 @@
 #include "game/battle/skills/DpsData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/JSecurity.h"
 #include "game/framework/data/Tables.h"
@@ -138,9 +138,10 @@ void WindClocks(GameMgr& game) {
     } else if (game.IsBossMode) {
         game.TimeAttackRemainTime = BossBattleData::BOSS_TIME_LIMIT;
     } else if (game.IsAbyssMode) {
-        game.TimeAttackRemainTime = game.Wave == 1
-                                        ? AbyssData::TIME_LIMIT
-                                        : OrvikUtils::GamePlayTimer::GetRemainPlayTime(AbyssData::TIME_LIMIT);
+        game.TimeAttackRemainTime =
+            game.Wave == 1
+                ? AbyssData::TIME_LIMIT
+                : OrvikUtils::GamePlayTimer::GetRemainPlayTime(AbyssData::TIME_LIMIT, JServerTime::Instance->Now());
     } else {
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"
+#include "game/backend/JServerTime.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/CurrentRecord.h"
@@ -63,7 +64,8 @@ void RunBossClock(GameMgr& game) {
 }
 
 void RunAbyssClock(GameMgr& game) {
-    game.TimeAttackRemainTime = OrvikUtils::GamePlayTimer::GetRemainPlayTime(AbyssData::TIME_LIMIT);
+    game.TimeAttackRemainTime =
+        OrvikUtils::GamePlayTimer::GetRemainPlayTime(AbyssData::TIME_LIMIT, JServerTime::Instance->Now());
     UI_Game::Instance->SetTimer(game.TimeAttackRemainTime, false);
     game.IsTimeOver = game.TimeAttackRemainTime < 0;
     // With the last enemy dead the wave is won, though its clear check is still to come.

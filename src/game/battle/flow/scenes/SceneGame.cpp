@@ -5,7 +5,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
-#include "game/backend/JConfig.h"
 #include "game/battle/entities/Root_Hero.h"
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/hero/JHero.h"
@@ -22,6 +21,7 @@
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/battle/skills/DpsData.h"
 #include "game/framework/IdxDispenser.h"
+#include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/scenes/JScene.h"
@@ -29,6 +29,7 @@
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
 #include "game/ui/widgets/UI_Gauge.h"
 #include "services/CrashLogService.h"
 #include "services/Services.h"
@@ -136,7 +137,7 @@ void SceneGame::OnUpdate() {
 
 void SceneGame::Preload() {
     if (JPreloader::Instance->IsDone()) {
-        Tables::InitTables();
+        Tables::InitTables(UI_Root::Instance);
         DonePreload = true;
     }
     AdvanceProgress();

@@ -15,8 +15,8 @@
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/framework/util/JApp.h"
 #include "game/player/options/JOption.h"
+#include "game/ui/JApp.h"
 #include "game/ui/widgets/scrolling/DragUIEvent.h"
 
 COMPONENT(UI_ControllerSetting, Component, ButtonSetting, ButtonExit, ButtonReset, ButtonComplete, ButtonHandChange,

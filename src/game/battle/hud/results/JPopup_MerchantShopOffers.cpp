@@ -8,6 +8,7 @@
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/results/MerchantStall.h"
+#include "game/battle/modes/BattleGold.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/JRandom.h"
@@ -70,7 +71,7 @@ void JPopup_MerchantShop::InitSkills() {
 
         const int base =
             Tables::GetAsString("skill", sids[pick], "type") == "special" ? PriceSpecialSkill : PriceNormalSkill;
-        const int price = FloorToInt(Tables::GetGoldMulti(run.CurChapter(), run.CurDiff) * float(base));
+        const int price = FloorToInt(BattleGold::GetGoldMulti(run.CurChapter(), run.CurDiff) * float(base));
         SkillSlots[slot]->Offer(ApplySalePrice(price, true), false);
         sids.erase(sids.begin() + pick);
         levels.erase(levels.begin() + pick);

@@ -10,7 +10,6 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/platform/IAReview.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -19,6 +18,7 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/ads/JAdMob.h"
+#include "game/ui/IAReview.h"
 #include "game/ui/UI_Root.h"
 
 #include <algorithm>

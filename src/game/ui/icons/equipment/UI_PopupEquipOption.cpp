@@ -5,7 +5,7 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/util/JApp.h"
+#include "game/ui/JApp.h"
 #include "game/ui/icons/IconParts.h"
 
 COMPONENT(UI_PopupEquipOption, Component, TextMainOption, ObjSubOptions, TextSubOptions, Button, CanvasGroup,

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/framework/util/JApp.h"
+#include "game/ui/JApp.h"
 
 class GridLayout;
 

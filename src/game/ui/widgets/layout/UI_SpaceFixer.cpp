@@ -5,7 +5,7 @@
 #include "engine/widgets/controls/ScrollBar.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/layout/LinearLayout.h"
-#include "game/framework/util/JApp.h"
+#include "game/ui/JApp.h"
 
 COMPONENT(UI_SpaceFixer, Component, UseVerticalLayout, OPTIONAL(VerticalLayout), PaddingBaseLeft, PaddingBaseRight,
           FlexibleLockHorizontal, MinWidth, OPTIONAL(ScrollRect))

@@ -1,4 +1,4 @@
-#include "game/backend/JConfig.h"
+#include "game/framework/JConfig.h"
 
 #include "base/files/Settings.h"
 #include "engine/scene/Reflect.h"

@@ -1,4 +1,4 @@
-#include "game/framework/util/JApp.h"
+#include "game/ui/JApp.h"
 
 #include "engine/platform/Screen.h"
 #include "engine/widgets/Canvas.h"

@@ -1,4 +1,4 @@
-#include "game/framework/platform/IAReview.h"
+#include "game/ui/IAReview.h"
 
 #include "base/StaticReset.h"
 #include "game/backend/JServerTime.h"

@@ -1,4 +1,4 @@
-#include "game/framework/platform/OrvikOSUtils.h"
+#include "game/ui/OrvikOSUtils.h"
 
 #include "base/StaticReset.h"
 #include "base/data/Lists.h"

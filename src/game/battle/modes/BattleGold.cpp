@@ -1,0 +1,46 @@
+#include "game/battle/modes/BattleGold.h"
+
+#include "game/battle/modes/AbyssData.h"
+#include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/endless/InfiniteData.h"
+#include "game/framework/data/Tables.h"
+#include "game/player/profile/JUser.h"
+
+namespace {
+
+struct TowerGold {
+    float PerWave, Base;
+
+    float At(int wave) const { return (float(wave) * PerWave + Base) * 1.7f; }
+};
+constexpr TowerGold HardcoreGold{0.1f, 6}, ArcadeEventGold{0.075f, 6}, ArcadeGold{0.05f, 4};
+
+} // namespace
+
+namespace BattleGold {
+
+float GetGoldMulti(int chapter, int diff) {
+    switch (BattleDataMgr::Instance->CurBattleType) {
+    case BattleType::infinite: {
+        const InfiniteData& run = *InfiniteData::Instance;
+        return (!run.IsArcadeMode ? HardcoreGold : run.IsEventMode ? ArcadeEventGold : ArcadeGold).At(run.Wave);
+    }
+    case BattleType::dodge: {
+        const int reached = JUser::Instance->LastCleardDiff();
+        return Tables::GetAsFloatFromChapter(JUser::Instance->GetMaxClearedChapterByDiff(reached), reached,
+                                             "gold_multi");
+    }
+    case BattleType::abyss: return Tables::GetAsFloatFromAbyssStage(AbyssData::Instance->CurStage, "gold_multi");
+    default: return Tables::GetAsFloatFromChapter(chapter, diff, "gold_multi");
+    }
+}
+
+float GetGoldMulti(int chapter, int diff, int stage, int mode, bool arcade) {
+    switch (BattleType(mode)) {
+    case BattleType::infinite: return (arcade ? ArcadeGold : HardcoreGold).At(stage);
+    case BattleType::abyss: return Tables::GetAsFloatFromAbyssStage(stage, "gold_multi");
+    default: return Tables::GetAsFloatFromChapter(chapter, diff, "gold_multi");
+    }
+}
+
+} // namespace BattleGold
