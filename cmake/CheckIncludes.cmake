@@ -1,18 +1,15 @@
-# Fails when a layer includes one that it must not know. Run from the repository's root.
+# What the layers' include paths cannot hold (cmake/Layers.cmake gives each layer only the folders that it may
+# include): no include climbs out of its folder with "..", and the game includes no third-party header, which the
+# system's include path would find. Fails on each line that does. Run from the repository's root.
 function(forbid folder pattern)
-    file(GLOB_RECURSE files src/${folder}/*.h src/${folder}/*.cpp)
+    file(GLOB_RECURSE files ${folder}/*.h ${folder}/*.cpp)
     foreach(file ${files})
-        file(STRINGS ${file} lines REGEX "^#include [<\"](${pattern})")
-        if(lines AND NOT (ARGC GREATER 2 AND file MATCHES "${ARGV2}"))
+        file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${pattern})")
+        if(lines)
             message(SEND_ERROR "${file}: ${lines}")
         endif()
     endforeach()
 endfunction()
 
-forbid(base "rules/|engine/|services/|server/|game/|app/")
-forbid(rules "engine/|services/|server/|game/|app/")
-forbid(engine "rules/|services/|server/|game/|app/")
-forbid(server "engine/|services/|game/|app/")
-forbid(services "engine/|game/|app/")
-forbid(services "rules/|server/|services/local/" "src/services/local/")
-forbid(game "server/|services/local/|app/|SDL|box2d|sqlite3|openssl|nlohmann|pugixml|pcre2")
+forbid(src "\\.\\./|[^>\"]*/\\.\\./")
+forbid(src/game "SDL|box2d|sqlite3|openssl|nlohmann|pugixml|pcre2")
