@@ -14,6 +14,7 @@
 #include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/world/TextDamage.h"
 #include "game/battle/hud/world/UI_DamagePool.h"
+#include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
@@ -171,6 +172,16 @@ TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
     EXPECT_NEAR(pool.Texts[0]->Position().X, 3, 0.31f);
     RunSeconds(0.7f);
     EXPECT_FALSE(pool.Texts[0]->IsShown());
+}
+
+TEST_F(HudTest, TheRunsGoldReadsWithThousandsSeparators) {
+    BattleDataMgr::Instance->CurBattleType = BattleType::dungeon;
+    JDungeonData::Instance->TotalGold = 1'500;
+    Game().ShowGoldUI(1'265);
+    EXPECT_EQ(UI_Game::Instance->TextGold->GetText(), "2,765 (+1,265)");
+    BattleDataMgr::Instance->CurBattleType = BattleType::abyss;
+    Game().ShowGoldUI(0);
+    EXPECT_EQ(UI_Game::Instance->TextGold->GetText(), "1,265");
 }
 
 TEST_F(HudTest, AFillTooShortForItsTurnsStillGrantsEachOfThem) {
