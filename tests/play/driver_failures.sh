@@ -30,8 +30,8 @@ fails_played() {
 
 fails 'overlapping touch areas: Canvas/price_button at 500,328 200x64 and Canvas/price_button at 600,348' \
     'spawn UI/Base/price_button 600 360\nspawn UI/Base/price_button 700 380\nlook buttons'
-fails "a text over another's touch area: mem_display/panel/TextMem \"current/desired = 0/0\" at 818,22 175x20 over Canvas/price_button at 850,8" \
-    'spawn UI/Dev/mem_display\nspawn UI/Base/price_button 950 40\nlook label'
+fails "a text over another's touch area: Canvas/event_miracle_popup_loading/text \"Transmuting...\" at 554,502 173x29 over Canvas/price_button at 640,484" \
+    'spawn UI/Event/event_miracle_popup_loading\nspawn UI/Base/price_button 740 516\nlook label'
 fails 'off the screen: Canvas/price_button at 1170,68 200x64' 'spawn UI/Base/price_button 1270 100\nlook buttons'
 # The abyss's floors still scroll after the arrow.
 fails_played 'moves under the finger: stage/Canvas/abyss/Body/panel/Rect/Contents/abyss_icon' \

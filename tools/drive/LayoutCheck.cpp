@@ -210,9 +210,11 @@ std::vector<Piece> ControlsInPlay() {
 }
 
 // The control that a text outside any control belongs to: the one control of the smallest widget around it that has
-// any, as an offer's icon is the badge's beside it. The texts of a widget of several controls belong to none of them.
+// any, as an offer's icon is the badge's beside it. The texts of a widget of several controls belong to none of them,
+// and a canvas is a screen rather than a widget.
 SceneObject* WidgetControl(SceneObject& text, const std::vector<Piece>& controls) {
-    for (SceneObject* above = text.ParentPointer(); above; above = above->ParentPointer()) {
+    for (SceneObject* above = text.ParentPointer(); above && !above->ComponentPointer<Canvas>();
+         above = above->ParentPointer()) {
         std::vector<SceneObject*> inside;
         for (const Piece& control : controls)
             if (control.Object->IsWithin(*above)) inside.push_back(control.Object);
@@ -225,13 +227,21 @@ SceneObject* WidgetControl(SceneObject& text, const std::vector<Piece>& controls
     return nullptr;
 }
 
+// A canvas that holds no control, as one of toasts or of the numbers that fly to the top bar after a purchase, passes
+// over the screen and lets every tap through.
+bool IsOverlay(SceneObject& text, const std::vector<Piece>& controls) {
+    const Ref<Canvas> canvas = Canvas::RootOf(text);
+    return canvas && std::ranges::none_of(
+                         controls, [&](const Piece& control) { return control.Object->IsWithin(canvas->Object()); });
+}
+
 // A text that shows over a touch area not its own, where a tap on the words lands on another widget.
 std::vector<std::string> TextFaults(const std::vector<Piece>& controls) {
     const Drawing drawing = Drawn();
     std::vector<std::string> faults;
     for (const Ref<Text>& label : HitTest::VisibleTexts()) {
         const Piece text{&label->Object(), Intersection(InkArea(*label), ScreenBounds())};
-        if (IsEmpty(text.Area) || !IsOnScreenCanvas(*text.Object)) continue;
+        if (IsEmpty(text.Area) || !IsOnScreenCanvas(*text.Object) || IsOverlay(*text.Object, controls)) continue;
         SceneObject* own = ControlAround(text.Object) ? nullptr : WidgetControl(*text.Object, controls);
         for (const Piece& control : controls) {
             if (text.Object->IsWithin(*control.Object) || (own && control.Object->IsWithin(*own))) continue;

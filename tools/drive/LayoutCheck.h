@@ -13,7 +13,8 @@ namespace LayoutCheck {
 // its own, or under one that lies within its letters. A control inside another one, as a button on a card or anything
 // on a dimmer, is nested rather than overlapping, and so is a text that lies whole inside a touch area. A text belongs
 // to the control around it, or else to the one control of the smallest widget around it, as a badge beside an offer's
-// icon. Scrolled content counts only where its view shows it.
+// icon; a text on a canvas without controls, as a toast, passes over the screen and counts not at all. Scrolled content
+// counts only where its view shows it.
 std::vector<std::string> Faults();
 // The controls in play that move away from where a tap aimed at their middle would land, while the game runs that long.
 std::vector<std::string> Moves(Driver& driver, float seconds);

@@ -599,9 +599,10 @@ void JPopup_GachaResult::Playing() {
     if (State.GetStateTime() >= PlayingTime) State.ChangeState(State_::finish);
 }
 
-// OK and the buttons that draw again; the music comes back.
+// OK and the buttons that draw again; the music comes back. An emptied chest makes room for what it held.
 void JPopup_GachaResult::Finish() {
     if (!State.IsFirstFrame()) return;
+    if (ChestAnimation) ChestAnimation->Object().SetActive(false);
     Show(ButtonsOk, true);
     Show(ButtonAddOne, NeedAddOneButton);
     Show(ButtonAddTen, NeedAddTenButton);
