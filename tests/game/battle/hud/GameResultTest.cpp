@@ -81,4 +81,14 @@ TEST_F(GameResultTest, OutsideABattleOkAndTheBackKeyCloseIt) {
     EXPECT_FALSE(keys.Callbacks.contains("ui_gameResult"));
 }
 
+// A run that won nothing says so over its empty well; one that won something names it as its rewards.
+TEST_F(GameResultTest, AnEmptyWellSaysWhy) {
+    const Ref<UI_GameResult> empty = Instantiate(Templates::Load<UI_GameResult>("UI/InGame/result"), UI_Root::Root);
+    empty->Init({}, {}, {}, 1, 1, 0, 0);
+    const Ref<UI_GameResult> won = Open("UI/InGame/result", false);
+    RunFrames(2);
+    EXPECT_EQ(empty->TextTransGetItem->GetText(), "Nothing was won this time");
+    EXPECT_EQ(won->TextTransGetItem->GetText(), "Rewards");
+}
+
 } // namespace

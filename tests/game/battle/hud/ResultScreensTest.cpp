@@ -77,6 +77,10 @@ const ResultCase Cases[] = {
      },
      nullptr, // made in the test, for the score's time
      "Challenge complete", "4,321 pts", "Top", "#30", "Best record: 4,321 pts", "+1,234 (bonus + 10%)", false},
+    // No place among the ranks is no rank at all.
+    {"DimensionUnranked", [] { BattleDataMgr::Instance->StartDodgeMode(); }, [] { Game().FinishDimensionGameToFunc(); },
+     R"({"clear_data": {"total": 200, "rank": 0, "is_recordable": 1, "got_exp": 3, "score": 5}})", "Challenge complete",
+     "0 pts", "\nTry\nagain", "", "Best record: 0 pts", "+3 (bonus + 10%)", false},
     {"WorldBoss",
      [] {
          BossBattleData::Instance->CurBossMode = BossMode::world;

@@ -16,7 +16,10 @@ void UI_DimensionResult::InitDatas() {
     IsBestScore = dimension.IsBestScore;
     IsRecordable = dimension.IsRecordable;
     OldBestScore = JUser::Instance->DimensionMaxScore;
-    Rank = dimension.MaxRankCount > 0 ? float(dimension.BestRank) / float(dimension.MaxRankCount) : 1;
+    // A place of 0 is none: the run stands beyond every rank.
+    Rank = dimension.BestRank <= 0      ? 2
+           : dimension.MaxRankCount > 0 ? float(dimension.BestRank) / float(dimension.MaxRankCount)
+                                        : 1;
     dimension.IsDimensionUIOpen = true;
 }
 

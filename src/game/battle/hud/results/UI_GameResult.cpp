@@ -201,6 +201,8 @@ void UI_GameResult::_InitItems() {
     AddBoxIcons();
 
     const int count = int(appended.size() + Items.size() + DicPuids.size() + IconDrops.size() + boxItems.size());
+    // An empty well says why it is empty.
+    if (count == 0) TextTransGetItem->SetText(OrvikTrans::Str("이번에는 얻은 보상이 없습니다"));
     if (count <= IconsInOneRow && !IsMini) {
         // One row, which has nothing to scroll and needs no room for a second.
         scrollRect->SetEnabled(false);
