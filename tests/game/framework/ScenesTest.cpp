@@ -10,6 +10,7 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/widgets/UI_Gauge.h"
 
 namespace {
 
@@ -75,6 +76,18 @@ TEST_F(SceneSwitch, CanSkipTheFadeAndSwapsTheBattleInTestBuilds) {
     EXPECT_EQ(Scenes::CurrentName(), "Game_test_dodge");
     RunFrames();
     EXPECT_TRUE(*done);
+}
+
+TEST_F(SceneSwitch, ALoadingBarShowsThePreloadersShare) {
+    AddAsset("scenes/Loading.xml", "<scene><object><JScene/><image id='m_loadingGauge'><UI_Gauge/><image id='Body'/>"
+                                   "</image></object></scene>");
+    // One of two reserved paths is still to load.
+    JPreloader::Instance->Reserve("toast");
+    JPreloader::Instance->MaxReserved = 2;
+    JScene::Instance->NextScene("Loading");
+    RunSeconds(2);
+    ASSERT_EQ(Scenes::CurrentName(), "Loading");
+    EXPECT_EQ(Scenes::Find("m_loadingGauge")->GetComponent<UI_Gauge>()->TargetScale, 0.5f);
 }
 
 class BackKey : public GameTest {

@@ -20,16 +20,6 @@ COMPONENT(UI_GaugeFollower, Component, ParentImage)
 
 namespace {
 
-void ShowLoadingProgress(SceneObject& bar, float percentage) {
-    if (const Ref<UI_Gauge> gauge = bar.GetComponent<UI_Gauge>()) gauge->SetPercentage(percentage, true, 1);
-}
-
-} // namespace
-
-FILL_HOOK(JScene::ShowLoadingProgress, ShowLoadingProgress)
-
-namespace {
-
 float Share(int64_t cur, int64_t max) {
     return max == 0 ? 0 : float(cur) / float(max);
 }
@@ -39,7 +29,14 @@ bool IsDeveloperPlaying() {
            (JConfig::Instance && JConfig::Instance->IsDev);
 }
 
+// A scene's loading bar.
+void ShowLoadingProgress(SceneObject& bar, float percentage) {
+    if (const Ref<UI_Gauge> gauge = bar.GetComponent<UI_Gauge>()) gauge->SetPercentage(percentage, true, 1);
+}
+
 } // namespace
+
+FILL_HOOK(JScene::ShowLoadingProgress, ShowLoadingProgress)
 
 void UI_Gauge::Init(bool onStart) {
     if (!Body) return;

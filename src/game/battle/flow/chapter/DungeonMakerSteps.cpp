@@ -32,6 +32,18 @@ int EliteFactor() {
     return JDungeonData::Instance && JDungeonData::Instance->CurDiff == Hell ? FactorOnHell : 1;
 }
 
+DungeonType DrawType(const StageRate& rate) {
+    const DungeonType type = DungeonMaker::SelectDungeonTypeRate(rate);
+    if (type != DungeonType::random) return type;
+    if (LimitedEventData::IsRunning(LimitedEvent::xmas_dungeon)) return DungeonType::christmas;
+    if (LimitedEventData::IsRunning(LimitedEvent::magic_dungeon)) return DungeonType::magic_jewellery;
+    return Surprises[Random::Range(0, Count(Surprises))];
+}
+
+float DrawAround(float center, float reach) {
+    return Random::Range(center - reach, center + reach);
+}
+
 } // namespace
 
 DungeonType DungeonMaker::SelectDungeonTypeRate(const StageRate& rate) {
@@ -65,22 +77,6 @@ int DungeonMaker::SelectNumberRate(const std::vector<NumberRate>& rates) {
         weights.push_back(entry.rate);
     return JRandom::SelectByRate(rates, weights).num;
 }
-
-namespace {
-
-DungeonType DrawType(const StageRate& rate) {
-    const DungeonType type = DungeonMaker::SelectDungeonTypeRate(rate);
-    if (type != DungeonType::random) return type;
-    if (LimitedEventData::IsRunning(LimitedEvent::xmas_dungeon)) return DungeonType::christmas;
-    if (LimitedEventData::IsRunning(LimitedEvent::magic_dungeon)) return DungeonType::magic_jewellery;
-    return Surprises[Random::Range(0, Count(Surprises))];
-}
-
-float DrawAround(float center, float reach) {
-    return Random::Range(center - reach, center + reach);
-}
-
-} // namespace
 
 void DungeonMaker::AddFloor(int size) {
     const int depth = Count(NodesByFloor);
