@@ -29,6 +29,8 @@ COMPONENT(UI_PopupGachaResultBox, Component, ObjGrade, ObjGradeParticle, ImageGr
 namespace {
 
 constexpr int LegendaryGrade = 5;
+// An item's lines fill a shorter box than a pet's settings and passives.
+constexpr float ItemHeight = 380, PetHeight = 470;
 
 template <class T>
 void ShowAt(const std::vector<T>& objects, int index) {
@@ -55,6 +57,7 @@ void UI_PopupGachaResultBox::ShowGradeObject(int grade) {
 }
 
 void UI_PopupGachaResultBox::ShowItemInfo(const Shared<EquipData>& data) {
+    Object().Rect().SetHeight(ItemHeight);
     OptionEquip->SetActive(true);
     ImageEquipIcon->Object().SetActive(true);
     OptionPet->SetActive(false);
@@ -126,6 +129,7 @@ void UI_PopupGachaResultBox::ShowOptions(const EquipData& data, int set) {
 
 void UI_PopupGachaResultBox::ShowPetDataInfo(const Shared<Pet>& data, int count, int bonusCount, int getExp,
                                              bool isShow) {
+    Object().Rect().SetHeight(PetHeight);
     OptionEquip->SetActive(false);
     ImageEquipIcon->Object().SetActive(false);
     OptionPet->SetActive(true);
