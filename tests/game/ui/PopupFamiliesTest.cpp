@@ -278,4 +278,19 @@ TEST_F(PopupFamiliesTest, TheOptionTooltipListsTheSubOptionsAndStaysOnTheScreen)
     EXPECT_THAT(JHardwareKeyListener::Instance->Layers, testing::Not(testing::Contains("popup_equip_option")));
 }
 
+TEST_F(PopupFamiliesTest, TheOptionTooltipLeavesItsIconInSightBelowItOrAboveItAtTheBottom) {
+    UI_PopupEquipOption& tooltip = *UI_PopupEquipOption::Instance;
+    const Shared<EquipData> item = Own("a", 3);
+    constexpr float Clearance = 0.5f;
+    const float screenBottom = -Common::JApp::GetRealHeight() * 0.005f;
+    for (const float iconY : {1.f, screenBottom + 0.3f}) {
+        tooltip.Show(true, {0, iconY, 0}, item, Clearance);
+        RunFrames();
+        const float halfPanel = tooltip.RectContents->Rect().Size().Y * 0.005f;
+        const bool below = iconY > 0;
+        EXPECT_FLOAT_EQ(tooltip.Position().Y, below ? iconY - Clearance - halfPanel : iconY + Clearance + halfPanel)
+            << iconY;
+    }
+}
+
 } // namespace

@@ -137,8 +137,12 @@ TEST_F(PopupTest, ATimedNoticeCountsDownToItsButton) {
     notice->WaitTime = 5;
     notice->ButtonYes->Object().SetActive(false);
     RunSeconds(0.5f);
-    EXPECT_THAT(notice->TextButtonBlock->GetText(), HasSubstr("4"));
-    RunSeconds(4.6f);
+    EXPECT_THAT(notice->TextButtonBlock->GetText(), HasSubstr("5"));
+    // The last second counts as one, not as none while the button is still missing.
+    RunSeconds(4);
+    EXPECT_THAT(notice->TextButtonBlock->GetText(), HasSubstr("1"));
+    EXPECT_FALSE(IsShown(notice->ButtonYes));
+    RunSeconds(0.6f);
     EXPECT_TRUE(IsShown(notice->ButtonYes));
     EXPECT_FALSE(IsShown(notice->TextButtonBlock));
 }

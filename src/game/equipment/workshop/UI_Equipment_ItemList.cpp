@@ -68,7 +68,8 @@ int Eid(const EquipData& item) {
 } // namespace
 
 void UI_Equipment_ItemList::OnStart() {
-    SetSpecCaption(true);
+    // The check box shows whether it is on; its caption says what it does, as the costume screen's switch does.
+    if (TextTransUpgradeSpecCheckToggle) TextTransUpgradeSpecCheckToggle->SetText(OrvikTrans::Str("정보 먼저 보기"));
     if (DropdownSort) {
         DropdownSort->SetOption(0, OrvikTrans::Str("{0}↑", OrvikTrans::Str("등급")));
         DropdownSort->SetOption(1, OrvikTrans::Str("{0}↓", OrvikTrans::Str("등급")));
@@ -97,14 +98,7 @@ void UI_Equipment_ItemList::OnStart() {
         ToggleSpecCheck->OnValueChanged.Add({this, [this](bool on) {
                                                  Click();
                                                  UpgradeSpecCheck = on;
-                                                 SetSpecCaption(on);
                                              }});
-}
-
-void UI_Equipment_ItemList::SetSpecCaption(bool on) {
-    if (!TextTransUpgradeSpecCheckToggle) return;
-    TextTransUpgradeSpecCheckToggle->SetText(
-        OrvikTrans::Str("{0} {1}", OrvikTrans::Str("확인"), OrvikTrans::Str(on ? "ON" : "OFF")));
 }
 
 int UI_Equipment_ItemList::SortValue() const {

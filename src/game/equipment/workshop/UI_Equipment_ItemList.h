@@ -65,5 +65,4 @@ public:
 private:
     void OnStart() override;
     Ref<UI_IconEquipment> MakeIcon(const Shared<EquipData>& item);
-    void SetSpecCaption(bool on);
 };

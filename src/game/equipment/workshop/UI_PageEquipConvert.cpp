@@ -45,7 +45,7 @@ void UI_PageEquipConvert::UpdateEquipConvertText() {
     if (!TextTransConvertCount) return;
     JUser& user = *JUser::Instance;
     user.CalcEquipConvertCount();
-    std::string text = OrvikTrans::Str("남은 변환 횟수") + " : " + std::to_string(user.EquipConvertCount);
+    std::string text = OrvikTrans::Str("남은 변환 횟수 : {0}", user.EquipConvertCount);
     if (user.EquipConvertCount < JUser::MaxEquipConvertCountCharged) {
         const int64_t left = user.GetRemainEquipConverRefillTime() % JUser::EquipConverCountRefillTime;
         text += " (" + JServerTime::GetTimeHoursMinutesSeconds(left) + ")";

@@ -350,9 +350,9 @@ std::string UI_GameOption::SignInName() {
     if (platform == AuthPlatform::none) platform = JAuth::GetDefaultPlatform();
     switch (platform) {
     case AuthPlatform::annoy_platform: return OrvikTrans::Str("게스트");
-    case AuthPlatform::email: return OrvikTrans::Str("이메일") + "\n" + OrvikTrans::Str("연결됨");
-    case AuthPlatform::gamecenter: return "Game Center\n" + OrvikTrans::Str("연결됨");
-    default: return "GooglePlay\n" + OrvikTrans::Str("연결됨");
+    case AuthPlatform::email: return OrvikTrans::Str("이메일") + " " + OrvikTrans::Str("연결됨");
+    case AuthPlatform::gamecenter: return "Game Center " + OrvikTrans::Str("연결됨");
+    default: return "GooglePlay " + OrvikTrans::Str("연결됨");
     }
 }
 
