@@ -74,6 +74,17 @@ TEST_F(BossResultTest, AMiracleFightHidesTheBossPointsAndTheBestLine) {
     EXPECT_TRUE(Bosses().IsMiracleBossUIOpen);
 }
 
+// A fight that dealt no damage says so where the damage of each skill would stand.
+TEST_F(BossResultTest, AFightWithoutDamageSaysSo) {
+    Bosses().BossIds = {"3"};
+    UI_BossBattleResult& screen = Finish(BossMode::miracle, 0);
+    RunSeconds(2);
+    std::vector<std::string> rows;
+    for (SceneObject* row : screen.TransDamageItemPos->ChildPointers())
+        rows.push_back(row->GetComponent<Text>()->GetText());
+    EXPECT_EQ(rows, std::vector<std::string>{"No damage was dealt"});
+}
+
 TEST_F(BossResultTest, ADoubleFightPutsBothChosenBossesOnTheArena) {
     AddAsset("scenes/Game3.xml", Files::Read(Files::Join(BuildInfo::ContentFolder, "scenes/Game3.xml")));
     Bosses().CurBossMode = BossMode::double_mode;
