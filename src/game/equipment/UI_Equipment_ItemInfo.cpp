@@ -323,7 +323,7 @@ void UI_Equipment_ItemInfo::ShowSetOptions(const EquipData& data) {
         }
         Show(ObjSetOptions[k], true);
         const std::string type = Tables::GetAsString("option", ToText(oid), "type");
-        const std::string value = EquipmentInfo::GetOptionValueString(EquipmentInfo::GetSetOptionValue(oid), type);
+        const std::string value = EquipmentInfo::GetOptionValueShown(EquipmentInfo::GetSetOptionValue(oid), type);
         const std::string desc = OrvikTrans::ConvertStr(Tables::GetAsString("option", ToText(oid), "t_desc"));
         TextSetOptions.at(k)->SetText(FormatList(desc, {value}));
         const bool active = Contains(JStat::AppliedTempSetOptions, oid);

@@ -160,19 +160,22 @@ void ui_item_smeltry::RefreshTransText(int addPetId) {
     if (addPetId != 0)
         if (const Shared<Pet> added = PetData::Instance->Get(addPetId)) pet = added->lv;
     const bool perMinute = type == "gold";
+    // Yields and prices read with thousands separators, as every amount of the game does.
+    const auto n = [](int amount) { return ToText(amount, "N0"); };
     if (level < LabRules::MaxSmeltryLevel) {
         const int next = LabRules::UnitOf(type.c_str(), level);
         if (pet < 1)
-            TextUpgradeDesc->SetText(perMinute ? OrvikTrans::Str("{0} / 분 → {1} / 분", cur, next)
-                                               : OrvikTrans::Str("{0} / 시간 → {1} / 시간", cur, next));
+            TextUpgradeDesc->SetText(perMinute ? OrvikTrans::Str("{0} / 분 → {1} / 분", n(cur), n(next))
+                                               : OrvikTrans::Str("{0} / 시간 → {1} / 시간", n(cur), n(next)));
         else
-            TextUpgradeDesc->SetText(perMinute ? OrvikTrans::Str("{0}({1}+{2}) / 분 → {3}({4}+{5}) / 분", cur + pet,
-                                                                 cur, pet, next + pet, next, pet)
-                                               : OrvikTrans::Str("{0}({1}+{2}) / 시간 → {3}({4}+{5}) / 시간", cur + pet,
-                                                                 cur, pet, next + pet, next, pet));
+            TextUpgradeDesc->SetText(perMinute
+                                         ? OrvikTrans::Str("{0}({1}+{2}) / 분 → {3}({4}+{5}) / 분", n(cur + pet),
+                                                           n(cur), n(pet), n(next + pet), n(next), n(pet))
+                                         : OrvikTrans::Str("{0}({1}+{2}) / 시간 → {3}({4}+{5}) / 시간", n(cur + pet),
+                                                           n(cur), n(pet), n(next + pet), n(next), n(pet)));
         const int cost = Tables::GetAsInt("lab_smeltry", aid, "mvalue") * level;
         nessMps = cost;
-        TextStoneValue->SetText(std::to_string(cost));
+        TextStoneValue->SetText(n(cost));
         TextStoneValue->Color = JUser::Instance->MagicPowerStone < cost ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1};
         TextUpgradeButton->SetText(OrvikTrans::Str("강화"));
         ImageMPS->Object().SetActive(true);
@@ -180,10 +183,11 @@ void ui_item_smeltry::RefreshTransText(int addPetId) {
         TextMaxButton->Object().SetActive(false);
     } else {
         if (pet < 1)
-            TextUpgradeDesc->SetText(perMinute ? OrvikTrans::Str("{0} / 분", cur) : OrvikTrans::Str("{0} / 시간", cur));
+            TextUpgradeDesc->SetText(perMinute ? OrvikTrans::Str("{0} / 분", n(cur))
+                                               : OrvikTrans::Str("{0} / 시간", n(cur)));
         else
-            TextUpgradeDesc->SetText(perMinute ? OrvikTrans::Str("{0}({1}+{2}) / 분", cur + pet, cur, pet)
-                                               : OrvikTrans::Str("{0}({1}+{2}) / 시간", cur + pet, cur, pet));
+            TextUpgradeDesc->SetText(perMinute ? OrvikTrans::Str("{0}({1}+{2}) / 분", n(cur + pet), n(cur), n(pet))
+                                               : OrvikTrans::Str("{0}({1}+{2}) / 시간", n(cur + pet), n(cur), n(pet)));
         ImageMPS->Object().SetActive(false);
         TextStoneValue->Object().SetActive(false);
         TextUpgradeButton->Object().SetActive(false);

@@ -1,5 +1,7 @@
 #include "game/player/PlayerTest.h"
 
+#include <tuple>
+
 #include "game/framework/data/JData.h"
 #include "game/player/Inventory.h"
 #include "game/player/equipment/EquipmentInfo.h"
@@ -62,10 +64,22 @@ TEST_F(EquipmentTest, OptionValuesAndTheirTexts) {
     sword->ops = {{52041, 80}, {3, 75}};
     EXPECT_EQ(GetMainOptionDesc(*sword), "Power +100.6");
     EXPECT_EQ(GetAdderMainOptionDesc(*sword), "Power +100.6 (60 + 40.6)");
-    EXPECT_EQ(GetAdderOptionDesc(3, 3, 100, 10), "(10.0% + 6.8%)");
+    EXPECT_EQ(GetAdderOptionDesc(3, 3, 100, 10), "(10% + 6.8%)");
     EXPECT_EQ(GetSubOptionDesc(*sword, 52041), "Speed +1.6 / Damage +40.8%");
-    EXPECT_EQ(GetOptionChangableDesc(3, 3, 1, 75, 0, 0), "Power +(7.0 ~ 10.0)%");
+    EXPECT_EQ(GetOptionChangableDesc(3, 3, 1, 75, 0, 0), "Power +(7 ~ 10)%");
     EXPECT_EQ(GetOptionChangableDesc(7, 3, 1, 75, 0, 0), "Plague 3");
+
+    // What the player reads has thousands separators and a decimal only where it is not zero; the number text that
+    // other screens read back keeps its plain form.
+    const std::tuple<float, const char*, const char*, const char*> values[] = {
+        {987552.f, "add_hp", "987,552", "987552.0"},
+        {1041552.f, "add_hp", "1,041,552", "1041552.0"},
+        {6.75f, "add_cri", "6.8", "6.8"},
+        {54000.4f, "add_spd_dmg", "54,000", "54000"}};
+    for (const auto& [value, type, shown, plain] : values) {
+        EXPECT_EQ(GetOptionValueShown(value, type), shown) << value;
+        EXPECT_EQ(GetOptionValueString(value, type), plain) << value;
+    }
 
     const Shared<EquipData> upgraded = sword->Clone();
     upgraded->grade = 4;

@@ -27,7 +27,7 @@ void UI_IconEventMiracleItem::SetItemData(int useCount, const std::string& type,
     }
     if (TextTransRewardAmount) {
         TextTransRewardAmount->Object().SetActive(useCount != 0);
-        TextTransRewardAmount->SetText(ToText(useCount));
+        TextTransRewardAmount->SetText(ToText(useCount, "N0"));
     }
 }
 

@@ -342,7 +342,7 @@ void UI_Costume_ItemInfo::ShowMaterialSetOptions(const TableRow& row) {
             continue;
         }
         ObjSetOptions[k]->SetActive(true);
-        const std::string value = Common::EquipmentInfo::GetOptionValueString(
+        const std::string value = Common::EquipmentInfo::GetOptionValueShown(
             Common::EquipmentInfo::GetSetOptionValue(id), Tables::GetAsString("option", id, "type"));
         TextSetOptions[k]->SetText(OrvikTrans::Str(Tables::GetAsString("option", id, "t_desc"), value));
         TextSetOptions[k]->Color =

@@ -269,7 +269,7 @@ void UI_PageBossElite::SetRewardIcon(const std::string& type, const std::string&
     cell->SetActive(true);
     ImageRewards[slot]->SetSprite(JPreloader::Instance->GetCostumeMaterialIcon(value));
     const int owned = CostumeData::Instance->GetMyCostumesResources(TryParseInt(value).value_or(0));
-    TextRewards[slot]->SetText(ToText(Min(owned, MostMaterialsShown)));
+    TextRewards[slot]->SetText(ToText(Min(owned, MostMaterialsShown), "N0"));
 }
 
 void UI_PageBossElite::StartBattle() {

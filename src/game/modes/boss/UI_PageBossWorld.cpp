@@ -117,7 +117,7 @@ Routine UI_PageBossWorld::AnimateBoss() {
 
 void UI_PageBossWorld::InitTransText() {
     const BossBattleData& bosses = Bosses();
-    TextCurScore->SetText(ToText(bosses.WorldBossScore, "#,0"));
+    TextCurScore->SetText(ToText(bosses.WorldBossScore, "N0"));
     if (bosses.WorldRank != 0) {
         const float share = bosses.WorldTotal > 0 ? float(bosses.WorldRank) / float(bosses.WorldTotal) : 0.f;
         TextCurRank->SetText(Format("{0} (~{1})", OrvikTrans::Str("{0}위", bosses.WorldRank), ToText(share, "P2")));

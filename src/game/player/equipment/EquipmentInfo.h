@@ -48,8 +48,11 @@ int GetMultiVale(int rare, bool isMain, bool forcedMax);
 // How good a roll is: "S", "A", "B" or "C".
 std::string GetOpsValueGrade(int rare, int ov, int fixedValue);
 
-// An option's value as it stands in its description, as a change, and as a world boss's bonus.
+// An option's value as a number text that reads back as the value, as a change, and as a world boss's bonus.
 std::string GetOptionValueString(float value, std::string_view optionType);
+// The same value as the player reads it in a description: with thousands separators, and with its one decimal only
+// where it is not zero ("1,041,552", "6.8").
+std::string GetOptionValueShown(float value, std::string_view optionType);
 std::string GetOptionString(float value, std::string_view optionType, bool isPer);
 std::string GetOptionValueStringForWorldBoss(float value, std::string_view optionType, bool isPer);
 
@@ -61,7 +64,8 @@ std::string GetMythicOptionDesc(const EquipData& item, int oid);
 // With the range that a re-roll can give in place of the value.
 std::string GetOptionChangableDesc(int oid, int grade, int rare, int ov, int lv, int valuePlanB);
 
-// "Attack +167.6 (100 + 67.6)": the main option with its base and what the level adds. Level 0 means the item's own.
+// "Attack +1,167.6 (1,100 + 67.6)": the main option with its base and what the level adds. Level 0 means the item's
+// own.
 std::string GetAdderMainOptionDesc(const EquipData& item, int forcedLevel = 0);
 // The part in brackets alone, for any option.
 std::string GetAdderOptionDesc(int oid, int grade, int ov, int lv);

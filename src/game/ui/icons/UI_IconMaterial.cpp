@@ -51,7 +51,7 @@ constexpr int FallbackTitle = 4;
 
 void UI_IconMaterial::OnStart() {
     InitTrans();
-    TextValue->SetText(std::to_string(Value));
+    TextValue->SetText(ToText(Value, "N0"));
     SetSprite();
 }
 
