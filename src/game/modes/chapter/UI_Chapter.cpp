@@ -92,7 +92,10 @@ void UI_Chapter::Init(bool isOpenPerformance) {
 void UI_Chapter::OnShow() {
     JHardwareKeyListener::Instance->Push({this,
                                           [this] {
-                                              if (IsOpenPerformance)
+                                              // The difficulties' explanation closes first, as its OK does.
+                                              if (ObjDiffInfo->IsActiveSelf())
+                                                  ObjDiffInfo->SetActive(false);
+                                              else if (IsOpenPerformance)
                                                   JScene::Instance->NextScene("Lobby");
                                               else
                                                   Object().SetActive(false);
