@@ -7,6 +7,7 @@
 #include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/GameTest.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/manager/BonusBox.h"
 #include "game/battle/flow/run/JGamePlay.h"
@@ -54,6 +55,8 @@ void ShowBossGauge(Driver& driver, const ScriptLine&) {
 }
 
 void FellHero(Driver& driver, const ScriptLine&) {
+    // Whatever kept it from harm, as the tower's high start does, is over.
+    JGamePlay::Instance->IsDontDamaged = Entity::GameTest::DontDamaged = false;
     GameMgr::Instance->Hero->KillByTimeOut();
     driver.RunSeconds(0.1f);
 }
