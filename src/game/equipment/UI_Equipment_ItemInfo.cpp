@@ -380,7 +380,8 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
     int stone = isFree ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
     const int owned = EquipmentInfo::MagicStonesOfPart(pos);
     Tint(TextEnchantStone, owned >= stone ? White : Red);
-    if (data->lv < EquipmentInfo::GetMaxLevel(data->grade, data->ac)) {
+    const bool canEnchant = data->lv < EquipmentInfo::GetMaxLevel(data->grade, data->ac);
+    if (canEnchant) {
         Tint(TextEnchantGold, JUser::Instance->Gold < gold ? Red : White);
         ButtonEnchant->Interactable = owned >= stone;
         // A grey button says why: a short purse of gold is answered on the tap, short stones here.
@@ -405,6 +406,8 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
     Show(TextEnchantStone, !isFree);
     SetText(TextEnchantGold, isFree ? OrvikTrans::Str("무료") : ButtonAmount(gold));
     SetText(TextEnchantStone, ButtonAmount(stone));
+    // A piece that cannot be enhanced further has no price to show.
+    if (TextEnchantGold) Show(TextEnchantGold->Object().Parent(), canEnchant);
 }
 
 int UI_Equipment_ItemInfo::CalcEnchantMaxCount(const Shared<EquipData>& data) {

@@ -2,6 +2,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/ScriptedServer.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/JEventData.h"
@@ -133,9 +134,27 @@ TEST_F(QuestWindowTest, ClaimAllSaysWhyItLeavesAnItemsQuestAndCountersStopAtThei
     }
     EXPECT_TRUE(quests->qids.empty());
     ASSERT_TRUE(quests->ButtonAllReceipt->Interactable);
+    // The foot beside the grey button says it before any tap.
+    const std::string alone = OrvikTrans::Str("장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.");
+    EXPECT_TRUE(quests->TextTransRemain->Object().IsActive());
+    EXPECT_EQ(quests->TextTransRemain->GetText(), alone);
     quests->ButtonAllReceipt->OnClick();
     RunFrames(2);
     EXPECT_TRUE(JPopupMgr::Instance->GetPopup("quest_taken_alone"));
+}
+
+TEST_F(QuestWindowTest, ClaimAllSaysWhenNothingIsReadyAndKeepsQuietWhenItIsLit) {
+    JEventData::Instance->ApplyData(R"({"quests": {"a": 0, "b": 0}})"_json);
+    const Ref<UI_Quest> quests = Open();
+    ASSERT_TRUE(quests);
+    EXPECT_FALSE(quests->ButtonAllReceipt->Interactable);
+    EXPECT_TRUE(quests->TextTransRemain->Object().IsActive());
+    EXPECT_EQ(quests->TextTransRemain->GetText(), OrvikTrans::Str("아직 받을 보상이 없습니다."));
+
+    JEventData::Instance->ApplyData(R"({"quests": {"a": 5, "b": 1}})"_json);
+    quests->RefreshAllReceipt(false);
+    EXPECT_TRUE(quests->ButtonAllReceipt->Interactable);
+    EXPECT_FALSE(quests->TextTransRemain->Object().IsActive());
 }
 
 } // namespace

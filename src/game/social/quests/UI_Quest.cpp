@@ -39,6 +39,8 @@ namespace {
 constexpr float FingerScale = 0.8f;
 constexpr const char* BackKeyLayer = "ui_mailbox";
 constexpr const char* Done = "퀘스트를 완료하였습니다.";
+constexpr const char* TakenAlone = "장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.";
+constexpr const char* NothingToTake = "아직 받을 보상이 없습니다.";
 constexpr int64_t OneMinute = 60'000;
 
 bool IsGuided(int qid) {
@@ -292,6 +294,11 @@ void UI_Quest::RefreshAllReceipt(bool daily) {
     Tint(ButtonAllReceipt, TextAllReceipt, !qids.empty());
     ButtonAllReceipt->OnClick.RemoveAll();
     TakeAllQuest(daily);
+    // The daily tab's foot counts down to the reset; the other's says why Claim all is grey.
+    if (!daily) {
+        TextTransRemain->Object().SetActive(qids.empty());
+        TextTransRemain->SetText(OrvikTrans::Str(takenAlone > 0 ? TakenAlone : NothingToTake));
+    }
 }
 
 void UI_Quest::TakeAllQuest(bool daily) {
@@ -299,9 +306,7 @@ void UI_Quest::TakeAllQuest(bool daily) {
         {this, [this, daily] {
              JSoundMgr::Instance()->PlayButtonClick();
              if (qids.empty())
-                 return void(JPopupMgr::Instance->MakePopup(
-                     "quest_taken_alone", true,
-                     OrvikTrans::Str("장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.")));
+                 return void(JPopupMgr::Instance->MakePopup("quest_taken_alone", true, OrvikTrans::Str(TakenAlone)));
              const Amounts old = Amounts::Now();
              const std::vector<int> taken = qids;
              Common::JNet::DoneAllQuest(
