@@ -4,13 +4,12 @@
 #include "engine/frame/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/CanvasGroup.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -19,13 +18,9 @@
 
 namespace ModeScreens {
 
-void PlayClick() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
-
 Action<> Clicking(const Action<>& action) {
     return {nullptr, [action] {
-                PlayClick();
+                Ui::ClickSound();
                 action();
             }};
 }
@@ -61,12 +56,8 @@ void RestoreLobby() {
     UI_LobbyMain::Instance->InitButtonCallbackDungeon();
 }
 
-void PopBackKey(const std::string& layer) {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(layer);
-}
-
 void OpenAttributeInfo() {
-    PlayClick();
+    Ui::ClickSound();
     JPopupMgr::Instance->MakeAttributeInfoPopup();
 }
 

@@ -11,7 +11,6 @@ enum class InfoIndex : int;
 
 namespace ModeScreens {
 
-void PlayClick();
 // A listener that sounds the click before it acts.
 Action<> Clicking(const Action<>& action);
 // Otherwise it offers the wing shop.
@@ -21,7 +20,6 @@ void FloatCost(UI_Mover& effect, const SceneObject& from);
 Routine FadeIn(Ref<CanvasGroup> group, float duration = 0.25f);
 // Lets the lobby put its tutorial finger and its start button back, once a screen over it has gone.
 void RestoreLobby();
-void PopBackKey(const std::string& layer);
 void OpenAttributeInfo();
 // The lobby's help page on a topic; most screens lay it over everything, the boss pages under the main root.
 void OpenLobbyInfo(InfoIndex page, const Ref<SceneObject>& parent = UI_RootFront::Root);

@@ -10,7 +10,6 @@
 #include "game/battle/modes/AbyssData.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
@@ -21,6 +20,8 @@
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
@@ -46,7 +47,6 @@ using namespace ModeScreens;
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_abyss";
 constexpr int Wings = AbyssData::ENERGY_PER_PLAYING_ONCE;
 constexpr int ManySweeps = 5;
 constexpr float HalfListHeight = 258;
@@ -94,12 +94,13 @@ void UI_Abyss::Init(bool isOpenPerformance) {
     bIsInit = true;
 }
 
+void UI_Abyss::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_abyss", {this, [this] {
+                                               if (ButtonClose->Object().IsActive()) ButtonClose->OnClick();
+                                           }});
+}
+
 void UI_Abyss::OnShow() {
-    JHardwareKeyListener::Instance->Push({this,
-                                          [this] {
-                                              if (ButtonClose->Object().IsActive()) ButtonClose->OnClick();
-                                          }},
-                                         BackKeyLayer);
     if (bIsInit) {
         CanvasGroup->Alpha = 1;
         SwiperTop->SetNextIdx(IndexToResume());
@@ -115,7 +116,6 @@ void UI_Abyss::PointAtChallenge() {
 }
 
 void UI_Abyss::OnHide() {
-    PopBackKey(BackKeyLayer);
     if (Scenes::IsLoading()) return;
     if (const Ref<UI_TopBar> topBar = UI_TopBar::Instance) {
         topBar->UpdateValues();
@@ -205,7 +205,7 @@ void UI_Abyss::MakeAbyssIcon(bool openPerformance, int& realChildCount) {
         icon->Abyss = this;
         icon->IsLock = icon->IsDoneClearReward = icon->Stage > lastOpen;
         icon->ButtonClick->OnClick.Add({this, [this, index] { SwiperTop->SetNextIdx(index, true); }});
-        if (!openPerformance) icon->ButtonChapter->OnClick.Add(&PlayClick);
+        if (!openPerformance) icon->ButtonChapter->OnClick.Add(&Ui::ClickSound);
         if (icon->Stage != Min(LastCleared() + 1, AbyssData::MaxStage)) continue;
         InitIndex = index;
         icon->IsSelected = true;

@@ -60,6 +60,7 @@ public:
     void OpenPerformanceOk();
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
 

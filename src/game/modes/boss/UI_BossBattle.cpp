@@ -4,12 +4,12 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/UI_PageBossElite.h"
+#include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_BossBattle, Component, ButtonClose, ButtonStart, ButtonHelp, TextTransTitle, ObjPanelList, METHOD(Init),
           METHOD(RefreshBossBattlePanel), METHOD(SetStartInfo))
@@ -18,7 +18,6 @@ using namespace ModeScreens;
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_bossbattle";
 constexpr const char* Titles[] = {"보스전", "엘리트", "더블", "성역", "보스전 상점"}; // by tab
 
 } // namespace
@@ -89,15 +88,18 @@ void UI_BossBattle::InitButtonCallback() {
                                        }}));
 }
 
+void UI_BossBattle::OnCreate() {
+    Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_bossbattle", ButtonClose);
+}
+
 void UI_BossBattle::OnShow() {
     if (IsInit)
         for (int i = 0; i < Count(ObjPanelList); ++i)
             ObjPanelList[i]->RefreshPanel();
-    JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
 }
 
 void UI_BossBattle::OnHide() {
     UI_TopBar::UpdateValues();
     UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
-    PopBackKey(BackKeyLayer);
 }

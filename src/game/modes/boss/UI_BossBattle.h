@@ -28,6 +28,7 @@ public:
     void InitButtonCallback();
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
 

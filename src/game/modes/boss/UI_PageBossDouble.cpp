@@ -22,6 +22,8 @@
 #include "game/modes/boss/UI_BossBattle.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_PageBossDouble, UI_PageBossBattle, StartButton, TextStartButton, TextRemain, ImageBoss_1, ImageBoss_2,
@@ -36,7 +38,6 @@ using BossPages::ShowTip;
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_boss_double";
 constexpr float RevealStep = 0.05f, SelectVolume = 0.6f;
 // A portrait still turning is dimmed: a portrait is square on its backdrop, so black would leave a black box.
 constexpr Color Turning{0.3f, 0.28f, 0.45f};
@@ -57,15 +58,17 @@ void UI_PageBossDouble::OnStart() {
     AnimationArray();
 }
 
+void UI_PageBossDouble::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_boss_double", {this, [this] { PressClose(); }});
+}
+
 void UI_PageBossDouble::OnShow() {
     ChangeBoss(ImageBoss_1, true);
     ChangeBoss(ImageBoss_2, false);
-    JHardwareKeyListener::Instance->Push({this, [this] { PressClose(); }}, BackKeyLayer);
 }
 
 void UI_PageBossDouble::OnHide() {
     RestoreLobby();
-    PopBackKey(BackKeyLayer);
 }
 
 void UI_PageBossDouble::OnUpdate() {
@@ -177,7 +180,7 @@ void UI_PageBossDouble::StartSequence() {
     BossEid_1 = Pick(ListFirstBossEids);
     BossEid_2 = Pick(ListSecondBossEids);
     SetControlsEnabled(false);
-    PlayClick();
+    Ui::ClickSound();
     Bosses().BossIds.clear();
     StartButton->Interactable = false;
     IsStarting = true;

@@ -55,6 +55,7 @@ public:
     void EndStarting();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;

@@ -25,6 +25,8 @@
 #include "game/modes/boss/UI_IconBossBattle.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
@@ -44,7 +46,6 @@ using BossPages::ShowTip;
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_boss_elite";
 constexpr const char* NoBoss = "null";
 constexpr int MostMaterialsShown = 999'999;
 // The parts of a chapter toggle, by their place among its children.
@@ -64,14 +65,16 @@ void UI_PageBossElite::OnStart() {
     InitSelectedChapter();
 }
 
+void UI_PageBossElite::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_boss_elite", {this, [this] { PressClose(); }});
+}
+
 void UI_PageBossElite::OnShow() {
-    if (IsInit) PlayClick();
-    JHardwareKeyListener::Instance->Push({this, [this] { PressClose(); }}, BackKeyLayer);
+    if (IsInit) Ui::ClickSound();
 }
 
 void UI_PageBossElite::OnHide() {
     RestoreLobby();
-    PopBackKey(BackKeyLayer);
 }
 
 void UI_PageBossElite::RefreshPanel() {
@@ -189,7 +192,7 @@ void UI_PageBossElite::InitRandomWarningArea() {
 }
 
 void UI_PageBossElite::OnChapterChanged(bool isOn) {
-    if (!Bosses().IsEliteBossUIOpen) PlayClick();
+    if (!Bosses().IsEliteBossUIOpen) Ui::ClickSound();
     if (!isOn) return;
     const int key = FindIndex(ToggleChapters, [](const Ref<Toggle>& toggle) { return toggle->IsOn(); });
     if (key < 0) return;
@@ -216,7 +219,7 @@ void UI_PageBossElite::RefreshItemList(int idx, const Ref<SceneObject>& parent) 
         icon->Init(id, false);
         icon->SetWarningBossObj(isWarningArea);
         icon->ButtonBossInfo->OnClick.Add({this, [this, icon, id] {
-                                               PlayClick();
+                                               Ui::ClickSound();
                                                for (const Ref<UI_IconBossBattle>& other : BossBattleIcons)
                                                    if (other) other->SpriteCheck->Object().SetActive(false);
                                                icon->SpriteCheck->Object().SetActive(true);
@@ -273,7 +276,7 @@ void UI_PageBossElite::SetRewardIcon(const std::string& type, const std::string&
 }
 
 void UI_PageBossElite::StartBattle() {
-    PlayClick();
+    Ui::ClickSound();
     if (!IsSelected) return OkPopup("popup", OrvikTrans::Str("보스를 먼저 선택해 주세요."));
     const int energy = BossBattleData::ENERGY_PER_ELITE_PLAYING_ONCE;
     if (!HasWings(energy)) return;
@@ -305,7 +308,7 @@ Routine UI_PageBossElite::PlayWarningAndStart(int energy) {
 }
 
 void UI_PageBossElite::RefreshWarningArea() {
-    PlayClick();
+    Ui::ClickSound();
     if (!SelectedWarningArea.empty())
         return JSimpleMessage::Instance->ShowMessage(
             OrvikTrans::Str("위험 지역 내의 모든 광폭화 보스를 처치해야 재탐색이 가능합니다."), 600, 1);

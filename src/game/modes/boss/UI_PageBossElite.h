@@ -63,6 +63,7 @@ public:
     static int WarningRefreshPrice(int refreshCount) { return ModeRules::WarningAreaRefreshGems(refreshCount); }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;

@@ -12,6 +12,7 @@
 #include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
 
 COMPONENT(UI_PageBossMain, UI_PageBossBattle, ButtonStartElite, ButtonStartDouble, ButtonStartWorld, ButtonShop,
           EliteLockObj, DoubleLockObj, WorldLockObj, TextEliteModeTitle, TextDoubleModeTitle, TextDoubleUnlockNotice,
@@ -27,7 +28,7 @@ BossBattleData& Bosses() {
 
 // The page reopens a tab after a battle without a sound.
 void ClickUnlessReopening() {
-    if (!Bosses().IsEliteBossUIOpen) PlayClick();
+    if (!Bosses().IsEliteBossUIOpen) Ui::ClickSound();
 }
 
 // The tab of the screen that holds the page.

@@ -11,12 +11,13 @@
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/modes/ModeScreens.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_PopupHelp.h"
 
@@ -29,7 +30,6 @@ using namespace ModeScreens;
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_boss_miracle";
 constexpr LimitedEvent Dungeon = LimitedEvent::miracle_dungeon;
 constexpr int StartsKey = 0, RushDaysKey = 1;
 
@@ -50,18 +50,15 @@ void UI_PageBossMiracle::OnStart() {
     Init();
 }
 
-void UI_PageBossMiracle::OnShow() {
-    JHardwareKeyListener::Instance->Push({this,
-                                          [this] {
-                                              if (ButtonClose && ButtonClose->Object().IsActive())
-                                                  ButtonClose->OnClick();
-                                          }},
-                                         BackKeyLayer);
+void UI_PageBossMiracle::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_boss_miracle", {this, [this] {
+                                                      if (ButtonClose && ButtonClose->Object().IsActive())
+                                                          ButtonClose->OnClick();
+                                                  }});
 }
 
 void UI_PageBossMiracle::OnHide() {
     RestoreLobby();
-    PopBackKey(BackKeyLayer);
 }
 
 void UI_PageBossMiracle::InitTransText() {
@@ -122,7 +119,7 @@ void UI_PageBossMiracle::Init() {
 }
 
 void UI_PageBossMiracle::StartBattle() {
-    PlayClick();
+    Ui::ClickSound();
     BossBattleData::Instance->BossIds = {ToText(BossKind)};
     if (IsLastRushHour && StartsLeft() < 1) {
         TextDataUseStaminaAmount->SetText("-" + ToText(BossBattleData::ENERGY_PER_ELITE_PLAYING_ONCE));

@@ -34,7 +34,7 @@ public:
     static int StartsLeft();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
-    void OnShow() override;
     void OnHide() override;
 };

@@ -6,7 +6,6 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
@@ -15,6 +14,8 @@
 #include "game/shop/BuyType.h"
 #include "game/shop/JPurchase.h"
 #include "game/shop/UI_IconShopItem.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_PageBossShop, UI_PageBossBattle, Contents, ToggleDaily, ToggleWeekly, ToggleMonthly,
           OPTIONAL(TextTransDaily), OPTIONAL(TextTransWeekly), OPTIONAL(TextTransMonthly), METHOD(RefreshPanel))
@@ -23,7 +24,6 @@ using namespace ModeScreens;
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_boss_shop";
 constexpr int BossShopCategoryRow = 9;
 
 void SetLabel(const Ref<Text>& label, const char* key) {
@@ -61,7 +61,7 @@ void UI_PageBossShop::InitButtonCallback() {
     if (!ButtonClose) return;
     ButtonClose->OnClick.RemoveAll();
     ButtonClose->OnClick.Add({this, [this] {
-                                  PlayClick();
+                                  Ui::ClickSound();
                                   Object().SetActive(false);
                                   // As a tab of the boss-battle screen the shop leaves that screen too.
                                   if (const Ref<UI_BossBattle> host =
@@ -133,17 +133,13 @@ bool UI_PageBossShop::IsEnableDefault(int pid) {
     return true;
 }
 
-void UI_PageBossShop::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this,
-                                              [this] {
-                                                  if (ButtonClose) ButtonClose->OnClick();
-                                              }},
-                                             BackKeyLayer);
+void UI_PageBossShop::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_boss_shop", {this, [this] {
+                                                   if (ButtonClose) ButtonClose->OnClick();
+                                               }});
 }
 
 void UI_PageBossShop::OnHide() {
     UI_TopBar::SetBossPointObj(false);
     UI_TopBar::UpdateValues();
-    PopBackKey(BackKeyLayer);
 }

@@ -33,8 +33,8 @@ public:
     static bool IsEnableDefault(int pid);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
-    void OnShow() override;
     void OnHide() override;
 
     void CollectItems();

@@ -12,7 +12,6 @@
 #include "game/backend/JServerTime.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/OrvikMath.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -24,6 +23,7 @@
 #include "game/modes/infinite/UI_Infinite.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/UI_PopupWorldBossRanking.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -38,12 +38,6 @@ COMPONENT(UI_PageBossWorld, UI_PageBossBattle, OPTIONAL(ResRanking), PopupBonusR
 
 using namespace ModeScreens;
 using BossPages::Bosses;
-
-namespace {
-
-constexpr const char* BackKeyLayer = "ui_boss_world";
-
-} // namespace
 
 int64_t UI_PageBossWorld::BossMaxHp(int baseHp, int level) {
     const float hp = float(baseHp) * 15.f * std::pow(1.2f, float(level - 1)) * 0.01f;
@@ -60,18 +54,20 @@ void UI_PageBossWorld::OnStart() {
     OpenRankingGetRewrad();
 }
 
+void UI_PageBossWorld::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_boss_world", {this, [this] { PressClose(); }});
+}
+
 void UI_PageBossWorld::OnShow() {
     SetBonusOptionForFixed();
     SetBossInfo();
     RemainEneryTime = true;
     UI_TopBar::SetAnotherPiece(true);
-    JHardwareKeyListener::Instance->Push({this, [this] { PressClose(); }}, BackKeyLayer);
 }
 
 void UI_PageBossWorld::OnHide() {
     UI_TopBar::SetAnotherPiece(false);
     RestoreLobby();
-    PopBackKey(BackKeyLayer);
 }
 
 void UI_PageBossWorld::OnUpdate() {

@@ -67,6 +67,7 @@ private:
     // A price that the player cannot pay.
     static constexpr const char* Red = "<color=#FF0000>{0}</color>";
 
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;

@@ -19,6 +19,7 @@
 #include "game/modes/boss/BossPages.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -49,7 +50,7 @@ int UI_PageBossWorld::GetBonusOptionPrice() const {
 }
 
 void UI_PageBossWorld::AskReroll() {
-    PlayClick();
+    Ui::ClickSound();
     const int price = GetBonusOptionPrice();
     const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(PopupBonusRes, "bonus_reroll", true, "", true);
     popup->MoveToFrontRoot();
@@ -78,7 +79,7 @@ void UI_PageBossWorld::AskReroll() {
 }
 
 void UI_PageBossWorld::AskOpenSlot(int slot) {
-    PlayClick();
+    Ui::ClickSound();
     const int pieces = JUser::Instance->AnotherPiece, needed = ChangeValueForAnotherPiece;
     const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(PopupBonusRes, "bonus_slot", true, "", true);
     popup->MoveToFrontRoot();
@@ -90,7 +91,7 @@ void UI_PageBossWorld::AskOpenSlot(int slot) {
     popup->ObjGoods[PieceMark]->SetActive(true);
     popup->ButtonOk->Interactable = pieces >= needed;
     popup->AddListenerOkButton({this, [this, slot, needed] {
-                                    PlayClick();
+                                    Ui::ClickSound();
                                     if (!JPopupMgr::CheckAnotherPiecePopup(needed)) return;
                                     Common::JNet::WorldBossOpenOptionSlot(
                                         slot - FirstTimedSlot,

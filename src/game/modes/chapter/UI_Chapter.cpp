@@ -8,7 +8,6 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -19,6 +18,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/JApp.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
@@ -35,7 +35,6 @@ using namespace ModeScreens;
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_chapter";
 constexpr const char* DiffNames[] = {"보통", "어려움", "지옥"};
 constexpr int LastListedChapter = 300;
 constexpr int ToTheEnd = 99;
@@ -89,18 +88,19 @@ void UI_Chapter::Init(bool isOpenPerformance) {
     PlaceTopBar();
 }
 
+void UI_Chapter::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_chapter", {this, [this] {
+                                                 // The difficulties' explanation closes first, as its OK does.
+                                                 if (ObjDiffInfo->IsActiveSelf())
+                                                     ObjDiffInfo->SetActive(false);
+                                                 else if (IsOpenPerformance)
+                                                     JScene::Instance->NextScene("Lobby");
+                                                 else
+                                                     Object().SetActive(false);
+                                             }});
+}
+
 void UI_Chapter::OnShow() {
-    JHardwareKeyListener::Instance->Push({this,
-                                          [this] {
-                                              // The difficulties' explanation closes first, as its OK does.
-                                              if (ObjDiffInfo->IsActiveSelf())
-                                                  ObjDiffInfo->SetActive(false);
-                                              else if (IsOpenPerformance)
-                                                  JScene::Instance->NextScene("Lobby");
-                                              else
-                                                  Object().SetActive(false);
-                                          }},
-                                         BackKeyLayer);
     if (!IsInit) return;
     CanvasGroup->Alpha = 1;
     PlaceTopBar();
@@ -116,7 +116,6 @@ void UI_Chapter::OnResize() {
 }
 
 void UI_Chapter::OnHide() {
-    PopBackKey(BackKeyLayer);
     if (Scenes::IsLoading()) return;
     RestoreLobby();
     if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetUIButtonEnable();

@@ -47,6 +47,7 @@ public:
     void Init(bool isOpenPerformance);
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnStart() override;
     void OnResize() override;

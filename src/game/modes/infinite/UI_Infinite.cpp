@@ -9,7 +9,6 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_NotAvailable.h"
@@ -23,6 +22,8 @@
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/UI_PopupDimensionRanking.h"
 #include "game/social/ranking/UI_PopupInfiniteRanking.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/help/JPopup_Help.h"
 #include "game/ui/popups/help/UI_PopupEventInfo.h"
@@ -101,15 +102,15 @@ void UI_Infinite::Init(bool first) {
     InitTextTrans();
 }
 
-std::string UI_Infinite::BackKeyLayer() const {
+// The mode comes with the template, so each copy of the page knows its layer from the start.
+void UI_Infinite::OnCreate() {
     constexpr const char* Layers[] = {"ui_infinite", "ui_dimension", "ui_event", "ui_none"};
-    return Layers[int(CurMode)];
+    UI_BackKey::Attach(*this, At(Layers, int(CurMode)), ButtonClose);
 }
 
 void UI_Infinite::OnShow() {
     Refresh();
     InfiniteData::Instance->RefreshAttr();
-    JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer());
 }
 
 void UI_Infinite::OnUpdate() {
@@ -119,7 +120,6 @@ void UI_Infinite::OnUpdate() {
 
 void UI_Infinite::OnHide() {
     RestoreLobby();
-    PopBackKey(BackKeyLayer());
 }
 
 void UI_Infinite::InitCheats() {
@@ -284,7 +284,7 @@ void UI_Infinite::StartInfinite() {
     if (!IsEnableEntrance) return UI_PageModeSelect::OpenNotEntranceRankingMode();
     JUser::Instance->CalcInfiniteStamina();
     InfiniteData::Instance->IsArcadeMode = false;
-    PlayClick();
+    Ui::ClickSound();
     IsEventMode ? StartAfterStory() : SendStart(0);
 }
 
@@ -292,13 +292,13 @@ void UI_Infinite::StartEvent() {
     if (!IsEnableEntrance) return UI_PageModeSelect::OpenNotEntranceRankingMode();
     if (!JUser::Instance->IsEnoughEventEnergy(1)) return;
     InfiniteData::Instance->IsArcadeMode = false;
-    PlayClick();
+    Ui::ClickSound();
     StartAfterStory();
 }
 
 void UI_Infinite::StartDodge() {
     JUser::Instance->CalcDimensionStamina();
-    PlayClick();
+    Ui::ClickSound();
     UI_LobbyMain::Instance->StartDimensionGame({});
 }
 

@@ -58,6 +58,7 @@ public:
     void SetTutorialEffect() {}
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnUpdate() override;
     void OnHide() override;
@@ -75,5 +76,4 @@ private:
     void GetRemainSeasonTime();
     void StartAfterStory();
     void SendStart(int events);
-    std::string BackKeyLayer() const;
 };

@@ -7,7 +7,6 @@
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/BookingMgr.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
@@ -27,6 +26,8 @@
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/UI_PopupDimensionRanking.h"
 #include "game/social/ranking/UI_PopupInfiniteRanking.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_PageModeSelect, Component, ResAbyss, ResInfinite, ResDimension, ResElite, ResDouble, ResWBoss, ResMiracle,
@@ -36,7 +37,6 @@ using namespace ModeScreens;
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_select_mode";
 constexpr const char* Weekdays[] = {"일요일", "월요일", "화요일", "수요일", "목요일", "금요일", "토요일"};
 
 // By mode.
@@ -77,6 +77,11 @@ void UI_PageModeSelect::Init() {
     InitTutorial();
 }
 
+void UI_PageModeSelect::OnCreate() {
+    Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_select_mode", ButtonClose);
+}
+
 void UI_PageModeSelect::OnShow() {
     for (const Ref<UI_IconModeSelect>& card : ListIconMode) {
         card->RefreshIcon();
@@ -84,19 +89,17 @@ void UI_PageModeSelect::OnShow() {
             card->Object().SetActive(LimitedEventData::IsRunning(LimitedEvent::miracle_dungeon));
     }
     InitTutorial();
-    JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
 }
 
 void UI_PageModeSelect::OnHide() {
     RestoreLobby();
-    PopBackKey(BackKeyLayer);
 }
 
 void UI_PageModeSelect::InitCallback() {
     for (const Ref<UI_IconModeSelect>& card : ListIconMode) {
         card->ButtonModeSelect->OnClick.RemoveAll();
         card->ButtonModeSelect->OnClick.Add({this, [this, card] {
-                                                 if (card->SelectedBattleType != SelectedMode::elite) PlayClick();
+                                                 if (card->SelectedBattleType != SelectedMode::elite) Ui::ClickSound();
                                                  Enter(card->SelectedBattleType, card->IsRankingMode);
                                              }});
     }

@@ -45,6 +45,7 @@ public:
     static void OpenNotEntranceRankingMode();
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
 

@@ -1,0 +1,52 @@
+#include "game/ui/UI_BackKey.h"
+
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Widgets.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
+
+COMPONENT(UI_BackKey, Component)
+
+Ref<UI_BackKey> UI_BackKey::Attach(SceneObject& holder, std::string layer, Action<> action) {
+    const Ref<UI_BackKey> key = new UI_BackKey;
+    key->layer = std::move(layer);
+    key->action = std::move(action);
+    holder.Attach(key.Get());
+    return key;
+}
+
+Ref<UI_BackKey> UI_BackKey::Attach(Component& owner, std::string layer, Action<> action) {
+    return Attach(owner.Object(), std::move(layer), std::move(action));
+}
+
+Ref<UI_BackKey> UI_BackKey::Attach(Component& owner, std::string layer, const Ref<Button>& button) {
+    return Attach(owner, std::move(layer), {&owner, [button] { button->OnClick(); }});
+}
+
+bool UI_BackKey::IsHeld() const {
+    const Ref<JHardwareKeyListener> keys = JHardwareKeyListener::Instance;
+    const Action<>* stored = keys ? keys->Callbacks.TryGet(layer) : nullptr;
+    return stored && *stored == action;
+}
+
+void UI_BackKey::TakeTop() {
+    Pop();
+    if (IsShown()) Push();
+}
+
+void UI_BackKey::OnShow() {
+    Push();
+}
+
+void UI_BackKey::OnHide() {
+    Pop();
+}
+
+// A name that is on the stack already keeps the screen that pushed it.
+void UI_BackKey::Push() {
+    if (const Ref<JHardwareKeyListener> keys = JHardwareKeyListener::Instance; keys && !layer.empty())
+        keys->Push(action, layer);
+}
+
+void UI_BackKey::Pop() {
+    if (IsHeld()) JHardwareKeyListener::Instance->Pop(layer);
+}

@@ -1,0 +1,39 @@
+// A screen's hold on the back key. While the object that carries it is shown, its layer is on the back-key stack and
+// the key runs its action; when the object hides or goes, the layer goes with it. So a screen names its layer once,
+// where it is made, and never pairs a push with a pop by hand.
+//
+//     UI_BackKey::Attach(*this, "ui_lab", ButtonClose);           // the key presses the close button
+//     UI_BackKey::Attach(*this, "ui_pet", {this, [this] { RunBackKey(); }});
+//
+// A layer of the same name that another screen holds already keeps its place and its action, and stays when this one
+// hides. Switching the component off lets go of the layer until it is switched on again.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+
+class UI_BackKey : public Component {
+public:
+    // Holds `layer` while `holder` is shown, from now on.
+    static Ref<UI_BackKey> Attach(SceneObject& holder, std::string layer, Action<> action);
+    static Ref<UI_BackKey> Attach(Component& owner, std::string layer, Action<> action);
+    // The key does what a touch on `button` does.
+    static Ref<UI_BackKey> Attach(Component& owner, std::string layer, const Ref<Button>& button);
+
+    const std::string& Layer() const { return layer; }
+    // Whether the layer of that name on the stack is this one's.
+    bool IsHeld() const;
+    // Puts the layer back on top, for a screen that had waited behind others.
+    void TakeTop();
+
+private:
+    // A copy of a live object gets no layer: its own screen attaches one.
+    std::string layer;
+    Action<> action;
+
+    void OnShow() override;
+    void OnHide() override;
+    void Push();
+    void Pop();
+};
