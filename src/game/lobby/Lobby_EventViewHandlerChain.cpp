@@ -12,7 +12,6 @@
 #include "game/events/limited/UI_PageEventAccumulate.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/LobbyScreens.h"
@@ -26,6 +25,7 @@
 #include "game/shop/JPurchase.h"
 #include "game/shop/ads/JAdMob.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/UI_PopupVoteEncourage.h"
@@ -41,7 +41,6 @@ constexpr const char* PathAttendance = "UI/Popup/popup_event_002";
 constexpr const char* PathAttendanceEvent = "UI/Event/event_accumulate_attendance";
 constexpr const char* PathVoteBanner = "UI/Event/google_event_banner";
 // The package offer, which the shop is still to get.
-constexpr const char* AttendanceEventLayer = "attendance_event";
 constexpr int DefaultAttendanceEvent = 3;
 
 // The first visit after the title.
@@ -199,8 +198,7 @@ void Lobby_EventViewHandler::OpenAttendanceEventUI() {
     const Ref<UI_PageEventAccumulate> page =
         Instantiate(Templates::Load<UI_PageEventAccumulate>(PathAttendanceEvent), UI_Root::Root);
     const Ref<Button> close = page->ButtonClose;
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({page.Get(), [close] { close->OnClick(); }}, AttendanceEventLayer);
+    UI_BackKey::Attach(*page, "attendance_event", close);
     page->InitEventPannel(AttendanceEventId());
     close->Object().SetActive(true);
     if (page->ObjBackImage) page->ObjBackImage->SetActive(true);
@@ -262,8 +260,10 @@ void Lobby_EventViewHandler::OnAttendanceEventClosed(const Ref<SceneObject>& pag
         if (!TryVote() && !TryContinuePrompt()) Refresh();
         FirstVisit() = false;
     }
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(AttendanceEventLayer);
-    if (page) Destroy(page);
+    // Hidden at once, it lets go of the back key before a press in this same frame could close it again.
+    if (!page) return;
+    page->SetActive(false);
+    Destroy(page);
 }
 
 void Lobby_EventViewHandler::OnAutoRewardClosed() {

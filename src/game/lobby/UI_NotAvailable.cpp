@@ -4,10 +4,10 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 
 COMPONENT(UI_NotAvailable, Component, METHOD(Close))
@@ -28,16 +28,14 @@ void UI_NotAvailable::Open(const std::string& page) {
     Instantiate(Templates::Load("UI/Lobby/" + page), UI_Root::Root);
 }
 
+void UI_NotAvailable::OnCreate() {
+    UI_BackKey::Attach(*this, "not_available_" + Object().Name, {this, [this] { PressClose(); }});
+}
+
 void UI_NotAvailable::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { PressClose(); }}, BackKeyLayer());
     if (JDungeonData::Instance) DismissShortcuts(*JDungeonData::Instance);
     coversLobby = UI_Lobby::Instance && UI_Lobby::Instance->IsShown();
     if (coversLobby) UI_LobbyMain::Instance->StepBehindScreen();
-}
-
-void UI_NotAvailable::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer());
 }
 
 // Through the close button, so that what follows its clicks learns of either way out.

@@ -11,11 +11,9 @@ public:
     void Close();
 
 private:
+    void OnCreate() override;
     void OnShow() override;
-    void OnHide() override;
     void PressClose();
-
-    std::string BackKeyLayer() const { return "not_available_" + Object().Name; }
 
     bool coversLobby = false;
 };

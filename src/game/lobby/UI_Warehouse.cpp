@@ -5,8 +5,6 @@
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/costumes/UI_CostumeAutoUpgrade.h"
 #include "game/growth/costumes/UI_CostumeMaterialUpgrade.h"
@@ -16,6 +14,8 @@
 #include "game/lobby/help/HelpMgr.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconWarehouse.h"
 
@@ -28,8 +28,6 @@ COMPONENT(UI_Warehouse, Component, Contents, TextTransTitle, TextTransToggleEnch
           ResCostumeSingleUpgrade, ObjUpgradeButtonGroup, TextTransEmpty)
 
 namespace {
-
-constexpr const char* BackKeyLayer = "ui_warehouse";
 
 // The enhancement materials in the order of the listing.
 constexpr std::pair<const char*, int JUser::*> Enchants[] = {
@@ -46,10 +44,6 @@ bool IsHeld(float amount) {
     return amount > std::numeric_limits<float>::min();
 }
 
-void Click() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
-
 } // namespace
 
 void UI_Warehouse::OnStart() {
@@ -60,14 +54,17 @@ void UI_Warehouse::OnStart() {
     OpenToggle();
 }
 
+void UI_Warehouse::OnCreate() {
+    Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_warehouse", ButtonClose);
+}
+
 void UI_Warehouse::OnShow() {
     if (const Ref<HelpMgr> help = HelpMgr::Instance) help->RemoveFingerAll();
     if (const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance) {
         lobby->SetTutorial();
         lobby->InitButtonCallbackDungeon();
     }
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
     // Shown again, it lists what the player holds now.
     if (IsToggleInit) ToggleResources();
 }
@@ -75,7 +72,6 @@ void UI_Warehouse::OnShow() {
 void UI_Warehouse::OnHide() {
     UI_TopBar::UpdateValues();
     if (UI_TopBar::Instance) UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
     if (const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance) {
         if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
         lobby->SetTutorial();
@@ -85,26 +81,26 @@ void UI_Warehouse::OnHide() {
 
 void UI_Warehouse::InitButtonCallback() {
     ButtonClose->OnClick.Add({this, [this] {
-                                  Click();
+                                  Ui::ClickSound();
                                   Object().SetActive(false);
                                   if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetActiveLobby(true);
                               }});
     for (const Ref<Toggle>& tab : {ToggleEnchant, ToggleCostume, ToggleBoss}) {
         tab->OnValueChanged.Add({this, [this](bool on) {
                                      if (!on) return;
-                                     Click();
+                                     Ui::ClickSound();
                                      ToggleResources();
                                  }});
     }
     ButtonAutoUpgrade->OnClick.Add({this, [this] {
-                                        Click();
+                                        Ui::ClickSound();
                                         const Ref<UI_CostumeAutoUpgrade> panel =
                                             Instantiate(ResCostumeAutoUpgrade, UI_Root::Root);
                                         panel->Init();
                                         panel->AddRefreshAction({this, [this] { ToggleResources(); }});
                                     }});
     ButtonUpgradeSingle->OnClick.Add({this, [this] {
-                                          Click();
+                                          Ui::ClickSound();
                                           Instantiate(ResCostumeSingleUpgrade, UI_Root::Root)->Init();
                                       }});
 }

@@ -39,6 +39,7 @@ public:
     void InitTransText();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;

@@ -5,8 +5,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/LayoutElement.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 
@@ -14,7 +14,6 @@ COMPONENT(UI_PopupHelp, Component, Title, Contents, Window, Title2, Contents2, W
 
 namespace {
 
-constexpr const char* BackKeyLayer = "popup_help";
 constexpr Vec3 OffScreen{3000, 3000};
 constexpr float EdgeMargin = 13.5f;
 
@@ -54,20 +53,12 @@ void UI_PopupHelp::ShowWithConvertStr(bool isOn, Vec3 pos, const std::string& ti
 
 void UI_PopupHelp::OnCreate() {
     Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "popup_help", Button);
     Object().SetActive(false);
 }
 
 void UI_PopupHelp::OnStart() {
     Button->OnClick.Add({this, [this] { Show(false, {}); }});
-}
-
-void UI_PopupHelp::OnShow() {
-    if (const auto keys = JHardwareKeyListener::Instance)
-        keys->Push({this, [this] { Button->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_PopupHelp::OnHide() {
-    if (const auto keys = JHardwareKeyListener::Instance) keys->Pop(BackKeyLayer);
 }
 
 // The window stays off the screen for a frame, until the layout has given it its size.

@@ -28,8 +28,6 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnShow() override;
-    void OnHide() override;
 
     Routine SetPositionArea(Vec3 pos, Ref<SceneObject> window);
 };

@@ -2,10 +2,10 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/help/InfoStr.h"
+#include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_InfoView, Component, TextGroup)
 COMPONENT(UI_LobbyInfo, Component, TransTextTtitle, ToggleList, TextTransToggleList, ButtonClose, InfoView,
@@ -13,7 +13,6 @@ COMPONENT(UI_LobbyInfo, Component, TransTextTtitle, ToggleList, TextTransToggleL
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_lobbyinfo";
 constexpr std::string_view Topics[] = {"장비",   "스킬", "상태이상", "보스 특성", "무한던전",  "차원의 문", "마계의 탑",
                                        "보스전", "성역", "코스튬",   "소환수",    "신화 장비", "연구실"};
 
@@ -60,10 +59,6 @@ void UI_LobbyInfo::RefreshInfoNew() {
     InfoScollRect->SetNormalizedY(1);
 }
 
-void UI_LobbyInfo::OnShow() {
-    JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_LobbyInfo::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+void UI_LobbyInfo::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_lobbyinfo", ButtonClose);
 }

@@ -32,6 +32,5 @@ public:
     void RefreshInfoNew();
 
 private:
-    void OnShow() override;
-    void OnHide() override;
+    void OnCreate() override;
 };

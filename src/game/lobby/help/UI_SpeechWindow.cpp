@@ -3,35 +3,28 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/modes/chapter/UI_Dungeon.h"
+#include "game/ui/UI_BackKey.h"
 
 #include <cmath>
 
 COMPONENT(UI_SpeechWindow, Component, WindowPos, WindowObj, WindowPosObj, DefBlackOut, ObjChar, TextName, TextContents,
           ButtonNext)
 
+void UI_SpeechWindow::OnCreate() {
+    Singleton::OnCreate();
+    backKey = UI_BackKey::Attach(*this, "ui_speech_window", ButtonNext);
+}
+
 void UI_SpeechWindow::OnStart() {
     TextName->SetText(OrvikTrans::Str("도란"));
     ButtonNext->OnClick.Add({this, [this] { TutorialEndCallback(); }});
 }
 
-namespace {
-
-constexpr const char* BackKeyLayer = "ui_speech_window";
-
-} // namespace
-
 // The back key reads on, as a tap does, once a line is on screen; the window may have waited behind others.
 void UI_SpeechWindow::TakeBackKey() {
-    if (!JHardwareKeyListener::Instance) return;
-    JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    JHardwareKeyListener::Instance->Push({this, [this] { ButtonNext->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_SpeechWindow::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    backKey->TakeTop();
 }
 
 void UI_SpeechWindow::SetActiveWindow(bool isactive) {

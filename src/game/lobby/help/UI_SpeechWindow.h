@@ -5,6 +5,7 @@
 
 class Button;
 class Text;
+class UI_BackKey;
 
 class UI_SpeechWindow : public Singleton<UI_SpeechWindow> {
 public:
@@ -20,7 +21,9 @@ public:
     void SetWindow(int sid, const Action<>& action);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
-    void OnHide() override;
     void TakeBackKey();
+
+    Ref<UI_BackKey> backKey;
 };

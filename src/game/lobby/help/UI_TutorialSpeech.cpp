@@ -7,10 +7,10 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/help/SpeechMgr.h"
+#include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_TutorialSpeech, Component, ObjChar_1, ObjChar_2, ObjName_1, ObjName_2, ObjTouch, Skeleton_1, Skeleton_2,
           TextName_1, TextName_2, TextContents, TextSkip, ButtonNext, ButtonSkip, CanvasGroup, OrgScale, OrgColor,
@@ -19,7 +19,6 @@ COMPONENT(UI_TutorialSpeech, Component, ObjChar_1, ObjChar_2, ObjName_1, ObjName
 namespace {
 
 constexpr int MostLines = 99;
-constexpr const char* BackKeyLayer = "ui_tutorial_speech";
 constexpr float CaptionSeconds = 3.3f, FirstLineDelay = 0.4f, TurnSeconds = 0.15f;
 
 std::string SpeakerName(bool isFirst) {
@@ -30,6 +29,8 @@ std::string SpeakerName(bool isFirst) {
 
 void UI_TutorialSpeech::OnCreate() {
     Singleton::OnCreate();
+    // The back key skips the rest of the story, as its skip button does.
+    UI_BackKey::Attach(*this, "ui_tutorial_speech", ButtonSkip);
     for (const Ref<SceneObject>& figure : {ObjChar_1, ObjChar_2})
         figure->SetLocalScale({OrgScale, OrgScale, 1});
     for (const Ref<SceneObject>& part : {ObjTouch, ObjName_1, ObjName_2})
@@ -56,16 +57,6 @@ void UI_TutorialSpeech::SetSpeeches(int tid, const Action<>& action) {
             {OrvikTrans::ConvertStr(row["t_speech"]), row.Text("t_name"), row.Text("ani"), row.Int("side")});
     }
     TutorialEndCallback = action;
-}
-
-// The back key skips the rest of the story, as its skip button does.
-void UI_TutorialSpeech::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonSkip->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_TutorialSpeech::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 Routine UI_TutorialSpeech::Appear() {

@@ -33,8 +33,6 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnShow() override;
-    void OnHide() override;
     void OnDestroy() override;
     void HideLobbyHero();
     void ShowLobbyHero();

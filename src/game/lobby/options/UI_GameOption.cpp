@@ -14,9 +14,7 @@
 #include "game/framework/JConfig.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/help/TutorialMgr.h"
@@ -24,6 +22,7 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -49,8 +48,6 @@ COMPONENT(UI_GameOption, Component, ToggleBGMMute, ToggleEffectMute, SliderBGM, 
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_option";
-
 OptionData& Options() {
     return JOption::Instance->Option;
 }
@@ -60,10 +57,6 @@ void StoreAndRefresh(bool OptionData::* field, bool value) {
     Options().*field = value;
     JOption::Instance->Refresh();
     JOption::Instance->Save();
-}
-
-void Click() {
-    JSoundMgr::Instance()->PlayButtonClick();
 }
 
 // The position of the toggle that is on, the last when several are; -1 when none is.
@@ -122,13 +115,8 @@ void UI_GameOption::OnStart() {
     UpdateNotify();
 }
 
-void UI_GameOption::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_GameOption::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+void UI_GameOption::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_option", ButtonClose);
 }
 
 void UI_GameOption::UpdateBGM(float v, bool updateSlider) {
@@ -295,22 +283,22 @@ void UI_GameOption::InitChoiceToggles() {
 // The buttons that lead elsewhere: the web pages, the coupon and support panels, the credits, the control settings.
 void UI_GameOption::InitPageButtons() {
     ButtonTerms->OnClick.Add({this, [this] {
-                                  Click();
+                                  Ui::ClickSound();
                                   OpenPage(Settings::Text("support.terms_url_ko"), Settings::Text("support.terms_url"));
                               }});
     ButtonPrivacy->OnClick.Add({this, [this] {
-                                    Click();
+                                    Ui::ClickSound();
                                     OpenPage(Settings::Text("support.privacy_url_ko"),
                                              Settings::Text("support.privacy_url"));
                                 }});
     ButtonCoupon->OnClick.Add({this, [this] {
-                                   Click();
+                                   Ui::ClickSound();
                                    ObjCoupon->SetActive(true);
                                }});
     if (JMaintenanceData::Instance && JMaintenanceData::Instance->BlockIOSCoupon)
         ButtonCoupon->Object().SetActive(false);
     ButtonSupporter->OnClick.Add({this, [this] {
-                                      Click();
+                                      Ui::ClickSound();
                                       ObjSupport->SetActive(true);
                                   }});
     ButtonJoystick->OnClick.Add([] {
@@ -318,7 +306,7 @@ void UI_GameOption::InitPageButtons() {
         JScene::Instance->NextScene("ControlSetting");
     });
     ButtonCredit->OnClick.Add([] {
-        Click();
+        Ui::ClickSound();
         JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_credit", "credit", true, std::nullopt);
     });
 }
@@ -326,7 +314,7 @@ void UI_GameOption::InitPageButtons() {
 // Signing out (development builds), the consent form of a player in the EU, and deleting the account.
 void UI_GameOption::InitAccountButtons() {
     ButtonLogout->OnClick.Add([] {
-        Click();
+        Ui::ClickSound();
         Common::JData::DeleteAllFile("");
         JAuth::Instance->Logout(true);
     });

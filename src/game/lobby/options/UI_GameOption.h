@@ -70,9 +70,8 @@ public:
     std::vector<Ref<Toggle>>* NotifyPair(NotifyType kind);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
-    void OnShow() override;
-    void OnHide() override;
 
     // The steps of InitButtonCallback.
     void InitSoundAndDisplay();

@@ -3,12 +3,10 @@
 #include "base/files/Settings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_PopupVoteEncourage, JPopup, ButtonAndroidOK, ButtonIosOK, AndroidObj, IosObj, ToggleNoExposure)
-
-constexpr const char* BackKeyLayer = "ui_voteevent";
 
 void UI_PopupVoteEncourage::Init(bool isAndroid) {
     AndroidObj->SetActive(isAndroid);
@@ -16,15 +14,13 @@ void UI_PopupVoteEncourage::Init(bool isAndroid) {
     (isAndroid ? ButtonAndroidOK : ButtonIosOK)->OnClick.Add({this, [this] { OpenSurvey(); }});
 }
 
-void UI_PopupVoteEncourage::OnStart() {
-    if (const auto keys = JHardwareKeyListener::Instance)
-        keys->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
+void UI_PopupVoteEncourage::OnCreate() {
+    JPopup::OnCreate();
+    UI_BackKey::Attach(*this, "ui_voteevent", ButtonClose);
 }
 
-void UI_PopupVoteEncourage::OnHide() {
-    JPopup::OnHide();
-    if (const auto keys = JHardwareKeyListener::Instance) keys->Pop(BackKeyLayer);
-}
+// The banner answers the back key under a layer of its own, not under the popup's name.
+void UI_PopupVoteEncourage::OnStart() {}
 
 void UI_PopupVoteEncourage::OpenSurvey() {
     JPopupMgr::OpenPage(Settings::Text("support.survey_url"));

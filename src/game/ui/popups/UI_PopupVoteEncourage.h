@@ -15,8 +15,8 @@ public:
     void Init(bool isAndroid);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
-    void OnHide() override;
 
     void OpenSurvey();
 };

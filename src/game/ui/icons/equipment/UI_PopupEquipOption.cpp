@@ -4,8 +4,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/LayoutElement.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/ui/JApp.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/icons/IconParts.h"
 
 COMPONENT(UI_PopupEquipOption, Component, TextMainOption, ObjSubOptions, TextSubOptions, Button, CanvasGroup,
@@ -13,7 +13,6 @@ COMPONENT(UI_PopupEquipOption, Component, TextMainOption, ObjSubOptions, TextSub
 
 namespace {
 
-constexpr const char* BackKeyLayer = "popup_equip_option";
 constexpr float HalfWorldUnitsPerUiUnit = 0.01f * 0.5f;
 
 float HeldWithin(float position, float room, float size) {
@@ -29,20 +28,12 @@ void UI_PopupEquipOption::CreateIfAbsent(const Ref<SceneObject>& parent) {
 
 void UI_PopupEquipOption::OnCreate() {
     Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "popup_equip_option", Button);
     Object().SetActive(false);
 }
 
 void UI_PopupEquipOption::OnStart() {
     Button->OnClick.Add({this, [this] { Show(false); }});
-}
-
-void UI_PopupEquipOption::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { Button->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_PopupEquipOption::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 void UI_PopupEquipOption::Show(bool isOn, Vec3 pos, const Shared<EquipData>& data, float clearance) {

@@ -25,7 +25,5 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnShow() override;
-    void OnHide() override;
     Routine SetClampPos(Vec3 pos, float clearance);
 };
