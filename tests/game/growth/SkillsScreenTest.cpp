@@ -234,6 +234,21 @@ TEST_F(SkillsScreenTest, LeavingDuringALevelUpLeavesNothingLocked) {
     EXPECT_FALSE(Contains(keys.Layers, std::string("ui_specialskillinfo")));
 }
 
+// A sub skill's panel that is open when the hub closes takes its back-key layer with it, or the key would go on
+// pressing the hidden panel's close button instead of reaching the lobby.
+TEST_F(SkillsScreenTest, LeavingWithASubSkillOpenTakesItsBackKeyLayerAlong) {
+    UI_TotalSkills& hub = Open();
+    hub.ToggleSub->SetIsOn(true);
+    RunFrames(2);
+    JHardwareKeyListener& keys = *JHardwareKeyListener::Instance;
+    UI_SubSkill::Instance->Contents->FindInChildren<UI_SkillIcon>()->ButtonSkill->OnClick();
+    RunFrames(2);
+    ASSERT_TRUE(Contains(keys.Layers, std::string("ui_subskillinfo")));
+    hub.ButtonClose->OnClick();
+    RunSeconds(1);
+    EXPECT_FALSE(Contains(keys.Layers, std::string("ui_subskillinfo")));
+}
+
 TEST_F(SkillsScreenTest, TheDrawOffersUpToThreeDifferentSubSkills) {
     UI_TotalSkills& hub = Open();
     hub.ToggleSub->SetIsOn(true);

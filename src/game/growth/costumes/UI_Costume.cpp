@@ -13,9 +13,7 @@
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/costumes/UI_Costume_ItemInfo.h"
@@ -31,6 +29,7 @@
 #include "game/player/stats/JStat.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconItem.h"
@@ -68,16 +67,11 @@ COMPONENT(UI_Costume, Component, IconRes, IconResUpgrade, IconResCostume, ResUpg
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_costume";
 constexpr int MainHero = JUser::MainHeroId;
 constexpr int FirstTimedCostume = 80000, LastTimedCostume = 89999;
 constexpr int LastListedLevel = 3; // a costume outside 80000 to 89999 lists its levels up to here
 constexpr float HeroScale = 0.72f;
 constexpr float LeftShare = 0.5f, LeftLeast = 640, VerticalMenusBelow = 639, SmallCellsBelow = 376;
-
-void Click() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
 
 int PartOf(int cid) {
     return Tables::GetAsInt("costume", cid, "pos_num");
@@ -93,6 +87,7 @@ using Ui::Show;
 
 void UI_Costume::OnCreate() {
     Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_costume", {this, [this] { RunBackKey(); }});
     addedStones.assign(5, 0);
 }
 
@@ -112,8 +107,6 @@ void UI_Costume::OnShow() {
     SetNotifyObjects();
     SetPassiveText();
     SetInvenContents();
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
     if (UI_Lobby::Instance) UI_Lobby::Instance->Object().SetActive(false);
 
     if (!std::exchange(isShownOnce, true)) FirstShow();
@@ -158,7 +151,6 @@ void UI_Costume::OnHide() {
     }
     UI_TopBar::UpdateValues();
     if (UI_TopBar::Instance) UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 void UI_Costume::OnUpdate() {
@@ -208,13 +200,13 @@ void UI_Costume::InitButtons() {
     ButtonCloseItemInfo->OnClick.Add({this, [this] { CloseItemInfo(); }});
     ButtonCloseItemInfo_right->OnClick.Add({this, [this] { CloseRightItemInfo(); }});
     ButtonCloseUpgrade->OnClick.Add({this, [this] {
-                                         Click();
+                                         Ui::ClickSound();
                                          if (SelectedUpgradeOrgIcon) return DeselectUpgradeOrgItem();
                                          BackToInventory();
                                      }});
     ButtonUpgradeRun->OnClick.Add({this, [this] { RunUpgrade(); }});
     ButtonAllUpgrade->OnClick.Add({this, [this] {
-                                       Click();
+                                       Ui::ClickSound();
                                        ShowItemUpgradeInfo(true);
                                        SetNotifyObjects();
                                    }});
@@ -226,7 +218,7 @@ void UI_Costume::InitButtons() {
 }
 
 void UI_Costume::CloseItemInfo() {
-    Click();
+    Ui::ClickSound();
     ClearSelectedItem();
     ItemInfo->ShowOffItemInfo(true);
     ItemInfo->ClearSelectedItem();
@@ -242,7 +234,7 @@ void UI_Costume::CloseItemInfo() {
 
 // The costume that the material panel previewed comes off the hero again.
 void UI_Costume::CloseRightItemInfo() {
-    Click();
+    Ui::ClickSound();
     if (Hero) Hero->UpdateCachedRemappedAttachment(false);
     SetEquipped();
     ClearSelectedItem();
@@ -260,7 +252,7 @@ void UI_Costume::ShowMakingList() {
 
 // Special making opens with the elite boss battles.
 void UI_Costume::OpenSpecialMaking() {
-    Click();
+    Ui::ClickSound();
     if (BossBattleData::Instance && BossBattleData::Instance->IsEliteOpened()) {
         JUser::Instance->SetMenuNotification(MenuNotificationType::COSTUME_SPECAIL);
         SetNotifyObjects();
@@ -278,7 +270,7 @@ void UI_Costume::InitFilterToggles() {
         {ToggleAll, -1}, {ToggleHead, 0}, {ToggleArmor, 1}, {ToggleWeapon, 2}, {ToggleWing, 3}};
     for (const auto& [toggle, part] : filters) {
         toggle->OnValueChanged.Add({this, [this, part](bool on) {
-                                        if (on) Click();
+                                        if (on) Ui::ClickSound();
                                         SelectedToggle = part;
                                         UpdateIconEquipStateWithFilter("", false);
                                     }});
@@ -290,7 +282,7 @@ void UI_Costume::InitFilterToggles() {
                                                           {ToggleWing_Upgrade, 3}};
     for (const auto& [toggle, part] : upgradeFilters) {
         toggle->OnValueChanged.Add({this, [this, part] {
-                                        Click();
+                                        Ui::ClickSound();
                                         SelectedToggleByUpgrade = part;
                                         UpdateIconEquipStateWithFilter("", true);
                                     }});
@@ -299,7 +291,7 @@ void UI_Costume::InitFilterToggles() {
 
 // An open panel closes first, then the making view, then the screen.
 void UI_Costume::Close() {
-    Click();
+    Ui::ClickSound();
     if (ItemInfo_right->Object().IsActive()) return ButtonCloseItemInfo_right->OnClick();
     if (ItemInfo->Object().IsActive()) return ButtonCloseItemInfo->OnClick();
     if (!ItemUpgradeInfo->IsActive()) return CloseScreen();

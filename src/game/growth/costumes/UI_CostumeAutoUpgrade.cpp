@@ -10,11 +10,11 @@
 #include "engine/widgets/controls/InputField.h"
 #include "game/backend/requests/items/GrowthRequests.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/options/JOption.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -25,7 +25,6 @@ COMPONENT(UI_CostumeAutoUpgrade, Component, TextTransTitle, TextTransDesc, TextT
 
 namespace {
 
-constexpr const char* BackKeyLayer = "costume_auto";
 constexpr int Kinds = CostumeData::SPECIAL_COSTUME_MATERIAL_NUM;
 constexpr int PerResult = CostumeData::NEED_MAKE_MYTHIC_COSTUME_MATERIAL;
 
@@ -35,10 +34,6 @@ int KindId(int kind) {
 
 std::string KindName(int kind) {
     return OrvikTrans::ConvertStr(Tables::GetAsString("costume_materials", KindId(kind), "t_name"));
-}
-
-void Click() {
-    JSoundMgr::Instance()->PlayButtonClick();
 }
 
 } // namespace
@@ -51,13 +46,8 @@ void UI_CostumeAutoUpgrade::Init() {
     AddedTextChangedMaterialNum();
 }
 
-void UI_CostumeAutoUpgrade::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonCancel->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_CostumeAutoUpgrade::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+void UI_CostumeAutoUpgrade::OnCreate() {
+    UI_BackKey::Attach(*this, "costume_auto", ButtonCancel);
 }
 
 void UI_CostumeAutoUpgrade::AddRefreshAction(const Action<>& action) {
@@ -110,18 +100,18 @@ void UI_CostumeAutoUpgrade::InitButtonCallback() {
                                  }});
     for (const Ref<Toggle>& toggle : ListToggleCostumeMaterial) {
         toggle->OnValueChanged.Add({this, [this] {
-                                        Click();
+                                        Ui::ClickSound();
                                         SaveToggle();
                                         InputResultNum->SetText("1");
                                         AddedTextChangedMaterialNum();
                                     }});
     }
     ButtonCancel->OnClick.Add({this, [this] {
-                                   Click();
+                                   Ui::ClickSound();
                                    Close();
                                }});
     ButtonUpgradeStart->OnClick.Add({this, [this] {
-                                         Click();
+                                         Ui::ClickSound();
                                          AutoUpgradeCostumeMaterial(false);
                                      }});
 }

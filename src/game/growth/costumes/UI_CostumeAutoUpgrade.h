@@ -46,8 +46,7 @@ public:
     void SaveToggle();
 
 private:
-    void OnShow() override;
-    void OnHide() override;
+    void OnCreate() override;
     void InitInput();
     void InitTextTrans();
     void InitToggleIsOn();

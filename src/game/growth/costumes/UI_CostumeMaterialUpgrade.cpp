@@ -8,12 +8,12 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/items/GrowthRequests.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/costumes/UI_CostumeAutoUpgrade.h"
 #include "game/lobby/UI_Warehouse.h"
 #include "game/player/costumes/CostumeData.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconWarehouse.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -21,16 +21,6 @@
 COMPONENT(UI_CostumeMaterialUpgrade, Component, TextTransTitle, TextTransDesc, TextTransUpgrade, TextTransNone,
           TextTransAutoUpgrade, ButtonUpgrade, ButtonAutoUpgrade, ButtonClose, ResCostumeMaterial,
           ResCostuemAutoUpgrade, ContentUseMaterial, ContentSelectedMaterial, ObjNoneSelected, OneClickChangeNum)
-
-namespace {
-
-constexpr const char* BackKeyLayer = "costume_upgrade";
-
-void Click() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
-
-} // namespace
 
 void UI_CostumeMaterialUpgrade::Init() {
     CreateEmptyList();
@@ -40,13 +30,8 @@ void UI_CostumeMaterialUpgrade::Init() {
     ActiveUpgradeButton();
 }
 
-void UI_CostumeMaterialUpgrade::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_CostumeMaterialUpgrade::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+void UI_CostumeMaterialUpgrade::OnCreate() {
+    UI_BackKey::Attach(*this, "costume_upgrade", ButtonClose);
 }
 
 void UI_CostumeMaterialUpgrade::CreateEmptyList() {
@@ -69,18 +54,18 @@ void UI_CostumeMaterialUpgrade::InitTextTrans() {
 
 void UI_CostumeMaterialUpgrade::InitButtonCallback() {
     ButtonUpgrade->OnClick.Add({this, [this] {
-                                    Click();
+                                    Ui::ClickSound();
                                     UpgradeRun();
                                 }});
     ButtonAutoUpgrade->OnClick.Add({this, [this] {
-                                        Click();
+                                        Ui::ClickSound();
                                         const Ref<UI_CostumeAutoUpgrade> panel =
                                             Instantiate(ResCostuemAutoUpgrade, UI_Root::Root);
                                         panel->Init();
                                         panel->AddRefreshAction({this, [this] { Refresh(); }});
                                     }});
     ButtonClose->OnClick.Add({this, [this] {
-                                  Click();
+                                  Ui::ClickSound();
                                   Destroy(Object());
                               }});
 }
@@ -96,7 +81,7 @@ void UI_CostumeMaterialUpgrade::InitContentUse() {
         icon->Init(iid, *held, false, false);
         icon->ButtonChoose->OnClick.RemoveAll();
         icon->ButtonChoose->OnClick.Add({this, [this, iid] {
-                                             Click();
+                                             Ui::ClickSound();
                                              if (SelectToUseIcon(iid, OneClickChangeNum))
                                                  IconNumberAdd(iid, -OneClickChangeNum);
                                          }});

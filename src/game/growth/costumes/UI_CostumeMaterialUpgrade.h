@@ -35,8 +35,7 @@ public:
     void UpgradeRun();
 
 private:
-    void OnShow() override;
-    void OnHide() override;
+    void OnCreate() override;
     void CreateEmptyList();
     void InitTextTrans();
     void InitButtonCallback();

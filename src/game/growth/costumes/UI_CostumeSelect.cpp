@@ -8,8 +8,6 @@
 #include "game/backend/requests/EventRequests.h"
 #include "game/events/pass/UI_LumenPass.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -17,6 +15,8 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/BuyType.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "game/ui/popups/JPopup.h"
@@ -30,14 +30,9 @@ COMPONENT(UI_CostumeSelect, Component, ScrollContent, ListToggleMakeList, Button
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_costume_select";
 constexpr int ChoiceSeason = 18;    // from this season on, owning every set offers an equipment choice
 constexpr int ShownLevel = 3;       // a set is chosen and shown at this level
 constexpr int InsteadOfCostume = 1; // the "cosid" of the legendary equipment given in place of a set
-
-void Click() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
 
 int Season() {
     return LumenPassData::Instance ? LumenPassData::Instance->Season : 0;
@@ -49,13 +44,8 @@ const std::vector<std::string> UI_CostumeSelect::StringCostumeType = {"special",
 const std::map<std::string, int> UI_CostumeSelect::ExcludeCostumeOnSeason = {
     {"91701", 17}, {"91801", 999}, {"92001", 999}};
 
-void UI_CostumeSelect::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_CostumeSelect::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+void UI_CostumeSelect::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_costume_select", ButtonClose);
 }
 
 void UI_CostumeSelect::Init(bool isGetItem, int rewardIdx) {
@@ -86,12 +76,12 @@ void UI_CostumeSelect::InitButtonCallBack() {
                                                                if (ListToggleMakeList[i]->IsOn()) CurrentTypeIndex = i;
                                                            for (int i = 0; i < StringLength; ++i)
                                                                if (i != CurrentTypeIndex) ActiveListIcons(false, i);
-                                                           Click();
+                                                           Ui::ClickSound();
                                                            CreateCostume();
                                                        }});
     }
     ButtonClose->OnClick.Add({this, [this] {
-                                  Click();
+                                  Ui::ClickSound();
                                   Destroy(Object());
                               }});
 }
@@ -131,7 +121,7 @@ void UI_CostumeSelect::ActiveListIcons(bool show, int index) {
 void UI_CostumeSelect::InitIconButtonCallback(const Ref<UI_IconCostumeSelect>& icon, int cid) {
     icon->ButtonSelect->OnClick.Add(
         {this, [this, cid] {
-             Click();
+             Ui::ClickSound();
              std::vector<int> codes;
              for (int i = 0; i < 4; ++i)
                  codes.push_back(CostumeRules::ShortCode(cid + i, ShownLevel));

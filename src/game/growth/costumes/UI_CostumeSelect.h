@@ -46,8 +46,7 @@ public:
     void HaveAllCostume();
 
 private:
-    void OnShow() override;
-    void OnHide() override;
+    void OnCreate() override;
     void InitTrans();
     void InitButtonCallBack();
     void InitIconButtonCallback(const Ref<UI_IconCostumeSelect>& icon, int cid);

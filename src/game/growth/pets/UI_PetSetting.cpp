@@ -12,7 +12,6 @@
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/battle/flow/factories/PetFactory.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/pets/PetTexts.h"
@@ -29,6 +28,7 @@
 #include "game/player/stats/JStat.h"
 #include "game/shop/BuyType.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopup.h"
@@ -54,7 +54,6 @@ COMPONENT(UI_PetSetting, Component, LeftRegions, RightRegions, MenuHolderHorizon
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_petsetting";
 constexpr int PetHelpGuide = 13;
 constexpr const char* TutorialPet = "62001";
 constexpr float FingerScale = 0.8f;
@@ -385,6 +384,10 @@ void UI_PetSetting::SetTutorial() {
 
 // Life cycle.
 
+void UI_PetSetting::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_petsetting", {this, [this] { RunBackKey(); }});
+}
+
 void UI_PetSetting::OnShow() {
     if (!IsFirstInstance && PresetToggles.size() > 0 && JOption::Instance) {
         for (const Ref<Toggle>& toggle : PresetToggles)
@@ -400,8 +403,6 @@ void UI_PetSetting::OnShow() {
     SelectedIcon = nullptr;
     SelectedItemId.reset();
     SetInvenContents();
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
     for (const Ref<Skeleton>& effect : MainOptionEffects)
         if (effect) effect->Object().SetActive(false);
     if (DamageEffect) DamageEffect->Object().SetActive(false);
@@ -454,5 +455,4 @@ void UI_PetSetting::OnHide() {
     if (UI_Lobby::Instance) UI_Lobby::Instance->RepackHero(1001);
     UI_TopBar::UpdateValues();
     UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }

@@ -143,6 +143,7 @@ public:
     Ref<UI_IconPet> SlotIcon(int slot) const;
 
 protected:
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
     void OnUpdate() override;

@@ -6,11 +6,11 @@
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/factories/PetFactory.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/pets/PetPanel.h"
 #include "game/growth/pets/PetTexts.h"
 #include "game/player/pets/PetData.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
 #include "game/ui/widgets/UI_Gauge.h"
@@ -18,12 +18,6 @@
 COMPONENT(UI_PopupPetInfo, JPopup, ButtonSelect, TextSelect, TextName, TextLevel, ImageElement, ImageRarity, GaugePiece,
           TextSkillValue, OptionsScroll, MainOptionRows, PassiveRows, OPTIONAL(PassiveValueTexts), PreviewSlot,
           TextTransDeployEffectsTitle, TextTransPassiveTitle, ColorActive, ColorInactive)
-
-namespace {
-
-constexpr const char* BackKeyLayer = "popup_eventPetInfo";
-
-} // namespace
 
 void UI_PopupPetInfo::ShowItemInfo(const std::string& pid, bool updateBaseInfo, bool updateMainOption,
                                    bool updateSubOption, bool updateSetOption) {
@@ -84,17 +78,9 @@ void UI_PopupPetInfo::OnStart() {
     SetButtonsCallback();
 }
 
-void UI_PopupPetInfo::OnShow() {
-    JPopup::OnShow();
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this,
-                                              [this] {
-                                                  if (ButtonClose) ButtonClose->OnClick();
-                                              }},
-                                             BackKeyLayer);
-}
-
-void UI_PopupPetInfo::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    JPopup::OnHide();
+void UI_PopupPetInfo::OnCreate() {
+    JPopup::OnCreate();
+    UI_BackKey::Attach(*this, "popup_eventPetInfo", {this, [this] {
+                                                         if (ButtonClose) ButtonClose->OnClick();
+                                                     }});
 }

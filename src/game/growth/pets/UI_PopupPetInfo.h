@@ -37,7 +37,6 @@ public:
     void SetButtonsCallback();
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
-    void OnShow() override;
-    void OnHide() override;
 };

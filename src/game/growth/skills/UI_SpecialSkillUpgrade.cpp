@@ -25,6 +25,7 @@
 #include "game/player/skills/JSkillData.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/events/BeginnerQuests.h"
@@ -39,7 +40,6 @@ COMPONENT(UI_SpecialSkillUpgrade, Component, ResIcon, Contents, ObjSkillInfo, Gr
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_specialskillinfo";
 constexpr float FingerScale = 0.8f, FadeTime = 0.25f, EffectVolume = 0.6f;
 // The shown levels from which a level-up takes a trait, and those that follow them.
 constexpr int FirstTraitLv = 3, SecondTraitLv = 6;
@@ -62,10 +62,6 @@ std::string Grouped(int64_t number) {
     return ToText(number, "N0");
 }
 
-void PlayClick() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
-
 void RefreshLobbyMenu() {
     if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
 }
@@ -76,6 +72,14 @@ void SetLocked(const Ref<Toggle>& toggle, const Ref<Button>& button, bool clicka
 }
 
 } // namespace
+
+// The back key closes the skill's panel from the tap that opens it until its close begins, not while it fades out.
+void UI_SpecialSkillUpgrade::OnCreate() {
+    Singleton::OnCreate();
+    infoBackKey =
+        UI_BackKey::Attach(*ObjSkillInfo, "ui_specialskillinfo", {this, [this] { ButtonCloseInfo->OnClick(); }});
+    infoBackKey->SetEnabled(false);
+}
 
 void UI_SpecialSkillUpgrade::OnStart() {
     LevelUpGraphic->Object().SetActive(false);
@@ -130,12 +134,11 @@ void UI_SpecialSkillUpgrade::InitSkills() {
 }
 
 void UI_SpecialSkillUpgrade::OnCardClicked(const std::string& sid, int lv, bool pointAtLevelup) {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonCloseInfo->OnClick(); }}, BackKeyLayer);
+    infoBackKey->SetEnabled(true);
     if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
     if (pointAtLevelup && HelpMgr::Instance && UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill)
         HelpMgr::Instance->SetTutorialFinger(Ref<SceneObject>(&ButtonLevelup->Object()), FingerScale);
-    PlayClick();
+    Ui::ClickSound();
     ShowSkillInfo(true, sid, lv);
 }
 
@@ -298,7 +301,7 @@ void UI_SpecialSkillUpgrade::SetSkillLockState(int lv, int i, const std::vector<
 }
 
 void UI_SpecialSkillUpgrade::OnToggleChanged(int i) {
-    PlayClick();
+    Ui::ClickSound();
     SelectedIdx = i + 1;
     ButtonLevelup->Interactable = User().SkillStone >= Skills().GetLevelupSpecialPriceStone(SelectedSid);
     FocusTraitButton(i);
@@ -325,7 +328,7 @@ bool UI_SpecialSkillUpgrade::IsAllToggleNonCheck() const {
 
 void UI_SpecialSkillUpgrade::LevelUp() {
     if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
-    PlayClick();
+    Ui::ClickSound();
     const int quest = UI_Quest::GetCurrentNewbieQid(false);
     const int gold = Skills().GetLevelupSpecialPrice(SelectedSid);
     if (quest != BeginnerQuests::SpecialSkill &&
@@ -354,7 +357,7 @@ void UI_SpecialSkillUpgrade::ApplyLevelUp(const Value& reply) {
 // The panel closes without its close button, so the back key's layer and the soul-stone counter go with it.
 void UI_SpecialSkillUpgrade::HideInfo() {
     ObjSkillInfo->SetActive(false);
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+    infoBackKey->SetEnabled(false);
 }
 
 void UI_SpecialSkillUpgrade::AfterFailure() {
@@ -418,7 +421,7 @@ void UI_SpecialSkillUpgrade::EndLevelUpAnimation() {
 }
 
 void UI_SpecialSkillUpgrade::Reset() {
-    PlayClick();
+    Ui::ClickSound();
     const int price = Skills().GetSpecialInitPrice();
     const std::string sid = SelectedSid;
     if (Skills().RemainFreeInitCount < 1 &&
@@ -461,7 +464,7 @@ void UI_SpecialSkillUpgrade::CloseInfo() {
         if (UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill) StartRoutine(hub->SetDelayfinger());
         if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::SpecialSkill) hub->SetTutorial(true);
     }
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    PlayClick();
+    infoBackKey->SetEnabled(false);
+    Ui::ClickSound();
     ShowSkillInfo(false, {}, 0);
 }

@@ -16,6 +16,7 @@ class ParticleSystem;
 class Skeleton;
 class Text;
 class Toggle;
+class UI_BackKey;
 class UI_SkillIcon;
 class Value;
 
@@ -75,6 +76,7 @@ public:
 private:
     int focusedTrait = -1;
 
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
@@ -99,4 +101,5 @@ private:
     void EndLevelUpAnimation();
 
     RoutineHandle fading;
+    Ref<UI_BackKey> infoBackKey;
 };

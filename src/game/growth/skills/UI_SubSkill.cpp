@@ -23,6 +23,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
@@ -33,7 +34,6 @@ COMPONENT(UI_SubSkill, Component, ResIcon, ResIconSelect, Contents, ResPopupSele
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_subskillinfo";
 constexpr float FadeTime = 0.25f, GrowTime = 0.15f, GrowDelay = 0.05f;
 // The pace of the draw, in game time.
 constexpr float LeastOpeningTime = 0.8f, FinishTime = 1.5f, FlipWait = 0.3f;
@@ -48,10 +48,6 @@ JUser& User() {
     return *JUser::Instance;
 }
 
-void PlayClick() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
-
 void UnlockBackKey() {
     if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->IsLocked = false;
 }
@@ -61,6 +57,13 @@ std::string NoMoreLevels() {
 }
 
 } // namespace
+
+// The back key closes the skill's panel from the tap that opens it until its close begins, not while it fades out.
+void UI_SubSkill::OnCreate() {
+    Singleton::OnCreate();
+    infoBackKey = UI_BackKey::Attach(*ObjSkillInfo, "ui_subskillinfo", {this, [this] { ButtonCloseInfo->OnClick(); }});
+    infoBackKey->SetEnabled(false);
+}
 
 void UI_SubSkill::OnStart() {
     InitSkills();
@@ -110,18 +113,15 @@ void UI_SubSkill::SetUpCard(const Ref<UI_SkillIcon>& card, const std::string& si
     card->SetLock(locked);
     card->ButtonSkill->OnClick.RemoveAll();
     card->ButtonSkill->OnClick.Add({this, [this, sid, lv] {
-                                        if (JHardwareKeyListener::Instance)
-                                            JHardwareKeyListener::Instance->Push(
-                                                {this, [this] { ButtonCloseInfo->OnClick(); }}, BackKeyLayer);
+                                        infoBackKey->SetEnabled(true);
                                         ShowSkillInfo(true, sid, lv);
                                     }});
 }
 
 void UI_SubSkill::InitButtonCallback() {
     ButtonCloseInfo->OnClick.Add({this, [this] {
-                                      if (JHardwareKeyListener::Instance)
-                                          JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-                                      PlayClick();
+                                      infoBackKey->SetEnabled(false);
+                                      Ui::ClickSound();
                                       ShowSkillInfo(false, {}, 0);
                                   }});
 }
@@ -184,7 +184,7 @@ void UI_SubSkill::MakeSelectPopup() {
     for (const std::string& sid : Skills().GetLevelupSid()) {
         const Ref<UI_SkillIcon> card = AddPopupCard(popup, sid, Skills().GetLevel(sid) + 1);
         card->ButtonSkill->OnClick.Add({this, [this, card] {
-                                            PlayClick();
+                                            Ui::ClickSound();
                                             SelectedIcon = card;
                                             AllCardButtonsToDisable();
                                             SelectedSid = ParseInt(card->Sid);
@@ -307,7 +307,7 @@ void UI_SubSkill::ShowSkillInfo(bool bShow, const std::string& sid, int) {
         for (int k = 1; k <= maxLevel; ++k) {
             const Ref<UI_SkillIcon> card = AddPopupCard(popup, sid, k);
             card->ButtonSkill->OnClick.Add({this, [popup] {
-                                                PlayClick();
+                                                Ui::ClickSound();
                                                 if (popup && popup->ButtonBack) popup->ButtonBack->OnClick();
                                             }});
         }

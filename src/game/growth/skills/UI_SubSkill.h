@@ -10,6 +10,7 @@
 class Button;
 class JPopup;
 class Text;
+class UI_BackKey;
 class UI_SkillIcon;
 class Value;
 
@@ -47,6 +48,7 @@ public:
     void ShowSkillInfo(bool bShow, const std::string& sid, int lv);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
@@ -60,4 +62,5 @@ private:
     Routine AppearCanvasGroup(float duration, bool disappear);
 
     RoutineHandle fading;
+    Ref<UI_BackKey> infoBackKey;
 };

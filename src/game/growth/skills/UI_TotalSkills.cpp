@@ -4,8 +4,6 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
@@ -18,6 +16,8 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
 #include "rules/events/BeginnerQuests.h"
 
@@ -33,16 +33,11 @@ COMPONENT(UI_TotalSkills, Component, ObjSpecialSkillGroup, ObjSubSkillGroup, Obj
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_total_skill";
 constexpr float FingerScale = 0.8f;
 // The guide's speech before the finger, and the step after which it is not needed again.
 constexpr int GuideSpeech = 10, GuideExplained = 12;
 // Where the passive page opens: the chapter and floor that unlock the laboratory.
 constexpr int LabChapter = 2, LabFloor = 12;
-
-void PlayClick() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
 
 } // namespace
 
@@ -58,7 +53,7 @@ void UI_TotalSkills::OnStart() {
 
 void UI_TotalSkills::InitButtonCallback() {
     ButtonClose->OnClick.Add({this, [this] {
-                                  PlayClick();
+                                  Ui::ClickSound();
                                   Object().SetActive(false);
                                   if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
                               }});
@@ -147,6 +142,11 @@ void UI_TotalSkills::SetCurNewbidQid() {
     CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
 }
 
+void UI_TotalSkills::OnCreate() {
+    Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_total_skill", ButtonClose);
+}
+
 void UI_TotalSkills::OnShow() {
     SetCurNewbidQid();
     TutorialSetp = 0;
@@ -155,15 +155,12 @@ void UI_TotalSkills::OnShow() {
         UI_LobbyMain::Instance->SetTutorial();
         UI_LobbyMain::Instance->InitButtonCallbackDungeon();
     }
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
 }
 
 void UI_TotalSkills::OnHide() {
     UI_TopBar::UpdateValues();
     UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
     UI_TopBar::SetElixirObj(false);
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
     if (!UI_LobbyMain::Instance) return;
     if (UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
     UI_LobbyMain::Instance->SetTutorial();

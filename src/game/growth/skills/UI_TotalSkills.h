@@ -47,6 +47,7 @@ public:
     void SetCurNewbidQid();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
     void OnHide() override;
