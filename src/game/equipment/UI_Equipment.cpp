@@ -19,7 +19,6 @@
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/equipment/workshop/UI_PageEquipReset.h"
 #include "game/framework/JLog.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -32,6 +31,7 @@
 #include "game/player/stats/JStat.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -89,7 +89,6 @@ COMPONENT(UI_Equipment, Component, DefaultCellSize, MinCellSize, IconRes, OPTION
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_equipment";
 constexpr float FingerScale = 0.8f;
 constexpr int FirstUpgradeQuest = 91201;
 
@@ -113,7 +112,9 @@ int SelectedPreset() {
 
 // ---- The frame ----
 
-void UI_Equipment::OnCreate() {}
+void UI_Equipment::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_equipment", {this, [this] { RunBackKey(); }});
+}
 
 void UI_Equipment::OnShow() {
     // Each show.
@@ -126,8 +127,6 @@ void UI_Equipment::OnShow() {
     SetNotifyObjects();
     RefreshStat(false);
     SetInvenContents();
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, BackKeyLayer);
     if (UI_Lobby::Instance) UI_Lobby::Instance->Object().SetActive(false);
     if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->IsEquipGradeUp = true;
 
@@ -214,7 +213,6 @@ void UI_Equipment::OnHide() {
     NewUpgradeResultIds.clear();
     UI_TopBar::UpdateValues();
     UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 void UI_Equipment::OnUpdate() {

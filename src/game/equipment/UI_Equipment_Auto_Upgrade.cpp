@@ -21,6 +21,7 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/IAReview.h"
+#include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_Equipment_Auto_Upgrade, JPopup, TextTransTitle, TextTransContents, TextTransUpgrade, TextTransOk,
           TextTransUpgradeProgress, TextTransNoResult, TextTransAllSelects, TextDataPercent, TextTransResultTitle,
@@ -41,20 +42,18 @@ std::string PercentText(float percent) {
 
 } // namespace
 
+// Each time the popup shows, its back-key layer goes on the stack (a layer already there is kept as it is).
+void UI_Equipment_Auto_Upgrade::OnCreate() {
+    JPopup::OnCreate();
+    UI_BackKey::Attach(*this, LayerName, {this, [this] { RunBackKey(); }});
+}
+
 void UI_Equipment_Auto_Upgrade::OnStart() {
     MyName = LayerName;
 }
 
-// Each time the popup shows, its back-key layer goes on the stack (a layer already there is kept as it is).
-void UI_Equipment_Auto_Upgrade::OnShow() {
-    JPopup::OnShow();
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, LayerName);
-}
-
 void UI_Equipment_Auto_Upgrade::OnHide() {
     SaveToggleSetting();
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(LayerName);
 }
 
 void UI_Equipment_Auto_Upgrade::OnDestroy() {
@@ -73,8 +72,6 @@ void UI_Equipment_Auto_Upgrade::SetActivePopup(bool active) {
     InitSaveToggle();
     State.ChangeStateForced(AllUpgradeState::idle);
     Object().SetActive(true);
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { RunBackKey(); }}, LayerName);
 }
 
 void UI_Equipment_Auto_Upgrade::InitTransText() {

@@ -57,9 +57,9 @@ public:
     void RunBackKey();
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnShow() override;
     void OnHide() override;
     void OnDestroy() override;
 

@@ -6,8 +6,6 @@
 #include "game/backend/JServerTime.h"
 #include "game/backend/requests/items/RewardRequests.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lab/UI_Lab.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -20,6 +18,7 @@
 #include "game/shop/JPurchase.h"
 #include "game/shop/ads/JAdMob.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
@@ -40,12 +39,7 @@ COMPONENT(UI_AutoReward, Component, IsPopup, OPTIONAL(TextTransTitle), OPTIONAL(
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_auto_reward";
 constexpr int64_t Minute = 60'000, Hour = 60 * Minute;
-
-void Click() {
-    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-}
 
 using Ui::SetText;
 
@@ -74,6 +68,10 @@ int UI_AutoReward::GetAdderReward(const std::string& rewardId, int time, int (*u
 }
 
 void UI_AutoReward::OnCreate() {
+    // Only the popup of the rewards takes the back key.
+    if (IsPopup)
+        UI_BackKey::Attach(*this, "ui_auto_reward",
+                           {this, [this] { ButtonClose ? ButtonClose->OnClick() : PressClose(); }});
     if (ObjChance) ObjChance->SetActive(false);
     SetText(TextTransTitle, OrvikTrans::Str("도란의 연구실"));
     SetText(TextTransReward, OrvikTrans::Str("연구 성과"));
@@ -89,18 +87,18 @@ void UI_AutoReward::OnCreate() {
     RefreshButtonState(true, true);
     if (ButtonClose) ButtonClose->OnClick.Add({this, [this] { PressClose(); }});
     ButtonTake->OnClick.Add({this, [this] {
-                                 Click();
+                                 Ui::ClickSound();
                                  TakeReward();
                              }});
     ButtonTakeDouble->OnClick.Add({this, [this] {
-                                       Click();
+                                       Ui::ClickSound();
                                        if (IsPremium()) return TakeAdRewardDouble(1, 1);
                                        JAdMob::Instance->SetCallback(
                                            {this, [this](int passAd) { TakeAdRewardDouble(1, passAd); }});
                                        JAdMob::Instance->Show(true);
                                    }});
     ButtonChance->OnClick.Add({this, [this] {
-                                   Click();
+                                   Ui::ClickSound();
                                    RefreshDeltaTimes();
                                    RefreshButtonState(false, true);
                                    if (ObjChance) ObjChance->SetActive(true);
@@ -121,21 +119,11 @@ void UI_AutoReward::OnCreate() {
 
 void UI_AutoReward::OnShow() {
     Object().SetAsLastSibling();
-    if (IsPopup && JHardwareKeyListener::Instance) {
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose ? ButtonClose->OnClick() : PressClose(); }},
-                                             BackKeyLayer);
-        isBackKeyPushed = true;
-    }
     if (HasStarted()) Refresh();
 }
 
-void UI_AutoReward::OnHide() {
-    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    isBackKeyPushed = false;
-}
-
 void UI_AutoReward::PressClose() {
-    Click();
+    Ui::ClickSound();
     if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->ObjNewMail)
         UI_LobbyMain::Instance->ObjNewMail->SetActive(JMailData::Instance->HasNewMail());
     if (ButtonClose) {

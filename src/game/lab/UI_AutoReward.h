@@ -45,7 +45,6 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
-    void OnHide() override;
     void OnUpdate() override { UpdateRemainTime(); }
     void InitTexts();
     void InitIcons();
@@ -54,6 +53,4 @@ private:
     // `full` marks the doubled take and the intensive research, which also apply the pass and hide the panel.
     void OnReward(const Value& reply, bool full, bool refreshHost);
     void PressClose();
-
-    bool isBackKeyPushed = false;
 };

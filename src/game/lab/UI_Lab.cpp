@@ -4,15 +4,15 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lab/UI_PageLab.h"
 #include "game/lab/UI_PageLab_Smeltry.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "rules/LabRules.h"
 
 COMPONENT(UI_Lab, Component, TextTransTitle, ButtonClose, TransPagePos, ResAssistantSelect, ToggleList,
@@ -20,12 +20,7 @@ COMPONENT(UI_Lab, Component, TextTransTitle, ButtonClose, TransPagePos, ResAssis
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_lab";
 constexpr int PassiveTab = 2;
-
-void Click() {
-    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-}
 
 template <class T>
 void SetActiveAt(const std::vector<Ref<T>>& list, int i, bool active) {
@@ -43,14 +38,17 @@ std::string UI_Lab::GetTransTexts(int idx) {
     }
 }
 
+void UI_Lab::OnCreate() {
+    Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_lab", ButtonClose);
+}
+
 // Also on creation, before the first frame's steps.
 void UI_Lab::OnShow() {
     Object().SetAsLastSibling();
     RefreshLabPage();
     RefreshCheckMark();
     preEventIndex = CurrentEventIndex;
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
 }
 
 void UI_Lab::OnStart() {
@@ -63,7 +61,6 @@ void UI_Lab::OnStart() {
 }
 
 void UI_Lab::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
     if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetUIButtonEnable();
 }
 
@@ -81,7 +78,7 @@ void UI_Lab::InitButtonCallback() {
 
 void UI_Lab::OnTabChanged(bool isOn) {
     if (!isOn) return;
-    Click();
+    Ui::ClickSound();
     int on = -1;
     for (int i = 0; i < std::ssize(ToggleList) && on < 0; ++i)
         if (ToggleList[i]->IsOn()) on = i;
@@ -143,7 +140,7 @@ void UI_Lab::OpenPassiveSkill() {
 }
 
 void UI_Lab::Close() {
-    Click();
+    Ui::ClickSound();
     SaveAll();
     Object().SetActive(false);
     UI_TopBar::UpdateValues();

@@ -36,6 +36,7 @@ public:
     void InitButtonCallback();
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnStart() override;
     void OnHide() override;

@@ -11,11 +11,11 @@
 #include "game/backend/requests/items/GrowthRequests.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
@@ -45,10 +45,6 @@ COMPONENT(popup_potentialInfo, Component, OPTIONAL(ButtonObj), OPTIONAL(ButtonAc
 namespace {
 
 constexpr int PaidResetGold = 100'000, PaidResetElixir = 5;
-
-void Click() {
-    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-}
 
 void Set(const Ref<Text>& text, const std::string& value) {
     if (text) text->SetText(value);
@@ -145,7 +141,7 @@ void UI_PageLab_Potential::InitTransText() {
 void UI_PageLab_Potential::InitButtonCallback() {
     if (ButtonPotentialFreeTest) ButtonPotentialFreeTest->OnClick.Add({this, [this] { InitPotentialForced(); }});
     ButtonPotentialInit->OnClick.Add({this, [this] {
-                                          Click();
+                                          Ui::ClickSound();
                                           if (JUser::Instance->PotentialSkills.empty()) return;
                                           const Ref<popup_potentialInfo> popup = Open(ResPotentialInit);
                                           popup->InitPotentialInit();
@@ -212,7 +208,7 @@ void UI_PageLab_Potential::Init() {
         icon->PrevSkillSidList.insert(icon->PrevSkillSidList.end(), prerequisites.begin(), prerequisites.end());
         icon->ActiveType = ActiveStateOf(row, prerequisites, active);
         icon->ButtonIcon->OnClick.Add({this, [this, icon] {
-                                           Click();
+                                           Ui::ClickSound();
                                            OpenInfo(icon);
                                        }});
         icon->Init();
@@ -351,7 +347,7 @@ void popup_potentialInfo::OnCreate() {
     for (const Ref<Button>& button : {ButtonClose, ButtonCancel, ButtonOK, ButtonConfirm})
         if (button)
             button->OnClick.Add({this, [this] {
-                                     Click();
+                                     Ui::ClickSound();
                                      Destroy(&Object());
                                  }});
 }

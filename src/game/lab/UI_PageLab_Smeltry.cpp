@@ -8,13 +8,13 @@
 #include "game/backend/requests/items/RewardRequests.h"
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lab/UI_Lab.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -31,11 +31,6 @@ COMPONENT(popup_Lab_Assistant_Select, Component, ResIconPet, Contents, ButtonClo
 namespace {
 
 constexpr const char* Lines[] = {"1001", "1002", "1003", "1004"};
-constexpr const char* PickerLayer = "popup_lab_assistant_select";
-
-void Click() {
-    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-}
 
 SmeltryUpgradeType KindOf(const std::string& attr) {
     if (attr == "fire") return SmeltryUpgradeType::GOLD;
@@ -143,7 +138,7 @@ void UI_PageLab_Smeltry::SetData() {
 void ui_item_smeltry::OnCreate() {
     ButtonUpgrade->OnClick.Add({this, [this] { PressUpgrade(); }});
     ButtonSelectAssistant->OnClick.Add({this, [this] {
-                                            Click();
+                                            Ui::ClickSound();
                                             OpenAssistantSelect();
                                         }});
 }
@@ -202,7 +197,7 @@ bool ui_item_smeltry::CheckEnableButton(int level) const {
 }
 
 void ui_item_smeltry::PressUpgrade() {
-    Click();
+    Ui::ClickSound();
     const int level = ParentPage->GetNeedLevel(aid);
     if (level >= LabRules::MaxSmeltryLevel) {
         ButtonUpgrade->Interactable = CheckEnableButton(level);
@@ -246,7 +241,7 @@ void ui_item_smeltry::EquipPet(const std::string& eid, bool isSetPetData) {
     icon->SetActiveGauage(false);
     icon->Refresh();
     icon->SetCallback({this, [this](Ref<UI_IconPet>) {
-                           Click();
+                           Ui::ClickSound();
                            OpenAssistantSelect();
                        }});
     if (isSetPetData) ParentPage->SetPetList(aid, eid);
@@ -260,23 +255,12 @@ void ui_item_smeltry::OpenAssistantSelect() {
 }
 
 void popup_Lab_Assistant_Select::OnCreate() {
+    UI_BackKey::Attach(*this, "popup_lab_assistant_select", ButtonClose);
     TextTransTitle->SetText(OrvikTrans::Str("조수 선택"));
     ButtonClose->OnClick.Add({this, [this] {
-                                  Click();
+                                  Ui::ClickSound();
                                   Destroy(&Object());
                               }});
-}
-
-void popup_Lab_Assistant_Select::OnShow() {
-    if (JHardwareKeyListener::Instance && !isBackKeyPushed) {
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, PickerLayer);
-        isBackKeyPushed = true;
-    }
-}
-
-void popup_Lab_Assistant_Select::OnHide() {
-    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(PickerLayer);
-    isBackKeyPushed = false;
 }
 
 void popup_Lab_Assistant_Select::InitData(int type, const Ref<ui_item_smeltry>& itemSmeltry) {
@@ -309,7 +293,7 @@ void popup_Lab_Assistant_Select::InitData(int type, const Ref<ui_item_smeltry>& 
         icon->SetCallback({this, [this, itemSmeltry, puid](Ref<UI_IconPet>) {
                                if (!itemSmeltry) return;
                                itemSmeltry->EquipPet(std::to_string(puid), true);
-                               Click();
+                               Ui::ClickSound();
                                itemSmeltry->RefreshTransText(puid);
                                Destroy(&Object());
                            }});

@@ -79,9 +79,4 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnShow() override;
-    void OnHide() override;
-
-private:
-    bool isBackKeyPushed = false;
 };

@@ -10,13 +10,13 @@
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/SendForm.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 
 COMPONENT(OrvikCoupon, Component, InputCoupon, ButtonSend, ButtonClose, TextTransCoupon, TextTransCouponNumber)
 
 namespace {
-constexpr const char* BackKeyLayer = "option_coupon";
 constexpr int MinLength = 3;
 } // namespace
 
@@ -26,13 +26,12 @@ void OrvikCoupon::OnStart() {
     SendForm::WireButtons(*this, ButtonSend, ButtonClose, {this, [this] { Send(); }});
 }
 
-void OrvikCoupon::OnShow() {
-    InputCoupon->SetText("");
-    SendForm::PushBackKey(*this, ButtonClose, BackKeyLayer);
+void OrvikCoupon::OnCreate() {
+    UI_BackKey::Attach(*this, "option_coupon", ButtonClose);
 }
 
-void OrvikCoupon::OnHide() {
-    SendForm::PopBackKey(BackKeyLayer);
+void OrvikCoupon::OnShow() {
+    InputCoupon->SetText("");
 }
 
 void OrvikCoupon::Send() {

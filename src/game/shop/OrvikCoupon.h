@@ -17,9 +17,9 @@ public:
     void Send();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
-    void OnHide() override;
 
     void OnUsed(const Value& reply);
 };

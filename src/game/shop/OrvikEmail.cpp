@@ -10,6 +10,7 @@
 #include "game/player/options/JOption.h"
 #include "game/shop/SendForm.h"
 #include "game/shop/store/IAPPurchase.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "services/DeviceService.h"
 #include "services/Services.h"
@@ -20,7 +21,6 @@ COMPONENT(OrvikEmail, Component, OurMail, InputEmail, InputContents, ToggleNotTe
           TextTransContact, TextTransSender, TextSend)
 
 namespace {
-constexpr const char* BackKeyLayer = "option_email";
 // A message of this many text units or more gives its first ones less one as the mail's title.
 constexpr int TitleLength = 20;
 } // namespace
@@ -42,13 +42,12 @@ void OrvikEmail::OnStart() {
     SendForm::WireButtons(*this, ButtonSend, ButtonClose, {this, [this] { Send(); }});
 }
 
-void OrvikEmail::OnShow() {
-    InputContents->SetText("");
-    SendForm::PushBackKey(*this, ButtonClose, BackKeyLayer);
+void OrvikEmail::OnCreate() {
+    UI_BackKey::Attach(*this, "option_email", ButtonClose);
 }
 
-void OrvikEmail::OnHide() {
-    SendForm::PopBackKey(BackKeyLayer);
+void OrvikEmail::OnShow() {
+    InputContents->SetText("");
 }
 
 bool OrvikEmail::IsMailAddress(const std::string& text) {

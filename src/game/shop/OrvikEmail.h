@@ -22,9 +22,9 @@ public:
     static bool IsMailAddress(const std::string& text);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
-    void OnHide() override;
 
     void OnSent();
 };

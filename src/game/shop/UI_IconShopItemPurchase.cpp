@@ -12,7 +12,6 @@
 #include "game/backend/requests/items/ShopRequests.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -40,6 +39,7 @@
 #include "game/shop/store/IAPPurchase.h"
 #include "game/social/JChat.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -84,17 +84,10 @@ void UI_IconShopItem::ShowRates() {
     const Ref<JPopup> popup = JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_Probability", "probability",
                                                                    false, content, false, false);
     if (!popup) return;
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({popup.Get(),
-                                              [popup] {
-                                                  if (popup->ButtonClose) popup->ButtonClose->OnClick();
-                                              }},
-                                             "probability");
-    if (popup->ButtonClose)
-        popup->ButtonClose->OnClick.Add({popup.Get(), [] {
-                                             if (JHardwareKeyListener::Instance)
-                                                 JHardwareKeyListener::Instance->Pop("probability");
-                                         }});
+    // The key closes the rates as their close button does, not as the popup's mode would have it.
+    UI_BackKey::Attach(*popup, "probability", {popup.Get(), [popup] {
+                                                   if (popup->ButtonClose) popup->ButtonClose->OnClick();
+                                               }});
     if (const Ref<JPopup_Prob> rates = popup->GetComponent<JPopup_Prob>()) {
         rates->TextProbTitle->SetText(content);
         rates->SetProb(Pid);

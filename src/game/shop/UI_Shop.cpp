@@ -12,7 +12,6 @@
 #include "game/backend/JServerTime.h"
 #include "game/backend/requests/items/ItemParams.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -30,6 +29,7 @@
 #include "game/shop/UI_IconShopItemInPopup.h"
 #include "game/shop/ads/UI_Package.h"
 #include "game/social/quests/UI_Quest.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/events/BeginnerQuests.h"
 #include "rules/items/ShopIds.h"
@@ -52,8 +52,6 @@ namespace {
 constexpr const char* RecallNotice = "청약철회는 구매일로부터 7일 이내 가능(단, 사용 시 철회불가) 법정대리인 동의 없는 미성년자명의 결제 시 취소가능";
 // clang-format on
 
-constexpr const char* BackKeyLayer = "ui_shop";
-
 TableRow CategoryRow(int idx) {
     return Tables::Get("shop_category", idx);
 }
@@ -71,16 +69,13 @@ std::vector<std::string> PidList(const TableRow& row) {
 
 void UI_Shop::OnCreate() {
     Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_shop", ButtonClose);
     ResToggle->Object().SetActive(false);
 }
 
 void UI_Shop::OnShow() {
     SetCurNewbieQid();
     if (isOpened) SetTutorialEffect();
-    if (JHardwareKeyListener::Instance && !isBackKeyPushed) {
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-        isBackKeyPushed = true;
-    }
 }
 
 void UI_Shop::OnStart() {
@@ -495,8 +490,6 @@ void UI_Shop::Close() {
 
 void UI_Shop::OnHide() {
     UI_TopBar::UpdateValues();
-    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    isBackKeyPushed = false;
     if (HelpMgr::Instance) HelpMgr::Instance->RemoveFingerAll();
     if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
     if (UI_LobbyMain::Instance && JEquipmentData::Instance) {

@@ -149,5 +149,4 @@ private:
     void Close();
 
     bool isOpened = false;
-    bool isBackKeyPushed = false;
 };

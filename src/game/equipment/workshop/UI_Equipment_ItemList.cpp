@@ -6,10 +6,10 @@
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/equipment/workshop/UI_PageEquipment.h"
 #include "game/equipment/workshop/WorkshopReply.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/ui/Parts.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -23,10 +23,6 @@ COMPONENT(UI_Equipment_ItemList, Component, IconRes, OPTIONAL(ItemInfoRes), Page
           OPTIONAL(TextTransNoEquipment), UpgradeSpecCheck)
 
 namespace {
-
-void Click() {
-    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-}
 
 // The filter counts a necklace as a ring.
 int FilterPart(int posNum) {
@@ -84,19 +80,19 @@ void UI_Equipment_ItemList::OnStart() {
         if (!toggle) continue;
         const int part = value;
         toggle->OnValueChanged.Add({this, [this, part](bool) {
-                                        Click();
+                                        Ui::ClickSound();
                                         SelectedToggle = part;
                                         UpdateIconEquipStateWithFilter("");
                                     }});
     }
     if (DropdownSort)
         DropdownSort->OnValueChanged.Add({this, [this](int value) {
-                                              Click();
+                                              Ui::ClickSound();
                                               SortIcon(ContentsInven, value);
                                           }});
     if (ToggleSpecCheck)
         ToggleSpecCheck->OnValueChanged.Add({this, [this](bool on) {
-                                                 Click();
+                                                 Ui::ClickSound();
                                                  UpgradeSpecCheck = on;
                                              }});
 }
@@ -208,7 +204,7 @@ void UI_Equipment_ItemList::SelectEquipItem(const Ref<UI_IconEquipment>& selecte
     if (const Ref<Button> pick = ItemInfo_right->ButtonUpgrade) {
         pick->OnClick.RemoveAll();
         pick->OnClick.Add({this, [this, selectedIcon] {
-                               Click();
+                               Ui::ClickSound();
                                SelectEquipItemAndAddSlot(selectedIcon);
                            }});
     }

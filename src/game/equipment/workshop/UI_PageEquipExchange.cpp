@@ -9,11 +9,11 @@
 #include "game/equipment/workshop/UI_Equipment_ItemList.h"
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -24,12 +24,7 @@ COMPONENT(UI_PageEquipExchange, UI_PageEquipment, OPTIONAL(TextMainTitle), OPTIO
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_equip_exchange";
 constexpr int FirstRing = 49001, LastRing = 49005, RingPart = 4, SharedRingOption = 52581;
-
-void Click() {
-    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-}
 
 // The number before the first ';' of a cell.
 int FirstOption(const std::string& cell) {
@@ -57,18 +52,18 @@ void UI_PageEquipExchange::SetChangeOptions() {
     }
 }
 
+void UI_PageEquipExchange::OnCreate() {
+    UI_PageEquipment::OnCreate();
+    UI_BackKey::Attach(*this, "ui_equip_exchange", {this, [this] {
+                                                        if (ButtonClose) ButtonClose->OnClick();
+                                                    }});
+}
+
 void UI_PageEquipExchange::OnShow() {
     UI_PageEquipment::OnShow();
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this,
-                                              [this] {
-                                                  if (ButtonClose) ButtonClose->OnClick();
-                                              }},
-                                             BackKeyLayer);
 }
 
 void UI_PageEquipExchange::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
     UI_PageEquipment::OnHide();
 }
 
@@ -81,12 +76,12 @@ void UI_PageEquipExchange::InitTransText() {
 void UI_PageEquipExchange::SetButtonsCallback() {
     if (ButtonClose)
         ButtonClose->OnClick.Add({this, [this] {
-                                      Click();
+                                      Ui::ClickSound();
                                       Destroy(&Object());
                                   }});
     if (ButtonRun)
         ButtonRun->OnClick.Add({this, [this] {
-                                    Click();
+                                    Ui::ClickSound();
                                     RunAction();
                                 }});
 }
@@ -198,7 +193,7 @@ void UI_PageEquipExchange::SetTopbarObj(bool enable, int) {
 }
 
 void UI_PageEquipExchange::RunAction() {
-    Click();
+    Ui::ClickSound();
     if (!SelectedOriginChangeItem || !SelectedTargetChangeItem) return;
     const Ref<JPopup> popup = JPopupMgr::Instance->MakeCustomPopup("UI/Popup/popup_flexible_exchange", "equip_exchange",
                                                                    false, OrvikTrans::Str("변환하시겠습니까?"));

@@ -46,6 +46,7 @@ public:
 
 private:
     // Opened over the mail box, the page holds the back key, which closes it as its close button does.
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
 };

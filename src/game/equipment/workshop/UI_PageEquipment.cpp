@@ -11,7 +11,6 @@
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JPreloader.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipData.h"
@@ -19,6 +18,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -31,10 +31,6 @@ COMPONENT(UI_PageEquipment, Component, OPTIONAL(Equipment), EquipmentList, IconR
           OPTIONAL(TextTransExplain), TextTransResourceDescs, TextTransSampleDescs)
 
 namespace {
-
-void Click() {
-    if (JSoundMgr::Instance()) JSoundMgr::Instance()->PlayButtonClick();
-}
 
 void Cover(const Ref<UI_IconEquipment>& icon, bool taken) {
     if (!icon) return;
@@ -64,12 +60,12 @@ void UI_PageEquipment::SetRunShown(bool on) {
 void UI_PageEquipment::SetButtonsCallback() {
     if (ButtonClose)
         ButtonClose->OnClick.Add({this, [this] {
-                                      Click();
+                                      Ui::ClickSound();
                                       ClosePageInfo();
                                   }});
     if (ButtonRun)
         ButtonRun->OnClick.Add({this, [this] {
-                                    Click();
+                                    Ui::ClickSound();
                                     RunAction();
                                 }});
 }

@@ -7,7 +7,6 @@
 #include "engine/widgets/Widgets.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -16,13 +15,13 @@
 #include "game/lobby/attendance/UI_NewUserEvent.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_LimitedEvent, Component, ResToggle, TextTransTitle, TextTransRemainTime, PathNewUser, PathAttendance,
           ButtonClose, TransEventPos)
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_limited_event";
 constexpr const char* EventTable = "limited_event";
 
 int RowCount() {
@@ -66,17 +65,16 @@ void UI_LimitedEvent::OnStart() {
     started = true;
 }
 
+void UI_LimitedEvent::OnCreate() {
+    Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_limited_event", ButtonClose);
+}
+
 void UI_LimitedEvent::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
     if (!started) return;
     if (!ToggleList.empty()) RefreshCheckMark();
     for (const Ref<UI_PageLimitedEvent>& page : TransEventPos->FindAllInChildren<UI_PageLimitedEvent>(Search::All))
         page->RefreshPanel();
-}
-
-void UI_LimitedEvent::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 void UI_LimitedEvent::InitToggleButton() {

@@ -37,9 +37,9 @@ public:
     void RefreshEventPage();
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     int currentEventIndex = 1;

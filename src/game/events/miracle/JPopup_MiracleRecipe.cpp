@@ -6,9 +6,9 @@
 #include "engine/widgets/Widgets.h"
 #include "game/events/miracle/UI_IconEventMiracleItem.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/widgets/UI_Recipe.h"
 
 COMPONENT(JPopup_MiracleRecipe, JPopup, ResOneRecipe, ContentRecipe, ContentBonusRecipe, ObjRecipes,
@@ -18,7 +18,6 @@ COMPONENT(JPopup_MiracleRecipe, JPopup, ResOneRecipe, ContentRecipe, ContentBonu
 
 namespace {
 
-constexpr const char* BackKeyLayer = "mircle_popup";
 constexpr int TransmutationsRecord = 3;
 
 struct Material {
@@ -37,27 +36,16 @@ void Show(const Ref<Text>& text, bool shown) {
 
 } // namespace
 
-void JPopup_MiracleRecipe::OnShow() {
-    JPopup::OnShow();
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this,
-                                              [this] {
-                                                  if (ButtonClose) ButtonClose->OnClick();
-                                              }},
-                                             BackKeyLayer);
-}
-
 // The back key is this popup's own layer's, which closes it in either view: the base popup's layer would press the
 // close button only while it shows, and the material view hides it.
-void JPopup_MiracleRecipe::OnStart() {
-    JPopup::OnStart();
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(MyName);
+void JPopup_MiracleRecipe::OnCreate() {
+    JPopup::OnCreate();
+    UI_BackKey::Attach(*this, "mircle_popup", {this, [this] {
+                                                   if (ButtonClose) ButtonClose->OnClick();
+                                               }});
 }
 
-void JPopup_MiracleRecipe::OnHide() {
-    JPopup::OnHide();
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-}
+void JPopup_MiracleRecipe::OnStart() {}
 
 void JPopup_MiracleRecipe::Init(LimitedEvent eventType, bool isViewRecipe) {
     EventType = eventType;

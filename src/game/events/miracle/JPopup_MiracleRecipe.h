@@ -26,9 +26,8 @@ public:
     void Refresh(bool isViewRecipe);
 
 protected:
-    void OnShow() override;
+    void OnCreate() override;
     void OnStart() override;
-    void OnHide() override;
 
 private:
     void InitTextTrans();

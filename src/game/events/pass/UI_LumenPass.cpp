@@ -6,7 +6,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/pass/UI_PageLumenPass.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
@@ -15,6 +14,7 @@
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_Gauge.h"
 
@@ -27,7 +27,6 @@ STATIC_RESET(UI_LumenPass::IsBuyLumenPassRefresh = false)
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_lumen_pass";
 constexpr int RewardsTab = 2;
 constexpr float SecondsPerLevel = 0.3f, AfterAnimation = 0.5f;
 
@@ -48,13 +47,10 @@ std::string UI_LumenPass::LevelText(int level) {
 
 void UI_LumenPass::OnCreate() {
     Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_lumen_pass", ButtonClose);
 }
 
 void UI_LumenPass::OnShow() {
-    if (JHardwareKeyListener::Instance && !isBackKeyPushed) {
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-        isBackKeyPushed = true;
-    }
     RefreshCheckMark();
     if (!IsInit) return;
     for (int i = 0; i < Count(ObjPanelList); ++i)
@@ -70,8 +66,6 @@ void UI_LumenPass::OnStart() {
 }
 
 void UI_LumenPass::OnHide() {
-    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    isBackKeyPushed = false;
     UI_LobbyMain* lobby = UI_LobbyMain::Instance.Get();
     if (lobby && lobby->EventHandler) lobby->EventHandler->Refresh();
     if (lobby && JEquipmentData::Instance) {

@@ -49,6 +49,4 @@ private:
     void OnHide() override;
     void OnToggle(bool on);
     void Close();
-
-    bool isBackKeyPushed = false;
 };

@@ -14,7 +14,6 @@
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/events/pass/UI_LumenPass.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -26,6 +25,7 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/QuestRewards.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconQuest.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
@@ -44,7 +44,6 @@ COMPONENT(UI_PagePassQuest, UI_PageLumenPass, ResQuest, ResIconEquipment, ResRes
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_mailbox";
 constexpr const char* Done = "퀘스트를 완료하였습니다.";
 constexpr int64_t OneMinute = 60'000;
 constexpr int FirstLaterQuest = 99001, FirstOpenPrerequisite = 91701, LastOpenPrerequisite = 91899;
@@ -200,17 +199,16 @@ bool UI_PagePassQuest::HasTakableQuest(bool daily) {
     return false;
 }
 
+void UI_PagePassQuest::OnCreate() {
+    UI_PageLumenPass::OnCreate();
+    UI_BackKey::Attach(*this, "ui_mailbox", ButtonClose);
+}
+
 void UI_PagePassQuest::OnShow() {
     Object().SetAsLastSibling();
-    if (JHardwareKeyListener::Instance && !isBackKeyPushed) {
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-        isBackKeyPushed = true;
-    }
 }
 
 void UI_PagePassQuest::OnHide() {
-    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    isBackKeyPushed = false;
     if (IsLobbyPopup && UI_LobbyMain::Instance) {
         UI_LobbyMain::Instance->SetTutorial();
         UI_LobbyMain::Instance->InitButtonCallbackDungeon();

@@ -48,6 +48,7 @@ public:
     static std::string SeasonRemainText(int64_t remain);
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
     void RefreshAllReceipt(bool daily);
@@ -60,6 +61,4 @@ private:
     void _MakeSeasonResultPopup(int oldExp);
     void _MakeEquipmentResultPopup(const std::string& id);
     void PreparePreview();
-
-    bool isBackKeyPushed = false;
 };

@@ -8,12 +8,12 @@
 #include "game/events/draw/EventDrawBoard.h"
 #include "game/events/wanted/UI_IconEventWantedItem.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/pets/UI_PopupPetInfo.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/pets/Pet.h"
 #include "game/player/pets/PetData.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "rules/events/EventBoardRules.h"
@@ -25,7 +25,6 @@ COMPONENT(UI_PopupEventChoicePet, Component, ResIconPet, ResIconPetOri, ResPopup
 
 namespace {
 
-constexpr const char* BackKeyLayer = "popup_eventChoicePet";
 // The pets that the event has given already, at this place of oh_my_pet's value keys.
 constexpr int PetsWon = 4;
 
@@ -37,13 +36,8 @@ void UI_PopupEventChoicePet::OnStart() {
     InitButtonCallback();
 }
 
-void UI_PopupEventChoicePet::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_PopupEventChoicePet::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+void UI_PopupEventChoicePet::OnCreate() {
+    UI_BackKey::Attach(*this, "popup_eventChoicePet", ButtonClose);
 }
 
 void UI_PopupEventChoicePet::InitTransText() {

@@ -29,9 +29,8 @@ public:
     static std::string GetCount(int pid);
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
-    void OnShow() override;
-    void OnHide() override;
 
 private:
     void ShowPetInfo(int petId);

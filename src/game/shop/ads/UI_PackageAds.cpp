@@ -23,6 +23,7 @@
 #include "game/shop/ads/JAdMob.h"
 #include "game/shop/ads/UI_Package.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include <cmath>
 
@@ -34,8 +35,6 @@ namespace {
 // clang-format off
 constexpr const char* RecallNotice = "청약철회는 구매일로부터 7일 이내 가능(단, 사용 시 철회불가) 법정대리인 동의 없는 미성년자명의 결제 시 취소가능";
 // clang-format on
-
-constexpr const char* BackKeyLayer = "ui_package_promotion";
 
 // The offer can be closed once its countdown has run.
 Routine Countdown(Ref<UI_PackageAds> popup, float remaining) {
@@ -51,16 +50,9 @@ Routine Countdown(Ref<UI_PackageAds> popup, float remaining) {
 
 } // namespace
 
-void UI_PackageAds::OnShow() {
-    if (JHardwareKeyListener::Instance && !isBackKeyPushed) {
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-        isBackKeyPushed = true;
-    }
-}
-
-void UI_PackageAds::OnHide() {
-    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    isBackKeyPushed = false;
+void UI_PackageAds::OnCreate() {
+    Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "ui_package_promotion", ButtonClose);
 }
 
 void UI_PackageAds::Init() {

@@ -52,11 +52,8 @@ public:
                                                           int essence_3, int essence_4, int essence_5);
 
 private:
-    void OnShow() override;
-    void OnHide() override;
+    void OnCreate() override;
     void ShowPanel(int cid);
     int ChooseRow(const std::vector<int>& cids, bool isOffer);
     void ClosePromotion(bool titleToLobbyFirst, const Completion<>& callback);
-
-    bool isBackKeyPushed = false;
 };
