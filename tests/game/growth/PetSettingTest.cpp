@@ -120,7 +120,7 @@ TEST_F(PetSettingTest, TheSummaryTextsFallBackToHintsAndAddUpSharedPassives) {
 
     // The deploy effects list the unlocked main options of each deployed pet, in slot order.
     Own(61001, 1, 4);
-    EXPECT_EQ(UI_PetSetting::DeployEffectsText({0, 61001}), "Kindle Battle bonuses\nAttack +2%\n\n");
+    EXPECT_EQ(UI_PetSetting::DeployEffectsText({0, 61001}), "Kindle's battle bonuses\nAttack +2%\n\n");
 }
 
 // The panel's buttons follow the pet: a pet not owned offers only its acquisition, a pet at the top level keeps a
