@@ -63,4 +63,24 @@ TEST_F(TextTest, OnlyTextsThatCanBeSeenAreListed) {
     EXPECT_EQ(HitTest::VisibleTexts(), std::vector{Named("Seen").GetComponent<Text>()});
 }
 
+// Its letters take the part of its rectangle that its alignment gives them, and a rectangle that they do not fill
+// stays free beside them.
+TEST_F(TextTest, ItsInkIsWhereItsLettersStand) {
+    Show(R"(<text name="Left" size="400 100" align="left" wrap="false">Equipment</text>
+            <text name="Two" size="400 100"/>)");
+    Text& left = Get<Text>("Left");
+    const Bounds ink = left.InkBounds(), box = left.Rect().LocalBounds();
+    EXPECT_FLOAT_EQ(ink.Min.X, box.Min.X);
+    EXPECT_NEAR(ink.Width(), left.ContentWidth(), 1);
+    EXPECT_LT(ink.Width(), box.Width() / 2);
+    EXPECT_LT(ink.Height(), box.Height() / 2);
+    EXPECT_NEAR(ink.Center().Y, box.Center().Y, 1);
+
+    // Two lines stand twice as high as one.
+    Text& two = Get<Text>("Two");
+    two.SetText("Equipment\nEquipment");
+    EXPECT_NEAR(two.InkBounds().Height(), 2 * ink.Height(), 1);
+    EXPECT_NEAR(two.InkBounds().Center().Y, box.Center().Y, 1);
+}
+
 } // namespace
