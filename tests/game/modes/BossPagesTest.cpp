@@ -263,6 +263,10 @@ TEST_F(BossPagesTest, AFreshWorldBossShowsItsFullHealth) {
     EXPECT_EQ(page->TextBosHp->GetText(), "300,000/300,000");
     EXPECT_THAT(page->TextBossName->GetText(), testing::StartsWith("Lv.1 "));
     EXPECT_EQ(page->TextCurRank->GetText(), OrvikTrans::Str("{0}위", "-"));
+    Bosses().WorldRank = 1234;
+    Bosses().WorldTotal = 5000;
+    page->InitTransText();
+    EXPECT_EQ(page->TextCurRank->GetText(), "#1,234 (~24.68%)");
     EXPECT_TRUE(page->ImageBossAttrObjs[0]->IsActiveSelf());
     EXPECT_FALSE(page->ImageBossAttrObjs[1]->IsActiveSelf());
 }

@@ -116,7 +116,8 @@ void UI_PageBossWorld::InitTransText() {
     TextCurScore->SetText(ToText(bosses.WorldBossScore, "N0"));
     if (bosses.WorldRank != 0) {
         const float share = bosses.WorldTotal > 0 ? float(bosses.WorldRank) / float(bosses.WorldTotal) : 0.f;
-        TextCurRank->SetText(Format("{0} (~{1})", OrvikTrans::Str("{0}위", bosses.WorldRank), ToText(share, "P2")));
+        TextCurRank->SetText(
+            Format("{0} (~{1})", OrvikTrans::Str("{0}위", ToText(bosses.WorldRank, "N0")), ToText(share, "P2")));
     } else {
         TextCurRank->SetText(OrvikTrans::Str("{0}위", "-"));
     }

@@ -33,7 +33,7 @@ void UI_OtherUserProfile::SetDate(const ::RankingData* data, const EquipList* eq
     for (const Ref<Text>& label : {TextDataExp, TextDataMonsterKill, TextDataSpecialLevelup, TextDataBossKill,
                                    TextDataLogin, TextDataArcadeRanking})
         label->SetText("");
-    TextDataHardcoreRanking->SetText(data->grade == 0 ? "-" : OrvikTrans::Str("{0}위", data->grade));
+    TextDataHardcoreRanking->SetText(data->grade == 0 ? "-" : OrvikTrans::Str("{0}위", ToText(data->grade, "N0")));
     if (equipdatalist) StartRoutine(SetProfileImage(*equipdatalist));
 }
 

@@ -42,11 +42,11 @@ std::string Tr(const std::string& key) {
 
 // A count, or "-" for none.
 std::string CountOrNone(int count) {
-    return count == 0 ? Unknown : ToText(count);
+    return count == 0 ? Unknown : ToText(count, "N0");
 }
 
 std::string RankOrNone(int rank) {
-    return rank == 0 ? Unknown : OrvikTrans::Str("{0}위", rank);
+    return rank == 0 ? Unknown : OrvikTrans::Str("{0}위", ToText(rank, "N0"));
 }
 
 std::string WithShare(const std::string& line, float share) {

@@ -36,7 +36,7 @@ void UI_DimensionResult::WriteFigures() {
     if (Rank > 1)
         WriteRetry();
     else
-        WriteRank(OrvikTrans::Str("{0}위", DodgeData::Instance->BestRank));
+        WriteRank(OrvikTrans::Str("{0}위", ToText(DodgeData::Instance->BestRank, "N0")));
 }
 
 void UI_DimensionResult::OnBestShown() {
