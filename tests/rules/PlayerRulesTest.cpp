@@ -1,5 +1,6 @@
 #include "rules/RefillRules.h"
 #include "rules/items/CostumeRules.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/EquipmentRules.h"
 #include "rules/items/PetRules.h"
 #include "rules/items/SkillRules.h"
@@ -101,4 +102,14 @@ TEST(CostumeRules, ALevelWithoutAPriceCostsWhatTheFirstDoes) {
     EXPECT_EQ(UpgradeGold(0), 100'000);
     EXPECT_EQ(UpgradeMaterialGold(4), 300'000);
     EXPECT_EQ(UpgradeMaterialAmount(3, "paper"), 5'000);
+}
+
+TEST(CurrencyKeys, NameEachPartsKeyAsItsFunctionBuildsIt) {
+    for (int part = 1; part <= CurrencyKeys::Parts; ++part) {
+        EXPECT_EQ(CurrencyKeys::MagicStones[part - 1], CurrencyKeys::MagicStone(part));
+        EXPECT_EQ(CurrencyKeys::ShownMagicStones[part - 1], CurrencyKeys::ShownMagicStone(part));
+        EXPECT_EQ(CurrencyKeys::AbyssStones[part - 1], "st_" + std::to_string(part));
+        EXPECT_EQ(CurrencyKeys::Essences[part - 1], CurrencyKeys::Essence(part));
+    }
+    EXPECT_EQ(CurrencyKeys::Essence(0), CurrencyKeys::RandomEssence);
 }

@@ -12,6 +12,7 @@
 #include "game/backend/requests/OperatorRequests.h"
 #include "game/console/ConsoleDatePicker.h"
 #include "game/console/ConsoleForms.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(UI_Maintenance_Coupon, Component, InputExpiredYear, DropExpiredMonth, DropExpiredDay, InputCash, InputGold,
           InputEnergy, InputSkillStone, InputMagicStone_1, InputMagicStone_2, InputMagicStone_3, InputMagicStone_4,
@@ -20,6 +21,8 @@ COMPONENT(UI_Maintenance_Coupon, Component, InputExpiredYear, DropExpiredMonth, 
 COMPONENT(UI_Maintenance_FindCoupon, Component, InputGroup, InputResult, ButtonFind)
 
 namespace {
+
+using namespace CurrencyKeys;
 
 using ConsoleForms::IntOf;
 
@@ -30,16 +33,16 @@ constexpr int ShortestCode = 4, ShortestGroup = 4;
 
 // In the order of the summary.
 const UI_Maintenance_Coupon::RewardInput UI_Maintenance_Coupon::Rewards[] = {
-    {&UI_Maintenance_Coupon::InputCash, "cash", 5'000, "보석 + "},                    // untranslated
-    {&UI_Maintenance_Coupon::InputGold, "gold", 1'000'000, "골드 + "},                // untranslated
-    {&UI_Maintenance_Coupon::InputEnergy, "st", 100, "에너지 + "},                    // untranslated
-    {&UI_Maintenance_Coupon::InputSkillStone, "ss", 5'000, "영혼석 + "},              // untranslated
-    {&UI_Maintenance_Coupon::InputMagicStone_1, "ms_1", 1'000, "마법석-투구 + "},     // untranslated
-    {&UI_Maintenance_Coupon::InputMagicStone_2, "ms_2", 1'000, "마법석-갑옷 + "},     // untranslated
-    {&UI_Maintenance_Coupon::InputMagicStone_3, "ms_3", 1'000, "마법석-무기 + "},     // untranslated
-    {&UI_Maintenance_Coupon::InputMagicStone_4, "ms_4", 1'000, "마법석-날개 + "},     // untranslated
-    {&UI_Maintenance_Coupon::InputMagicStone_5, "ms_5", 1'000, "마법석-악세사리 + "}, // untranslated
-    {&UI_Maintenance_Coupon::InputMagicPowerStone, "mps", 1'000, "마력석 + "},        // untranslated
+    {&UI_Maintenance_Coupon::InputCash, "cash", 5'000, "보석 + "},                       // untranslated
+    {&UI_Maintenance_Coupon::InputGold, "gold", 1'000'000, "골드 + "},                   // untranslated
+    {&UI_Maintenance_Coupon::InputEnergy, "st", 100, "에너지 + "},                       // untranslated
+    {&UI_Maintenance_Coupon::InputSkillStone, "ss", 5'000, "영혼석 + "},                 // untranslated
+    {&UI_Maintenance_Coupon::InputMagicStone_1, HeadStone, 1'000, "마법석-투구 + "},     // untranslated
+    {&UI_Maintenance_Coupon::InputMagicStone_2, ArmorStone, 1'000, "마법석-갑옷 + "},    // untranslated
+    {&UI_Maintenance_Coupon::InputMagicStone_3, WeaponStone, 1'000, "마법석-무기 + "},   // untranslated
+    {&UI_Maintenance_Coupon::InputMagicStone_4, WingStone, 1'000, "마법석-날개 + "},     // untranslated
+    {&UI_Maintenance_Coupon::InputMagicStone_5, RingStone, 1'000, "마법석-악세사리 + "}, // untranslated
+    {&UI_Maintenance_Coupon::InputMagicPowerStone, "mps", 1'000, "마력석 + "},           // untranslated
 };
 
 int UI_Maintenance_Coupon::GetMaxDaysInMonth(int year, int month) {

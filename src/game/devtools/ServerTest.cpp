@@ -19,6 +19,7 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/LimitedEvent.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/modes/ModeRules.h"
 
 #include <algorithm>
@@ -39,18 +40,20 @@ COMPONENT(ServerTest, Component, MaxOptionValue, IsDev, Scrollbar, UidInput, Tog
 
 namespace {
 
+using namespace CurrencyKeys;
+
 using Pairs = std::initializer_list<std::pair<const char*, const char*>>;
 
 // The developers' own labels, shown as they stand.
 // clang-format off: each line keeps its labels beside the mark that leaves them untranslated
 constexpr Pairs Resources = {
-    {"날개", "fcash"},          {"골드", "gold"},          {"보석", "cash"},              // untranslated
-    {"투구 마법석", "ms_1"},    {"방어구 마법석", "ms_2"}, {"무기 마법석", "ms_3"},       // untranslated
-    {"날개 마법석", "ms_4"},    {"액세서리 마법석", "ms_5"}, {"영혼석", "ss"},            // untranslated
-    {"마력석", "mps"},          {"보스전 코인", "bwp"},    {"신화석", "mts"},             // untranslated
-    {"엘릭서", "el"},           {"투구 정수", "mc_1"},     {"방어구 정수", "mc_2"},       // untranslated
-    {"무기 정수", "mc_3"},      {"날개 정수", "mc_4"},     {"액세서리 정수", "mc_5"},     // untranslated
-    {"스킬 포인트 (SP)", "sp"}, {"이계의 조각", "wbs"},                                   // untranslated
+    {"날개", "fcash"},            {"골드", "gold"},               {"보석", "cash"},               // untranslated
+    {"투구 마법석", HeadStone},   {"방어구 마법석", ArmorStone},  {"무기 마법석", WeaponStone},   // untranslated
+    {"날개 마법석", WingStone},   {"액세서리 마법석", RingStone}, {"영혼석", "ss"},               // untranslated
+    {"마력석", "mps"},            {"보스전 코인", "bwp"},         {"신화석", "mts"},              // untranslated
+    {"엘릭서", "el"},             {"투구 정수", HeadEssence},     {"방어구 정수", ArmorEssence},  // untranslated
+    {"무기 정수", WeaponEssence}, {"날개 정수", WingEssence},     {"액세서리 정수", RingEssence}, // untranslated
+    {"스킬 포인트 (SP)", "sp"},   {"이계의 조각", "wbs"},                                         // untranslated
 };
 constexpr Pairs Quests = {
     {"스테이지 클리어", "pns"},   {"엘리트 보스전 플레이", "bbe"}, {"더블 보스전 플레이", "bbd"}, // untranslated

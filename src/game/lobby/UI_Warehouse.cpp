@@ -18,6 +18,7 @@
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconWarehouse.h"
+#include "rules/items/CurrencyKeys.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,16 +30,20 @@ COMPONENT(UI_Warehouse, Component, Contents, TextTransTitle, TextTransToggleEnch
 
 namespace {
 
+using namespace CurrencyKeys;
+
 // The enhancement materials in the order of the listing.
+// clang-format off: a table, two to a row
 constexpr std::pair<const char*, int JUser::*> Enchants[] = {
-    {"stone_1", &JUser::MagicStone_Head},   {"stone_2", &JUser::MagicStone_Armor},
-    {"stone_3", &JUser::MagicStone_Weapon}, {"stone_4", &JUser::MagicStone_Wing},
-    {"stone_5", &JUser::MagicStone_Ring},   {"sstone", &JUser::SkillStone},
-    {"mps", &JUser::MagicPowerStone},       {"el", &JUser::Elixir},
-    {"mc_1", &JUser::Essence_Head},         {"mc_2", &JUser::Essence_Armor},
-    {"mc_3", &JUser::Essence_Weapon},       {"mc_4", &JUser::Essence_Wing},
-    {"mc_5", &JUser::Essence_Ring},         {"mts", &JUser::MythicStone},
+    {ShownHeadStone, &JUser::MagicStone_Head},     {ShownArmorStone, &JUser::MagicStone_Armor},
+    {ShownWeaponStone, &JUser::MagicStone_Weapon}, {ShownWingStone, &JUser::MagicStone_Wing},
+    {ShownRingStone, &JUser::MagicStone_Ring},     {"sstone", &JUser::SkillStone},
+    {"mps", &JUser::MagicPowerStone},              {"el", &JUser::Elixir},
+    {HeadEssence, &JUser::Essence_Head},           {ArmorEssence, &JUser::Essence_Armor},
+    {WeaponEssence, &JUser::Essence_Weapon},       {WingEssence, &JUser::Essence_Wing},
+    {RingEssence, &JUser::Essence_Ring},           {"mts", &JUser::MythicStone},
 };
+// clang-format on
 
 bool IsHeld(float amount) {
     return amount > std::numeric_limits<float>::min();

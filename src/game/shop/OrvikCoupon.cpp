@@ -13,10 +13,14 @@
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(OrvikCoupon, Component, InputCoupon, ButtonSend, ButtonClose, TextTransCoupon, TextTransCouponNumber)
 
 namespace {
+
+using namespace CurrencyKeys;
+
 constexpr int MinLength = 3;
 } // namespace
 
@@ -54,9 +58,16 @@ void OrvikCoupon::OnUsed(const Value& reply) {
     UI_TopBar::UpdateWithAniForced(BuyType::Energy);
     const Ref<UI_PopupRewardPanel> panel =
         JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str("쿠폰을 사용하였습니다."), false);
-    const std::pair<const char*, const char*> rewards[] = {
-        {"cash", "fcash"},   {"gold", "gold"},    {"ss", "ss"},        {"st", "st"},        {"stone_1", "ms_1"},
-        {"stone_2", "ms_2"}, {"stone_3", "ms_3"}, {"stone_4", "ms_4"}, {"stone_5", "ms_5"}, {"mps", "mps"}};
+    const std::pair<const char*, const char*> rewards[] = {{"cash", "fcash"},
+                                                           {"gold", "gold"},
+                                                           {"ss", "ss"},
+                                                           {"st", "st"},
+                                                           {ShownHeadStone, HeadStone},
+                                                           {ShownArmorStone, ArmorStone},
+                                                           {ShownWeaponStone, WeaponStone},
+                                                           {ShownWingStone, WingStone},
+                                                           {ShownRingStone, RingStone},
+                                                           {"mps", "mps"}};
     for (const auto& [item, key] : rewards)
         panel->AddResult_RewardItem(item, amount(key));
     panel->PlayRewardPanel();

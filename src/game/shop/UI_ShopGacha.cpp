@@ -34,6 +34,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/events/BeginnerQuests.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/ShopIds.h"
 
 #include <algorithm>
@@ -368,6 +369,8 @@ void UI_Shop::GachaPetSpecialBox11(int again) {
 
 namespace {
 
+using namespace CurrencyKeys;
+
 std::vector<std::string> EquipmentOrder(const Value& equipments, const std::optional<std::string>& specialOneId) {
     std::vector<std::string> ids;
     if (equipments.IsObject())
@@ -425,7 +428,7 @@ Ref<JPopup_GachaResult> UI_Shop::ShowPopupResult(const Value& equipmets, GachaBo
     popup->NeedAddTenButton = needAddTen;
     popup->BoxType = boxType;
     popup->EquipmentIds = EquipmentOrder(equipmets, specialOneId);
-    static const std::vector<std::string> kinds = {"ms_1", "ms_2", "ms_3", "ms_4", "ms_5", "ss"};
+    static const std::vector<std::string> kinds = {HeadStone, ArmorStone, WeaponStone, WingStone, RingStone, "ss"};
     for (const Value& pair : items.Or(Value::Array()).Items()) {
         const std::string kind = pair[0].AsText();
         for (int k = 0; k < Count(kinds); ++k)

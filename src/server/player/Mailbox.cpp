@@ -2,6 +2,7 @@
 
 #include "base/text/Format.h"
 #include "rules/RefillRules.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/RewardCodes.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
@@ -10,10 +11,13 @@
 namespace Server::Mailbox {
 namespace {
 
+using namespace CurrencyKeys;
+
 constexpr int64_t OneHour = 3'600'000;
 // What a mail may pay, under the names of the wallet. "mc" is each of the five essences.
-constexpr const char* Amounts[] = {"cash", "gold", "ss",   "st",   "ms_1", "ms_2", "ms_3", "ms_4", "ms_5",
-                                   "mps",  "mc",   "mc_1", "mc_2", "mc_3", "mc_4", "mc_5", "mts",  "el"};
+constexpr const char* Amounts[] = {"cash",       "gold",        "ss",        "st",        HeadStone, ArmorStone,
+                                   WeaponStone,  WingStone,     RingStone,   "mps",       "mc",      HeadEssence,
+                                   ArmorEssence, WeaponEssence, WingEssence, RingEssence, "mts",     "el"};
 
 bool IsLive(const Call& call, const Value& mail) {
     return mail["exat"].Or(0).AsInt64() > call.Now;

@@ -6,13 +6,15 @@
 #include "base/text/Format.h"
 #include "rules/AccountLevel.h"
 #include "rules/RefillRules.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/modes/ModeRules.h"
 #include "server/player/Quests.h"
 
 namespace Server::Wallet {
 namespace {
 
-constexpr int PartKinds = 5;
+using CurrencyKeys::PartKeys;
+
 // The game adds paid and free gems in 32 bits.
 constexpr int64_t MaxGems = 1'000'000'000, MaxCurrency = 2'000'000'000;
 
@@ -46,15 +48,23 @@ const OrderedMap<std::string, std::string> Synonyms = {
     {"skill_point", "sp"}, {"uexp", "exp"},  {"lp_exp", "pexp"}, {"stone_all", "stone"},
 };
 
+// The part of a magic stone under a reward's or an abyss report's name, 0 for anything else.
+int StonePart(std::string_view reward) {
+    for (int part = 1; part <= CurrencyKeys::Parts; ++part)
+        if (reward == CurrencyKeys::ShownMagicStones[part - 1] || reward == CurrencyKeys::AbyssStones[part - 1])
+            return part;
+    return 0;
+}
+
 std::string UsualName(std::string_view reward) {
     if (const std::string* synonym = Synonyms.TryGet(reward)) return *synonym;
-    const bool isStone = (reward.starts_with("stone_") && reward.size() == 7) || reward.starts_with("st_");
-    return isStone ? std::string("ms_") + reward.back() : std::string(reward);
+    const int stonePart = StonePart(reward);
+    return stonePart > 0 ? CurrencyKeys::MagicStones[stonePart - 1] : std::string(reward);
 }
 
 JNetResult ShortageOf(std::string_view currency) {
-    if (currency.starts_with("ms_")) return JNetResult::ShortOfStone;
-    if (currency.starts_with("mc_")) return JNetResult::ShortOfMythicRes;
+    if (currency.starts_with(CurrencyKeys::MagicStonePrefix)) return JNetResult::ShortOfStone;
+    if (currency.starts_with(CurrencyKeys::EssencePrefix)) return JNetResult::ShortOfMythicRes;
     const JNetResult* code = Shortages.TryGet(currency);
     return code ? *code : JNetResult::ShortOfCommonEnergy;
 }
@@ -71,13 +81,13 @@ void AddExp(Profile& player, int64_t amount) {
     Quests::Reach(player, "ulv", level);
 }
 
-void GrantEachPart(Profile& player, std::string_view prefix, int64_t amount) {
-    for (int part = 1; part <= PartKinds; ++part)
-        Grant(player, Format("{0}_{1}", prefix, part), amount);
+void GrantEachPart(Profile& player, const PartKeys& keys, int64_t amount) {
+    for (const char* key : keys)
+        Grant(player, key, amount);
 }
 
-void GrantOnePart(Profile& player, std::string_view prefix, int64_t amount) {
-    Grant(player, Format("{0}_{1}", prefix, player.Call.Random.Range(1, PartKinds + 1)), amount);
+void GrantOnePart(Profile& player, const PartKeys& keys, int64_t amount) {
+    Grant(player, keys[player.Call.Random.Range(1, CurrencyKeys::Parts + 1) - 1], amount);
 }
 
 } // namespace
@@ -87,9 +97,12 @@ std::span<const Pool> Pools() {
 }
 
 const std::vector<std::string>& Currencies() {
-    static const std::vector<std::string> keys = {"gold", "fcash", "bwp",  "sp",   "ss",   "el",   "wbs",
-                                                  "mps",  "mts",   "ms_1", "ms_2", "ms_3", "ms_4", "ms_5",
-                                                  "mc_1", "mc_2",  "mc_3", "mc_4", "mc_5"};
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> all = {"gold", "fcash", "bwp", "sp", "ss", "el", "wbs", "mps", "mts"};
+        all.insert(all.end(), CurrencyKeys::MagicStones.begin(), CurrencyKeys::MagicStones.end());
+        all.insert(all.end(), CurrencyKeys::Essences.begin(), CurrencyKeys::Essences.end());
+        return all;
+    }();
     return keys;
 }
 
@@ -97,10 +110,10 @@ void Grant(Profile& player, std::string_view reward, int64_t amount) {
     Require(amount >= 0, JNetResult::UnknownError, "a reward is negative");
     const std::string name = UsualName(reward);
     if (name == "exp") return AddExp(player, amount);
-    if (name == "stone") return GrantEachPart(player, "ms", amount);
-    if (name == "mc") return GrantEachPart(player, "mc", amount);
-    if (name == "stone_ran") return GrantOnePart(player, "ms", amount);
-    if (name == "mc_0") return GrantOnePart(player, "mc", amount);
+    if (name == "stone") return GrantEachPart(player, CurrencyKeys::MagicStones, amount);
+    if (name == CurrencyKeys::EachEssence) return GrantEachPart(player, CurrencyKeys::Essences, amount);
+    if (name == "stone_ran") return GrantOnePart(player, CurrencyKeys::MagicStones, amount);
+    if (name == CurrencyKeys::RandomEssence) return GrantOnePart(player, CurrencyKeys::Essences, amount);
 
     if (name == "pexp")
         AddTo(player.Section("pass"), "exp", amount);

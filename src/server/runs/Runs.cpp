@@ -1,5 +1,6 @@
 #include "server/runs/Runs.h"
 
+#include "rules/items/CurrencyKeys.h"
 #include "rules/modes/ModeRules.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
@@ -12,16 +13,19 @@
 namespace Server::Runs {
 namespace {
 
-constexpr const char* LootKeys[] = {"gold",    "sstone",  "mps",     "mts",  "el",   "stone_1", "stone_2",
-                                    "stone_3", "stone_4", "stone_5", "st_1", "st_2", "st_3",    "st_4",
-                                    "st_5",    "mc_1",    "mc_2",    "mc_3", "mc_4", "mc_5"};
+using namespace CurrencyKeys;
+
+constexpr const char* LootKeys[] = {
+    "gold",           "sstone",       "mps",          "mts",          "el",           ShownHeadStone, ShownArmorStone,
+    ShownWeaponStone, ShownWingStone, ShownRingStone, AbyssStones[0], AbyssStones[1], AbyssStones[2], AbyssStones[3],
+    AbyssStones[4],   HeadEssence,    ArmorEssence,   WeaponEssence,  WingEssence,    RingEssence};
 constexpr const char* CounterKeys[] = {"mcnt", "bcnt", "gsps", "gss", "ues"};
 constexpr double HighestMultiplier = 20;
 
 // Everything that some finish handler of the game cannot do without.
 Value NothingGained(Profile& player) {
     const Value baseReward = Value::Object();
-    for (const char* key : {"fcash", "gold", "ms_1", "ms_2", "ms_3", "ms_4", "ms_5", "ss"})
+    for (const char* key : {"fcash", "gold", HeadStone, ArmorStone, WeaponStone, WingStone, RingStone, "ss"})
         baseReward.Set(key, 0);
     return Value::Object({
         {"clear_data", GrantExp(player, 0)},

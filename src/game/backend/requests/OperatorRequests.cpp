@@ -1,8 +1,11 @@
 #include "game/backend/requests/OperatorRequests.h"
 
 #include "game/player/mail/MailData.h"
+#include "rules/items/CurrencyKeys.h"
 
 namespace Common::JNet {
+
+using namespace CurrencyKeys;
 
 void AddMail(const MailData& mail, const MailDelivery& delivery, const ReplyCallback& callback,
              const ErrorCallback& errorCallback) {
@@ -30,20 +33,20 @@ void AddMail(const MailData& mail, const MailDelivery& delivery, const ReplyCall
         {"gold", mail.gold},
         {"ss", mail.ss},
         {"st", mail.st},
-        {"ms_1", mail.ms_1},
-        {"ms_2", mail.ms_2},
-        {"ms_3", mail.ms_3},
-        {"ms_4", mail.ms_4},
-        {"ms_5", mail.ms_5},
+        {HeadStone, mail.ms_1},
+        {ArmorStone, mail.ms_2},
+        {WeaponStone, mail.ms_3},
+        {WingStone, mail.ms_4},
+        {RingStone, mail.ms_5},
         {"pet", mail.pet},
         {"mps", mail.mps},
         {"ght", mail.ght},
         {"only_onestore", mail.only_onestore},
-        {"mc_1", mail.mc_1},
-        {"mc_2", mail.mc_2},
-        {"mc_3", mail.mc_3},
-        {"mc_4", mail.mc_4},
-        {"mc_5", mail.mc_5},
+        {HeadEssence, mail.mc_1},
+        {ArmorEssence, mail.mc_2},
+        {WeaponEssence, mail.mc_3},
+        {WingEssence, mail.mc_4},
+        {RingEssence, mail.mc_5},
         {"mts", mail.mts},
         {"el", mail.el},
         {"echange", mail.echange},
@@ -93,11 +96,11 @@ void AddCoupon(const Coupons& coupons, const ReplyCallback& callback, const Erro
         {"gold", coupons.gold},
         {"ss", coupons.ss},
         {"st", coupons.st},
-        {"ms_1", coupons.ms_1},
-        {"ms_2", coupons.ms_2},
-        {"ms_3", coupons.ms_3},
-        {"ms_4", coupons.ms_4},
-        {"ms_5", coupons.ms_5},
+        {HeadStone, coupons.ms_1},
+        {ArmorStone, coupons.ms_2},
+        {WeaponStone, coupons.ms_3},
+        {WingStone, coupons.ms_4},
+        {RingStone, coupons.ms_5},
         {"mps", coupons.mps},
         {"use_ids", coupons.use_ids},
         {"use_for_all", coupons.use_for_all},

@@ -4,10 +4,13 @@
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/profile/JUser.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(AbyssData, BattleData)
 
 namespace {
+
+using namespace CurrencyKeys;
 
 // One run of reward columns in a row of the table.
 struct RewardColumns {
@@ -42,11 +45,11 @@ AbyssClearReward AbyssData::GetCurrentStageClearReward(bool first) const {
     const auto amounts = ReadRewards(CurStage, first ? FirstClear : Repeated);
     return {
         .ss = amounts.GetOr("ss"),
-        .stone1 = amounts.GetOr("ms_1"),
-        .stone2 = amounts.GetOr("ms_2"),
-        .stone3 = amounts.GetOr("ms_3"),
-        .stone4 = amounts.GetOr("ms_4"),
-        .stone5 = amounts.GetOr("ms_5"),
+        .stone1 = amounts.GetOr(HeadStone),
+        .stone2 = amounts.GetOr(ArmorStone),
+        .stone3 = amounts.GetOr(WeaponStone),
+        .stone4 = amounts.GetOr(WingStone),
+        .stone5 = amounts.GetOr(RingStone),
         .mps = amounts.GetOr("mps"),
         .gold = amounts.GetOr("gold"),
         .dia = amounts.GetOr("dia"),

@@ -7,6 +7,9 @@
 #include "game/player/costumes/CostumeData.h"
 #include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "rules/items/CostumeRules.h"
+#include "rules/items/CurrencyKeys.h"
+
+using namespace CurrencyKeys;
 
 COMPONENT(UI_IconEventRewardItem, Component, RID, OPTIONAL(ImageIcon), OPTIONAL(TextTransRequiredAmount),
           OPTIONAL(TextTransRewardAmount), OPTIONAL(TextTransGetReward), OPTIONAL(ButtonGetReward),
@@ -50,22 +53,22 @@ const Sprite* UI_IconEventRewardItem::GetRewardIconSprite(const std::string& rew
         {"gacha_lw", &UI_IconEventRewardItem::SpriteLegendWeapon},
         {"select_ll", &UI_IconEventRewardItem::SpriteSelect_Equip_L},
         {"select_lw", &UI_IconEventRewardItem::SpriteSelect_Equip_L},
-        {"stone_1", &UI_IconEventRewardItem::SpriteStone_1},
-        {"stone_2", &UI_IconEventRewardItem::SpriteStone_2},
-        {"stone_3", &UI_IconEventRewardItem::SpriteStone_3},
-        {"stone_4", &UI_IconEventRewardItem::SpriteStone_4},
-        {"stone_5", &UI_IconEventRewardItem::SpriteStone_5},
-        {"ms_1", &UI_IconEventRewardItem::SpriteStone_1},
-        {"ms_2", &UI_IconEventRewardItem::SpriteStone_2},
-        {"ms_3", &UI_IconEventRewardItem::SpriteStone_3},
-        {"ms_4", &UI_IconEventRewardItem::SpriteStone_4},
-        {"ms_5", &UI_IconEventRewardItem::SpriteStone_5},
-        {"mc_1", &UI_IconEventRewardItem::SpriteEssence_1},
-        {"mc_2", &UI_IconEventRewardItem::SpriteEssence_2},
-        {"mc_3", &UI_IconEventRewardItem::SpriteEssence_3},
-        {"mc_4", &UI_IconEventRewardItem::SpriteEssence_4},
-        {"mc_5", &UI_IconEventRewardItem::SpriteEssence_5},
-        {"mc_0", &UI_IconEventRewardItem::SpriteRandomEssence},
+        {ShownHeadStone, &UI_IconEventRewardItem::SpriteStone_1},
+        {ShownArmorStone, &UI_IconEventRewardItem::SpriteStone_2},
+        {ShownWeaponStone, &UI_IconEventRewardItem::SpriteStone_3},
+        {ShownWingStone, &UI_IconEventRewardItem::SpriteStone_4},
+        {ShownRingStone, &UI_IconEventRewardItem::SpriteStone_5},
+        {HeadStone, &UI_IconEventRewardItem::SpriteStone_1},
+        {ArmorStone, &UI_IconEventRewardItem::SpriteStone_2},
+        {WeaponStone, &UI_IconEventRewardItem::SpriteStone_3},
+        {WingStone, &UI_IconEventRewardItem::SpriteStone_4},
+        {RingStone, &UI_IconEventRewardItem::SpriteStone_5},
+        {HeadEssence, &UI_IconEventRewardItem::SpriteEssence_1},
+        {ArmorEssence, &UI_IconEventRewardItem::SpriteEssence_2},
+        {WeaponEssence, &UI_IconEventRewardItem::SpriteEssence_3},
+        {WingEssence, &UI_IconEventRewardItem::SpriteEssence_4},
+        {RingEssence, &UI_IconEventRewardItem::SpriteEssence_5},
+        {RandomEssence, &UI_IconEventRewardItem::SpriteRandomEssence},
         {"mts", &UI_IconEventRewardItem::SpriteMts},
         {"el", &UI_IconEventRewardItem::SpriteElixir},
         {"mps", &UI_IconEventRewardItem::SpriteMps},

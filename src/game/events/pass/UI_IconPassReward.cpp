@@ -26,6 +26,7 @@
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "rules/items/CostumeRules.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_IconPassReward, Component, RewardIndex, OPTIONAL(ButtonReceipt), OPTIONAL(TextTransReceipt), SpriteCash,
@@ -38,6 +39,8 @@ COMPONENT(UI_IconPassRewardItem, UI_IconPassReward, ImageRewardIcon, TextDataRew
           OPTIONAL(ObjImportantGroup), TransEquipSlot, OPTIONAL(graphic), IsPassRewardItem, IsRepeatRewardItem)
 
 namespace {
+
+using namespace CurrencyKeys;
 
 constexpr float TooltipRaise = 1.5f, InfoRaise = 2.85f;
 
@@ -112,11 +115,11 @@ bool UI_IconPassReward::ShowPicture(const std::string& rtype, const Ref<Image>& 
         {"cash", &UI_IconPassReward::SpriteCash, 0, "보석"},
         {"gold", &UI_IconPassReward::SpriteGold, 0, "골드"},
         {"sstone", &UI_IconPassReward::SpriteSkillStone, 0, "영혼석"},
-        {"stone_1", &UI_IconPassReward::SpriteMagicStone_1, 0, "투구 마법석"},
-        {"stone_2", &UI_IconPassReward::SpriteMagicStone_2, 0, "방어구 마법석"},
-        {"stone_3", &UI_IconPassReward::SpriteMagicStone_3, 0, "무기 마법석"},
-        {"stone_4", &UI_IconPassReward::SpriteMagicStone_4, 0, "날개 마법석"},
-        {"stone_5", &UI_IconPassReward::SpriteMagicStone_5, 0, "액세서리 마법석"},
+        {ShownHeadStone, &UI_IconPassReward::SpriteMagicStone_1, 0, "투구 마법석"},
+        {ShownArmorStone, &UI_IconPassReward::SpriteMagicStone_2, 0, "방어구 마법석"},
+        {ShownWeaponStone, &UI_IconPassReward::SpriteMagicStone_3, 0, "무기 마법석"},
+        {ShownWingStone, &UI_IconPassReward::SpriteMagicStone_4, 0, "날개 마법석"},
+        {ShownRingStone, &UI_IconPassReward::SpriteMagicStone_5, 0, "액세서리 마법석"},
         {"stone", &UI_IconPassReward::SpriteMagicStone_5, 0, nullptr},
         {"mps", &UI_IconPassReward::SpriteMPS, 0, "마력석"},
         {"el", &UI_IconPassReward::SpriteElixir, 1, "엘릭서"},

@@ -6,6 +6,7 @@
 #include "engine/templates/Templates.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(JPreloader, Component, AtlasEquipment, AtlasCommonIcon, AtlasSkillIcon, AtlasPopup, AtlasPet, AtlasBossBattle)
 COMPONENT(Preloader_UIBoss, Component, AtlasBossPortrait)
@@ -13,15 +14,31 @@ COMPONENT(Preloader_UIShop, Component)
 
 namespace {
 
+using namespace CurrencyKeys;
+
 // The picture of each currency and material, by every key that names it.
 constexpr std::pair<std::string_view, std::string_view> CurrencyIcons[] = {
-    {"dia", "icon_diamond"},           {"ss", "icon_magicstone"},          {"sstone", "icon_magicstone"},
-    {"mps", "ui_summon_jam"},          {"mts", "icon_mythstone"},          {"el", "icon_elixir"},
-    {"ms_1", "icon_crystal_helmet"},   {"ms_2", "icon_crystal_dress"},     {"ms_3", "icon_crystal_weapon"},
-    {"ms_4", "icon_crystal_wing"},     {"ms_5", "icon_crystal_ring"},      {"stone_1", "icon_crystal_helmet"},
-    {"stone_2", "icon_crystal_dress"}, {"stone_3", "icon_crystal_weapon"}, {"stone_4", "icon_crystal_wing"},
-    {"stone_5", "icon_crystal_ring"},  {"mc_1", "icon_mythstone_helmet"},  {"mc_2", "icon_mythstone_armor"},
-    {"mc_3", "icon_mythstone_wepon"},  {"mc_4", "icon_mythstone_wing"},    {"mc_5", "icon_mythstone_ring"},
+    {"dia", "icon_diamond"},
+    {"ss", "icon_magicstone"},
+    {"sstone", "icon_magicstone"},
+    {"mps", "ui_summon_jam"},
+    {"mts", "icon_mythstone"},
+    {"el", "icon_elixir"},
+    {HeadStone, "icon_crystal_helmet"},
+    {ArmorStone, "icon_crystal_dress"},
+    {WeaponStone, "icon_crystal_weapon"},
+    {WingStone, "icon_crystal_wing"},
+    {RingStone, "icon_crystal_ring"},
+    {ShownHeadStone, "icon_crystal_helmet"},
+    {ShownArmorStone, "icon_crystal_dress"},
+    {ShownWeaponStone, "icon_crystal_weapon"},
+    {ShownWingStone, "icon_crystal_wing"},
+    {ShownRingStone, "icon_crystal_ring"},
+    {HeadEssence, "icon_mythstone_helmet"},
+    {ArmorEssence, "icon_mythstone_armor"},
+    {WeaponEssence, "icon_mythstone_wepon"},
+    {WingEssence, "icon_mythstone_wing"},
+    {RingEssence, "icon_mythstone_ring"},
 };
 
 std::string_view LastSegment(std::string_view path) {

@@ -29,6 +29,8 @@ COMPONENT(UI_EventAttendance, JPopup, Attendances, TextDays, TextValues, TextWee
 
 namespace {
 
+using namespace CurrencyKeys;
+
 constexpr int Days = 28;
 
 // What a reward panel shows, noted before a reply is applied.
@@ -81,11 +83,16 @@ void UI_EventAttendance::_InitTexts() {
 }
 
 void UI_EventAttendance::_InitRewardIcons() {
-    const std::pair<const char*, const Sprite*> pictures[] = {
-        {"gold", &SpriteGold},        {"dia", &SpriteDia},         {"sbox", &SpriteSBox},
-        {"swbox", &SpriteSWBox},      {"stone_1", &SpriteStone_1}, {"stone_2", &SpriteStone_2},
-        {"stone_3", &SpriteStone_3},  {"stone_4", &SpriteStone_4}, {"stone_5", &SpriteStone_5},
-        {"sstone", &SpriteSkillStone}};
+    const std::pair<const char*, const Sprite*> pictures[] = {{"gold", &SpriteGold},
+                                                              {"dia", &SpriteDia},
+                                                              {"sbox", &SpriteSBox},
+                                                              {"swbox", &SpriteSWBox},
+                                                              {ShownHeadStone, &SpriteStone_1},
+                                                              {ShownArmorStone, &SpriteStone_2},
+                                                              {ShownWeaponStone, &SpriteStone_3},
+                                                              {ShownWingStone, &SpriteStone_4},
+                                                              {ShownRingStone, &SpriteStone_5},
+                                                              {"sstone", &SpriteSkillStone}};
     for (int i = 0; i < Count(Attendances) && i < Count(ImageRewards) && i < Count(TextValues); ++i) {
         for (const auto& [kind, sprite] : pictures)
             if (Attendances[i].rtype == kind) ImageRewards[i]->SetSprite(*sprite);

@@ -8,9 +8,12 @@
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/UI_IconVirtualBox.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/RewardCodes.h"
 
 namespace {
+
+using namespace CurrencyKeys;
 
 constexpr int ChallengeSlots = 4, SweepSlots = 5;
 constexpr int SweepBonusFactor = 3;
@@ -18,8 +21,12 @@ constexpr int SweepBonusFactor = 3;
 // From the table's reward keys to those of the item icon->
 const OrderedMap<std::string, std::string> Currencies = {{"wing", "st"}, {"gold", "gold"}, {"dia", "cash"},
                                                          {"exp", "exp"}, {"mts", "mts"},   {"mps", "mps"}};
-const OrderedMap<std::string, std::string> Stones = {{"ss", "ss"},        {"ms_1", "stone_1"}, {"ms_2", "stone_2"},
-                                                     {"ms_3", "stone_3"}, {"ms_4", "stone_4"}, {"ms_5", "stone_5"}};
+const OrderedMap<std::string, std::string> Stones = {{"ss", "ss"},
+                                                     {HeadStone, ShownHeadStone},
+                                                     {ArmorStone, ShownArmorStone},
+                                                     {WeaponStone, ShownWeaponStone},
+                                                     {WingStone, ShownWingStone},
+                                                     {RingStone, ShownRingStone}};
 const std::vector<std::string> Boxes = {"gacha_n", "gacha_l", "pet_n", "pet_l", "drop"};
 
 // A sweep's stones show how they are multiplied in place of their amount.

@@ -12,6 +12,7 @@
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(UI_IconChapter, Component, TextTransChapter, TextTransUnLock, TextTransClearReward, TextName, ObjTitleGroup,
           ObjClearReward, ObjIconPos, ObjGacha, SpineLocked, ImageChapter, ImageChapterBonus, ButtonChapter,
@@ -19,12 +20,14 @@ COMPONENT(UI_IconChapter, Component, TextTransChapter, TextTransUnLock, TextTran
 
 namespace {
 
+using namespace CurrencyKeys;
+
 constexpr int Normal = 1, Hard = 2, Hell = 3;
 constexpr int RewardSlots = 4;
 
 // From the table's reward keys to those of the item icon.
 const OrderedMap<std::string, std::string> RewardKeys = {
-    {"cash", "cash"}, {"gold", "gold"}, {"exp", "exp"}, {"ss", "ss"}, {"stone", "stone_2"}};
+    {"cash", "cash"}, {"gold", "gold"}, {"exp", "exp"}, {"ss", "ss"}, {"stone", ShownArmorStone}};
 
 int CurDiff() {
     return JDungeonData::Instance->CurDiff;

@@ -11,6 +11,7 @@
 #include "game/player/Inventory.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/profile/JUser.h"
+#include "rules/items/CurrencyKeys.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,6 +19,8 @@
 COMPONENT(JMailData, Component)
 
 namespace {
+
+using namespace CurrencyKeys;
 
 const OrderedMap<std::string, std::string MailData::*> TextKeys = {
     {"cont_ko", &MailData::contents_ko},       {"cont_ja", &MailData::contents_ja},
@@ -36,11 +39,13 @@ const OrderedMap<std::string, DateTime MailData::*> DateKeys = {
 };
 
 const OrderedMap<std::string, int MailData::*> RewardKeys = {
-    {"gold", &MailData::gold}, {"cash", &MailData::cash}, {"ss", &MailData::ss},     {"st", &MailData::st},
-    {"ms_1", &MailData::ms_1}, {"ms_2", &MailData::ms_2}, {"ms_3", &MailData::ms_3}, {"ms_4", &MailData::ms_4},
-    {"ms_5", &MailData::ms_5}, {"mps", &MailData::mps},   {"mts", &MailData::mts},   {"mc_0", &MailData::mc_0},
-    {"mc_1", &MailData::mc_1}, {"mc_2", &MailData::mc_2}, {"mc_3", &MailData::mc_3}, {"mc_4", &MailData::mc_4},
-    {"mc_5", &MailData::mc_5}, {"mc", &MailData::mc},     {"el", &MailData::el},     {"ght", &MailData::ght},
+    {"gold", &MailData::gold},      {"cash", &MailData::cash},       {"ss", &MailData::ss},
+    {"st", &MailData::st},          {HeadStone, &MailData::ms_1},    {ArmorStone, &MailData::ms_2},
+    {WeaponStone, &MailData::ms_3}, {WingStone, &MailData::ms_4},    {RingStone, &MailData::ms_5},
+    {"mps", &MailData::mps},        {"mts", &MailData::mts},         {RandomEssence, &MailData::mc_0},
+    {HeadEssence, &MailData::mc_1}, {ArmorEssence, &MailData::mc_2}, {WeaponEssence, &MailData::mc_3},
+    {WingEssence, &MailData::mc_4}, {RingEssence, &MailData::mc_5},  {"mc", &MailData::mc},
+    {"el", &MailData::el},          {"ght", &MailData::ght},
 };
 
 const OrderedMap<std::string, int MailData::*> OtherNumberKeys = {

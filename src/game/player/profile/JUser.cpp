@@ -10,6 +10,9 @@
 #include "game/framework/data/JData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "rules/items/CurrencyKeys.h"
+
+#include <algorithm>
 
 RECORD(LocalUserData, NewMenuNotifications)
 COMPONENT(JUser, Component)
@@ -18,22 +21,14 @@ using Common::JData;
 
 namespace {
 
-const OrderedMap<std::string, int JUser::*> Currencies = {
-    {"gold", &JUser::Gold},
-    {"ss", &JUser::SkillStone},
-    {"mps", &JUser::MagicPowerStone},
-    {"mts", &JUser::MythicStone},
-    {"ms_1", &JUser::MagicStone_Head},
-    {"ms_2", &JUser::MagicStone_Armor},
-    {"ms_3", &JUser::MagicStone_Weapon},
-    {"ms_4", &JUser::MagicStone_Wing},
-    {"ms_5", &JUser::MagicStone_Ring},
-    {"mc_1", &JUser::Essence_Head},
-    {"mc_2", &JUser::Essence_Armor},
-    {"mc_3", &JUser::Essence_Weapon},
-    {"mc_4", &JUser::Essence_Wing},
-    {"mc_5", &JUser::Essence_Ring},
-};
+using namespace CurrencyKeys;
+
+// What IsEnoughCurrency counts, under the keys of the server's user record.
+bool IsCurrency(std::string_view key) {
+    constexpr const char* Others[] = {"gold", "ss", "mps", "mts"};
+    const auto names = [key](const auto& keys) { return std::ranges::find(keys, key) != std::end(keys); };
+    return names(Others) || names(MagicStones) || names(Essences);
+}
 
 } // namespace
 
@@ -48,7 +43,7 @@ void JUser::FailSync() const {
 
 bool JUser::IsEnoughCurrency(std::string_view currencyType, int currencyValue) const {
     if (currencyType == "dia") return Cash() >= currencyValue;
-    const auto held = Currencies.GetOr(currencyType);
+    const auto held = IsCurrency(currencyType) ? IntField(currencyType) : nullptr;
     return (held ? this->*held : 0) >= currencyValue;
 }
 

@@ -213,4 +213,6 @@ private:
     int warningAreaRandomSeed = 0;
 
     int SeedOrDefault(int seed) const;
+    // The counter that a key of the server's user record names, null for any other key.
+    static int JUser::* IntField(std::string_view key);
 };

@@ -11,8 +11,11 @@
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/player/options/JOption.h"
 #include "game/shop/OrvikNotification.h"
+#include "rules/items/CurrencyKeys.h"
 
 namespace {
+
+using namespace CurrencyKeys;
 
 const OrderedMap<std::string, int JUser::*> IntKeys = {
     {"ulv", &JUser::Level},
@@ -22,22 +25,22 @@ const OrderedMap<std::string, int JUser::*> IntKeys = {
     {"pcash", &JUser::Pcash},
     {"fcash", &JUser::Fcash},
     {"st", &JUser::Stamina},
-    {"ms_1", &JUser::MagicStone_Head},
-    {"ms_3", &JUser::MagicStone_Weapon},
-    {"ms_2", &JUser::MagicStone_Armor},
-    {"ms_4", &JUser::MagicStone_Wing},
-    {"ms_5", &JUser::MagicStone_Ring},
+    {HeadStone, &JUser::MagicStone_Head},
+    {WeaponStone, &JUser::MagicStone_Weapon},
+    {ArmorStone, &JUser::MagicStone_Armor},
+    {WingStone, &JUser::MagicStone_Wing},
+    {RingStone, &JUser::MagicStone_Ring},
     {"sp", &JUser::SkillPoint},
     {"ss", &JUser::SkillStone},
     {"el", &JUser::Elixir},
     {"wbs", &JUser::AnotherPiece},
     {"mps", &JUser::MagicPowerStone},
     {"mts", &JUser::MythicStone},
-    {"mc_1", &JUser::Essence_Head},
-    {"mc_3", &JUser::Essence_Weapon},
-    {"mc_2", &JUser::Essence_Armor},
-    {"mc_4", &JUser::Essence_Wing},
-    {"mc_5", &JUser::Essence_Ring},
+    {HeadEssence, &JUser::Essence_Head},
+    {WeaponEssence, &JUser::Essence_Weapon},
+    {ArmorEssence, &JUser::Essence_Armor},
+    {WingEssence, &JUser::Essence_Wing},
+    {RingEssence, &JUser::Essence_Ring},
     {"mstg", &JUser::MaxStage_Normal},
     {"mstg_h", &JUser::MaxStage_Hard},
     {"mstg_i", &JUser::MaxStage_Inferno},
@@ -165,6 +168,10 @@ const OrderedMap<std::string, void (*)(JUser&, const Value&)> OtherKeys = {
 };
 
 } // namespace
+
+int JUser::* JUser::IntField(std::string_view key) {
+    return IntKeys.GetOr(key);
+}
 
 void JUser::ApplyData(const Value& record) {
     if (record.IsNull()) return;

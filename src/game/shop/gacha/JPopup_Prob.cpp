@@ -5,6 +5,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/PetGachaRules.h"
 #include "rules/items/ShopIds.h"
 
@@ -15,6 +16,8 @@ COMPONENT(JPopup_Prob, JPopup, TextProbTitle, TextNormal, TextPetNumTitle, TextP
           ObjPetNum)
 
 namespace {
+
+using namespace CurrencyKeys;
 
 // Weights of grades 1 to 5 in the normal box, and the grades that the special box can give with their rates.
 constexpr std::array<int, 5> NormalBoxWeights{945, 315, 63, 0, 0};
@@ -30,9 +33,9 @@ struct LuckyKind {
     const char* label;
     int rank;
 };
-constexpr LuckyKind LuckyKinds[] = {{"ms_1", "투구 마법석", 6},     {"ms_2", "방어구 마법석", 5},
-                                    {"ms_3", "무기 마법석", 4},     {"ms_4", "날개 마법석", 3},
-                                    {"ms_5", "액세서리 마법석", 2}, {"ss", "영혼석", 1}};
+constexpr LuckyKind LuckyKinds[] = {{HeadStone, "투구 마법석", 6},     {ArmorStone, "방어구 마법석", 5},
+                                    {WeaponStone, "무기 마법석", 4},   {WingStone, "날개 마법석", 3},
+                                    {RingStone, "액세서리 마법석", 2}, {"ss", "영혼석", 1}};
 
 LuckyKind KindOf(const std::string& type) {
     for (const LuckyKind& kind : LuckyKinds)

@@ -24,11 +24,14 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupChoiceItem.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(UI_MailBox, Component, ResMail, ResChoice, ResChange, OPTIONAL(ResIconEquipment), TextTransTitle, Contents,
           ButtonClose, ObjEmpty, TextEmpty)
 
 namespace {
+
+using namespace CurrencyKeys;
 
 constexpr const char* BackKeyLayer = "ui_mailbox";
 
@@ -39,12 +42,16 @@ void AnimateCounters() {
 
 // What the mail itself says that it pays, not what changed.
 void ListAmounts(UI_PopupRewardPanel& panel, const MailData& mail) {
+    // clang-format off: a table, three to a row
     const std::pair<const char*, int> amounts[] = {
-        {"cash", mail.cash},    {"gold", mail.gold},    {"st", mail.st},        {"ss", mail.ss},
-        {"stone_1", mail.ms_1}, {"stone_2", mail.ms_2}, {"stone_3", mail.ms_3}, {"stone_4", mail.ms_4},
-        {"stone_5", mail.ms_5}, {"mps", mail.mps},      {"mc", mail.mc},        {"mc_1", mail.mc_1},
-        {"mc_2", mail.mc_2},    {"mc_3", mail.mc_3},    {"mc_4", mail.mc_4},    {"mc_5", mail.mc_5},
-        {"mts", mail.mts},      {"el", mail.el}};
+        {"cash", mail.cash},           {"gold", mail.gold},         {"st", mail.st},
+        {"ss", mail.ss},               {ShownHeadStone, mail.ms_1}, {ShownArmorStone, mail.ms_2},
+        {ShownWeaponStone, mail.ms_3}, {ShownWingStone, mail.ms_4}, {ShownRingStone, mail.ms_5},
+        {"mps", mail.mps},             {"mc", mail.mc},             {HeadEssence, mail.mc_1},
+        {ArmorEssence, mail.mc_2},     {WeaponEssence, mail.mc_3},  {WingEssence, mail.mc_4},
+        {RingEssence, mail.mc_5},      {"mts", mail.mts},           {"el", mail.el},
+    };
+    // clang-format on
     for (const auto& [key, amount] : amounts)
         panel.AddResult_RewardItem(key, amount);
     if (mail.pet > 0) panel.AddResult_PetPiece(mail.pet, false);

@@ -10,6 +10,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/icons/IconParts.h"
 #include "game/ui/widgets/UI_Gauge.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(UI_IconItem, Component, ImageIconGold, ImageIconDia, ImageIconWing, ImageIconStone_1, ImageIconStone_2,
           ImageIconStone_3, ImageIconStone_4, ImageIconStone_5, ImageIconStoneRandom, ImageIconStoneAll,
@@ -31,6 +32,8 @@ COMPONENT(UI_IconItem, Component, ImageIconGold, ImageIconDia, ImageIconWing, Im
           StoneIdx)
 
 namespace {
+
+using namespace CurrencyKeys;
 
 using Self = UI_IconItem;
 
@@ -61,20 +64,20 @@ const Kind Kinds[] = {
     {&Self::IsSkillStone, &Self::ImageBackSkillStone, {{Any, &Self::ImageIconSkillStone, "sstone"}}},
     {&Self::IsStone,
      &Self::ImageBackStone,
-     {{0, &Self::ImageIconStone_1, "stone_1"},
-      {1, &Self::ImageIconStone_2, "stone_2"},
-      {2, &Self::ImageIconStone_3, "stone_3"},
-      {3, &Self::ImageIconStone_4, "stone_4"},
-      {4, &Self::ImageIconStone_5, "stone_5"},
+     {{0, &Self::ImageIconStone_1, ShownHeadStone},
+      {1, &Self::ImageIconStone_2, ShownArmorStone},
+      {2, &Self::ImageIconStone_3, ShownWeaponStone},
+      {3, &Self::ImageIconStone_4, ShownWingStone},
+      {4, &Self::ImageIconStone_5, ShownRingStone},
       {Self::RandomStone, &Self::ImageIconStoneRandom, "stone_ran"},
       {Self::AllStones, &Self::ImageIconStoneAll, "stone_all"}}},
     {&Self::IsEssence,
      &Self::ImageBackStone,
-     {{0, &Self::ImageIconEssence_1, "mc_1"},
-      {1, &Self::ImageIconEssence_2, "mc_2"},
-      {2, &Self::ImageIconEssence_3, "mc_3"},
-      {3, &Self::ImageIconEssence_4, "mc_4"},
-      {4, &Self::ImageIconEssence_5, "mc_5"}}},
+     {{0, &Self::ImageIconEssence_1, HeadEssence},
+      {1, &Self::ImageIconEssence_2, ArmorEssence},
+      {2, &Self::ImageIconEssence_3, WeaponEssence},
+      {3, &Self::ImageIconEssence_4, WingEssence},
+      {4, &Self::ImageIconEssence_5, RingEssence}}},
     {&Self::IsMythicStone, &Self::ImageBackMythicStone, {{Any, &Self::ImageIconMythicStone, "mts"}}},
     {&Self::IsMagicPowerStone, &Self::ImageBackMagicPowerStone, {{Any, &Self::ImageIconMagicPowerStone, "mps"}}},
     {&Self::IsEventBall, &Self::ImageBackEventBall, {{Any, &Self::ImageIconEventBall, "event_ball"}}, Mark::Event},
@@ -124,18 +127,24 @@ struct RewardKey {
     int Index = 0;
 };
 
+// clang-format off: a table, two to a row
 constexpr RewardKey RewardKeys[] = {
-    {"cash", &Self::IsDia},         {"fcash", &Self::IsDia},         {"gold", &Self::IsGold},
-    {"st", &Self::IsWing},          {"wing", &Self::IsWing},         {"dia", &Self::IsDia},
-    {"ss", &Self::IsSkillStone},    {"sstone", &Self::IsSkillStone}, {"stone_all", &Self::IsStone, Self::AllStones},
-    {"stone_1", &Self::IsStone},    {"stone_2", &Self::IsStone, 1},  {"stone_3", &Self::IsStone, 2},
-    {"stone_4", &Self::IsStone, 3}, {"stone_5", &Self::IsStone, 4},  {"mc_1", &Self::IsEssence},
-    {"mc_2", &Self::IsEssence, 1},  {"mc_3", &Self::IsEssence, 2},   {"mc_4", &Self::IsEssence, 3},
-    {"mc_5", &Self::IsEssence, 4},  {"mts", &Self::IsMythicStone},   {"mps", &Self::IsMagicPowerStone},
-    {"el", &Self::IsElixir},        {"point_b", &Self::IsBossPoint}, {"wbs", &Self::IsAnotherPiece},
-    {"exp", &Self::IsExp},          {"pexp", &Self::IsLumenPassExp}, {"ed14", &Self::IsMiracle, 3},
-    {"ee14", &Self::IsMiracle, 4},
+    {"cash", &Self::IsDia},                         {"fcash", &Self::IsDia},
+    {"gold", &Self::IsGold},                        {"st", &Self::IsWing},
+    {"wing", &Self::IsWing},                        {"dia", &Self::IsDia},
+    {"ss", &Self::IsSkillStone},                    {"sstone", &Self::IsSkillStone},
+    {"stone_all", &Self::IsStone, Self::AllStones}, {ShownHeadStone, &Self::IsStone},
+    {ShownArmorStone, &Self::IsStone, 1},           {ShownWeaponStone, &Self::IsStone, 2},
+    {ShownWingStone, &Self::IsStone, 3},            {ShownRingStone, &Self::IsStone, 4},
+    {HeadEssence, &Self::IsEssence},                {ArmorEssence, &Self::IsEssence, 1},
+    {WeaponEssence, &Self::IsEssence, 2},           {WingEssence, &Self::IsEssence, 3},
+    {RingEssence, &Self::IsEssence, 4},             {"mts", &Self::IsMythicStone},
+    {"mps", &Self::IsMagicPowerStone},              {"el", &Self::IsElixir},
+    {"point_b", &Self::IsBossPoint},                {"wbs", &Self::IsAnotherPiece},
+    {"exp", &Self::IsExp},                          {"pexp", &Self::IsLumenPassExp},
+    {"ed14", &Self::IsMiracle, 3},                  {"ee14", &Self::IsMiracle, 4},
 };
+// clang-format on
 
 } // namespace
 

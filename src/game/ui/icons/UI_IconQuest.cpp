@@ -17,6 +17,7 @@
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "rules/events/BeginnerQuests.h"
 #include "rules/items/CostumeRules.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_IconQuest, RewardRow, ImageFrame, GaugeProgress, TextValue, OPTIONAL(TextNotYetOpenTime), ButtonQuest,
@@ -24,6 +25,8 @@ COMPONENT(UI_IconQuest, RewardRow, ImageFrame, GaugeProgress, TextValue, OPTIONA
           ResCostume, OPTIONAL(ObjTutorial))
 
 namespace {
+
+using namespace CurrencyKeys;
 
 constexpr float FingerScale = 0.8f, RewardIconScale = 0.6f;
 
@@ -100,12 +103,12 @@ void UI_IconQuest::AddRewardOfKind(const std::string& kind, int value) {
         {"el", SpriteElixir},
         {"mc", SpriteMythstone_all},
         {"mts", SpriteMythstone},
-        {"mc_0", SpriteMythstone_random},
-        {"mc_1", SpriteMythstone_helmet},
-        {"mc_2", SpriteMythstone_armor},
-        {"mc_3", SpriteMythstone_wepon},
-        {"mc_4", SpriteMythstone_wing},
-        {"mc_5", SpriteMythstone_ring},
+        {RandomEssence, SpriteMythstone_random},
+        {HeadEssence, SpriteMythstone_helmet},
+        {ArmorEssence, SpriteMythstone_armor},
+        {WeaponEssence, SpriteMythstone_wepon},
+        {WingEssence, SpriteMythstone_wing},
+        {RingEssence, SpriteMythstone_ring},
         {"stone", SpriteMagicStone_1},
         {"stone", SpriteMagicStone_2},
         {"stone", SpriteMagicStone_3},

@@ -12,8 +12,11 @@
 #include "game/ui/popups/GoodsMark.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/items/CurrencyKeys.h"
 
 namespace {
+
+using namespace CurrencyKeys;
 
 // Line k of the contents has its label in slot 2k, and from the second on a rule above it in slot 2k - 1.
 enum BuySlot {
@@ -48,11 +51,11 @@ constexpr ItemFormat ExactFormats[] = {
     {"gold", "골드 {0}개"},
     {"ss", "영혼석 {0}개"},
     {"stone", "마법석 각 {0}개"},
-    {"stone_1", "투구 마법석 {0}개"},
-    {"stone_2", "방어구 마법석 {0}개"},
-    {"stone_3", "무기 마법석 {0}개"},
-    {"stone_4", "날개 마법석 {0}개"},
-    {"stone_5", "액세서리 마법석 {0}개"},
+    {ShownHeadStone, "투구 마법석 {0}개"},
+    {ShownArmorStone, "방어구 마법석 {0}개"},
+    {ShownWeaponStone, "무기 마법석 {0}개"},
+    {ShownWingStone, "날개 마법석 {0}개"},
+    {ShownRingStone, "액세서리 마법석 {0}개"},
     {"ddia", "매일 보석 {0}개"},
     {"dss", "매일 영혼석 {0}개"},
     {"uexp", "플레이어 경험치 +{0}%"},
@@ -79,7 +82,7 @@ constexpr ItemFormat PartialFormats[] = {
     {"xmas_sock", "<color=#52E252>크리스마스 양말 {0}개</color>"},
     {"xmas_star", "<color=#FF8200>크리스마스 별 {0}개</color>"},
     {"mts", "신화석 {0}개"},
-    {"mc_0", "랜덤 정수 {0}개"},
+    {RandomEssence, "랜덤 정수 {0}개"},
 };
 
 int MarkOf(BuyType type) {

@@ -22,17 +22,20 @@
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 #include "rules/items/CostumeRules.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/RewardCodes.h"
 
 namespace {
+
+using namespace CurrencyKeys;
 
 constexpr int BestGradeOfNormalBox = 2;
 constexpr int LegendaryTicketGrade = 4;
 
 // What a chest calls each currency.
 constexpr std::pair<std::string_view, int> ChestKinds[] = {
-    {"stone_1", 0}, {"stone_2", 1}, {"stone_3", 2}, {"stone_4", 3},
-    {"stone_5", 4}, {"sstone", 5},  {"gold", 7},    {"cash", 8},
+    {ShownHeadStone, 0}, {ShownArmorStone, 1}, {ShownWeaponStone, 2}, {ShownWingStone, 3},
+    {ShownRingStone, 4}, {"sstone", 5},        {"gold", 7},           {"cash", 8},
 };
 
 bool HasFirstParts(const std::string& key, std::string_view parts) {

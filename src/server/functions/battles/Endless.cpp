@@ -1,4 +1,5 @@
 // The two ranked modes that go on until the hero falls: the infinite dungeon and the dimension.
+#include "rules/items/CurrencyKeys.h"
 #include "rules/modes/ModeRules.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
@@ -11,6 +12,7 @@
 namespace Server {
 namespace {
 
+using namespace CurrencyKeys;
 using namespace ModeRules;
 
 constexpr std::string_view Infinite = "infinite", Dimension = "dimension";
@@ -19,8 +21,8 @@ constexpr int GoldPerFloor = 500;
 constexpr double DimensionExpPerMinute = 2, MostDimensionMinutes = 20;
 
 // The infinite dungeon's bonus for each floor, from Sunday.
-constexpr std::pair<const char*, int> BonusOfDay[] = {{"fcash", 1}, {"ms_1", 8}, {"ms_2", 8}, {"ms_3", 8},
-                                                      {"ms_4", 8},  {"ms_5", 8}, {"ss", 2}};
+constexpr std::pair<const char*, int> BonusOfDay[] = {{"fcash", 1},   {HeadStone, 8}, {ArmorStone, 8}, {WeaponStone, 8},
+                                                      {WingStone, 8}, {RingStone, 8}, {"ss", 2}};
 
 void TakeLoot(Profile& player) {
     Runs::TakeCurrencies(player);

@@ -3,6 +3,7 @@
 #include "server/functions/events/Attendance.h"
 
 #include "base/text/Format.h"
+#include "rules/items/CurrencyKeys.h"
 #include "server/player/Inventory.h"
 #include "server/player/Wallet.h"
 #include "server/world/LimitedEvents.h"
@@ -12,6 +13,8 @@
 namespace Server {
 namespace {
 
+using namespace CurrencyKeys;
+
 constexpr int LegendaryGrade = 5;
 
 struct Reward {
@@ -20,12 +23,14 @@ struct Reward {
 };
 
 // The same 28 days as the daily attendance's popup.
+// clang-format off: a row a week, a column a day
 constexpr Reward DailyRewards[] = {
-    {"gold", 5000},  {"dia", 30},  {"stone_1", 10}, {"gold", 10000}, {"sstone", 20}, {"stone_3", 10}, {"sbox", 1},
-    {"gold", 15000}, {"dia", 50},  {"stone_2", 15}, {"gold", 20000}, {"sstone", 30}, {"stone_4", 15}, {"sbox", 1},
-    {"gold", 25000}, {"dia", 80},  {"stone_5", 20}, {"gold", 30000}, {"sstone", 40}, {"stone_3", 20}, {"sbox", 1},
-    {"gold", 40000}, {"dia", 100}, {"stone_1", 25}, {"gold", 50000}, {"sstone", 50}, {"stone_2", 25}, {"swbox", 1},
+    {"gold", 5000},  {"dia", 30},  {ShownHeadStone, 10},  {"gold", 10000}, {"sstone", 20}, {ShownWeaponStone, 10}, {"sbox", 1},
+    {"gold", 15000}, {"dia", 50},  {ShownArmorStone, 15}, {"gold", 20000}, {"sstone", 30}, {ShownWingStone, 15},   {"sbox", 1},
+    {"gold", 25000}, {"dia", 80},  {ShownRingStone, 20},  {"gold", 30000}, {"sstone", 40}, {ShownWeaponStone, 20}, {"sbox", 1},
+    {"gold", 40000}, {"dia", 100}, {ShownHeadStone, 25},  {"gold", 50000}, {"sstone", 50}, {ShownArmorStone, 25},  {"swbox", 1},
 };
+// clang-format on
 
 // Days 2 and 4 are special chests, day 7 a legendary piece.
 constexpr Reward BeginnerRewards[] = {{"dia", 100}, {"sbox", 1},     {"gold", 10000}, {"sbox", 1},

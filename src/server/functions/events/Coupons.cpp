@@ -10,6 +10,7 @@
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
 #include "base/time/DateTime.h"
+#include "rules/items/CurrencyKeys.h"
 #include "server/player/Profile.h"
 #include "server/player/Wallet.h"
 #include "server/storage/ServiceRecords.h"
@@ -19,15 +20,23 @@
 namespace Server {
 namespace {
 
+using namespace CurrencyKeys;
+
 // The rewards of a coupon, the most that one may grant, and the wallet's name of each.
 struct Reward {
     const char* Key;
     int64_t Most;
     const char* Currency;
 };
-constexpr Reward Rewards[] = {{"cash", 5'000, "fcash"}, {"gold", 1'000'000, "gold"}, {"ss", 5'000, "ss"},
-                              {"st", 100, "st"},        {"ms_1", 1'000, "ms_1"},     {"ms_2", 1'000, "ms_2"},
-                              {"ms_3", 1'000, "ms_3"},  {"ms_4", 1'000, "ms_4"},     {"ms_5", 1'000, "ms_5"},
+constexpr Reward Rewards[] = {{"cash", 5'000, "fcash"},
+                              {"gold", 1'000'000, "gold"},
+                              {"ss", 5'000, "ss"},
+                              {"st", 100, "st"},
+                              {HeadStone, 1'000, HeadStone},
+                              {ArmorStone, 1'000, ArmorStone},
+                              {WeaponStone, 1'000, WeaponStone},
+                              {WingStone, 1'000, WingStone},
+                              {RingStone, 1'000, RingStone},
                               {"mps", 1'000, "mps"}};
 
 constexpr int ShortestCode = 4, LongestCode = 32, ShortestGroup = 4, LongestGroup = 40;

@@ -1,11 +1,14 @@
 // Mail: the operators send it to listed players or, as trigger mail, to everybody; a player claims one at a time.
 #include "base/text/Format.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/RewardCodes.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Mailbox.h"
 
 namespace Server {
 namespace {
+
+using namespace CurrencyKeys;
 
 constexpr const char* Languages[] = {"ko", "en", "ja", "zh_cn", "zh_tw", "vi", "th",
                                      "de", "fr", "es", "pt",    "ru",    "tr"};
@@ -15,11 +18,13 @@ struct Reward {
     const char* Key;
     int64_t Most;
 };
-constexpr Reward Rewards[] = {
-    {"cash", 10'000}, {"gold", 1'000'000}, {"ss", 5'000},       {"st", 100},        {"ms_1", 20'000}, {"ms_2", 20'000},
-    {"ms_3", 20'000}, {"ms_4", 20'000},    {"ms_5", 20'000},    {"pet", INT32_MAX}, {"mps", 1'000},   {"ght", 3},
-    {"mc_1", 10'000}, {"mc_2", 10'000},    {"mc_3", 10'000},    {"mc_4", 10'000},   {"mc_5", 10'000}, {"mts", 10'000},
-    {"el", 10'000},   {"echange", 1},      {"only_onestore", 1}};
+constexpr Reward Rewards[] = {{"cash", 10'000},      {"gold", 1'000'000},    {"ss", 5'000},
+                              {"st", 100},           {HeadStone, 20'000},    {ArmorStone, 20'000},
+                              {WeaponStone, 20'000}, {WingStone, 20'000},    {RingStone, 20'000},
+                              {"pet", INT32_MAX},    {"mps", 1'000},         {"ght", 3},
+                              {HeadEssence, 10'000}, {ArmorEssence, 10'000}, {WeaponEssence, 10'000},
+                              {WingEssence, 10'000}, {RingEssence, 10'000},  {"mts", 10'000},
+                              {"el", 10'000},        {"echange", 1},         {"only_onestore", 1}};
 constexpr size_t LongestText = 2000;
 // A developer's mail may also carry these.
 constexpr const char* DeveloperRewards[] = {"mc", "eselect"};

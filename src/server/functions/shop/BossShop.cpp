@@ -11,6 +11,7 @@
 #include "base/math/Random.h"
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/PetGachaRules.h"
 #include "rules/items/RewardCodes.h"
 #include "rules/tables/TableSet.h"
@@ -60,7 +61,9 @@ std::string OpenEquipmentChest(Profile& player, const EquipmentChest& chest) {
 
 // The name under which the reward popup counts a lucky chest's line: "stone_1_lg" for part 1's stones.
 std::string LuckyKey(const std::string& type) {
-    if (type.starts_with("ms_")) return Format("stone_{0}_lg", type.substr(3));
+    if (type.starts_with(CurrencyKeys::MagicStonePrefix))
+        return Format("{0}{1}_lg", CurrencyKeys::ShownMagicStonePrefix,
+                      type.substr(CurrencyKeys::MagicStonePrefix.size()));
     if (type == "ss") return "sstone_lg";
     return type + "_lg";
 }

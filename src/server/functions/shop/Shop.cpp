@@ -141,7 +141,8 @@ struct PackageGrant {
                 Wallet::Grant(Player, CurrencyKeys::MagicStone(part), amount / 5);
                 Add(Format("ms{0}", part), amount / 5);
             }
-        } else if (reward.starts_with("mc_") || reward.starts_with("ms_")) {
+        } else if (reward.starts_with(CurrencyKeys::EssencePrefix) ||
+                   reward.starts_with(CurrencyKeys::MagicStonePrefix)) {
             Wallet::Grant(Player, reward, amount);
             Add(Format("{0}{1}", reward.substr(0, 2), reward.substr(3)), amount);
         } else {

@@ -70,7 +70,7 @@ void FinishAbyss(int64_t record, int isClear, int first, int stage, int power, i
         {"record", record},
         {"sstone", run.SkillStone},
     });
-    AddNumbered(request, "st_",
+    AddEachPart(request, CurrencyKeys::AbyssStones,
                 {run.MagicStone_1, run.MagicStone_2, run.MagicStone_3, run.MagicStone_4, run.MagicStone_5});
     AddAll(request, {{"mps", run.MagicPowerStone}, {"mts", run.MythicStone}, {"power", power}, {"uexp", exp}});
     AddSkills(request);

@@ -34,6 +34,11 @@ void AddNumbered(const Value& request, std::string_view prefix, std::initializer
         request.Add(Format("{0}{1}", prefix, ++number), amount);
 }
 
+void AddEachPart(const Value& request, const CurrencyKeys::PartKeys& keys, const PartAmounts& amounts) {
+    for (size_t part = 0; part < keys.size(); ++part)
+        request.Add(keys[part], amounts[part]);
+}
+
 float AppVersion() {
     return ParseFloat(Application::Version()) * 10000;
 }

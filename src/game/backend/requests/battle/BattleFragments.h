@@ -4,6 +4,7 @@
 #include "game/backend/requests/EventPayload.h"
 #include "game/backend/requests/Request.h"
 #include "game/backend/requests/battle/HeroSnapshot.h"
+#include "rules/items/CurrencyKeys.h"
 
 namespace Common::JNet {
 
@@ -11,6 +12,9 @@ namespace Common::JNet {
 void AddAll(const Value& request, std::initializer_list<Value::Member> members);
 // Under the prefix followed by 1, 2, ...
 void AddNumbered(const Value& request, std::string_view prefix, std::initializer_list<int> amounts);
+// One amount a part, from the first, under the keys of one kind of part currency.
+using PartAmounts = std::array<int, CurrencyKeys::Parts>;
+void AddEachPart(const Value& request, const CurrencyKeys::PartKeys& keys, const PartAmounts& amounts);
 
 // The version as a number: 1.5 is 15000.
 float AppVersion();

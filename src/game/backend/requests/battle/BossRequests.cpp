@@ -28,9 +28,9 @@ void AddGold(const Value& request, const BossFightResult& result) {
 
 void AddMaterials(const Value& request, const BossBattleLoot& loot, int times) {
     request.Add("sstone", loot.ss * times);
-    AddNumbered(request, "stone_",
+    AddEachPart(request, CurrencyKeys::ShownMagicStones,
                 {loot.ms_1 * times, loot.ms_2 * times, loot.ms_3 * times, loot.ms_4 * times, loot.ms_5 * times});
-    AddNumbered(request, "mc_",
+    AddEachPart(request, CurrencyKeys::Essences,
                 {loot.mc_1 * times, loot.mc_2 * times, loot.mc_3 * times, loot.mc_4 * times, loot.mc_5 * times});
     request.Add("mps", loot.mps * times);
 }

@@ -93,7 +93,7 @@ DropData NodeLoot(int gold, int exp) {
 
 void AddCurrencies(const Value& to, const DropData& loot) {
     AddAll(to, {{"gold", loot.gold}, {"sstone", loot.skillStone}, {"mps", loot.magicPowerStone}});
-    AddNumbered(to, "stone_",
+    AddEachPart(to, CurrencyKeys::ShownMagicStones,
                 {loot.magicStone_1, loot.magicStone_2, loot.magicStone_3, loot.magicStone_4, loot.magicStone_5});
     AddAll(to, {{"mts", loot.mythicStone}, {"el", loot.elixir}, {"uexp", loot.exp}});
 }
@@ -213,7 +213,7 @@ void GameFinishBonus(const FinishBonus& bonus, const ReplyCallback& callback, co
         {"mps", bonus.mps},
         {"mts", bonus.mts},
     });
-    AddNumbered(request, "stone_", {bonus.ms_1, bonus.ms_2, bonus.ms_3, bonus.ms_4, bonus.ms_5});
+    AddEachPart(request, CurrencyKeys::ShownMagicStones, {bonus.ms_1, bonus.ms_2, bonus.ms_3, bonus.ms_4, bonus.ms_5});
     AddAll(request, {{"gball", bonus.gball},
                      {"pet_paper", bonus.petpaper},
                      {"pass_ad", bonus.passAd},

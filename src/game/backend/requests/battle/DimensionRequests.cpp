@@ -24,8 +24,8 @@ void FinishDimension(const DimensionResult& result, const ReplyCallback& callbac
         {"exp_multi", result.multipliers.exp_mul},
         {"mps", result.mana_power_stone},
     });
-    AddNumbered(
-        request, "stone_",
+    AddEachPart(
+        request, CurrencyKeys::ShownMagicStones,
         {result.magic_stone_1, result.magic_stone_2, result.magic_stone_3, result.magic_stone_4, result.magic_stone_5});
     AddAll(request, {{"sstone", result.skill_stone}, {"appver", AppVersion()}});
     AddDropLists(request, run);

@@ -32,7 +32,8 @@ void FinishInfiniteGame(const InfiniteResult& result, const ReplyCallback& callb
         {"mts", result.mts},
         {"record", result.pt},
     });
-    AddNumbered(request, "stone_", {result.ms_1, result.ms_2, result.ms_3, result.ms_4, result.ms_5});
+    AddEachPart(request, CurrencyKeys::ShownMagicStones,
+                {result.ms_1, result.ms_2, result.ms_3, result.ms_4, result.ms_5});
     request.Add("el", result.elixir);
     AddHeroSnapshot(request, result.hero);
     AddAll(request, {{"is_proceed", result.isClear},

@@ -16,8 +16,11 @@
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/player/mail/JMailData.h"
 #include "game/social/JChat.h"
+#include "rules/items/CurrencyKeys.h"
 
 namespace {
+
+using namespace CurrencyKeys;
 
 void CloseRun(GameMgr& game, EndlessData& record) {
     game.InitUIOpen();
@@ -48,11 +51,11 @@ DropItemData FloorReward(const Value& reward) {
     const auto amount = [&](std::string_view key) { return reward[key].Or(0).AsInt(); };
     return {.Gold = amount("gold"),
             .Dia = amount("fcash"),
-            .Stone_1 = amount("ms_1"),
-            .Stone_2 = amount("ms_2"),
-            .Stone_3 = amount("ms_3"),
-            .Stone_4 = amount("ms_4"),
-            .Stone_5 = amount("ms_5"),
+            .Stone_1 = amount(HeadStone),
+            .Stone_2 = amount(ArmorStone),
+            .Stone_3 = amount(WeaponStone),
+            .Stone_4 = amount(WingStone),
+            .Stone_5 = amount(RingStone),
             .SkillStone = amount("ss")};
 }
 

@@ -4,6 +4,7 @@
 #include "base/data/Lists.h"
 #include "base/data/Record.h"
 #include "game/framework/data/JData.h"
+#include "rules/items/CurrencyKeys.h"
 
 RECORD(DungeonNode, idx, pos, depth, ypos, neighbor, type, random, path_idxes)
 RECORD(DungeonData, chapter, cleared, selected, lv, rcnt, exp, hp, srs, pr, nodes, skills, latestSelectedSkill,
@@ -18,16 +19,18 @@ using Common::JData;
 
 namespace {
 
+using namespace CurrencyKeys;
+
 constexpr std::pair<std::string_view, int DropData::*> LootCounters[] = {
     {"gold", &DropData::gold},
     {"uexp", &DropData::exp},
     {"sstone", &DropData::skillStone},
     {"mps", &DropData::magicPowerStone},
-    {"stone_1", &DropData::magicStone_1},
-    {"stone_2", &DropData::magicStone_2},
-    {"stone_3", &DropData::magicStone_3},
-    {"stone_4", &DropData::magicStone_4},
-    {"stone_5", &DropData::magicStone_5},
+    {ShownHeadStone, &DropData::magicStone_1},
+    {ShownArmorStone, &DropData::magicStone_2},
+    {ShownWeaponStone, &DropData::magicStone_3},
+    {ShownWingStone, &DropData::magicStone_4},
+    {ShownRingStone, &DropData::magicStone_5},
     {"mts", &DropData::mythicStone},
     {"el", &DropData::elixir},
     {"ohMyPet", &DropData::Event_petpaper},
