@@ -1,10 +1,9 @@
 #include "base/files/Files.h"
+#include "base/FullDisk.h"
 #include "base/files/Settings.h"
 #include "base/text/Format.h"
 
-#include <csignal>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,24 +24,6 @@ protected:
     }
 
     const std::string folder = Files::MakeTemporaryFolder();
-};
-
-// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit tiny{4, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit oldLimit;
 };
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNothingElse) {

@@ -1,14 +1,13 @@
+#include "base/FullDisk.h"
 #include "base/files/Files.h"
 #include "rules/JNetResult.h"
 #include "server/core/RealtimeTree.h"
 #include "server/storage/Database.h"
 #include "services/LocalRig.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -233,25 +232,6 @@ TEST_F(LocalServicesOnDisk, ADamagedProfileRecordIsADamagedDatabase) {
         EXPECT_EQ(result.Errors.at(0).Code, "DataLoss");
     }
 }
-
-// No file may grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit);
-        const rlimit tiny{4, oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit oldLimit;
-};
 
 TEST_F(LocalServicesOnDisk, AFullDiskSaysSo) {
     LocalRig rig(Options("one"));

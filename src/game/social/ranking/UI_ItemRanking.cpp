@@ -64,13 +64,9 @@ void UI_ItemRanking::SetRankingData(const struct RankingData* data, int totalRan
                                     const EquipList* equipDataList, const std::vector<RankingBaseData>* listbase,
                                     const std::vector<EquipList>* userEquipList,
                                     const std::vector<CostumeList>* usercostumeList) {
-    SetCommon(data, totalRank, equipDataList);
-    if (IsTopRanker)
-        TextFloor->SetText(data ? OrvikTrans::Str("{0}층", data->floor) : "-");
-    else
-        TextFloor->SetText(data ? ToText(data->floor) : "-");
-    TextRecordTime->SetText(data ? data->recordTime : "-");
-    BindUserInfo(idx, listbase, userEquipList, usercostumeList);
+    RecordCells cells;
+    if (data) cells = {IsTopRanker ? OrvikTrans::Str("{0}층", data->floor) : ToText(data->floor), data->recordTime};
+    Fill(cells, data, totalRank, idx, equipDataList, listbase, userEquipList, usercostumeList);
 }
 
 void UI_ItemRanking::SetRankingDataForWorldBoss(const struct RankingData* data, int totalRank, int idx,
@@ -78,16 +74,12 @@ void UI_ItemRanking::SetRankingDataForWorldBoss(const struct RankingData* data, 
                                                 const std::vector<RankingBaseData>* listbase,
                                                 const std::vector<EquipList>* userEquipList,
                                                 const std::vector<CostumeList>* usercostumeList) {
-    SetCommon(data, totalRank, equipDataList);
-    if (!HasScore(data)) {
-        TextFloor->SetText("-");
-        TextRecordTime->SetText("-");
-    } else {
+    RecordCells cells;
+    if (HasScore(data)) {
         const std::string score = ShownScore(data->wbscore);
-        TextFloor->SetText(IsTopRanker ? OrvikTrans::Str("{0}레벨", data->bosslv) : score);
-        TextRecordTime->SetText(score);
+        cells = {IsTopRanker ? OrvikTrans::Str("{0}레벨", data->bosslv) : score, score};
     }
-    BindUserInfo(idx, listbase, userEquipList, usercostumeList);
+    Fill(cells, data, totalRank, idx, equipDataList, listbase, userEquipList, usercostumeList);
 }
 
 void UI_ItemRanking::SetRankingDataDimension(const struct RankingData* data, int totalRank, int idx,
@@ -95,14 +87,18 @@ void UI_ItemRanking::SetRankingDataDimension(const struct RankingData* data, int
                                              const std::vector<RankingBaseData>* listbase,
                                              const std::vector<EquipList>* userEquipList,
                                              const std::vector<CostumeList>* usercostumeList) {
+    RecordCells cells;
+    if (HasScore(data)) cells = {OrvikTrans::Str("{0}점", data->wbscore), data->recordTime};
+    Fill(cells, data, totalRank, idx, equipDataList, listbase, userEquipList, usercostumeList);
+}
+
+void UI_ItemRanking::Fill(const RecordCells& cells, const struct RankingData* data, int totalRank, int idx,
+                          const EquipList* equipDataList, const std::vector<RankingBaseData>* listbase,
+                          const std::vector<EquipList>* userEquipList,
+                          const std::vector<CostumeList>* usercostumeList) {
     SetCommon(data, totalRank, equipDataList);
-    if (!HasScore(data)) {
-        TextFloor->SetText("-");
-        TextRecordTime->SetText("-");
-    } else {
-        TextFloor->SetText(OrvikTrans::Str("{0}점", data->wbscore));
-        TextRecordTime->SetText(data->recordTime);
-    }
+    TextFloor->SetText(cells.Floor);
+    TextRecordTime->SetText(cells.Record);
     BindUserInfo(idx, listbase, userEquipList, usercostumeList);
 }
 

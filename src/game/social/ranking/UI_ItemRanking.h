@@ -56,7 +56,15 @@ public:
     void ClearUserInfo();
 
 private:
-    // Writes what the three fills share; false for an empty row.
+    // The two cells that each kind of ranking fills with its own record; a row without one shows a dash in both.
+    struct RecordCells {
+        std::string Floor = "-", Record = "-";
+    };
+
+    // What the three fills share: the common cells, the record's and the player's entries.
+    void Fill(const RecordCells& cells, const struct RankingData* data, int totalRank, int idx,
+              const EquipList* equipDataList, const std::vector<RankingBaseData>* listbase,
+              const std::vector<EquipList>* userEquipList, const std::vector<CostumeList>* usercostumeList);
     void SetCommon(const struct RankingData* data, int totalRank, const EquipList* equipDataList);
     void BindUserInfo(int idx, const std::vector<RankingBaseData>* listbase,
                       const std::vector<EquipList>* userEquipList, const std::vector<CostumeList>* usercostumeList);
