@@ -1,6 +1,5 @@
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 
-#include "base/data/Lists.h"
 #include "base/data/Value.h"
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
@@ -10,9 +9,9 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/items/EquipmentRequests.h"
+#include "game/equipment/ItemPanel.h"
 #include "game/equipment/UI_Equipment.h"
 #include "game/framework/BookingMgr.h"
-#include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -28,15 +27,12 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "game/player/skills/JSkillData.h"
-#include "game/player/stats/JStat.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/RepeatButton.h"
 #include "rules/events/BeginnerQuests.h"
-#include "rules/items/EquipmentRules.h"
 
 COMPONENT(UI_Equipment_ItemInfo, Component, OPTIONAL(IconRes), ColorEnableSetOption, ColorDisableSetOption,
           OPTIONAL(EquipButtonSprite), OPTIONAL(UnEquipButtonSprite), OPTIONAL(ButtonCloseItemInfo),
@@ -184,33 +180,20 @@ void UI_Equipment_ItemInfo::ShowBaseInfo(const Shared<EquipData>& data, bool pla
     icon->_id = SelectedItemId;
     icon->SkipSubImages = true;
     icon->Refresh(data);
-    std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("equipment", ToText(data->eid), "t_name"));
-    if (data->lv > 0) name += Format(" +{0}", data->lv);
-    TextItemNameInfo->SetText(name);
+    ItemPanel::ShowNameAndGrade(*data, *TextItemNameInfo, *TextItemGradeInfo);
     Show(TextTransEquipped, data->owner > 0);
     if (playAni) {
         StartRoutine(ScaleUpDown(icon->Object(), 1.2f, 0.15f, 0.12f, 0.08f));
         PlayTextAni(TextItemNameInfo->Object());
         PlayEffect(EffectEnchantIconP, true);
     }
-    TextItemGradeInfo->SetText(EquipmentInfo::GradeStr(data->grade, false));
-    TextItemGradeInfo->Color = EquipmentInfo::GradeColor(data->grade);
     if (Equipment) {
         if (ButtonEnchant) SetItemEnchantButtonColor(data, notChangeButton);
         if (ButtonUpgrade) SetItemUpgradeButtonColor(data);
     }
     ToggleLock->SetIsOnSilently(Items().IsLocked(data->_id));
-    LogOptions(*data);
+    ItemPanel::LogOptions(*data);
     ShowSkills(*data);
-}
-
-void UI_Equipment_ItemInfo::LogOptions(const EquipData& data) {
-    const int mainOp = Tables::GetAsInt("equipment", data.eid, "main_op");
-    JLog::Simple("[{0}] oid={1}/value={2}/main_multi_value={3}/lv={4}", data.eid, mainOp,
-                 Tables::GetAsString("option", ToText(mainOp), Format("value_{0}", data.grade)), data.mv, data.lv);
-    for (const auto& [oid, roll] : data.ops)
-        JLog::Simple("[{0}] sub_oid={1}/value={2}/sub_multi_value={3}", data.eid, oid,
-                     Tables::GetAsString("option", ToText(oid), Format("value_{0}", data.grade)), roll);
 }
 
 void UI_Equipment_ItemInfo::ShowEmptyItemInfo() {
@@ -224,18 +207,14 @@ void UI_Equipment_ItemInfo::ShowEmptyItemInfo() {
     icon->VirtualData = data;
     icon->SkipSubImages = true;
     icon->Refresh(data);
-    std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("equipment", ToText(data->eid), "t_name"));
-    if (data->lv > 0) name += Format(" +{0}", data->lv);
-    TextItemNameInfo->SetText(name);
+    ItemPanel::ShowNameAndGrade(*data, *TextItemNameInfo, *TextItemGradeInfo);
     Show(TextTransEquipped, false);
-    TextItemGradeInfo->SetText(EquipmentInfo::GradeStr(data->grade, false));
-    TextItemGradeInfo->Color = EquipmentInfo::GradeColor(data->grade);
     if (Equipment) {
         Show(ButtonEnchant, false);
         Show(ButtonUpgrade, false);
     }
     ToggleLock->SetIsOnSilently(false);
-    LogOptions(*data);
+    ItemPanel::LogOptions(*data);
     ShowSkills(*data);
     ShowMainOption(data);
     RefreshSubOptionText(data);
@@ -248,89 +227,32 @@ void UI_Equipment_ItemInfo::ShowEmptyItemInfo() {
 
 void UI_Equipment_ItemInfo::ShowMainOption(const Shared<EquipData>& data) {
     std::string text;
-    const auto plain = [&] {
-        return data->lv != 0 ? EquipmentInfo::GetAdderMainOptionDesc(*data, 0)
-                             : EquipmentInfo::GetMainOptionDesc(*data);
-    };
     if (!Equipment || Equipment->CurTab == UI_Equipment::TabType::upgrade || data->_id.empty()) {
-        text = plain();
+        text = ItemPanel::MainOptionText(*data);
     } else {
+        // Beside the equipment screen's comparison an item reads at the level that its preset would give it.
         const int effective = Items().GetPresetBestLevelToCompare(data->_id);
-        text = data->lv < effective ? EquipmentInfo::GetAdderMainOptionDesc(*data, effective) : plain();
+        text = data->lv < effective ? EquipmentInfo::GetAdderMainOptionDesc(*data, effective)
+                                    : ItemPanel::MainOptionText(*data);
     }
     TextMainOption->SetText(text);
 }
 
 void UI_Equipment_ItemInfo::RefreshSubOptionText(const Shared<EquipData>& data) {
-    int i = 0;
-    for (const auto& [oid, roll] : data->ops) {
-        if (i >= int(ObjSubOptions.size())) break;
-        Show(ObjSubOptions[i], true);
-        TextSubOptions.at(i)->SetText(EquipmentInfo::GetSubOptionDesc(*data, oid));
-        ++i;
-    }
-    for (int k = i; k < int(ObjSubOptions.size()); ++k)
-        Show(ObjSubOptions[k], false);
-    for (int k = i; k < int(TextSubOptions.size()); ++k)
-        TextSubOptions[k]->SetText("");
-    for (int k = 0; k < int(TextValueSubOptions.size()); ++k)
-        if (k >= i) TextValueSubOptions[k]->SetText("");
-    if (data->grade > 6 && !data->ops_m.empty()) {
-        ObjMythicOption->SetActive(true);
-        for (const auto& [oid, roll] : data->ops_m)
-            TextMythicOption->SetText(EquipmentInfo::GetMythicOptionDesc(*data, oid));
-    } else {
-        ObjMythicOption->SetActive(false);
-        TextMythicOption->SetText("");
-        SetText(TextValueMythicOption, "");
-    }
+    ItemPanel::ShowSubOptions(*data, {ObjSubOptions, TextSubOptions, TextValueSubOptions});
+    ItemPanel::ShowMythicOption(*data, *ObjMythicOption, *TextMythicOption, TextValueMythicOption);
 }
 
 void UI_Equipment_ItemInfo::ShowSkills(const EquipData& data) {
-    const int mainSkill = Tables::GetAsInt("equipment", data.eid, "main_skill");
-    if (mainSkill < 1) {
-        for (const Ref<SceneObject>& row : {ObjMainSkill, ObjLegendOption, ObjMythicWeaponOption, ObjBonusSkill})
-            Show(row, false);
-        return;
-    }
-    ObjMainSkill->SetActive(true);
-    const int bonus = Tables::GetAsInt("skill", mainSkill, "bonus_skill");
-    const int valueSkill = bonus >= 1 ? bonus : mainSkill;
-    const int level = bonus >= 1 && JSkillData::Instance ? JSkillData::Instance->GetLevel(ToText(bonus), false) + 1 : 1;
-    const std::string desc = OrvikTrans::ConvertStr(Tables::GetAsString("skill", ToText(mainSkill), "t_desc"));
-    TextMainSkill->SetText(FormatList(desc, {Tables::GetAsStringSkill(valueSkill, "value_1", level),
-                                             Tables::GetAsStringSkill(valueSkill, "value_2", level),
-                                             Tables::GetAsStringSkill(valueSkill, "value_3", level)}));
-    Show(ObjBonusSkill, false);
-    ObjLegendOption->SetActive(data.grade > 4);
-    if (data.grade > 4)
-        TextLegendOption->SetText(
-            OrvikTrans::ConvertStr(Tables::GetAsString("skill", ToText(mainSkill), "t_desc_legend")));
-    ObjMythicWeaponOption->SetActive(data.grade > 6);
-    if (data.grade > 6)
-        TextMythicWeaponOption->SetText(
-            OrvikTrans::ConvertStr(Tables::GetAsString("skill", ToText(mainSkill), "t_desc_mythic")));
+    ItemPanel::ShowSkills(data, {{ObjMainSkill, TextMainSkill},
+                                 {ObjLegendOption, TextLegendOption},
+                                 {ObjMythicWeaponOption, TextMythicWeaponOption},
+                                 ObjBonusSkill});
 }
 
 void UI_Equipment_ItemInfo::ShowSetOptions(const EquipData& data) {
-    ScrollRectOptions->SetNormalizedPosition({0, 1});
-    const int set = Tables::GetAsInt("equipment", data.eid, "set_num");
-    for (int k = 0; k < int(ObjSetOptions.size()); ++k) {
-        const int oid = EquipmentRules::SetOptionId(set, EquipmentRules::FewestSetPieces + k);
-        if (!Tables::HasValue("option", ToText(oid), "is_main")) {
-            Show(ObjSetOptions[k], false);
-            continue;
-        }
-        Show(ObjSetOptions[k], true);
-        const std::string type = Tables::GetAsString("option", ToText(oid), "type");
-        const std::string value = EquipmentInfo::GetOptionValueShown(EquipmentInfo::GetSetOptionValue(oid), type);
-        const std::string desc = OrvikTrans::ConvertStr(Tables::GetAsString("option", ToText(oid), "t_desc"));
-        TextSetOptions.at(k)->SetText(FormatList(desc, {value}));
-        const bool active = Contains(JStat::AppliedTempSetOptions, oid);
-        Tint(TextSetOptions[k], active ? ColorEnableSetOption : ColorDisableSetOption);
-        if (k < int(TextSetOptionValues.size()))
-            Tint(TextSetOptionValues[k], active ? ColorEnableSetOption : ColorDisableSetOption);
-    }
+    ItemPanel::ShowSetOptions(data, *ScrollRectOptions, {ObjSetOptions, TextSetOptions, TextSetOptionValues},
+                              ColorEnableSetOption, ColorDisableSetOption);
 }
 
 void UI_Equipment_ItemInfo::ShowEquipButton(const EquipData& data) {

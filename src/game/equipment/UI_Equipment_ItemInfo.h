@@ -97,7 +97,6 @@ private:
     void EnchantMax();
     void ChangeLock(bool on);
     void ApplyResetRows(bool isUpgrade);
-    void LogOptions(const EquipData& data);
     void ShowBaseInfo(const Shared<EquipData>& data, bool playAni, bool notChangeButton);
     void ShowMainOption(const Shared<EquipData>& data);
     void ShowSkills(const EquipData& data);

@@ -1,15 +1,19 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
+#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "game/AccountTest.h"
+#include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/growth/costumes/UI_Costume.h"
 #include "game/growth/costumes/UI_Costume_ItemInfo.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/Loadouts.h"
 #include "game/player/costumes/CostumeData.h"
+#include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
@@ -202,6 +206,47 @@ TEST_F(CostumeScreen, TheDetailShowsPassivesByLevelAndTheLevelToMakeFirst) {
     screen.SelectUpgradeTargetItem(offered);
     ASSERT_TRUE(screen.ItemInfo_right->Object().IsActive());
     EXPECT_FALSE(screen.ItemInfo_right->ObjMaterial->IsActive());
+}
+
+// The material panel describes a piece as the equipment's own panel does outside the equipment screen.
+TEST_F(CostumeScreen, APieceOfferedAsMaterialReadsAsOnTheEquipmentPanel) {
+    const std::string id = Piece(40103, 5); // a legendary weapon of the first set: a main skill, a legendary effect
+    JEquipmentData::Instance->Find(id)->lv = 3;
+    UI_Costume& screen = Open();
+    const Ref<UI_IconEquipment> icon = Instantiate(Templates::Load<UI_IconEquipment>("UI/Icon/icon_equip"));
+    icon->_id = id;
+
+    UI_Costume_ItemInfo& material = *screen.ItemInfo_right;
+    material.InitItemInfo(UI_Costume::Instance, icon);
+    material.SetItemInfo(true, true);
+    material.ShowItemInfo_Material(true, true, true, true, false);
+    const Ref<UI_Equipment_ItemInfo> item =
+        Instantiate(Templates::Load<UI_Equipment_ItemInfo>("UI/Equipment/item_info"), UI_Root::Root);
+    item->InitItemInfo({}, icon);
+    item->ShowItemInfo(true, true, true, true, false, false);
+
+    EXPECT_EQ(material.TextItemNameInfo->GetText(), item->TextItemNameInfo->GetText());
+    EXPECT_EQ(material.TextItemGradeInfo->GetText(), item->TextItemGradeInfo->GetText());
+    EXPECT_EQ(material.TextItemGradeInfo->Color, item->TextItemGradeInfo->Color);
+    ASSERT_TRUE(material.ObjMainSkill->IsActive() && item->ObjMainSkill->IsActive());
+    EXPECT_EQ(material.TextMainSkill->GetText(), item->TextMainSkill->GetText());
+    ASSERT_TRUE(material.ObjLegendOption->IsActive() && item->ObjLegendOption->IsActive());
+    EXPECT_EQ(material.TextLegendOption->GetText(), item->TextLegendOption->GetText());
+    EXPECT_EQ(material.TextMainOption->GetText(), item->TextMainOption->GetText());
+    for (size_t i = 0; i < material.ObjSubOptions.size() && i < item->ObjSubOptions.size(); ++i) {
+        EXPECT_EQ(material.ObjSubOptions[i]->IsActive(), item->ObjSubOptions[i]->IsActive()) << i;
+        EXPECT_EQ(material.TextSubOptions[i]->GetText(), item->TextSubOptions[i]->GetText()) << i;
+    }
+    ASSERT_TRUE(material.ObjSetOptions[0]->IsActive());
+    for (size_t k = 0; k < material.ObjSetOptions.size() && k < item->ObjSetOptions.size(); ++k) {
+        EXPECT_EQ(material.ObjSetOptions[k]->IsActive(), item->ObjSetOptions[k]->IsActive()) << k;
+        if (!item->ObjSetOptions[k]->IsActive()) continue;
+        EXPECT_EQ(material.TextSetOptions[k]->GetText(), item->TextSetOptions[k]->GetText()) << k;
+        const bool lit = item->TextSetOptions[k]->Color == item->ColorEnableSetOption;
+        EXPECT_EQ(material.TextSetOptions[k]->Color,
+                  lit ? material.ColorEnableSetOption : material.ColorDisableSetOption)
+            << k;
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/framework/JLog.h"
+#include "game/equipment/ItemPanel.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -16,7 +16,6 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
-#include "game/player/stats/JStat.h"
 #include "game/ui/Parts.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/equipment/UI_IconCostume.h"
@@ -229,30 +228,39 @@ void UI_Costume_ItemInfo::ShowButtons() {
     }
 }
 
+// The piece reads as on the equipment's own panel, through the same steps.
 void UI_Costume_ItemInfo::ShowItemInfo_Material(bool updateBaseInfo, bool updateMainOption, bool updateSubOption,
                                                 bool updateSetOption, bool playAni) {
     const Shared<EquipData> item = JEquipmentData::Instance->Find(SelectedItemId);
     if (!item) return;
-    const TableRow row = Tables::Get("equipment", item->eid);
-    if (updateBaseInfo) ShowMaterialBase(item, row, playAni);
-    if (updateMainOption) ShowMaterialMainOption(item, playAni);
-    if (updateSubOption) ShowMaterialSubOptions(item, playAni);
-    if (updateSetOption) ShowMaterialSetOptions(row);
+    if (updateBaseInfo) ShowMaterialBase(item, playAni);
+    if (updateMainOption) ShowMaterialMainOption(*item, playAni);
+    if (updateSubOption) {
+        ItemPanel::ShowSubOptions(*item, {ObjSubOptions, TextSubOptions, TextValueSubOptions});
+        if (playAni)
+            for (int i = 0; i < int(item->ops.size()) && i < Count(ObjSubOptions); ++i) {
+                PlayTextAni(TextSubOptions[i]->Object());
+                if (i < Count(TextValueSubOptions) && TextValueSubOptions[i])
+                    PlayTextAni(TextValueSubOptions[i]->Object());
+            }
+    }
+    if (updateSetOption) {
+        TextSetOptionTitle->Object().SetActive(false);
+        ItemPanel::ShowSetOptions(*item, *ScrollRectOptions, {ObjSetOptions, TextSetOptions, TextSetOptionValues},
+                                  ColorEnableSetOption, ColorDisableSetOption);
+    }
     Show(TextTransWarningEquipmentInfo, true);
     Object().SetActive(true);
 }
 
 // The piece's icon, name, grade and skill.
-void UI_Costume_ItemInfo::ShowMaterialBase(const Shared<EquipData>& item, const TableRow& row, bool playAni) {
+void UI_Costume_ItemInfo::ShowMaterialBase(const Shared<EquipData>& item, bool playAni) {
     if (!ItemInfoEquipIcon) ItemInfoEquipIcon = UI_IconEquipment::Create(IconRes, item->_id, TransformItemInfoImage);
     ItemInfoEquipIcon->_id = item->_id;
     ItemInfoEquipIcon->Object().SetActive(true);
     ItemInfoEquipIcon->ButtonClick->Interactable = false;
-    ItemInfoEquipIcon->ButtonClick->GreysOut = false;
     ItemInfoEquipIcon->Refresh();
-    std::string name = OrvikTrans::ConvertStr(row["t_name"]);
-    if (item->lv > 0) name += " +" + ToText(item->lv);
-    TextItemNameInfo->SetText(name);
+    ItemPanel::ShowNameAndGrade(*item, *TextItemNameInfo, *TextItemGradeInfo);
     Show(TextTransEquipped, item->owner > 0);
     if (playAni) {
         PlayTextAni(TextItemNameInfo->Object());
@@ -263,43 +271,17 @@ void UI_Costume_ItemInfo::ShowMaterialBase(const Shared<EquipData>& item, const 
             EffectEnchantIcon->Play("idle", false);
         }
     }
-    TextItemGradeInfo->SetText(Common::EquipmentInfo::GradeStr(item->grade, false));
-    TextItemGradeInfo->Color = Common::EquipmentInfo::GradeColor(item->grade);
     if (ButtonEnchant) SetItemEnchantButtonColor(item);
     // A piece of equipment takes no costume materials: the row left by a costume shown before goes.
     Show(ObjMaterial, false);
-    LogOptions(*item, row);
-    ShowMaterialSkill(item->grade, row.Int("main_skill"));
+    ItemPanel::LogOptions(*item);
+    // The panel has no row for a mythic weapon's effect.
+    ItemPanel::ShowSkills(*item,
+                          {{ObjMainSkill, TextMainSkill}, {ObjLegendOption, TextLegendOption}, {}, ObjBonusSkill});
 }
 
-void UI_Costume_ItemInfo::LogOptions(const EquipData& item, const TableRow& row) {
-    const int mainOption = row.Int("main_op");
-    JLog::Simple("[{0}] oid={1}/value={2}/main_multi_value={3}/lv={4}", item.eid, mainOption,
-                 Tables::GetAsInt("option", mainOption, Format("value_{0}", item.grade)), item.mv, item.lv);
-    for (const auto& [option, roll] : item.ops)
-        JLog::Simple("[{0}] sub_oid={1}/value={2}/sub_multi_value={3}", item.eid, option,
-                     Tables::GetAsString("option", option, Format("value_{0}", item.grade)), roll);
-}
-
-// A piece with a main skill describes it, and a legendary one its legendary effect too.
-void UI_Costume_ItemInfo::ShowMaterialSkill(int grade, int skill) {
-    if (skill < 1) {
-        for (const Ref<SceneObject>& hidden : {ObjMainSkill, ObjLegendOption, ObjBonusSkill})
-            Show(hidden, false);
-        return;
-    }
-    ObjMainSkill->SetActive(true);
-    TextMainSkill->SetText(
-        OrvikTrans::Str(Tables::GetAsStringSkill(skill, "t_desc", 1), Tables::GetAsStringSkill(skill, "value_1", 1),
-                        Tables::GetAsStringSkill(skill, "value_2", 1), Tables::GetAsStringSkill(skill, "value_3", 1)));
-    Show(ObjBonusSkill, false);
-    ObjLegendOption->SetActive(grade >= 5);
-    if (grade >= 5)
-        TextLegendOption->SetText(OrvikTrans::ConvertStr(Tables::GetAsStringSkill(skill, "t_desc_legend", 1)));
-}
-
-void UI_Costume_ItemInfo::ShowMaterialMainOption(const Shared<EquipData>& item, bool playAni) {
-    TextMainOption->SetText(Common::EquipmentInfo::GetMainOptionDesc(*item));
+void UI_Costume_ItemInfo::ShowMaterialMainOption(const EquipData& item, bool playAni) {
+    TextMainOption->SetText(ItemPanel::MainOptionText(item));
     ObjMainOption->SetActive(true);
     if (!playAni) return;
     PlayTextAni(TextMainOption->Object());
@@ -307,46 +289,6 @@ void UI_Costume_ItemInfo::ShowMaterialMainOption(const Shared<EquipData>& item, 
     if (EffectEnchantMainOption) {
         EffectEnchantMainOption->Object().SetActive(true);
         EffectEnchantMainOption->Play("idle", false);
-    }
-}
-
-// A line for each sub-option, in the piece's order; the lines left over are emptied.
-void UI_Costume_ItemInfo::ShowMaterialSubOptions(const Shared<EquipData>& item, bool playAni) {
-    int i = 0;
-    for (const auto& [option, roll] : item->ops) {
-        if (i >= Count(ObjSubOptions)) break;
-        ObjSubOptions[i]->SetActive(true);
-        TextSubOptions[i]->SetText(Common::EquipmentInfo::GetSubOptionDesc(*item, option));
-        if (playAni) {
-            PlayTextAni(TextSubOptions[i]->Object());
-            if (i < Count(TextValueSubOptions) && TextValueSubOptions[i]) PlayTextAni(TextValueSubOptions[i]->Object());
-        }
-        ++i;
-    }
-    for (; i < Count(ObjSubOptions); ++i) {
-        ObjSubOptions[i]->SetActive(false);
-        TextSubOptions[i]->SetText("");
-        if (i < Count(TextValueSubOptions) && TextValueSubOptions[i]) TextValueSubOptions[i]->SetText("");
-    }
-}
-
-// The set's options by the number of pieces, lit when the stats last worked out for a preview apply them.
-void UI_Costume_ItemInfo::ShowMaterialSetOptions(const TableRow& row) {
-    ScrollRectOptions->SetNormalizedY(1);
-    TextSetOptionTitle->Object().SetActive(false);
-    const int setNum = row.Int("set_num");
-    for (int k = 0; k < Count(ObjSetOptions); ++k) {
-        const int id = EquipmentRules::SetOptionId(setNum, EquipmentRules::FewestSetPieces + k);
-        if (!Tables::HasValue("option", id, "is_main")) {
-            ObjSetOptions[k]->SetActive(false);
-            continue;
-        }
-        ObjSetOptions[k]->SetActive(true);
-        const std::string value = Common::EquipmentInfo::GetOptionValueShown(
-            Common::EquipmentInfo::GetSetOptionValue(id), Tables::GetAsString("option", id, "type"));
-        TextSetOptions[k]->SetText(OrvikTrans::Str(Tables::GetAsString("option", id, "t_desc"), value));
-        TextSetOptions[k]->Color =
-            Contains(Common::JStat::AppliedTempSetOptions, id) ? ColorEnableSetOption : ColorDisableSetOption;
     }
 }
 

@@ -15,7 +15,6 @@ class Image;
 class RepeatButton;
 class ScrollView;
 class Skeleton;
-class TableRow;
 class Text;
 class UI_Costume;
 class UI_IconCostume;
@@ -87,10 +86,6 @@ private:
     void ShowPassives();
     void ShowButtons();
     // The steps of ShowItemInfo_Material.
-    void ShowMaterialBase(const Shared<EquipData>& item, const TableRow& row, bool playAni);
-    static void LogOptions(const EquipData& item, const TableRow& row);
-    void ShowMaterialSkill(int grade, int skill);
-    void ShowMaterialMainOption(const Shared<EquipData>& item, bool playAni);
-    void ShowMaterialSubOptions(const Shared<EquipData>& item, bool playAni);
-    void ShowMaterialSetOptions(const TableRow& row);
+    void ShowMaterialBase(const Shared<EquipData>& item, bool playAni);
+    void ShowMaterialMainOption(const EquipData& item, bool playAni);
 };
