@@ -53,21 +53,6 @@ const Sprite* UI_IconEventRewardItem::GetRewardIconSprite(const std::string& rew
         {"gacha_lw", &UI_IconEventRewardItem::SpriteLegendWeapon},
         {"select_ll", &UI_IconEventRewardItem::SpriteSelect_Equip_L},
         {"select_lw", &UI_IconEventRewardItem::SpriteSelect_Equip_L},
-        {ShownHeadStone, &UI_IconEventRewardItem::SpriteStone_1},
-        {ShownArmorStone, &UI_IconEventRewardItem::SpriteStone_2},
-        {ShownWeaponStone, &UI_IconEventRewardItem::SpriteStone_3},
-        {ShownWingStone, &UI_IconEventRewardItem::SpriteStone_4},
-        {ShownRingStone, &UI_IconEventRewardItem::SpriteStone_5},
-        {HeadStone, &UI_IconEventRewardItem::SpriteStone_1},
-        {ArmorStone, &UI_IconEventRewardItem::SpriteStone_2},
-        {WeaponStone, &UI_IconEventRewardItem::SpriteStone_3},
-        {WingStone, &UI_IconEventRewardItem::SpriteStone_4},
-        {RingStone, &UI_IconEventRewardItem::SpriteStone_5},
-        {HeadEssence, &UI_IconEventRewardItem::SpriteEssence_1},
-        {ArmorEssence, &UI_IconEventRewardItem::SpriteEssence_2},
-        {WeaponEssence, &UI_IconEventRewardItem::SpriteEssence_3},
-        {WingEssence, &UI_IconEventRewardItem::SpriteEssence_4},
-        {RingEssence, &UI_IconEventRewardItem::SpriteEssence_5},
         {RandomEssence, &UI_IconEventRewardItem::SpriteRandomEssence},
         {"mts", &UI_IconEventRewardItem::SpriteMts},
         {"el", &UI_IconEventRewardItem::SpriteElixir},
@@ -77,6 +62,19 @@ const Sprite* UI_IconEventRewardItem::GetRewardIconSprite(const std::string& rew
         {"gball", &UI_IconEventRewardItem::SpriteGball},
         {"stone_all", &UI_IconEventRewardItem::SpriteStoneAll},
     };
+    // A part's magic stone has one picture under the wallet's key and the rewards'.
+    static constexpr Sprite UI_IconEventRewardItem::* Stones[] = {
+        &UI_IconEventRewardItem::SpriteStone_1, &UI_IconEventRewardItem::SpriteStone_2,
+        &UI_IconEventRewardItem::SpriteStone_3, &UI_IconEventRewardItem::SpriteStone_4,
+        &UI_IconEventRewardItem::SpriteStone_5};
+    static constexpr Sprite UI_IconEventRewardItem::* EssencePictures[] = {
+        &UI_IconEventRewardItem::SpriteEssence_1, &UI_IconEventRewardItem::SpriteEssence_2,
+        &UI_IconEventRewardItem::SpriteEssence_3, &UI_IconEventRewardItem::SpriteEssence_4,
+        &UI_IconEventRewardItem::SpriteEssence_5};
+    for (int part = 0; part < Parts; ++part) {
+        if (reward == ShownMagicStones[part] || reward == MagicStones[part]) return &(this->*Stones[part]);
+        if (reward == Essences[part]) return &(this->*EssencePictures[part]);
+    }
     for (const auto& [key, sprite] : Pictures)
         if (reward == key) return &(this->*sprite);
     return nullptr;

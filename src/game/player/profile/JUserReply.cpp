@@ -15,8 +15,6 @@
 
 namespace {
 
-using namespace CurrencyKeys;
-
 const OrderedMap<std::string, int JUser::*> IntKeys = {
     {"ulv", &JUser::Level},
     {"uexp", &JUser::Exp},
@@ -25,22 +23,12 @@ const OrderedMap<std::string, int JUser::*> IntKeys = {
     {"pcash", &JUser::Pcash},
     {"fcash", &JUser::Fcash},
     {"st", &JUser::Stamina},
-    {HeadStone, &JUser::MagicStone_Head},
-    {WeaponStone, &JUser::MagicStone_Weapon},
-    {ArmorStone, &JUser::MagicStone_Armor},
-    {WingStone, &JUser::MagicStone_Wing},
-    {RingStone, &JUser::MagicStone_Ring},
     {"sp", &JUser::SkillPoint},
     {"ss", &JUser::SkillStone},
     {"el", &JUser::Elixir},
     {"wbs", &JUser::AnotherPiece},
     {"mps", &JUser::MagicPowerStone},
     {"mts", &JUser::MythicStone},
-    {HeadEssence, &JUser::Essence_Head},
-    {WeaponEssence, &JUser::Essence_Weapon},
-    {ArmorEssence, &JUser::Essence_Armor},
-    {WingEssence, &JUser::Essence_Wing},
-    {RingEssence, &JUser::Essence_Ring},
     {"mstg", &JUser::MaxStage_Normal},
     {"mstg_h", &JUser::MaxStage_Hard},
     {"mstg_i", &JUser::MaxStage_Inferno},
@@ -77,6 +65,12 @@ const OrderedMap<std::string, int JUser::*> IntKeys = {
     {"dmst", &JUser::StaminaDimension},
     {"dmrf", &JUser::StaminaDimensionRefillCount},
 };
+
+// The counters of the magic stones and essences, in the order of the parts.
+constexpr int JUser::* StoneCounters[] = {&JUser::MagicStone_Head, &JUser::MagicStone_Armor, &JUser::MagicStone_Weapon,
+                                          &JUser::MagicStone_Wing, &JUser::MagicStone_Ring};
+constexpr int JUser::* EssenceCounters[] = {&JUser::Essence_Head, &JUser::Essence_Armor, &JUser::Essence_Weapon,
+                                            &JUser::Essence_Wing, &JUser::Essence_Ring};
 
 const OrderedMap<std::string, int64_t JUser::*> InstantKeys = {
     {"stuat", &JUser::StaminaUsedAt},
@@ -170,13 +164,17 @@ const OrderedMap<std::string, void (*)(JUser&, const Value&)> OtherKeys = {
 } // namespace
 
 int JUser::* JUser::IntField(std::string_view key) {
+    for (int part = 0; part < CurrencyKeys::Parts; ++part) {
+        if (key == CurrencyKeys::MagicStones[part]) return StoneCounters[part];
+        if (key == CurrencyKeys::Essences[part]) return EssenceCounters[part];
+    }
     return IntKeys.GetOr(key);
 }
 
 void JUser::ApplyData(const Value& record) {
     if (record.IsNull()) return;
     for (const auto& [key, value] : record.Members()) {
-        if (const auto number = IntKeys.GetOr(key))
+        if (const auto number = IntField(key))
             this->*number = value.AsInt();
         else if (const auto instant = InstantKeys.GetOr(key))
             this->*instant = value.AsInt64();
