@@ -164,6 +164,13 @@ void OpenBuyItem() {
     Manager().MakeBuyPopup("sample", "25,000", BuyType::Gold, icon->Object());
 }
 
+// As the shop's free wings ask, with the wings that an ad pays.
+void OpenBuyAd() {
+    const auto icon =
+        UI_IconItem::CreateRewards(Templates::Load<UI_IconItem>("UI/Icon/icon_item"), UI_Root::Root, "st", 20);
+    Manager().MakeBuyPopup("sample", "0", BuyType::Ad, icon->Object())->SetTextOkButton(OrvikTrans::Str("무료 충전"));
+}
+
 void OpenEquipOption() {
     const Shared<EquipData> item = OwnedItem(5);
     const auto icon =
@@ -214,7 +221,7 @@ constexpr Family Families[] = {
     {"gold_box", [] { JPopupMgr::MakeBuyGoldPopup(); }},
     {"wing_box", [] { JPopupMgr::MakeBuyEnergyPopup(); }},
     {"buy_item", OpenBuyItem},
-    {"buy_ad", [] { Manager().MakeBuyPopup("sample", OrvikTrans::Str("무료"), BuyType::Ad); }},
+    {"buy_ad", OpenBuyAd},
     {"buy_chest", [] { Manager().MakeBuyGachaPopup("sample", "300", Sentence(), BuyType::Diamond); }},
     {"buy_package", [] { Manager().MakeBuyPackagePopup("sample", WelcomePackage, -1, "₩5,900", BuyType::Cash); }},
     // The offer of a related product names its store price, so this one needs an account.
