@@ -236,6 +236,22 @@ TEST_F(PopupFamiliesTest, APromotionListsAGainedOptionLast) {
               Common::EquipmentInfo::GetSubOptionDesc(*after, gained));
 }
 
+TEST_F(PopupFamiliesTest, AReceivedItemIsNamedOverItsOptions) {
+    const Shared<EquipData> item = Own("a", 2);
+    item->lv = 3;
+    const Ref<JPopup_UpgradeResult> card = ItemCard();
+    card->Init(item, "Received", false);
+    EXPECT_TRUE(IsShown(card->TextTransName));
+    // Its level stands on its icon.
+    EXPECT_EQ(card->TextTransName->GetText(), JEquipmentData::Instance->GetName("a", false, false));
+    EXPECT_FALSE(card->TextTransName->GetText().empty());
+
+    // An item that the player does not hold has no name line.
+    const Ref<JPopup_UpgradeResult> other = ItemCard();
+    other->Init(EquipData::Create(40101, 2), "Received", false);
+    EXPECT_FALSE(IsShown(other->TextTransName));
+}
+
 TEST_F(PopupFamiliesTest, AMythicOptionMustBePickedAndNotOwned) {
     User->MythicStone = 300;
     User->Essence_Head = 699;
