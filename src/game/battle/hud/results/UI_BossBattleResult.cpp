@@ -14,6 +14,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/icons/UI_IconItem.h"
+#include "rules/items/CurrencyKeys.h"
 
 COMPONENT(UI_BossBattleResult, ResultScreen, ResItem, ResDamageText, TransItemPos, TransDamageItemPos, ObjBossPoint,
           TextGetReward, TextTransAccDamage, TextTransBossPoint, ButtonBossPoint)
@@ -43,7 +44,7 @@ bool MetEventBoss() {
 }
 
 void MarkHotTime(UI_IconItem& icon, const std::string& key) {
-    icon.IsBonus = key == "gold" || key.starts_with("stone_");
+    icon.IsBonus = key == "gold" || key.starts_with(CurrencyKeys::ShownMagicStonePrefix);
     if (icon.IsBonus) icon.SetValueByMulti(HotTimeFactor(key == "gold" ? HotGold : HotStones), false);
 }
 
