@@ -17,7 +17,8 @@ function(add_test_program name shards)
 endfunction()
 
 add_test_program(base_tests 1 FOLDER tests/base USES base)
-add_test_program(sound_tests 1 FOLDER tests/tools SOURCES tools/content/sound/Score.cpp tools/content/sound/Synth.cpp USES base)
+add_test_program(tool_tests 1 FOLDER tests/tools
+    SOURCES tools/content/sound/Score.cpp tools/content/sound/Synth.cpp tools/lengths/FunctionLengths.cpp USES base)
 add_test_program(engine_tests 2 WITH_CONTENT FOLDER tests/engine USES engine)
 add_test_program(server_tests 4 WITH_CONTENT FOLDER tests/rules tests/services tests/server USES local_services server
     SQLite::SQLite3)
@@ -76,6 +77,9 @@ add_test(NAME lost_replies_of_a_revival_cost_nothing
 set_tests_properties(lost_replies_of_a_revival_cost_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
 add_test(NAME full_disk_corrupts_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/full_disk.sh $<TARGET_FILE:drive>)
 set_tests_properties(full_disk_corrupts_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
+
+# No function of the game is longer than 60 lines (tools/lengths/FunctionLengths.h says how they are counted).
+add_test(NAME functions_stay_short COMMAND function_lengths --limit 60 src/game WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 find_program(CLANG_FORMAT clang-format-19)
 add_test(NAME code_keeps_its_format COMMAND ${CMAKE_COMMAND} -DCLANG_FORMAT=${CLANG_FORMAT} -P cmake/CheckFormat.cmake

@@ -89,64 +89,71 @@ void UI_Costume_ItemInfo::SetItemInfo(bool isUpgrade, bool mainUpgrade) {
 
 void UI_Costume_ItemInfo::ShowItemInfo(bool updateBaseInfo, bool, bool, bool updateSetOption, bool playAni) {
     if (!Tables::Get("costume", SelectedItemId)) return;
-    const Shared<CostumeEquipData> owned = CostumeData::Instance->Find(SelectedItemId);
     const int level = SelectedItemLv;
-    const std::string type = KindOfCostume(SelectedItemId);
     if (updateBaseInfo) {
-        if (!ItemInfoEquipCostumeIcon) {
-            ItemInfoEquipCostumeIcon =
-                IsUpgrade
-                    ? UI_IconCostume::Create(IconResCostume, ParseInt(SelectedItemId), level, TransformItemInfoImage)
-                    : UI_IconCostume::Create(IconResCostume, SelectedItemId, TransformItemInfoImage);
-        } else if (IsUpgrade) {
-            ItemInfoEquipCostumeIcon->_id.clear();
-            ItemInfoEquipCostumeIcon->VirtualData = CostumeEquipData::Create(ParseInt(SelectedItemId), level);
-        } else {
-            ItemInfoEquipCostumeIcon->_id = SelectedItemId;
-        }
-        if (ItemInfoEquipCostumeIcon) {
-            ItemInfoEquipCostumeIcon->Cid = ParseInt(SelectedItemId);
-            ItemInfoEquipCostumeIcon->Lv = level;
-            ItemInfoEquipCostumeIcon->Object().SetActive(true);
-            ItemInfoEquipCostumeIcon->IsUpgrade = IsUpgrade;
-            ItemInfoEquipCostumeIcon->SkipSubImages = true;
-            // The picture of what the panel shows takes no tap, but keeps its colours.
-            ItemInfoEquipCostumeIcon->ButtonClick->Interactable = false;
-            ItemInfoEquipCostumeIcon->ButtonClick->GreysOut = false;
-            ItemInfoEquipCostumeIcon->Refresh();
-        }
-        TextItemNameInfo->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("costume", SelectedItemId, "t_name")));
-        Show(TextTransEquipped, owned && owned->owner > 0);
-        if (playAni) {
-            PlayTextAni(TextItemNameInfo->Object());
-            if (ItemInfoEquipCostumeIcon) PlayTextAni(ItemInfoEquipCostumeIcon->Object());
-            if (EffectEnchantIcon) {
-                EffectEnchantIcon->Object().SetActive(true);
-                EffectEnchantIcon->Object().SetAsLastSibling();
-                EffectEnchantIcon->Play("idle", false);
-            }
-        }
-        TextItemGradeInfo->SetText(type == "normal"
-                                       ? OrvikTrans::Str("기본 코스튬 {0}{1}", OrvikTrans::Str("Lv."), level)
-                                       : OrvikTrans::Str("특수 코스튬"));
-        TextItemGradeInfo->Color = Common::EquipmentInfo::GradeColor(CostumeData::GetTargetEquipGrade(level, true));
+        const std::string type = KindOfCostume(SelectedItemId);
+        ShowCostumeIcon(level);
+        ShowCostumeTitle(type, level, playAni);
         for (const Ref<SceneObject>& hidden : {ObjMainSkill, ObjLegendOption, ObjBonusSkill, ObjMainOption})
             Show(hidden, false);
         for (const Ref<SceneObject>& row : ObjSubOptions)
             row->SetActive(false);
-        if (ObjMaterial) {
-            // A costume that is not made, as the special ones of events and packages, has no materials to show.
-            const std::string recipe = Tables::GetAsString("costume", SelectedItemId, "material_list");
-            const bool materials = (type != "normal" || level > 3) && !recipe.empty() && recipe != "x";
-            ObjMaterial->SetActive(materials);
-            if (materials && Costume)
-                Costume->SetMaterialListIcon(MaterialList, MaterialAmoutList, SelectedItemId, level);
-        }
+        ShowCostumeMaterials(type, level);
     }
     if (updateSetOption) ShowPassives();
     ShowButtons();
     if (IsUpgrade) SetActiveNeedBeforeGroup(SelectedItemId, level);
     Object().SetActive(true);
+}
+
+void UI_Costume_ItemInfo::ShowCostumeIcon(int level) {
+    if (!ItemInfoEquipCostumeIcon) {
+        ItemInfoEquipCostumeIcon =
+            IsUpgrade ? UI_IconCostume::Create(IconResCostume, ParseInt(SelectedItemId), level, TransformItemInfoImage)
+                      : UI_IconCostume::Create(IconResCostume, SelectedItemId, TransformItemInfoImage);
+    } else if (IsUpgrade) {
+        ItemInfoEquipCostumeIcon->_id.clear();
+        ItemInfoEquipCostumeIcon->VirtualData = CostumeEquipData::Create(ParseInt(SelectedItemId), level);
+    } else {
+        ItemInfoEquipCostumeIcon->_id = SelectedItemId;
+    }
+    if (!ItemInfoEquipCostumeIcon) return;
+    ItemInfoEquipCostumeIcon->Cid = ParseInt(SelectedItemId);
+    ItemInfoEquipCostumeIcon->Lv = level;
+    ItemInfoEquipCostumeIcon->Object().SetActive(true);
+    ItemInfoEquipCostumeIcon->IsUpgrade = IsUpgrade;
+    ItemInfoEquipCostumeIcon->SkipSubImages = true;
+    // The picture of what the panel shows takes no tap, but keeps its colours.
+    ItemInfoEquipCostumeIcon->ButtonClick->Interactable = false;
+    ItemInfoEquipCostumeIcon->ButtonClick->GreysOut = false;
+    ItemInfoEquipCostumeIcon->Refresh();
+}
+
+void UI_Costume_ItemInfo::ShowCostumeTitle(const std::string& type, int level, bool playAni) {
+    const Shared<CostumeEquipData> owned = CostumeData::Instance->Find(SelectedItemId);
+    TextItemNameInfo->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("costume", SelectedItemId, "t_name")));
+    Show(TextTransEquipped, owned && owned->owner > 0);
+    if (playAni) {
+        PlayTextAni(TextItemNameInfo->Object());
+        if (ItemInfoEquipCostumeIcon) PlayTextAni(ItemInfoEquipCostumeIcon->Object());
+        if (EffectEnchantIcon) {
+            EffectEnchantIcon->Object().SetActive(true);
+            EffectEnchantIcon->Object().SetAsLastSibling();
+            EffectEnchantIcon->Play("idle", false);
+        }
+    }
+    TextItemGradeInfo->SetText(type == "normal" ? OrvikTrans::Str("기본 코스튬 {0}{1}", OrvikTrans::Str("Lv."), level)
+                                                : OrvikTrans::Str("특수 코스튬"));
+    TextItemGradeInfo->Color = Common::EquipmentInfo::GradeColor(CostumeData::GetTargetEquipGrade(level, true));
+}
+
+void UI_Costume_ItemInfo::ShowCostumeMaterials(const std::string& type, int level) {
+    if (!ObjMaterial) return;
+    // A costume that is not made, as the special ones of events and packages, has no materials to show.
+    const std::string recipe = Tables::GetAsString("costume", SelectedItemId, "material_list");
+    const bool materials = (type != "normal" || level > 3) && !recipe.empty() && recipe != "x";
+    ObjMaterial->SetActive(materials);
+    if (materials && Costume) Costume->SetMaterialListIcon(MaterialList, MaterialAmoutList, SelectedItemId, level);
 }
 
 void UI_Costume_ItemInfo::ShowPassives() {

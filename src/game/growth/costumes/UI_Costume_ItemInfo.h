@@ -83,6 +83,10 @@ public:
 
 private:
     void OnCreate() override;
+    // The steps of ShowItemInfo.
+    void ShowCostumeIcon(int level);
+    void ShowCostumeTitle(const std::string& type, int level, bool playAni);
+    void ShowCostumeMaterials(const std::string& type, int level);
     void ShowPassives();
     void ShowButtons();
     // The steps of ShowItemInfo_Material.
