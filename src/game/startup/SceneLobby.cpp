@@ -5,7 +5,6 @@
 #include "game/backend/BackendPopups.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JLog.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -13,6 +12,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/store/IAPPurchase.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopup.h"
 #include "services/CrashLogService.h"
 #include "services/Services.h"
@@ -21,7 +21,6 @@ COMPONENT(SceneLobby, Component)
 
 namespace {
 
-constexpr const char* BackKeyLayer = "lobby";
 constexpr int FirstPreset = 0, CurrentSet = -1;
 
 // Returns false when a preset could not be read.
@@ -64,16 +63,12 @@ void SceneLobby::OnCreate() {
     if (!JUser::Instance) SceneObject::Create("data", Object().Parent())->AddComponent<JUser>();
     RestoreLoadouts();
     if (JDungeonData::Instance) JDungeonData::Instance->InitChapterBonusList();
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Push(&AskQuit, BackKeyLayer);
+    UI_BackKey::Attach(*this, "lobby", &AskQuit);
 }
 
 void SceneLobby::OnStart() {
     Services::CrashLog().Log("[scene] lobby");
     if (IAPPurchase::Instance) IAPPurchase::Instance->RetryPurchases();
-}
-
-void SceneLobby::OnDestroy() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 void SceneLobby::AskQuit() {

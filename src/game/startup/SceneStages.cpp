@@ -1,26 +1,19 @@
 #include "game/startup/SceneStages.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/ui/UI_BackKey.h"
 #include "services/CrashLogService.h"
 #include "services/Services.h"
 
 COMPONENT(SceneStages, Component)
 
-namespace {
-
-constexpr const char* BackKeyLayer = "lobby";
-
-} // namespace
-
 // The scene's layer lies beneath everything that the map opens as it comes up, as the result of a run that has just
 // ended, whose back key must not lead past it to the lobby.
 void SceneStages::OnCreate() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push([] { JScene::Instance->NextScene("Lobby"); }, BackKeyLayer);
+    UI_BackKey::Attach(*this, "lobby", {nullptr, [] { JScene::Instance->NextScene("Lobby"); }});
 }
 
 void SceneStages::OnStart() {
@@ -30,8 +23,4 @@ void SceneStages::OnStart() {
         topBar->ObjHelp->SetActive(false);
     }
     if (LimitedEventData::Instance) LimitedEventData::Instance->Refresh();
-}
-
-void SceneStages::OnDestroy() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }

@@ -6,5 +6,4 @@
 class SceneStages : public Component {
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 };

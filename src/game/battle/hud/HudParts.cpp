@@ -4,7 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/frame/Time.h"
 #include "engine/widgets/Widgets.h"
-#include "game/framework/sound/JSoundMgr.h"
+#include "game/ui/Parts.h"
 
 namespace Hud {
 
@@ -20,12 +20,8 @@ void HideBetweenFlashes(const Ref<Skeleton>& effect) {
     effect->Completed.Add({effect, [effect] { Show(effect, false); }});
 }
 
-void PlayClick() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
-
 void OnTap(const Ref<Button>& button, const Action<>& action) {
-    button->OnClick.Add(PlayClick);
+    button->OnClick.Add(&Ui::ClickSound);
     button->OnClick.Add(action);
 }
 

@@ -16,7 +16,6 @@ void Flash(const Ref<Skeleton>& effect);
 // Hides an effect now, and again whenever it has played.
 void HideBetweenFlashes(const Ref<Skeleton>& effect);
 
-void PlayClick();
 // Adds a listener that sounds the click first.
 void OnTap(const Ref<Button>& button, const Action<>& action);
 

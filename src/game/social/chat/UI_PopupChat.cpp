@@ -5,11 +5,11 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/social/JChat.h"
 #include "game/social/chat/ChatBox.h"
+#include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -24,13 +24,7 @@ COMPONENT(WindowChat, Component, ResChat, OPTIONAL(TextChat), OPTIONAL(ButtonPop
 
 namespace {
 
-constexpr const char* BanListLayer = "ui_banlist";
-constexpr const char* ChatLayer = "ui_chat";
 constexpr int SlotsPerBanRow = 3;
-
-void Click() {
-    JSoundMgr::Instance()->PlayButtonClick();
-}
 
 void Inform(const std::string& name, const std::string& contents) {
     JPopupMgr::Instance->MakePopup(name, true, "\n" + contents + "\n", false)->SetUseCloseButton(false);
@@ -62,16 +56,10 @@ void UI_PopupChat::OnUpdate() {
     if (JChat::Instance->IsChangeServer()) SetChannelButton(true);
 }
 
-void UI_PopupChat::OnShow() {
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, ChatLayer);
-}
-
-void UI_PopupChat::OnHide() {
-    if (JHardwareKeyListener::Instance) {
-        JHardwareKeyListener::Instance->Pop(BanListLayer);
-        JHardwareKeyListener::Instance->Pop(ChatLayer);
-    }
+// The ban list over the chat takes the back key while it is open.
+void UI_PopupChat::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_chat", ButtonClose);
+    UI_BackKey::Attach(*ObjectBanList, "ui_banlist", {this, [this] { ButtonBanClose->OnClick(); }});
 }
 
 void UI_PopupChat::InitTextTrans() {
@@ -155,7 +143,7 @@ void UI_PopupChat::SetMessageEnable() {
 
 void UI_PopupChat::SelectFilter(int filter, bool on) {
     if (!on) return;
-    if (initPopup) Click();
+    if (initPopup) Ui::ClickSound();
     JChat::Instance->ChatToggleNum = filter;
     if (initPopup) Init();
     ButtonSend->Interactable = filter != JChat::ShowAnnouncements;
@@ -163,7 +151,7 @@ void UI_PopupChat::SelectFilter(int filter, bool on) {
 }
 
 void UI_PopupChat::Send() {
-    Click();
+    Ui::ClickSound();
     const std::string text = TextSendText->Text();
     if (text.empty() || !ButtonSend->Interactable) return;
     if (JChat::Instance->FindBadWords(text))
@@ -177,7 +165,7 @@ void UI_PopupChat::SetChannelButton(bool ischange) {
 }
 
 void UI_PopupChat::TouchChannelLock() {
-    Click();
+    Ui::ClickSound();
     if (JChat::Instance->IsChangeServer()) return SetChannelButton(true);
     Inform("wait_channel_change",
            OrvikTrans::Str("{0}초 뒤 채널이동이 가능합니다.", JChat::Instance->RemainServerChangeTime()));
@@ -186,7 +174,7 @@ void UI_PopupChat::TouchChannelLock() {
 // The drop-down reports real changes only, so choosing the channel that is already chosen does nothing.
 void UI_PopupChat::ChangeChannel(int index) {
     if (initPopup) {
-        Click();
+        Ui::ClickSound();
         // A change that the lock should have held back waits as the lock says.
         if (!JChat::Instance->IsChangeServer()) {
             DropdownChanel->SetValueSilently(JChat::Instance->nowChannelCnt);
@@ -200,17 +188,14 @@ void UI_PopupChat::ChangeChannel(int index) {
 }
 
 void UI_PopupChat::OpenBanList() {
-    Click();
+    Ui::ClickSound();
     ObjectBanList->SetActive(true);
     BanInit();
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonBanClose->OnClick(); }}, BanListLayer);
 }
 
 void UI_PopupChat::CloseBanList() {
     if (!ObjectBanList->IsActiveSelf()) return;
-    Click();
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BanListLayer);
+    Ui::ClickSound();
     ObjectBanList->SetActive(false);
     Init();
 }
@@ -234,7 +219,7 @@ void UI_PopupChat::BanInit() {
 
 // It stays in the scene, hidden, for the lobby's strip to show again.
 void UI_PopupChat::Close() {
-    Click();
+    Ui::ClickSound();
     if (ObjectBanList->IsActiveSelf()) CloseBanList();
     Object().SetActive(false);
 }
@@ -275,7 +260,7 @@ void WindowChat::Init() {
 }
 
 void WindowChat::OpenPopup() {
-    Click();
+    Ui::ClickSound();
     if (!UI_Root::Root) return;
     if (const Ref<UI_PopupChat> popup = UI_Root::Root->FindInChildren<UI_PopupChat>(Search::All)) {
         popup->Object().SetAsLastSibling();

@@ -45,8 +45,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    void OnShow() override;
-    void OnHide() override;
+    void OnCreate() override;
 
     void SelectFilter(int filter, bool on);
     void Send();

@@ -6,7 +6,6 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/items/RewardRequests.h"
 #include "game/equipment/workshop/UI_PageEquipExchange.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -18,6 +17,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconMail.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
@@ -32,8 +32,6 @@ COMPONENT(UI_MailBox, Component, ResMail, ResChoice, ResChange, OPTIONAL(ResIcon
 namespace {
 
 using namespace CurrencyKeys;
-
-constexpr const char* BackKeyLayer = "ui_mailbox";
 
 void AnimateCounters() {
     for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType::Energy})
@@ -60,6 +58,7 @@ void ListAmounts(UI_PopupRewardPanel& panel, const MailData& mail) {
 } // namespace
 
 void UI_MailBox::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_mailbox", ButtonClose);
     TextTransTitle->SetText(OrvikTrans::Str("우편함"));
     JMailData& mails = *JMailData::Instance;
     ObjEmpty->SetActive(mails.Mails.empty());
@@ -77,15 +76,6 @@ void UI_MailBox::OnCreate() {
 
 void UI_MailBox::OnShow() {
     Object().SetAsLastSibling();
-    if (JHardwareKeyListener::Instance) {
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-        isBackKeyPushed = true;
-    }
-}
-
-void UI_MailBox::OnHide() {
-    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    isBackKeyPushed = false;
 }
 
 void UI_MailBox::Click(const std::string& id, const Ref<UI_IconMail>& icon) {

@@ -34,12 +34,9 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
-    void OnHide() override;
     void Click(const std::string& id, const Ref<UI_IconMail>& icon);
     void Claim(const std::string& id, const Ref<UI_IconMail>& icon);
     void OnRead(const std::string& id, const Ref<UI_IconMail>& icon, const Shared<EquipData>& equip,
                 const Value& reply);
     void Close();
-
-    bool isBackKeyPushed = false;
 };

@@ -9,7 +9,6 @@
 #include "game/backend/requests/items/RewardRequests.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -21,6 +20,7 @@
 #include "game/player/mail/JMailData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/QuestRewards.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconQuest.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
@@ -37,7 +37,6 @@ COMPONENT(UI_Quest, Component, ResQuest, ResIconEquipment, ResResult, PathGachaR
 namespace {
 
 constexpr float FingerScale = 0.8f;
-constexpr const char* BackKeyLayer = "ui_mailbox";
 constexpr const char* Done = "퀘스트를 완료하였습니다.";
 constexpr const char* TakenAlone = "장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.";
 constexpr const char* NothingToTake = "아직 받을 보상이 없습니다.";
@@ -96,12 +95,12 @@ struct UI_Quest::Amounts {
     }
 };
 
+void UI_Quest::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_mailbox", ButtonClose);
+}
+
 void UI_Quest::OnShow() {
     Object().SetAsLastSibling();
-    if (JHardwareKeyListener::Instance) {
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, BackKeyLayer);
-        isBackKeyPushed = true;
-    }
     if (InitNormal) {
         RefreshNewObj(InitDaily, true);
         Refresh(InitDaily);
@@ -112,8 +111,6 @@ void UI_Quest::OnShow() {
 }
 
 void UI_Quest::OnHide() {
-    if (isBackKeyPushed && JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
-    isBackKeyPushed = false;
     if (IsLobbyPopup && UI_LobbyMain::Instance) {
         UI_LobbyMain::Instance->SetTutorial();
         UI_LobbyMain::Instance->InitButtonCallbackDungeon();

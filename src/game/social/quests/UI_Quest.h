@@ -66,6 +66,7 @@ public:
 private:
     struct Amounts;
 
+    void OnCreate() override;
     void OnShow() override;
     void OnHide() override;
     void Build();
@@ -81,5 +82,4 @@ private:
     bool IsDailyTab() const;
 
     bool isBuilt = false;
-    bool isBackKeyPushed = false;
 };

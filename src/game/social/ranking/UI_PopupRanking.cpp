@@ -7,7 +7,6 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
@@ -16,6 +15,7 @@
 #include "game/social/profile/UI_UserProfile.h"
 #include "game/social/ranking/UI_ItemRanking.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
 #include "game/ui/widgets/scrolling/ReUseScrollRect.h"
@@ -115,12 +115,8 @@ void UI_PopupRanking::InitButtonCallback() {
         {this, [this] { SendTakeReward({this, [this](const Value& reply) { TakeRewardResult(reply); }}); }});
 }
 
-void UI_PopupRanking::OnShow() {
-    JHardwareKeyListener::Instance->Push({this, [this] { ButtonClose->OnClick(); }}, look.BackKeyLayer);
-}
-
-void UI_PopupRanking::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(look.BackKeyLayer);
+void UI_PopupRanking::OnCreate() {
+    UI_BackKey::Attach(*this, look.BackKeyLayer, ButtonClose);
 }
 
 void UI_PopupRanking::Close() {

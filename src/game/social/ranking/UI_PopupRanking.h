@@ -72,9 +72,8 @@ public:
 protected:
     explicit UI_PopupRanking(RankingPopupKind kind);
 
+    void OnCreate() override;
     void OnStart() override;
-    void OnShow() override;
-    void OnHide() override;
     void OnUpdate() override;
 
     void InitTextTrans();

@@ -14,13 +14,10 @@ void UI_PopupVoteEncourage::Init(bool isAndroid) {
     (isAndroid ? ButtonAndroidOK : ButtonIosOK)->OnClick.Add({this, [this] { OpenSurvey(); }});
 }
 
-void UI_PopupVoteEncourage::OnCreate() {
-    JPopup::OnCreate();
+// The banner answers the back key under a layer of its own, not under the popup's name.
+void UI_PopupVoteEncourage::OnStart() {
     UI_BackKey::Attach(*this, "ui_voteevent", ButtonClose);
 }
-
-// The banner answers the back key under a layer of its own, not under the popup's name.
-void UI_PopupVoteEncourage::OnStart() {}
 
 void UI_PopupVoteEncourage::OpenSurvey() {
     JPopupMgr::OpenPage(Settings::Text("support.survey_url"));

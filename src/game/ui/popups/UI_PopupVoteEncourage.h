@@ -15,7 +15,6 @@ public:
     void Init(bool isAndroid);
 
 private:
-    void OnCreate() override;
     void OnStart() override;
 
     void OpenSurvey();

@@ -18,6 +18,7 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/options/JOption.h"
+#include "game/ui/Parts.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/popups/JPopup.h"
 
@@ -76,7 +77,7 @@ template <class Pick>
 void OnPick(const Ref<JPopup>& popup, const Ref<Button>& button, Pick pick) {
     const auto pickOnce = [popup, pick] {
         if (!popup->ValueBForChilds) return;
-        Hud::PlayClick();
+        Ui::ClickSound();
         pick();
     };
     button->OnClick.Add({popup, pickOnce});

@@ -10,6 +10,7 @@
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/options/JOption.h"
+#include "game/ui/Parts.h"
 #include "game/ui/widgets/UI_Gauge.h"
 
 // Fires at the press, as a click would come too late in a fight.
@@ -73,7 +74,7 @@ void UI_SkillControlIcon::OnUpdate() {
 }
 
 void UI_SkillControlIcon::PointerDown() {
-    Hud::PlayClick();
+    Ui::ClickSound();
     if (Skill_Extra::Instance->EnableToFire(Sid)) SetReady(Skill_Extra::Instance->Fire(ToText(Sid)));
 }
 

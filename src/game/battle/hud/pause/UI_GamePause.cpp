@@ -17,7 +17,6 @@
 #include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipData.h"
@@ -26,6 +25,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/player/stats/JStat.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
@@ -44,8 +44,6 @@ COMPONENT(UI_GamePause, Component, ResSkill, IconSkill, OPTIONAL(ResEquipment), 
           TextValueDefState, TextValueAtkSpeedState, TextValueEvasionState, StrColorUp, StrColorDown)
 
 namespace {
-
-constexpr const char* BackKeyLayer = "game_pause";
 
 void AddWeaponSkill(std::vector<std::string>& sids) {
     for (const Shared<EquipData>& item : JEquipmentData::Instance->FindEquippedAll(JUser::MainHeroId)) {
@@ -112,13 +110,9 @@ void UI_GamePause::Init(const std::vector<std::string>& items, int gold, int sto
     Hud::Show(ObjSkillInfo, false);
 }
 
-void UI_GamePause::OnShow() {
-    if (const auto keys = JHardwareKeyListener::Instance)
-        keys->Push({this, [this] { ButtonResume->OnClick(); }}, BackKeyLayer);
-}
-
-void UI_GamePause::OnHide() {
-    if (const auto keys = JHardwareKeyListener::Instance) keys->Pop(BackKeyLayer);
+void UI_GamePause::OnCreate() {
+    Singleton::OnCreate();
+    UI_BackKey::Attach(*this, "game_pause", ButtonResume);
 }
 
 void UI_GamePause::OnStart() {

@@ -49,9 +49,8 @@ public:
     std::string GetStatValueColor(double adder, bool isPercent) const;
 
 private:
-    void OnShow() override;
+    void OnCreate() override;
     void OnStart() override;
-    void OnHide() override;
     void OnDestroy() override;
     void InitTrans();
     void InitButtonCallback();

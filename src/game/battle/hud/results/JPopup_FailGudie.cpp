@@ -18,6 +18,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
+#include "game/ui/Parts.h"
 #include "rules/items/ShopIds.h"
 
 #include <optional>
@@ -174,5 +175,5 @@ void JPopup_FailGudie::OnButtonClickedReset() {
     JDungeonData::Instance->Clear();
     JDungeonData::Instance->ClearChapterClearData();
     JScene::Instance->NextScene("Lobby");
-    Hud::PlayClick();
+    Ui::ClickSound();
 }

@@ -10,7 +10,6 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/modes/chapter/UI_Chapter.h"
@@ -19,6 +18,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/ads/JAdMob.h"
 #include "game/ui/IAReview.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 
 #include <algorithm>
@@ -30,7 +30,6 @@ namespace {
 constexpr int Normal = 1, Hard = 2, Hell = 3;
 constexpr int WelcomeOfferChapter = 1, MonthlyOfferChapter = 5;
 constexpr double WorstShownRank = 0.99;
-constexpr const char* BackKeyLayer = "ui_chapterResult";
 
 struct Unlock {
     int Diff, Chapter;
@@ -64,21 +63,15 @@ void UI_ChapterResult::OnStart() {
     SetUp();
     InitButtonCallback();
     // The back key is OK, once OK is there to press: the map's own layer beneath would lead to the lobby and leave the
-    // ended run standing, whose map the lobby would then show again.
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this,
-                                              [this] {
-                                                  if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
-                                              }},
-                                             BackKeyLayer);
+    // ended run standing, whose map the lobby would then show again. The page comes up with the map, so its layer is
+    // taken once the map has taken its own.
+    UI_BackKey::Attach(*this, "ui_chapterResult", {this, [this] {
+                                                       if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
+                                                   }});
     RaisePromotion(HasChapterClearReward);
     if (!HasChapterClearReward) return InitItems();
     Instantiate(ResClearReward, UI_Root::Root)->closePopupAction.Add({this, [this] { InitItems(); }});
     RaiseUnlocks();
-}
-
-void UI_ChapterResult::OnDestroy() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
 }
 
 void UI_ChapterResult::InitDatas() {

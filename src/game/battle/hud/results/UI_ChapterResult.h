@@ -19,7 +19,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
     void WriteFigures() override;
     static bool CheckConditionForDifficultyAndChapter(int diff, int chapter);
     static void RaiseUnlocks();

@@ -12,7 +12,6 @@
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/loot/ItemBoxBonusStage.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -22,6 +21,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/JPurchase.h"
 #include "game/shop/ads/JAdMob.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/UI_IconVirtualBox.h"
@@ -39,7 +39,6 @@ constexpr int AdFactor = 3, PetEventFactor = 2, IconsInOneRow = 7;
 // An icon, the grid's margin above and below it, the list's frame, and the window's room above and below the frame.
 constexpr float IconHeight = 96, GridPadding = 12, WellPadding = 12, AboveList = 92, BelowList = 144;
 constexpr float ButtonDelay = 1.15f, DelayPerIcon = 0.1f, FanfareVolume = 0.6f;
-constexpr const char* BackKeyLayer = "ui_gameResult";
 
 void PlayFanfare() {
     JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->StageClear, FanfareVolume);
@@ -111,18 +110,11 @@ void UI_GameResult::InitAppended(int record, int dia, int gold, int stone_1, int
                           .SkillStone = skillStone});
 }
 
-void UI_GameResult::OnShow() {
-    // The back key is OK, once OK is there to press.
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this,
-                                              [this] {
-                                                  if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
-                                              }},
-                                             BackKeyLayer);
-}
-
-void UI_GameResult::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+// The back key is OK, once OK is there to press.
+void UI_GameResult::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_gameResult", {this, [this] {
+                                                    if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
+                                                }});
 }
 
 void UI_GameResult::OnStart() {

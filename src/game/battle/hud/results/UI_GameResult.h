@@ -71,8 +71,7 @@ public:
     void BonusResult(const Value& data, int gold);
 
 private:
-    void OnShow() override;
-    void OnHide() override;
+    void OnCreate() override;
     void OnStart() override;
     std::string BaseTitle() const;
     void LayOutButtons();

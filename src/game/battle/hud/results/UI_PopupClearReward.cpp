@@ -5,8 +5,8 @@
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 
@@ -17,20 +17,17 @@ COMPONENT(UI_PopupClearReward, Component, TextTransTitle, TextTransContents, Tex
 
 namespace {
 
-constexpr const char* BackKeyLayer = "ui_clearReward";
 constexpr int RewardCount = 4;
 constexpr float RewardDelay = 1, UnwrapTime = 0.5f;
 
 } // namespace
 
-void UI_PopupClearReward::OnShow() {
-    Object().SetAsLastSibling();
-    if (JHardwareKeyListener::Instance)
-        JHardwareKeyListener::Instance->Push({this, [this] { ButtonOk->OnClick(); }}, BackKeyLayer);
+void UI_PopupClearReward::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_clearReward", ButtonOk);
 }
 
-void UI_PopupClearReward::OnHide() {
-    if (JHardwareKeyListener::Instance) JHardwareKeyListener::Instance->Pop(BackKeyLayer);
+void UI_PopupClearReward::OnShow() {
+    Object().SetAsLastSibling();
 }
 
 void UI_PopupClearReward::OnStart() {

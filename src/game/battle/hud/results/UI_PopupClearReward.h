@@ -27,8 +27,8 @@ public:
     Routine SetEquipIcon();
 
 private:
+    void OnCreate() override;
     void OnShow() override;
-    void OnHide() override;
     void OnStart() override;
     void WrapItem(const std::string& id);
 };
