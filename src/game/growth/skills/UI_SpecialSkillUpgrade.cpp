@@ -270,8 +270,9 @@ void UI_SpecialSkillUpgrade::SetCustomSkill(bool show, const std::string& sid, i
 }
 
 std::string UI_SpecialSkillUpgrade::GetSkillDescInfo(bool isValue, const std::string& sid, int idx) const {
-    return "<color=#DAA80A>" + GetSpecialSkillCustomTitle(sid, idx) + "</color>" +
-           (isValue ? " : <color=#FFFFFF>" : " : <color=#919191>") + GetSpecialSkillCustomDesc(sid, idx) + "</color>";
+    return OrvikTrans::Str("{0} : {1}", "<color=#DAA80A>" + GetSpecialSkillCustomTitle(sid, idx) + "</color>",
+                           (isValue ? "<color=#FFFFFF>" : "<color=#919191>") + GetSpecialSkillCustomDesc(sid, idx) +
+                               "</color>");
 }
 
 void UI_SpecialSkillUpgrade::SetSkillLockState(int lv, int i, const std::vector<int>& owned, const std::string& sid) {
@@ -292,7 +293,7 @@ void UI_SpecialSkillUpgrade::SetSkillLockState(int lv, int i, const std::vector<
         SetLocked(ToggleList[i], ButtonCustom[i], false);
         if (lv < FirstTraitLv || lv < SecondTraitLv) {
             const int opensAt = lv < FirstTraitLv ? FirstTraitLv : SecondTraitLv;
-            TextLockDesc[i]->SetText(OrvikTrans::Str("Lv.") + ToText(opensAt) + OrvikTrans::Str("오픈"));
+            TextLockDesc[i]->SetText(OrvikTrans::Str("Lv.{0}오픈", opensAt));
         } else {
             TextLockDesc[i]->Object().SetActive(false);
             LockDescObj[i]->SetActive(false);
