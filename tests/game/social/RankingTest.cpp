@@ -188,7 +188,7 @@ TEST_F(RankingRowTest, OnlyInfiniteRowsClickWhenTheirProfileIsAsked) {
             const Ref<UI_ItemRanking> row = Row("UI/Ranking/row");
             row->Owner = owner;
             RankingData data{.grade = grade, .nickname = "Aria", .wbscore = "10"};
-            row->SetRankingData(&data, 200, 0, nullptr, &bases, &equips, &costumes);
+            row->SetRankingData(&data, 200, 0, nullptr, {&bases, &equips, &costumes});
             sound.PlayEffect(sound.PlayDungeon);
             row->ButtonUserInfo->OnClick();
             const bool clicked = sound.AudioSourceEffect->LastOneShot().Clip.Name() == click;

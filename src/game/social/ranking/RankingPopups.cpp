@@ -69,7 +69,7 @@ void DrawTopRankers(Component& owner, const std::vector<Ref<UI_ItemRanking>>& ro
     }
     for (int i = 0; i < std::min(int(rows.size()), 3); ++i) {
         const RankingData* data = top.Find(i + 1);
-        (*rows[i].*fill)(data, total, -1, nullptr, nullptr, nullptr, nullptr);
+        (*rows[i].*fill)(data, total, -1, nullptr, {});
         if (i < int(canvases.size())) canvases[i]->Layer = SortingLayer::UI;
         if (i >= int(buttons.size())) continue;
         buttons[i]->OnClick.RemoveAll();

@@ -27,9 +27,7 @@ void OpenProfile(const Ref<UI_UserProfile>& res, const std::vector<Ref<SceneObje
                  const CostumeList& costumes);
 
 // One of the row's three fills.
-using RowFill = void (UI_ItemRanking::*)(const RankingData*, int, int, const EquipList*,
-                                         const std::vector<RankingBaseData>*, const std::vector<EquipList>*,
-                                         const std::vector<CostumeList>*);
+using RowFill = void (UI_ItemRanking::*)(const RankingData*, int, int, const EquipList*, const RankingPageLists&);
 
 // Dresses the top rankers' heroes, fills their rows and points their profile buttons at `open`.
 void DrawTopRankers(Component& owner, const std::vector<Ref<UI_ItemRanking>>& rows,

@@ -61,60 +61,48 @@ void UI_ItemRanking::SetCommon(const struct RankingData* data, int totalRank, co
 }
 
 void UI_ItemRanking::SetRankingData(const struct RankingData* data, int totalRank, int idx,
-                                    const EquipList* equipDataList, const std::vector<RankingBaseData>* listbase,
-                                    const std::vector<EquipList>* userEquipList,
-                                    const std::vector<CostumeList>* usercostumeList) {
+                                    const EquipList* equipDataList, const RankingPageLists& lists) {
     RecordCells cells;
     if (data) cells = {IsTopRanker ? OrvikTrans::Str("{0}층", data->floor) : ToText(data->floor), data->recordTime};
-    Fill(cells, data, totalRank, idx, equipDataList, listbase, userEquipList, usercostumeList);
+    Fill(cells, data, totalRank, idx, equipDataList, lists);
 }
 
 void UI_ItemRanking::SetRankingDataForWorldBoss(const struct RankingData* data, int totalRank, int idx,
-                                                const EquipList* equipDataList,
-                                                const std::vector<RankingBaseData>* listbase,
-                                                const std::vector<EquipList>* userEquipList,
-                                                const std::vector<CostumeList>* usercostumeList) {
+                                                const EquipList* equipDataList, const RankingPageLists& lists) {
     RecordCells cells;
     if (HasScore(data)) {
         const std::string score = ShownScore(data->wbscore);
         cells = {IsTopRanker ? OrvikTrans::Str("{0}레벨", data->bosslv) : score, score};
     }
-    Fill(cells, data, totalRank, idx, equipDataList, listbase, userEquipList, usercostumeList);
+    Fill(cells, data, totalRank, idx, equipDataList, lists);
 }
 
 void UI_ItemRanking::SetRankingDataDimension(const struct RankingData* data, int totalRank, int idx,
-                                             const EquipList* equipDataList,
-                                             const std::vector<RankingBaseData>* listbase,
-                                             const std::vector<EquipList>* userEquipList,
-                                             const std::vector<CostumeList>* usercostumeList) {
+                                             const EquipList* equipDataList, const RankingPageLists& lists) {
     RecordCells cells;
     if (HasScore(data)) cells = {OrvikTrans::Str("{0}점", data->wbscore), data->recordTime};
-    Fill(cells, data, totalRank, idx, equipDataList, listbase, userEquipList, usercostumeList);
+    Fill(cells, data, totalRank, idx, equipDataList, lists);
 }
 
 void UI_ItemRanking::Fill(const RecordCells& cells, const struct RankingData* data, int totalRank, int idx,
-                          const EquipList* equipDataList, const std::vector<RankingBaseData>* listbase,
-                          const std::vector<EquipList>* userEquipList,
-                          const std::vector<CostumeList>* usercostumeList) {
+                          const EquipList* equipDataList, const RankingPageLists& lists) {
     SetCommon(data, totalRank, equipDataList);
     TextFloor->SetText(cells.Floor);
     TextRecordTime->SetText(cells.Record);
-    BindUserInfo(idx, listbase, userEquipList, usercostumeList);
+    BindUserInfo(idx, lists);
 }
 
 // The player's entries are taken when the row is bound, so that a page put in front later cannot shift them.
-void UI_ItemRanking::BindUserInfo(int idx, const std::vector<RankingBaseData>* listbase,
-                                  const std::vector<EquipList>* userEquipList,
-                                  const std::vector<CostumeList>* usercostumeList) {
+void UI_ItemRanking::BindUserInfo(int idx, const RankingPageLists& lists) {
     if (idx == -1) return;
     const auto entry = [idx](const auto* list) {
         using Item = typename std::remove_pointer_t<decltype(list)>::value_type;
         return list && idx >= 0 && idx < int(list->size()) ? (*list)[idx] : Item{};
     };
-    const bool hasBase = listbase && idx >= 0 && idx < int(listbase->size());
-    const RankingBaseData base = hasBase ? (*listbase)[idx] : RankingBaseData{};
-    const EquipList equips = entry(userEquipList);
-    const CostumeList costumes = entry(usercostumeList);
+    const bool hasBase = lists.Bases && idx >= 0 && idx < int(lists.Bases->size());
+    const RankingBaseData base = hasBase ? (*lists.Bases)[idx] : RankingBaseData{};
+    const EquipList equips = entry(lists.Equips);
+    const CostumeList costumes = entry(lists.Costumes);
     ButtonUserInfo->OnClick.RemoveAll();
     ButtonUserInfo->OnClick.Add(
         {this, [this, hasBase, base, equips, costumes] { OpenUserInfo(hasBase ? &base : nullptr, equips, costumes); }});

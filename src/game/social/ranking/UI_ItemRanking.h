@@ -14,6 +14,13 @@ class SpineRenderer;
 class Text;
 class UI_UserProfile;
 
+// The lists of a board's page in which a row finds its player's entries, which the profile button then opens.
+struct RankingPageLists {
+    const std::vector<RankingBaseData>* Bases = nullptr;
+    const std::vector<EquipList>* Equips = nullptr;
+    const std::vector<CostumeList>* Costumes = nullptr;
+};
+
 // Which of the popups shows a row, so that its profile button can hide that popup and open a top ranker through it.
 enum class RankingPopupKind { Infinite, Dimension, WorldBoss };
 
@@ -32,22 +39,13 @@ public:
     RankingData RankingData;                // shown last
     EquipList EquipDataList;                // last passed in
 
-    // `idx` finds the player in the three lists, which the profile button then opens; -1 leaves the button alone.
+    // `idx` finds the player in the page's lists; -1 leaves the profile button alone.
     void SetRankingData(const struct RankingData* data, int totalRank, int idx,
-                        const EquipList* equipDataList = nullptr,
-                        const std::vector<RankingBaseData>* listbase = nullptr,
-                        const std::vector<EquipList>* userEquipList = nullptr,
-                        const std::vector<CostumeList>* usercostumeList = nullptr);
+                        const EquipList* equipDataList = nullptr, const RankingPageLists& lists = {});
     void SetRankingDataForWorldBoss(const struct RankingData* data, int totalRank, int idx,
-                                    const EquipList* equipDataList = nullptr,
-                                    const std::vector<RankingBaseData>* listbase = nullptr,
-                                    const std::vector<EquipList>* userEquipList = nullptr,
-                                    const std::vector<CostumeList>* usercostumeList = nullptr);
+                                    const EquipList* equipDataList = nullptr, const RankingPageLists& lists = {});
     void SetRankingDataDimension(const struct RankingData* data, int totalRank, int idx,
-                                 const EquipList* equipDataList = nullptr,
-                                 const std::vector<RankingBaseData>* listbase = nullptr,
-                                 const std::vector<EquipList>* userEquipList = nullptr,
-                                 const std::vector<CostumeList>* usercostumeList = nullptr);
+                                 const EquipList* equipDataList = nullptr, const RankingPageLists& lists = {});
     // Dresses the top ranker's hero over the next frames.
     Routine SetTopRanker(EquipList equips, CostumeList costumeEquips);
     // Hides the hero, if there is one.
@@ -63,10 +61,8 @@ private:
 
     // What the three fills share: the common cells, the record's and the player's entries.
     void Fill(const RecordCells& cells, const struct RankingData* data, int totalRank, int idx,
-              const EquipList* equipDataList, const std::vector<RankingBaseData>* listbase,
-              const std::vector<EquipList>* userEquipList, const std::vector<CostumeList>* usercostumeList);
+              const EquipList* equipDataList, const RankingPageLists& lists);
     void SetCommon(const struct RankingData* data, int totalRank, const EquipList* equipDataList);
-    void BindUserInfo(int idx, const std::vector<RankingBaseData>* listbase,
-                      const std::vector<EquipList>* userEquipList, const std::vector<CostumeList>* usercostumeList);
+    void BindUserInfo(int idx, const RankingPageLists& lists);
     void OpenUserInfo(const RankingBaseData* base, EquipList equips, CostumeList costumes);
 };

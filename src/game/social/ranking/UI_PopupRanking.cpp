@@ -218,7 +218,7 @@ void UI_PopupRanking::RecvRankingList(bool addRequest, bool top) {
     board.My.level = JUser::Instance->Level;
     board.My.nickname = JUser::Instance->Nickname;
     UI_ItemRanking& own = rewardWaits ? *MyRank_GetReward : *MyRank;
-    (own.*look.Fill)(&board.My, rewardWaits ? counters.LastSize : size, -1, nullptr, nullptr, nullptr, nullptr);
+    (own.*look.Fill)(&board.My, rewardWaits ? counters.LastSize : size, -1, nullptr, {});
 
     if (top)
         RankingPopups::DrawTopRankers(*this, topRanker, topRankerCanvas,

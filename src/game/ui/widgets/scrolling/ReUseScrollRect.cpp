@@ -63,14 +63,13 @@ void ReUseScrollRect::Bind(UI_ItemRanking& row, int index, int baseIndex, const 
                            bool worldLayout) const {
     const RankingLists& lists = *rankingDatas;
     const RankingData& entry = lists.RankingDataList.at(index);
-    const bool withLists = baseIndex != -1;
-    const auto* bases = withLists ? &lists.RankingBaseDataList : nullptr;
-    const auto* equipLists = withLists ? &lists.RankerEquipList : nullptr;
-    const auto* costumeLists = withLists ? &lists.RankerCostumeEquipList : nullptr;
+    const RankingPageLists page = baseIndex == -1 ? RankingPageLists{}
+                                                  : RankingPageLists{&lists.RankingBaseDataList, &lists.RankerEquipList,
+                                                                     &lists.RankerCostumeEquipList};
     if (worldLayout)
-        row.SetRankingDataForWorldBoss(&entry, TotalRanking, baseIndex, equips, bases, equipLists, costumeLists);
+        row.SetRankingDataForWorldBoss(&entry, TotalRanking, baseIndex, equips, page);
     else
-        row.SetRankingData(&entry, TotalRanking, baseIndex, equips, bases, equipLists, costumeLists);
+        row.SetRankingData(&entry, TotalRanking, baseIndex, equips, page);
 }
 
 void ReUseScrollRect::MakeRankingList(int totalRank, const Shared<RankingLists>& list, bool addRequest,
