@@ -60,7 +60,7 @@ const std::vector<Cue> CuesHigh = {
 using Ui::Show;
 
 std::string BonusText(int amount) {
-    return "Bonus : " + OrvikTrans::Str("마력석 {0}개", Format("{0:N0}", amount));
+    return OrvikTrans::Str("보너스 : {0}", OrvikTrans::Str("마력석 {0}개", Format("{0:N0}", amount)));
 }
 
 } // namespace
