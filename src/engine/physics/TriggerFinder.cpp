@@ -10,17 +10,16 @@ namespace {
 // A cell's side, in the larger sides of a layer's middle-sized span.
 constexpr float CellPerSpan = 2;
 constexpr float SmallestCell = 1e-3f;
-// A span longer than this many cells, or not finite, is compared along the sorted list instead.
+// A span longer than this many cells, or not finite, is compared with every span that meets it instead.
 constexpr float WideSpanCells = 4;
-// More cells than this to visit, and a span is compared along the sorted list instead.
-constexpr int MostVisitedCells = 64;
 // The grid grows its cells rather than hold more than this many for each span, so that a few colliders far apart cost
 // little.
 constexpr double MostCellsPerSpan = 4;
-// A sweep along the sorted list is quicker than the grid until, on average, this many spans begin within the width of
-// one, and a layer has this many spans. One span in so many is asked.
-constexpr double GridFromSpansAlongAWidth = 32;
-constexpr int GridFromSpans = 256, SampleStride = 8;
+constexpr int FewestExtraCells = 64;
+// A layer of fewer spans is sorted and swept, which costs less than a grid while the spans are few.
+constexpr int GridFromSpans = 256;
+// The size of the cells comes from about this many spans.
+constexpr size_t SizeSamples = 128;
 
 bool IsFinite(const Bounds& extent) {
     return std::isfinite(extent.Min.X) && std::isfinite(extent.Min.Y) && std::isfinite(extent.Max.X) &&
@@ -32,12 +31,24 @@ float LargerSide(const Bounds& extent) {
 }
 
 // Leaves room to grow, so that a crowd that changes a little from step to step soon stops allocating.
-void Resize(std::vector<int>& list, size_t size) {
+template <class T>
+void Resize(std::vector<T>& list, size_t size) {
     if (size > list.capacity()) list.reserve(size + size / 2);
     list.resize(size);
 }
 
 } // namespace
+
+inline int TriggerFinder::CellOf(float coordinate, float origin, float cellsPerUnit, int count) {
+    return static_cast<int>(std::clamp((coordinate - origin) * cellsPerUnit, 0.f, static_cast<float>(count - 1)));
+}
+
+inline TriggerFinder::CellRange TriggerFinder::CellsOf(const Layer& layer, const Bounds& extent) {
+    return {CellOf(extent.Min.X, layer.Origin.X, layer.CellsPerUnit, layer.Columns),
+            CellOf(extent.Min.Y, layer.Origin.Y, layer.CellsPerUnit, layer.Rows),
+            CellOf(extent.Max.X, layer.Origin.X, layer.CellsPerUnit, layer.Columns),
+            CellOf(extent.Max.Y, layer.Origin.Y, layer.CellsPerUnit, layer.Rows)};
+}
 
 void TriggerFinder::Add(Collider& collider, const RigidBody* body) {
     const Shape area = collider.WorldShape();
@@ -50,38 +61,43 @@ void TriggerFinder::Add(Collider& collider, const RigidBody* body) {
 
 void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
     for (Layer& layer : layers)
-        Sort(layer);
+        Prepare(layer);
 
     for (int first = 0; first < LayerCount; ++first) {
-        if (layers[first].Spans.empty()) continue;
+        Layer& layer = layers[first];
+        if (layer.Spans.empty()) continue;
         const LayerMask touched = matrix.Touched(first);
-        if (touched & MaskOf(first)) SweepWithin(layers[first], contacts);
-        for (int second = first + 1; second < LayerCount; ++second)
-            if (touched & MaskOf(second)) SweepBetween(layers[first], layers[second], contacts);
-        layers[first].Spans.clear();
+        if (touched & MaskOf(first)) {
+            if (layer.HasGrid)
+                for (const Span& span : layer.Spans)
+                    Query(span, layer, true, contacts);
+            else
+                SweepWithin(layer, contacts);
+        }
+        for (int second = first + 1; second < LayerCount; ++second) {
+            const Layer& other = layers[second];
+            if (!(touched & MaskOf(second)) || other.Spans.empty()) continue;
+            if (!layer.HasGrid && !other.HasGrid) {
+                SweepBetween(layer, other, contacts);
+                continue;
+            }
+            // The smaller layer asks the grid of the larger one.
+            const bool firstAsks = !layer.HasGrid || (other.HasGrid && layer.Spans.size() <= other.Spans.size());
+            const Layer &asking = firstAsks ? layer : other, &grid = firstAsks ? other : layer;
+            for (const Span& span : asking.Spans)
+                Query(span, grid, false, contacts);
+        }
     }
+    for (Layer& layer : layers)
+        layer.Spans.clear();
     candidates.clear();
 }
 
-void TriggerFinder::Sort(Layer& layer) {
+void TriggerFinder::Prepare(Layer& layer) {
+    layer.HasGrid = false;
+    if (layer.Spans.size() >= GridFromSpans) return BuildGrid(layer);
     std::sort(layer.Spans.data(), layer.Spans.data() + layer.Spans.size(),
               [](const Span& a, const Span& b) { return a.Extent.Min.X < b.Extent.Min.X; });
-    layer.IsPlanned = layer.HasGrid = false;
-}
-
-// Samples how far a sweep would scan from a span: as far as the spans that begin within it.
-void TriggerFinder::Plan(Layer& layer) {
-    layer.IsPlanned = true;
-    const int count = static_cast<int>(layer.Spans.size());
-    if (count < GridFromSpans) return;
-    const Span* const end = layer.Spans.data() + count;
-    double scanned = 0;
-    int samples = 0;
-    for (const Span* span = layer.Spans.data(); span < end; span += SampleStride, ++samples)
-        scanned += std::upper_bound(span + 1, end, span->Extent.Max.X,
-                                    [](float right, const Span& next) { return right < next.Extent.Min.X; }) -
-                   (span + 1);
-    if (scanned > GridFromSpansAlongAWidth * samples) BuildGrid(layer);
 }
 
 // Counts the spans of each cell, and then files them, so that the cells lie side by side in one list.
@@ -89,18 +105,26 @@ void TriggerFinder::BuildGrid(Layer& layer) {
     layer.HasGrid = true;
     layer.Columns = layer.Rows = 0;
     layer.Wide.clear();
+    const Span *const spans = layer.Spans.data(), *const end = spans + layer.Spans.size();
+    // Any size of cell finds the same pairs, so a sample of the spans is enough to size them.
     sizes.clear();
-    for (const Span& span : layer.Spans)
-        if (IsFinite(span.Extent)) sizes.push_back(LargerSide(span.Extent));
+    const size_t stride = std::max<size_t>(1, layer.Spans.size() / SizeSamples);
+    for (const Span* span = spans; span < end; span += stride)
+        if (IsFinite(span->Extent)) sizes.push_back(LargerSide(span->Extent));
     if (!sizes.empty()) std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
     float cell = sizes.empty() ? SmallestCell : std::max(sizes[sizes.size() / 2] * CellPerSpan, SmallestCell);
 
+    // Each span is marked as fitting the cells or wide once, in its range of cells.
+    Resize(ranges, layer.Spans.size());
+    CellRange* const range = ranges.data();
     Bounds covered{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     int fitting = 0;
-    for (int position = 0; position < static_cast<int>(layer.Spans.size()); ++position) {
-        const Bounds& extent = layer.Spans[position].Extent;
-        if (!IsFinite(extent) || LargerSide(extent) > cell * WideSpanCells) {
-            layer.Wide.push_back(position);
+    for (const Span* span = spans; span != end; ++span) {
+        const Bounds& extent = span->Extent;
+        const bool fits = IsFinite(extent) && LargerSide(extent) <= cell * WideSpanCells;
+        range[span - spans].Left = fits ? 0 : -1;
+        if (!fits) {
+            layer.Wide.push_back(*span);
             continue;
         }
         ++fitting;
@@ -109,7 +133,7 @@ void TriggerFinder::BuildGrid(Layer& layer) {
     }
     if (fitting == 0) return;
 
-    const double mostCells = MostCellsPerSpan * fitting + MostVisitedCells;
+    const double mostCells = MostCellsPerSpan * fitting + FewestExtraCells;
     const auto cellsAlong = [&](float length) { return std::floor(double(length) / cell) + 1; };
     while (cellsAlong(covered.Width()) * cellsAlong(covered.Height()) > mostCells)
         cell *= 2;
@@ -120,85 +144,82 @@ void TriggerFinder::BuildGrid(Layer& layer) {
 
     counts.clear();
     Resize(counts, static_cast<size_t>(layer.Columns) * layer.Rows + 1);
-    const auto forEachCell = [&](auto visit) {
-        size_t wide = 0;
-        for (int position = 0; position < static_cast<int>(layer.Spans.size()); ++position) {
-            if (wide < layer.Wide.size() && layer.Wide[wide] == position) {
-                ++wide;
-                continue;
-            }
-            const CellRange cells = CellsOf(layer, layer.Spans[position].Extent);
-            for (int row = cells.Bottom; row <= cells.Top; ++row)
-                for (int column = cells.Left; column <= cells.Right; ++column)
-                    visit(row * layer.Columns + column, position);
-        }
-    };
-    forEachCell([&](int cellIndex, int) { ++counts[cellIndex + 1]; });
+    int* const count = counts.data() + 1;
+    for (const Span* span = spans; span != end; ++span) {
+        CellRange& cells = range[span - spans];
+        if (cells.Left < 0) continue;
+        cells = CellsOf(layer, span->Extent);
+        for (int row = cells.Bottom; row <= cells.Top; ++row)
+            for (int column = cells.Left; column <= cells.Right; ++column)
+                ++count[row * layer.Columns + column];
+    }
     for (size_t i = 1; i < counts.size(); ++i)
         counts[i] += counts[i - 1];
     Resize(layer.CellStarts, counts.size());
     std::ranges::copy(counts, layer.CellStarts.begin());
     Resize(layer.CellEntries, counts.back());
-    forEachCell([&](int cellIndex, int position) { layer.CellEntries[counts[cellIndex]++] = position; });
-}
-
-void TriggerFinder::SweepWithin(Layer& layer, ContactBook& contacts) {
-    for (int position = 0; position < static_cast<int>(layer.Spans.size()); ++position)
-        Visit(layer.Spans[position], layer, position + 1, contacts);
-}
-
-// Walks both lists from left to right. Each span looks at those of the other list that begin inside it.
-void TriggerFinder::SweepBetween(Layer& first, Layer& second, ContactBook& contacts) {
-    const int firstCount = static_cast<int>(first.Spans.size()), secondCount = static_cast<int>(second.Spans.size());
-    int a = 0, b = 0;
-    while (a < firstCount && b < secondCount) {
-        if (first.Spans[a].Extent.Min.X <= second.Spans[b].Extent.Min.X)
-            Visit(first.Spans[a++], second, b, contacts);
-        else
-            Visit(second.Spans[b++], first, a, contacts);
+    int* const next = counts.data();
+    Span* const entries = layer.CellEntries.data();
+    for (const Span* span = spans; span != end; ++span) {
+        const CellRange& cells = range[span - spans];
+        for (int row = cells.Bottom; cells.Left >= 0 && row <= cells.Top; ++row)
+            for (int column = cells.Left; column <= cells.Right; ++column)
+                entries[next[row * layer.Columns + column]++] = *span;
     }
 }
 
-// Finds in the grid what a scan along the sorted list from `from` would find, and reports it in the same order.
-void TriggerFinder::Visit(const Span& span, Layer& other, int from, ContactBook& contacts) {
-    const Span* const spans = other.Spans.data();
-    const int count = static_cast<int>(other.Spans.size());
-    if (from >= count) return;
-    if (!other.IsPlanned) Plan(other);
-    if (!other.HasGrid || other.Columns == 0 || !IsFinite(span.Extent))
-        return Scan(span, spans + from, spans + count, contacts);
-    const CellRange cells = CellsOf(other, span.Extent);
-    if ((cells.Right - cells.Left + 1) * (cells.Top - cells.Bottom + 1) > MostVisitedCells)
-        return Scan(span, spans + from, spans + count, contacts);
+void TriggerFinder::SweepWithin(const Layer& layer, ContactBook& contacts) {
+    const Span *const spans = layer.Spans.data(), *const end = spans + layer.Spans.size();
+    for (const Span* span = spans; span != end; ++span)
+        Scan(*span, span + 1, end, contacts);
+}
 
+// Walks both sorted lists from left to right. Each span looks at those of the other list that begin inside it.
+void TriggerFinder::SweepBetween(const Layer& first, const Layer& second, ContactBook& contacts) {
+    const Span *a = first.Spans.data(), *const aEnd = a + first.Spans.size();
+    const Span *b = second.Spans.data(), *const bEnd = b + second.Spans.size();
+    while (a != aEnd && b != bEnd) {
+        if (a->Extent.Min.X <= b->Extent.Min.X) {
+            Scan(*a, b, bEnd, contacts);
+            ++a;
+        } else {
+            Scan(*b, a, aEnd, contacts);
+            ++b;
+        }
+    }
+}
+
+void TriggerFinder::Query(const Span& span, const Layer& grid, bool isWithin, ContactBook& contacts) const {
     const Bounds& extent = span.Extent;
-    const auto beginsInside = [&](int position) {
-        const Bounds& next = spans[position].Extent;
-        return position >= from && next.Min.X <= extent.Max.X &&
-               !(next.Min.Y > extent.Max.Y || next.Max.Y < extent.Min.Y);
-    };
-    found.clear();
+    const auto isLater = [&](const Span& other) { return !isWithin || other.Index > span.Index; };
+    const bool isGridded = grid.Columns > 0 && IsFinite(extent);
+    const CellRange cells = isGridded ? CellsOf(grid, extent) : CellRange{};
+    // A span that covers much of the grid, or has no finite bounds, is compared with each of the layer's spans.
+    if (!isGridded || cells.Count() > static_cast<int>(grid.Spans.size())) {
+        for (const Span& other : grid.Spans)
+            if (isLater(other) && extent.Overlaps(other.Extent)) Report(span, other, contacts);
+        return;
+    }
+    const int* const starts = grid.CellStarts.data();
+    const Span* const entries = grid.CellEntries.data();
     for (int row = cells.Bottom; row <= cells.Top; ++row) {
         for (int column = cells.Left; column <= cells.Right; ++column) {
-            const int cellIndex = row * other.Columns + column;
-            for (int entry = other.CellStarts[cellIndex]; entry < other.CellStarts[cellIndex + 1]; ++entry) {
-                const int position = other.CellEntries[entry];
-                if (!beginsInside(position)) continue;
+            const int cellIndex = row * grid.Columns + column;
+            const Span *other = entries + starts[cellIndex], *const end = entries + starts[cellIndex + 1];
+            for (; other != end; ++other) {
+                if (!isLater(*other) || !extent.Overlaps(other->Extent)) continue;
                 // Two spans that share several cells meet in the one that holds the low corner of their overlap.
-                const Bounds& next = spans[position].Extent;
-                if (CellOf(std::max(next.Min.X, extent.Min.X), other.Origin.X, other.CellsPerUnit, other.Columns) !=
-                        column ||
-                    CellOf(std::max(next.Min.Y, extent.Min.Y), other.Origin.Y, other.CellsPerUnit, other.Rows) != row)
+                if (CellOf(std::max(other->Extent.Min.X, extent.Min.X), grid.Origin.X, grid.CellsPerUnit,
+                           grid.Columns) != column ||
+                    CellOf(std::max(other->Extent.Min.Y, extent.Min.Y), grid.Origin.Y, grid.CellsPerUnit, grid.Rows) !=
+                        row)
                     continue;
-                found.push_back(position);
+                Report(span, *other, contacts);
             }
         }
     }
-    for (int position : other.Wide)
-        if (beginsInside(position)) found.push_back(position);
-    std::sort(found.begin(), found.end());
-    for (int position : found)
-        Report(span, spans[position], contacts);
+    for (const Span& other : grid.Wide)
+        if (isLater(other) && extent.Overlaps(other.Extent)) Report(span, other, contacts);
 }
 
 void TriggerFinder::Scan(const Span& span, const Span* from, const Span* end, ContactBook& contacts) const {
@@ -221,15 +242,4 @@ bool TriggerFinder::Touch(const Candidate& first, const Candidate& second) {
     if (first.MayIgnore && second.MayIgnore && first.Source->Ignores(*second.Source)) return false;
     if (first.IsTerrain) return !second.IsTerrain && first.Source->Overlaps(second.Area);
     return second.IsTerrain ? second.Source->Overlaps(first.Area) : first.Area.Overlaps(second.Area);
-}
-
-int TriggerFinder::CellOf(float coordinate, float origin, float cellsPerUnit, int count) {
-    return static_cast<int>(std::clamp((coordinate - origin) * cellsPerUnit, 0.f, static_cast<float>(count - 1)));
-}
-
-TriggerFinder::CellRange TriggerFinder::CellsOf(const Layer& layer, const Bounds& extent) {
-    return {CellOf(extent.Min.X, layer.Origin.X, layer.CellsPerUnit, layer.Columns),
-            CellOf(extent.Min.Y, layer.Origin.Y, layer.CellsPerUnit, layer.Rows),
-            CellOf(extent.Max.X, layer.Origin.X, layer.CellsPerUnit, layer.Columns),
-            CellOf(extent.Max.Y, layer.Origin.Y, layer.CellsPerUnit, layer.Rows)};
 }

@@ -12,10 +12,10 @@ class RigidBody;
 // Finds the overlaps that involve a trigger. It starts afresh in every step, so showing, hiding, moving and resizing a
 // collider cost nothing, and it only ever compares layers that touch: a thousand missiles never meet each other.
 //
-// Each layer's colliders are sorted along x. Where many of them begin within the width of one, as in a large crowd,
-// they are also dropped into a uniform grid, so that a collider is compared only with those in the cells that it
-// covers, and a step costs as much more as there are more colliders. Either way the pairs are reported in the order of
-// a sweep along the sorted lists, which decides how the contact book settles ties between solids.
+// A layer of few colliders is sorted along x and swept. A crowded one is dropped into a uniform grid instead, its cells
+// side by side in one list that holds the colliders' bounds, so that a collider is compared only with those in the
+// cells that it covers, and a step costs as much more as there are more colliders. The contact book orders what it is
+// told, so the order in which the pairs are found does not matter.
 class TriggerFinder {
 public:
     void Add(Collider& collider, const RigidBody* body);
@@ -35,29 +35,31 @@ private:
         Bounds Extent;
         int Index;
     };
-    // A layer's spans, sorted by their left edges, and the cells that they cover. A span too large for the cells, or
-    // not finite, is kept aside as wide.
+    // A layer's spans in the order added, then either sorted by their left edges or filed in the cells that they
+    // cover. A span too large for the cells, or not finite, is kept aside as wide.
     struct Layer {
         std::vector<Span> Spans;
-        bool IsPlanned = false, HasGrid = false;
+        bool HasGrid = false;
         Vec2 Origin;
         float CellsPerUnit = 0;
         int Columns = 0, Rows = 0;
-        // Cell c holds the positions in Spans from CellStarts[c] to CellStarts[c + 1] in CellEntries.
-        std::vector<int> CellStarts, CellEntries, Wide;
+        // Cell c holds CellEntries from CellStarts[c] to CellStarts[c + 1].
+        std::vector<int> CellStarts;
+        std::vector<Span> CellEntries, Wide;
     };
     struct CellRange {
         int Left, Bottom, Right, Top;
+        int Count() const { return (Right - Left + 1) * (Top - Bottom + 1); }
     };
 
-    void Sort(Layer& layer);
-    void Plan(Layer& layer);
+    void Prepare(Layer& layer);
     void BuildGrid(Layer& layer);
-    void SweepWithin(Layer& layer, ContactBook& contacts);
-    void SweepBetween(Layer& first, Layer& second, ContactBook& contacts);
-    // Reports the overlaps of a span with those of a layer's spans, from position `from` on, that begin inside it.
-    void Visit(const Span& span, Layer& other, int from, ContactBook& contacts);
+    void SweepWithin(const Layer& layer, ContactBook& contacts);
+    void SweepBetween(const Layer& first, const Layer& second, ContactBook& contacts);
     void Scan(const Span& span, const Span* from, const Span* end, ContactBook& contacts) const;
+    // Reports the overlaps of a span with those of a gridded layer, each once; within one layer, only those with spans
+    // added after it.
+    void Query(const Span& span, const Layer& grid, bool isWithin, ContactBook& contacts) const;
     void Report(const Span& span, const Span& other, ContactBook& contacts) const;
     static bool Touch(const Candidate& first, const Candidate& second);
     static int CellOf(float coordinate, float origin, float cellsPerUnit, int count);
@@ -67,5 +69,6 @@ private:
     Layer layers[LayerCount];
     // Scratch lists, kept to spare their memory from step to step.
     std::vector<float> sizes;
-    std::vector<int> counts, found;
+    std::vector<int> counts;
+    std::vector<CellRange> ranges;
 };

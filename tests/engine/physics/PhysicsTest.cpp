@@ -94,55 +94,66 @@ TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
     }
 }
 
-// A large crowd's colliders are filed in cells of a grid sized by the crowd, a small one's are swept. A crowd of every
-// size, with colliders that cover the whole grid, that lie far from the rest, that share their left edge or are points,
-// must meet exactly the pairs whose shapes overlap, both ways and between the two.
+// A layer of few colliders is swept, a crowded one is filed in a grid sized by its colliders. Crowds in which each
+// layer is either, with colliders that cover the whole grid, that lie far from the rest, that share their left edge or
+// are points, must meet exactly the pairs whose shapes overlap, within a layer and between two.
 TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
-    RandomGenerator random(7);
-    std::vector<Ball> balls;
-    const auto add = [&](std::string_view layer, Vec2 position, float radius, bool isTrigger = true) {
-        const std::string name = Format("{0}{1}", layer, balls.size());
-        balls.push_back(isTrigger ? Trigger(name, layer, position, radius) : Solid(name, layer, position, radius));
+    struct Crowd {
+        int Enemies, Missiles, Bodies;
     };
-    // Solids only where they block nothing, so that none is pushed. The body layer is sparse enough to be swept.
-    for (int i = 0; i < 1500; ++i) {
-        const Vec2 place(random.Range(-3.f, 3.f), random.Range(-1.5f, 1.5f));
-        const char* layer = i % 15 == 0 ? "EnemyBody" : i % 2 == 0 ? "Enemy" : "HeroMissile";
-        add(layer, place, random.Range(0.f, 0.4f), i % 15 == 0 || i % 4 != 1);
-    }
-    for (float y : {-1.f, 0.f, 0.3f, 2.f})
-        add("HeroMissile", {1.5f, y}, 0.2f);
-    add("Enemy", {1.7f, 0}, 0);
-    add("HeroMissile", {1.7f, 0}, 0);
-    add("Enemy", {0, 0}, 40);
-    add("HeroMissile", {2.5f, 0}, 3);
-    add("EnemyBody", {-2, 1}, 3);
-    for (Vec2 far : {Vec2(900, 900), Vec2(900.2f, 900), Vec2(-900, 40)}) {
-        add("Enemy", far, 0.3f);
-        add("HeroMissile", far, 0.3f);
-    }
-    Step();
+    // Both layers crowded, the bodies too; a few enemies against a crowd of missiles; every layer swept.
+    for (const Crowd crowd : {Crowd{700, 700, 300}, Crowd{100, 900, 40}, Crowd{120, 90, 60}}) {
+        RandomGenerator random(7);
+        std::vector<Ball> balls;
+        const auto add = [&](std::string_view layer, Vec2 position, float radius, bool isTrigger = true) {
+            const std::string name = Format("{0}{1}", layer, balls.size());
+            balls.push_back(isTrigger ? Trigger(name, layer, position, radius) : Solid(name, layer, position, radius));
+        };
+        // Solids only where they block nothing, so that none is pushed.
+        for (const auto& [count, layer] : {std::pair(crowd.Enemies, "Enemy"), std::pair(crowd.Missiles, "HeroMissile"),
+                                           std::pair(crowd.Bodies, "EnemyBody")}) {
+            for (int i = 0; i < count; ++i) {
+                const Vec2 place(random.Range(-3.f, 3.f), random.Range(-1.5f, 1.5f));
+                add(layer, place, random.Range(0.f, 0.4f), std::string_view(layer) == "EnemyBody" || i % 4 != 1);
+            }
+        }
+        for (float y : {-1.f, 0.f, 0.3f, 2.f})
+            add("HeroMissile", {1.5f, y}, 0.2f);
+        add("Enemy", {1.7f, 0}, 0);
+        add("HeroMissile", {1.7f, 0}, 0);
+        add("Enemy", {0, 0}, 40);
+        add("HeroMissile", {2.5f, 0}, 3);
+        add("EnemyBody", {-2, 1}, 3);
+        for (Vec2 far : {Vec2(900, 900), Vec2(900.2f, 900), Vec2(-900, 40)}) {
+            add("Enemy", far, 0.3f);
+            add("HeroMissile", far, 0.3f);
+            add("EnemyBody", far, 0.3f);
+        }
+        Step();
 
-    const int enemy = Physics::LayerNamed("Enemy"), missile = Physics::LayerNamed("HeroMissile");
-    const auto meet = [&](const Ball& a, const Ball& b) {
-        const int first = a.Object->Layer, second = b.Object->Layer;
-        const bool layersMeet = first == second ? first == Physics::LayerNamed("EnemyBody")
-                                                : MaskOf(first, second) == MaskOf(enemy, missile);
-        return layersMeet && (a.Circle->IsTrigger || b.Circle->IsTrigger) &&
-               a.Circle->WorldShape().Overlaps(b.Circle->WorldShape());
-    };
-    int pairs = 0;
-    for (const Ball& ball : balls) {
-        std::vector<std::string> expected;
-        for (const Ball& other : balls)
-            if (&other != &ball && meet(ball, other)) expected.push_back("enter " + other.Object->Name);
-        pairs += static_cast<int>(expected.size());
-        std::vector<std::string> entered = ball.Log->Events;
-        std::ranges::sort(entered);
-        std::ranges::sort(expected);
-        EXPECT_EQ(entered, expected) << ball.Object->Name;
+        const int enemy = Physics::LayerNamed("Enemy"), missile = Physics::LayerNamed("HeroMissile");
+        const auto meet = [&](const Ball& a, const Ball& b) {
+            const int first = a.Object->Layer, second = b.Object->Layer;
+            const bool layersMeet = first == second ? first == Physics::LayerNamed("EnemyBody")
+                                                    : MaskOf(first, second) == MaskOf(enemy, missile);
+            return layersMeet && (a.Circle->IsTrigger || b.Circle->IsTrigger) &&
+                   a.Circle->WorldShape().Overlaps(b.Circle->WorldShape());
+        };
+        int pairs = 0;
+        for (const Ball& ball : balls) {
+            std::vector<std::string> expected;
+            for (const Ball& other : balls)
+                if (&other != &ball && meet(ball, other)) expected.push_back("enter " + other.Object->Name);
+            pairs += static_cast<int>(expected.size());
+            std::vector<std::string> entered = ball.Log->Events;
+            std::ranges::sort(entered);
+            std::ranges::sort(expected);
+            EXPECT_EQ(entered, expected) << ball.Object->Name << " among " << crowd.Enemies << " enemies";
+        }
+        EXPECT_GT(pairs, 3 * static_cast<int>(balls.size())) << crowd.Enemies << " enemies";
+        for (const Ball& ball : balls)
+            DestroyNow(ball.Object);
     }
-    EXPECT_GT(pairs, 20000);
 }
 
 TEST_F(BodyTest, MovesEvenlyInEveryFrameThoughStepsAreRarer) {
