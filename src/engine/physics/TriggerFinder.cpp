@@ -16,8 +16,8 @@ constexpr float WideSpanCells = 4;
 // little.
 constexpr double MostCellsPerSpan = 4;
 constexpr int FewestExtraCells = 64;
-// A layer of fewer spans is sorted and swept, which costs less than a grid while the spans are few.
-constexpr int GridFromSpans = 256;
+// Two layers of fewer spans each are sorted and swept, which costs less than a grid while the spans are few.
+constexpr size_t GridFromSpans = 256;
 // The size of the cells comes from about this many spans.
 constexpr size_t SizeSamples = 128;
 
@@ -60,44 +60,54 @@ void TriggerFinder::Add(Collider& collider, const RigidBody* body) {
 }
 
 void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
-    for (Layer& layer : layers)
-        Prepare(layer);
-
     for (int first = 0; first < LayerCount; ++first) {
         Layer& layer = layers[first];
         if (layer.Spans.empty()) continue;
         const LayerMask touched = matrix.Touched(first);
         if (touched & MaskOf(first)) {
-            if (layer.HasGrid)
+            if (IsCrowded(layer)) {
+                GridOf(layer);
                 for (const Span& span : layer.Spans)
                     Query(span, layer, true, contacts);
-            else
-                SweepWithin(layer, contacts);
+            } else {
+                SweepWithin(SortedOf(layer), contacts);
+            }
         }
         for (int second = first + 1; second < LayerCount; ++second) {
-            const Layer& other = layers[second];
+            Layer& other = layers[second];
             if (!(touched & MaskOf(second)) || other.Spans.empty()) continue;
-            if (!layer.HasGrid && !other.HasGrid) {
-                SweepBetween(layer, other, contacts);
+            if (!IsCrowded(layer) && !IsCrowded(other)) {
+                SweepBetween(SortedOf(layer), SortedOf(other), contacts);
                 continue;
             }
-            // The smaller layer asks the grid of the larger one.
-            const bool firstAsks = !layer.HasGrid || (other.HasGrid && layer.Spans.size() <= other.Spans.size());
-            const Layer &asking = firstAsks ? layer : other, &grid = firstAsks ? other : layer;
+            // The larger layer asks the grid of the smaller one, which is quicker to build than to ask.
+            const bool isFirstGridded = layer.Spans.size() <= other.Spans.size();
+            Layer &grid = isFirstGridded ? layer : other, &asking = isFirstGridded ? other : layer;
+            GridOf(grid);
             for (const Span& span : asking.Spans)
                 Query(span, grid, false, contacts);
         }
     }
-    for (Layer& layer : layers)
+    for (Layer& layer : layers) {
         layer.Spans.clear();
+        layer.IsSorted = layer.HasGrid = false;
+    }
     candidates.clear();
 }
 
-void TriggerFinder::Prepare(Layer& layer) {
-    layer.HasGrid = false;
-    if (layer.Spans.size() >= GridFromSpans) return BuildGrid(layer);
-    std::sort(layer.Spans.data(), layer.Spans.data() + layer.Spans.size(),
-              [](const Span& a, const Span& b) { return a.Extent.Min.X < b.Extent.Min.X; });
+bool TriggerFinder::IsCrowded(const Layer& layer) {
+    return layer.Spans.size() >= GridFromSpans;
+}
+
+const TriggerFinder::Layer& TriggerFinder::SortedOf(Layer& layer) {
+    if (!std::exchange(layer.IsSorted, true))
+        std::sort(layer.Spans.data(), layer.Spans.data() + layer.Spans.size(),
+                  [](const Span& a, const Span& b) { return a.Extent.Min.X < b.Extent.Min.X; });
+    return layer;
+}
+
+void TriggerFinder::GridOf(Layer& layer) {
+    if (!layer.HasGrid) BuildGrid(layer);
 }
 
 // Counts the spans of each cell, and then files them, so that the cells lie side by side in one list.

@@ -12,10 +12,10 @@ class RigidBody;
 // Finds the overlaps that involve a trigger. It starts afresh in every step, so showing, hiding, moving and resizing a
 // collider cost nothing, and it only ever compares layers that touch: a thousand missiles never meet each other.
 //
-// A layer of few colliders is sorted along x and swept. A crowded one is dropped into a uniform grid instead, its cells
-// side by side in one list that holds the colliders' bounds, so that a collider is compared only with those in the
-// cells that it covers, and a step costs as much more as there are more colliders. The contact book orders what it is
-// told, so the order in which the pairs are found does not matter.
+// Two layers of few colliders are sorted along x and swept. Where either is crowded, the smaller of the two is dropped
+// into a uniform grid instead, its cells side by side in one list that holds the colliders' bounds, and each collider
+// of the other is compared only with those in the cells that it covers, so that a step costs as much more as there are
+// more colliders. The contact book orders what it is told, so the order in which the pairs are found does not matter.
 class TriggerFinder {
 public:
     void Add(Collider& collider, const RigidBody* body);
@@ -39,7 +39,7 @@ private:
     // cover. A span too large for the cells, or not finite, is kept aside as wide.
     struct Layer {
         std::vector<Span> Spans;
-        bool HasGrid = false;
+        bool IsSorted = false, HasGrid = false;
         Vec2 Origin;
         float CellsPerUnit = 0;
         int Columns = 0, Rows = 0;
@@ -52,7 +52,9 @@ private:
         int Count() const { return (Right - Left + 1) * (Top - Bottom + 1); }
     };
 
-    void Prepare(Layer& layer);
+    static bool IsCrowded(const Layer& layer);
+    static const Layer& SortedOf(Layer& layer);
+    void GridOf(Layer& layer);
     void BuildGrid(Layer& layer);
     void SweepWithin(const Layer& layer, ContactBook& contacts);
     void SweepBetween(const Layer& first, const Layer& second, ContactBook& contacts);

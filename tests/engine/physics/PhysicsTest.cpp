@@ -94,9 +94,9 @@ TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
     }
 }
 
-// A layer of few colliders is swept, a crowded one is filed in a grid sized by its colliders. Crowds in which each
-// layer is either, with colliders that cover the whole grid, that lie far from the rest, that share their left edge or
-// are points, must meet exactly the pairs whose shapes overlap, within a layer and between two.
+// Two layers of few colliders are swept; where either is crowded, the smaller is filed in a grid sized by its
+// colliders. Crowds of either kind, with colliders that cover the whole grid, that lie far from the rest, that share
+// their left edge or are points, must meet exactly the pairs whose shapes overlap, within a layer and between two.
 TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
     struct Crowd {
         int Enemies, Missiles, Bodies;
