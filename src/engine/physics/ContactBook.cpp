@@ -51,7 +51,7 @@ void ContactBook::Dispatch() {
 void ContactBook::CarryOver() {
     auto now = found.begin();
     const auto addNew = [&] {
-        next.push_back({now->Key, now->First, now->Second, now->Solid});
+        next.push_back({now->Key, now->First, now->Second, now->First, now->Second, now->Solid});
         ++now;
     };
     for (Contact& old : current) {
@@ -63,7 +63,8 @@ void ContactBook::CarryOver() {
             continue;
         }
         const bool metNewFace = MeetsNewFace(old, *now);
-        next.push_back({now->Key, std::move(old.First), std::move(old.Second), now->Solid, true, metNewFace});
+        next.push_back({now->Key, std::move(old.First), std::move(old.Second), now->First, now->Second, now->Solid,
+                        true, metNewFace});
         ++now;
     }
     while (now != found.end())
@@ -84,14 +85,19 @@ bool ContactBook::IsStillValid(const Contact& contact) {
     return contact.First && contact.Second && KeyOf(*contact.First, *contact.Second) == contact.Key;
 }
 
+// Its colliders were shown when it was found in this step, and handlers free no memory.
+bool ContactBook::IsStillShown(const Contact& contact) {
+    return KeyOf(*contact.FirstAddress, *contact.SecondAddress) == contact.Key;
+}
+
 void ContactBook::Continue(Contact& contact) {
-    if (IsStillValid(contact) && (!contact.IsOpen || contact.MetNewFace)) {
+    if (IsStillShown(contact) && (!contact.IsOpen || contact.MetNewFace)) {
         contact.IsOpen = true;
         for (bool tellFirst : {true, false})
             Tell(contact, tellFirst, Phase::Enter);
     }
     for (bool tellFirst : {true, false})
-        if (IsStillValid(contact)) Tell(contact, tellFirst, Phase::Stay);
+        if (IsStillShown(contact)) Tell(contact, tellFirst, Phase::Stay);
 }
 
 void ContactBook::Close(Contact& contact) {
@@ -103,10 +109,10 @@ void ContactBook::Close(Contact& contact) {
 void ContactBook::EndAllOf(const Collider& collider) {
     for (std::vector<Contact>* contacts : {&ended, &current}) {
         for (Contact& contact : *contacts) {
-            if (!contact.IsOpen || (&*contact.First != &collider && &*contact.Second != &collider)) continue;
+            if (!contact.IsOpen || (contact.FirstAddress != &collider && contact.SecondAddress != &collider)) continue;
             contact.IsOpen = false;
-            const bool firstSurvives = &*contact.Second == &collider;
-            if ((firstSurvives ? contact.First : contact.Second)->Object().IsActive())
+            const bool firstSurvives = contact.SecondAddress == &collider;
+            if ((firstSurvives ? contact.FirstAddress : contact.SecondAddress)->Object().IsActive())
                 Tell(contact, firstSurvives, Phase::Exit);
         }
     }
@@ -119,8 +125,8 @@ void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) {
         &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
     static constexpr void (Component::* CollisionHooks[])(const Collision&) = {
         &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
-    Collider& own = tellFirst ? *contact.First : *contact.Second;
-    Collider& other = tellFirst ? *contact.Second : *contact.First;
+    Collider& own = *(tellFirst ? contact.FirstAddress : contact.SecondAddress);
+    Collider& other = *(tellFirst ? contact.SecondAddress : contact.FirstAddress);
     const std::optional<Manifold>& solid = contact.Solid;
     const uint8_t hook = (solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
                          << static_cast<int>(phase);

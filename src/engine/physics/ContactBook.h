@@ -31,6 +31,9 @@ private:
     struct Contact {
         uint64_t Key;
         Ref<Collider> First, Second;
+        // The same, read without their slots. An open contact's colliders are in memory, for destroying either
+        // closes it.
+        Collider *FirstAddress, *SecondAddress;
         std::optional<Manifold> Solid;
         // Entered and not yet exited.
         bool IsOpen = false;
@@ -47,6 +50,8 @@ private:
     static uint64_t KeyOf(uint32_t firstSerial, uint32_t secondSerial);
     static uint64_t KeyOf(const Collider& first, const Collider& second);
     static bool IsStillValid(const Contact& contact);
+    // The same, for an open contact.
+    static bool IsStillShown(const Contact& contact);
     static bool MeetsNewFace(const Contact& before, const Found& now);
     static void Continue(Contact& contact);
     static void Close(Contact& contact);

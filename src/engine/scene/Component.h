@@ -17,7 +17,7 @@ struct Reflect;
 class Component : public Tracked {
 public:
     // Not yet there in the constructor. Still readable, though inert, after its destruction.
-    SceneObject& Object() const { return *object; }
+    SceneObject& Object() const { return objectAddress ? *objectAddress : *object; }
     RectTransform& Rect() const { return Object().Rect(); }
     Vec3 Position() const { return Object().Position(); }
     void SetPosition(Vec3 position) { Object().SetPosition(position); }
@@ -95,6 +95,8 @@ private:
     void LeaveUnheard(ContactHook hook);
 
     Ref<SceneObject> object;
+    // The same, read without its slot: the Ref keeps the object's memory for as long as the component has any.
+    SceneObject* objectAddress = nullptr;
     int tickIndex[TickCount] = {NotTicking, NotTicking, NotTicking};
     RunningRoutine* firstRoutine = nullptr;
     // The contact hooks whose defaults have been reached.

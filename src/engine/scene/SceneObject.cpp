@@ -211,6 +211,7 @@ void SceneObject::Attach(Component* component) {
         throw std::logic_error("a component was added to the destroyed " + Name);
     }
     component->object = this;
+    component->objectAddress = this;
     components.push_back(component);
     unheardContactHooks = 0;
     if (!active) return;
