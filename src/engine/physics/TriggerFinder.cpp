@@ -169,12 +169,12 @@ void TriggerFinder::BuildGrid(Layer& layer) {
     std::ranges::copy(counts, layer.CellStarts.begin());
     Resize(layer.CellEntries, counts.back());
     int* const next = counts.data();
-    Span* const entries = layer.CellEntries.data();
+    Entry* const entries = layer.CellEntries.data();
     for (const Span* span = spans; span != end; ++span) {
         const CellRange& cells = range[span - spans];
         for (int row = cells.Bottom; cells.Left >= 0 && row <= cells.Top; ++row)
             for (int column = cells.Left; column <= cells.Right; ++column)
-                entries[next[row * layer.Columns + column]++] = *span;
+                entries[next[row * layer.Columns + column]++] = {*span, cells.Left, cells.Bottom};
     }
 }
 
@@ -211,20 +211,18 @@ void TriggerFinder::Query(const Span& span, const Layer& grid, bool isWithin, Co
         return;
     }
     const int* const starts = grid.CellStarts.data();
-    const Span* const entries = grid.CellEntries.data();
+    const Entry* const entries = grid.CellEntries.data();
     for (int row = cells.Bottom; row <= cells.Top; ++row) {
         for (int column = cells.Left; column <= cells.Right; ++column) {
             const int cellIndex = row * grid.Columns + column;
-            const Span *other = entries + starts[cellIndex], *const end = entries + starts[cellIndex + 1];
-            for (; other != end; ++other) {
-                if (!isLater(*other) || !extent.Overlaps(other->Extent)) continue;
-                // Two spans that share several cells meet in the one that holds the low corner of their overlap.
-                if (CellOf(std::max(other->Extent.Min.X, extent.Min.X), grid.Origin.X, grid.CellsPerUnit,
-                           grid.Columns) != column ||
-                    CellOf(std::max(other->Extent.Min.Y, extent.Min.Y), grid.Origin.Y, grid.CellsPerUnit, grid.Rows) !=
-                        row)
+            const Entry *entry = entries + starts[cellIndex], *const end = entries + starts[cellIndex + 1];
+            for (; entry != end; ++entry) {
+                // Two spans that share several cells meet in the first that both cover, which holds the low corner
+                // of their overlap.
+                if ((column != cells.Left && column != entry->Left) || (row != cells.Bottom && row != entry->Bottom))
                     continue;
-                Report(span, *other, contacts);
+                const Span& other = entry->Item;
+                if (isLater(other) && extent.Overlaps(other.Extent)) Report(span, other, contacts);
             }
         }
     }

@@ -35,6 +35,11 @@ private:
         Bounds Extent;
         int Index;
     };
+    // A span in a cell, with the first of the cells that it covers along each axis.
+    struct Entry {
+        Span Item;
+        int Left, Bottom;
+    };
     // A layer's spans in the order added, then either sorted by their left edges or filed in the cells that they
     // cover. A span too large for the cells, or not finite, is kept aside as wide.
     struct Layer {
@@ -45,7 +50,8 @@ private:
         int Columns = 0, Rows = 0;
         // Cell c holds CellEntries from CellStarts[c] to CellStarts[c + 1].
         std::vector<int> CellStarts;
-        std::vector<Span> CellEntries, Wide;
+        std::vector<Entry> CellEntries;
+        std::vector<Span> Wide;
     };
     struct CellRange {
         int Left, Bottom, Right, Top;
