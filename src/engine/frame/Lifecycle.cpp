@@ -1,6 +1,7 @@
 #include "engine/frame/Lifecycle.h"
 
 #include "engine/frame/Routines.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Scenes.h"
 
 std::vector<SceneObject*> Lifecycle::Roots;
@@ -144,8 +145,11 @@ void Lifecycle::RunTicks(Component::Tick tick, void (Component::*hook)(), const 
             components[i]->tickIndex[tick] = static_cast<int>(i);
     }
     // Whoever is shown during the pass joins at the end and waits for the next.
-    for (size_t i = 0, count = components.size(); i < count; ++i)
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + PrefetchDistance < count)
+            if (const Component* ahead = components[i + PrefetchDistance]) Prefetch(*ahead);
         if (Component* component = components[i]) RunGuarded(*component, name, [&] { (component->*hook)(); });
+    }
 }
 
 void Lifecycle::StartTicking(Component& component) {

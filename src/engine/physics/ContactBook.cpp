@@ -1,6 +1,7 @@
 #include "engine/physics/ContactBook.h"
 
 #include "base/Log.h"
+#include "engine/scene/Prefetch.h"
 
 #include <algorithm>
 
@@ -43,8 +44,18 @@ void ContactBook::Dispatch() {
     for (Contact& contact : ended)
         Close(contact);
     ended.clear();
-    for (Contact& contact : current)
-        Continue(contact);
+    // A handler may end contacts, but adds none to the list.
+    for (size_t i = 0; i < current.size(); ++i) {
+        if (i + PrefetchDistance < current.size())
+            for (const Collider* ahead :
+                 {current[i + PrefetchDistance].FirstAddress, current[i + PrefetchDistance].SecondAddress})
+                Prefetch(*ahead);
+        if (i + PrefetchDistance / 2 < current.size())
+            for (const Collider* ahead :
+                 {current[i + PrefetchDistance / 2].FirstAddress, current[i + PrefetchDistance / 2].SecondAddress})
+                Prefetch(ahead->Object());
+        Continue(current[i]);
+    }
 }
 
 // Walks the contacts before and those found in step, both in the order of their keys.

@@ -6,12 +6,30 @@
 #include "engine/frame/Time.h"
 #include "engine/physics/RigidBody.h"
 
+#include "engine/scene/Prefetch.h"
+
 #include <stdexcept>
 
 FRAME_SYSTEM(Input, PhysicsWorld::ReturnBodies)
 FRAME_SYSTEM(Simulate, PhysicsWorld::Simulate)
 FRAME_SYSTEM(Interpolate, PhysicsWorld::InterpolateBodies)
 STATIC_RESET(PhysicsWorld::Reset());
+
+namespace {
+
+// Visits each member in turn, having asked for the memory of one further on and of the object of one nearer.
+template <class Member, class Visit>
+void VisitAll(const std::vector<Member*>& list, Visit visit) {
+    Member* const* const members = list.data();
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count) Prefetch(*members[i + PrefetchDistance]);
+        if (i + PrefetchDistance / 2 < count) members[i + PrefetchDistance / 2]->Object().PrefetchPlacement();
+        visit(*members[i]);
+    }
+}
+
+} // namespace
 
 PhysicsWorld& PhysicsWorld::Get() {
     // Never destroyed, because colliders may be hidden while the program's statics are torn down.
@@ -70,8 +88,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
 }
 
 void PhysicsWorld::ReturnBodies() {
-    for (RigidBody* body : Get().bodies)
-        body->ReturnToSteppedPlace();
+    VisitAll(Get().bodies, [](RigidBody& body) { body.ReturnToSteppedPlace(); });
 }
 
 void PhysicsWorld::Simulate() {
@@ -83,27 +100,23 @@ void PhysicsWorld::Simulate() {
 }
 
 void PhysicsWorld::InterpolateBodies() {
-    for (RigidBody* body : Get().bodies)
-        body->MoveToDrawnPlace(Time::StepFraction);
+    VisitAll(Get().bodies, [](RigidBody& body) { body.MoveToDrawnPlace(Time::StepFraction); });
 }
 
 void PhysicsWorld::MoveBodies() {
-    for (Collider* collider : colliders) {
-        if (std::exchange(collider->wasTrigger, collider->IsTrigger) != collider->IsTrigger)
-            collider->serial = ++lastSerial;
-        Solids.Mirror(*collider);
-    }
-    for (RigidBody* body : bodies)
-        body->BeginStep();
+    VisitAll(colliders, [&](Collider& collider) {
+        if (std::exchange(collider.wasTrigger, collider.IsTrigger) != collider.IsTrigger)
+            collider.serial = ++lastSerial;
+        Solids.Mirror(collider);
+    });
+    VisitAll(bodies, [](RigidBody& body) { body.BeginStep(); });
     Solids.Step();
-    for (RigidBody* body : bodies)
-        body->EndStep();
+    VisitAll(bodies, [](RigidBody& body) { body.EndStep(); });
 }
 
 void PhysicsWorld::FindContacts() {
     if (colliders.empty()) return;
     Solids.Report(Contacts);
-    for (Collider* collider : colliders)
-        triggers.Add(*collider, collider->ShownBody());
+    VisitAll(colliders, [&](Collider& collider) { triggers.Add(collider, collider.ShownBody()); });
     triggers.Report(Layers(), Contacts);
 }

@@ -73,6 +73,12 @@ public:
         if (worldIsStale) UpdateWorld();
         return world;
     }
+    // Asks for the memory that placing the object reads, ahead of a pass over many objects that will.
+    void PrefetchPlacement() const {
+        __builtin_prefetch(&parent);
+        __builtin_prefetch(&localPosition);
+        __builtin_prefetch(&worldIsStale);
+    }
     // Changes whenever the world transform may have.
     uint32_t TransformVersion() const { return WorldTransform(), transformVersion; }
 
