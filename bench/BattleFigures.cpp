@@ -52,6 +52,7 @@
 #include "services/local/LocalServices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -264,7 +265,8 @@ std::string MountGrownFloor() {
     return folder;
 }
 
-CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn) {
+// The bare world spreads its crowd over the floor's corners, unless it is given an arena of its own.
+CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, std::optional<Vec2> bareSize = {}) {
     Session session;
     session.EnterTower();
     FillCrowd(size);
@@ -287,7 +289,7 @@ CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn) {
     const Crowd bodies{.Walkers = Count(LivingEnemies()) + 1,
                        .Missiles = Count(LiveMissiles()),
                        .Centre = (low + high) * 0.5f,
-                       .HalfSize = (high - low) * 0.5f};
+                       .HalfSize = bareSize.value_or(high - low) * 0.5f};
     BareWorld bare(bodies, CrowdWarmUpFrames);
     std::vector<double> frames, threadFrames, steps;
     int fewestEnemies = size.Enemies, fewestMissiles = size.Missiles;
@@ -348,7 +350,10 @@ double MeasureGrowth() {
     const CrowdFigures& before = Crowded();
     StartAfresh();
     const std::string folder = MountGrownFloor();
-    const CrowdFigures grown = MeasureCrowd({CrowdEnemies * CrowdGrowth, CrowdMissiles * CrowdGrowth}, false);
+    // The corners of a floor lie a fixed margin beyond its ground, so the grown floor's span less than four times the
+    // area: the bare world of the grown crowd is spread over four times the crowded one's, as densely as that.
+    const CrowdFigures grown = MeasureCrowd({CrowdEnemies * CrowdGrowth, CrowdMissiles * CrowdGrowth}, false,
+                                            before.FloorSize * std::sqrt(float(CrowdGrowth)));
     Files::Remove(folder);
     StartAfresh();
     const CrowdFigures after = MeasureCrowd(plainSize, false);
