@@ -56,7 +56,7 @@ foreach(seed 2 3)
     set_tests_properties(monkey_bursts.play.seed${seed} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${HEADLESS}")
 endforeach()
 
-add_test(NAME includes_point_one_way COMMAND ${CMAKE_COMMAND} -P cmake/CheckIncludes.cmake
+add_test(NAME includes_point_one_way COMMAND ${CMAKE_COMMAND} -DLAYER_INCLUDES=${CMAKE_BINARY_DIR}/include -P cmake/CheckIncludes.cmake
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 add_test(NAME driver_fails_when_it_should COMMAND ${CMAKE_SOURCE_DIR}/tests/play/driver_failures.sh $<TARGET_FILE:drive>)
