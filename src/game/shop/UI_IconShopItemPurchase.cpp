@@ -341,8 +341,8 @@ void ShowChoice(const PackageResult& r) {
     JMailData::Instance->ApplyData(r.Reply["mails"], false);
     if (const Ref<JPopup_GachaResult> popup = r.ShowAmounts()) {
         const std::vector<std::string> parts = Split(Tables::GetAsString("package", r.Pid, "type_1"), '_');
-        const int base = parts.size() > 1 && parts[1] == "l" ? 400 : 300;
-        popup->ChoiceEquipGrade = base + Tables::GetAsInt("package", r.Pid, "value_1");
+        const int grade = parts.size() > 1 && parts[1] == "l" ? 4 : 3;
+        popup->ChoiceEquipGrade = RewardCodes::Pack(grade, Tables::GetAsInt("package", r.Pid, "value_1"));
     }
     AfterItems(r);
 }
