@@ -234,6 +234,9 @@ void UI_Abyss::SetSelected(bool curStartStage, bool isLock) {
     const bool hasFreePlay = JUser::Instance->AbyssStamina > 0;
     ObjStartButtonWingGroup->SetActive(!hasFreePlay);
     ImageAutoButton->Color = curStartStage ? ButtonAutoClear_Five->DisabledColor : ButtonAutoClear_Five->NormalColor;
+    // The single sweep looks as the five do: a floor not yet won cannot be swept, which a tap on either explains.
+    if (const Ref<Image> face = ButtonAutoClear->GetComponent<Image>())
+        face->Color = curStartStage ? ButtonAutoClear->DisabledColor : ButtonAutoClear->NormalColor;
     TextTransAutoClear->Object().SetActive(!curStartStage);
     TextTransRemainAutoClearCount->Object().SetActive(!curStartStage);
     TextTransStart->Object().SetActive(curStartStage && !isLock);
