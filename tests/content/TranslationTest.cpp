@@ -95,6 +95,13 @@ std::string ResetHourFault(const std::string& key, const std::string& english) {
     return "";
 }
 
+// English sets a label's colon against its word ("Best record: 12"), where Korean leaves a space before it.
+std::string ColonFault(const std::string& key, const std::string& english) {
+    static const Regex SpacedColon(R"(\s:(?!:))");
+    if (!SpacedColon.IsMatch(english)) return "";
+    return Format("{0}: a space before a colon, as \"{1}\"\n", Replace(key, "\n", "\\n"), Replace(english, "\n", "\\n"));
+}
+
 std::vector<GlossaryTerm> Glossary() {
     return ReadGlossary(Files::Read(Files::Join(BuildInfo::ContentFolder, "text/glossary-en.csv")));
 }
@@ -135,13 +142,14 @@ TEST(English, GivesEachKoreanTextOneTranslation) {
     EXPECT_TRUE(differing.empty()) << "content/text/en/ translates these in more than one way:\n" << differing;
 }
 
-// One English word for each game term, as the glossary has it, and one hour for the daily reset.
+// One English word for each game term, as the glossary has it, one hour for the daily reset, and colons set as English
+// sets them.
 TEST(English, KeepsToTheGlossaryAndOneResetHour) {
     const std::vector<GlossaryTerm> terms = Glossary();
     ASSERT_FALSE(terms.empty());
     std::string faults;
     for (const auto& [key, translation] : TranslationReport::ReadLanguage(BuildInfo::ContentFolder, "en"))
-        faults += GlossaryFaults(terms, key, translation) + ResetHourFault(key, translation);
+        faults += GlossaryFaults(terms, key, translation) + ResetHourFault(key, translation) + ColonFault(key, translation);
     EXPECT_TRUE(faults.empty()) << "content/text/en/ strays from content/text/glossary-en.csv:\n" << faults;
 }
 
@@ -171,6 +179,14 @@ TEST(Glossary, LeavesTheResetHourToTheGame) {
     for (const char* english : {"Drawn anew every day at midnight.", "Resets daily at 15:00.", "Resets at 3 pm."})
         EXPECT_NE(ResetHourFault("매일 0시에 재할당됩니다.", english), "") << english;
     EXPECT_NE(ResetHourFault("매일 {0}시에 갱신됩니다.", "Resets every day."), "");
+}
+
+TEST(Glossary, SetsTheColonAgainstItsWord) {
+    EXPECT_EQ(ColonFault("최고 기록 : {0}", "Best record: {0}"), "");
+    EXPECT_EQ(ColonFault("{0} :", "{0}:"), "");
+    EXPECT_EQ(ColonFault("오늘의 특수 보상 :", "Today's special reward :"),
+              "오늘의 특수 보상 :: a space before a colon, as \"Today's special reward :\"\n");
+    EXPECT_NE(ColonFault("최고 기록\n: {0}", "Best record\n: {0}"), "");
 }
 
 TEST(SourceTexts, AreFoundInCodeButNotInItsComments) {

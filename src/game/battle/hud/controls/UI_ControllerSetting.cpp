@@ -118,7 +118,7 @@ void UI_ControllerSetting::SetLabels() {
     TextTransMoveType->SetText(Labelled("이동 조이스틱", UI_JoystickIcon::Description(0)));
     TextTransHalfLock->SetText(Labelled("반고정 조이스틱", UI_JoystickIcon::Description(1)));
     TextTransLock->SetText(Labelled("고정 조이스틱", UI_JoystickIcon::Description(2)));
-    TextTransVerticalOption_Title->SetText(Format("{0} :", OrvikTrans::Str("대각선 이동 방식")));
+    TextTransVerticalOption_Title->SetText(OrvikTrans::Str("{0} :", OrvikTrans::Str("대각선 이동 방식")));
 }
 
 void UI_ControllerSetting::RefreshInfoText() {
