@@ -99,7 +99,8 @@ std::string ResetHourFault(const std::string& key, const std::string& english) {
 std::string ColonFault(const std::string& key, const std::string& english) {
     static const Regex SpacedColon(R"(\s:(?!:))");
     if (!SpacedColon.IsMatch(english)) return "";
-    return Format("{0}: a space before a colon, as \"{1}\"\n", Replace(key, "\n", "\\n"), Replace(english, "\n", "\\n"));
+    return Format("{0}: a space before a colon, as \"{1}\"\n", Replace(key, "\n", "\\n"),
+                  Replace(english, "\n", "\\n"));
 }
 
 std::vector<GlossaryTerm> Glossary() {
@@ -149,7 +150,8 @@ TEST(English, KeepsToTheGlossaryAndOneResetHour) {
     ASSERT_FALSE(terms.empty());
     std::string faults;
     for (const auto& [key, translation] : TranslationReport::ReadLanguage(BuildInfo::ContentFolder, "en"))
-        faults += GlossaryFaults(terms, key, translation) + ResetHourFault(key, translation) + ColonFault(key, translation);
+        faults +=
+            GlossaryFaults(terms, key, translation) + ResetHourFault(key, translation) + ColonFault(key, translation);
     EXPECT_TRUE(faults.empty()) << "content/text/en/ strays from content/text/glossary-en.csv:\n" << faults;
 }
 
