@@ -110,13 +110,13 @@ TEST_F(PetSettingTest, TheSummaryTextsFallBackToHintsAndAddUpSharedPassives) {
     Own(61001, 1, 20);
     Own(61002, 1, 10);
     EXPECT_EQ(UI_PetSetting::PassiveTotalText(),
-              "All passive bonuses combined\nHealth +1%\nFire pet damage +2%\nDefence +1\nAttack +1%\n"
-              "Attack and health +1%\nAttack +1%\nIce pet damage +2%\nCritical damage +1%");
+              "All passive bonuses combined\nHP +1%\nFire pet damage +2%\nDefence +1\nAttack +1%\n"
+              "Attack and HP +1%\nAttack +1%\nIce pet damage +2%\nCritical damage +1%");
     // At level 18 it also has its fifth, which is 61001's fifth too: one line of the sum.
     Own(61002, 1, 18);
     const std::string text = UI_PetSetting::PassiveTotalText();
-    EXPECT_NE(text.find("\nAttack and health +2%\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Attack and health +1%"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nAttack and HP +2%\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Attack and HP +1%"), std::string::npos) << text;
 
     // The deploy effects list the unlocked main options of each deployed pet, in slot order.
     Own(61001, 1, 4);
