@@ -5,6 +5,7 @@
 #include "base/data/OrderedMap.h"
 #include "base/data/Shared.h"
 #include "game/framework/Singleton.h"
+#include "game/player/NewItemMarks.h"
 #include "game/player/costumes/CostumeEquipData.h"
 #include "game/player/costumes/CostumeType.h"
 #include "game/player/equipment/EquipType.h"
@@ -20,8 +21,10 @@ class Value;
 
 using CostumeList = std::vector<Shared<CostumeEquipData>>;
 
-class CostumeData : public SingletonAllTime<CostumeData> {
+class CostumeData : public SingletonAllTime<CostumeData>, public NewItemMarks {
 public:
+    CostumeData() : NewItemMarks("/con") {}
+
     static constexpr int MAX_LEVEL = CostumeRules::MaxLevel;
     static constexpr int FIRST_SPECIAL_COSTUME_MATERIAL_MID = CostumeRules::FirstSpecialScroll;
     static constexpr int SPECIAL_COSTUME_MATERIAL_NUM = CostumeRules::SpecialScrollKinds;
@@ -34,7 +37,6 @@ public:
 
     CostumeList CostumesList;
     OrderedMap<int, int> CostumeResources; // material id to amount
-    std::vector<std::string> NewEquipments;
     bool IsReady = false;
     bool HasUpdate = true; // HasUpgradable is out of date
     bool HasUpgradable = false;
@@ -94,14 +96,7 @@ public:
     std::optional<std::vector<int>> GetChangedEquippedList(int hid, bool removeFile) const;
     void RemoveEquipmentChangedStateFile() const;
 
-    // New marks. Adding one does not save it.
-    static std::string GetNewEquipmentSaveFilePath();
     static std::string GetLockEquipmentSaveFilePath();
-    void AddNewEquipmentState(const std::string& id);
-    bool HasNewEquipment() const { return !NewEquipments.empty(); }
-    void ClearNewEquipmentState();
-    void SaveNewEquipmentState() const;
-    void LoadNewEquipmentState();
 
     // Making costumes
     static int UpgradeGold(int lv) { return CostumeRules::UpgradeGold(lv); }

@@ -158,28 +158,6 @@ void CostumeData::RemoveEquipmentChangedStateFile() const {
     JData::DeleteFile(GetSaveFilePath());
 }
 
-std::string CostumeData::GetNewEquipmentSaveFilePath() {
-    return Loadouts::PathOf("/con");
-}
-
 std::string CostumeData::GetLockEquipmentSaveFilePath() {
     return Loadouts::PathOf("/col");
-}
-
-void CostumeData::AddNewEquipmentState(const std::string& id) {
-    NewEquipments.push_back(id);
-}
-
-void CostumeData::ClearNewEquipmentState() {
-    NewEquipments.clear();
-    JData::DeleteFile(GetNewEquipmentSaveFilePath());
-    Loadouts::ShowNewItemBadge(HasNewEquipment());
-}
-
-void CostumeData::SaveNewEquipmentState() const {
-    Loadouts::WriteIds(GetNewEquipmentSaveFilePath(), NewEquipments);
-}
-
-void CostumeData::LoadNewEquipmentState() {
-    if (const auto ids = Loadouts::TryReadIds(GetNewEquipmentSaveFilePath())) Append(NewEquipments, *ids);
 }

@@ -6,6 +6,7 @@
 #include "base/data/OrderedMap.h"
 #include "base/data/Shared.h"
 #include "game/framework/Singleton.h"
+#include "game/player/NewItemMarks.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquippedIds.h"
 #include "game/player/equipment/VirtualItemBoxData.h"
@@ -19,10 +20,11 @@ class Value;
 
 using EquipList = std::vector<Shared<EquipData>>;
 
-class JEquipmentData : public SingletonAllTime<JEquipmentData> {
+class JEquipmentData : public SingletonAllTime<JEquipmentData>, public NewItemMarks {
 public:
+    JEquipmentData() : NewItemMarks("/eqn") {}
+
     EquipList Equipments;
-    std::vector<std::string> NewEquipments;
     std::vector<std::string> LockEquipments;
     // Part, then grade, to the highest level of such an item in any preset.
     OrderedMap<int, OrderedMap<int, int>> PresetBestLevelToParts;
@@ -126,14 +128,6 @@ public:
     // The set that waits to be sent with a battle start, if there is one.
     std::optional<std::vector<std::string>> GetChangedEquippedList(int hid, bool removeFile) const;
     void RemoveEquipmentChangedStateFile() const;
-
-    // New marks. Adding one does not save it.
-    static std::string GetNewEquipmentSaveFilePath();
-    void AddNewEquipmentState(const std::string& id);
-    bool HasNewEquipment() const { return !NewEquipments.empty(); }
-    void ClearNewEquipmentState();
-    void SaveNewEquipmentState() const;
-    void LoadNewEquipmentState();
 
     // Lock marks. Each change is saved at once.
     static std::string GetLockEquipmentSaveFilePath();

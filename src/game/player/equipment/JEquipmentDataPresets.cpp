@@ -119,28 +119,6 @@ void JEquipmentData::RemoveEquipmentChangedStateFile() const {
     JData::DeleteFile(GetSaveFilePath(CurrentSet));
 }
 
-std::string JEquipmentData::GetNewEquipmentSaveFilePath() {
-    return Loadouts::PathOf("/eqn");
-}
-
-void JEquipmentData::AddNewEquipmentState(const std::string& id) {
-    NewEquipments.push_back(id);
-}
-
-void JEquipmentData::ClearNewEquipmentState() {
-    NewEquipments.clear();
-    JData::DeleteFile(GetNewEquipmentSaveFilePath());
-    Loadouts::ShowNewItemBadge(HasNewEquipment());
-}
-
-void JEquipmentData::SaveNewEquipmentState() const {
-    Loadouts::WriteIds(GetNewEquipmentSaveFilePath(), NewEquipments);
-}
-
-void JEquipmentData::LoadNewEquipmentState() {
-    Append(NewEquipments, Loadouts::TryReadIds(GetNewEquipmentSaveFilePath()).value_or(Ids()));
-}
-
 std::string JEquipmentData::GetLockEquipmentSaveFilePath() {
     return Loadouts::PathOf("/eql");
 }

@@ -1,0 +1,29 @@
+#include "game/player/NewItemMarks.h"
+
+#include "base/data/Lists.h"
+#include "game/framework/data/JData.h"
+#include "game/player/Loadouts.h"
+
+using Common::JData;
+
+std::string NewItemMarks::Path() const {
+    return Loadouts::PathOf(file);
+}
+
+void NewItemMarks::AddNewEquipmentState(const std::string& id) {
+    NewEquipments.push_back(id);
+}
+
+void NewItemMarks::ClearNewEquipmentState() {
+    NewEquipments.clear();
+    JData::DeleteFile(Path());
+    Loadouts::ShowNewItemBadge(HasNewEquipment());
+}
+
+void NewItemMarks::SaveNewEquipmentState() const {
+    Loadouts::WriteIds(Path(), NewEquipments);
+}
+
+void NewItemMarks::LoadNewEquipmentState() {
+    if (const auto ids = Loadouts::TryReadIds(Path())) Append(NewEquipments, *ids);
+}
