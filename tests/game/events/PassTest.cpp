@@ -1,3 +1,5 @@
+#include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
@@ -84,6 +86,38 @@ TEST_F(SeasonPassRules, TheTabsStandStillFromTabToTab) {
         if (first.empty()) first = places;
         EXPECT_EQ(places, first) << "tab " << tab;
     }
+}
+
+// A grey "Claim all" says why beside it, on either quest tab; a lit one needs no word.
+TEST_F(SeasonPassRules, AGreyClaimAllSaysWhy) {
+    EnterLobby();
+    RunSeconds(2);
+    LumenPassData& pass = *LumenPassData::Instance;
+    pass.StartAt = JServerTime::Instance->Now() - 2 * 24 * 3600'000LL;
+    pass.QuestIds = {101, 102};
+    pass.QuestDelays = {0, 0};
+    pass.DoneQuestIds = {};
+    const Ref<UI_LumenPass> screen = Instantiate(Templates::Load<UI_LumenPass>("UI/Pass/lumen_pass"), UI_Root::Root);
+    RunFrames(3);
+    const std::string nothing = OrvikTrans::Str("아직 받을 보상이 없습니다.");
+    bool sawLit = false;
+    for (const int monsters : {0, 1500}) {
+        pass.QuestValues.clear();
+        pass.QuestValues.Add("mcnt", monsters);
+        for (const int tab : {0, 1}) {
+            screen->ToggleList[1 - tab]->SetIsOn(true);
+            RunFrames(2);
+            screen->ToggleList[tab]->SetIsOn(true);
+            RunFrames(2);
+            const bool lit = screen->ButtonAllReceipt->Interactable;
+            sawLit = sawLit || lit;
+            SCOPED_TRACE(Format("tab {0}, {1} monsters", tab, monsters));
+            ASSERT_TRUE(screen->TextTransDailyRemain->Object().IsActive());
+            EXPECT_EQ(Contains(screen->TextTransDailyRemain->GetText(), nothing), !lit)
+                << screen->TextTransDailyRemain->GetText();
+        }
+    }
+    EXPECT_TRUE(sawLit) << "a finished season quest lights Claim all";
 }
 
 } // namespace

@@ -133,7 +133,7 @@ void UI_LumenPass::RefreshPassPanel() {
         PrevPassPanelIndex = CurrentPassPanelIndex;
     }
     ButtonAllReceipt->Object().SetActive(CurrentPassPanelIndex != RewardsTab);
-    TextTransDailyRemain->Object().SetActive(CurrentPassPanelIndex == 0);
+    TextTransDailyRemain->Object().SetActive(CurrentPassPanelIndex != RewardsTab);
     if (CurrentPassPanelIndex < Count(ObjPanelList)) {
         const Ref<UI_PageLumenPass>& page = ObjPanelList[CurrentPassPanelIndex];
         page->Object().SetActive(true);

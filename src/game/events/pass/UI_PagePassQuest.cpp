@@ -217,8 +217,6 @@ void UI_PagePassQuest::OnHide() {
 
 void UI_PagePassQuest::InitTransText() {
     UI_PageLumenPass::InitTransText();
-    const int64_t toTomorrow = JServerTime::Instance ? JServerTime::Instance->GetRemainToTomorrow() : 0;
-    TextTransRemain->SetText(DailyRemainText(toTomorrow));
     const int64_t now = JServerTime::Instance ? JServerTime::Instance->Now() : 0;
     TextTransSeasonRemain->SetText(SeasonRemainText(Pass().EndAt() - now));
 }
@@ -332,6 +330,16 @@ void UI_PagePassQuest::RefreshAllReceipt(bool daily) {
     ButtonAllReceipt->Interactable = !qids.empty();
     ButtonAllReceipt->OnClick.RemoveAll();
     TakeAllQuest(daily);
+    ShowNote(daily);
+}
+
+// Beside Claim all: why it is grey, when it is, and on the daily tab when its quests are drawn anew.
+void UI_PagePassQuest::ShowNote(bool daily) {
+    std::vector<std::string> lines;
+    if (qids.empty()) lines.push_back(OrvikTrans::Str("아직 받을 보상이 없습니다."));
+    if (daily)
+        lines.push_back(DailyRemainText(JServerTime::Instance ? JServerTime::Instance->GetRemainToTomorrow() : 0));
+    TextTransRemain->SetText(Join("\n", lines));
 }
 
 void UI_PagePassQuest::TakeAllQuest(bool daily) {

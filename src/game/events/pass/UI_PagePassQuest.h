@@ -52,6 +52,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     void RefreshAllReceipt(bool daily);
+    void ShowNote(bool daily);
     void TakeAllQuest(bool daily);
     void TakeOne(const Ref<UI_IconQuest>& row, bool daily);
     void OnTakenDaily(int qid, const std::string& rtype, const Value& reply);
