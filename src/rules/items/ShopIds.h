@@ -12,6 +12,9 @@ constexpr int FreeWings = 1301;
 // The monthly gem subscription is no longer sold; the premium one is sold under two ids.
 constexpr int GemSubscription = 2101, PremiumSubscription = 2102, PremiumSubscriptionOther = 3102;
 
+// How many days a subscription runs from its purchase, a gift each day.
+constexpr int SubscriptionDays = 30;
+
 constexpr bool IsPremiumSubscription(int pid) {
     return pid == PremiumSubscription || pid == PremiumSubscriptionOther;
 }

@@ -12,6 +12,7 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/profile/JUser.h"
 #include "rules/items/CurrencyKeys.h"
+#include "rules/items/ShopIds.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -56,7 +57,6 @@ const OrderedMap<std::string, int MailData::*> OtherNumberKeys = {
 
 // After a text key, this suffix marks a text that is shown as it stands.
 constexpr std::string_view VerbatimSuffix = "_s";
-constexpr int SubscriptionDays = 30;
 
 // The text of a mail with a choice ticket is a format for the name of the ticket's grade.
 std::string WithGradeName(const std::string& text, const Value& grade) {
@@ -77,7 +77,7 @@ std::string MailData::* VerbatimTextField(std::string_view key) {
 }
 
 std::string SubscriptionText(int daysLeft) {
-    const std::string day = OrvikTrans::Str("{0}일차", SubscriptionDays - daysLeft);
+    const std::string day = OrvikTrans::Str("{0}일차", ShopIds::SubscriptionDays - daysLeft);
     return OrvikTrans::Str("월정액 상품 보석") + Format("({0})", day);
 }
 

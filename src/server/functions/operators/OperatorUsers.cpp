@@ -1,6 +1,7 @@
 // What the operator console changes in a player's account: moving its data to another account, granting equipment or
 // a costume, and restoring the premium subscription.
 #include "rules/KoreaTime.h"
+#include "rules/items/ShopIds.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/storage/Database.h"
@@ -8,8 +9,7 @@
 namespace Server {
 namespace {
 
-// As long as the shop's premium subscription runs.
-constexpr int64_t SubscriptionLength = 30 * KoreaTime::Day;
+constexpr int64_t SubscriptionLength = ShopIds::SubscriptionDays * KoreaTime::Day;
 constexpr int LevelsOfCostume = 4, LevelsWithoutFourthPassive = 3;
 
 Account Named(const Call& call, std::string_view key) {

@@ -44,7 +44,7 @@ constexpr int RepeatSalePrice = 275;
 constexpr int PetPieces = 10;
 constexpr int FreeWingsADay = 2;
 constexpr int WeaponPart = 2, LegendaryGrade = 5;
-constexpr int64_t SubscriptionLength = 30 * Day;
+constexpr int64_t SubscriptionLength = ShopIds::SubscriptionDays * Day;
 
 struct FreeChest {
     const char* OpenedAt; // the user key of the last free opening
