@@ -30,6 +30,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/help/JPopup_Help.h"
 #include "rules/events/BeginnerQuests.h"
+#include "rules/items/ShopIds.h"
 
 COMPONENT(Lobby_EventViewHandler, Component, ObjMenubar, ObjOutMenu, ObjQuestTutoPos, ObjNewbieQuest, ButtonMenubar,
           ButtonCafe, ButtonDiscord, ButtonTwitter, ButtonCostume, ButtonLab, ButtonPet, ButtonWarehouse,
@@ -51,7 +52,6 @@ constexpr int64_t COOLTIME_AUTO_REWARD = 4 * JServerTime::ONE_HOUR;
 constexpr int64_t COOLTIME_AUTO_AD_REWARD = 8 * JServerTime::ONE_HOUR;
 constexpr int MAX_AUTO_REWARD_TIME = 48; // hours
 constexpr int QuestRewardGuide = 2;
-constexpr const char* WelcomePackage = "2001";
 
 void OpenOverLobby(const Ref<SceneObject>& res) {
     Show(res, UI_Root::Root);
@@ -170,9 +170,9 @@ void Lobby_EventViewHandler::RefreshOffers() {
     ButtonPackage->Object().SetActive(hasPackages && purchases.IsEnablePackageCategory("welcome"));
     ButtonPackageMonthly->Object().SetActive(hasPackages);
     // An offer without a closing time names itself rather than showing a clock that stands still.
-    TextPackageLimitTime->SetText(purchases.HasLimitPackageTime(WelcomePackage)
-                                      ? purchases.GetPackageRemainTimeStr(WelcomePackage)
-                                      : OrvikTrans::Str("환영 상품"));
+    const std::string welcome = ToText(ShopIds::StarterPackage);
+    TextPackageLimitTime->SetText(purchases.HasLimitPackageTime(welcome) ? purchases.GetPackageRemainTimeStr(welcome)
+                                                                         : OrvikTrans::Str("환영 상품"));
     TextPackageMonthly->SetText(OrvikTrans::Str(purchases.IsSubscribingPremium ? "활성화" : "월정액"));
     ArrangeSideButtons();
 }

@@ -2,6 +2,7 @@
 
 #include "base/data/Lists.h"
 #include "base/data/Value.h"
+#include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
@@ -11,6 +12,7 @@
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
+#include "rules/items/ShopIds.h"
 
 COMPONENT(JPurchase, Component)
 
@@ -20,7 +22,8 @@ enum Period { Monthly, Weekly, Daily };
 
 // These stay on sale for at least an account's first week.
 bool IsWelcomePackage(const std::string& pid) {
-    return pid == "2001" || pid == "2002" || pid == "3001" || pid == "3002";
+    const std::optional<int> id = TryParseInt(pid);
+    return id && ShopIds::IsWelcomePackage(*id);
 }
 
 OrderedMap<int, int> Tally(const Value& pids) {

@@ -525,12 +525,12 @@ const FixedItems* FixedItemsOf(int pid) {
     static constexpr FixedItems Rings{{4, 4, 4, 4}, {4, 4, 4, 5}};
     static constexpr FixedItems Necklaces{{5, 5, 5, 5}, {4, 4, 4, 5}};
     switch (pid) {
-    case 2001:
-    case 3001: return &Starter;
-    case 2002:
-    case 3002: return &Advanced;
-    case 2201: return &Rings;
-    case 2202: return &Necklaces;
+    case ShopIds::StarterPackage:
+    case ShopIds::StarterPackageOther: return &Starter;
+    case ShopIds::AdvancedPackage:
+    case ShopIds::AdvancedPackageOther: return &Advanced;
+    case ShopIds::RingPackage: return &Rings;
+    case ShopIds::NecklacePackage: return &Necklaces;
     default: return nullptr;
     }
 }

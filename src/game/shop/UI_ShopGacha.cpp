@@ -500,7 +500,7 @@ UI_Shop::ShowPopupResultByPackageSort(const Value& equipmets, const Value& costu
 
 void UI_Shop::BuyPackage(const PurchaseEvent& e) {
     const int pid = ParseInt(e.PurchasedProduct.Id);
-    if (pid != 2001 && pid != 2002) return;
+    if (pid != ShopIds::StarterPackage && pid != ShopIds::AdvancedPackage) return;
     Common::JNet::BuyPackage(
         pid, 0, e,
         {this,

@@ -1,5 +1,5 @@
 // The shop's products that game and server treat apart from the shop table: the chests and eggs, the wings that are
-// free twice a day, and the subscriptions.
+// free twice a day, the packages of fixed equipment, and the subscriptions.
 #pragma once
 
 namespace ShopIds {
@@ -8,6 +8,15 @@ constexpr int NormalChest = 1201, SpecialChest = 1202, SpecialChestEleven = 1203
 constexpr int LuckyChest = 1501;
 constexpr int NormalEgg = 1601, SpecialEgg = 1602, SpecialEggEleven = 1603;
 constexpr int FreeWings = 1301;
+
+// The packages whose four pieces of equipment are fixed: the two welcome packages, which stay on sale for at least an
+// account's first week, and the ring and necklace packages. Each is sold under a second id too.
+constexpr int StarterPackage = 2001, AdvancedPackage = 2002, StarterPackageOther = 3001, AdvancedPackageOther = 3002;
+constexpr int RingPackage = 2201, NecklacePackage = 2202, RingPackageOther = 3201, NecklacePackageOther = 3202;
+
+constexpr bool IsWelcomePackage(int pid) {
+    return pid == StarterPackage || pid == AdvancedPackage || pid == StarterPackageOther || pid == AdvancedPackageOther;
+}
 
 // The monthly gem subscription is no longer sold; the premium one is sold under two ids.
 constexpr int GemSubscription = 2101, PremiumSubscription = 2102, PremiumSubscriptionOther = 3102;

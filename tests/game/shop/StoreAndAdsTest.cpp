@@ -151,9 +151,12 @@ TEST_F(JPurchaseTest, LimitsAndSaleWindowsDecideWhatMayBeBought) {
 
 TEST_F(JPurchaseTest, CountsDownToResetsAndToTheEndOfTheWelcomeWeek) {
     JUser::Instance->CreatedAt = StartMs;
-    History.ApplyPackageLimitTimeData(Value::Object({{"2001", 1}}));
+    // Both welcome packages, under either of their ids, stay a week; another package keeps its own end.
+    History.ApplyPackageLimitTimeData(Value::Object({{"2001", 1}, {"3002", 1}, {"2201", 1}}));
     History.InitPackageEnableAt();
     EXPECT_EQ(History.GetPackageRemainTimeStr("2001"), "7 d left");
+    EXPECT_EQ(History.GetPackageRemainTimeStr("3002"), "7 d left");
+    EXPECT_EQ(History.PackageLimitTime["2201"], 1);
     EXPECT_EQ(History.StrRemainTimeForNextDay(), "12 h left");
     EXPECT_EQ(History.StrRemainTimeForNextWeek(), "4 d left");
     Clock::Advance(12 * 3600);

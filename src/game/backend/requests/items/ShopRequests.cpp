@@ -13,7 +13,10 @@ namespace Common::JNet {
 namespace {
 
 constexpr int MainStore = 2;
-const std::vector<int> PackagesWithEquipment = {2001, 2002, 2201, 2202, 3001, 3002, 3201, 3202};
+const std::vector<int> PackagesWithEquipment = {ShopIds::StarterPackage,      ShopIds::AdvancedPackage,
+                                                ShopIds::RingPackage,         ShopIds::NecklacePackage,
+                                                ShopIds::StarterPackageOther, ShopIds::AdvancedPackageOther,
+                                                ShopIds::RingPackageOther,    ShopIds::NecklacePackageOther};
 
 // Empty for a receipt that cannot be read, which leaves it to the server to refuse the purchase.
 std::string PayloadOf(const std::string& receipt) {
