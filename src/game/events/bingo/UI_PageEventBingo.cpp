@@ -145,11 +145,11 @@ void UI_PageEventBingo::InitTransText() {
         TextTransTitle->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("limited_event", key, "t_title")));
     const LimitedEvent linked = LinkedEvent();
     if (TextTransEventDate)
-        TextTransEventDate->SetText(Events().GetEventPeriodTimeStr(linked, OrvikTrans::Str("이벤트 기간") + ": "));
+        TextTransEventDate->SetText(Events().GetEventPeriodTimeStr(linked, OrvikTrans::Str("이벤트 기간") + ":\n"));
     if (TextTransDungeonDate) {
         if (Events().IsEnable(linked))
             TextTransDungeonDate->SetText(
-                Events().GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + ": "));
+                Events().GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + ":\n"));
         else
             TextTransDungeonDate->SetText(
                 "<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + "\n" +

@@ -18,7 +18,7 @@
 #include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_LimitedEvent, Component, ResToggle, TextTransTitle, TextTransRemainTime, PathNewUser, PathAttendance,
-          ButtonClose, TransEventPos)
+          ButtonClose, TransEventPos, TransBoardPos)
 
 namespace {
 
@@ -138,7 +138,7 @@ void UI_LimitedEvent::RefreshEventPage() {
 
     const int index = CurrentEventIndex();
     if (index == 2) {
-        ShowScreen(AttendanceUI, PathAttendance, TransEventPos);
+        ShowScreen(AttendanceUI, PathAttendance, TransBoardPos);
         return;
     }
     if (index == 1) {
@@ -146,7 +146,7 @@ void UI_LimitedEvent::RefreshEventPage() {
             if (!ToggleList.empty()) ToggleList[0]->Object().SetActive(false);
             return;
         }
-        ShowScreen(NewUserUI, PathNewUser, TransEventPos);
+        ShowScreen(NewUserUI, PathNewUser, TransBoardPos);
         return;
     }
     const std::optional<LimitedEvent> kind = KindOf(index);
@@ -156,7 +156,7 @@ void UI_LimitedEvent::RefreshEventPage() {
     const Ref<UI_PageLimitedEvent> page =
         JPreloader::Instance->Instantiate<UI_PageLimitedEvent>(res, TransEventPos, PreloadContainer::temp);
     if (!page) return;
-    if (*kind == LimitedEvent::attendance) Stretch(page->Object());
+    Stretch(page->Object());
     page->InitEventPannel(index);
 
     if (UI_PageLimitedEvent::IsBeginnerEvent(*kind)) return;

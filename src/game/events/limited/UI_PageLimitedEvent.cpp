@@ -65,7 +65,7 @@ bool UI_PageLimitedEvent::IsBeginnerEvent(LimitedEvent event) {
     return event >= LimitedEvent::start_use_energy && event <= LimitedEvent::start_grow_event;
 }
 
-void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate) {
+void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate, bool datesOnOwnLine) {
     const LimitedEventData& events = *LimitedEventData::Instance;
     const LimitedEvent dungeon = LimitedEvent(int(eventType) - 1);
     if (TextTransEventDate) {
@@ -77,5 +77,6 @@ void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate) {
                 OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) + "</color>");
     }
     if (dungeonDate)
-        dungeonDate->SetText(events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + ": "));
+        dungeonDate->SetText(
+            events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + (datesOnOwnLine ? ":\n" : ": ")));
 }
