@@ -7,6 +7,8 @@
 #include "game/events/bingo/UI_PageEventBingo.h"
 #include "game/events/draw/UI_IconEventSmeltryItem.h"
 #include "game/events/draw/UI_PageEventSmeltry.h"
+#include "game/events/limited/UI_LimitedEvent.h"
+#include "game/events/limited/UI_PageLimitedEvent.h"
 #include "game/events/wanted/UI_IconEventWantedItem.h"
 #include "game/events/wanted/UI_PageEventWanted.h"
 #include "game/framework/data/Tables.h"
@@ -153,3 +155,20 @@ TEST_F(DrawPages, WinningThePetPosterClearsTheChosenPetAndTheStartButtonKeepsDra
 }
 
 } // namespace
+
+// The hub loads each page that a tab opens into the scene's store before making it, so that opening the pages leaves
+// no warning of a template that was not loaded beforehand.
+TEST_F(DrawPages, TheHubLoadsEveryPageThatItOpens) {
+    const Ref<UI_LimitedEvent> hub = Instantiate(Templates::Load<UI_LimitedEvent>("UI/Lobby/events"), UI_Root::Root);
+    RunFrames(2);
+    int opened = 0;
+    for (int row = 3; row <= Tables::Get("limited_event").Count(); ++row) {
+        hub->CurrentEventIndex(row);
+        hub->RefreshEventPage();
+        RunFrames(2);
+        if (hub->TransEventPos->FindInChildren<UI_PageLimitedEvent>(Search::All)) ++opened;
+    }
+    EXPECT_GE(opened, 3);
+    EXPECT_FALSE(Logged("do not preloaded"));
+    EXPECT_FALSE(Logged("no preloaded res"));
+}
