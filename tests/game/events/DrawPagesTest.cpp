@@ -12,6 +12,8 @@
 #include "game/events/wanted/UI_IconEventWantedItem.h"
 #include "game/events/wanted/UI_PageEventWanted.h"
 #include "game/framework/data/Tables.h"
+#include "game/lobby/attendance/UI_EventAttendance.h"
+#include "game/lobby/attendance/UI_NewUserEvent.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/ui/UI_Root.h"
@@ -171,4 +173,21 @@ TEST_F(DrawPages, TheHubLoadsEveryPageThatItOpens) {
     EXPECT_GE(opened, 3);
     EXPECT_FALSE(Logged("do not preloaded"));
     EXPECT_FALSE(Logged("no preloaded res"));
+}
+
+// The login boards are popups of their own at login; inside the hub they lose their close, which would empty the
+// stage under the lit tab, and the hub's back closes the hub.
+TEST_F(DrawPages, TheLoginBoardsInsideTheHubHaveNoCloseOfTheirOwn) {
+    const Ref<UI_LimitedEvent> hub = Instantiate(Templates::Load<UI_LimitedEvent>("UI/Lobby/events"), UI_Root::Root);
+    RunFrames(2);
+    for (int tab : {1, 2}) {
+        hub->CurrentEventIndex(tab);
+        hub->RefreshEventPage();
+        RunFrames(3);
+        SceneObject& board = tab == 1 ? hub->NewUserUI->Object() : hub->AttendanceUI->Object();
+        const Ref<SceneObject> close = board.FindDescendant("ButtonClose");
+        ASSERT_TRUE(close) << tab;
+        EXPECT_FALSE(close->IsActive()) << tab;
+    }
+    EXPECT_TRUE(hub->ButtonClose->Object().IsActive());
 }

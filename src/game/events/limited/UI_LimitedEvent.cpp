@@ -46,8 +46,10 @@ Ref<T> ShowScreen(Ref<T>& kept, const std::string& path, const Ref<SceneObject>&
     if (!kept) {
         const Ref<SceneObject> screen = Instantiate(Templates::Load(path), parent);
         Stretch(screen);
-        // Inside the hub a login board dims nothing: the tabs stay usable beside it.
+        // Inside the hub a login board dims nothing, so the tabs stay usable beside it, and has no close of its own:
+        // the hub's back closes both, where the board's own would leave the stage empty under its lit tab.
         if (const Ref<SceneObject> dimmer = screen->FindDescendant("Dimmer")) dimmer->SetActive(false);
+        if (const Ref<SceneObject> close = screen->FindDescendant("ButtonClose")) close->SetActive(false);
         kept = screen->GetComponent<T>();
     }
     kept->Object().SetActive(true);
