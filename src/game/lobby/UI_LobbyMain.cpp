@@ -46,6 +46,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
 #include "rules/events/BeginnerQuests.h"
+#include "rules/modes/ModeRules.h"
 
 COMPONENT(UI_LobbyMain, Component, ButtonStart, ButtonModeSelect, ButtonDiff, ButtonShop, ButtonEquip, ButtonSkill,
           ButtonMail, ButtonHelp, ButtonLumenPass, ButtonBossBattle, TextTransBossBattle, ResBossBattle, ToggleDiffs,
@@ -103,8 +104,8 @@ std::string WhySkillsAreLocked() {
     const std::string qid = quests.GetQuestIdFromCheckKey(SkillsCheck);
     if (!qid.empty() && quests.GetQuestValue("br") >= Tables::GetAsInt("quest", qid, "value"))
         return OrvikTrans::Str("퀘스트 보상을 수령한 뒤 진행할 수 있습니다.");
-    return OrvikTrans::Str("{0}챕터 클리어 시 해금",
-                           Tables::GetAsInt("quest", BeginnerQuests::FirstChapter, "value") / 100);
+    return OrvikTrans::Str("{0}챕터 클리어 시 해금", ModeRules::ChapterOfFloorCode(Tables::GetAsInt(
+                                                         "quest", BeginnerQuests::FirstChapter, "value")));
 }
 
 void DismissToast() {

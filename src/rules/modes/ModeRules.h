@@ -48,4 +48,16 @@ constexpr int DamagePerPoint = 1000;
 // The kills of one boss that the boss-hunt event counts.
 constexpr int FightBossMostKills = 5;
 
+// A floor of one difficulty's chapters as one number, its chapter x 100 + the floor: the counters of the best floor
+// reached, the quests that ask for one, and the event that counts the chapters cleared name floors so.
+constexpr int FloorCode(int chapter, int floor) {
+    return chapter * 100 + floor;
+}
+constexpr int ChapterOfFloorCode(int code) {
+    return code / 100;
+}
+constexpr int FloorOfFloorCode(int code) {
+    return code % 100;
+}
+
 } // namespace ModeRules

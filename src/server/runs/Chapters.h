@@ -18,8 +18,4 @@ inline const Keys& KeysOf(int diff) {
     return At(All, diff - Normal);
 }
 
-constexpr int FloorCode(int chapter, int floor) {
-    return chapter * 100 + floor;
-}
-
 } // namespace Server::Chapters

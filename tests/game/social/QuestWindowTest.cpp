@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class QuestWindowTest : public AccountTest {
@@ -78,6 +80,27 @@ TEST_F(QuestWindowTest, TakeAllTakesOnlyReachedQuestsThatPayPlainAmounts) {
     quests->Refresh(false);
     RunFrames(1);
     EXPECT_EQ(Rows(*quests), (std::vector{2, 3}));
+}
+
+// A floor to reach names its chapter and floor, and counts as one step, reached or not; a counted goal names its count.
+TEST_F(QuestWindowTest, AFloorQuestNamesItsChapterAndFloor) {
+    SetTable("quest", "qid,category,type,value,t_desc,condition_type,condition_value,check_key,reward_type_1,"
+                      "reward_value_1,reward_type_2,reward_value_2,sub_value\n"
+                      "1,normal,br,1204,보통 {0}챕터 {1}층 클리어,x,0,x,gold,100,x,0,0\n"
+                      "2,normal,ee,1500,장비 {0}회 강화하기,x,0,x,gold,100,x,0,0\n");
+    JEventData::Instance->ApplyData(R"({"quests": {"br": 1203, "ee": 20}})"_json);
+    const Ref<UI_Quest> quests = Open();
+    ASSERT_TRUE(quests);
+    using TitleAndCount = std::pair<std::string, std::string>;
+    std::map<int, TitleAndCount> shown;
+    for (const Ref<SceneObject>& child : quests->Contents->Children()) {
+        const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>();
+        shown[row->Qid] = {row->TextTitle->GetText(), row->TextValue->GetText()};
+    }
+    EXPECT_EQ(shown[1], TitleAndCount("Clear floor 4 of chapter 12", "0/1"));
+    EXPECT_EQ(shown[2], TitleAndCount("Enhance equipment: 1,500", "20/1,500"));
+    EXPECT_EQ(UI_Quest::GetQuestTitle(1), shown[1].first);
+    EXPECT_EQ(UI_Quest::GetQuestTitle(2), shown[2].first);
 }
 
 TEST_F(QuestWindowTest, ClosingHidesTheWindowAndTheNextOpeningShowsItAgainUpToDate) {

@@ -8,6 +8,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
 #include "rules/items/RewardCodes.h"
+#include "rules/modes/ModeRules.h"
 
 COMPONENT(UI_IconEventAccumulateItem, UI_IconEventRewardItem, OPTIONAL(CanvasGroup), OPTIONAL(CheckMarkObj),
           OPTIONAL(DefaultBackGround), OPTIONAL(SpecialBackGround), OPTIONAL(ImageIconRare_1),
@@ -50,7 +51,7 @@ std::string UI_IconEventAccumulateItem::RequirementText(LimitedEvent limitedEven
     if (limitedEvent == attendance) return OrvikTrans::Str("{0}일차", count);
     if (limitedEvent == dimension_defeat) return ToText(count);
     if (limitedEvent == start_chapter_clear) {
-        const int chapter = count / 100, floor = count % 100;
+        const int chapter = ModeRules::ChapterOfFloorCode(count), floor = ModeRules::FloorOfFloorCode(count);
         const bool bossChapter = chapter == BossChapterA || chapter == BossChapterB;
         if ((floor == BossChapterFloors && bossChapter) || (floor == ChapterFloors && !bossChapter))
             return OrvikTrans::Str("보통 {0}챕터 클리어", chapter);

@@ -10,6 +10,7 @@
 class Button;
 class JPopup_UpgradeResult;
 class Text;
+class TableRow;
 class Toggle;
 class UI_IconEquipment;
 class UI_IconQuest;
@@ -62,6 +63,10 @@ public:
     static int GetCurrentNewbieQid(bool takable);
     // Empty for an unknown quest.
     static std::string GetQuestTitle(int qid);
+    // Whether the quest's goal is a floor to reach, its "value" a chapter x 100 + a floor.
+    static bool AsksForAFloor(const TableRow& quest);
+    // The title of a row of the quest or the season quest table: its text with its goal.
+    static std::string TitleOf(const TableRow& quest);
 
 private:
     struct Amounts;

@@ -3,6 +3,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"
 #include "game/social/quests/UI_Quest.h"
+#include "rules/modes/ModeRules.h"
 
 #include <algorithm>
 #include <tuple>
@@ -86,10 +87,17 @@ int UI_Quest::GetCurrentNewbieQid(bool takable) {
 
 std::string UI_Quest::GetQuestTitle(int qid) {
     const TableRow quest = Tables::Get("quest", qid);
-    if (!quest.Has("value")) return "";
-    const int target = quest.Int("value");
+    return quest.Has("value") ? TitleOf(quest) : "";
+}
+
+bool UI_Quest::AsksForAFloor(const TableRow& quest) {
     const std::string& type = quest["type"];
-    const bool isChapterAndFloor = type == "br" || type == "hbr" || type == "ibr";
-    return isChapterAndFloor ? OrvikTrans::Str(quest["t_desc"], target / 100, target % 100)
-                             : OrvikTrans::Str(quest["t_desc"], ToText(target, "N0"), 0);
+    return type == "br" || type == "hbr" || type == "ibr";
+}
+
+std::string UI_Quest::TitleOf(const TableRow& quest) {
+    const int target = quest.Int("value");
+    return AsksForAFloor(quest) ? OrvikTrans::Str(quest["t_desc"], ModeRules::ChapterOfFloorCode(target),
+                                                  ModeRules::FloorOfFloorCode(target))
+                                : OrvikTrans::Str(quest["t_desc"], ToText(target, "N0"), 0);
 }

@@ -66,11 +66,9 @@ bool UI_IconQuest::ShowProgress(const TableRow& quest, bool isDaily) {
     if (type == "pge") count = std::min(count, 1);
     if (isDaily) count = std::min(count, goal);
 
-    // These goals are a chapter x 100 + a floor, and are either reached or not.
-    const bool isPlace = type == "br" || type == "hbr" || type == "ibr";
-    TextTitle->SetText(isPlace ? OrvikTrans::Str(quest.Text("t_desc"), goal / 100, goal % 100)
-                               : OrvikTrans::Str(quest.Text("t_desc"), ToText(goal, "N0"), 0));
-    if (isPlace) {
+    // A floor to reach is either reached or not.
+    TextTitle->SetText(UI_Quest::TitleOf(quest));
+    if (UI_Quest::AsksForAFloor(quest)) {
         count = count >= goal;
         goal = 1;
     }

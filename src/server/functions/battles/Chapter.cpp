@@ -113,7 +113,7 @@ void MarkCleared(Profile& player, const Value& node) {
     dungeon.Set("selected", player.Call.Flag("skip_stage") ? Value(NoNode) : node["idx"]);
     player.User.Set("fplay", 0);
     ReachFloor(player, dungeon["diff"].AsInt(),
-               Chapters::FloorCode(dungeon["chapter"].AsInt(), node["depth"].AsInt() + 1));
+               ModeRules::FloorCode(dungeon["chapter"].AsInt(), node["depth"].AsInt() + 1));
 }
 
 void GrantFirstClear(Profile& player, const TableRow& chapter) {
@@ -132,7 +132,7 @@ void GrantFirstClear(Profile& player, const TableRow& chapter) {
     const Chapters::Keys& keys = Chapters::KeysOf(chapter.Int("diff"));
     const int number = chapter.Int("chapter");
     player.User.Set(keys.Best, number).Set(keys.Latest, Min(number + 1, ModeRules::LastChapter));
-    ReachFloor(player, chapter.Int("diff"), Chapters::FloorCode(number, chapter.Int("floors")));
+    ReachFloor(player, chapter.Int("diff"), ModeRules::FloorCode(number, chapter.Int("floors")));
 }
 
 void EndRun(Profile& player, bool isSuccess, int64_t foughtExp) {

@@ -49,7 +49,7 @@ void SetChapter(Profile& player, int diff, int cleared) {
     const Chapters::Keys& keys = Chapters::KeysOf(diff);
     const TableRow last = player.Call.Tables.FindChapter(cleared, diff);
     player.User.Set(keys.Best, cleared).Set(keys.Latest, Min(cleared + 1, ModeRules::LastChapter));
-    Quests::Counters(player).Set(keys.Counter, last ? Chapters::FloorCode(cleared, last.Int("floors")) : 0);
+    Quests::Counters(player).Set(keys.Counter, last ? ModeRules::FloorCode(cleared, last.Int("floors")) : 0);
     if (last) player.User.Set("fplay", 0);
 }
 

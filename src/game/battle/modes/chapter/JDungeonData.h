@@ -99,7 +99,7 @@ public:
     int CurChapterByDiff() const { return CurChapter(); }
     void SetCurChapter(int chapter);
     int CurFloor() const;
-    int CurStage() const { return CurChapter() * 100 + CurFloor(); }
+    int CurStage() const { return ModeRules::FloorCode(CurChapter(), CurFloor()); }
     bool HasSaveData() const { return !Nodes.empty(); }
     Shared<DungeonNode> FindNode(int idx) const;
     Shared<DungeonNode> FindNextDepthNode() const;
