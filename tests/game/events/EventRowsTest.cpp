@@ -245,6 +245,33 @@ TEST_F(EventRowsTest, TheNumberToTransmuteStaysWithinWhatIsLeft) {
     EXPECT_FALSE(UI_PageEventMiracle::CanTransmute(true, "miracle_stone", 8, "miracle_stone", 8, 4, -1));
 }
 
+// A grey transmute button says why under it, and says nothing while it is lit.
+TEST_F(EventRowsTest, AGreyTransmuteSaysWhy) {
+    struct Case {
+        bool AllNormalUsed;
+        const char* Material1;
+        int Owned1;
+        const char* Material2;
+        int Owned2, Num, Left;
+        const char* Why;
+    };
+    // clang-format off: one case a line
+    for (const Case& c : {Case{false, "cerberus_1", 4, "cerberus_2", 4, 4, 10, ""},
+                          Case{false, "cerberus_1", 0, "cerberus_2", 0, 1, 50, "재료가 부족합니다."},
+                          Case{false, "cerberus_1", 4, "cerberus_2", 3, 4, 10, "재료가 부족합니다."},
+                          Case{false, "cerberus_1", 7, "cerberus_1", 7, 4, 10, "재료가 부족합니다."},
+                          Case{false, "cerberus_1", 4, "cerberus_2", 4, 1, 0, "남은 연성 횟수가 없습니다."},
+                          Case{true, "cerberus_1", 8, "cerberus_1", 8, 4, -1, ""},
+                          Case{true, "miracle_stone", 8, "miracle_stone", 8, 4, -1, "이 재료로는 연성할 수 없습니다."}}) {
+        // clang-format on
+        const std::string why = UI_PageEventMiracle::TransmuteBlocked(c.AllNormalUsed, c.Material1, c.Owned1,
+                                                                      c.Material2, c.Owned2, c.Num, c.Left);
+        EXPECT_EQ(why, *c.Why ? OrvikTrans::Str(c.Why) : "") << c.Material1 << " " << c.Owned1 << " " << c.Left;
+        EXPECT_EQ(why.empty(), UI_PageEventMiracle::CanTransmute(c.AllNormalUsed, c.Material1, c.Owned1, c.Material2,
+                                                                 c.Owned2, c.Num, c.Left));
+    }
+}
+
 TEST_F(EventRowsTest, AStepsRequirementReadsAsTheEventCountsIt) {
     const std::tuple<LimitedEvent, int, std::string> cases[] = {
         {start_chapter_clear, 715, OrvikTrans::Str("보통 {0}챕터 클리어", 7)},

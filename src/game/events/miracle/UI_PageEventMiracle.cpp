@@ -15,9 +15,9 @@
 #include "game/ui/UI_Root.h"
 
 COMPONENT(UI_PageEventMiracle, UI_PageLimitedEvent, OPTIONAL(TextTransEventDungeonDate), TextTransLeftMiracleNum,
-          OPTIONAL(TextTransCombineRecipe), OPTIONAL(TextTransStartCombine), IconMaterial1, IconMaterial2, IconReward,
-          InputTargetNum, ButtonPlus, ButtonMinus, ButtonCombineRecipe, ResPageRecipe, IsAllCombineNormal,
-          LeftMiracleNum, MaxTargetNum)
+          OPTIONAL(TextTransCombineRecipe), OPTIONAL(TextTransStartCombine), OPTIONAL(TextTransCombineBlocked),
+          IconMaterial1, IconMaterial2, IconReward, InputTargetNum, ButtonPlus, ButtonMinus, ButtonCombineRecipe,
+          ResPageRecipe, IsAllCombineNormal, LeftMiracleNum, MaxTargetNum)
 
 namespace {
 
@@ -153,6 +153,16 @@ bool UI_PageEventMiracle::CanTransmute(bool allNormalUsed, const std::string& ma
     return owned1 >= num && owned2 >= num && !isShort && leftMiracleNum >= num;
 }
 
+std::string UI_PageEventMiracle::TransmuteBlocked(bool allNormalUsed, const std::string& material1, int owned1,
+                                                  const std::string& material2, int owned2, int num,
+                                                  int leftMiracleNum) {
+    if (CanTransmute(allNormalUsed, material1, owned1, material2, owned2, num, leftMiracleNum)) return "";
+    const bool same = material1 == material2;
+    if (same ? owned1 / 2 < num : owned1 < num || owned2 < num) return OrvikTrans::Str("재료가 부족합니다.");
+    if (leftMiracleNum >= 0) return OrvikTrans::Str("남은 연성 횟수가 없습니다.");
+    return OrvikTrans::Str("이 재료로는 연성할 수 없습니다.");
+}
+
 void UI_PageEventMiracle::RefreshIconNumbers() {
     const int num = TargetNum();
     IconMaterial1->RefreshItemNumber(num, false, 0, false);
@@ -162,6 +172,11 @@ void UI_PageEventMiracle::RefreshIconNumbers() {
         IconReward->ButtonGetReward->Interactable =
             CanTransmute(IsAllCombineNormal, IconMaterial1->rtype, IconMaterial1->rvalue, IconMaterial2->rtype,
                          IconMaterial2->rvalue, num, LeftMiracleNum);
+    // The line stays in place, empty while the button is lit, so that nothing moves when it turns grey.
+    if (TextTransCombineBlocked)
+        TextTransCombineBlocked->SetText(TransmuteBlocked(IsAllCombineNormal, IconMaterial1->rtype,
+                                                          IconMaterial1->rvalue, IconMaterial2->rtype,
+                                                          IconMaterial2->rvalue, num, LeftMiracleNum));
 }
 
 int UI_PageEventMiracle::ClampTargetNum(const std::string& text, int leftMiracleNum, int maxTargetNum) {

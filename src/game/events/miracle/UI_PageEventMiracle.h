@@ -13,7 +13,8 @@ class Value;
 
 class UI_PageEventMiracle : public UI_PageLimitedEvent {
 public:
-    Ref<Text> TextTransEventDungeonDate, TextTransLeftMiracleNum, TextTransCombineRecipe, TextTransStartCombine;
+    Ref<Text> TextTransEventDungeonDate, TextTransLeftMiracleNum, TextTransCombineRecipe, TextTransStartCombine,
+        TextTransCombineBlocked;
     Ref<UI_IconEventMiracleItem> IconMaterial1, IconMaterial2, IconReward;
     Ref<InputField> InputTargetNum;
     Ref<Button> ButtonPlus, ButtonMinus, ButtonCombineRecipe;
@@ -43,6 +44,9 @@ public:
     // Whether the transmute button may be pressed, by the numbers rule.
     static bool CanTransmute(bool allNormalUsed, const std::string& material1, int owned1, const std::string& material2,
                              int owned2, int num, int leftMiracleNum);
+    // Why the transmute button is grey, in the words shown under it; empty while it may be pressed.
+    static std::string TransmuteBlocked(bool allNormalUsed, const std::string& material1, int owned1,
+                                        const std::string& material2, int owned2, int num, int leftMiracleNum);
 
 private:
     int TargetNum() const;
