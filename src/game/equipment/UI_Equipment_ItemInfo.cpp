@@ -29,6 +29,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/RepeatButton.h"
@@ -106,6 +107,9 @@ void UI_Equipment_ItemInfo::InitItemInfo(const Ref<UI_Equipment>& equip, const R
     Equipment = equip;
     SelectedIcon = icon;
     SelectedItemId = icon ? icon->_id : "";
+    // Standing alone on a page, the panel closes before the page does; the screen that hosts one decides for it.
+    if (!equip && ButtonCloseItemInfo && !Object().GetComponent<UI_BackKey>())
+        UI_BackKey::Attach(Object(), "equip_item_info", ButtonCloseItemInfo);
 }
 
 void UI_Equipment_ItemInfo::ApplyResetRows(bool isUpgrade) {

@@ -25,6 +25,7 @@
 #include "game/shop/ads/UI_PackageAds.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -79,6 +80,12 @@ void ExplainChristmasEvent() {
 }
 
 } // namespace
+
+// The unfolded bar folds on the back key before the lobby asks whether to quit.
+void Lobby_EventViewHandler::OnCreate() {
+    Singleton::OnCreate();
+    UI_BackKey::Attach(*ObjMenubar, "lobby_menubar", ButtonMenubar);
+}
 
 void Lobby_EventViewHandler::OnShow() {
     ObjMenubar->SetActive(false);

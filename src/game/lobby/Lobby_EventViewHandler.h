@@ -66,6 +66,7 @@ public:
     void OnPackageAdsClosed();
 
 private:
+    void OnCreate() override;
     void OnShow() override;
     void OnStart() override { InitTransText(); }
     void OnUpdate() override;

@@ -2,9 +2,22 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Dropdown.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 
 COMPONENT(UI_BackKey, Component)
+
+namespace {
+
+// An open drop-down's list closes on the back key before the screen that holds the drop-down.
+void HoldBackKeyWhileOpen(Dropdown& dropdown, SceneObject& list) {
+    UI_BackKey::Attach(list, "dropdown_list", {&dropdown, [&dropdown] { dropdown.Close(); }});
+}
+
+} // namespace
+
+FILL_HOOK(Dropdown::ListOpened, HoldBackKeyWhileOpen)
 
 Ref<UI_BackKey> UI_BackKey::Attach(SceneObject& holder, std::string layer, Action<> action) {
     const Ref<UI_BackKey> key = new UI_BackKey;
@@ -20,6 +33,10 @@ Ref<UI_BackKey> UI_BackKey::Attach(Component& owner, std::string layer, Action<>
 
 Ref<UI_BackKey> UI_BackKey::Attach(Component& owner, std::string layer, const Ref<Button>& button) {
     return Attach(owner, std::move(layer), {&owner, [button] { button->OnClick(); }});
+}
+
+Ref<UI_BackKey> UI_BackKey::Attach(SceneObject& holder, std::string layer, const Ref<Button>& button) {
+    return Attach(holder, std::move(layer), {&holder, [button] { button->OnClick(); }});
 }
 
 bool UI_BackKey::IsHeld() const {

@@ -4,6 +4,7 @@
 //
 //     UI_BackKey::Attach(*this, "ui_lab", ButtonClose);           // the key presses the close button
 //     UI_BackKey::Attach(*this, "ui_pet", {this, [this] { RunBackKey(); }});
+//     UI_BackKey::Attach(*ObjSkillInfo, "ui_skillinfo", ButtonCloseInfo);   // a panel of a screen, over the screen
 //
 // A layer of the same name that another screen holds already keeps its place and its action, and stays when this one
 // hides. Switching the component off lets go of the layer until it is switched on again.
@@ -20,6 +21,7 @@ public:
     static Ref<UI_BackKey> Attach(Component& owner, std::string layer, Action<> action);
     // The key does what a touch on `button` does.
     static Ref<UI_BackKey> Attach(Component& owner, std::string layer, const Ref<Button>& button);
+    static Ref<UI_BackKey> Attach(SceneObject& holder, std::string layer, const Ref<Button>& button);
 
     const std::string& Layer() const { return layer; }
     // Whether the layer of that name on the stack is this one's.

@@ -1,5 +1,7 @@
 #include "engine/input/Key.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Dropdown.h"
+#include "engine/widgets/pointer/HitTest.h"
 #include "game/GameTest.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/ui/UI_BackKey.h"
@@ -85,6 +87,25 @@ TEST_F(BackKeyTest, AScreenHiddenAfterTheStackWasEmptiedLeavesANewerLayerAlone) 
     old->SetActive(false);
     EXPECT_THAT(Layers(), ElementsAre("shop"));
     EXPECT_TRUE(fresh->GetComponent<UI_BackKey>()->IsHeld());
+}
+
+// An open drop-down's list takes the key from the screen that holds the drop-down, whichever way it then closes.
+TEST_F(BackKeyTest, AnOpenDropdownListClosesBeforeItsScreen) {
+    const Ref<SceneObject> shop = Spawn(R"(<canvas><dropdown name="Sort" options="a, b"/></canvas>)");
+    UI_BackKey::Attach(*shop, "shop", {nullptr, [ran = Ran] { *ran += "shop "; }});
+    Dropdown& sort = *shop->FindDescendant("Sort")->GetComponent<Dropdown>();
+    sort.Open();
+    EXPECT_THAT(Layers(), ElementsAre("dropdown_list", "shop"));
+    Tap(Key::Escape);
+    EXPECT_EQ(*Ran, "");
+    EXPECT_THAT(Layers(), ElementsAre("shop"));
+    EXPECT_EQ(HitTest::VisibleTexts().size(), 1u);
+
+    sort.Open();
+    shop->FindDescendant("Blocker")->GetComponent<Button>()->OnClick();
+    EXPECT_THAT(Layers(), ElementsAre("shop"));
+    Tap(Key::Escape);
+    EXPECT_EQ(*Ran, "shop ");
 }
 
 } // namespace

@@ -65,6 +65,7 @@ void Dropdown::Open() {
     const float contentHeight = scroll->Content()->GetComponent<LayoutElement>()->MeasureHeight(Rect().Width());
     PlaceList(*list, contentHeight + list->GetComponent<LayoutElement>()->Padding().Total().Y);
     scroll->ScrollIntoView(scroll->Content()->Child(Clamp(value, 0, Count(options) - 1)));
+    if (ListOpened) ListOpened(*this, *openList);
 }
 
 void Dropdown::FillList(SceneObject& content) {

@@ -26,6 +26,9 @@ public:
 
     void Open();
     void Close();
+    // Called with the list as it opens, by whoever gives an open list more ways to close than a tap; while it is
+    // empty, only a tap closes it.
+    static inline void (*ListOpened)(Dropdown& dropdown, SceneObject& list) = nullptr;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:

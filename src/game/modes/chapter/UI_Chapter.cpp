@@ -90,14 +90,13 @@ void UI_Chapter::Init(bool isOpenPerformance) {
 
 void UI_Chapter::OnCreate() {
     UI_BackKey::Attach(*this, "ui_chapter", {this, [this] {
-                                                 // The difficulties' explanation closes first, as its OK does.
-                                                 if (ObjDiffInfo->IsActiveSelf())
-                                                     ObjDiffInfo->SetActive(false);
-                                                 else if (IsOpenPerformance)
+                                                 if (IsOpenPerformance)
                                                      JScene::Instance->NextScene("Lobby");
                                                  else
                                                      Object().SetActive(false);
                                              }});
+    // The difficulties' explanation closes first, as its OK does.
+    UI_BackKey::Attach(*ObjDiffInfo, "ui_chapter_diffinfo", ButtonInfoOk);
 }
 
 void UI_Chapter::OnShow() {

@@ -113,6 +113,8 @@ void UI_GamePause::Init(const std::vector<std::string>& items, int gold, int sto
 void UI_GamePause::OnCreate() {
     Singleton::OnCreate();
     UI_BackKey::Attach(*this, "game_pause", ButtonResume);
+    // A skill's details close before the pause does.
+    UI_BackKey::Attach(*ObjSkillInfo, "game_pause_skillinfo", ButtonCloseSkillInfo);
 }
 
 void UI_GamePause::OnStart() {
