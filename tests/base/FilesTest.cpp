@@ -3,7 +3,9 @@
 #include "base/files/Settings.h"
 #include "base/text/Format.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,20 +49,39 @@ TEST_F(FilesTest, ASimulatedFullDiskRefusesWritesBelowItsFolderOnly) {
     EXPECT_EQ(Files::Read(path), "new");
 }
 
-// A kill in the middle of a write leaves its draft; the next start takes away those of processes that have ended.
+// How a draft names its writer: its id and when it started, in the system's ticks since boot.
+std::string WriterOf(pid_t pid) {
+    const std::string stat = Files::Read(Format("/proc/{0}/stat", pid));
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string start;
+    for (int field = 0; field < 20; ++field)
+        fields >> start;
+    return Format("{0}_{1}", pid, start);
+}
+
+// A kill in the middle of a write leaves its draft; the next start takes away those of processes that have ended, also
+// when another process has since been given the id of the ended one. Drafts of an older version name the id alone.
 TEST_F(FilesTest, DraftsOfEndedWritersAreRemovedAndThoseOfLivingOnesStay) {
     const pid_t ended = fork();
-    if (ended == 0) _exit(0);
+    if (ended == 0) {
+        pause();
+        _exit(0);
+    }
     ASSERT_GT(ended, 0);
+    const std::string endedWriter = WriterOf(ended);
+    kill(ended, SIGKILL);
     waitpid(ended, nullptr, 0);
+
     const std::string save = Write("option", "kept");
-    for (const std::string& name : {Format("option.{0}-1.tmp", ended), Format("eq0.{0}-12.tmp", getpid())})
+    for (const std::string& name : {Format("option.{0}-1.tmp", endedWriter), Format("option.{0}-2.tmp", ended),
+                                    Format("eq0.{0}-12.tmp", getpid()), Format("eql.{0}_1-3.tmp", getppid())})
         Write(name.c_str(), "half");
-    const std::string living = Write(Format("pet.{0}-2.tmp", getppid()).c_str(), "in progress");
+    const std::string living = Write(Format("pet.{0}-2.tmp", WriterOf(getppid())).c_str(), "in progress");
+    const std::string older = Write(Format("eqn.{0}-4.tmp", getppid()).c_str(), "in progress");
     const std::string other = Write("notes.tmp", "not a draft");
 
     Files::RemoveDrafts(folder);
-    EXPECT_THAT(Files::List(folder), ElementsAre(other, save, living));
+    EXPECT_THAT(Files::List(folder), ElementsAre(older, other, save, living));
     EXPECT_EQ(Files::Read(save), "kept");
 }
 

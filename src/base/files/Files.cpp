@@ -59,18 +59,61 @@ private:
     int descriptor;
 };
 
-// A draft is named after its file, the process that writes it and a serial number: "option.4711-3.tmp".
+// A draft is named after its file, the process that writes it and a serial number: "option.4711_88123-3.tmp". The
+// process is its id and the moment it started, since an id is given again to another process once its own has ended.
 constexpr std::string_view DraftSuffix = ".tmp";
 
-std::optional<pid_t> DraftWriter(std::string_view name) {
+struct Writer {
+    pid_t Id = 0;
+    std::string Start; // empty in a draft of an older version, which names the id alone
+};
+
+// When the process started, in the system's ticks since boot; nothing when it has ended or the system does not say.
+std::string StartOf(pid_t pid) {
+    std::string stat;
+    try {
+        stat = OpenFile(Format("/proc/{0}/stat", pid), O_RDONLY).ReadAll();
+    } catch (const std::exception&) {
+        return {};
+    }
+    // The command's name, in brackets, may hold spaces; the start is the 20th field after it.
+    const size_t bracket = stat.rfind(')');
+    if (bracket == std::string::npos) return {};
+    const std::vector<std::string> fields = SplitNonEmpty(std::string_view(stat).substr(bracket + 1), ' ');
+    return fields.size() > 19 ? fields[19] : std::string();
+}
+
+const std::string& OwnStart() {
+    static const std::string start = StartOf(getpid());
+    return start;
+}
+
+bool IsNumber(std::string_view digits) {
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<Writer> DraftWriter(std::string_view name) {
     name.remove_suffix(DraftSuffix.size());
     const size_t dot = name.rfind('.'), dash = name.rfind('-');
     if (dot == std::string_view::npos || dash == std::string_view::npos || dash < dot) return std::nullopt;
-    const std::string_view digits = name.substr(dot + 1, dash - dot - 1);
+    const std::string_view writer = name.substr(dot + 1, dash - dot - 1);
+    const size_t mark = writer.find('_');
+    const std::string_view digits = writer.substr(0, mark);
     pid_t pid = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
     if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
-    return pid;
+    if (mark == std::string_view::npos) return Writer{pid, {}};
+    if (!IsNumber(writer.substr(mark + 1))) return std::nullopt;
+    return Writer{pid, std::string(writer.substr(mark + 1))};
+}
+
+// Whether the draft's writer may still be writing it. Where the system tells when each process started, a process
+// that started at another moment has only taken the id of the writer, which has ended.
+bool IsWriting(const Writer& writer) {
+    if (writer.Id == getpid()) return false;
+    if (OwnStart().empty()) return kill(writer.Id, 0) == 0 || errno != ESRCH;
+    const std::string start = StartOf(writer.Id);
+    return !start.empty() && (writer.Start.empty() || start == writer.Start);
 }
 
 std::string fullFolder;
@@ -132,7 +175,8 @@ void Write(const std::string& path, std::string_view bytes, Durability durabilit
     static std::atomic<int> serial;
     CheckRoom(path);
     MakeFolder(Folder(path));
-    const std::string draft = Format("{0}.{1}-{2}{3}", path, getpid(), ++serial, DraftSuffix);
+    const std::string process = OwnStart().empty() ? ToText(getpid()) : Format("{0}_{1}", getpid(), OwnStart());
+    const std::string draft = Format("{0}.{1}-{2}{3}", path, process, ++serial, DraftSuffix);
     try {
         OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
         file.WriteAll(bytes);
@@ -152,8 +196,8 @@ void Append(const std::string& path, std::string_view bytes) {
 
 void RemoveDrafts(const std::string& folder) {
     for (const std::string& path : List(folder, DraftSuffix)) {
-        const std::optional<pid_t> writer = DraftWriter(Name(path));
-        if (writer && (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH))) unlink(path.c_str());
+        const std::optional<Writer> writer = DraftWriter(Name(path));
+        if (writer && !IsWriting(*writer)) unlink(path.c_str());
     }
 }
 
