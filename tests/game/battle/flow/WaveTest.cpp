@@ -19,6 +19,7 @@
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/results/UI_BossBattleResult.h"
+#include "game/battle/hud/results/UI_DimensionResult.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
@@ -298,12 +299,13 @@ TEST_F(WaveTest, GivingUpTheDimensionModeStoresItsLootFirst) {
     EXPECT_TRUE(Chapter().ExceptSkills.empty());
 }
 
-TEST_F(WaveTest, TheDimensionModeAsksItsDifficultyAndKeepsSendingEnemies) {
+TEST_F(WaveTest, TheDimensionModeAsksItsDifficultyKeepsSendingEnemiesAndScoresTheKills) {
     UseShippedMaps();
     for (const auto* kinds : {&DodgeData::EnemyIds, &DodgeData::BossEnemyIds, &DodgeData::NonDieEnemyIds})
         for (const std::string& eid : *kinds)
             EnsureFigure(eid);
     EnsureFigure("60107"); // summoned
+    JUser::Instance->MaxStage_Normal = DodgeData::UnlockDimensionNormalChapter;
     Modes().StartDodgeMode();
     LoadBattle();
     RunFrames(2);
@@ -313,9 +315,25 @@ TEST_F(WaveTest, TheDimensionModeAsksItsDifficultyAndKeepsSendingEnemies) {
     EXPECT_EQ(Time::Scale, 1);
 
     ASSERT_TRUE(RunUntil([] { return Count(Game().WaveEnemies) >= DodgeData::RegenEnemyCount; }));
+    // Each kill scores its kind, 10 for the first to 50 for the fifth, half as much again on the second difficulty.
+    std::vector<Ref<JEnemy>> killed;
+    for (const Ref<JEnemy>& enemy : Game().WaveEnemies)
+        if (Contains(DodgeData::EnemyIds, enemy->Eid)) killed.push_back(enemy);
+    ASSERT_FALSE(killed.empty());
+    int64_t score = 0;
+    for (const Ref<JEnemy>& enemy : killed) {
+        score += (IndexOf(DodgeData::EnemyIds, enemy->Eid) + 1) * 15;
+        enemy->SetHp(0);
+        enemy->CheckDying();
+    }
+    RunSeconds(0.5f);
+    EXPECT_EQ(DodgeData::Instance->CurKillCount, Count(killed));
     Game().HeroDied();
     ASSERT_TRUE(RunUntil([&] { return Function == "finish_dimension"; }));
+    EXPECT_EQ(Request["score"].AsInt64(), score);
     Answer();
     RunFrames(2);
-    EXPECT_TRUE(Scenes::FindComponent<UI_GameResult>());
+    Scenes::FindComponent<UI_GameResult>()->ButtonOK->OnClick();
+    RunFrames(2);
+    EXPECT_EQ(Scenes::FindComponent<UI_DimensionResult>()->Score, score);
 }
