@@ -5,6 +5,7 @@
 // the functions build the key of a part given by number.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -36,6 +37,12 @@ constexpr const char* RandomEssence = "mc_0";
 constexpr const char* EachEssence = "mc";
 
 constexpr std::string_view MagicStonePrefix = "ms_", ShownMagicStonePrefix = "stone_", EssencePrefix = "mc_";
+
+// The part whose stones and essences serve an equipment slot, the table's "pos_num" from 0: the slots are the parts
+// less one, and the necklace's shares the ring's.
+constexpr int PartOfSlot(int posNum) {
+    return std::min(posNum, Parts - 1) + 1;
+}
 
 inline std::string MagicStone(int part) {
     return std::string(MagicStonePrefix) + std::to_string(part);

@@ -15,9 +15,9 @@ using namespace CurrencyKeys;
 
 constexpr int64_t OneHour = 3'600'000;
 // What a mail may pay, under the names of the wallet. "mc" is each of the five essences.
-constexpr const char* Amounts[] = {"cash",       "gold",        "ss",        "st",        HeadStone, ArmorStone,
-                                   WeaponStone,  WingStone,     RingStone,   "mps",       "mc",      HeadEssence,
-                                   ArmorEssence, WeaponEssence, WingEssence, RingEssence, "mts",     "el"};
+constexpr const char* Amounts[] = {"cash",       "gold",        "ss",        "st",        HeadStone,   ArmorStone,
+                                   WeaponStone,  WingStone,     RingStone,   "mps",       EachEssence, HeadEssence,
+                                   ArmorEssence, WeaponEssence, WingEssence, RingEssence, "mts",       "el"};
 
 bool IsLive(const Call& call, const Value& mail) {
     return mail["exat"].Or(0).AsInt64() > call.Now;

@@ -45,7 +45,7 @@ const OrderedMap<std::string, int MailData::*> RewardKeys = {
     {WeaponStone, &MailData::ms_3}, {WingStone, &MailData::ms_4},    {RingStone, &MailData::ms_5},
     {"mps", &MailData::mps},        {"mts", &MailData::mts},         {RandomEssence, &MailData::mc_0},
     {HeadEssence, &MailData::mc_1}, {ArmorEssence, &MailData::mc_2}, {WeaponEssence, &MailData::mc_3},
-    {WingEssence, &MailData::mc_4}, {RingEssence, &MailData::mc_5},  {"mc", &MailData::mc},
+    {WingEssence, &MailData::mc_4}, {RingEssence, &MailData::mc_5},  {EachEssence, &MailData::mc},
     {"el", &MailData::el},          {"ght", &MailData::ght},
 };
 

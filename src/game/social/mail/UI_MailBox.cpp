@@ -45,7 +45,7 @@ void ListAmounts(UI_PopupRewardPanel& panel, const MailData& mail) {
         {"cash", mail.cash},           {"gold", mail.gold},         {"st", mail.st},
         {"ss", mail.ss},               {ShownHeadStone, mail.ms_1}, {ShownArmorStone, mail.ms_2},
         {ShownWeaponStone, mail.ms_3}, {ShownWingStone, mail.ms_4}, {ShownRingStone, mail.ms_5},
-        {"mps", mail.mps},             {"mc", mail.mc},             {HeadEssence, mail.mc_1},
+        {"mps", mail.mps},             {EachEssence, mail.mc},             {HeadEssence, mail.mc_1},
         {ArmorEssence, mail.mc_2},     {WeaponEssence, mail.mc_3},  {WingEssence, mail.mc_4},
         {RingEssence, mail.mc_5},      {"mts", mail.mts},           {"el", mail.el},
     };

@@ -99,7 +99,7 @@ void UI_IconQuest::AddRewardOfKind(const std::string& kind, int value) {
         {"gacha_l", SpriteGachaBoxLegend},
         {"lp_exp", SpriteSeasonExp},
         {"el", SpriteElixir},
-        {"mc", SpriteMythstone_all},
+        {EachEssence, SpriteMythstone_all},
         {"mts", SpriteMythstone},
         {RandomEssence, SpriteMythstone_random},
         {HeadEssence, SpriteMythstone_helmet},

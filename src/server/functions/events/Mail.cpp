@@ -27,7 +27,7 @@ constexpr Reward Rewards[] = {{"cash", 10'000},      {"gold", 1'000'000},    {"s
                               {"el", 10'000},        {"echange", 1},         {"only_onestore", 1}};
 constexpr size_t LongestText = 2000;
 // A developer's mail may also carry these.
-constexpr const char* DeveloperRewards[] = {"mc", "eselect"};
+constexpr const char* DeveloperRewards[] = {EachEssence, "eselect"};
 
 // An operator's mail keeps to the caps and names a pet of the table; a developer's may carry anything.
 Value MailOf(const Call& call, bool isTrigger, bool isCapped) {

@@ -7,6 +7,7 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "rules/events/BeginnerQuests.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/EquipmentRules.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
@@ -31,11 +32,6 @@ constexpr std::string_view PendingSection = "option_change";
 
 TableRow KindOf(const Call& call, const Value& item) {
     return call.Tables["equipment"].Row(item.At("eid").AsInt());
-}
-
-// The stones and essences of a part: rings and necklaces share the fifth.
-std::string PartCurrency(std::string_view kind, int posNum) {
-    return Format("{0}_{1}", kind, Min(posNum, 4) + 1);
 }
 
 Value OwnedItem(const Profile& player, const std::string& id) {
@@ -116,7 +112,7 @@ void Promote(Call& call, Profile& player, const std::string& keptId, const std::
     const int grade = kept["grade"].AsInt();
     Require(grade <= HighestAutoUpgradeGrade, JNetResult::StrangeEquipment, "the grade is not promoted in groups");
     const TableRow kind = KindOf(call, kept);
-    const std::string stones = PartCurrency("ms", kind.Int("pos_num"));
+    const std::string stones = CurrencyKeys::MagicStone(CurrencyKeys::PartOfSlot(kind.Int("pos_num")));
     for (const std::string& id : {keptId, srcId_1, srcId_2}) {
         const Value item = id == keptId ? kept : OwnedItem(player, id);
         Require(item["eid"].AsInt() == kept["eid"].AsInt() && item["grade"].AsInt() == grade,
@@ -151,7 +147,8 @@ PLAYER_FUNCTION(item_levelup) {
             stones += EnchantStone(level, grade);
         }
         Wallet::Spend(player, "gold", gold);
-        Wallet::Spend(player, PartCurrency("ms", KindOf(call, item).Int("pos_num")), stones);
+        Wallet::Spend(player, CurrencyKeys::MagicStone(CurrencyKeys::PartOfSlot(KindOf(call, item).Int("pos_num"))),
+                      stones);
     }
     const Value changed = item.Clone().Set("lv", lv + inc);
     changed.Remove("owner");
@@ -172,7 +169,7 @@ PLAYER_FUNCTION(equipment_reset_option) {
         Require(stored["grade"].AsInt() >= MaxGrade, JNetResult::StrangeEquipment, "only mythic items have it");
         CheckExchangedMythicOption(call, stored, copy);
         Wallet::Spend(player, "mts", OptionChangeMythicStone());
-        Wallet::Spend(player, PartCurrency("mc", posNum), OptionChangeEssence());
+        Wallet::Spend(player, CurrencyKeys::Essence(CurrencyKeys::PartOfSlot(posNum)), OptionChangeEssence());
         const Value changed = stored.Clone().Set("ops_m", copy.At("ops_m"));
         changed.Remove("owner");
         Inventory::SaveItem(player, id, changed);
@@ -181,7 +178,7 @@ PLAYER_FUNCTION(equipment_reset_option) {
     Require(stored["grade"].AsInt() >= LowestRerollGrade, JNetResult::StrangeEquipment, "the grade is too low");
     CheckRerolledOptions(call, stored, copy);
     Wallet::Spend(player, "cash", OptionChangeDia());
-    Wallet::Spend(player, PartCurrency("ms", posNum), OptionChangeStone());
+    Wallet::Spend(player, CurrencyKeys::MagicStone(CurrencyKeys::PartOfSlot(posNum)), OptionChangeStone());
     const Value pending = stored.Clone().Set("ops", copy.At("ops").Clone()).Set("org_id", id);
     pending.Remove("owner");
     player.State.Set(PendingSection, pending);

@@ -11,6 +11,7 @@
 #include "base/data/Lists.h"
 #include "base/math/Random.h"
 #include "base/text/Format.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/EquipmentRules.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
@@ -34,11 +35,6 @@ constexpr int MythicAwakenFromCount = 4;
 
 int PartOf(const Call& call, int eid) {
     return call.Tables["equipment"].Row(eid).Int("pos_num");
-}
-
-// The stone and essence counters number the parts from 1; necklaces share the ring's.
-std::string PartKey(std::string_view prefix, int part) {
-    return Format("{0}_{1}", prefix, std::min(part + 1, 5));
 }
 
 struct Item {
@@ -65,7 +61,8 @@ void RequireDistinct(const std::vector<std::string>& ids) {
 void RefundLevels(Profile& player, const Item& item) {
     const int part = PartOf(player.Call, item.Eid());
     Wallet::Grant(player, "gold", InitGold(item.Level(), item.Grade()));
-    Wallet::Grant(player, PartKey("ms", part), InitStone(item.Level(), item.Grade()));
+    Wallet::Grant(player, CurrencyKeys::MagicStone(CurrencyKeys::PartOfSlot(part)),
+                  InitStone(item.Level(), item.Grade()));
 }
 
 std::string Id(const Call& call, std::string_view key) {
@@ -122,7 +119,8 @@ void Promote(Profile& player, const std::string& orgId, const std::string& srcId
         const std::vector<int> offered = player.Call.Tables["equipment"].Row(target.Eid()).Ints("ops_mythic");
         Require(moid == 0 || Contains(offered, moid), JNetResult::StrangeEquipment, "the kind has no such option");
         Wallet::Spend(player, "mts", UpgradeMythicStone());
-        Wallet::Spend(player, PartKey("mc", PartOf(player.Call, target.Eid())), UpgradeEssence());
+        Wallet::Spend(player, CurrencyKeys::Essence(CurrencyKeys::PartOfSlot(PartOf(player.Call, target.Eid()))),
+                      UpgradeEssence());
     }
     RefundLevels(player, target);
     for (const std::string& id : materials) {
@@ -158,7 +156,8 @@ PLAYER_FUNCTION(item_awaken) {
             "not the material of this awakening");
     Require(!Inventory::IsWorn(player, material.Id), JNetResult::StrangeEquipment, "a worn item is no material");
     Wallet::Spend(player, "mts", AwakenMythicStone(count));
-    Wallet::Spend(player, PartKey("mc", PartOf(call, target.Eid())), AwakenEssence(count));
+    Wallet::Spend(player, CurrencyKeys::Essence(CurrencyKeys::PartOfSlot(PartOf(call, target.Eid()))),
+                  AwakenEssence(count));
     Inventory::RemoveItem(player, material.Id);
     const Value record = target.Record.Clone();
     record.Remove("owner");
@@ -201,7 +200,8 @@ PLAYER_FUNCTION(item_disassemble) {
         Require(item.Grade() <= HighestDisassembleGrade, JNetResult::StrangeEquipment, "this grade does not break");
         Require(!Inventory::IsWorn(player, id), JNetResult::StrangeEquipment, "a worn item does not break");
         Wallet::Grant(player, "gold", DisassembleGold(item.Level(), item.Grade()));
-        Wallet::Grant(player, PartKey("ms", PartOf(call, item.Eid())), DisassembleStone(item.Level(), item.Grade()));
+        Wallet::Grant(player, CurrencyKeys::MagicStone(CurrencyKeys::PartOfSlot(PartOf(call, item.Eid()))),
+                      DisassembleStone(item.Level(), item.Grade()));
         Inventory::RemoveItem(player, id);
     }
 }
