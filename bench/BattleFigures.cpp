@@ -7,7 +7,7 @@
 //   battle_draw_calls is what drawing that frame would cost, and battle_draw_vs_sdl how long drawing it takes against
 //   SDL drawing the same triangles from one list made beforehand.
 // - The same floor grown: four times the enemies and missiles on the bench's floor of four times the area.
-//   battle_growth_4x is its median frame over four of the crowded floor's.
+//   battle_growth_4x is its median frame over four of the crowded floor's, each the median of runs taken in turns.
 // - A long run: 170 floors, each cleared, left through its portal and loaded anew. wave_reload_ms is the median work of
 //   a reload, from the frame that loads the scene to the one in which the new floor is set up; peak_rss_mb is the most
 //   memory held over the run, and rss_growth_percent how much more is held on floor 170 than on floor 20.
@@ -67,7 +67,7 @@ constexpr int64_t StartMs = 1'772'593'200'000; // 4 March 2026, 03:00 UTC
 constexpr int CrowdEnemies = 60, CrowdMissiles = 500;
 constexpr int CrowdWarmUpFrames = 300, CrowdMeasuredFrames = 600, DrawnFrames = 120;
 // The grown crowd has this many times the enemies and missiles, on a floor of as many times the area.
-constexpr int CrowdGrowth = 4;
+constexpr int CrowdGrowth = 4, GrowthRuns = 3;
 constexpr std::string_view TowerFloors = "templates/Map/Infinite", GrownFloor = "templates/Map/Bench/crowd.xml";
 constexpr int LongRunFloors = 170, GrowthFromFloor = 20;
 // A story's or a guide's row key is its tutorial times this, plus its line.
@@ -343,28 +343,38 @@ void StartAfresh() {
     StaticReset::RunAll();
 }
 
-// The crowded floor is measured again after the grown one, so that a machine whose load changes meanwhile tilts the
-// figure less.
+// The crowded floor measured first in the process meets a cold allocator and caches, so it only warms up here. Then
+// the grown and the crowded floor take turns, each run following one of the other size, so that a machine whose load
+// changes meanwhile tilts both alike, and each is the median of its runs.
 double MeasureGrowth() {
     const CrowdSize plainSize{CrowdEnemies, CrowdMissiles};
-    const CrowdFigures& before = Crowded();
-    StartAfresh();
-    const std::string folder = MountGrownFloor();
-    // The corners of a floor lie a fixed margin beyond its ground, so the grown floor's span less than four times the
-    // area: the bare world of the grown crowd is spread over four times the crowded one's, as densely as that.
-    const CrowdFigures grown = MeasureCrowd({CrowdEnemies * CrowdGrowth, CrowdMissiles * CrowdGrowth}, false,
-                                            before.FloorSize * std::sqrt(float(CrowdGrowth)));
-    Files::Remove(folder);
-    StartAfresh();
-    const CrowdFigures after = MeasureCrowd(plainSize, false);
-    if (grown.FloorSize.X <= before.FloorSize.X) Fail("the tower did not take the bench's grown floor");
-    const double plain = (before.ThreadFrameMs + after.ThreadFrameMs) / 2;
-    std::printf("In processor time, a frame of the crowded floor takes %.3f ms before and %.3f ms after one of the "
-                "grown floor, which takes %.3f ms. A bare Box2D step of the grown crowd takes %.2f times four of the "
-                "crowded one's.\n",
-                before.ThreadFrameMs, after.ThreadFrameMs, grown.ThreadFrameMs,
-                grown.StepMs / (CrowdGrowth * (before.StepMs + after.StepMs) / 2));
-    return grown.ThreadFrameMs / (CrowdGrowth * plain);
+    const CrowdFigures& first = Crowded();
+    std::vector<double> plainFrames, grownFrames, plainSteps, grownSteps;
+    for (int run = 0; run < GrowthRuns; ++run) {
+        StartAfresh();
+        const std::string folder = MountGrownFloor();
+        // The corners of a floor lie a fixed margin beyond its ground, so the grown floor's span less than four times
+        // the area: the bare world of the grown crowd is spread over four times the crowded one's, as densely as that.
+        const CrowdFigures grown = MeasureCrowd({CrowdEnemies * CrowdGrowth, CrowdMissiles * CrowdGrowth}, false,
+                                                first.FloorSize * std::sqrt(float(CrowdGrowth)));
+        Files::Remove(folder);
+        if (grown.FloorSize.X <= first.FloorSize.X) Fail("the tower did not take the bench's grown floor");
+        StartAfresh();
+        const CrowdFigures plain = MeasureCrowd(plainSize, false);
+        grownFrames.push_back(grown.ThreadFrameMs);
+        grownSteps.push_back(grown.StepMs);
+        plainFrames.push_back(plain.ThreadFrameMs);
+        plainSteps.push_back(plain.StepMs);
+    }
+    std::printf("In processor time, a frame of the crowded floor takes %.3f ms and one of the grown floor %.3f ms, the "
+                "medians of %d runs each (from %.3f to %.3f ms and from %.3f to %.3f ms); the first crowded floor of "
+                "the process took %.3f ms. A bare Box2D step of the grown crowd takes %.2f times four of the crowded "
+                "one's.\n",
+                Median(plainFrames), Median(grownFrames), GrowthRuns, *std::ranges::min_element(plainFrames),
+                *std::ranges::max_element(plainFrames), *std::ranges::min_element(grownFrames),
+                *std::ranges::max_element(grownFrames), first.ThreadFrameMs,
+                Median(grownSteps) / (CrowdGrowth * Median(plainSteps)));
+    return Median(grownFrames) / (CrowdGrowth * Median(plainFrames));
 }
 
 // The long run.

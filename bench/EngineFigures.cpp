@@ -12,6 +12,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int WarmUpFrames = 600, MeasuredFrames = 1000;
-constexpr int GrowthFactor = 16, GrowthWarmUpFrames = 300, GrowthMeasuredFrames = 300;
+constexpr int GrowthFactor = 16, GrowthWarmUpFrames = 300, GrowthMeasuredFrames = 300, GrowthRuns = 3;
 constexpr Crowd PlainCrowd{.Walkers = 100, .Missiles = 1000, .Centre = {0, 0}, .HalfSize = {6.4f, 3.6f}};
 
 // The same density over an arena whose sides grow by the square root of the factor.
@@ -100,26 +101,46 @@ double MeasureFrameAgainstBox2D() {
     return Median(frames) / Median(steps);
 }
 
-// In processor time. The scene is emptied afterwards, ready for the next crowd.
-double MedianFrame(const Crowd& crowd) {
+struct CrowdTimes {
+    double FrameMs, TeardownMs;
+};
+
+// In processor time. The scene is emptied afterwards, ready for the next crowd, and that is timed too.
+CrowdTimes MeasureCrowd(const Crowd& crowd) {
     FillScene(crowd, GrowthWarmUpFrames);
     std::vector<double> frames;
     for (int frame = 0; frame < GrowthMeasuredFrames; ++frame)
         frames.push_back(ThreadMilliseconds(RunFrame));
-    FrameLoop::Reset();
-    StaticReset::RunAll();
-    return Median(frames);
+    const double teardown = ThreadMilliseconds([] {
+        FrameLoop::Reset();
+        StaticReset::RunAll();
+    });
+    return {Median(frames), teardown};
 }
 
-// The plain crowd is measured before and after the grown one, so that a machine whose load changes meanwhile tilts the
-// figure less.
+// A crowd run first in the process meets a cold allocator and caches, so one plain crowd is run unmeasured first. Then
+// the plain and the grown crowd take turns, each run following one of the other size, so that a machine whose load
+// changes meanwhile tilts both alike, and each is the median of its runs.
 double MeasureGrowth() {
     const Crowd grown = Grown(PlainCrowd, GrowthFactor);
-    const double before = MedianFrame(PlainCrowd), large = MedianFrame(grown), after = MedianFrame(PlainCrowd);
-    std::printf("In processor time, an engine frame of %d bodies takes %.3f ms before and %.3f ms after one of %d "
-                "bodies, which takes %.3f ms.\n",
-                PlainCrowd.Count(), before, after, grown.Count(), large);
-    return large / (GrowthFactor * (before + after) / 2);
+    MeasureCrowd(PlainCrowd);
+    std::vector<double> plainFrames, grownFrames, plainTeardowns, grownTeardowns;
+    for (int run = 0; run < GrowthRuns; ++run) {
+        const CrowdTimes large = MeasureCrowd(grown), plain = MeasureCrowd(PlainCrowd);
+        grownFrames.push_back(large.FrameMs);
+        grownTeardowns.push_back(large.TeardownMs);
+        plainFrames.push_back(plain.FrameMs);
+        plainTeardowns.push_back(plain.TeardownMs);
+    }
+    std::printf(
+        "In processor time, an engine frame of %d bodies takes %.3f ms and one of %d bodies %.3f ms, the medians "
+        "of %d runs each (from %.3f to %.3f ms and from %.3f to %.3f ms). Tearing the scene down takes %.2f and "
+        "%.2f ms, %.2f times as long for each body.\n",
+        PlainCrowd.Count(), Median(plainFrames), grown.Count(), Median(grownFrames), GrowthRuns,
+        *std::ranges::min_element(plainFrames), *std::ranges::max_element(plainFrames),
+        *std::ranges::min_element(grownFrames), *std::ranges::max_element(grownFrames), Median(plainTeardowns),
+        Median(grownTeardowns), Median(grownTeardowns) / (GrowthFactor * Median(plainTeardowns)));
+    return Median(grownFrames) / (GrowthFactor * Median(plainFrames));
 }
 
 double MeasureAllocationsPerFrame() {

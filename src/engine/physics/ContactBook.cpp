@@ -44,6 +44,7 @@ void ContactBook::Dispatch() {
     for (Contact& contact : ended)
         Close(contact);
     ended.clear();
+    isFiled = false;
     // A handler may end contacts, but adds none to the list.
     for (size_t i = 0; i < current.size(); ++i) {
         if (i + PrefetchDistance < current.size())
@@ -83,6 +84,7 @@ void ContactBook::CarryOver() {
     current.swap(next);
     next.clear();
     found.clear();
+    isFiled = false;
 }
 
 // All the walls of a map are one collider, so a shot that bounces in a corner never leaves it between two bounces.
@@ -117,15 +119,34 @@ void ContactBook::Close(Contact& contact) {
         Tell(contact, tellFirst, Phase::Exit);
 }
 
+void ContactBook::FileByCollider() {
+    byCollider.clear();
+    for (uint64_t list : {uint64_t{0}, InCurrent}) {
+        const std::vector<Contact>& contacts = list ? current : ended;
+        for (size_t i = 0; i < contacts.size(); ++i)
+            for (const Collider* collider : {contacts[i].FirstAddress, contacts[i].SecondAddress})
+                byCollider.push_back({collider, list | i});
+    }
+    std::ranges::sort(byCollider, [](const Filed& a, const Filed& b) {
+        return a.Owner != b.Owner ? std::less<>{}(a.Owner, b.Owner) : a.Place < b.Place;
+    });
+    isFiled = true;
+}
+
+// Ends the collider's contacts as a walk over both lists would meet them: those that ended in this step, then those
+// that go on, each in the order of their keys. The filing costs as much as the contacts once in a step, and each
+// collider destroyed after it as much as its own.
 void ContactBook::EndAllOf(const Collider& collider) {
-    for (std::vector<Contact>* contacts : {&ended, &current}) {
-        for (Contact& contact : *contacts) {
-            if (!contact.IsOpen || (contact.FirstAddress != &collider && contact.SecondAddress != &collider)) continue;
-            contact.IsOpen = false;
-            const bool firstSurvives = contact.SecondAddress == &collider;
-            if ((firstSurvives ? contact.FirstAddress : contact.SecondAddress)->Object().IsActive())
-                Tell(contact, firstSurvives, Phase::Exit);
-        }
+    if (ended.empty() && current.empty()) return;
+    if (!isFiled) FileByCollider();
+    auto filed = std::ranges::lower_bound(byCollider, &collider, std::less<>{}, &Filed::Owner);
+    for (; filed != byCollider.end() && filed->Owner == &collider; ++filed) {
+        Contact& contact = (filed->Place & InCurrent ? current : ended)[filed->Place & (InCurrent - 1)];
+        if (!contact.IsOpen) continue;
+        contact.IsOpen = false;
+        const bool firstSurvives = contact.SecondAddress == &collider;
+        if ((firstSurvives ? contact.FirstAddress : contact.SecondAddress)->Object().IsActive())
+            Tell(contact, firstSurvives, Phase::Exit);
     }
 }
 

@@ -57,7 +57,20 @@ private:
     static void Close(Contact& contact);
     static void Tell(const Contact& contact, bool tellFirst, Phase phase);
     void CarryOver();
+    // Files the contacts of both lists by collider, once in a step, for the first collider destroyed in it.
+    void FileByCollider();
+
+    // Where a contact lies: in `ended` or in `current`, and at which place.
+    struct Filed {
+        const Collider* Owner;
+        uint64_t Place;
+    };
+    static constexpr uint64_t InCurrent = uint64_t{1} << 32;
 
     std::vector<Found> found;
     std::vector<Contact> current, next, ended;
+    // The contacts of `ended` and then of `current` by collider, each collider's in the order of the lists. It holds
+    // until the lists change.
+    std::vector<Filed> byCollider;
+    bool isFiled = false;
 };

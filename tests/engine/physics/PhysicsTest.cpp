@@ -82,6 +82,52 @@ TEST_F(TriggerTest, HandlersMayHideDestroyAndThrow) {
     EXPECT_THAT(hidden.Log->Events, IsEmpty());
 }
 
+// Writes every exit of the scene in one list, as "a from b" where a is told that b has left.
+class PartingLog : public Component {
+public:
+    static inline std::vector<std::string> Partings;
+    void OnTriggerExit(Collider& other) override { Partings.push_back(Object().Name + " from " + other.Object().Name); }
+};
+COMPONENT(PartingLog, Component)
+
+// A destroyed collider ends each of its contacts once, at once and in the order of their keys, whether it was shown
+// before or after the other; two destroyed one after the other between steps, and one destroyed while the contacts are
+// being told, do so too, and a contact not yet entered is not ended.
+TEST_F(TriggerTest, ADestroyedColliderEndsItsContactsInOrder) {
+    PartingLog::Partings.clear();
+    std::vector<Ball> enemies;
+    const auto enemy = [&](std::string name) {
+        enemies.push_back(Trigger(std::move(name), "Enemy", {}));
+        enemies.back().Object->AddComponent<PartingLog>();
+    };
+    enemy("a");
+    const Ball first = Trigger("first", "HeroMissile", {}), second = Trigger("second", "HeroMissile", {});
+    enemy("b");
+    enemy("c");
+    const Ball last = Trigger("last", "HeroMissile", {});
+    Step();
+    DestroyNow(second.Object);
+    DestroyNow(first.Object);
+    EXPECT_THAT(PartingLog::Partings, ElementsAre("a from second", "b from second", "c from second", "a from first",
+                                                  "b from first", "c from first"));
+
+    // The first enemy destroys a new shot as soon as it is told of it, before the others have entered it.
+    PartingLog::Partings.clear();
+    enemies[0].Log->WhenEntered = [](Collider& other) { DestroyNow(other.Object()); };
+    Trigger("late", "HeroMissile", {});
+    Step(2);
+    EXPECT_THAT(PartingLog::Partings, ElementsAre("a from late"));
+    EXPECT_THAT(enemies[2].Log->Events,
+                ElementsAre("enter first", "enter second", "enter last", "exit second", "exit first"));
+    DestroyNow(last.Object);
+    Step();
+    EXPECT_THAT(PartingLog::Partings, ElementsAre("a from late", "a from last", "b from last", "c from last"));
+    for (const Ball& each : enemies) {
+        Ref<Collider> touching[4];
+        EXPECT_EQ(each.Circle->GetContacts(touching), 0) << each.Object->Name;
+    }
+}
+
 TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
     const Ball enemy = Trigger("enemy", "Enemy", {3, 3}, 0.1f);
     const auto beam = Spawn(R"(<object name="beam" layer="HeroMissile" rotation="45">
