@@ -21,6 +21,7 @@
 #include "game/shop/store/IAPPurchase.h"
 #include "game/ui/Parts.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/ShopIds.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ std::string ContentLines(int pid, int labelPid) {
         const std::string type = Tables::GetAsString("package", pid, Format("type_{0}", i));
         if (type == "x" || type.empty()) break;
         int n = Tables::GetAsInt("package", pid, Format("value_{0}", i));
-        if (type == "stone") n = int(float(n) * 0.2f);
+        if (type == CurrencyKeys::SharedStones) n = int(CurrencyKeys::ShareOfEachPart(n));
         lines += Format(JPopupMgr::GetItemStr(type, labelPid), ToText(n, "N0")) + "\n";
     }
     return lines;

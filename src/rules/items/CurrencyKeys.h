@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,12 @@ constexpr PartKeys AbyssStones = {"st_1", "st_2", "st_3", "st_4", "st_5"};
 constexpr const char* RandomEssence = "mc_0";
 // As much of each of the five essences; a mail pays it.
 constexpr const char* EachEssence = "mc";
+
+// A package's line of this kind pays its amount shared among the five parts' magic stones.
+constexpr std::string_view SharedStones = "stone";
+constexpr int64_t ShareOfEachPart(int64_t amount) {
+    return amount / Parts;
+}
 
 constexpr std::string_view MagicStonePrefix = "ms_", ShownMagicStonePrefix = "stone_", EssencePrefix = "mc_";
 

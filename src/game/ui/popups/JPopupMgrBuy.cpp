@@ -128,9 +128,8 @@ void ShowPackageLine(const JPopup& popup, int pid, int line) {
     if (line > 1) popup.ShowSlot(2 * line - 1, isUsed);
     if (!isUsed) return;
 
-    constexpr float ShareOfEachStone = 0.2f;
     int amount = Tables::GetAsInt("package", pid, Format("value_{0}", line));
-    if (key == "stone") amount = TruncateToInt(amount * ShareOfEachStone);
+    if (key == SharedStones) amount = int(ShareOfEachPart(amount));
     popup.SetSlotText(2 * line, Format(JPopupMgr::GetItemStr(key, line == 1 ? pid : 0), ToText(amount, "N0")));
 }
 

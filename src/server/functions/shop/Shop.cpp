@@ -136,10 +136,11 @@ struct PackageGrant {
         if (reward == "dia") {
             Wallet::Grant(Player, "pcash", amount);
             Add("dia", amount);
-        } else if (reward == "stone") { // the five magic stones, a fifth each
-            for (int part = 1; part <= 5; ++part) {
-                Wallet::Grant(Player, CurrencyKeys::MagicStone(part), amount / 5);
-                Add(Format("ms{0}", part), amount / 5);
+        } else if (reward == CurrencyKeys::SharedStones) {
+            const int64_t each = CurrencyKeys::ShareOfEachPart(amount);
+            for (int part = 1; part <= CurrencyKeys::Parts; ++part) {
+                Wallet::Grant(Player, CurrencyKeys::MagicStone(part), each);
+                Add(Format("ms{0}", part), each);
             }
         } else if (reward.starts_with(CurrencyKeys::EssencePrefix) ||
                    reward.starts_with(CurrencyKeys::MagicStonePrefix)) {
