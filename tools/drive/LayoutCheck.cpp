@@ -302,20 +302,41 @@ int DifferingPixels(const Bitmap& a, const Bitmap& b) {
     return differing;
 }
 
-// Compares the picture just saved with the kept one of its name, if there is one.
+const std::string KeptFolder = Files::Join(BuildInfo::SourceFolder, "tests/play/tour/kept");
+const std::string HowToRenew =
+    "If the change is meant, renew the kept pictures with LUMENTALE_RENEW_PICTURES=1 ./run test -R tour/, and commit "
+    "them with the change";
+
+// The pictures named in the folder's list, one a line, which must be there: a kept picture that goes missing fails
+// rather than passing unseen.
+bool IsNamedAsKept(const std::string& file) {
+    static const std::vector<std::string> named = [] {
+        std::vector<std::string> names;
+        for (const std::string& line : Split(Files::Read(Files::Join(KeptFolder, "pictures.txt")), '\n'))
+            if (std::string name = Trim(line); !name.empty() && !name.starts_with('#')) names.push_back(name);
+        return names;
+    }();
+    return std::ranges::find(named, file) != named.end();
+}
+
+// Compares the picture just saved with the kept one of its name, if the list names it.
 void CompareWithKept(const std::string& file) {
-    const std::string kept = Files::Join(BuildInfo::SourceFolder, "tests/play/tour/kept/" + file);
-    if (!Files::Exists(kept)) return;
+    const std::string kept = Files::Join(KeptFolder, file);
+    if (!IsNamedAsKept(file)) {
+        if (Files::Exists(kept))
+            Fail("{0} is kept but not named in {1}", kept, Files::Join(KeptFolder, "pictures.txt"));
+        return;
+    }
     if (const char* renew = std::getenv("LUMENTALE_RENEW_PICTURES"); renew && std::string_view(renew) == "1")
         return Files::Write(kept, Files::Read(file), Files::Durability::Cached);
+    if (!Files::Exists(kept)) Fail("the kept picture {0} is missing. {1}", kept, HowToRenew);
     const Bitmap now = Bitmap::LoadPng(file), then = Bitmap::LoadPng(kept);
     const int differing = now.Width == then.Width && now.Height == then.Height ? DifferingPixels(now, then) : -1;
     if (differing >= 0 && differing <= DifferingPixelsAllowed) return;
-    Fail("{0} no longer looks like the kept {1}: {2}. If the change is meant, renew the kept pictures with "
-         "LUMENTALE_RENEW_PICTURES=1 ./run test -R tour/, and commit them with the change",
-         file, kept,
+    Fail("{0} no longer looks like the kept {1}: {2}. {3}", file, kept,
          differing < 0 ? Format("it is {0}x{1}, the kept one {2}x{3}", now.Width, now.Height, then.Width, then.Height)
-                       : Format("{0} of its pixels differ", differing));
+                       : Format("{0} of its pixels differ", differing),
+         HowToRenew);
 }
 
 } // namespace

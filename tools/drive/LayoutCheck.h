@@ -24,8 +24,8 @@ std::vector<std::string> Moves(Driver& driver, float seconds);
 namespace Tour {
 
 // Saves the frame as NAME_LANGUAGE_WxH.png, and then fails on any fault of its layout, or on a control that moves
-// away within the next second. A picture of that name kept in tests/play/tour/kept/ must look the same, within a
-// tolerance; with LUMENTALE_RENEW_PICTURES=1 the new picture takes the kept one's place.
+// away within the next second. A picture that tests/play/tour/kept/pictures.txt names must be kept in that folder and
+// look the same, within a tolerance; with LUMENTALE_RENEW_PICTURES=1 the new picture takes the kept one's place.
 void Look(Driver& driver, const std::string& name);
 
 } // namespace Tour
