@@ -57,7 +57,7 @@ void DrawComponents(SceneObject& object, DrawList& list, Inherited& inherited) {
         if (!component->IsShown()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component)) {
             list.SetTransform(inherited.Press * object.WorldTransform());
-            graphic->Draw(list, inherited.Shade);
+            graphic->Draw(list, graphic->KeepsColor ? Shading{} : inherited.Shade);
         } else if (auto* drawable = dynamic_cast<Drawable*>(component)) {
             if (drawable->Layer == SortingLayer::Auto && !drawable->DrawsDescendants()) drawable->Render(list);
         }

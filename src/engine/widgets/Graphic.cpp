@@ -4,7 +4,7 @@
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 
-COMPONENT(Graphic, Component, Color, BlocksPointer)
+COMPONENT(Graphic, Component, Color, BlocksPointer, KeepsColor)
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     fadeFrom = FadeAlpha();

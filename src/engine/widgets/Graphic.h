@@ -17,6 +17,8 @@ public:
     ::Color Color;
     // Whether the pointer stops here. It then goes to the nearest handler at or above the object.
     bool BlocksPointer = true;
+    // Keeps its own colour under a pressed or greyed control, as a price that reads red when it can't be paid.
+    bool KeepsColor = false;
 
     void SetAlpha(float alpha) { Color.A = alpha; }
     // Moves a second opacity, which multiplies the colour's, to `alpha`. A duration of 0 sets it at once.

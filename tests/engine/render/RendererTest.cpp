@@ -56,6 +56,22 @@ TEST_F(RendererTest, TheDeepestCameraMapsTheScreen) {
     EXPECT_EQ(Camera::Main()->ScreenToWorldPoint({0, 0}), Vec2(-7, -2.5f));
 }
 
+TEST_F(RendererTest, AGreyedButtonDrainsWhatItHoldsExceptAGraphicThatKeepsItsColour) {
+    Spawn(R"(<canvas>
+        <button sprite="white" color="#000000" interactable="false">
+          <image sprite="white" color="#ff0000"/>
+          <image sprite="white" color="#ff0000" keepscolor="true"/>
+        </button>
+      </canvas>)");
+    RunFrames();
+    const std::vector<DrawList::Vertex>& vertices = renderer.BuildFrame().Vertices();
+    ASSERT_EQ(vertices.size(), 12u);
+    // Below the greyed button the red is dimmed by its disabled tint; the one that keeps its colour is pure red.
+    EXPECT_LT(vertices[4].R, 200);
+    EXPECT_EQ(vertices[8].R, 255);
+    EXPECT_EQ(vertices[8].G, 0);
+}
+
 TEST_F(RendererTest, TheGpuBlendsFlashesAndMasks) {
     Screen::SetSize(320, 180);
     Spawn(R"(<camera orthographicsize="0.9" background="#000080">

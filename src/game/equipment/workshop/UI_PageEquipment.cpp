@@ -253,6 +253,7 @@ void UI_PageEquipment::SetItemRunButtonText(const CostList& currency) {
             TextRunCurrency[i]->SetText(ToText(int64_t{cost.CurrencyValue}, "N0"));
             const bool enough = JUser::Instance->IsEnoughCurrency(cost.CurrencyType, cost.CurrencyValue);
             TextRunCurrency[i]->Color = enough ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1};
+            TextRunCurrency[i]->KeepsColor = !enough;
             if (!enough) EnoughCurrency = false;
             if (i < ImageCurrency.size() && ImageCurrency[i])
                 ImageCurrency[i]->SetSprite(JPreloader::Instance->GetCurrencyImage(cost.CurrencyType));

@@ -127,6 +127,8 @@ void UI_IconEventSelectItem::SetItemState(LimitedEvent eventType) {
             priceColourKept = true;
         }
         TextTransRequiredAmount->Color = shortOfCurrency ? Short : priceColour;
+        // The claim button greys out when the price can't be paid; the red price stays red inside it.
+        TextTransRequiredAmount->KeepsColor = shortOfCurrency;
     }
     if (ButtonGetReward) ButtonGetReward->Interactable = !shortOfCurrency && !usedUp;
     if (CheckMarkObj) CheckMarkObj->SetActive(usedUp);
