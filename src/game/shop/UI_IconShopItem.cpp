@@ -406,7 +406,7 @@ void UI_IconShopItem::InitPrice() {
 }
 
 void UI_IconShopItem::SetSoldoutState() {
-    if (!ImageButton || !TextRemainSoldoutTime || OriginPid > 2100) return;
+    if (!ImageButton || !TextRemainSoldoutTime || !ShopIds::ShowsSoldOut(OriginPid)) return;
     if (SoldOut) {
         ImageButton->SetSprite(SpriteButtonDeactive);
         Button->Interactable = false;

@@ -5,6 +5,13 @@
 
 namespace BeginnerQuests {
 
+// The beginner quests have the ids above this one.
+constexpr int IdsAbove = 99000;
+
+constexpr bool IsBeginnerQuest(int qid) {
+    return qid > IdsAbove;
+}
+
 constexpr int FirstFloor = 99901;    // clear the first floor
 constexpr int WearItem = 99902;      // wear a piece of equipment
 constexpr int FourthFloor = 99903;   // clear the first chapter's fourth floor

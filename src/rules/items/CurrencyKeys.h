@@ -37,8 +37,13 @@ constexpr const char* RandomEssence = "mc_0";
 // As much of each of the five essences; a mail pays it.
 constexpr const char* EachEssence = "mc";
 
-// A package's line of this kind pays its amount shared among the five parts' magic stones.
-constexpr std::string_view SharedStones = "stone";
+// The five parts' magic stones together: a reward or a mail of this key pays each part the amount, a package's line
+// shares its amount among them.
+constexpr const char* SharedStones = "stone";
+// The same, as some rewards and icons name it.
+constexpr const char* AllStones = "stone_all";
+// One magic stone of a part drawn when it is paid.
+constexpr const char* RandomStone = "stone_ran";
 constexpr int64_t ShareOfEachPart(int64_t amount) {
     return amount / Parts;
 }

@@ -32,4 +32,12 @@ constexpr bool IsSubscription(int pid) {
     return pid == GemSubscription || IsPremiumSubscription(pid);
 }
 
+// A tile shows that its product is sold out, and until when, only for the ids up to this one: the chests, eggs, wings
+// and welcome packages. The subscriptions and the later packages keep their tiles as they are.
+constexpr int LastShowingSoldOut = 2100;
+
+constexpr bool ShowsSoldOut(int pid) {
+    return pid <= LastShowingSoldOut;
+}
+
 } // namespace ShopIds

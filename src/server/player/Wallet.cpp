@@ -44,8 +44,9 @@ const OrderedMap<std::string, JNetResult> Shortages = {
 };
 
 const OrderedMap<std::string, std::string> Synonyms = {
-    {"cash", "fcash"},     {"dia", "fcash"}, {"wing", "st"},     {"sstone", "ss"},       {"point_b", "bwp"},
-    {"skill_point", "sp"}, {"uexp", "exp"},  {"lp_exp", "pexp"}, {"stone_all", "stone"},
+    {"cash", "fcash"}, {"dia", "fcash"},   {"wing", "st"},
+    {"sstone", "ss"},  {"point_b", "bwp"}, {"skill_point", "sp"},
+    {"uexp", "exp"},   {"lp_exp", "pexp"}, {CurrencyKeys::AllStones, CurrencyKeys::SharedStones},
 };
 
 // The part of a magic stone under a reward's or an abyss report's name, 0 for anything else.
@@ -110,9 +111,9 @@ void Grant(Profile& player, std::string_view reward, int64_t amount) {
     Require(amount >= 0, JNetResult::UnknownError, "a reward is negative");
     const std::string name = UsualName(reward);
     if (name == "exp") return AddExp(player, amount);
-    if (name == "stone") return GrantEachPart(player, CurrencyKeys::MagicStones, amount);
+    if (name == CurrencyKeys::SharedStones) return GrantEachPart(player, CurrencyKeys::MagicStones, amount);
     if (name == CurrencyKeys::EachEssence) return GrantEachPart(player, CurrencyKeys::Essences, amount);
-    if (name == "stone_ran") return GrantOnePart(player, CurrencyKeys::MagicStones, amount);
+    if (name == CurrencyKeys::RandomStone) return GrantOnePart(player, CurrencyKeys::MagicStones, amount);
     if (name == CurrencyKeys::RandomEssence) return GrantOnePart(player, CurrencyKeys::Essences, amount);
 
     if (name == "pexp")

@@ -60,7 +60,7 @@ const Sprite* UI_IconEventRewardItem::GetRewardIconSprite(const std::string& rew
         {"ss", &UI_IconEventRewardItem::SpriteSoulStone},
         {"sstone", &UI_IconEventRewardItem::SpriteSoulStone},
         {"gball", &UI_IconEventRewardItem::SpriteGball},
-        {"stone_all", &UI_IconEventRewardItem::SpriteStoneAll},
+        {AllStones, &UI_IconEventRewardItem::SpriteStoneAll},
     };
     // A part's magic stone has one picture under the wallet's key and the rewards'.
     static constexpr Sprite UI_IconEventRewardItem::* Stones[] = {

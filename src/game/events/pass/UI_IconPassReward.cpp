@@ -120,7 +120,7 @@ bool UI_IconPassReward::ShowPicture(const std::string& rtype, const Ref<Image>& 
         {ShownWeaponStone, &UI_IconPassReward::SpriteMagicStone_3, 0, "무기 마법석"},
         {ShownWingStone, &UI_IconPassReward::SpriteMagicStone_4, 0, "날개 마법석"},
         {ShownRingStone, &UI_IconPassReward::SpriteMagicStone_5, 0, "액세서리 마법석"},
-        {"stone", &UI_IconPassReward::SpriteMagicStone_5, 0, nullptr},
+        {SharedStones, &UI_IconPassReward::SpriteMagicStone_5, 0, nullptr},
         {"mps", &UI_IconPassReward::SpriteMPS, 0, "마력석"},
         {"el", &UI_IconPassReward::SpriteElixir, 1, "엘릭서"},
         {"luckybox", &UI_IconPassReward::SpriteLuckyBox, -1, "행운 상자"},

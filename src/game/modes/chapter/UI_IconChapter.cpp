@@ -27,7 +27,7 @@ constexpr int RewardSlots = 4;
 
 // From the table's reward keys to those of the item icon.
 const OrderedMap<std::string, std::string> RewardKeys = {
-    {"cash", "cash"}, {"gold", "gold"}, {"exp", "exp"}, {"ss", "ss"}, {"stone", ShownArmorStone}};
+    {"cash", "cash"}, {"gold", "gold"}, {"exp", "exp"}, {"ss", "ss"}, {SharedStones, ShownArmorStone}};
 
 int CurDiff() {
     return JDungeonData::Instance->CurDiff;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "rules/events/BeginnerQuests.h"
 
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     static std::vector<int> GetQuestList(bool includeNormal, bool includeDaily, bool includeBeginner);
     // Looks at the first two of that list only.
     static bool HasTakableQuest(bool includeNormal, bool includeDaily, bool includeBeginner);
-    static bool IsNewbieQuest(int qid) { return qid > 99000; }
+    static bool IsNewbieQuest(int qid) { return BeginnerQuests::IsBeginnerQuest(qid); }
     // Whether its target is reached, done or not. False for an unknown quest.
     static bool IsTakeable(int qid);
     // 0 when none is left.

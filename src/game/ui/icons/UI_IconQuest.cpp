@@ -107,11 +107,11 @@ void UI_IconQuest::AddRewardOfKind(const std::string& kind, int value) {
         {WeaponEssence, SpriteMythstone_wepon},
         {WingEssence, SpriteMythstone_wing},
         {RingEssence, SpriteMythstone_ring},
-        {"stone", SpriteMagicStone_1},
-        {"stone", SpriteMagicStone_2},
-        {"stone", SpriteMagicStone_3},
-        {"stone", SpriteMagicStone_4},
-        {"stone", SpriteMagicStone_5},
+        {SharedStones, SpriteMagicStone_1},
+        {SharedStones, SpriteMagicStone_2},
+        {SharedStones, SpriteMagicStone_3},
+        {SharedStones, SpriteMagicStone_4},
+        {SharedStones, SpriteMagicStone_5},
     };
     for (const auto& [key, picture] : pictures)
         if (key == kind) AddReward(picture, value);

@@ -50,7 +50,7 @@ constexpr ItemFormat ExactFormats[] = {
     {"dia", "보석 {0}개"},
     {"gold", "골드 {0}개"},
     {"ss", "영혼석 {0}개"},
-    {"stone", "마법석 각 {0}개"},
+    {SharedStones, "마법석 각 {0}개"},
     {ShownHeadStone, "투구 마법석 {0}개"},
     {ShownArmorStone, "방어구 마법석 {0}개"},
     {ShownWeaponStone, "무기 마법석 {0}개"},

@@ -9,6 +9,7 @@
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
+#include "rules/items/CurrencyKeys.h"
 
 #include <utility>
 
@@ -71,7 +72,7 @@ void UI_PopupClearReward::SetRewardIcon() {
         if (type == "gold") UI_IconItem::CreateGold(ResItem, ObjIconPos, amount);
         if (type == "exp") UI_IconItem::CreateExp(ResItem, ObjIconPos, amount);
         if (type == "ss") UI_IconItem::CreateSkillStone(ResItem, ObjIconPos, amount);
-        if (type == "stone") UI_IconItem::CreateStone(ResItem, ObjIconPos, amount, 1);
+        if (type == CurrencyKeys::SharedStones) UI_IconItem::CreateStone(ResItem, ObjIconPos, amount, 1);
         if (type == "gacha_l" && nextItem < run.ChapterClearRewardEquipList.size())
             WrapItem(run.ChapterClearRewardEquipList[nextItem++]);
     }

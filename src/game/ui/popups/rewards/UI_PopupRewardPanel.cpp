@@ -11,6 +11,7 @@
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/RewardCodes.h"
 
 COMPONENT(UI_PopupRewardPanel, JPopup, OPTIONAL(TextTransTitle), OPTIONAL(TextTransOk), SlotReward, OPTIONAL(ObjWell),
@@ -42,7 +43,7 @@ bool AreBossPointsDoubled() {
 
 void UI_PopupRewardPanel::AddResult_RewardItem(const std::string& rtype, int delta) {
     if (delta <= 0) return;
-    if (rtype != "mc" && rtype != "stone") return AddItem(rtype, delta);
+    if (rtype != CurrencyKeys::EachEssence && rtype != CurrencyKeys::SharedStones) return AddItem(rtype, delta);
     for (int kind = 1; kind <= KindsOfStone; ++kind)
         AddItem(Format("{0}_{1}", rtype, kind), delta);
 }
