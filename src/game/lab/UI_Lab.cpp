@@ -105,8 +105,7 @@ void UI_Lab::RefreshLabPage() {
     // The tabs show the page that is made, also when it was chosen from code.
     for (int i = 0; i < std::ssize(ToggleList); ++i)
         ToggleList[i]->SetIsOnSilently(i == tab);
-    const Ref<SceneObject> page =
-        JPreloader::Instance->Instantiate(ResPathList[tab], TransPagePos, PreloadContainer::temp);
+    const Ref<SceneObject> page = JPreloader::Instance->InstantiateTemp(ResPathList[tab], TransPagePos);
     page->Rect().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     if (const Ref<UI_PageLab> lab = page->GetComponent<UI_PageLab>()) lab->InitLabPannel(tab);
 }

@@ -308,8 +308,7 @@ void Lobby_EventViewHandler::OpenBossShop() {
 
 void Lobby_EventViewHandler::OpenMonthlyPackage() {
     constexpr const char* Path = "UI/Popup/Modules/ui_packagePromotion";
-    const Ref<UI_PackageAds> offer =
-        JPreloader::Instance->Instantiate<UI_PackageAds>(Path, UI_RootFront::Root, PreloadContainer::common);
+    const Ref<UI_PackageAds> offer = JPreloader::Instance->InstantiateTemp<UI_PackageAds>(Path, UI_RootFront::Root);
     if (offer)
         offer->StartPromotion(Tables::FindCidByShopCategory("monthly"), {this, [this] {
                                                                              if (Instance) Refresh();

@@ -595,7 +595,7 @@ namespace {
 
 Ref<UI_ResourcesEffect> MakeEffect(const char* path) {
     const Ref<UI_ResourcesEffect> effect =
-        JPreloader::Instance->Instantiate<UI_ResourcesEffect>(path, UI_Root::Root, PreloadContainer::common);
+        JPreloader::Instance->InstantiateTemp<UI_ResourcesEffect>(path, UI_Root::Root);
     if (effect && UI_RootFront::Root) effect->Object().SetParent(UI_RootFront::Root);
     return effect;
 }

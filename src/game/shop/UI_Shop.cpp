@@ -247,8 +247,7 @@ void UI_Shop::ClearPackages() {
 }
 
 void UI_Shop::ShowPackagePanel(const TableRow& row) {
-    const Ref<UI_Package> panel =
-        JPreloader::Instance->Instantiate<UI_Package>(row["res"], ObjPackagePanel, PreloadContainer::temp);
+    const Ref<UI_Package> panel = JPreloader::Instance->InstantiateTemp<UI_Package>(row["res"], ObjPackagePanel);
     if (panel) panel->InitPackagePannel(CurrentCategoryIdx);
 }
 

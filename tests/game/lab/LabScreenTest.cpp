@@ -174,3 +174,16 @@ TEST_F(LabScreen, AskedForThePassivesItOpensOnTheThirdTab) {
 }
 
 } // namespace
+
+// Each tab's page is loaded into the scene's store before it is made, so that opening every tab leaves no warning of a
+// template that was not loaded beforehand.
+TEST_F(LabScreen, EveryTabLoadsItsPageBeforeMakingIt) {
+    UI_Lab& lab = Open(0);
+    for (int tab = 1; tab < std::ssize(lab.ToggleList); ++tab) {
+        lab.ToggleList.at(tab)->SetIsOn(true);
+        RunFrames(1);
+        EXPECT_TRUE(lab.TransPagePos->FindInChildren<UI_PageLab>(Search::All)) << "tab " << tab;
+    }
+    EXPECT_FALSE(Logged("do not preloaded"));
+    EXPECT_FALSE(Logged("no preloaded res"));
+}

@@ -155,10 +155,8 @@ void UI_LimitedEvent::RefreshEventPage() {
     if (!kind || (*kind != LimitedEvent::attendance && !LimitedEventData::IsRunning(*kind))) return;
     const std::string res = Tables::GetAsString(EventTable, ToText(index), "res");
     if (!Templates::Exists(res)) return;
-    // Each page is loaded the first time its tab opens, and held until the scene changes.
-    JPreloader::Instance->PreloadTemp(res);
     const Ref<UI_PageLimitedEvent> page =
-        JPreloader::Instance->Instantiate<UI_PageLimitedEvent>(res, TransEventPos, PreloadContainer::temp);
+        JPreloader::Instance->InstantiateTemp<UI_PageLimitedEvent>(res, TransEventPos);
     if (!page) return;
     Stretch(page->Object());
     page->InitEventPannel(index);

@@ -61,6 +61,15 @@ public:
     Ref<T> Instantiate(std::string_view path, const Ref<SceneObject>& parent, PreloadContainer container) {
         return Instantiate(path, parent, container)->GetComponent<T>();
     }
+    // What a screen opens on demand: loaded into `temp` the first time, held until the scene changes, and made.
+    Ref<SceneObject> InstantiateTemp(std::string_view path, const Ref<SceneObject>& parent) {
+        PreloadTemp(path);
+        return Instantiate(path, parent, PreloadContainer::temp);
+    }
+    template <class T>
+    Ref<T> InstantiateTemp(std::string_view path, const Ref<SceneObject>& parent) {
+        return InstantiateTemp(path, parent)->GetComponent<T>();
+    }
 
     // At the end of a battle.
     void Clear(bool includeCommon);

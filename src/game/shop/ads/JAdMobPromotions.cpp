@@ -64,9 +64,7 @@ void CollectRows(std::vector<int>& cids, bool (*qualifies)(int cid, const std::s
 }
 
 Ref<UI_PackageAds> MakePopup(const char* path) {
-    const Ref<SceneObject> popup =
-        JPreloader::Instance->Instantiate(path, UI_RootFront::Root, PreloadContainer::common);
-    return popup ? popup->GetComponent<UI_PackageAds>() : nullptr;
+    return JPreloader::Instance->InstantiateTemp<UI_PackageAds>(path, UI_RootFront::Root);
 }
 
 template <class Rows>

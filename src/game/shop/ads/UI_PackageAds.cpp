@@ -113,8 +113,8 @@ int UI_PackageAds::ChooseRow(const std::vector<int>& cids, bool isOffer) {
 
 void UI_PackageAds::ShowPanel(int cid) {
     curCid = cid;
-    shownPackagePanel = JPreloader::Instance->Instantiate<UI_Package>(Tables::GetAsString("shop_category", cid, "res"),
-                                                                      PacakgePanel, PreloadContainer::temp);
+    shownPackagePanel = JPreloader::Instance->InstantiateTemp<UI_Package>(
+        Tables::GetAsString("shop_category", cid, "res"), PacakgePanel);
     if (shownPackagePanel) shownPackagePanel->InitPackagePannel(cid);
 }
 

@@ -71,8 +71,7 @@ Ref<JPopup_GachaResult> JPopup_GachaResult::Create() {
 
 Ref<JPopup_GachaResult> JPopup_GachaResult::Create(const Ref<SceneObject>& parent) {
     constexpr const char* Path = "UI/Popup/popup_gacha_result";
-    JPreloader::Instance->PreloadTemp(Path);
-    return JPreloader::Instance->Instantiate<JPopup_GachaResult>(Path, parent, PreloadContainer::temp);
+    return JPreloader::Instance->InstantiateTemp<JPopup_GachaResult>(Path, parent);
 }
 
 void JPopup_GachaResult::SetAddOneMoreButton(int price, const Action<>& action) {

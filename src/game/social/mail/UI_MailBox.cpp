@@ -134,8 +134,7 @@ void UI_MailBox::OnRead(const std::string& id, const Ref<UI_IconMail>& icon, con
     if (mail->eselect > 0) {
         JEquipmentData::Instance->ApplyData(reply["equipments"], true);
         if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
-        const Ref<JPopup_GachaResult> chest = JPreloader::Instance->Instantiate<JPopup_GachaResult>(
-            "UI/Popup/popup_gacha_result", UI_RootFront::Root, PreloadContainer::temp);
+        const Ref<JPopup_GachaResult> chest = JPopup_GachaResult::Create(UI_RootFront::Root);
         chest->SetUseOkButton(true);
         chest->EquipmentIds = reply["equipments"].Keys();
         AnimateCounters();

@@ -62,7 +62,7 @@ Ref<JPopup_UpgradeResult> MakeEquipmentCard(const Ref<JPopup_UpgradeResult>& res
 
 void OpenSpecialChest(const std::string& path, const Value& reply) {
     const Ref<JPopup_GachaResult> chest =
-        JPreloader::Instance->Instantiate<JPopup_GachaResult>(path, UI_Root::Root, PreloadContainer::temp);
+        JPreloader::Instance->InstantiateTemp<JPopup_GachaResult>(path, UI_Root::Root);
     if (!chest) return;
     chest->SetUseOkButton(true);
     chest->BoxType = GachaBoxType::special;

@@ -78,8 +78,7 @@ struct Chest {
     }
 
     void Open(const Ref<SceneObject>& parent, int mpsCount) const {
-        const auto popup = JPreloader::Instance->Instantiate<JPopup_GachaResult>("UI/Popup/popup_gacha_result", parent,
-                                                                                 PreloadContainer::temp);
+        const auto popup = JPopup_GachaResult::Create(parent);
         popup->SetUseOkButton(true);
         popup->BoxType = BoxType;
         popup->ShuffleOrder = !Lines.empty() && !EquipmentIds.empty();
@@ -93,8 +92,8 @@ struct Chest {
 };
 
 Ref<JPopup_UpgradeResult> OpenItemCard() {
-    return JPreloader::Instance->Instantiate<JPopup_UpgradeResult>("UI/Popup/popup_flexible_upgrade_item",
-                                                                   UI_Root::Root, PreloadContainer::common);
+    return JPreloader::Instance->InstantiateTemp<JPopup_UpgradeResult>("UI/Popup/popup_flexible_upgrade_item",
+                                                                       UI_Root::Root);
 }
 
 void ShowEquipment(const std::string& id) {
