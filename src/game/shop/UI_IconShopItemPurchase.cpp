@@ -268,14 +268,16 @@ struct PackageResult {
     // The result popup of the amounts.
     Ref<JPopup_GachaResult> ShowAmounts() const {
         const PackageAmounts& a = N;
-        const auto show = [&a](auto& form) {
-            return form.ShowPopupResult({}, {}, GachaBoxType::package, a.Dia, a.Gold, a.Stones[0], a.Stones[1],
-                                        a.Stones[2], a.Stones[3], a.Stones[4], a.SkillStone, a.MagicPowerStone,
-                                        a.Essences[0], a.Essences[1], a.Essences[2], a.Essences[3], a.Essences[4],
-                                        a.MythicStone, 0, 0, 0, a.Elixir, std::nullopt);
-        };
-        if (Offer) return show(*Offer);
-        if (Shop) return show(*Shop);
+        const GachaResultContents contents{.BoxType = GachaBoxType::package,
+                                           .Dia = a.Dia,
+                                           .Gold = a.Gold,
+                                           .SkillStone = a.SkillStone,
+                                           .MythicStone = a.MythicStone,
+                                           .Elixir = a.Elixir,
+                                           .Stones = a.Stones,
+                                           .Essences = a.Essences};
+        if (Offer) return Offer->ShowPopupResult(contents);
+        if (Shop) return Shop->ShowPopupResult(contents);
         return nullptr;
     }
 
@@ -283,21 +285,24 @@ struct PackageResult {
     // stones and pets, an equipment package its essences.
     void ShowEquipment(bool isChapter) const {
         const PackageAmounts& a = N;
-        const auto stone = [&](int kind) { return isChapter || kind == 4 ? a.Stones[kind] : 0; };
-        const auto essence = [&](int kind) { return isChapter ? 0 : a.Essences[kind]; };
-        const Value pets = isChapter ? Reply["gacha_result"] : Value();
-        const int bonus = isChapter ? Reply["bonus_mps"].Or(0).AsInt() : 0;
-        const int skillStone = isChapter ? a.SkillStone : 0;
+        GachaResultContents contents{.BoxType = GachaBoxType::package,
+                                     .Equipments = Reply["equipments"],
+                                     .Dia = a.Dia,
+                                     .Gold = a.Gold,
+                                     .SkillStone = isChapter ? a.SkillStone : 0,
+                                     .Elixir = a.Elixir,
+                                     .XmasSock = a.Eb9,
+                                     .XmasStar = a.Ec9,
+                                     .MainMagicPowerStone = isChapter ? Reply["bonus_mps"].Or(0).AsInt() : 0,
+                                     .Pets = isChapter ? Reply["gacha_result"] : Value()};
+        for (int kind = 0; kind < 5; ++kind) {
+            contents.Stones[kind] = isChapter || kind == 4 ? a.Stones[kind] : 0;
+            contents.Essences[kind] = isChapter ? 0 : a.Essences[kind];
+        }
         if (Offer)
-            Offer->ShowPopupResultByPackaageSort(Reply["equipments"], {}, GachaBoxType::package, Pid, a.Dia, a.Gold,
-                                                 stone(0), stone(1), stone(2), stone(3), stone(4), skillStone, 0,
-                                                 a.Elixir, a.Eb9, a.Ec9, pets, bonus, essence(0), essence(1),
-                                                 essence(2), essence(3), essence(4));
+            Offer->ShowPopupResultByPackageSort(contents);
         else if (Shop)
-            Shop->ShowPopupResultByPackageSort(Reply["equipments"], {}, GachaBoxType::package, Pid, a.Dia, a.Gold,
-                                               stone(0), stone(1), stone(2), stone(3), stone(4), skillStone, 0,
-                                               a.Elixir, a.Eb9, a.Ec9, pets, bonus, essence(0), essence(1), essence(2),
-                                               essence(3), essence(4));
+            Shop->ShowPopupResultByPackageSort(contents);
     }
 
     // The counters of the form used; the shop's packages too.
@@ -370,13 +375,17 @@ void ShowCostumes(const PackageResult& r) {
     std::optional<std::string> special;
     if (r.Reply.Has("special_one")) special = r.Reply["special_one"].AsText();
     const PackageAmounts& a = r.N;
-    if (r.Offer)
-        r.Offer->ShowPopupResult({}, r.Reply["costumes"], GachaBoxType::package, a.Dia, a.Gold, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0, 0, 0, 0, 0, 0, 0, 0, 0, special);
-    else if (r.Shop)
-        r.Shop->ShowPopupResult({}, r.Reply["costumes"], GachaBoxType::package, a.Dia, a.Gold, 0, 0, 0, 0, 0, 0, 0,
-                                a.Essences[0], a.Essences[1], a.Essences[2], a.Essences[3], a.Essences[4],
-                                a.MythicStone, 0, 0, 0, 0, special);
+    GachaResultContents contents{.BoxType = GachaBoxType::package,
+                                 .Costumes = r.Reply["costumes"],
+                                 .SpecialOne = special,
+                                 .Dia = a.Dia,
+                                 .Gold = a.Gold};
+    if (r.Offer) {
+        r.Offer->ShowPopupResult(contents);
+    } else if (r.Shop) {
+        contents.MythicStone = a.MythicStone, contents.Essences = a.Essences;
+        r.Shop->ShowPopupResult(contents);
+    }
     r.RefreshForm();
     RefreshSideMenu();
 }

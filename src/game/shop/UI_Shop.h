@@ -6,6 +6,7 @@
 #include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
 #include "game/shop/gacha/GachaBoxType.h"
+#include "game/shop/gacha/GachaResultContents.h"
 #include "services/StoreService.h"
 
 #include <deque>
@@ -96,24 +97,15 @@ public:
     void GachaPetSpecialBox11(int again);
 
     // The result popups, also of the package purchases.
-    Ref<JPopup_GachaResult> ShowPopupResult(const Value& equipmets, const Value& costumes, GachaBoxType boxType,
-                                            int dia, int gold, int stone_1, int stone_2, int stone_3, int stone_4,
-                                            int stone_5, int skillstone, int mps, int essence_1, int essence_2,
-                                            int essence_3, int essence_4, int essence_5, int mts, int xmas_ball,
-                                            int xmas_sock, int xmas_star, int el,
-                                            const std::optional<std::string>& specialOneId);
+    Ref<JPopup_GachaResult> ShowPopupResult(const GachaResultContents& contents);
     // The lucky chest's: items are [kind, count] pairs.
     Ref<JPopup_GachaResult> ShowPopupResult(const Value& equipmets, GachaBoxType boxType, const Value& items,
                                             const std::optional<std::string>& specialOneId, bool needAddOne,
                                             bool needAddTen);
     // pets are [pet id, count] pairs.
     Ref<JPopup_GachaResult> ShowPopupResultByPets(const Value& pets, GachaBoxType boxType, int bonus, int enableAgain);
-    Ref<JPopup_GachaResult> ShowPopupResultByPackageSort(const Value& equipmets, const Value& costumes,
-                                                         GachaBoxType boxType, int pid, int dia, int gold, int stone_1,
-                                                         int stone_2, int stone_3, int stone_4, int stone_5,
-                                                         int skillstone, int mps, int el, int eb9, int ec9,
-                                                         const Value& pets, int mainmps, int essence_1, int essence_2,
-                                                         int essence_3, int essence_4, int essence_5);
+    // A package's, its equipment sorted by grade.
+    Ref<JPopup_GachaResult> ShowPopupResultByPackageSort(const GachaResultContents& contents);
 
     // The items of an equipment package as its result shows them: the higher grade first, at one grade the weapon
     // first, and otherwise by id.

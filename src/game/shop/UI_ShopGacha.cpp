@@ -219,8 +219,7 @@ void UI_Shop::GachaNormal(int isFree, int passAd, int count, int again) {
              JPurchase::Instance->ApplyData(reply["purchase"]);
              RefreshResources();
              const Ref<JPopup_GachaResult> popup =
-                 ShowPopupResult(reply["equipments"], {}, GachaBoxType::normal, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0, 0, 0, 0, 0, 0, {});
+                 ShowPopupResult({.BoxType = GachaBoxType::normal, .Equipments = reply["equipments"]});
              if (CurNewbieQid == BeginnerQuests::OpenChest) popup->SetTutorialButton(true);
              popup->AddListenerOkButton({this, [this] {
                                              if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::OpenChest &&
@@ -251,8 +250,7 @@ void UI_Shop::GachaSpecial(int isFree, int passAd, int again) {
              BeginReply(*this, again, isFree, &JRealTimeDB::WriteSpecialGachaBoxAt);
              ApplySpecialChest(*this, reply);
              const Ref<JPopup_GachaResult> popup =
-                 ShowPopupResult(reply["equipments"], {}, GachaBoxType::special, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0, 0, 0, 0, 0, 0, {});
+                 ShowPopupResult({.BoxType = GachaBoxType::special, .Equipments = reply["equipments"]});
              if (popup->TextValueAddSalePrice) popup->TextValueAddSalePrice->SetText("275");
              if (CurNewbieQid != BeginnerQuests::OpenChest) {
                  popup->NeedAddSaleButton = true;
@@ -277,9 +275,8 @@ void UI_Shop::GachaSpecial11(bool isLimitAcc, int again) {
              ApplySpecialChest(*this, reply);
              std::optional<std::string> special;
              if (reply.Has("special_one")) special = reply["special_one"].AsText();
-             const Ref<JPopup_GachaResult> popup =
-                 ShowPopupResult(reply["equipments"], {}, GachaBoxType::special, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                 0, 0, 0, 0, 0, 0, special);
+             const Ref<JPopup_GachaResult> popup = ShowPopupResult(
+                 {.BoxType = GachaBoxType::special, .Equipments = reply["equipments"], .SpecialOne = special});
              popup->SetAddTenMoreButton(
                  3000, true, Repeat(*this, popup, 3000, 2000, [this, isLimitAcc] { GachaSpecial11(isLimitAcc, 1); }));
              popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
@@ -371,24 +368,6 @@ namespace {
 
 using namespace CurrencyKeys;
 
-std::vector<std::string> EquipmentOrder(const Value& equipments, const std::optional<std::string>& specialOneId) {
-    std::vector<std::string> ids;
-    if (equipments.IsObject())
-        for (const std::string& id : equipments.Keys())
-            if (id != specialOneId) ids.push_back(id);
-    if (specialOneId) ids.push_back(*specialOneId);
-    return ids;
-}
-
-void AddPets(JPopup_GachaResult& popup, const Value& pets) {
-    for (const Value& pair : pets.Items()) {
-        const int puid = pair[0].AsInt(), count = pair[1].AsInt();
-        if (puid <= 0) continue;
-        popup.petItems.push_back({puid, count});
-        popup.DicPetData[puid] += count;
-    }
-}
-
 Ref<JPopup_GachaResult> MakeResult() {
     const Ref<JPopup_GachaResult> popup =
         UI_RootFront::Root ? JPopup_GachaResult::Create(UI_RootFront::Root) : JPopup_GachaResult::Create();
@@ -398,25 +377,9 @@ Ref<JPopup_GachaResult> MakeResult() {
 
 } // namespace
 
-Ref<JPopup_GachaResult> UI_Shop::ShowPopupResult(const Value& equipmets, const Value& costumes, GachaBoxType boxType,
-                                                 int dia, int gold, int stone_1, int stone_2, int stone_3, int stone_4,
-                                                 int stone_5, int skillstone, int, int essence_1, int essence_2,
-                                                 int essence_3, int essence_4, int essence_5, int mts, int xmas_ball,
-                                                 int xmas_sock, int xmas_star, int el,
-                                                 const std::optional<std::string>& specialOneId) {
+Ref<JPopup_GachaResult> UI_Shop::ShowPopupResult(const GachaResultContents& contents) {
     const Ref<JPopup_GachaResult> popup = MakeResult();
-    popup->BoxType = boxType;
-    popup->EquipmentIds = EquipmentOrder(equipmets, specialOneId);
-    if (costumes.IsObject()) popup->CostumeIds = costumes.Keys();
-    popup->Dia = dia, popup->Gold = gold;
-    popup->Stone_1 = stone_1, popup->Stone_2 = stone_2, popup->Stone_3 = stone_3, popup->Stone_4 = stone_4,
-    popup->Stone_5 = stone_5;
-    popup->SkillStone = skillstone;
-    popup->Essence_1 = essence_1, popup->Essence_2 = essence_2, popup->Essence_3 = essence_3,
-    popup->Essence_4 = essence_4, popup->Essence_5 = essence_5;
-    popup->MythicStone = mts;
-    popup->EventXmasBall = xmas_ball, popup->EventXmasSock = xmas_sock, popup->EventXmasStar = xmas_star;
-    popup->Elixir = el;
+    contents.Fill(*popup);
     return popup;
 }
 
@@ -426,8 +389,7 @@ Ref<JPopup_GachaResult> UI_Shop::ShowPopupResult(const Value& equipmets, GachaBo
     const Ref<JPopup_GachaResult> popup = MakeResult();
     popup->NeedAddOneButton = needAddOne;
     popup->NeedAddTenButton = needAddTen;
-    popup->BoxType = boxType;
-    popup->EquipmentIds = EquipmentOrder(equipmets, specialOneId);
+    GachaResultContents{.BoxType = boxType, .Equipments = equipmets, .SpecialOne = specialOneId}.Fill(*popup);
     static const std::vector<std::string> kinds = {HeadStone, ArmorStone, WeaponStone, WingStone, RingStone, "ss"};
     for (const Value& pair : items.Or(Value::Array()).Items()) {
         const std::string kind = pair[0].AsText();
@@ -440,10 +402,8 @@ Ref<JPopup_GachaResult> UI_Shop::ShowPopupResult(const Value& equipmets, GachaBo
 Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPets(const Value& pets, GachaBoxType boxType, int bonus,
                                                        int enableAgain) {
     const Ref<JPopup_GachaResult> popup = MakeResult();
-    AddPets(*popup, pets.Or(Value::Array()));
-    popup->BoxType = boxType;
+    GachaResultContents{.BoxType = boxType, .MagicPowerStone = bonus, .Pets = pets}.Fill(*popup);
     popup->AddItemList.clear();
-    popup->MagicPowerStone = bonus;
     if (enableAgain == 1) {
         if (popup->TextValueAddSalePrice) popup->TextValueAddSalePrice->SetText("275");
         if (CurNewbieQid != BeginnerQuests::OpenChest) {
@@ -475,45 +435,39 @@ std::vector<std::string> UI_Shop::SortPackageEquipmentIds(const Value& equipmets
     return ids;
 }
 
-Ref<JPopup_GachaResult>
-UI_Shop::ShowPopupResultByPackageSort(const Value& equipmets, const Value& costumes, GachaBoxType boxType, int, int dia,
-                                      int gold, int stone_1, int stone_2, int stone_3, int stone_4, int stone_5,
-                                      int skillstone, int mps, int el, int eb9, int ec9, const Value& pets, int mainmps,
-                                      int essence_1, int essence_2, int essence_3, int essence_4, int essence_5) {
+Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPackageSort(const GachaResultContents& contents) {
     const Ref<JPopup_GachaResult> popup = MakeResult();
-    popup->BoxType = boxType;
-    popup->EquipmentIds = SortPackageEquipmentIds(equipmets);
-    if (costumes.IsObject()) popup->CostumeIds = costumes.Keys();
-    popup->EquipPriority = true;
-    popup->IsPackagePet = true;
-    popup->Dia = dia, popup->Gold = gold;
-    popup->Stone_1 = stone_1, popup->Stone_2 = stone_2, popup->Stone_3 = stone_3, popup->Stone_4 = stone_4,
-    popup->Stone_5 = stone_5;
-    popup->SkillStone = skillstone;
-    popup->Elixir = el, popup->EventXmasSock = eb9, popup->EventXmasStar = ec9;
-    popup->MagicPowerStone = mps, popup->MainMagicPowerStone = mainmps;
-    popup->Essence_1 = essence_1, popup->Essence_2 = essence_2, popup->Essence_3 = essence_3,
-    popup->Essence_4 = essence_4, popup->Essence_5 = essence_5;
-    if (pets.IsArray()) AddPets(*popup, pets);
+    contents.FillPackage(*popup);
     return popup;
 }
+
+namespace {
+
+// A welcome package bought at the store shows its equipment with the gems, the gold and the stones it added.
+GachaResultContents WelcomePackageContents(const Value& reply) {
+    const auto amount = [&reply](const char* key) { return ParseInt(reply[key].Or("0").AsText()); };
+    return {.BoxType = GachaBoxType::package,
+            .Equipments = reply["equipments"],
+            .Dia = amount("dia_adder"),
+            .Gold = amount("gold_adder"),
+            .Stones = {amount("stone_adder"), 0, 0, 0, 0}};
+}
+
+} // namespace
 
 void UI_Shop::BuyPackage(const PurchaseEvent& e) {
     const int pid = ParseInt(e.PurchasedProduct.Id);
     if (pid != ShopIds::StarterPackage && pid != ShopIds::AdvancedPackage) return;
-    Common::JNet::BuyPackage(
-        pid, 0, e,
-        {this,
-         [this, e](const Value& reply) {
-             JUser::Instance->ApplyData(reply["user"]);
-             JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-             JPurchase::Instance->ApplyData(reply["purchase"]);
-             const auto amount = [reply](const char* key) { return ParseInt(reply[key].Or("0").AsText()); };
-             ShowPopupResult(reply["equipments"], {}, GachaBoxType::package, amount("dia_adder"), amount("gold_adder"),
-                             amount("stone_adder"), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, std::nullopt);
-             RefreshResources();
-             RefreshPackages();
-             IAPPurchase::Instance->SetDoneServerCallback(e, !reply.Has("user"));
-         }},
-        {});
+    Common::JNet::BuyPackage(pid, 0, e,
+                             {this,
+                              [this, e](const Value& reply) {
+                                  JUser::Instance->ApplyData(reply["user"]);
+                                  JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+                                  JPurchase::Instance->ApplyData(reply["purchase"]);
+                                  ShowPopupResult(WelcomePackageContents(reply));
+                                  RefreshResources();
+                                  RefreshPackages();
+                                  IAPPurchase::Instance->SetDoneServerCallback(e, !reply.Has("user"));
+                              }},
+                             {});
 }

@@ -137,8 +137,8 @@ TEST_F(ShopDrawsTest, AnOfferSortsAPackagesItemsByGradeAndWeaponFirst) {
     const Ref<UI_PackageAds> offer = UI_PackageAds::Instance;
     ASSERT_TRUE(offer);
     const Value items = Value::Parse(R"({"a": {}, "b": {}, "c": {}})");
-    const Ref<JPopup_GachaResult> popup = offer->ShowPopupResultByPackaageSort(
-        items, {}, GachaBoxType::package, 2002, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0, 0, 0, 0, 0, 0);
+    const Ref<JPopup_GachaResult> popup =
+        offer->ShowPopupResultByPackageSort({.BoxType = GachaBoxType::package, .Equipments = items});
     EXPECT_EQ(popup->EquipmentIds, (std::vector<std::string>{"b", "c", "a"}));
     EXPECT_TRUE(popup->EquipPriority);
 }

@@ -191,50 +191,14 @@ Ref<JPopup_GachaResult> MakeResult(UI_PackageAds& offer) {
 
 } // namespace
 
-Ref<JPopup_GachaResult> UI_PackageAds::ShowPopupResult(const Value& equipmets, const Value& costumes,
-                                                       GachaBoxType boxType, int dia, int gold, int stone_1,
-                                                       int stone_2, int stone_3, int stone_4, int stone_5,
-                                                       int skillstone, int mps, int essence_1, int essence_2,
-                                                       int essence_3, int essence_4, int essence_5, int mts,
-                                                       int xmas_ball, int xmas_sock, int xmas_star, int el,
-                                                       const std::optional<std::string>& specialOneId) {
+Ref<JPopup_GachaResult> UI_PackageAds::ShowPopupResult(const GachaResultContents& contents) {
     const Ref<JPopup_GachaResult> popup = MakeResult(*this);
-    std::vector<std::string> ids;
-    if (equipmets.IsObject())
-        for (const std::string& id : equipmets.Keys())
-            if (id != specialOneId) ids.push_back(id);
-    if (specialOneId) ids.push_back(*specialOneId);
-    popup->EquipmentIds = ids;
-    if (costumes.IsObject()) popup->CostumeIds = costumes.Keys();
-    popup->BoxType = boxType;
-    popup->Dia = dia, popup->Gold = gold;
-    popup->Stone_1 = stone_1, popup->Stone_2 = stone_2, popup->Stone_3 = stone_3, popup->Stone_4 = stone_4,
-    popup->Stone_5 = stone_5, popup->SkillStone = skillstone;
-    popup->Essence_1 = essence_1, popup->Essence_2 = essence_2, popup->Essence_3 = essence_3,
-    popup->Essence_4 = essence_4, popup->Essence_5 = essence_5;
-    popup->MythicStone = mts, popup->EventXmasBall = xmas_ball, popup->EventXmasSock = xmas_sock,
-    popup->EventXmasStar = xmas_star, popup->Elixir = el;
+    contents.Fill(*popup);
     return popup;
 }
 
-Ref<JPopup_GachaResult> UI_PackageAds::ShowPopupResultByPackaageSort(
-    const Value& equipmets, const Value& costumes, GachaBoxType boxType, int pid, int dia, int gold, int stone_1,
-    int stone_2, int stone_3, int stone_4, int stone_5, int skillstone, int mps, int el, int eb9, int ec9,
-    const Value& pets, int mainmps, int essence_1, int essence_2, int essence_3, int essence_4, int essence_5) {
+Ref<JPopup_GachaResult> UI_PackageAds::ShowPopupResultByPackageSort(const GachaResultContents& contents) {
     const Ref<JPopup_GachaResult> popup = MakeResult(*this);
-    popup->EquipmentIds = UI_Shop::SortPackageEquipmentIds(equipmets);
-    if (costumes.IsObject()) popup->CostumeIds = costumes.Keys();
-    popup->BoxType = boxType, popup->EquipPriority = true, popup->IsPackagePet = true;
-    popup->Dia = dia, popup->Gold = gold, popup->Stone_1 = stone_1, popup->Stone_2 = stone_2, popup->Stone_3 = stone_3,
-    popup->Stone_4 = stone_4, popup->Stone_5 = stone_5, popup->SkillStone = skillstone, popup->Elixir = el,
-    popup->EventXmasSock = eb9, popup->EventXmasStar = ec9, popup->MagicPowerStone = mps,
-    popup->MainMagicPowerStone = mainmps;
-    popup->Essence_1 = essence_1, popup->Essence_2 = essence_2, popup->Essence_3 = essence_3,
-    popup->Essence_4 = essence_4, popup->Essence_5 = essence_5;
-    for (const Value& pair : pets.Or(Value::Array()).Items())
-        if (pair[0].AsInt() > 0) {
-            popup->petItems.push_back({pair[0].AsInt(), pair[1].AsInt()});
-            popup->DicPetData[pair[0].AsInt()] += pair[1].AsInt();
-        }
+    contents.FillPackage(*popup);
     return popup;
 }

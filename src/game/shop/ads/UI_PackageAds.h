@@ -6,6 +6,7 @@
 #include "base/data/Value.h"
 #include "game/framework/Singleton.h"
 #include "game/shop/gacha/GachaBoxType.h"
+#include "game/shop/gacha/GachaResultContents.h"
 
 #include <optional>
 #include <string>
@@ -38,18 +39,8 @@ public:
     void RefreshUIPackage();
     void RefreshResources();
 
-    Ref<JPopup_GachaResult> ShowPopupResult(const Value& equipmets, const Value& costumes, GachaBoxType boxType,
-                                            int dia, int gold, int stone_1, int stone_2, int stone_3, int stone_4,
-                                            int stone_5, int skillstone, int mps, int essence_1, int essence_2,
-                                            int essence_3, int essence_4, int essence_5, int mts, int xmas_ball,
-                                            int xmas_sock, int xmas_star, int el,
-                                            const std::optional<std::string>& specialOneId);
-    Ref<JPopup_GachaResult> ShowPopupResultByPackaageSort(const Value& equipmets, const Value& costumes,
-                                                          GachaBoxType boxType, int pid, int dia, int gold, int stone_1,
-                                                          int stone_2, int stone_3, int stone_4, int stone_5,
-                                                          int skillstone, int mps, int el, int eb9, int ec9,
-                                                          const Value& pets, int mainmps, int essence_1, int essence_2,
-                                                          int essence_3, int essence_4, int essence_5);
+    Ref<JPopup_GachaResult> ShowPopupResult(const GachaResultContents& contents);
+    Ref<JPopup_GachaResult> ShowPopupResultByPackageSort(const GachaResultContents& contents);
 
 private:
     void OnCreate() override;
