@@ -38,6 +38,10 @@ void BareWorld::Step() {
     world.Step(Time::PhysicsStep, 8, 3);
 }
 
+double BareWorld::PairsPerBody() const {
+    return double(world.GetContactCount()) / crowd.Count();
+}
+
 void BareWorld::Add(const CrowdStart& start) {
     constexpr uint16 WalkerBit = 1, MissileBit = 2;
     b2BodyDef body;

@@ -30,6 +30,9 @@ public:
 
     void Steer();
     void Step();
+    // The pairs of overlapping bounds that Box2D holds, for each body.
+    double PairsPerBody() const;
+    b2World& World() { return world; }
 
 private:
     void Add(const CrowdStart& start);

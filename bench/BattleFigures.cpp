@@ -27,6 +27,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/frame/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -243,11 +244,54 @@ void TopUpMissiles(const CrowdSize& size, int& turn) {
     }
 }
 
+// What the crowd's frames work on, sampled now and then: the game's colliders and the contacts that they hold, the
+// bodies of the game's own Box2D world and its pairs of overlapping bounds, and the missiles near the hero.
+struct CrowdCensus {
+    static constexpr float NearHero = 2;
+    double Samples = 0, Colliders = 0, Contacts = 0, SolidBodies = 0, SolidPairs = 0, Missiles = 0, Near = 0;
+
+    void Take() {
+        const PhysicsWorld& physics = PhysicsWorld::Get();
+        const SolidWorld::Census solids = physics.Solids.Count();
+        ++Samples;
+        Colliders += Count(physics.Colliders());
+        Contacts += physics.Contacts.Count();
+        SolidBodies += solids.Bodies;
+        SolidPairs += solids.Pairs;
+        const Vec3 hero = GameMgr::Instance->Hero->GetPos(true, true);
+        for (const Ref<Missile>& missile : LiveMissiles()) {
+            const Vec3 away = missile->Object().Position() - hero;
+            ++Missiles;
+            Near += Vec2(away.X, away.Y).Length() < NearHero;
+        }
+    }
+
+    void Print(double barePairs) const {
+        std::printf(
+            "Of its colliders, %.0f, each holds %.3f contacts; the game's Box2D world has %.0f bodies with %.3f "
+            "pairs each, the bare one %.3f; %.1f %% of the missiles are within %.0f units of the hero.\n",
+            Colliders / Samples, Contacts / Colliders, SolidBodies / Samples, SolidPairs / SolidBodies, barePairs,
+            100 * Near / Missiles, NearHero);
+    }
+};
+
 struct CrowdFigures {
-    // The median frame, and the median of the processor time that the frames took.
-    double FrameMs = 0, ThreadFrameMs = 0, StepMs = 0, FrameOverStep = 0, DrawCalls = 0, DrawnOverSdl = 0;
+    // The median frame, and the median of the processor time that the frames took. The bare world's steps are taken
+    // between the frames and then once more, as many of them, alone.
+    double FrameMs = 0, ThreadFrameMs = 0, StepMs = 0, StepAloneMs = 0, FrameOverStep = 0, DrawCalls = 0,
+           DrawnOverSdl = 0;
     Vec2 FloorSize;
 };
+
+// The bare world's steps with nothing run between them.
+double MedianStepAlone(BareWorld& bare) {
+    std::vector<double> steps;
+    for (int step = 0; step < CrowdMeasuredFrames; ++step) {
+        bare.Steer();
+        steps.push_back(Milliseconds([&] { bare.Step(); }));
+    }
+    return Median(steps);
+}
 
 Vec2 FloorSize() {
     const GameMap& map = *GameMap::Instance;
@@ -293,8 +337,10 @@ CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, std::optional<Vec
     BareWorld bare(bodies, CrowdWarmUpFrames);
     std::vector<double> frames, threadFrames, steps;
     int fewestEnemies = size.Enemies, fewestMissiles = size.Missiles;
+    CrowdCensus census;
     for (int frame = 0; frame < CrowdMeasuredFrames; ++frame) {
         prepare();
+        if (frame % 10 == 0) census.Take();
         fewestEnemies = std::min(fewestEnemies, Count(LivingEnemies()));
         fewestMissiles = std::min(fewestMissiles, Count(LiveMissiles()));
         threadFrames.push_back(
@@ -306,12 +352,14 @@ CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, std::optional<Vec
     CrowdFigures figures{.FrameMs = Median(frames),
                          .ThreadFrameMs = Median(threadFrames),
                          .StepMs = Median(steps),
+                         .StepAloneMs = MedianStepAlone(bare),
                          .FrameOverStep = Median(frames) / Median(steps)};
     figures.FloorSize = FloorSize();
     std::printf("A battle frame with %d enemies and %d missiles or more on a floor of %.1f x %.1f takes %.3f ms, and a "
                 "bare Box2D step of %d bodies %.3f ms.\n",
                 fewestEnemies, fewestMissiles, figures.FloorSize.X, figures.FloorSize.Y, figures.FrameMs,
                 bodies.Count(), Median(steps));
+    census.Print(bare.PairsPerBody());
 
     Renderer renderer;
     figures.DrawCalls = double(renderer.BuildFrame().Batches().size());
@@ -349,7 +397,7 @@ void StartAfresh() {
 double MeasureGrowth() {
     const CrowdSize plainSize{CrowdEnemies, CrowdMissiles};
     const CrowdFigures& first = Crowded();
-    std::vector<double> plainFrames, grownFrames, plainSteps, grownSteps;
+    std::vector<double> plainFrames, grownFrames, plainSteps, grownSteps, plainAlone, grownAlone;
     for (int run = 0; run < GrowthRuns; ++run) {
         StartAfresh();
         const std::string folder = MountGrownFloor();
@@ -365,15 +413,18 @@ double MeasureGrowth() {
         grownSteps.push_back(grown.StepMs);
         plainFrames.push_back(plain.ThreadFrameMs);
         plainSteps.push_back(plain.StepMs);
+        grownAlone.push_back(grown.StepAloneMs);
+        plainAlone.push_back(plain.StepAloneMs);
     }
     std::printf("In processor time, a frame of the crowded floor takes %.3f ms and one of the grown floor %.3f ms, the "
                 "medians of %d runs each (from %.3f to %.3f ms and from %.3f to %.3f ms); the first crowded floor of "
                 "the process took %.3f ms. A bare Box2D step of the grown crowd takes %.2f times four of the crowded "
-                "one's.\n",
+                "one's, taken between the frames, and %.2f times, taken alone.\n",
                 Median(plainFrames), Median(grownFrames), GrowthRuns, *std::ranges::min_element(plainFrames),
                 *std::ranges::max_element(plainFrames), *std::ranges::min_element(grownFrames),
                 *std::ranges::max_element(grownFrames), first.ThreadFrameMs,
-                Median(grownSteps) / (CrowdGrowth * Median(plainSteps)));
+                Median(grownSteps) / (CrowdGrowth * Median(plainSteps)),
+                Median(grownAlone) / (CrowdGrowth * Median(plainAlone)));
     return Median(grownFrames) / (CrowdGrowth * Median(plainFrames));
 }
 

@@ -24,6 +24,8 @@ public:
     // For a collider that is being destroyed, which cannot wait for the next step.
     void EndAllOf(const Collider& collider);
     int Touching(const Collider& collider, std::span<Ref<Collider>> results) const;
+    // The contacts of the last step, triggers' and solids' alike.
+    int Count() const { return int(current.size()); }
 
 private:
     enum class Phase { Enter, Stay, Exit };

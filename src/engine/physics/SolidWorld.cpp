@@ -115,6 +115,14 @@ void SolidWorld::Renew() {
 
 SolidWorld::~SolidWorld() = default;
 
+SolidWorld::Census SolidWorld::Count() const {
+    Census census{
+        .Bodies = solver->GetBodyCount(), .Proxies = solver->GetProxyCount(), .Pairs = solver->GetContactCount()};
+    for (const b2Contact* contact = solver->GetContactList(); contact; contact = contact->GetNext())
+        census.Touching += contact->IsTouching();
+    return census;
+}
+
 void SolidWorld::Mirror(Collider& collider) {
     if (collider.IsTrigger) return Remove(collider);
     if (collider.IsTerrain())

@@ -27,6 +27,13 @@ public:
     // Has every pair asked again whether it collides.
     void NoteRulesChanged() { ++rulesVersion; }
 
+    // What the solver holds, for counting its work: its bodies, its proxies, and its pairs of overlapping bounds, of
+    // which some touch.
+    struct Census {
+        int Bodies = 0, Proxies = 0, Pairs = 0, Touching = 0;
+    };
+    Census Count() const;
+
 private:
     void Renew();
     void MirrorTerrain(Collider& terrain);
