@@ -69,6 +69,13 @@ void Tint(const Ref<Text>& text, Color color) {
     if (text) text->Color = color;
 }
 
+// A price the player can't pay reads red, and stays red inside a greyed button.
+void TintPrice(const Ref<Text>& text, bool shortOf) {
+    if (!text) return;
+    text->Color = shortOf ? Red : White;
+    text->KeepsColor = shortOf;
+}
+
 // An amount short enough to stay legible on a button: 136K, 13.6M.
 std::string ButtonAmount(int64_t amount) {
     if (amount < 100'000) return Format("{0:N0}", amount);
@@ -305,14 +312,16 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
     int gold = isFree ? 0 : EquipmentInfo::EnchantGold(data->lv, data->grade);
     int stone = isFree ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
     const int owned = EquipmentInfo::MagicStonesOfPart(pos);
-    Tint(TextEnchantStone, owned >= stone ? White : Red);
+    TintPrice(TextEnchantStone, owned < stone);
     const bool canEnchant = data->lv < EquipmentInfo::GetMaxLevel(data->grade, data->ac);
     if (canEnchant) {
-        Tint(TextEnchantGold, JUser::Instance->Gold < gold ? Red : White);
+        TintPrice(TextEnchantGold, JUser::Instance->Gold < gold);
         ButtonEnchant->Interactable = owned >= stone;
         // A grey button says why: a short purse of gold is answered on the tap, short stones here.
         SetText(TextTransButtonEnchant, OrvikTrans::Str(owned >= stone ? "강화" : "마법석 부족"));
     } else {
+        TintPrice(TextEnchantGold, false);
+        TintPrice(TextEnchantStone, false);
         Tint(TextEnchantGold, Grey);
         Tint(TextEnchantStone, Grey);
         ButtonEnchant->Interactable = false;

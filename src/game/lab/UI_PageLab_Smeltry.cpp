@@ -172,6 +172,8 @@ void ui_item_smeltry::RefreshTransText(int addPetId) {
         nessMps = cost;
         TextStoneValue->SetText(n(cost));
         TextStoneValue->Color = JUser::Instance->MagicPowerStone < cost ? Color{1, 0, 0, 1} : Color{1, 1, 1, 1};
+        // The button greys out when the stones are short; the red price stays red inside it.
+        TextStoneValue->KeepsColor = JUser::Instance->MagicPowerStone < cost;
         TextUpgradeButton->SetText(OrvikTrans::Str("강화"));
         ImageMPS->Object().SetActive(true);
         TextUpgradeButton->Object().SetActive(true);

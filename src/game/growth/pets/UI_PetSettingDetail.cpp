@@ -180,20 +180,26 @@ void UI_PetSetting::SetItemEnchantButtonColor(const Ref<UI_IconPet>& icon) {
     const int need = PetData::GetNeedExp(pet->lv, rare);
     const JUser& user = *JUser::Instance;
     TextEnchantStone->Color = user.MagicPowerStone >= stones ? White : Red;
+    // The button greys out when the stones are short; a price that can't be paid stays red inside it.
+    TextEnchantStone->KeepsColor = user.MagicPowerStone < stones;
+    TextEnchantGold->KeepsColor = false;
     EnchantButton->Object().GetComponent<Image>()->Color =
         pet->exp < need ? EnchantButton->DisabledColor : EnchantButton->NormalColor;
     if (pet->grade == 0) {
         TextEnchantGold->Color = TextEnchantStone->Color = Grey;
+        TextEnchantStone->KeepsColor = false;
         EnchantButton->Interactable = false;
         EnchantButton->Object().SetActive(false);
         gold = stones = 0;
     } else if (pet->lv < PetData::MAX_PET_LEVEL) {
         TextEnchantGold->Color = user.Gold >= gold ? White : Red;
+        TextEnchantGold->KeepsColor = user.Gold < gold;
         EnchantButton->Interactable = user.MagicPowerStone >= stones;
         TextEnchantLabel->SetText(OrvikTrans::Str("강화"));
         EnchantButton->Object().SetActive(true);
     } else {
         TextEnchantGold->Color = TextEnchantStone->Color = Grey;
+        TextEnchantStone->KeepsColor = false;
         EnchantButton->Interactable = false;
         TextEnchantLabel->SetText(OrvikTrans::Str("강화 완료"));
         EnchantButton->Object().SetActive(true);

@@ -178,8 +178,11 @@ void UI_SpecialSkillUpgrade::RefreshLevelupButton(const std::string& sid) {
         UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill ? 0 : Skills().GetLevelupSpecialPrice(sid);
     TextNeedGold->SetText(gold > 0 ? Grouped(gold) : OrvikTrans::Str("무료"));
     TextNeedGold->Color = User().Gold < gold ? Red : White;
+    // The button greys out when the stones are short; a price that can't be paid stays red inside it.
+    TextNeedGold->KeepsColor = User().Gold < gold;
     TextNeedStone->SetText(Grouped(stones));
     TextNeedStone->Color = User().SkillStone < stones ? Red : White;
+    TextNeedStone->KeepsColor = User().SkillStone < stones;
     // A short purse is answered on the click, with the offer to buy gold.
     ButtonLevelup->Interactable = User().SkillStone >= stones;
 }
