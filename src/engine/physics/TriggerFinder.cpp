@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -110,40 +111,56 @@ void TriggerFinder::GridOf(Layer& layer) {
     if (!layer.HasGrid) BuildGrid(layer);
 }
 
-// Counts the spans of each cell, and then files them, so that the cells lie side by side in one list.
+// Sizes the cells, and then files the spans that fit them, so that the cells lie side by side in one list.
 void TriggerFinder::BuildGrid(Layer& layer) {
     layer.HasGrid = true;
     layer.Columns = layer.Rows = 0;
     layer.Wide.clear();
-    const Span *const spans = layer.Spans.data(), *const end = spans + layer.Spans.size();
-    // Any size of cell finds the same pairs, so a sample of the spans is enough to size them.
+    const float cell = MiddleCellSize(layer);
+    const Fitting fitting = SetAsideWide(layer, cell);
+    if (fitting.Count == 0) return;
+    LayOutCells(layer, fitting, cell);
+    CountPerCell(layer);
+    FileInCells(layer);
+}
+
+// Any size of cell finds the same pairs, so a sample of the spans is enough to size them.
+float TriggerFinder::MiddleCellSize(const Layer& layer) {
     sizes.clear();
+    const Span *const spans = layer.Spans.data(), *const end = spans + layer.Spans.size();
     const size_t stride = std::max<size_t>(1, layer.Spans.size() / SizeSamples);
     for (const Span* span = spans; span < end; span += stride)
         if (IsFinite(span->Extent)) sizes.push_back(LargerSide(span->Extent));
-    if (!sizes.empty()) std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-    float cell = sizes.empty() ? SmallestCell : std::max(sizes[sizes.size() / 2] * CellPerSpan, SmallestCell);
+    if (sizes.empty()) return SmallestCell;
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    return std::max(sizes[sizes.size() / 2] * CellPerSpan, SmallestCell);
+}
 
-    // Each span is marked as fitting the cells or wide once, in its range of cells.
+// Marks each span as fitting the cells or wide, in its range of cells, and keeps the wide ones aside.
+TriggerFinder::Fitting TriggerFinder::SetAsideWide(Layer& layer, float cell) {
     Resize(ranges, layer.Spans.size());
-    CellRange* const range = ranges.data();
-    Bounds covered{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-    int fitting = 0;
-    for (const Span* span = spans; span != end; ++span) {
-        const Bounds& extent = span->Extent;
+    Fitting fitting{.Covered = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}}};
+    Bounds& covered = fitting.Covered;
+    for (size_t i = 0; i < layer.Spans.size(); ++i) {
+        const Span& span = layer.Spans[i];
+        const Bounds& extent = span.Extent;
         const bool fits = IsFinite(extent) && LargerSide(extent) <= cell * WideSpanCells;
-        range[span - spans].Left = fits ? 0 : -1;
+        ranges[i].Left = fits ? 0 : -1;
         if (!fits) {
-            layer.Wide.push_back(*span);
+            layer.Wide.push_back(span);
             continue;
         }
-        ++fitting;
+        ++fitting.Count;
         covered.Min = {std::min(covered.Min.X, extent.Min.X), std::min(covered.Min.Y, extent.Min.Y)};
         covered.Max = {std::max(covered.Max.X, extent.Max.X), std::max(covered.Max.Y, extent.Max.Y)};
     }
-    if (fitting == 0) return;
+    return fitting;
+}
 
-    const double mostCells = MostCellsPerSpan * fitting + FewestExtraCells;
+// Grows the cells until there are not too many of them for the spans that fit.
+void TriggerFinder::LayOutCells(Layer& layer, const Fitting& fitting, float cell) {
+    const Bounds& covered = fitting.Covered;
+    const double mostCells = MostCellsPerSpan * fitting.Count + FewestExtraCells;
     const auto cellsAlong = [&](float length) { return std::floor(double(length) / cell) + 1; };
     while (cellsAlong(covered.Width()) * cellsAlong(covered.Height()) > mostCells)
         cell *= 2;
@@ -151,30 +168,35 @@ void TriggerFinder::BuildGrid(Layer& layer) {
     layer.CellsPerUnit = 1 / cell;
     layer.Columns = static_cast<int>(cellsAlong(covered.Width()));
     layer.Rows = static_cast<int>(cellsAlong(covered.Height()));
+}
 
+// Finds each fitting span's cells, and where each cell's entries begin in the list.
+void TriggerFinder::CountPerCell(Layer& layer) {
     counts.clear();
     Resize(counts, static_cast<size_t>(layer.Columns) * layer.Rows + 1);
     int* const count = counts.data() + 1;
-    for (const Span* span = spans; span != end; ++span) {
-        CellRange& cells = range[span - spans];
+    for (size_t i = 0; i < layer.Spans.size(); ++i) {
+        CellRange& cells = ranges[i];
         if (cells.Left < 0) continue;
-        cells = CellsOf(layer, span->Extent);
+        cells = CellsOf(layer, layer.Spans[i].Extent);
         for (int row = cells.Bottom; row <= cells.Top; ++row)
             for (int column = cells.Left; column <= cells.Right; ++column)
                 ++count[row * layer.Columns + column];
     }
-    for (size_t i = 1; i < counts.size(); ++i)
-        counts[i] += counts[i - 1];
+    std::partial_sum(counts.begin(), counts.end(), counts.begin());
     Resize(layer.CellStarts, counts.size());
     std::ranges::copy(counts, layer.CellStarts.begin());
+}
+
+void TriggerFinder::FileInCells(Layer& layer) {
     Resize(layer.CellEntries, counts.back());
     int* const next = counts.data();
     Entry* const entries = layer.CellEntries.data();
-    for (const Span* span = spans; span != end; ++span) {
-        const CellRange& cells = range[span - spans];
+    for (size_t i = 0; i < layer.Spans.size(); ++i) {
+        const CellRange& cells = ranges[i];
         for (int row = cells.Bottom; cells.Left >= 0 && row <= cells.Top; ++row)
             for (int column = cells.Left; column <= cells.Right; ++column)
-                entries[next[row * layer.Columns + column]++] = {*span, cells.Left, cells.Bottom};
+                entries[next[row * layer.Columns + column]++] = {layer.Spans[i], cells.Left, cells.Bottom};
     }
 }
 

@@ -53,6 +53,11 @@ private:
         std::vector<Entry> CellEntries;
         std::vector<Span> Wide;
     };
+    // The spans of a layer that fit its cells: how many, and the bounds around them.
+    struct Fitting {
+        Bounds Covered;
+        int Count = 0;
+    };
     struct CellRange {
         int Left, Bottom, Right, Top;
         int Count() const { return (Right - Left + 1) * (Top - Bottom + 1); }
@@ -62,6 +67,11 @@ private:
     static const Layer& SortedOf(Layer& layer);
     void GridOf(Layer& layer);
     void BuildGrid(Layer& layer);
+    float MiddleCellSize(const Layer& layer);
+    Fitting SetAsideWide(Layer& layer, float cell);
+    void LayOutCells(Layer& layer, const Fitting& fitting, float cell);
+    void CountPerCell(Layer& layer);
+    void FileInCells(Layer& layer);
     void SweepWithin(const Layer& layer, ContactBook& contacts);
     void SweepBetween(const Layer& first, const Layer& second, ContactBook& contacts);
     void Scan(const Span& span, const Span* from, const Span* end, ContactBook& contacts) const;
