@@ -29,6 +29,7 @@ void Collider::Ignore(Collider& other, bool ignore) {
     for (const auto& [owner, partner] : {std::pair(this, &other), std::pair(&other, this)}) {
         std::erase_if(owner->ignored, [&](const Ref<Collider>& entry) { return !entry || entry.Get() == partner; });
         if (ignore) owner->ignored.emplace_back(partner);
+        PhysicsWorld::Get().Shown.NoteIgnoring(*owner);
     }
     PhysicsWorld::Get().Solids.NoteRulesChanged();
 }
@@ -54,6 +55,7 @@ void Collider::OnDestroy() {
 
 void Collider::OnParentChanged() {
     body = nullptr;
+    PhysicsWorld::Get().Shown.ForgetBody(*this);
 }
 
 Shape CircleCollider::WorldShape() const {

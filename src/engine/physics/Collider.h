@@ -48,6 +48,7 @@ private:
     friend class ContactBook;
     friend class SolidWorld;
     friend class PhysicsWorld;
+    friend class ShownColliders;
     friend class TriggerFinder;
 
     // What the solver was last told.

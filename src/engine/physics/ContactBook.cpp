@@ -21,17 +21,18 @@ uint64_t ContactBook::KeyOf(const Collider& first, const Collider& second) {
 }
 
 void ContactBook::Add(Collider& first, Collider& second, std::optional<Manifold> manifold) {
-    Add(first, first.serial, second, second.serial, manifold);
+    Add({first, first.index, first.serial}, {second, second.index, second.serial}, manifold);
 }
 
-void ContactBook::Add(Collider& first, uint32_t firstSerial, Collider& second, uint32_t secondSerial,
-                      std::optional<Manifold> manifold) {
-    if (firstSerial < secondSerial) {
-        found.push_back({KeyOf(firstSerial, secondSerial), &first, &second, manifold});
+void ContactBook::Add(Party first, Party second, std::optional<Manifold> manifold) {
+    if (first.Serial < second.Serial) {
+        found.push_back(
+            {KeyOf(first.Serial, second.Serial), &first.Source, &second.Source, first.Place, second.Place, manifold});
         return;
     }
     if (manifold) manifold->Normal = -manifold->Normal;
-    found.push_back({KeyOf(secondSerial, firstSerial), &second, &first, manifold});
+    found.push_back(
+        {KeyOf(second.Serial, first.Serial), &second.Source, &first.Source, second.Place, first.Place, manifold});
 }
 
 void ContactBook::Dispatch() {
@@ -47,15 +48,23 @@ void ContactBook::Dispatch() {
     isFiled = false;
     // A handler may end contacts, but adds none to the list.
     for (size_t i = 0; i < current.size(); ++i) {
-        if (i + PrefetchDistance < current.size())
-            for (const Collider* ahead :
-                 {current[i + PrefetchDistance].FirstAddress, current[i + PrefetchDistance].SecondAddress})
-                Prefetch(*ahead);
-        if (i + PrefetchDistance / 2 < current.size())
-            for (const Collider* ahead :
-                 {current[i + PrefetchDistance / 2].FirstAddress, current[i + PrefetchDistance / 2].SecondAddress})
-                Prefetch(ahead->Object());
+        PrefetchAhead(i);
         Continue(current[i]);
+    }
+}
+
+// The entries of the colliders of the contact eight places ahead, and the objects of the one four places ahead.
+void ContactBook::PrefetchAhead(size_t index) const {
+    const int count = shown.Count();
+    if (index + PrefetchDistance < current.size()) {
+        const Contact& ahead = current[index + PrefetchDistance];
+        if (ahead.FirstPlace < count) Prefetch(shown[ahead.FirstPlace]);
+        if (ahead.SecondPlace < count) Prefetch(shown[ahead.SecondPlace]);
+    }
+    if (index + PrefetchDistance / 2 < current.size()) {
+        const Contact& ahead = current[index + PrefetchDistance / 2];
+        if (ahead.FirstPlace < count) Prefetch(*shown[ahead.FirstPlace].Object);
+        if (ahead.SecondPlace < count) Prefetch(*shown[ahead.SecondPlace].Object);
     }
 }
 
@@ -63,7 +72,8 @@ void ContactBook::Dispatch() {
 void ContactBook::CarryOver() {
     auto now = found.begin();
     const auto addNew = [&] {
-        next.push_back({now->Key, now->First, now->Second, now->First, now->Second, now->Solid});
+        next.push_back({now->Key, now->First, now->Second, now->First, now->Second, now->FirstPlace, now->SecondPlace,
+                        now->Solid});
         ++now;
     };
     for (Contact& old : current) {
@@ -75,8 +85,8 @@ void ContactBook::CarryOver() {
             continue;
         }
         const bool metNewFace = MeetsNewFace(old, *now);
-        next.push_back({now->Key, std::move(old.First), std::move(old.Second), now->First, now->Second, now->Solid,
-                        true, metNewFace});
+        next.push_back({now->Key, std::move(old.First), std::move(old.Second), now->First, now->Second, now->FirstPlace,
+                        now->SecondPlace, now->Solid, true, metNewFace});
         ++now;
     }
     while (now != found.end())
@@ -98,12 +108,14 @@ bool ContactBook::IsStillValid(const Contact& contact) {
     return contact.First && contact.Second && KeyOf(*contact.First, *contact.Second) == contact.Key;
 }
 
-// Its colliders were shown when it was found in this step, and handlers free no memory.
-bool ContactBook::IsStillShown(const Contact& contact) {
-    return KeyOf(*contact.FirstAddress, *contact.SecondAddress) == contact.Key;
+// Its colliders were shown when it was found in this step, and handlers free no memory. Their entries tell, unless a
+// collider has moved in the list since.
+bool ContactBook::IsStillShown(const Contact& contact) const {
+    return shown.IsShownAs(*contact.FirstAddress, contact.FirstPlace, static_cast<uint32_t>(contact.Key >> 32)) &&
+           shown.IsShownAs(*contact.SecondAddress, contact.SecondPlace, static_cast<uint32_t>(contact.Key));
 }
 
-void ContactBook::Continue(Contact& contact) {
+void ContactBook::Continue(Contact& contact) const {
     if (IsStillShown(contact) && (!contact.IsOpen || contact.MetNewFace)) {
         contact.IsOpen = true;
         for (bool tellFirst : {true, false})
@@ -113,7 +125,7 @@ void ContactBook::Continue(Contact& contact) {
         if (IsStillShown(contact)) Tell(contact, tellFirst, Phase::Stay);
 }
 
-void ContactBook::Close(Contact& contact) {
+void ContactBook::Close(Contact& contact) const {
     if (!std::exchange(contact.IsOpen, false)) return;
     for (bool tellFirst : {true, false})
         Tell(contact, tellFirst, Phase::Exit);
@@ -151,20 +163,25 @@ void ContactBook::EndAllOf(const Collider& collider) {
 }
 
 // A component whose hook was found to be the default is passed over without a call, and an object all of whose
-// components are is not looked into.
-void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) {
+// components are is not looked into. A collider shown at its place is alive; only a call can change that.
+void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) const {
     static constexpr void (Component::* TriggerHooks[])(Collider&) = {
         &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
     static constexpr void (Component::* CollisionHooks[])(const Collision&) = {
         &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
     Collider& own = *(tellFirst ? contact.FirstAddress : contact.SecondAddress);
     Collider& other = *(tellFirst ? contact.SecondAddress : contact.FirstAddress);
+    const int place = tellFirst ? contact.FirstPlace : contact.SecondPlace;
+    const auto serial = static_cast<uint32_t>(tellFirst ? contact.Key >> 32 : contact.Key);
+    const bool isAtPlace = shown.Holds(place, serial);
+    SceneObject& object = isAtPlace ? *shown[place].Object : own.Object();
     const std::optional<Manifold>& solid = contact.Solid;
     const uint8_t hook = (solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
                          << static_cast<int>(phase);
-    if (own.Object().unheardContactHooks & hook) return;
-    const std::vector<Component*>& components = own.Object().Components();
-    for (size_t i = 0; own.IsAlive() && i < components.size(); ++i) {
+    if (object.unheardContactHooks & hook) return;
+    const std::vector<Component*>& components = object.Components();
+    bool isAlive = isAtPlace || own.IsAlive();
+    for (size_t i = 0; isAlive && i < components.size(); ++i) {
         Component* const listener = components[i];
         if (listener->unheardHooks & hook) continue;
         try {
@@ -176,6 +193,7 @@ void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) {
         } catch (...) {
             Log::CaughtException("a contact of " + listener->Describe());
         }
+        isAlive = shown.Holds(place, serial) || own.IsAlive();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ShownColliders.h"
 
 // Remembers who touched whom in the last step, and turns the difference into enter, stay and exit events.
 class ContactBook {
@@ -14,11 +15,19 @@ public:
         float Approach = 0;
     };
 
+    // A collider of a contact, with its place in the world's list and its serial.
+    struct Party {
+        Collider& Source;
+        int Place;
+        uint32_t Serial;
+    };
+
+    explicit ContactBook(const ShownColliders& shown) : shown(shown) {}
+
     // Notes a contact of this step. Of several between one pair, the one approached fastest stands for all.
     void Add(Collider& first, Collider& second, std::optional<Manifold> manifold = {});
-    // The same, for a finder that has read the colliders' serials already.
-    void Add(Collider& first, uint32_t firstSerial, Collider& second, uint32_t secondSerial,
-             std::optional<Manifold> manifold = {});
+    // The same, for a finder that knows the colliders' places and serials already.
+    void Add(Party first, Party second, std::optional<Manifold> manifold = {});
     // Raises the exits and then the enters and stays, each in the order in which the colliders were shown.
     void Dispatch();
     // For a collider that is being destroyed, which cannot wait for the next step.
@@ -36,6 +45,9 @@ private:
         // The same, read without their slots. An open contact's colliders are in memory, for destroying either
         // closes it.
         Collider *FirstAddress, *SecondAddress;
+        // Where their entries were when it was found, which tell whether they are still shown as long as they have
+        // not moved in the list.
+        int FirstPlace, SecondPlace;
         std::optional<Manifold> Solid;
         // Entered and not yet exited.
         bool IsOpen = false;
@@ -46,6 +58,7 @@ private:
     struct Found {
         uint64_t Key;
         Collider *First, *Second;
+        int FirstPlace, SecondPlace;
         std::optional<Manifold> Solid;
     };
 
@@ -53,11 +66,12 @@ private:
     static uint64_t KeyOf(const Collider& first, const Collider& second);
     static bool IsStillValid(const Contact& contact);
     // The same, for an open contact.
-    static bool IsStillShown(const Contact& contact);
+    bool IsStillShown(const Contact& contact) const;
     static bool MeetsNewFace(const Contact& before, const Found& now);
-    static void Continue(Contact& contact);
-    static void Close(Contact& contact);
-    static void Tell(const Contact& contact, bool tellFirst, Phase phase);
+    void Continue(Contact& contact) const;
+    void Close(Contact& contact) const;
+    void Tell(const Contact& contact, bool tellFirst, Phase phase) const;
+    void PrefetchAhead(size_t index) const;
     void CarryOver();
     // Files the contacts of both lists by collider, once in a step, for the first collider destroyed in it.
     void FileByCollider();
@@ -69,6 +83,7 @@ private:
     };
     static constexpr uint64_t InCurrent = uint64_t{1} << 32;
 
+    const ShownColliders& shown;
     std::vector<Found> found;
     std::vector<Contact> current, next, ended;
     // The contacts of `ended` and then of `current` by collider, each collider's in the order of the lists. It holds

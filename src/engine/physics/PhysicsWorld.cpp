@@ -70,21 +70,25 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.wasTrigger = collider.IsTrigger;
     collider.body = nullptr;
     Enlist(colliders, collider);
+    Shown.Add(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     collider.serial = 0;
     Solids.Remove(collider);
+    Shown.Remove(collider);
     Unlist(colliders, collider);
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
     Enlist(bodies, body);
+    Shown.NoteBodiesChanged();
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
     Solids.Remove(body);
     Unlist(bodies, body);
+    Shown.NoteBodiesChanged();
 }
 
 void PhysicsWorld::ReturnBodies() {
@@ -105,8 +109,10 @@ void PhysicsWorld::InterpolateBodies() {
 
 void PhysicsWorld::MoveBodies() {
     VisitAll(colliders, [&](Collider& collider) {
-        if (std::exchange(collider.wasTrigger, collider.IsTrigger) != collider.IsTrigger)
+        if (std::exchange(collider.wasTrigger, collider.IsTrigger) != collider.IsTrigger) {
             collider.serial = ++lastSerial;
+            Shown.Renumber(collider);
+        }
         Solids.Mirror(collider);
     });
     VisitAll(bodies, [](RigidBody& body) { body.BeginStep(); });
@@ -117,6 +123,6 @@ void PhysicsWorld::MoveBodies() {
 void PhysicsWorld::FindContacts() {
     if (colliders.empty()) return;
     Solids.Report(Contacts);
-    VisitAll(colliders, [&](Collider& collider) { triggers.Add(collider, collider.ShownBody()); });
+    triggers.List(colliders);
     triggers.Report(Layers(), Contacts);
 }

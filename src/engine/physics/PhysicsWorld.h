@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/physics/ContactBook.h"
+#include "engine/physics/ShownColliders.h"
 #include "engine/physics/SolidWorld.h"
 #include "engine/physics/TriggerFinder.h"
 
 // The shown bodies and colliders, and the step that moves them. Game code goes through Physics.h instead.
 class PhysicsWorld {
 public:
+    // Before the finder and the book, which read it.
+    ShownColliders Shown;
     SolidWorld Solids;
-    ContactBook Contacts;
+    ContactBook Contacts{Shown};
 
     static PhysicsWorld& Get();
 
@@ -38,7 +41,7 @@ private:
 
     std::vector<Collider*> colliders;
     std::vector<RigidBody*> bodies;
-    TriggerFinder triggers;
+    TriggerFinder triggers{Shown};
     std::optional<LayerMatrix> layers;
     uint32_t lastSerial = 0;
     int64_t stepCount = 0;

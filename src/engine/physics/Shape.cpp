@@ -88,7 +88,7 @@ bool Shape::Contains(Vec2 point) const {
 }
 
 bool Shape::Overlaps(const Shape& other) const {
-    if (IsCircle && other.IsCircle) return IsWithin(Center, other.Center, Radius + other.Radius);
+    if (IsCircle && other.IsCircle) return CirclesOverlap(Center, Radius, other.Center, other.Radius);
     if (IsCircle) return other.Overlaps(*this);
     if (IsFlat() || other.IsFlat()) return false;
     if (other.IsCircle)

@@ -21,6 +21,11 @@ struct Shape {
     Bounds Extent() const;
     bool Contains(Vec2 point) const;
     bool Overlaps(const Shape& other) const;
+    // What Overlaps finds of two circles.
+    static bool CirclesOverlap(Vec2 center, float radius, Vec2 otherCenter, float otherRadius) {
+        const float reach = radius + otherRadius;
+        return (center - otherCenter).SquaredLength() <= reach * reach;
+    }
 };
 
 // Where a moving circle first touches a surface.

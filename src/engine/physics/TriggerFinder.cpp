@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerFinder.h"
 
 #include "engine/physics/ContactBook.h"
+#include "engine/scene/Prefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,13 +52,33 @@ inline TriggerFinder::CellRange TriggerFinder::CellsOf(const Layer& layer, const
             CellOf(extent.Max.Y, layer.Origin.Y, layer.CellsPerUnit, layer.Rows)};
 }
 
-void TriggerFinder::Add(Collider& collider, const RigidBody* body) {
+// Asks for the memory of the collider eight places ahead and of the object four places ahead, as the passes over the
+// bodies do.
+void TriggerFinder::List(const std::vector<Collider*>& colliders) {
+    listed = colliders;
+    Resize(areas, colliders.size());
+    figures.clear();
+    const int count = static_cast<int>(colliders.size());
+    for (int place = 0; place < count; ++place) {
+        if (place + int{PrefetchDistance} < count) Prefetch(*colliders[place + PrefetchDistance]);
+        if (place + int{PrefetchDistance / 2} < count) shown[place + PrefetchDistance / 2].Object->PrefetchPlacement();
+        Add(*colliders[place], place);
+    }
+    shown.NoteBodiesKnown();
+}
+
+void TriggerFinder::Add(Collider& collider, int place) {
+    shown.BodyOf(collider, place);
     const Shape area = collider.WorldShape();
     const Bounds extent = area.Extent();
     if (!std::isfinite(extent.Min.X)) return;
-    layers[collider.Layer() & (LayerCount - 1)].Spans.push_back({extent, static_cast<int>(candidates.size())});
-    candidates.push_back(
-        {&collider, collider.serial, body, area, collider.IsTrigger, collider.IsTerrain(), !collider.ignored.empty()});
+    layers[collider.Layer() & (LayerCount - 1)].Spans.push_back({extent, place});
+    if (area.IsCircle) {
+        areas[place] = {area.Center, area.Radius, -1};
+    } else {
+        areas[place] = {.Figure = static_cast<int>(figures.size())};
+        figures.push_back(area);
+    }
 }
 
 void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
@@ -93,7 +114,8 @@ void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
         layer.Spans.clear();
         layer.IsSorted = layer.HasGrid = false;
     }
-    candidates.clear();
+    figures.clear();
+    listed = {};
 }
 
 bool TriggerFinder::IsCrowded(const Layer& layer) {
@@ -260,16 +282,28 @@ void TriggerFinder::Scan(const Span& span, const Span* from, const Span* end, Co
 }
 
 void TriggerFinder::Report(const Span& span, const Span& other, ContactBook& contacts) const {
-    const Candidate &first = candidates[span.Index], &second = candidates[other.Index];
-    if (Touch(first, second)) contacts.Add(*first.Source, first.Serial, *second.Source, second.Serial);
+    if (Touch(span.Index, other.Index))
+        contacts.Add({*listed[span.Index], span.Index, shown[span.Index].Serial},
+                     {*listed[other.Index], other.Index, shown[other.Index].Serial});
 }
 
-// Reads the colliders themselves only when the candidates cannot tell.
-bool TriggerFinder::Touch(const Candidate& first, const Candidate& second) {
+Shape TriggerFinder::ShapeOf(int place) const {
+    const Area& area = areas.data()[place];
+    return area.Figure < 0 ? Shape::Circle(area.Center, area.Radius) : figures[area.Figure];
+}
+
+// Reads the colliders themselves only when their entries cannot tell.
+bool TriggerFinder::Touch(int firstPlace, int secondPlace) const {
+    const ShownColliders::Entry &first = shown[firstPlace], &second = shown[secondPlace];
     if (!first.IsTrigger && !second.IsTrigger) return false;
-    if (first.Body && first.Body == second.Body) return false;
+    const RigidBody* const body = shown.BodyAt(firstPlace);
+    if (body && body == shown.BodyAt(secondPlace)) return false;
     // Ignoring is mutual: a pair can be ignored only where both colliders list another.
-    if (first.MayIgnore && second.MayIgnore && first.Source->Ignores(*second.Source)) return false;
-    if (first.IsTerrain) return !second.IsTerrain && first.Source->Overlaps(second.Area);
-    return second.IsTerrain ? second.Source->Overlaps(first.Area) : first.Area.Overlaps(second.Area);
+    if (first.MayIgnore && second.MayIgnore && listed[firstPlace]->Ignores(*listed[secondPlace])) return false;
+    if (first.IsTerrain) return !second.IsTerrain && listed[firstPlace]->Overlaps(ShapeOf(secondPlace));
+    if (second.IsTerrain) return listed[secondPlace]->Overlaps(ShapeOf(firstPlace));
+    const Area &firstArea = areas.data()[firstPlace], &secondArea = areas.data()[secondPlace];
+    if (firstArea.Figure < 0 && secondArea.Figure < 0)
+        return Shape::CirclesOverlap(firstArea.Center, firstArea.Radius, secondArea.Center, secondArea.Radius);
+    return ShapeOf(firstPlace).Overlaps(ShapeOf(secondPlace));
 }

@@ -2,7 +2,9 @@
 
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Shape.h"
+#include "engine/physics/ShownColliders.h"
 
+#include <span>
 #include <vector>
 
 class Collider;
@@ -10,7 +12,9 @@ class ContactBook;
 class RigidBody;
 
 // Finds the overlaps that involve a trigger. It starts afresh in every step, so showing, hiding, moving and resizing a
-// collider cost nothing, and it only ever compares layers that touch: a thousand missiles never meet each other.
+// collider cost nothing, and it only ever compares layers that touch: a thousand missiles never meet each other. Of
+// each collider it reads only the shape; what else it needs is in the collider's entry of ShownColliders, and what it
+// finds of the shapes is kept side by side at the same places.
 //
 // Two layers of few colliders are sorted along x and swept. Where either is crowded, the smaller of the two is dropped
 // into a uniform grid instead, its cells side by side in one list that holds the colliders' bounds, and each collider
@@ -18,19 +22,21 @@ class RigidBody;
 // more colliders. The contact book orders what it is told, so the order in which the pairs are found does not matter.
 class TriggerFinder {
 public:
-    void Add(Collider& collider, const RigidBody* body);
-    // Reports the overlaps among the colliders added, and forgets those.
+    explicit TriggerFinder(ShownColliders& shown) : shown(shown) {}
+
+    // Lists the shown colliders, at their places in the world's list, where they are this step.
+    void List(const std::vector<Collider*>& colliders);
+    // Reports the overlaps among the colliders listed, and forgets those.
     void Report(const LayerMatrix& matrix, ContactBook& contacts);
 
 private:
-    struct Candidate {
-        Collider* Source;
-        uint32_t Serial;
-        const RigidBody* Body;
-        Shape Area;
-        bool IsTrigger, IsTerrain, MayIgnore;
+    // Where a listed collider is this step: a circle whole, any other shape by its place in a list of figures.
+    struct Area {
+        Vec2 Center;
+        float Radius;
+        int Figure;
     };
-    // Small, so that sorting and scanning are quick.
+    // Small, so that sorting and scanning are quick. Its index is its collider's place in the world's list.
     struct Span {
         Bounds Extent;
         int Index;
@@ -78,12 +84,18 @@ private:
     // Reports the overlaps of a span with those of a gridded layer, each once; within one layer, only those with spans
     // added after it.
     void Query(const Span& span, const Layer& grid, bool isWithin, ContactBook& contacts) const;
+    void Add(Collider& collider, int place);
     void Report(const Span& span, const Span& other, ContactBook& contacts) const;
-    static bool Touch(const Candidate& first, const Candidate& second);
+    bool Touch(int first, int second) const;
+    Shape ShapeOf(int place) const;
     static int CellOf(float coordinate, float origin, float cellsPerUnit, int count);
     static CellRange CellsOf(const Layer& layer, const Bounds& extent);
 
-    std::vector<Candidate> candidates;
+    ShownColliders& shown;
+    // Those of the world's list, and their areas at the same places.
+    std::span<Collider* const> listed;
+    std::vector<Area> areas;
+    std::vector<Shape> figures;
     Layer layers[LayerCount];
     // Scratch lists, kept to spare their memory from step to step.
     std::vector<float> sizes;

@@ -82,6 +82,27 @@ TEST_F(TriggerTest, HandlersMayHideDestroyAndThrow) {
     EXPECT_THAT(hidden.Log->Events, IsEmpty());
 }
 
+// Colliders under one shown body never meet: hiding the body lets them, and so does moving one under another body.
+TEST_F(TriggerTest, CollidersOfOneBodyMeetOnlyWhileItIsShownAndTheirs) {
+    const Ball owner = Trigger("owner", "Enemy", {}), other = Trigger("other", "Enemy", {5, 0});
+    const Ref<SceneObject> part = SceneObject::Create("part", owner.Object);
+    part->Layer = Physics::LayerNamed("HeroMissile");
+    part->AddComponent<CircleCollider>()->IsTrigger = true;
+    const std::function<void()> changes[] = {
+        [&] { owner.Body->SetEnabled(false); },
+        [&] { owner.Body->SetEnabled(true); },
+        [&] { part->SetParent(other.Object); },
+        [&] { part->SetParent(owner.Object); },
+    };
+    Step();
+    for (const auto& change : changes) {
+        change();
+        Step(2);
+    }
+    EXPECT_THAT(owner.Log->Events, ElementsAre("enter part", "exit part", "enter part", "exit part"));
+    EXPECT_THAT(other.Log->Events, IsEmpty());
+}
+
 // Writes every exit of the scene in one list, as "a from b" where a is told that b has left.
 class PartingLog : public Component {
 public:

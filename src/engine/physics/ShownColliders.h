@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What a step reads of each shown collider besides its shape, side by side at the collider's place in the world's list,
+// so that finding its pairs and telling its contacts read one small entry instead of the collider, its object and its
+// body. Each entry is brought up to date where what it holds changes, not in every step.
+class ShownColliders {
+public:
+    // Four to a cache line.
+    struct Entry {
+        SceneObject* Object = nullptr;
+        uint32_t Serial = 0;
+        bool IsTrigger = false;
+        bool IsTerrain = false;
+        // Whether it lists colliders that it ignores.
+        bool MayIgnore = false;
+    };
+
+    // Where the place is known to be within the list.
+    const Entry& operator[](int place) const { return entries.data()[place]; }
+    // What Collider::ShownBody() last gave, for the pass that lists the colliders and later in the same step.
+    const RigidBody* BodyAt(int place) const { return bodies.data()[place]; }
+    int Count() const { return static_cast<int>(entries.size()); }
+
+    // At the end of the list, as PhysicsWorld lists it.
+    void Add(const Collider& collider);
+    // Moves the last entry into its place, as PhysicsWorld does with the list.
+    void Remove(const Collider& collider);
+    // After the collider has become a trigger or a solid, with a new serial.
+    void Renumber(const Collider& collider);
+    void NoteIgnoring(const Collider& collider);
+    // After the collider's object, or an ancestor, has a new parent.
+    void ForgetBody(const Collider& collider);
+    // A body was shown or hidden, so that any collider's may have changed.
+    void NoteBodiesChanged() { bodiesChanged = true; }
+    // Brings the entry's body up to date, in the pass that lists the colliders.
+    const RigidBody* BodyOf(Collider& collider, int place);
+    // After that pass.
+    void NoteBodiesKnown() { bodiesChanged = false; }
+
+    // True when the collider of this serial is shown at this place. False may also mean that it has moved in the list
+    // since the place was taken.
+    bool Holds(int place, uint32_t serial) const {
+        return static_cast<std::size_t>(place) < entries.size() && entries.data()[place].Serial == serial;
+    }
+    // Whether the collider is still shown with the serial, read from its entry where the place still holds it.
+    bool IsShownAs(const Collider& collider, int place, uint32_t serial) const {
+        return Holds(place, serial) || collider.serial == serial;
+    }
+
+private:
+    // The collider's own entry, if it is shown.
+    Entry* EntryOf(const Collider& collider);
+
+    std::vector<Entry> entries;
+    // Beside them, as only the pass that lists the colliders and the pairs found read them. Null for none, which is
+    // asked again in every step.
+    std::vector<const RigidBody*> bodies;
+    bool bodiesChanged = false;
+};
