@@ -54,6 +54,9 @@ private:
     static void StopTicking(Component& component, Component::Tick tick);
     static void RunDestroyHook(Component& component);
     static void RemoveComponent(Component& component);
+    static bool IsSceneRoot(const SceneObject& tree);
+    static void BuryTree(SceneObject& tree);
+    static size_t BuryRoots(const std::vector<SceneObject*>& dying, size_t first);
     static void Bury(SceneObject& object);
     static void Bury(Component& component);
 };

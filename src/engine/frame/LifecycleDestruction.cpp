@@ -61,13 +61,36 @@ void Lifecycle::DestroyTrees(const std::vector<SceneObject*>& trees) {
     for (SceneObject* tree : dying)
         for (Component* component : tree->AllBelow([](Component*) { return true; }, Search::All))
             RunDestroyHook(*component);
-    for (SceneObject* tree : dying) {
-        if (!tree->IsAlive()) continue;
-        SceneObject* parent = tree->parent;
-        tree->Unlink();
-        Bury(*tree);
-        NotifyChildrenChanged(parent);
+    for (size_t i = 0; i < dying.size();) {
+        if (IsSceneRoot(*dying[i]))
+            i = BuryRoots(dying, i);
+        else
+            BuryTree(*dying[i++]);
     }
+}
+
+bool Lifecycle::IsSceneRoot(const SceneObject& tree) {
+    return tree.IsAlive() && !tree.parent && !tree.isDetached;
+}
+
+void Lifecycle::BuryTree(SceneObject& tree) {
+    if (!tree.IsAlive()) return;
+    SceneObject* parent = tree.parent;
+    tree.Unlink();
+    Bury(tree);
+    NotifyChildrenChanged(parent);
+}
+
+// Roots have no parent to tell, so nothing runs between the burials of those that come together, and they leave the
+// roots in one pass instead of a search through them each: a scene's end costs as much more as it has more trees.
+// Returns the index after them.
+size_t Lifecycle::BuryRoots(const std::vector<SceneObject*>& dying, size_t first) {
+    size_t last = first;
+    for (; last < dying.size() && (IsSceneRoot(*dying[last]) || !dying[last]->IsAlive()); ++last)
+        if (dying[last]->IsAlive()) Bury(*dying[last]);
+    // A buried object is detached, and no other root is.
+    std::erase_if(Roots, [](const SceneObject* root) { return root->isDetached; });
+    return last;
 }
 
 void Lifecycle::RunDestroyHook(Component& component) {
