@@ -17,15 +17,30 @@ STATIC_RESET(PhysicsWorld::Reset());
 
 namespace {
 
-// Visits each member in turn, having asked for the memory of one further on and of the object of one nearer.
-template <class Member, class Visit>
-void VisitAll(const std::vector<Member*>& list, Visit visit) {
-    Member* const* const members = list.data();
+// Visits each collider in turn, having asked for the memory of one further on and of the object of one nearer.
+template <class Visit>
+void VisitAll(const std::vector<Collider*>& list, Visit visit) {
+    Collider* const* const members = list.data();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < count) Prefetch(*members[i + PrefetchDistance]);
         if (i + PrefetchDistance / 2 < count) members[i + PrefetchDistance / 2]->Object().PrefetchPlacement();
         visit(*members[i]);
+    }
+}
+
+// Visits each body's places in memory order, having asked for the placement of the object of one further on, and for
+// the body itself where the visit reads it.
+template <bool ReadsBody = false, class Visit>
+void VisitAll(std::vector<BodyPlaces>& list, Visit visit) {
+    BodyPlaces* const places = list.data();
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count) {
+            places[i + PrefetchDistance].Object->PrefetchPlacement();
+            if constexpr (ReadsBody) Prefetch(*places[i + PrefetchDistance].Body);
+        }
+        visit(places[i]);
     }
 }
 
@@ -52,16 +67,9 @@ LayerMatrix& PhysicsWorld::Layers() {
     return layers.emplace(LayerMatrix::Parse(*text, path));
 }
 
-template <class Member>
-void PhysicsWorld::Enlist(std::vector<Member*>& list, Member& member) {
-    member.index = static_cast<int>(list.size());
-    list.push_back(&member);
-}
-
-template <class Member>
-void PhysicsWorld::Unlist(std::vector<Member*>& list, Member& member) {
-    list.back()->index = member.index;
-    list[member.index] = list.back();
+template <class Entry>
+void PhysicsWorld::Unlist(std::vector<Entry>& list, int index) {
+    list[index] = list.back();
     list.pop_back();
 }
 
@@ -69,7 +77,8 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.serial = ++lastSerial;
     collider.wasTrigger = collider.IsTrigger;
     collider.body = nullptr;
-    Enlist(colliders, collider);
+    collider.index = static_cast<int>(colliders.size());
+    colliders.push_back(&collider);
     Shown.Add(collider);
 }
 
@@ -77,22 +86,25 @@ void PhysicsWorld::Remove(Collider& collider) {
     collider.serial = 0;
     Solids.Remove(collider);
     Shown.Remove(collider);
-    Unlist(colliders, collider);
+    colliders.back()->index = collider.index;
+    Unlist(colliders, collider.index);
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
-    Enlist(bodies, body);
+    body.index = static_cast<int>(bodies.size());
+    bodies.push_back({.Object = &body.Object(), .Body = &body});
     Shown.NoteBodiesChanged();
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
     Solids.Remove(body);
-    Unlist(bodies, body);
+    bodies.back().Body->index = body.index;
+    Unlist(bodies, body.index);
     Shown.NoteBodiesChanged();
 }
 
 void PhysicsWorld::ReturnBodies() {
-    VisitAll(Get().bodies, [](RigidBody& body) { body.ReturnToSteppedPlace(); });
+    VisitAll(Get().bodies, [](BodyPlaces& places) { places.ReturnToSteppedPlace(); });
 }
 
 void PhysicsWorld::Simulate() {
@@ -104,7 +116,7 @@ void PhysicsWorld::Simulate() {
 }
 
 void PhysicsWorld::InterpolateBodies() {
-    VisitAll(Get().bodies, [](RigidBody& body) { body.MoveToDrawnPlace(Time::StepFraction); });
+    VisitAll(Get().bodies, [](BodyPlaces& places) { places.MoveToDrawnPlace(Time::StepFraction); });
 }
 
 void PhysicsWorld::MoveBodies() {
@@ -115,9 +127,9 @@ void PhysicsWorld::MoveBodies() {
         }
         Solids.Mirror(collider);
     });
-    VisitAll(bodies, [](RigidBody& body) { body.BeginStep(); });
+    VisitAll(bodies, [](BodyPlaces& places) { places.BeginStep(); });
     Solids.Step();
-    VisitAll(bodies, [](RigidBody& body) { body.EndStep(); });
+    VisitAll<true>(bodies, [](BodyPlaces& places) { places.EndStep(); });
 }
 
 void PhysicsWorld::FindContacts() {

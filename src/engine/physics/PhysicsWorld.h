@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/ContactBook.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/ShownColliders.h"
 #include "engine/physics/SolidWorld.h"
 #include "engine/physics/TriggerFinder.h"
@@ -31,16 +32,16 @@ public:
     static void Reset();
 
 private:
-    template <class Member>
-    static void Enlist(std::vector<Member*>& list, Member& member);
-    template <class Member>
-    static void Unlist(std::vector<Member*>& list, Member& member);
+    // Takes the member at the index out of the list, moving the last into its place.
+    template <class Entry>
+    static void Unlist(std::vector<Entry>& list, int index);
 
     void MoveBodies();
     void FindContacts();
 
     std::vector<Collider*> colliders;
-    std::vector<RigidBody*> bodies;
+    // In the order of RigidBody::index, which removing one changes.
+    std::vector<BodyPlaces> bodies;
     TriggerFinder triggers{Shown};
     std::optional<LayerMatrix> layers;
     uint32_t lastSerial = 0;

@@ -15,7 +15,6 @@ bool IsJump(Vec2 move) {
 } // namespace
 
 void RigidBody::OnShow() {
-    hasStepped = false;
     PhysicsWorld::Get().Add(*this);
 }
 
@@ -24,41 +23,50 @@ void RigidBody::OnHide() {
     PhysicsWorld::Get().Remove(*this);
 }
 
-// The game moved the object from where it was drawn, which lags behind. Taking that for the true place would slow down
-// a walker that is also being pulled, so a nudge to a moving body counts as an offset.
-void RigidBody::ReturnToSteppedPlace() {
-    if (!hasStepped) return;
-    const Vec2 moved = LocalPlace() - drawn;
-    if (moved != Vec2() && (Velocity == Vec2() || IsJump(moved))) {
-        previous = stepped = LocalPlace();
-        wasPlaced = true;
-        return;
-    }
-    previous += moved;
-    stepped += moved;
-    SetLocalPlace(stepped);
-}
-
-void RigidBody::BeginStep() {
-    previous = hasStepped && !IsJump(LocalPlace() - stepped) ? stepped : LocalPlace();
-    hasStepped = true;
+// Before the velocity is first read in a step: by the solver for a solid body, or by the body's own move.
+void RigidBody::ApplyDrag() {
     if (Type == BodyType::Dynamic && Drag > 0) Velocity = Velocity / (1 + Drag * Time::PhysicsStep);
 }
 
-void RigidBody::EndStep() {
-    if (!solid && Type != BodyType::Static && Velocity != Vec2()) Object().Move(Velocity * Time::PhysicsStep);
-    stepped = LocalPlace();
+// The game moved the object from where it was drawn, which lags behind. Taking that for the true place would slow down
+// a walker that is also being pulled, so a nudge to a moving body counts as an offset.
+void BodyPlaces::ReturnToSteppedPlace() {
+    if (!HasStepped) return;
+    const Vec2 moved = LocalPlace() - Drawn;
+    if (moved != Vec2() && (Body->Velocity == Vec2() || IsJump(moved))) {
+        Previous = Stepped = LocalPlace();
+        WasPlaced = true;
+        return;
+    }
+    Previous += moved;
+    Stepped += moved;
+    SetLocalPlace(Stepped);
+}
+
+// The velocity's drag waits for the body's own move, or for the solver, so that this pass reads the object alone.
+void BodyPlaces::BeginStep() {
+    Previous = HasStepped && !IsJump(LocalPlace() - Stepped) ? Stepped : LocalPlace();
+    HasStepped = true;
+}
+
+void BodyPlaces::EndStep() {
+    RigidBody& body = *Body;
+    if (!body.solid) {
+        body.ApplyDrag();
+        if (body.Type != BodyType::Static && body.Velocity != Vec2()) Object->Move(body.Velocity * Time::PhysicsStep);
+    }
+    Stepped = LocalPlace();
     // The place that it was given may lie in a wall, and must not be drawn or moved on from.
-    if (std::exchange(wasPlaced, false) && solid && isTravelling) previous = stepped;
+    if (std::exchange(WasPlaced, false) && body.solid && body.isTravelling) Previous = Stepped;
 }
 
-void RigidBody::MoveToDrawnPlace(float stepFraction) {
-    if (!hasStepped) return;
-    if (LocalPlace() != stepped) previous = stepped = LocalPlace();
-    drawn = Lerp(previous, stepped, stepFraction);
-    SetLocalPlace(drawn);
+void BodyPlaces::MoveToDrawnPlace(float stepFraction) {
+    if (!HasStepped) return;
+    if (LocalPlace() != Stepped) Previous = Stepped = LocalPlace();
+    Drawn = Lerp(Previous, Stepped, stepFraction);
+    SetLocalPlace(Drawn);
 }
 
-void RigidBody::SetLocalPlace(Vec2 place) {
-    if (place != LocalPlace()) Object().SetLocalPosition({place, Object().LocalPosition().Z});
+void BodyPlaces::SetLocalPlace(Vec2 place) {
+    if (place != LocalPlace()) Object->SetLocalPosition({place, Object->LocalPosition().Z});
 }

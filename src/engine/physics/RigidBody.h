@@ -26,26 +26,38 @@ public:
 private:
     friend class SolidWorld;
     friend class PhysicsWorld;
+    friend struct BodyPlaces;
 
     void OnShow() override;
     void OnHide() override;
+
+    void ApplyDrag();
+
+    int index = -1;
+    // Only a body with solid colliders is known to the solver.
+    b2Body* solid = nullptr;
+    Vec2 stepOrigin, attemptedVelocity;
+    bool isTravelling = false;
+};
+
+// Where a shown body's object was and is to be, kept by the physics world beside those of every other body, so that
+// the passes over all of them read one list in memory order and reach into the body and its object only where they
+// must.
+struct BodyPlaces {
+    SceneObject* Object;
+    RigidBody* Body;
+    // Local positions: before and after the last step, and where the object was put between them.
+    Vec2 Previous, Stepped, Drawn;
+    bool HasStepped = false;
+    // Whether the game has set its position since the last step.
+    bool WasPlaced = false;
 
     void ReturnToSteppedPlace();
     void BeginStep();
     void EndStep();
     void MoveToDrawnPlace(float stepFraction);
-    Vec2 LocalPlace() const { return Object().LocalPosition().XY(); }
+
+private:
+    Vec2 LocalPlace() const { return Object->LocalPosition().XY(); }
     void SetLocalPlace(Vec2 place);
-
-    // Local positions: before and after the last step, and where the object was put between them.
-    Vec2 previous, stepped, drawn;
-    bool hasStepped = false;
-    // Whether the game has set its position since the last step.
-    bool wasPlaced = false;
-    int index = -1;
-
-    // Only a body with solid colliders is known to the solver.
-    b2Body* solid = nullptr;
-    Vec2 stepOrigin, attemptedVelocity;
-    bool isTravelling = false;
 };

@@ -214,6 +214,7 @@ void SolidWorld::Step() {
 }
 
 void SolidWorld::Launch(RigidBody& body) {
+    body.ApplyDrag();
     b2Body& solid = *body.solid;
     solid.SetType(ToBox2D(body.Type));
     const b2MassData mass{std::max(body.Mass, LeastMass), {0, 0}, 0};

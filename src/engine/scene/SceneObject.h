@@ -66,7 +66,10 @@ public:
     Vec3 WorldScale() const;
     void SetPosition(Vec3 position);
     void SetRotation(float degrees);
-    void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    // Without a parent the world position is the local one, so a move need not work out the world transform.
+    void Move(Vec3 worldOffset) {
+        parent ? SetPosition(Position() + worldOffset) : SetLocalPosition(localPosition + worldOffset);
+    }
     Vec3 ToWorld(Vec3 localPoint) const;
     Vec3 ToLocal(Vec3 worldPoint) const;
     const Affine& WorldTransform() const {

@@ -239,6 +239,33 @@ TEST_F(BodyTest, MovesEvenlyInEveryFrameThoughStepsAreRarer) {
     }
 }
 
+// The world keeps the bodies' places in one list, from which hiding one moves the last into its slot.
+TEST_F(BodyTest, BodiesHiddenAndShownAmongOthersLeaveTheOthersMovingEvenly) {
+    std::vector<Ball> balls;
+    for (int i = 0; i < 6; ++i) {
+        balls.push_back(i % 2 ? Solid("solid", "Body", {0, 2.f * i}) : Trigger("trigger", "Default", {0, 2.f * i}));
+        balls.back().Object->Name += std::to_string(i);
+    }
+    std::vector<int> shownSince(balls.size(), 0);
+    for (int frame = 0; frame < 40; ++frame) {
+        const int hidden = frame == 10 ? 0 : frame == 15 ? 5 : frame == 20 ? 3 : -1;
+        if (hidden >= 0) balls[hidden].Object->SetActive(false);
+        if (frame == 25)
+            for (size_t i = 0; i < balls.size(); ++i)
+                if (!balls[i].Object->IsActiveSelf()) balls[i].Object->SetActive(true), shownSince[i] = frame;
+        std::vector<float> before;
+        for (size_t i = 0; i < balls.size(); ++i) {
+            balls[i].Body->Velocity = {1.f + float(i), 0};
+            before.push_back(balls[i].Object->Position().X);
+        }
+        RunFrames();
+        for (size_t i = 0; i < balls.size(); ++i)
+            if (balls[i].Object->IsActive() && frame > shownSince[i] + 3)
+                ASSERT_NEAR(balls[i].Object->Position().X - before[i], (1.f + float(i)) / 60, 1e-4f)
+                    << balls[i].Object->Name << " in frame " << frame;
+    }
+}
+
 TEST_F(BodyTest, DragSlowsItAndAParentCarriesIt) {
     const Ball parent = Solid("parent", "Body", {}), child = Solid("child", "Body", {0, 1});
     child.Object->SetParent(parent.Object);
