@@ -53,19 +53,35 @@ void ContactBook::Dispatch() {
     }
 }
 
-// The entries of the colliders of the contact eight places ahead, and the objects of the one four places ahead.
+// Asks for what telling a contact reads, in stages, each of which reads what an earlier one asked for: the colliders'
+// entries eight contacts ahead, their objects four ahead, the objects' lists of components two ahead, and the
+// components one ahead. An object that hears no stays is not looked into.
 void ContactBook::PrefetchAhead(size_t index) const {
-    const int count = shown.Count();
+    const auto eachObjectAt = [&](size_t distance, auto ask) {
+        if (index + distance >= current.size()) return;
+        const Contact& ahead = current[index + distance];
+        const uint8_t hook = ahead.Solid ? Component::CollisionStayHook : Component::TriggerStayHook;
+        for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
+            if (place < shown.Count() && !(shown[place].Object->unheardContactHooks & hook))
+                ask(shown[place].Object->components);
+    };
     if (index + PrefetchDistance < current.size()) {
         const Contact& ahead = current[index + PrefetchDistance];
-        if (ahead.FirstPlace < count) Prefetch(shown[ahead.FirstPlace]);
-        if (ahead.SecondPlace < count) Prefetch(shown[ahead.SecondPlace]);
+        for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
+            if (place < shown.Count()) Prefetch(shown[place]);
     }
     if (index + PrefetchDistance / 2 < current.size()) {
         const Contact& ahead = current[index + PrefetchDistance / 2];
-        if (ahead.FirstPlace < count) Prefetch(*shown[ahead.FirstPlace].Object);
-        if (ahead.SecondPlace < count) Prefetch(*shown[ahead.SecondPlace].Object);
+        for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
+            if (place < shown.Count()) Prefetch(*shown[place].Object);
     }
+    eachObjectAt(PrefetchDistance / 4, [](const std::vector<Component*>& components) {
+        if (!components.empty()) Prefetch(*components.data(), components.size() * sizeof(Component*));
+    });
+    eachObjectAt(PrefetchDistance / 8, [](const std::vector<Component*>& components) {
+        for (const Component* component : components)
+            Prefetch(*component);
+    });
 }
 
 // Walks the contacts before and those found in step, both in the order of their keys.

@@ -72,7 +72,9 @@ void TriggerFinder::Add(Collider& collider, int place) {
     const Shape area = collider.WorldShape();
     const Bounds extent = area.Extent();
     if (!std::isfinite(extent.Min.X)) return;
-    layers[collider.Layer() & (LayerCount - 1)].Spans.push_back({extent, place});
+    Layer& layer = layers[collider.Layer() & (LayerCount - 1)];
+    layer.Spans.push_back({extent, place});
+    layer.Triggers += shown[place].IsTrigger;
     if (area.IsCircle) {
         areas[place] = {area.Center, area.Radius, -1};
     } else {
@@ -81,27 +83,33 @@ void TriggerFinder::Add(Collider& collider, int place) {
     }
 }
 
+// Two layers without a trigger between them make no pair, yet are sorted as if they did, so that every layer is filed
+// from its spans in the same order whatever the others hold.
 void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
     for (int first = 0; first < LayerCount; ++first) {
         Layer& layer = layers[first];
         if (layer.Spans.empty()) continue;
         const LayerMask touched = matrix.Touched(first);
         if (touched & MaskOf(first)) {
-            if (IsCrowded(layer)) {
+            if (!IsCrowded(layer)) {
+                const Layer& sorted = SortedOf(layer);
+                if (layer.Triggers > 0) SweepWithin(sorted, contacts);
+            } else if (layer.Triggers > 0) {
                 GridOf(layer);
                 for (const Span& span : layer.Spans)
                     Query(span, layer, true, contacts);
-            } else {
-                SweepWithin(SortedOf(layer), contacts);
             }
         }
         for (int second = first + 1; second < LayerCount; ++second) {
             Layer& other = layers[second];
             if (!(touched & MaskOf(second)) || other.Spans.empty()) continue;
+            const bool mayMeet = layer.Triggers + other.Triggers > 0;
             if (!IsCrowded(layer) && !IsCrowded(other)) {
-                SweepBetween(SortedOf(layer), SortedOf(other), contacts);
+                const Layer &firstSorted = SortedOf(layer), &secondSorted = SortedOf(other);
+                if (mayMeet) SweepBetween(firstSorted, secondSorted, contacts);
                 continue;
             }
+            if (!mayMeet) continue;
             // The larger layer asks the grid of the smaller one, which is quicker to build than to ask.
             const bool isFirstGridded = layer.Spans.size() <= other.Spans.size();
             Layer &grid = isFirstGridded ? layer : other, &asking = isFirstGridded ? other : layer;
@@ -112,6 +120,7 @@ void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
     }
     for (Layer& layer : layers) {
         layer.Spans.clear();
+        layer.Triggers = 0;
         layer.IsSorted = layer.HasGrid = false;
     }
     figures.clear();

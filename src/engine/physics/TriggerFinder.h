@@ -50,6 +50,8 @@ private:
     // cover. A span too large for the cells, or not finite, is kept aside as wide.
     struct Layer {
         std::vector<Span> Spans;
+        // How many of them are triggers.
+        int Triggers = 0;
         bool IsSorted = false, HasGrid = false;
         Vec2 Origin;
         float CellsPerUnit = 0;
