@@ -16,25 +16,25 @@ public:
     // No query sees more colliders than this.
     static constexpr int MaxOverlaps = 10;
 
-    // Unique in the battle; the key in hit lists and pool names.
-    std::string Idx;
-    Ref<JEnemy> Target;
-    bool TargetIsBlocked = false;
-    // Unit length or zero.
-    Vec2 Dir, RealDir;
+    // What a frame's movement reads comes first, in the cache line after the component's own fields: a pass over a
+    // crowd reads that line of each member ahead of reaching it.
+    Vec2 Dir, RealDir; // of unit length, or zero
     float Speed = 0;
-
     // Of a jump or of flight. A position "with height" has it added to y.
     float Height = 0;
     float jumpPower = 0;
     float MyGravity = 10;
     bool IsJumped = false;
     bool IsJumpDone = false;
-
     // A missile hits only while this is set.
     bool IsEnable = true;
     bool LockRotation = false;
+    bool TargetIsBlocked = false;
     Ref<RigidBody> body;
+    Ref<JEnemy> Target;
+
+    // Unique in the battle; the key in hit lists and pool names.
+    std::string Idx;
     // Where it spawned or was fired.
     Vec3 OrgPos;
     // The position with height, except that it stays behind while the object is knocked back or shaken.

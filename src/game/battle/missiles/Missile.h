@@ -47,6 +47,31 @@ public:
     static constexpr float CastRadius = 0.23f;
     static constexpr float LingerSpeed = 0.001f;
 
+    // What every frame's update reads lies side by side, first, so that a pass over a crowd of missiles reads few
+    // cache lines of each. Its time, in seconds, and its state:
+    Entity::StateMachine<MissileState> state{MissileState::move};
+    float MyTimer = 0; // since Init
+    float StartMovingTime = 0;
+    float AliveTime = 99;
+    // How it moves and grows. The single phase counts when the list is empty.
+    float DelayAccel = 0, Accel = 0, MaxSpeed = 0;
+    float SpeedWithAccel = 0;
+    std::vector<AccelData> AccelDatas;
+    std::vector<DeltaData> SizeXDatas, SizeYDatas;
+    bool IsInitSize = false;
+    bool RotateOnMoving = false;
+    // Renews the attacker's aim at SnapshotTargetPosTime, for the missiles that follow.
+    bool SnapshotTargetPos = false, SnapshotTargetPosDone = false;
+    bool IsCollided = false;
+    // How far beyond the edge of the view it may fly.
+    float CamRangeToleranceX = 0, CamRangeToleranceY = 0;
+
+private:
+    // A victim that it will forget after so long (ReservedRemoveHittedIdx).
+    bool IsReservedRemoveHittedIdx = false;
+    float ReservedRemoveHittedIdxTimer = 0; // one set at 0 or less never fires
+
+public:
     // Whose it is
     Ref<JEnemy> Parent;
     std::string Sid; // the damage meter's key
@@ -73,10 +98,6 @@ public:
     // Time, in seconds
     float Delay = 0, DelayTimer = 0; // it is hidden until the one has caught up with the other
     bool DontActiveAfterMakeMissileDelay = false;
-    float StartMovingTime = 0;
-    float AliveTime = 99;
-    float MyTimer = 0; // since Init
-    Entity::StateMachine<MissileState> state{MissileState::move};
 
     // Where it starts. Its template's position and rotation count from the direction of the target.
     bool ToTarget = false; // aims at where the target is now
@@ -90,22 +111,14 @@ public:
     bool StartFromTargetPos = false, UseCurrentTargetPos = false;
     Ref<Missile> ParentMissile;
     bool BasedOnParentMissileRotation = false, StartFromParentMissile = false;
-    // Renews the attacker's aim at that time, for the missiles that follow.
-    bool SnapshotTargetPos = false, SnapshotTargetPosDone = false;
-    float SnapshotTargetPosTime = 0;
-    bool IsDeathSameTime = false; // the attacker dies as it starts
+    float SnapshotTargetPosTime = 0; // when SnapshotTargetPos renews the aim
+    bool IsDeathSameTime = false;    // the attacker dies as it starts
     // The template's own placement.
     Vec3 OrgLocalPos, OrgLocalScale{1, 1, 1};
     float OrgLocalRotation = 0;
 
-    // How it moves and grows. The single phase counts when the list is empty.
-    float DelayAccel = 0, Accel = 0, MaxSpeed = 0;
-    std::vector<AccelData> AccelDatas;
-    float SpeedWithAccel = 0;
-    std::vector<DeltaData> SizeXDatas, SizeYDatas;
+    // How it grows and spins
     float InitSizeX = 0, InitSizeY = 0;
-    bool IsInitSize = false;
-    bool RotateOnMoving = false;
     float RotationDegreeOnMoving = 0;
 
     // Walls and the edge of the view
@@ -115,7 +128,6 @@ public:
     Ref<Collider> ColliderForWall;
     int ReflectCount = 0, ReflectedCount = 0;
     int PowerByReflect = 100; // the percentage that a bounce leaves
-    float CamRangeToleranceX = 0, CamRangeToleranceY = 0;
 
     // Its victims, and its end
     std::vector<std::string> HittedIdxes;
@@ -123,9 +135,8 @@ public:
     int PowerByPenetration = 100;            // kept for the tables' sake; nothing reads it
     float MultiDamagePeriod = -1;            // likewise
     bool IsStarted = false, IsEnded = false; // launched; its end reported
-    bool IsCollided = false;
-    bool IsSmoothDisappear = false; // stands still until its particles are done
-    Ref<Missile> ChildMissile;      // released where this one hits
+    bool IsSmoothDisappear = false;          // stands still until its particles are done
+    Ref<Missile> ChildMissile;               // released where this one hits
     float ChildMissilePowerMulti = 1;
 
     // Looks and sound
@@ -248,10 +259,9 @@ private:
     void Place(Vec3 basePos, Vec3 targetPos, Vec3 center, Vec2 offset, float angle);
 
     Entity::JTimer Timer;
+    // Its phases of the speed and size curves, read only when they have phases.
     int AccelDataIndex = 0, SizeXDataIndex = 0, SizeYDataIndex = 0;
-    bool IsReservedRemoveHittedIdx = false;
     std::string ReservedRemoveHittedIdx;
-    float ReservedRemoveHittedIdxTimer = 0; // one set at 0 or less never fires
     std::vector<Ref<Skeleton>> SpineAnimList;
     bool IsInitSpineAnim = false;
 };

@@ -18,6 +18,14 @@ enum class StatType : int;
 
 class MissileOption : public Component {
 public:
+    // What every frame's update reads comes first, in the cache line after the component's own fields: a pass over a
+    // crowd reads that line of each member ahead of reaching it.
+    float timer = 0;               // since the current firing began
+    float EndAttackDuration = 100; // then the attack ends, where the launcher ends it
+    float EndDuration = 100;       // then the launcher itself ends
+    // Either makes the launcher end the attack, not the animation (ControlAttackerAni).
+    bool AttackAniLoop = false, ControlAttackAniInEachMissile = false;
+
     // Its pool. A count below 1 leaves the size to the owner.
     int ForcedPoolCount = 0;
     bool IsMeleeAttack = false; // the pool travels with the attacker
@@ -28,7 +36,6 @@ public:
 
     // The attacker's animation; "attack" when there is no name.
     std::string AttackAni;
-    bool AttackAniLoop = false, ControlAttackAniInEachMissile = false;
     float AttackAniDelayTime = 0;
     AudioClip SoundFire;
     float SoundFireDelay = 0;
@@ -37,12 +44,10 @@ public:
     // When the attack ends, if the launcher decides that
     bool EndWithAllMissileDestroy = true;
     bool EndWithLastMissile = false; // as the last one starts
-    float EndAttackDuration = 100;
     bool UseForcedNextAttack = false;
     int ForcedNextAttackIdx = 0;
 
-    // When the launcher itself ends early
-    float EndDuration = 100;
+    // When the launcher itself ends early, at EndDuration
     bool DestroyOnDying = true; // otherwise only the waiting missiles are cancelled
     bool DestroyOnStun = true, DestroyOnExtraSkill = true;
     bool DestroyWaitingMissileOnCancel = false;
@@ -76,7 +81,6 @@ public:
     // The current firing
     std::string Idx;
     Ref<JEnemy> Parent;
-    float timer = 0;
     int StartCount = 0, FinishCount = 0;
     bool StopPreparedMissile = false; // waiting missiles end instead of starting
     bool EndAction = false;           // the launcher has ended
