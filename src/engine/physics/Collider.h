@@ -65,7 +65,6 @@ private:
     Ref<RigidBody> body;
     // New each time it is shown or changes between solid and trigger, and 0 while hidden. Contacts are known by it.
     uint32_t serial = 0;
-    bool wasTrigger = false;
     int index = -1;
     Solid solid;
 };

@@ -17,18 +17,6 @@ STATIC_RESET(PhysicsWorld::Reset());
 
 namespace {
 
-// Visits each collider in turn, having asked for the memory of one further on and of the object of one nearer.
-template <class Visit>
-void VisitAll(const std::vector<Collider*>& list, Visit visit) {
-    Collider* const* const members = list.data();
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + PrefetchDistance < count) Prefetch(*members[i + PrefetchDistance]);
-        if (i + PrefetchDistance / 2 < count) members[i + PrefetchDistance / 2]->Object().PrefetchPlacement();
-        visit(*members[i]);
-    }
-}
-
 // Visits each body's places in memory order, having asked for the placement of the object of one further on, and for
 // the body itself where the visit reads it.
 template <bool ReadsBody = false, class Visit>
@@ -75,7 +63,6 @@ void PhysicsWorld::Unlist(std::vector<Entry>& list, int index) {
 
 void PhysicsWorld::Add(Collider& collider) {
     collider.serial = ++lastSerial;
-    collider.wasTrigger = collider.IsTrigger;
     collider.body = nullptr;
     collider.index = static_cast<int>(colliders.size());
     colliders.push_back(&collider);
@@ -120,16 +107,32 @@ void PhysicsWorld::InterpolateBodies() {
 }
 
 void PhysicsWorld::MoveBodies() {
-    VisitAll(colliders, [&](Collider& collider) {
-        if (std::exchange(collider.wasTrigger, collider.IsTrigger) != collider.IsTrigger) {
+    MirrorColliders();
+    VisitAll(bodies, [](BodyPlaces& places) { places.BeginStep(); });
+    Solids.Step();
+    VisitAll<true>(bodies, [](BodyPlaces& places) { places.EndStep(); });
+}
+
+// A collider that was a trigger in the last step, as its entry in the shown colliders says, and is one still has
+// nothing to mirror. Most are, so the pass reads only their switches, and looks into the others' objects alone.
+void PhysicsWorld::MirrorColliders() {
+    Collider* const* const members = colliders.data();
+    const size_t count = colliders.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + PrefetchDistance < count) Prefetch(members[i + PrefetchDistance]->IsTrigger);
+        if (const size_t next = i + PrefetchDistance / 2; next < count && !members[next]->IsTrigger) {
+            Prefetch(*members[next]);
+            Shown[static_cast<int>(next)].Object->PrefetchPlacement();
+        }
+        Collider& collider = *members[i];
+        const bool wasTrigger = Shown[static_cast<int>(i)].IsTrigger;
+        if (wasTrigger && collider.IsTrigger) continue;
+        if (wasTrigger != collider.IsTrigger) {
             collider.serial = ++lastSerial;
             Shown.Renumber(collider);
         }
         Solids.Mirror(collider);
-    });
-    VisitAll(bodies, [](BodyPlaces& places) { places.BeginStep(); });
-    Solids.Step();
-    VisitAll<true>(bodies, [](BodyPlaces& places) { places.EndStep(); });
+    }
 }
 
 void PhysicsWorld::FindContacts() {

@@ -37,6 +37,7 @@ private:
     static void Unlist(std::vector<Entry>& list, int index);
 
     void MoveBodies();
+    void MirrorColliders();
     void FindContacts();
 
     std::vector<Collider*> colliders;
