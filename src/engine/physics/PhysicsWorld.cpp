@@ -18,18 +18,24 @@ STATIC_RESET(PhysicsWorld::Reset());
 namespace {
 
 // Visits each body's places in memory order, having asked for the placement of the object of one further on, and for
-// the body itself where the visit reads it.
-template <bool ReadsBody = false, class Visit>
-void VisitAll(std::vector<BodyPlaces>& list, Visit visit) {
+// the body itself where the visit will read it.
+template <class Visit, class ReadsBody>
+void VisitAll(std::vector<BodyPlaces>& list, Visit visit, ReadsBody readsBody) {
     BodyPlaces* const places = list.data();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < count) {
-            places[i + PrefetchDistance].Object->PrefetchPlacement();
-            if constexpr (ReadsBody) Prefetch(*places[i + PrefetchDistance].Body);
+            const BodyPlaces& ahead = places[i + PrefetchDistance];
+            ahead.Object->PrefetchPlacement();
+            if (readsBody(ahead)) Prefetch(*ahead.Body);
         }
         visit(places[i]);
     }
+}
+
+template <class Visit>
+void VisitAll(std::vector<BodyPlaces>& list, Visit visit) {
+    VisitAll(list, visit, [](const BodyPlaces&) { return false; });
 }
 
 } // namespace
@@ -110,7 +116,8 @@ void PhysicsWorld::MoveBodies() {
     MirrorColliders();
     VisitAll(bodies, [](BodyPlaces& places) { places.BeginStep(); });
     Solids.Step();
-    VisitAll<true>(bodies, [](BodyPlaces& places) { places.EndStep(); });
+    VisitAll(
+        bodies, [](BodyPlaces& places) { places.EndStep(); }, [](const BodyPlaces& places) { return !places.Solid; });
 }
 
 // A collider that was a trigger in the last step, as its entry in the shown colliders says, and is one still has

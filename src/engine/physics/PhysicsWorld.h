@@ -32,6 +32,9 @@ public:
     static void Reset();
 
 private:
+    friend class SolidWorld;
+
+    BodyPlaces& PlacesOf(const RigidBody& body) { return bodies[body.index]; }
     // Takes the member at the index out of the list, moving the last into its place.
     template <class Entry>
     static void Unlist(std::vector<Entry>& list, int index);

@@ -49,15 +49,16 @@ void BodyPlaces::BeginStep() {
     HasStepped = true;
 }
 
+// The solver has moved a solid body already, so only another body's own move reads it.
 void BodyPlaces::EndStep() {
-    RigidBody& body = *Body;
-    if (!body.solid) {
-        body.ApplyDrag();
-        if (body.Type != BodyType::Static && body.Velocity != Vec2()) Object->Move(body.Velocity * Time::PhysicsStep);
+    if (!Solid) {
+        Body->ApplyDrag();
+        if (Body->Type != BodyType::Static && Body->Velocity != Vec2())
+            Object->Move(Body->Velocity * Time::PhysicsStep);
     }
     Stepped = LocalPlace();
     // The place that it was given may lie in a wall, and must not be drawn or moved on from.
-    if (std::exchange(WasPlaced, false) && body.solid && body.isTravelling) Previous = Stepped;
+    if (std::exchange(WasPlaced, false) && Solid && Body->isTravelling) Previous = Stepped;
 }
 
 void BodyPlaces::MoveToDrawnPlace(float stepFraction) {

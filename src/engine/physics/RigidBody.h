@@ -34,8 +34,6 @@ private:
     void ApplyDrag();
 
     int index = -1;
-    // Only a body with solid colliders is known to the solver.
-    b2Body* solid = nullptr;
     Vec2 stepOrigin, attemptedVelocity;
     bool isTravelling = false;
 };
@@ -46,6 +44,8 @@ private:
 struct BodyPlaces {
     SceneObject* Object;
     RigidBody* Body;
+    // Only a body with solid colliders is known to the solver.
+    b2Body* Solid = nullptr;
     // Local positions: before and after the last step, and where the object was put between them.
     Vec2 Previous, Stepped, Drawn;
     bool HasStepped = false;

@@ -155,7 +155,8 @@ void SolidWorld::MirrorShape(Collider& collider) {
     if (solid && OwnerOf(*solid) != owner) Remove(collider);
 
     if (!solid) {
-        solid = owner && owner->solid ? owner->solid : MakeBody(owner, origin);
+        b2Body* const ownSolid = owner ? PhysicsWorld::Get().PlacesOf(*owner).Solid : nullptr;
+        solid = ownSolid ? ownSolid : MakeBody(owner, origin);
         AddShape(*solid, collider, shape);
     } else if (!IsNear(shape, collider.solid.LocalShape)) {
         ForEachFixture(*solid, collider, [&](b2Fixture& fixture) { Reshape(*fixture.GetShape(), shape); });
@@ -182,14 +183,14 @@ b2Body* SolidWorld::MakeBody(RigidBody* owner, Vec2 position) {
     definition.fixedRotation = true;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(owner);
     b2Body* const solid = solver->CreateBody(&definition);
-    if (owner) owner->solid = solid;
+    if (owner) PhysicsWorld::Get().PlacesOf(*owner).Solid = solid;
     return solid;
 }
 
 void SolidWorld::DestroyBody(b2Body& solid) {
     for (b2Fixture* fixture = solid.GetFixtureList(); fixture; fixture = fixture->GetNext())
         ColliderOf(*fixture).solid.Body = nullptr;
-    if (RigidBody* owner = OwnerOf(solid)) owner->solid = nullptr;
+    if (RigidBody* owner = OwnerOf(solid)) PhysicsWorld::Get().PlacesOf(*owner).Solid = nullptr;
     solver->DestroyBody(&solid);
     if (solver->GetBodyCount() == 0) Renew();
 }
@@ -202,20 +203,19 @@ void SolidWorld::Remove(Collider& collider) {
 }
 
 void SolidWorld::Remove(RigidBody& body) {
-    if (body.solid) DestroyBody(*body.solid);
+    if (b2Body* const solid = PhysicsWorld::Get().PlacesOf(body).Solid) DestroyBody(*solid);
 }
 
 void SolidWorld::Step() {
     for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
-        if (RigidBody* owner = OwnerOf(*solid)) Launch(*owner);
+        if (RigidBody* owner = OwnerOf(*solid)) Launch(*owner, *solid);
     solver->Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
     for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
-        if (RigidBody* owner = OwnerOf(*solid)) Land(*owner);
+        if (RigidBody* owner = OwnerOf(*solid)) Land(*owner, *solid);
 }
 
-void SolidWorld::Launch(RigidBody& body) {
+void SolidWorld::Launch(RigidBody& body, b2Body& solid) {
     body.ApplyDrag();
-    b2Body& solid = *body.solid;
     solid.SetType(ToBox2D(body.Type));
     const b2MassData mass{std::max(body.Mass, LeastMass), {0, 0}, 0};
     if (solid.GetMass() != mass.mass) solid.SetMassData(&mass);
@@ -230,10 +230,10 @@ void SolidWorld::Launch(RigidBody& body) {
 }
 
 // Moving by the difference leaves room for a parent that is a body too.
-void SolidWorld::Land(RigidBody& body) {
-    const Vec2 moved = FromBox2D(body.solid->GetPosition()) - body.stepOrigin;
+void SolidWorld::Land(RigidBody& body, const b2Body& solid) {
+    const Vec2 moved = FromBox2D(solid.GetPosition()) - body.stepOrigin;
     if (!IsNear(moved, {})) body.Object().Move(moved);
-    if (!body.isTravelling) body.Velocity = FromBox2D(body.solid->GetLinearVelocity());
+    if (!body.isTravelling) body.Velocity = FromBox2D(solid.GetLinearVelocity());
 }
 
 void SolidWorld::Report(ContactBook& contacts) const {

@@ -41,8 +41,8 @@ private:
     void Refilter(Collider& collider) const;
     b2Body* MakeBody(RigidBody* owner, Vec2 position);
     void DestroyBody(b2Body& solid);
-    static void Launch(RigidBody& body);
-    static void Land(RigidBody& body);
+    static void Launch(RigidBody& body, b2Body& solid);
+    static void Land(RigidBody& body, const b2Body& solid);
 
     std::unique_ptr<b2World> solver;
     uint32_t rulesVersion = 0;
