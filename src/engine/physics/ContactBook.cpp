@@ -54,9 +54,12 @@ void ContactBook::Dispatch() {
 }
 
 // Asks for what telling a contact reads, in stages, each of which reads what an earlier one asked for: the colliders'
-// entries eight contacts ahead, their objects four ahead, the objects' lists of components two ahead, and the
-// components one ahead. An object that hears no stays is not looked into.
+// entries sixteen contacts ahead, their objects eight ahead, the objects' lists of components four ahead, and the
+// components two ahead. A contact takes longer to tell than a body to move, so they start further ahead than the
+// passes over the bodies. An object that hears no stays is not looked into.
 void ContactBook::PrefetchAhead(size_t index) const {
+    constexpr size_t EntriesAhead = 2 * PrefetchDistance, ObjectsAhead = PrefetchDistance,
+                     ListsAhead = PrefetchDistance / 2, ComponentsAhead = PrefetchDistance / 4;
     const auto eachObjectAt = [&](size_t distance, auto ask) {
         if (index + distance >= current.size()) return;
         const Contact& ahead = current[index + distance];
@@ -65,20 +68,20 @@ void ContactBook::PrefetchAhead(size_t index) const {
             if (place < shown.Count() && !(shown[place].Object->unheardContactHooks & hook))
                 ask(shown[place].Object->components);
     };
-    if (index + PrefetchDistance < current.size()) {
-        const Contact& ahead = current[index + PrefetchDistance];
+    if (index + EntriesAhead < current.size()) {
+        const Contact& ahead = current[index + EntriesAhead];
         for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
             if (place < shown.Count()) Prefetch(shown[place]);
     }
-    if (index + PrefetchDistance / 2 < current.size()) {
-        const Contact& ahead = current[index + PrefetchDistance / 2];
+    if (index + ObjectsAhead < current.size()) {
+        const Contact& ahead = current[index + ObjectsAhead];
         for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
             if (place < shown.Count()) Prefetch(*shown[place].Object);
     }
-    eachObjectAt(PrefetchDistance / 4, [](const std::vector<Component*>& components) {
+    eachObjectAt(ListsAhead, [](const std::vector<Component*>& components) {
         if (!components.empty()) Prefetch(*components.data(), components.size() * sizeof(Component*));
     });
-    eachObjectAt(PrefetchDistance / 8, [](const std::vector<Component*>& components) {
+    eachObjectAt(ComponentsAhead, [](const std::vector<Component*>& components) {
         for (const Component* component : components)
             Prefetch(*component);
     });
