@@ -86,11 +86,25 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::Add(RigidBody& body) {
     body.index = static_cast<int>(bodies.size());
     bodies.push_back({.Object = &body.Object(), .Body = &body});
+    NoteSharedObject(body);
     Shown.NoteBodiesChanged();
+}
+
+// Marks the body, and any other shown one on its object, as sharing it; the marks last until they are hidden.
+void PhysicsWorld::NoteSharedObject(RigidBody& body) {
+    const auto mark = [&](BodyPlaces& places) { bodiesSharingObjects += !std::exchange(places.SharesObject, true); };
+    for (Component* component : body.Object().Components()) {
+        auto* const other = dynamic_cast<RigidBody*>(component);
+        if (!other || other == &body) continue;
+        mark(PlacesOf(body));
+        if (other->index >= 0 && other->index < static_cast<int>(bodies.size()) && bodies[other->index].Body == other)
+            mark(PlacesOf(*other));
+    }
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
     Solids.Remove(body);
+    bodiesSharingObjects -= PlacesOf(body).SharesObject;
     bodies.back().Body->index = body.index;
     Unlist(bodies, body.index);
     Shown.NoteBodiesChanged();
@@ -112,12 +126,24 @@ void PhysicsWorld::InterpolateBodies() {
     VisitAll(Get().bodies, [](BodyPlaces& places) { places.MoveToDrawnPlace(Time::StepFraction); });
 }
 
+// Nothing moves a body's object between the beginning of its step and its end but the body itself, or the solver for a
+// solid body, unless another body shares the object. So each step begins as late as it can, in the same visit as the
+// solver's launch or as the body's own move, and only a body that shares its object begins in a pass of its own.
 void PhysicsWorld::MoveBodies() {
     MirrorColliders();
-    VisitAll(bodies, [](BodyPlaces& places) { places.BeginStep(); });
+    const auto beginsAlone = [](const BodyPlaces& places) { return !places.Solid && places.SharesObject; };
+    if (bodiesSharingObjects > 0)
+        VisitAll(bodies, [&](BodyPlaces& places) {
+            if (beginsAlone(places)) places.BeginStep();
+        });
     Solids.Step();
     VisitAll(
-        bodies, [](BodyPlaces& places) { places.EndStep(); }, [](const BodyPlaces& places) { return !places.Solid; });
+        bodies,
+        [&](BodyPlaces& places) {
+            if (!places.Solid && !places.SharesObject) places.BeginStep();
+            places.EndStep();
+        },
+        [](const BodyPlaces& places) { return !places.Solid; });
 }
 
 // A collider that was a trigger in the last step, as its entry in the shown colliders says, and is one still has

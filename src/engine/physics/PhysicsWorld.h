@@ -39,6 +39,7 @@ private:
     template <class Entry>
     static void Unlist(std::vector<Entry>& list, int index);
 
+    void NoteSharedObject(RigidBody& body);
     void MoveBodies();
     void MirrorColliders();
     void FindContacts();
@@ -46,6 +47,8 @@ private:
     std::vector<Collider*> colliders;
     // In the order of RigidBody::index, which removing one changes.
     std::vector<BodyPlaces> bodies;
+    // How many of them share their objects with other bodies.
+    int bodiesSharingObjects = 0;
     TriggerFinder triggers{Shown};
     std::optional<LayerMatrix> layers;
     uint32_t lastSerial = 0;

@@ -43,7 +43,7 @@ void BodyPlaces::ReturnToSteppedPlace() {
     SetLocalPlace(Stepped);
 }
 
-// The velocity's drag waits for the body's own move, or for the solver, so that this pass reads the object alone.
+// The velocity's drag waits for the body's own move, or for the solver, so that this reads the object alone.
 void BodyPlaces::BeginStep() {
     Previous = HasStepped && !IsJump(LocalPlace() - Stepped) ? Stepped : LocalPlace();
     HasStepped = true;

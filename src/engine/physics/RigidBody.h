@@ -51,6 +51,8 @@ struct BodyPlaces {
     bool HasStepped = false;
     // Whether the game has set its position since the last step.
     bool WasPlaced = false;
+    // Whether another body lies on the same object, so that moving either moves the other's object too.
+    bool SharesObject = false;
 
     void ReturnToSteppedPlace();
     void BeginStep();

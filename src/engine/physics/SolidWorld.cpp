@@ -208,7 +208,10 @@ void SolidWorld::Remove(RigidBody& body) {
 
 void SolidWorld::Step() {
     for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
-        if (RigidBody* owner = OwnerOf(*solid)) Launch(*owner, *solid);
+        if (RigidBody* owner = OwnerOf(*solid)) {
+            PhysicsWorld::Get().PlacesOf(*owner).BeginStep();
+            Launch(*owner, *solid);
+        }
     solver->Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
     for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
         if (RigidBody* owner = OwnerOf(*solid)) Land(*owner, *solid);

@@ -266,6 +266,18 @@ TEST_F(BodyTest, BodiesHiddenAndShownAmongOthersLeaveTheOthersMovingEvenly) {
     }
 }
 
+TEST_F(BodyTest, TwoBodiesOnOneObjectEachMoveIt) {
+    const Ball ball = Trigger("ball", "Default", {});
+    const Ref<RigidBody> second = ball.Object->AddComponent<RigidBody>();
+    ball.Body->Velocity = {3, 0};
+    second->Velocity = {0, 6};
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec3 before = ball.Object->Position();
+        RunFrames();
+        if (frame > 3) ASSERT_THAT(ball.Object->Position() - before, IsNear(0.05f, 0.1f)) << "frame " << frame;
+    }
+}
+
 TEST_F(BodyTest, DragSlowsItAndAParentCarriesIt) {
     const Ball parent = Solid("parent", "Body", {}), child = Solid("child", "Body", {0, 1});
     child.Object->SetParent(parent.Object);
