@@ -25,19 +25,30 @@ void ContactBook::Add(Collider& first, Collider& second, std::optional<Manifold>
 }
 
 void ContactBook::Add(Party first, Party second, std::optional<Manifold> manifold) {
-    if (first.Serial < second.Serial) {
-        found.push_back(
-            {KeyOf(first.Serial, second.Serial), &first.Source, &second.Source, first.Place, second.Place, manifold});
-        return;
+    const bool isInOrder = first.Serial < second.Serial;
+    int solid = -1;
+    if (manifold) {
+        solid = static_cast<int>(manifolds.size());
+        manifolds.push_back(*manifold);
+        if (!isInOrder) manifolds.back().Normal = -manifold->Normal;
     }
-    if (manifold) manifold->Normal = -manifold->Normal;
-    found.push_back(
-        {KeyOf(second.Serial, first.Serial), &second.Source, &first.Source, second.Place, first.Place, manifold});
+    if (isInOrder)
+        found.push_back(
+            {KeyOf(first.Serial, second.Serial), &first.Source, &second.Source, first.Place, second.Place, solid});
+    else
+        found.push_back(
+            {KeyOf(second.Serial, first.Serial), &second.Source, &first.Source, second.Place, first.Place, solid});
+}
+
+std::optional<ContactBook::Manifold> ContactBook::SolidOf(const Found& now) const {
+    return now.Solid < 0 ? std::nullopt : std::optional(manifolds[now.Solid]);
 }
 
 void ContactBook::Dispatch() {
-    std::ranges::sort(found, [](const Found& a, const Found& b) {
-        return a.Key != b.Key ? a.Key < b.Key : a.Solid && b.Solid && a.Solid->Approach > b.Solid->Approach;
+    std::ranges::sort(found, [&](const Found& a, const Found& b) {
+        return a.Key != b.Key
+                   ? a.Key < b.Key
+                   : a.Solid >= 0 && b.Solid >= 0 && manifolds[a.Solid].Approach > manifolds[b.Solid].Approach;
     });
     found.erase(std::ranges::unique(found, {}, &Found::Key).begin(), found.end());
     CarryOver();
@@ -92,7 +103,7 @@ void ContactBook::CarryOver() {
     auto now = found.begin();
     const auto addNew = [&] {
         next.push_back({now->Key, now->First, now->Second, now->First, now->Second, now->FirstPlace, now->SecondPlace,
-                        now->Solid});
+                        SolidOf(*now)});
         ++now;
     };
     for (Contact& old : current) {
@@ -105,7 +116,7 @@ void ContactBook::CarryOver() {
         }
         const bool metNewFace = MeetsNewFace(old, *now);
         next.push_back({now->Key, std::move(old.First), std::move(old.Second), now->First, now->Second, now->FirstPlace,
-                        now->SecondPlace, now->Solid, true, metNewFace});
+                        now->SecondPlace, SolidOf(*now), true, metNewFace});
         ++now;
     }
     while (now != found.end())
@@ -113,13 +124,16 @@ void ContactBook::CarryOver() {
     current.swap(next);
     next.clear();
     found.clear();
+    manifolds.clear();
     isFiled = false;
 }
 
 // All the walls of a map are one collider, so a shot that bounces in a corner never leaves it between two bounces.
-bool ContactBook::MeetsNewFace(const Contact& before, const Found& now) {
-    return now.Solid && now.Solid->Approach > 0 && (now.First->IsTerrain() || now.Second->IsTerrain()) &&
-           Dot(before.Solid->Normal, now.Solid->Normal) < SameFaceCosine;
+bool ContactBook::MeetsNewFace(const Contact& before, const Found& now) const {
+    if (now.Solid < 0) return false;
+    const Manifold& manifold = manifolds[now.Solid];
+    return manifold.Approach > 0 && (now.First->IsTerrain() || now.Second->IsTerrain()) &&
+           Dot(before.Solid->Normal, manifold.Normal) < SameFaceCosine;
 }
 
 // An earlier handler of this step may have hidden either collider, or hidden it and shown it somewhere else.

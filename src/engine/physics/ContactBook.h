@@ -54,12 +54,14 @@ private:
         bool MetNewFace = false;
     };
     // A contact of this step, whose colliders are all shown until it is dispatched. A contact that goes on takes the
-    // references of the one before it, so that most steps make none.
+    // references of the one before it, so that most steps make none. Small, for it is sorted in every step: a solid
+    // one's manifold lies in a list beside.
     struct Found {
         uint64_t Key;
         Collider *First, *Second;
         int FirstPlace, SecondPlace;
-        std::optional<Manifold> Solid;
+        // In `manifolds`, or -1 for a trigger's.
+        int Solid;
     };
 
     static uint64_t KeyOf(uint32_t firstSerial, uint32_t secondSerial);
@@ -67,7 +69,8 @@ private:
     static bool IsStillValid(const Contact& contact);
     // The same, for an open contact.
     bool IsStillShown(const Contact& contact) const;
-    static bool MeetsNewFace(const Contact& before, const Found& now);
+    std::optional<Manifold> SolidOf(const Found& now) const;
+    bool MeetsNewFace(const Contact& before, const Found& now) const;
     void Continue(Contact& contact) const;
     void Close(Contact& contact) const;
     void Tell(const Contact& contact, bool tellFirst, Phase phase) const;
@@ -85,6 +88,7 @@ private:
 
     const ShownColliders& shown;
     std::vector<Found> found;
+    std::vector<Manifold> manifolds;
     std::vector<Contact> current, next, ended;
     // The contacts of `ended` and then of `current` by collider, each collider's in the order of the lists. It holds
     // until the lists change.
