@@ -9,7 +9,7 @@ TEST(OrderedMap, AgreesWithAPlainListWhileItGrowsAndShrinks) {
     OrderedMap<std::string, int> map;
     std::vector<std::string> expected;
     for (int step = 0; step < 4000; ++step) {
-        const int number = random.Range(0, 60);
+        const int number = random.Range(0, 300);
         const std::string key = number == 0 ? "" : std::to_string(number);
         const bool present = std::ranges::count(expected, key) > 0;
         const float addChance = step / 500 % 2 == 0 ? 0.8f : 0.05f;
@@ -22,6 +22,8 @@ TEST(OrderedMap, AgreesWithAPlainListWhileItGrowsAndShrinks) {
             std::erase(expected, key);
         }
         ASSERT_EQ(map.Keys(), expected);
+        for (const std::string& kept : expected)
+            ASSERT_EQ(map.at(kept), kept.empty() ? 0 : std::stoi(kept));
     }
 }
 

@@ -44,9 +44,11 @@ void OrderedIndex::Append(Key key, void* entry) {
 }
 
 void OrderedIndex::RemoveAt(size_t position) {
+    if (!buckets.empty()) Unlink(position);
     keys.erase(keys.begin() + position);
     entries.erase(entries.begin() + position);
-    Rehash();
+    // A table left far larger than its entries is made anew, so that renumbering stays in proportion to them.
+    if (Size() <= ScanLimit || Size() * 8 < buckets.size()) Rehash();
 }
 
 void OrderedIndex::Swap(OrderedIndex& other) noexcept {
@@ -66,6 +68,25 @@ void OrderedIndex::Link(size_t position) {
     while (buckets[bucket] != EmptyBucket)
         bucket = (bucket + 1) & mask;
     buckets[bucket] = uint32_t(position + 1);
+}
+
+// Empties the entry's bucket without hashing the others anew: those after it in its run that would no longer be found
+// move back into the gap, and the entries after it in the order move up one place.
+void OrderedIndex::Unlink(size_t position) {
+    const size_t mask = buckets.size() - 1;
+    size_t gap = Hash(keys[position]) & mask;
+    while (buckets[gap] != position + 1)
+        gap = (gap + 1) & mask;
+    for (size_t bucket = (gap + 1) & mask; buckets[bucket] != EmptyBucket; bucket = (bucket + 1) & mask) {
+        const size_t home = Hash(keys[buckets[bucket] - 1]) & mask;
+        // Unless its home lies after the gap, the entry is found from there.
+        if (((bucket - home) & mask) < ((bucket - gap) & mask)) continue;
+        buckets[gap] = buckets[bucket];
+        gap = bucket;
+    }
+    buckets[gap] = EmptyBucket;
+    for (uint32_t& bucket : buckets)
+        if (bucket > position + 1) --bucket;
 }
 
 void OrderedIndex::Rehash() {

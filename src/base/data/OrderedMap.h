@@ -36,6 +36,7 @@ public:
 
 private:
     void Link(size_t position);
+    void Unlink(size_t position);
     void Rehash();
 
     std::vector<void*> entries;
