@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 
 std::vector<SceneObject*> Lifecycle::Roots;
-Lifecycle::TickList Lifecycle::tickLists[Component::TickCount];
+std::vector<Component*> Lifecycle::tickLists[Component::TickCount];
 
 namespace {
 
@@ -138,32 +138,49 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunTicks(Component::Tick tick, void (Component::*hook)(), const char* name) {
-    std::vector<Component*>& components = tickLists[tick].Components;
-    if (std::exchange(tickLists[tick].HasHoles, false)) {
-        std::erase(components, nullptr);
-        for (size_t i = 0; i < components.size(); ++i)
-            components[i]->tickIndex[tick] = static_cast<int>(i);
+    // By index, since a hook may add to the list. Whoever is shown during the pass joins at the end and waits for the
+    // next. The holes that hidden components left close up on the way, so that each component is reached once a pass.
+    std::vector<Component*>& components = tickLists[tick];
+    const size_t count = components.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        PrefetchTicking(components, i + PrefetchDistance, i + PrefetchDistance / 2);
+        Component* const component = components[i];
+        if (!component) continue;
+        if (kept != i) MoveTicking(*component, tick, kept);
+        ++kept;
+        RunGuarded(*component, name, [&] { (component->*hook)(); });
     }
-    // Whoever is shown during the pass joins at the end and waits for the next.
-    for (size_t i = 0, count = components.size(); i < count; ++i) {
-        if (i + PrefetchDistance < count)
-            if (const Component* ahead = components[i + PrefetchDistance]) Prefetch(*ahead);
-        if (Component* component = components[i]) RunGuarded(*component, name, [&] { (component->*hook)(); });
-    }
+    for (size_t i = count; i < components.size(); ++i)
+        if (Component* const joined = components[i]) MoveTicking(*joined, tick, kept++);
+    components.resize(kept);
+}
+
+// Asks for the memory of the component at one place ahead and for the placement of the object of the one at another,
+// which the hooks of most read.
+void Lifecycle::PrefetchTicking(const std::vector<Component*>& components, size_t component, size_t object) {
+    if (component < components.size())
+        if (const Component* ahead = components[component]) Prefetch(*ahead);
+    if (object < components.size())
+        if (const Component* ahead = components[object]) ahead->Object().PrefetchPlacement();
+}
+
+void Lifecycle::MoveTicking(Component& component, Component::Tick tick, size_t place) {
+    tickLists[tick][place] = &component;
+    component.tickIndex[tick] = static_cast<int>(place);
 }
 
 void Lifecycle::StartTicking(Component& component) {
     for (int tick = 0; tick < Component::TickCount; ++tick) {
         if (component.tickIndex[tick] != Component::NotTicking) continue;
-        component.tickIndex[tick] = static_cast<int>(tickLists[tick].Components.size());
-        tickLists[tick].Components.push_back(&component);
+        component.tickIndex[tick] = static_cast<int>(tickLists[tick].size());
+        tickLists[tick].push_back(&component);
     }
 }
 
 void Lifecycle::StopTicking(Component& component, Component::Tick tick) {
     if (component.tickIndex[tick] < 0) return;
-    tickLists[tick].Components[std::exchange(component.tickIndex[tick], Component::NotTicking)] = nullptr;
-    tickLists[tick].HasHoles = true;
+    tickLists[tick][std::exchange(component.tickIndex[tick], Component::NotTicking)] = nullptr;
 }
 
 void Lifecycle::NeverTick(Component& component, Component::Tick tick) {

@@ -41,15 +41,14 @@ public:
     static void ForgetPending();
 
 private:
-    struct TickList {
-        std::vector<Component*> Components;
-        bool HasHoles = false;
-    };
-    static TickList tickLists[Component::TickCount];
+    // The components whose hook of each tick runs, in the order in which they started; a hidden one leaves a hole.
+    static std::vector<Component*> tickLists[Component::TickCount];
 
     static void SpreadActivity(SceneObject& object);
     static void RunActivityHooks(size_t first);
     static void RunTicks(Component::Tick tick, void (Component::*hook)(), const char* name);
+    static void PrefetchTicking(const std::vector<Component*>& components, size_t component, size_t object);
+    static void MoveTicking(Component& component, Component::Tick tick, size_t place);
     static void StartTicking(Component& component);
     static void StopTicking(Component& component, Component::Tick tick);
     static void RunDestroyHook(Component& component);
