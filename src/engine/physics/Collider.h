@@ -26,6 +26,7 @@ public:
     // Lets the two pass through each other unnoticed, for as long as both live.
     void Ignore(Collider& other, bool ignore = true);
     bool Ignores(const Collider& other) const;
+    bool IgnoresAny() const { return !ignored.empty(); }
 
     // For a collider with outlines, only the box around them.
     virtual Shape WorldShape() const = 0;

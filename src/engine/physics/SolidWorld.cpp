@@ -41,11 +41,31 @@ void ForEachFixture(b2Body& solid, const Collider& collider, auto action) {
     }
 }
 
+// The solver asks about new pairs in its step, when nothing has changed since the colliders were mirrored. So each
+// fixture carries what the question needs of its collider in its filter data, which only the solver's own filter would
+// read: the layer, and whether it ignores any other collider. The colliders are read only for a pair that their layers
+// would keep apart and one of which ignores some.
+b2Filter FilterOf(const Collider& collider) {
+    b2Filter filter;
+    filter.categoryBits = static_cast<uint16>(collider.Layer());
+    filter.maskBits = collider.IgnoresAny();
+    return filter;
+}
+
+int LayerOf(const b2Fixture& fixture) {
+    return fixture.GetFilterData().categoryBits;
+}
+
+bool MayIgnore(const b2Fixture& fixture) {
+    return fixture.GetFilterData().maskBits != 0;
+}
+
 void AddFixture(b2Body& solid, Collider& collider, const b2Shape& shape) {
     b2FixtureDef definition;
     definition.shape = &shape;
     definition.friction = 0;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    definition.filter = FilterOf(collider);
     solid.CreateFixture(&definition);
 }
 
@@ -92,8 +112,8 @@ void AddShape(b2Body& solid, Collider& collider, const Shape& shape) {
 
 class LayerFilter : public b2ContactFilter {
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const Collider &first = ColliderOf(*a), &second = ColliderOf(*b);
-        return (PhysicsWorld::Get().Layers().Blocked(first.Layer()) & MaskOf(second.Layer())) && !first.Ignores(second);
+        if (!(PhysicsWorld::Get().Layers().Blocked(LayerOf(*a)) & MaskOf(LayerOf(*b)))) return false;
+        return !(MayIgnore(*a) || MayIgnore(*b)) || !ColliderOf(*a).Ignores(ColliderOf(*b));
     }
 };
 
@@ -172,7 +192,8 @@ void SolidWorld::Refilter(Collider& collider) const {
     if (!solid.Body || (solid.Layer == collider.Layer() && solid.RulesVersion == rulesVersion)) return;
     solid.Layer = collider.Layer();
     solid.RulesVersion = rulesVersion;
-    ForEachFixture(*solid.Body, collider, [](b2Fixture& fixture) { fixture.Refilter(); });
+    const b2Filter filter = FilterOf(collider);
+    ForEachFixture(*solid.Body, collider, [&](b2Fixture& fixture) { fixture.SetFilterData(filter); });
     solid.Body->SetTransform(solid.Body->GetPosition(), 0); // Has new pairs looked for before the step.
 }
 

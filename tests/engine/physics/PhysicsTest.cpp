@@ -326,6 +326,20 @@ TEST_F(BodyTest, SolidsFollowChangesOfTheRulesAndOfTheirSize) {
     EXPECT_NEAR(gapAfterSettling(), 2, 0.02f);
 }
 
+TEST_F(BodyTest, SolidsFollowTheirObjectsLayers) {
+    const Ball a = Solid("a", "Default", {}), b = Solid("b", "EnemyBody", {0.5f, 0});
+    const auto gapAfterSettling = [&] {
+        Step(30);
+        return Distance(a.Object->Position(), b.Object->Position());
+    };
+    EXPECT_NEAR(gapAfterSettling(), 0.5f, 0.02f);
+    a.Object->Layer = Physics::LayerNamed("EnemyBody");
+    EXPECT_NEAR(gapAfterSettling(), 1, 0.02f);
+    a.Object->Layer = Physics::LayerNamed("Default");
+    b.Object->SetPosition(a.Object->Position() + Vec3(0.5f, 0));
+    EXPECT_NEAR(gapAfterSettling(), 0.5f, 0.02f);
+}
+
 TEST_F(QueryTest, AnswersAreTheNearestThatFitOnTheLayersAsked) {
     const Ball far = Trigger("far", "Enemy", {6, 0}), near = Trigger("near", "Enemy", {2, 0});
     const Ball middle = Solid("middle", "Enemy", {4, 0});
