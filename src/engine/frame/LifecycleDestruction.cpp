@@ -58,9 +58,14 @@ void Lifecycle::DestroyTrees(const std::vector<SceneObject*>& trees) {
 
     for (SceneObject* tree : dying)
         RefreshActivity(*tree);
-    for (SceneObject* tree : dying)
-        for (Component* component : tree->AllBelow([](Component*) { return true; }, Search::All))
+    // Each tree's components are listed when its turn comes, since the hooks of those before may add to it.
+    std::vector<Component*> below;
+    for (SceneObject* tree : dying) {
+        below.clear();
+        tree->CollectBelow([](Component*) { return true; }, Search::All, below);
+        for (Component* component : below)
             RunDestroyHook(*component);
+    }
     for (size_t i = 0; i < dying.size();) {
         if (IsSceneRoot(*dying[i]))
             i = BuryRoots(dying, i);
