@@ -14,7 +14,7 @@
 
 namespace {
 
-void CollectNamed(const std::vector<SceneObject*>& objects, std::span<const std::string> names,
+void CollectNamed(std::span<SceneObject* const> objects, std::span<const std::string> names,
                   std::vector<Ref<SceneObject>>& found) {
     for (SceneObject* object : objects) {
         if (!object->IsActive()) continue;

@@ -4,7 +4,7 @@
 #include "engine/scene/Prefetch.h"
 #include "engine/scene/Scenes.h"
 
-std::vector<SceneObject*> Lifecycle::Roots;
+SmallList<SceneObject*> Lifecycle::Roots;
 std::vector<Component*> Lifecycle::tickLists[Component::TickCount];
 
 namespace {
@@ -156,11 +156,11 @@ void Lifecycle::RunTicks(Component::Tick tick, void (Component::*hook)(), const 
     components.resize(kept);
 }
 
-// Asks for the memory of the component at one place ahead and for the placement of the object of the one at another,
-// which the hooks of most read.
+// Asks for the memory of the component at one place ahead, with the line of its own class's fields that follows the
+// engine's, and for the placement of the object of the one at another, which the hooks of most read.
 void Lifecycle::PrefetchTicking(const std::vector<Component*>& components, size_t component, size_t object) {
     if (component < components.size())
-        if (const Component* ahead = components[component]) Prefetch(*ahead);
+        if (const Component* ahead = components[component]) Prefetch(*ahead, sizeof(Component) + CacheLine);
     if (object < components.size())
         if (const Component* ahead = components[object]) ahead->Object().PrefetchPlacement();
 }

@@ -5,7 +5,7 @@
 // Runs the components' hooks and decides when memory goes. For the scene and template modules only.
 class Lifecycle {
 public:
-    static std::vector<SceneObject*> Roots;
+    static SmallList<SceneObject*> Roots;
 
     // An object outside the scene, for building a template.
     static SceneObject& CreateDetached(std::string name);

@@ -94,7 +94,7 @@ size_t Lifecycle::BuryRoots(const std::vector<SceneObject*>& dying, size_t first
     for (; last < dying.size() && (IsSceneRoot(*dying[last]) || !dying[last]->IsAlive()); ++last)
         if (dying[last]->IsAlive()) Bury(*dying[last]);
     // A buried object is detached, and no other root is.
-    std::erase_if(Roots, [](const SceneObject* root) { return root->isDetached; });
+    Roots.RemoveIf([](const SceneObject* root) { return root->isDetached; });
     return last;
 }
 
@@ -107,7 +107,7 @@ void Lifecycle::RunDestroyHook(Component& component) {
 void Lifecycle::RemoveComponent(Component& component) {
     RunDestroyHook(component);
     if (!component.IsAlive()) return;
-    std::erase(component.Object().components, &component);
+    component.Object().components.Remove(&component);
     Bury(component);
 }
 
@@ -135,7 +135,7 @@ void Lifecycle::DestroyScene(bool survivorsToo) {
     for (const bool survivors : {false, true}) {
         if (survivors && !survivorsToo) return;
         for (;;) {
-            std::vector<SceneObject*> trees = Roots;
+            std::vector<SceneObject*> trees(Roots.begin(), Roots.end());
             std::erase_if(trees, [&](SceneObject* root) { return root->survivesLoads && !survivors; });
             if (trees.empty()) break;
             DestroyTrees(trees);

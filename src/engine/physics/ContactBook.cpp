@@ -89,10 +89,10 @@ void ContactBook::PrefetchAhead(size_t index) const {
         for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
             if (place < shown.Count()) Prefetch(*shown[place].Object);
     }
-    eachObjectAt(ListsAhead, [](const std::vector<Component*>& components) {
+    eachObjectAt(ListsAhead, [](std::span<Component* const> components) {
         if (!components.empty()) Prefetch(*components.data(), components.size() * sizeof(Component*));
     });
-    eachObjectAt(ComponentsAhead, [](const std::vector<Component*>& components) {
+    eachObjectAt(ComponentsAhead, [](std::span<Component* const> components) {
         for (const Component* component : components)
             Prefetch(*component);
     });
@@ -212,10 +212,10 @@ void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) cons
     const uint8_t hook = (solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
                          << static_cast<int>(phase);
     if (object.unheardContactHooks & hook) return;
-    const std::vector<Component*>& components = object.Components();
     bool isAlive = isAtPlace || own.IsAlive();
-    for (size_t i = 0; isAlive && i < components.size(); ++i) {
-        Component* const listener = components[i];
+    // By index into the list as it stands, since a listener may add components.
+    for (size_t i = 0; isAlive && i < object.Components().size(); ++i) {
+        Component* const listener = object.Components()[i];
         if (listener->unheardHooks & hook) continue;
         try {
             if (solid)

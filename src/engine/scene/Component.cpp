@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <cxxabi.h>
 
+// What a component keeps for the engine fills one cache line, ahead of its own class's fields.
+static_assert(sizeof(Component) <= 64);
+
 void Component::SetEnabled(bool value) {
     enabled = value;
     if (!object.IsEmpty()) Lifecycle::RefreshShown(*this);

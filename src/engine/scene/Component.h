@@ -94,11 +94,10 @@ private:
     };
     void LeaveUnheard(ContactHook hook);
 
+    // What the passes over a crowd read of a component lies last, beside the fields of the class that derives from it.
     Ref<SceneObject> object;
-    // The same, read without its slot: the Ref keeps the object's memory for as long as the component has any.
-    SceneObject* objectAddress = nullptr;
-    int tickIndex[TickCount] = {NotTicking, NotTicking, NotTicking};
     RunningRoutine* firstRoutine = nullptr;
+    int tickIndex[TickCount] = {NotTicking, NotTicking, NotTicking};
     // The contact hooks whose defaults have been reached.
     uint8_t unheardHooks = 0;
     bool enabled = true;
@@ -106,4 +105,6 @@ private:
     bool shown = false;
     bool started = false;
     bool isDying = false;
+    // The object, read without its slot: the Ref keeps the object's memory for as long as the component has any.
+    SceneObject* objectAddress = nullptr;
 };

@@ -4,11 +4,13 @@
 
 // Asks the processor for the memory of something that a pass over a crowd will soon reach, so that the pass does not
 // wait for it there. It changes nothing, and costs little when the memory is at hand already.
+inline constexpr std::size_t CacheLine = 64;
+
 template <class T>
 inline void Prefetch(const T& thing, std::size_t bytes = sizeof(T)) {
-    constexpr std::size_t Line = 64, MostLines = 4;
+    constexpr std::size_t MostLines = 4;
     const char* const start = reinterpret_cast<const char*>(&thing);
-    for (std::size_t offset = 0; offset < bytes && offset < Line * MostLines; offset += Line)
+    for (std::size_t offset = 0; offset < bytes && offset < CacheLine * MostLines; offset += CacheLine)
         __builtin_prefetch(start + offset);
 }
 

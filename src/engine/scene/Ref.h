@@ -13,6 +13,7 @@ class Tracked;
 // What a Ref points at. It outlives its target for as long as any Ref holds it.
 struct RefSlot {
     Tracked* Target;
+    Tracked* Copy = nullptr; // set only while the target's tree is being copied
     uint32_t Holders = 0;
     uint32_t Completions = 0; // these keep the target's memory across scene loads
     bool IsDestroyed = false;
@@ -37,7 +38,6 @@ private:
     friend class TreeCopier;
 
     RefSlot* slot;
-    Tracked* copy = nullptr; // set only while its tree is being copied
 };
 
 // The part of Ref that does not depend on the type.

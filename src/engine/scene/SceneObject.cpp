@@ -68,7 +68,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent, Keep keep) {
     Lifecycle::NotifyChildrenChanged(target);
 }
 
-std::vector<SceneObject*>* SceneObject::Siblings() const {
+SmallList<SceneObject*>* SceneObject::Siblings() const {
     return parent ? &parent->children : isDetached ? nullptr : &Lifecycle::Roots;
 }
 
@@ -81,7 +81,7 @@ void SceneObject::Link(SceneObject* newParent) {
 }
 
 void SceneObject::Unlink() {
-    if (std::vector<SceneObject*>* siblings = Siblings()) std::erase(*siblings, this);
+    if (SmallList<SceneObject*>* siblings = Siblings()) siblings->Remove(this);
     parent = nullptr;
     isDetached = true;
 }
@@ -96,20 +96,20 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const {
 }
 
 int SceneObject::SiblingIndex() const {
-    const std::vector<SceneObject*>* siblings = Siblings();
+    const SmallList<SceneObject*>* siblings = Siblings();
     return siblings ? static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin()) : 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    std::vector<SceneObject*>* siblings = Siblings();
+    SmallList<SceneObject*>* siblings = Siblings();
     if (!siblings) return;
-    std::erase(*siblings, this);
+    siblings->Remove(this);
     siblings->insert(siblings->begin() + std::clamp(index, 0, static_cast<int>(siblings->size())), this);
     Lifecycle::NotifyChildrenChanged(parent);
 }
 
 void SceneObject::SetAsLastSibling() {
-    if (const std::vector<SceneObject*>* siblings = Siblings()) SetSiblingIndex(static_cast<int>(siblings->size()));
+    if (const SmallList<SceneObject*>* siblings = Siblings()) SetSiblingIndex(static_cast<int>(siblings->size()));
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {

@@ -3,7 +3,9 @@
 #include "base/math/Vector.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SmallList.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +21,7 @@ public:
     // An empty, active object.
     static Ref<SceneObject> Create(std::string name, const Ref<SceneObject>& parent = {});
 
-    std::string Name;
-    std::string Tag;
-    int Layer = 0;
+    // Name, Tag and Layer are declared last, below the placement.
 
     bool IsActiveSelf() const { return activeSelf; }
     // Active itself and through all its ancestors.
@@ -40,7 +40,7 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     SceneObject& Child(int index) const;
     std::vector<Ref<SceneObject>> Children() const;
-    const std::vector<SceneObject*>& ChildPointers() const { return children; }
+    std::span<SceneObject* const> ChildPointers() const { return children; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -78,9 +78,9 @@ public:
     }
     // Asks for the memory that placing the object reads, ahead of a pass over many objects that will.
     void PrefetchPlacement() const {
-        __builtin_prefetch(&parent);
+        __builtin_prefetch(&world);
         __builtin_prefetch(&localPosition);
-        __builtin_prefetch(&worldIsStale);
+        __builtin_prefetch(&children);
     }
     // Changes whenever the world transform may have.
     uint32_t TransformVersion() const { return WorldTransform(), transformVersion; }
@@ -90,7 +90,7 @@ public:
     RectTransform& Rect();
 
     // The components, in the order added. Searches go in hierarchy order and begin with this object.
-    const std::vector<Component*>& Components() const { return components; }
+    std::span<Component* const> Components() const { return components; }
 
     template <class T>
     Ref<T> AddComponent() {
@@ -148,32 +148,45 @@ private:
     explicit SceneObject(std::string name) : Name(std::move(name)) {}
     ~SceneObject() override;
 
-    std::vector<SceneObject*>* Siblings() const;
+    SmallList<SceneObject*>* Siblings() const;
     void Link(SceneObject* newParent);
     void Unlink();
     void CollectBelow(ComponentTest test, Search search, std::vector<Component*>& found) const;
     void MarkWorldStale();
     void UpdateWorld() const;
 
-    SceneObject* parent = nullptr;
-    std::vector<SceneObject*> children;
-    std::vector<Component*> components;
-    // The contact hooks that no component here answers (Component's unheardHooks), beside the list for the physics.
-    uint8_t unheardContactHooks = 0;
-    RectTransform* rect = nullptr;
-
-    Vec3 localPosition, localScale{1, 1, 1};
-    float localRotation = 0, localRotationY = 0;
+    // The passes over a crowd of bodies read the first two cache lines of an object and little else: its world
+    // placement with the flags beside it, then its local placement with what marking it stale reads.
     mutable Affine world;
     mutable float worldZ = 0;
     mutable uint32_t transformVersion = 0;
     mutable bool worldIsStale = true;
-
     bool activeSelf = true;
     bool active = false;
     bool isDetached = true; // a root outside the scene: a template, or a copy not yet placed
     bool survivesLoads = false;
     bool isDying = false;
+
+public:
+    int Layer = 0;
+
+private:
+    SceneObject* parent = nullptr;
+    Vec3 localPosition;
+    float localRotation = 0;
+    Vec3 localScale{1, 1, 1};
+    float localRotationY = 0;
+    RectTransform* rect = nullptr;
+    SmallList<SceneObject*> children;
+
+    // Most objects have a few components, which stay inside the object.
+    SmallList<Component*, 4> components;
+    // The contact hooks that no component here answers (Component's unheardHooks), beside the list for the physics.
+    uint8_t unheardContactHooks = 0;
+
+public:
+    std::string Name;
+    std::string Tag;
 };
 
 // Copies a template or a live object under a parent (none: the scene's root), keeping its local placement. References

@@ -15,7 +15,7 @@ std::string currentName;
 int loadCount = 0;
 
 template <class Test>
-void CollectActive(const std::vector<SceneObject*>& objects, Test test, std::vector<Ref<SceneObject>>& found) {
+void CollectActive(std::span<SceneObject* const> objects, Test test, std::vector<Ref<SceneObject>>& found) {
     for (SceneObject* object : objects) {
         if (!object->IsActive()) continue;
         if (test(*object)) found.emplace_back(object);
@@ -41,7 +41,8 @@ void SceneLoading::RunRequested() {
     ++loadCount;
 
     SceneObject& holder = TreeCopier::Copy(*scene);
-    Lifecycle::Place(std::vector(holder.ChildPointers()), nullptr);
+    const std::span<SceneObject* const> trees = holder.ChildPointers();
+    Lifecycle::Place({trees.begin(), trees.end()}, nullptr);
     DestroyNow(holder);
 }
 
@@ -79,7 +80,7 @@ void KeepAcrossLoads(SceneObject& object) {
     Lifecycle::KeepAcrossLoads(object);
 }
 
-const std::vector<SceneObject*>& Roots() {
+std::span<SceneObject* const> Roots() {
     return Lifecycle::Roots;
 }
 

@@ -19,7 +19,7 @@ int LoadCount();
 void KeepAcrossLoads(SceneObject& object);
 
 // In order, surviving ones included. Not for a loop that can reach game code.
-const std::vector<SceneObject*>& Roots();
+std::span<SceneObject* const> Roots();
 // The first active object of that name; "A/B" looks for a child B of an A.
 Ref<SceneObject> Find(std::string_view name);
 Ref<SceneObject> FindWithTag(std::string_view tag);

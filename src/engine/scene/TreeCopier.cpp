@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 SceneObject& TreeCopier::Copy(SceneObject& source) {
     if (!source.IsAlive()) throw std::logic_error("the destroyed " + source.Name + " cannot be copied");
@@ -14,20 +15,25 @@ SceneObject& TreeCopier::Copy(SceneObject& source) {
         Forget(source);
         return copy;
     } catch (...) {
-        DestroyNow(static_cast<SceneObject*>(source.copy));
+        DestroyNow(static_cast<SceneObject*>(source.slot->Copy));
         Forget(source);
         throw;
     }
 }
 
 RefBase TreeCopier::Remapped(const RefBase& ref) {
-    return ref && ref.Slot()->Target->copy ? RefBase(ref.Slot()->Target->copy) : ref;
+    return ref && ref.Slot()->Copy ? RefBase(ref.Slot()->Copy) : ref;
 }
 
+// The components are made before their object and the children after both, which is the order of memory, so that a pass
+// over a crowd that goes from each component to its object, and on to the next, reads one tree front to back.
 SceneObject& TreeCopier::CopyShape(SceneObject& source) {
+    MakeComponents(source);
     SceneObject& copy = Lifecycle::CreateDetached(source.Name);
-    source.copy = &copy;
-    if (source.parent && source.parent->copy) copy.Link(static_cast<SceneObject*>(source.parent->copy));
+    source.slot->Copy = &copy;
+    for (Component* component : source.components)
+        copy.Attach(static_cast<Component*>(component->slot->Copy));
+    if (source.parent && source.parent->slot->Copy) copy.Link(static_cast<SceneObject*>(source.parent->slot->Copy));
     copy.Tag = source.Tag;
     copy.Layer = source.Layer;
     copy.activeSelf = source.activeSelf;
@@ -39,28 +45,36 @@ SceneObject& TreeCopier::CopyShape(SceneObject& source) {
         copy.rect = new RectTransform(copy);
         copy.rect->Set(rect->anchorMin, rect->anchorMax, rect->pivot, rect->anchoredPosition, rect->sizeDelta);
     }
-    for (Component* component : source.components) {
-        Component* twin = ComponentType::Of(*component).Create();
-        twin->enabled = component->enabled;
-        component->copy = twin;
-        copy.Attach(twin);
-    }
     for (SceneObject* child : source.children)
         CopyShape(*child);
     return copy;
 }
 
+void TreeCopier::MakeComponents(SceneObject& source) {
+    try {
+        for (Component* component : source.components) {
+            Component* twin = ComponentType::Of(*component).Create();
+            twin->enabled = component->enabled;
+            component->slot->Copy = twin;
+        }
+    } catch (...) {
+        for (Component* component : source.components)
+            delete std::exchange(component->slot->Copy, nullptr);
+        throw;
+    }
+}
+
 void TreeCopier::CopyFields(SceneObject& source) {
     for (Component* component : source.components)
-        ComponentType::Of(*component).CopyFields(static_cast<Component&>(*component->copy), *component);
+        ComponentType::Of(*component).CopyFields(static_cast<Component&>(*component->slot->Copy), *component);
     for (SceneObject* child : source.children)
         CopyFields(*child);
 }
 
 void TreeCopier::Forget(SceneObject& source) {
-    source.copy = nullptr;
+    source.slot->Copy = nullptr;
     for (Component* component : source.components)
-        component->copy = nullptr;
+        component->slot->Copy = nullptr;
     for (SceneObject* child : source.children)
         Forget(*child);
 }
@@ -79,7 +93,7 @@ Ref<SceneObject> InstantiateAt(const Ref<SceneObject>& source, Vec3 position, co
 
 Component* InstantiateComponent(const Component& source, const Ref<SceneObject>& parent, const Vec3* position) {
     if (!source.IsAlive()) throw std::logic_error("the destroyed " + source.Describe() + " cannot be copied");
-    const std::vector<Component*>& originals = source.Object().Components();
+    const std::span<Component* const> originals = source.Object().Components();
     SceneObject& copy = TreeCopier::Copy(source.Object());
     Component* twin = copy.Components()[std::find(originals.begin(), originals.end(), &source) - originals.begin()];
     Lifecycle::Place({&copy}, parent.Get(), position);

@@ -12,6 +12,8 @@ public:
 
 private:
     static SceneObject& CopyShape(SceneObject& source);
+    // Makes the twins of the source's components, unattached; if one cannot be made, none is left.
+    static void MakeComponents(SceneObject& source);
     static void CopyFields(SceneObject& source);
     static void Forget(SceneObject& source);
 };

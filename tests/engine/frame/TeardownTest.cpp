@@ -70,6 +70,6 @@ TEST_F(TeardownTest, RootsAndChildrenGoInTheOrderGivenAndParentsSeeTheRootsOfThe
     Lifecycle::DestroyTrees({first.Get(), parent->Find("child").Get(), last.Get()});
     EXPECT_EQ(Probe::TakeDiary(),
               "first.hide child.hide last.hide first.destroy child.destroy last.destroy parent.sees 3 ");
-    EXPECT_EQ(Lifecycle::Roots, (std::vector{parent.Get(), kept.Get()}));
+    EXPECT_EQ(std::vector(Lifecycle::Roots.begin(), Lifecycle::Roots.end()), (std::vector{parent.Get(), kept.Get()}));
     EXPECT_FALSE(first || last);
 }

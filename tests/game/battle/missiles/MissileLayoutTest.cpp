@@ -23,8 +23,8 @@ Lines Between(std::size_t firstOffset, std::size_t lastOffset) {
 } // namespace
 
 TEST(MissileLayoutTest, AFramesMovementAndALaunchersClockLieInTheLineAfterTheComponents) {
-    // The line that a pass over the ticking components reads ahead of reaching each.
-    const std::size_t following = (sizeof(Component) - 1) / Line;
+    // The line after the engine's part of a component, which a pass over the ticking components asks for with it.
+    const std::size_t following = sizeof(Component) / Line;
     const Lines movement = Between<Ref<JEnemy>>(__builtin_offsetof(JObject, Dir), __builtin_offsetof(JObject, Target));
     const Lines clock = Between<bool>(__builtin_offsetof(MissileOption, timer),
                                       __builtin_offsetof(MissileOption, ControlAttackAniInEachMissile));
