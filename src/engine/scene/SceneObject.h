@@ -60,7 +60,8 @@ public:
     void SetLocalRotation(float degrees);
     void SetLocalRotationY(float degrees);
 
-    Vec3 Position() const { return {WorldTransform().Origin, worldZ}; }
+    // Without a parent it is the local one, read without working out the world transform.
+    Vec3 Position() const { return parent ? Vec3{WorldTransform().Origin, worldZ} : localPosition; }
     // The sum and the product of the local ones, from the root down.
     float Rotation() const;
     Vec3 WorldScale() const;
@@ -79,8 +80,8 @@ public:
     // Asks for the memory that placing the object reads, ahead of a pass over many objects that will.
     void PrefetchPlacement() const {
         __builtin_prefetch(&world);
-        __builtin_prefetch(&localPosition);
         __builtin_prefetch(&children);
+        __builtin_prefetch(&Layer);
     }
     // Changes whenever the world transform may have.
     uint32_t TransformVersion() const { return WorldTransform(), transformVersion; }
@@ -155,8 +156,10 @@ private:
     void MarkWorldStale();
     void UpdateWorld() const;
 
-    // The passes over a crowd of bodies read the first two cache lines of an object and little else: its world
-    // placement with the flags beside it, then its local placement with what marking it stale reads.
+    // What the passes over a crowd of bodies read of an object lies in its first two cache lines, so that each reads
+    // as few as it can: reading the world placement reads the world transform and the flags beside it, or for a root
+    // only the parent and local position; moving the object reads the flags, the local position, the rectangle and
+    // the children that it marks stale; working out the world transform reads the rest of the local placement.
     mutable Affine world;
     mutable float worldZ = 0;
     mutable uint32_t transformVersion = 0;
@@ -166,23 +169,22 @@ private:
     bool isDetached = true; // a root outside the scene: a template, or a copy not yet placed
     bool survivesLoads = false;
     bool isDying = false;
+    SceneObject* parent = nullptr;
+    Vec3 localPosition;
+    float localRotation = 0;
+    RectTransform* rect = nullptr;
+    SmallList<SceneObject*> children;
+    Vec3 localScale{1, 1, 1};
+    float localRotationY = 0;
 
 public:
     int Layer = 0;
 
 private:
-    SceneObject* parent = nullptr;
-    Vec3 localPosition;
-    float localRotation = 0;
-    Vec3 localScale{1, 1, 1};
-    float localRotationY = 0;
-    RectTransform* rect = nullptr;
-    SmallList<SceneObject*> children;
-
+    // The contact hooks that no component here answers (Component's unheardHooks), before the list for the physics.
+    uint8_t unheardContactHooks = 0;
     // Most objects have a few components, which stay inside the object.
     SmallList<Component*, 4> components;
-    // The contact hooks that no component here answers (Component's unheardHooks), beside the list for the physics.
-    uint8_t unheardContactHooks = 0;
 
 public:
     std::string Name;
