@@ -39,7 +39,7 @@ protected:
         return path.GetAroundTileWorldPos(0, 0, dist, isUnreachable, excepts) == positions;
     }
 
-    static constexpr int NodeCount = 1000;
+    static constexpr int NodeCount = 4000;
     Entity::JPath path;
 };
 
@@ -85,6 +85,27 @@ TEST_F(PathTest, AWalledInStartLeadsToTheLastCellLookedAt) {
     // (0,0) and (1,0) are boxed in. Round 1 takes (1,0) 10+20=30; round 2 finds nothing left to look at.
     EXPECT_EQ(Find({3, 0}, 0, "@-1,1 #### @-1,0 #..# @-1,-1 ####"), (Cells{{1, 0}}));
     EXPECT_FALSE(path.IsNoWay);
+}
+
+TEST_F(PathTest, ALongDetourMeetsEveryCellOnce) {
+    // A wall of 61 cells across the way makes the search meet 1,596 cells before it turns round an end.
+    path.Init();
+    path.AddMap(Map("@-30,6 " + std::string(61, '#')));
+    path.MaxSearchCount = 3000;
+    path.Start(0, 0, 0, 12, 0);
+    const Cells way = path.paths;
+    ASSERT_FALSE(way.empty());
+    EXPECT_EQ(way.back(), (Vec2Int{0, 12}));
+    EXPECT_EQ(way.size(), 64u);
+    // Each cell met takes one node, once.
+    EXPECT_EQ(Entity::JGridPool::Instance->GetCount(), NodeCount - 1596);
+    Vec2Int from{0, 0};
+    for (const Vec2Int cell : way) {
+        EXPECT_LE(std::max(std::abs(cell.X - from.X), std::abs(cell.Y - from.Y)), 1) << cell.X << "," << cell.Y;
+        EXPECT_FALSE(cell.Y == 6 && std::abs(cell.X) <= 30) << "through the wall at " << cell.X;
+        EXPECT_EQ(std::count(way.begin(), way.end(), cell), 1);
+        from = cell;
+    }
 }
 
 TEST_F(PathTest, ListsTheFreeGroundAroundACellRowByRow) {

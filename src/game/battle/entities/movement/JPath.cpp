@@ -1,5 +1,6 @@
 #include "game/battle/entities/movement/JPath.h"
 
+#include "base/StaticReset.h"
 #include "base/data/Lists.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/battle/entities/Pools.h"
@@ -21,13 +22,60 @@ bool AnyHasTile(const std::vector<Ref<Tilemap>>& tilemaps, int x, int y) {
     return false;
 }
 
-JGridF* FindNode(const std::vector<Shared<JGridF>>& nodes, int x, int y) {
-    for (const Shared<JGridF>& shared : nodes) {
-        JGridF* node = shared.Get();
-        if (node->x == x && node->y == y) return node;
+// The nodes that a search has met, by their cells, so that looking one up costs the same however many it has met.
+// Searches do not nest, so one index serves them all.
+class NodeIndex {
+public:
+    enum Stage : uint8_t { Open, Done };
+
+    void Clear() {
+        for (const uint32_t place : used)
+            slots[place] = {};
+        used.clear();
     }
-    return nullptr;
-}
+    JGridF* Find(int x, int y, Stage stage) const {
+        if (slots.empty()) return nullptr;
+        const Slot& slot = slots[PlaceOf(x, y)];
+        return slot.Node && slot.Stage == stage ? slot.Node : nullptr;
+    }
+    // Adds the node at this stage, or moves it there.
+    void Note(JGridF& node, Stage stage) {
+        if ((used.size() + 1) * 2 > slots.size()) Grow();
+        const uint32_t place = PlaceOf(node.x, node.y);
+        if (!slots[place].Node) used.push_back(place);
+        slots[place] = {node.x, node.y, &node, stage};
+    }
+
+private:
+    struct Slot {
+        int X = 0, Y = 0;
+        JGridF* Node = nullptr;
+        Stage Stage = Open;
+    };
+    static constexpr size_t FirstSize = 1024;
+
+    // The slot that holds the cell, or the empty one where it would go.
+    uint32_t PlaceOf(int x, int y) const {
+        const uint32_t mask = static_cast<uint32_t>(slots.size()) - 1;
+        uint32_t place = (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & mask;
+        while (slots[place].Node && (slots[place].X != x || slots[place].Y != y))
+            place = (place + 1) & mask;
+        return place;
+    }
+    void Grow() {
+        std::vector<Slot> old(std::max(FirstSize, slots.size() * 2));
+        std::swap(old, slots);
+        used.clear();
+        for (const Slot& slot : old)
+            if (slot.Node) Note(*slot.Node, slot.Stage);
+    }
+
+    std::vector<Slot> slots;
+    std::vector<uint32_t> used;
+};
+
+NodeIndex searched;
+STATIC_RESET(searched = {});
 
 bool IsMorePromising(const JGridF& a, const JGridF& b) {
     return a.f != b.f ? a.f < b.f : std::tie(a.h, a.x, a.y) < std::tie(b.h, b.x, b.y);
@@ -84,6 +132,7 @@ void JPath::Start(int x, int y, int toX, int toY, int range) {
     endX = toX;
     endY = toY;
     minH = range;
+    searched.Clear();
 
     bool hasArrived = Travel(CreateGrid(x, y, nullptr));
     int round = 0;
@@ -127,6 +176,7 @@ Shared<JGridF> JPath::TakeMostPromising() {
 
 bool JPath::Travel(const Shared<JGridF>& node) {
     done.push_back(node);
+    searched.Note(*node, NodeIndex::Done);
     if (node->x != endX || node->y != endY) {
         GetEnableGrid(*node);
         return false;
@@ -145,12 +195,13 @@ void JPath::GetEnableGrid(const JGridF& cur) {
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             const int x = cur.x + dx, y = cur.y + dy;
-            if (FindNode(done, x, y) || !CanStep(cur, dx, dy)) continue;
-            JGridF* known = FindNode(doing, x, y);
+            if (searched.Find(x, y, NodeIndex::Done) || !CanStep(cur, dx, dy)) continue;
+            JGridF* known = searched.Find(x, y, NodeIndex::Open);
             const int cost = cur.g + CalcGFrom(cur.x, cur.y, x, y);
-            if (!known)
+            if (!known) {
                 doing.push_back(CreateGrid(x, y, &cur));
-            else if (cost <= known->g)
+                searched.Note(*doing.back(), NodeIndex::Open);
+            } else if (cost <= known->g)
                 *known = {x, y, cost, known->h, cost + known->h, cur.x, cur.y};
         }
     }
@@ -158,7 +209,7 @@ void JPath::GetEnableGrid(const JGridF& cur) {
 
 void JPath::RecordWorldPathes(const JGridF& last) {
     for (const JGridF* node = &last; node->x != startX || node->y != startY;
-         node = FindNode(done, node->parent_x, node->parent_y))
+         node = searched.Find(node->parent_x, node->parent_y, NodeIndex::Done))
         if (node->h >= minH) PrependToResult({node->x, node->y});
 }
 
