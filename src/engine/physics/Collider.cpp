@@ -16,7 +16,10 @@ Ref<RigidBody> Collider::Body() const {
 }
 
 RigidBody* Collider::ShownBody() {
-    if (!body) body = Body();
+    if (!bodyIsKnown || (body.Slot() && !body)) {
+        body = Body();
+        bodyIsKnown = true;
+    }
     return body && body->IsShown() ? body.Get() : nullptr;
 }
 
@@ -54,7 +57,7 @@ void Collider::OnDestroy() {
 }
 
 void Collider::OnParentChanged() {
-    body = nullptr;
+    ForgetBody();
     PhysicsWorld::Get().Shown.ForgetBody(*this);
 }
 

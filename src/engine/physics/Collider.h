@@ -60,10 +60,19 @@ private:
         uint32_t OutlineVersion = 0, RulesVersion = 0;
     };
 
+    // The nearest body at or above, if it is shown. It is sought only when no body is known, or the known one is
+    // destroyed, and after ForgetBody().
     RigidBody* ShownBody();
+    // A body may have come or gone above it, or its object has moved.
+    void ForgetBody() {
+        body = nullptr;
+        bodyIsKnown = false;
+    }
 
     std::vector<Ref<Collider>> ignored;
+    // Shown or not; empty where there is none.
     Ref<RigidBody> body;
+    bool bodyIsKnown = false;
     // New each time it is shown or changes between solid and trigger, and 0 while hidden. Contacts are known by it.
     uint32_t serial = 0;
     int index = -1;

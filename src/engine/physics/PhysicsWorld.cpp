@@ -69,7 +69,7 @@ void PhysicsWorld::Unlist(std::vector<Entry>& list, int index) {
 
 void PhysicsWorld::Add(Collider& collider) {
     collider.serial = ++lastSerial;
-    collider.body = nullptr;
+    collider.ForgetBody();
     collider.index = static_cast<int>(colliders.size());
     colliders.push_back(&collider);
     Shown.Add(collider);
@@ -87,7 +87,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     body.index = static_cast<int>(bodies.size());
     bodies.push_back({.Object = &body.Object(), .Body = &body});
     NoteSharedObject(body);
-    Shown.NoteBodiesChanged();
+    Shown.NoteBodyChanged(body);
 }
 
 // Marks the body, and any other shown one on its object, as sharing it; the marks last until they are hidden.
@@ -107,7 +107,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
     bodiesSharingObjects -= PlacesOf(body).SharesObject;
     bodies.back().Body->index = body.index;
     Unlist(bodies, body.index);
-    Shown.NoteBodiesChanged();
+    Shown.NoteBodyChanged(body);
 }
 
 void PhysicsWorld::ReturnBodies() {

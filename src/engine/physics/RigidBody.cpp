@@ -23,6 +23,11 @@ void RigidBody::OnHide() {
     PhysicsWorld::Get().Remove(*this);
 }
 
+// A hidden body still owns the colliders below it; once it is gone, the next one above them does.
+void RigidBody::OnDestroy() {
+    PhysicsWorld::Get().Shown.NoteBodyChanged(*this);
+}
+
 // Before the velocity is first read in a step: by the solver for a solid body, or by the body's own move.
 void RigidBody::ApplyDrag() {
     if (Type == BodyType::Dynamic && Drag > 0) Velocity = Velocity / (1 + Drag * Time::PhysicsStep);

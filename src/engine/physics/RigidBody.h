@@ -30,6 +30,7 @@ private:
 
     void OnShow() override;
     void OnHide() override;
+    void OnDestroy() override;
 
     void ApplyDrag();
 

@@ -1,5 +1,7 @@
 #include "engine/physics/ShownColliders.h"
 
+#include "engine/physics/RigidBody.h"
+
 void ShownColliders::Add(const Collider& collider) {
     entries.push_back({.Object = &collider.Object(),
                        .Serial = collider.serial,
@@ -31,14 +33,38 @@ void ShownColliders::NoteIgnoring(const Collider& collider) {
 }
 
 void ShownColliders::ForgetBody(const Collider& collider) {
-    if (EntryOf(collider)) bodies[collider.index] = nullptr;
+    if (Entry* entry = EntryOf(collider)) entry->BodyIsKnown = false;
 }
 
-// A body that was shown when it was asked stays the collider's until one is shown or hidden, or the collider's object
-// moves: it is not destroyed before it is hidden. A collider without one asks again each time, as a body that is not
-// shown may be given to it meanwhile.
+// Below an inactive object every collider is hidden, and looks for its body when it is shown again.
+void ShownColliders::NoteBodyChanged(const RigidBody& body) {
+    if (body.Object().IsActive()) ForgetBodiesBelow(body.Object(), body);
+}
+
+// A collider belongs to the nearest body at or above it, so another body below shields what lies under it.
+void ShownColliders::ForgetBodiesBelow(const SceneObject& object, const RigidBody& body) {
+    const bool mayBeShielded = &object != &body.Object();
+    bool isShielded = false;
+    for (Component* component : object.Components()) {
+        if (auto* const collider = dynamic_cast<Collider*>(component)) {
+            collider->ForgetBody();
+            ForgetBody(*collider);
+        } else if (mayBeShielded && !isShielded) {
+            isShielded = dynamic_cast<RigidBody*>(component) != nullptr;
+        }
+    }
+    if (isShielded) return;
+    for (const SceneObject* child : object.ChildPointers())
+        ForgetBodiesBelow(*child, body);
+}
+
+// A collider's body stays the same, and so does whether it is shown, until a body is added, shown, hidden or destroyed
+// at or above the collider, or the collider's object moves: each of these marks the entries that it may concern.
 const RigidBody* ShownColliders::BodyOf(Collider& collider, int place) {
-    const RigidBody*& body = bodies[place];
-    if (!body || bodiesChanged) body = collider.ShownBody();
-    return body;
+    Entry& entry = entries[place];
+    if (!entry.BodyIsKnown) {
+        bodies[place] = collider.ShownBody();
+        entry.BodyIsKnown = true;
+    }
+    return bodies[place];
 }

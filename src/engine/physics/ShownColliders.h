@@ -19,11 +19,13 @@ public:
         bool IsTerrain = false;
         // Whether it lists colliders that it ignores.
         bool MayIgnore = false;
+        // Whether the body beside it is still what Collider::ShownBody() would give.
+        bool BodyIsKnown = false;
     };
 
     // Where the place is known to be within the list.
     const Entry& operator[](int place) const { return entries.data()[place]; }
-    // What Collider::ShownBody() last gave, for the pass that lists the colliders and later in the same step.
+    // What Collider::ShownBody() gave, for the pass that lists the colliders and later in the same step.
     const RigidBody* BodyAt(int place) const { return bodies.data()[place]; }
     int Count() const { return static_cast<int>(entries.size()); }
 
@@ -36,12 +38,11 @@ public:
     void NoteIgnoring(const Collider& collider);
     // After the collider's object, or an ancestor, has a new parent.
     void ForgetBody(const Collider& collider);
-    // A body was shown or hidden, so that any collider's may have changed.
-    void NoteBodiesChanged() { bodiesChanged = true; }
+    // The body was added, shown, hidden or destroyed: the colliders at and below its object, down to those of another
+    // body, look for theirs again.
+    void NoteBodyChanged(const RigidBody& body);
     // Brings the entry's body up to date, in the pass that lists the colliders.
     const RigidBody* BodyOf(Collider& collider, int place);
-    // After that pass.
-    void NoteBodiesKnown() { bodiesChanged = false; }
 
     // True when the collider of this serial is shown at this place. False may also mean that it has moved in the list
     // since the place was taken.
@@ -56,10 +57,9 @@ public:
 private:
     // The collider's own entry, if it is shown.
     Entry* EntryOf(const Collider& collider);
+    void ForgetBodiesBelow(const SceneObject& object, const RigidBody& body);
 
     std::vector<Entry> entries;
-    // Beside them, as only the pass that lists the colliders and the pairs found read them. Null for none, which is
-    // asked again in every step.
+    // Beside them, as only the pass that lists the colliders and the pairs found read them. Null for none.
     std::vector<const RigidBody*> bodies;
-    bool bodiesChanged = false;
 };

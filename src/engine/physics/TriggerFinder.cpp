@@ -64,7 +64,6 @@ void TriggerFinder::List(const std::vector<Collider*>& colliders) {
         if (place + int{PrefetchDistance / 2} < count) shown[place + PrefetchDistance / 2].Object->PrefetchPlacement();
         Add(*colliders[place], place);
     }
-    shown.NoteBodiesKnown();
 }
 
 void TriggerFinder::Add(Collider& collider, int place) {

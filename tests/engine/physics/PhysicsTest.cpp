@@ -103,6 +103,37 @@ TEST_F(TriggerTest, CollidersOfOneBodyMeetOnlyWhileItIsShownAndTheirs) {
     EXPECT_THAT(other.Log->Events, IsEmpty());
 }
 
+// A collider belongs to the nearest body at or above it, shown or not, and finds it again whenever a body is added,
+// shown, hidden or destroyed above it, or the tree is moved under another: two parts meet only while they have none.
+TEST_F(TriggerTest, CollidersFollowEveryBodyThatComesOrGoesAboveThem) {
+    const Ref<SceneObject> top = SceneObject::Create("top"), middle = SceneObject::Create("middle", top);
+    const auto part = [&](std::string name, std::string_view layer) {
+        const Ref<SceneObject> object = SceneObject::Create(std::move(name), middle);
+        object->Layer = Physics::LayerNamed(layer);
+        object->AddComponent<CircleCollider>()->IsTrigger = true;
+        return object;
+    };
+    const Ref<ContactLog> log = part("a", "Enemy")->AddComponent<ContactLog>();
+    part("b", "HeroMissile");
+    Ref<RigidBody> nearer;
+    const std::function<void()> changes[] = {
+        [&] { top->AddComponent<RigidBody>(); },
+        [&] { (nearer = middle->AddComponent<RigidBody>())->SetEnabled(false); },
+        [&] { DestroyComponent(nearer); },
+        [&] { middle->SetParent(nullptr); },
+        [&] { middle->SetParent(top); },
+        [&] { top->GetComponent<RigidBody>()->SetEnabled(false); },
+        [&] { top->GetComponent<RigidBody>()->SetEnabled(true); },
+    };
+    Step();
+    for (const auto& change : changes) {
+        change();
+        Step(2);
+    }
+    EXPECT_THAT(log->Events,
+                ElementsAre("enter b", "exit b", "enter b", "exit b", "enter b", "exit b", "enter b", "exit b"));
+}
+
 // Writes every exit of the scene in one list, as "a from b" where a is told that b has left.
 class PartingLog : public Component {
 public:
