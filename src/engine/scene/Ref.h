@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/SceneMemory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,6 +19,9 @@ struct RefSlot {
     uint32_t Holders = 0;
     uint32_t Completions = 0; // these keep the target's memory across scene loads
     bool IsDestroyed = false;
+
+    static void* operator new(std::size_t size) { return SceneMemory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SceneMemory::Free(block, size); }
 };
 
 // The base of whatever a Ref can hold: scene objects and components.
@@ -28,6 +33,10 @@ public:
 
     // False from the end of the frame in which it was destroyed.
     bool IsAlive() const { return !slot->IsDestroyed; }
+
+    // Scene memory: see SceneMemory.h.
+    static void* operator new(std::size_t size) { return SceneMemory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SceneMemory::Free(block, size); }
 
 protected:
     Tracked() : slot(new RefSlot{this}) {}

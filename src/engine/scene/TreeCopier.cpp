@@ -2,6 +2,7 @@
 
 #include "engine/frame/Lifecycle.h"
 #include "engine/scene/Reflect.h"
+#include "engine/scene/SceneMemory.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 
 SceneObject& TreeCopier::Copy(SceneObject& source) {
     if (!source.IsAlive()) throw std::logic_error("the destroyed " + source.Name + " cannot be copied");
+    const SceneMemory::CopyScope inRegions;
     try {
         SceneObject& copy = CopyShape(source);
         CopyFields(source);
