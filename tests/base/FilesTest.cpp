@@ -6,6 +6,7 @@
 #include <csignal>
 #include <gmock/gmock.h>
 #include <sstream>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,45 @@ TEST_F(FilesTest, DraftsOfEndedWritersAreRemovedAndThoseOfLivingOnesStay) {
     Files::RemoveDrafts(folder);
     EXPECT_THAT(Files::List(folder), ElementsAre(older, other, save, living));
     EXPECT_EQ(Files::Read(save), "kept");
+}
+
+// A killed writer is listed still, with the moment it started, while it finishes a call that waits for the disk and
+// then until its end is collected, which on a busy machine can take seconds after the kill. It writes nothing more. The
+// one held by a tracer at its exit stands for the first, its end uncollected for the second.
+TEST_F(FilesTest, DraftsOfAKilledWriterAreRemovedWhileItIsStillListed) {
+    const auto start = [](bool traced) {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (traced) ptrace(PTRACE_TRACEME, 0, nullptr, nullptr), raise(SIGSTOP);
+            pause();
+            _exit(0);
+        }
+        return child;
+    };
+    const pid_t held = start(true), unreaped = start(false);
+    ASSERT_GT(held, 0);
+    ASSERT_GT(unreaped, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(held, &status, 0), held);
+    ASSERT_EQ(ptrace(PTRACE_SETOPTIONS, held, nullptr, PTRACE_O_TRACEEXIT), 0);
+    ASSERT_EQ(ptrace(PTRACE_CONT, held, nullptr, 0), 0);
+    const std::string heldWriter = WriterOf(held), unreapedWriter = WriterOf(unreaped);
+
+    kill(held, SIGKILL);
+    kill(unreaped, SIGKILL);
+    ASSERT_EQ(waitpid(held, &status, 0), held);
+    EXPECT_EQ(status >> 8, SIGTRAP | PTRACE_EVENT_EXIT << 8); // stopped on its way out
+    siginfo_t end{};
+    ASSERT_EQ(waitid(P_PID, unreaped, &end, WEXITED | WNOWAIT), 0); // ended, and not collected
+    for (const std::string& name : {Format("dg.{0}-1.tmp", heldWriter), Format("option.{0}-2.tmp", unreapedWriter),
+                                    Format("eqn.{0}-3.tmp", unreaped)})
+        Write(name.c_str(), "half");
+
+    Files::RemoveDrafts(folder);
+    EXPECT_THAT(Files::List(folder), ElementsAre());
+    ptrace(PTRACE_CONT, held, nullptr, 0);
+    waitpid(held, nullptr, 0);
+    waitpid(unreaped, nullptr, 0);
 }
 
 TEST_F(FilesTest, SettingsTakeOverridesAndNameTheLineOfABadOne) {

@@ -83,6 +83,30 @@ std::string StartOf(pid_t pid) {
     return fields.size() > 19 ? fields[19] : std::string();
 }
 
+// Whether the process has been killed, or has ended, or is gone: it runs nothing more of its own. A killed process can
+// stay listed for seconds on a busy machine: it first finishes the call that it is in when that waits for the disk, and
+// then waits, ended, for its parent or whoever inherits it to collect its end.
+bool RunsNoMore(pid_t pid) {
+    std::string status;
+    try {
+        status = OpenFile(Format("/proc/{0}/status", pid), O_RDONLY).ReadAll();
+    } catch (const std::exception&) {
+        return true;
+    }
+    for (const std::string& line : SplitNonEmpty(status, '\n')) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string key = line.substr(0, colon), value = Trim(std::string_view(line).substr(colon + 1));
+        if (key == "State" && (value.starts_with('Z') || value.starts_with('X'))) return true;
+        // The signals that wait for its first thread, and for all of it, as a mask in hexadecimal.
+        if (key != "SigPnd" && key != "ShdPnd") continue;
+        uint64_t pending = 0;
+        std::from_chars(value.data(), value.data() + value.size(), pending, 16);
+        if (pending & uint64_t(1) << (SIGKILL - 1)) return true;
+    }
+    return false;
+}
+
 const std::string& OwnStart() {
     static const std::string start = StartOf(getpid());
     return start;
@@ -113,7 +137,7 @@ bool IsWriting(const Writer& writer) {
     if (writer.Id == getpid()) return false;
     if (OwnStart().empty()) return kill(writer.Id, 0) == 0 || errno != ESRCH;
     const std::string start = StartOf(writer.Id);
-    return !start.empty() && (writer.Start.empty() || start == writer.Start);
+    return !start.empty() && (writer.Start.empty() || start == writer.Start) && !RunsNoMore(writer.Id);
 }
 
 std::string fullFolder;
