@@ -52,12 +52,13 @@ private:
     friend class ShownColliders;
     friend class TriggerFinder;
 
-    // What the solver was last told.
+    // What the solver was last told: its body and what it was told of the layer and the rules, which the step reads
+    // of every solid, then the shape, which it compares with the shape of the step and keeps for rebuilding.
     struct Solid {
         b2Body* Body = nullptr;
-        Shape LocalShape;
         int Layer = 0;
         uint32_t OutlineVersion = 0, RulesVersion = 0;
+        Shape LocalShape;
     };
 
     // The nearest body at or above, if it is shown. It is sought only when no body is known, or the known one is
@@ -69,29 +70,40 @@ private:
         bodyIsKnown = false;
     }
 
-    std::vector<Ref<Collider>> ignored;
-    // Shown or not; empty where there is none.
-    Ref<RigidBody> body;
+    // The fields lie in the order in which a step reads them, after the component's own: first what it reads of every
+    // collider, the shape's own fields with them; then what it reads of a solid; the ignored colliders last.
     bool bodyIsKnown = false;
     // New each time it is shown or changes between solid and trigger, and 0 while hidden. Contacts are known by it.
     uint32_t serial = 0;
     int index = -1;
+
+protected:
+    // The shapes' own fields, which CircleCollider and BoxCollider publish: here, beside what the step reads of every
+    // collider, rather than after what it seldom reads.
+    float Radius = 0.5f;
+    Vec2 Offset;
+    Vec2 Size{1, 1};
+
+private:
+    // Shown or not; empty where there is none.
+    Ref<RigidBody> body;
     Solid solid;
+    std::vector<Ref<Collider>> ignored;
 };
 
 // The radius grows with the larger of the object's two scales.
 class CircleCollider : public Collider {
 public:
-    Vec2 Offset;
-    float Radius = 0.5f;
+    using Collider::Offset;
+    using Collider::Radius;
 
     Shape WorldShape() const override;
 };
 
 class BoxCollider : public Collider {
 public:
-    Vec2 Offset;
-    Vec2 Size{1, 1};
+    using Collider::Offset;
+    using Collider::Size;
 
     Shape WorldShape() const override;
 };
