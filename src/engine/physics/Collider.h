@@ -71,20 +71,20 @@ private:
     }
 
     // The fields lie in the order in which a step reads them, after the component's own: first what it reads of every
-    // collider, the shape's own fields with them; then what it reads of a solid; the ignored colliders last.
+    // collider, the shape's own fields first; then what it reads of a solid; the ignored colliders last.
     bool bodyIsKnown = false;
-    // New each time it is shown or changes between solid and trigger, and 0 while hidden. Contacts are known by it.
-    uint32_t serial = 0;
-    int index = -1;
 
 protected:
-    // The shapes' own fields, which CircleCollider and BoxCollider publish: here, beside what the step reads of every
-    // collider, rather than after what it seldom reads.
+    // The shapes' own fields, which CircleCollider and BoxCollider publish: here, in the line after the component's
+    // own fields for the most part, rather than after what the step seldom reads.
     float Radius = 0.5f;
     Vec2 Offset;
     Vec2 Size{1, 1};
 
 private:
+    // New each time it is shown or changes between solid and trigger, and 0 while hidden. Contacts are known by it.
+    uint32_t serial = 0;
+    int index = -1;
     // Shown or not; empty where there is none.
     Ref<RigidBody> body;
     Solid solid;
