@@ -1,3 +1,4 @@
+#include "base/time/ThreadClock.h"
 #include "engine/EngineTest.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/frame/Lifecycle.h"
@@ -5,20 +6,8 @@
 #include "engine/scene/Reflect.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
-
-double ThreadMilliseconds(auto work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
-    work();
-    return now() - start;
-}
 
 struct Times {
     double Making = 1e9, Ending = 1e9;
