@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 using testing::ElementsAreArray;
 
 namespace {
@@ -19,6 +21,11 @@ struct Case {
     const char* Source;
     std::vector<std::string> Functions;
 };
+
+void ExpectEach(std::span<const Case> cases) {
+    for (const Case& c : cases)
+        EXPECT_THAT(Measured(c.Source), ElementsAreArray(c.Functions)) << c.What;
+}
 
 } // namespace
 
@@ -48,8 +55,7 @@ TEST(FunctionLengths, CountFromTheBodysOpeningBraceToItsClosingBrace) {
          {"Row::Cost@3:1", "Row::Inner::Go@5:1", "Make@9:1", "std::hash::operator()@12:1"}},
         {"a function template", "template <class T, int N = (1 > 2)>\nT Pick(T a) {\n}\n", {"Pick@2:2"}},
     };
-    for (const Case& c : cases)
-        EXPECT_THAT(Measured(c.Source), ElementsAreArray(c.Functions)) << c.What;
+    ExpectEach(cases);
 }
 
 TEST(FunctionLengths, BracesOfLiteralsCommentsAndThePreprocessorAreNoBraces) {
@@ -86,8 +92,7 @@ TEST(FunctionLengths, LambdasBelongToTheirFunctionAndDataIsNoFunction) {
          "private:\n    int n;\n};\n",
          {"F@2:1", "C::C@6:1"}},
     };
-    for (const Case& c : cases)
-        EXPECT_THAT(Measured(c.Source), ElementsAreArray(c.Functions)) << c.What;
+    ExpectEach(cases);
 }
 
 TEST(FunctionLengths, HandSetTablesInsideAFunctionAreData) {

@@ -2,6 +2,7 @@
 
 #include "base/StaticReset.h"
 #include "base/data/Lists.h"
+#include "base/data/OrderedMap.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/flow/GameMgr.h"
@@ -28,50 +29,22 @@ class NodeIndex {
 public:
     enum Stage : uint8_t { Open, Done };
 
-    void Clear() {
-        for (const uint32_t place : used)
-            slots[place] = {};
-        used.clear();
-    }
+    void Clear() { nodes.clear(); }
     JGridF* Find(int x, int y, Stage stage) const {
-        if (slots.empty()) return nullptr;
-        const Slot& slot = slots[PlaceOf(x, y)];
-        return slot.Node && slot.Stage == stage ? slot.Node : nullptr;
+        const Entry* const entry = nodes.TryGet(KeyOf(x, y));
+        return entry && entry->Stage == stage ? entry->Node : nullptr;
     }
     // Adds the node at this stage, or moves it there.
-    void Note(JGridF& node, Stage stage) {
-        if ((used.size() + 1) * 2 > slots.size()) Grow();
-        const uint32_t place = PlaceOf(node.x, node.y);
-        if (!slots[place].Node) used.push_back(place);
-        slots[place] = {node.x, node.y, &node, stage};
-    }
+    void Note(JGridF& node, Stage stage) { nodes[KeyOf(node.x, node.y)] = {&node, stage}; }
 
 private:
-    struct Slot {
-        int X = 0, Y = 0;
+    struct Entry {
         JGridF* Node = nullptr;
         Stage Stage = Open;
     };
-    static constexpr size_t FirstSize = 1024;
+    static int64_t KeyOf(int x, int y) { return int64_t(x) << 32 | uint32_t(y); }
 
-    // The slot that holds the cell, or the empty one where it would go.
-    uint32_t PlaceOf(int x, int y) const {
-        const uint32_t mask = static_cast<uint32_t>(slots.size()) - 1;
-        uint32_t place = (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & mask;
-        while (slots[place].Node && (slots[place].X != x || slots[place].Y != y))
-            place = (place + 1) & mask;
-        return place;
-    }
-    void Grow() {
-        std::vector<Slot> old(std::max(FirstSize, slots.size() * 2));
-        std::swap(old, slots);
-        used.clear();
-        for (const Slot& slot : old)
-            if (slot.Node) Note(*slot.Node, slot.Stage);
-    }
-
-    std::vector<Slot> slots;
-    std::vector<uint32_t> used;
+    OrderedMap<int64_t, Entry> nodes;
 };
 
 NodeIndex searched;
