@@ -68,14 +68,18 @@ struct Writer {
     std::string Start; // empty in a draft of an older version, which names the id alone
 };
 
+// What the system tells of a process in one of its files, or nothing when the process has gone or the system has none.
+std::optional<std::string> ProcessFile(pid_t pid, std::string_view name) {
+    try {
+        return OpenFile(Format("/proc/{0}/{1}", pid, name), O_RDONLY).ReadAll();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // When the process started, in the system's ticks since boot; nothing when it has ended or the system does not say.
 std::string StartOf(pid_t pid) {
-    std::string stat;
-    try {
-        stat = OpenFile(Format("/proc/{0}/stat", pid), O_RDONLY).ReadAll();
-    } catch (const std::exception&) {
-        return {};
-    }
+    const std::string stat = ProcessFile(pid, "stat").value_or(std::string());
     // The command's name, in brackets, may hold spaces; the start is the 20th field after it.
     const size_t bracket = stat.rfind(')');
     if (bracket == std::string::npos) return {};
@@ -87,13 +91,9 @@ std::string StartOf(pid_t pid) {
 // stay listed for seconds on a busy machine: it first finishes the call that it is in when that waits for the disk, and
 // then waits, ended, for its parent or whoever inherits it to collect its end.
 bool RunsNoMore(pid_t pid) {
-    std::string status;
-    try {
-        status = OpenFile(Format("/proc/{0}/status", pid), O_RDONLY).ReadAll();
-    } catch (const std::exception&) {
-        return true;
-    }
-    for (const std::string& line : SplitNonEmpty(status, '\n')) {
+    const std::optional<std::string> status = ProcessFile(pid, "status");
+    if (!status) return true;
+    for (const std::string& line : SplitNonEmpty(*status, '\n')) {
         const size_t colon = line.find(':');
         if (colon == std::string::npos) continue;
         const std::string key = line.substr(0, colon), value = Trim(std::string_view(line).substr(colon + 1));
