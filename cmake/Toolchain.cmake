@@ -14,9 +14,12 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime ${CCACHE})
 endif()
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+# The compiler's own linker, which is quick. (mold 1.10 could leave a page unmapped at the start of a binary's
+# relocated read-only data, depending on the binary's exact size, and the loader then refused to start it: "cannot
+# apply additional memory protection after relocation".)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-prog-name=ld.lld OUTPUT_VARIABLE LLD OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(IS_ABSOLUTE "${LLD}" AND EXISTS "${LLD}")
+    add_link_options(-fuse-ld=lld)
 endif()
 
 # The same inputs give the same numbers on every machine, and the standard library checks itself.
