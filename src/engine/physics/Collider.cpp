@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-COMPONENT(Collider, Component, IsTrigger)
+COMPONENT(Collider, Component, AS("IsTrigger", isTrigger))
 COMPONENT(CircleCollider, Collider, Offset, Radius)
 COMPONENT(BoxCollider, Collider, Offset, Size)
 
@@ -25,6 +25,10 @@ RigidBody* Collider::ShownBody() {
 
 int Collider::GetContacts(std::span<Ref<Collider>> results) const {
     return PhysicsWorld::Get().Contacts.Touching(*this, results);
+}
+
+void Collider::SetTrigger(bool trigger) {
+    if (std::exchange(isTrigger, trigger) != trigger && serial != 0) PhysicsWorld::Get().NoteSwitched(*this);
 }
 
 void Collider::Ignore(Collider& other, bool ignore) {

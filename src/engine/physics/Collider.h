@@ -15,7 +15,9 @@ class Collider : public Component {
 public:
     using Outline = std::vector<Vec2>;
 
-    bool IsTrigger = false;
+    bool IsTrigger() const { return isTrigger; }
+    // Tells the physics world, so that a step reads only the colliders that are solid or have switched.
+    void SetTrigger(bool trigger);
 
     int Layer() const { return Object().Layer; }
     const std::string& Tag() const { return Object().Tag; }
@@ -46,6 +48,7 @@ protected:
     void OnParentChanged() override;
 
 private:
+    friend Reflect<Collider>;
     friend class ContactBook;
     friend class SolidWorld;
     friend class PhysicsWorld;
@@ -72,6 +75,8 @@ private:
 
     // The fields lie in the order in which a step reads them, after the component's own: first what it reads of every
     // collider, the shape's own fields first; then what it reads of a solid; the ignored colliders last.
+    // Templates and copies set the switch before the collider is shown, which reads it; after that, SetTrigger does.
+    bool isTrigger = false;
     bool bodyIsKnown = false;
 
 protected:

@@ -72,6 +72,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.ForgetBody();
     collider.index = static_cast<int>(colliders.size());
     colliders.push_back(&collider);
+    mirrored.push_back(!collider.isTrigger);
     Shown.Add(collider);
 }
 
@@ -81,6 +82,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     Shown.Remove(collider);
     colliders.back()->index = collider.index;
     Unlist(colliders, collider.index);
+    Unlist(mirrored, collider.index);
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
@@ -146,25 +148,24 @@ void PhysicsWorld::MoveBodies() {
         [](const BodyPlaces& places) { return !places.Solid; });
 }
 
-// A collider that was a trigger in the last step, as its entry in the shown colliders says, and is one still has
-// nothing to mirror. Most are, so the pass reads only their switches, and looks into the others' objects alone.
+// A collider that was a trigger in the last step and has not switched since has nothing to mirror. Most are, so the
+// pass finds the others by their marks alone, in the order of the list, and reads only those.
 void PhysicsWorld::MirrorColliders() {
-    Collider* const* const members = colliders.data();
-    const size_t count = colliders.size();
+    toMirror.clear();
+    for (int place = 0, count = static_cast<int>(mirrored.size()); place < count; ++place)
+        if (mirrored[place]) toMirror.push_back(place);
+    const size_t count = toMirror.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + PrefetchDistance < count) Prefetch(members[i + PrefetchDistance]->IsTrigger);
-        if (const size_t next = i + PrefetchDistance / 2; next < count && !members[next]->IsTrigger) {
-            Prefetch(*members[next]);
-            Shown[static_cast<int>(next)].Object->PrefetchPlacement();
-        }
-        Collider& collider = *members[i];
-        const bool wasTrigger = Shown[static_cast<int>(i)].IsTrigger;
-        if (wasTrigger && collider.IsTrigger) continue;
-        if (wasTrigger != collider.IsTrigger) {
+        if (i + PrefetchDistance < count) Prefetch(*colliders[toMirror[i + PrefetchDistance]]);
+        if (i + PrefetchDistance / 2 < count) Shown[toMirror[i + PrefetchDistance / 2]].Object->PrefetchPlacement();
+        const int place = toMirror[i];
+        Collider& collider = *colliders[place];
+        if (Shown[place].IsTrigger != collider.isTrigger) {
             collider.serial = ++lastSerial;
             Shown.Renumber(collider);
         }
         Solids.Mirror(collider);
+        mirrored[place] = !collider.isTrigger;
     }
 }
 

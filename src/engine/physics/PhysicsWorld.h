@@ -18,6 +18,8 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // The shown collider has become a trigger or a solid since the last step, or back.
+    void NoteSwitched(const Collider& collider) { mirrored[collider.index] = true; }
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
 
@@ -45,6 +47,10 @@ private:
     void FindContacts();
 
     std::vector<Collider*> colliders;
+    // Beside them: whether the solver must hear of the collider in the next step, as it was a solid in the last or has
+    // switched since. A step reads no other collider before listing them.
+    std::vector<uint8_t> mirrored;
+    std::vector<int> toMirror;
     // In the order of RigidBody::index, which removing one changes.
     std::vector<BodyPlaces> bodies;
     // How many of them share their objects with other bodies.

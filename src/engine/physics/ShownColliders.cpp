@@ -5,7 +5,7 @@
 void ShownColliders::Add(const Collider& collider) {
     entries.push_back({.Object = &collider.Object(),
                        .Serial = collider.serial,
-                       .IsTrigger = collider.IsTrigger,
+                       .IsTrigger = collider.IsTrigger(),
                        .IsTerrain = collider.IsTerrain(),
                        .MayIgnore = !collider.ignored.empty()});
     bodies.push_back(nullptr);
@@ -25,7 +25,7 @@ ShownColliders::Entry* ShownColliders::EntryOf(const Collider& collider) {
 void ShownColliders::Renumber(const Collider& collider) {
     Entry& entry = entries[collider.index];
     entry.Serial = collider.serial;
-    entry.IsTrigger = collider.IsTrigger;
+    entry.IsTrigger = collider.IsTrigger();
 }
 
 void ShownColliders::NoteIgnoring(const Collider& collider) {

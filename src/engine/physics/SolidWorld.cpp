@@ -144,7 +144,7 @@ SolidWorld::Census SolidWorld::Count() const {
 }
 
 void SolidWorld::Mirror(Collider& collider) {
-    if (collider.IsTrigger) return Remove(collider);
+    if (collider.IsTrigger()) return Remove(collider);
     if (collider.IsTerrain())
         MirrorTerrain(collider);
     else

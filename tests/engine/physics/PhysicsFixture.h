@@ -35,7 +35,7 @@ protected:
 
     static Ball Trigger(std::string name, std::string_view layer, Vec2 position, float radius = 0.5f) {
         const Ball ball = Solid(std::move(name), layer, position, radius);
-        ball.Circle->IsTrigger = true;
+        ball.Circle->SetTrigger(true);
         return ball;
     }
 

@@ -87,7 +87,7 @@ TEST_F(TriggerTest, CollidersOfOneBodyMeetOnlyWhileItIsShownAndTheirs) {
     const Ball owner = Trigger("owner", "Enemy", {}), other = Trigger("other", "Enemy", {5, 0});
     const Ref<SceneObject> part = SceneObject::Create("part", owner.Object);
     part->Layer = Physics::LayerNamed("HeroMissile");
-    part->AddComponent<CircleCollider>()->IsTrigger = true;
+    part->AddComponent<CircleCollider>()->SetTrigger(true);
     const std::function<void()> changes[] = {
         [&] { owner.Body->SetEnabled(false); },
         [&] { owner.Body->SetEnabled(true); },
@@ -110,7 +110,7 @@ TEST_F(TriggerTest, CollidersFollowEveryBodyThatComesOrGoesAboveThem) {
     const auto part = [&](std::string name, std::string_view layer) {
         const Ref<SceneObject> object = SceneObject::Create(std::move(name), middle);
         object->Layer = Physics::LayerNamed(layer);
-        object->AddComponent<CircleCollider>()->IsTrigger = true;
+        object->AddComponent<CircleCollider>()->SetTrigger(true);
         return object;
     };
     const Ref<ContactLog> log = part("a", "Enemy")->AddComponent<ContactLog>();
@@ -234,7 +234,7 @@ TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
             const int first = a.Object->Layer, second = b.Object->Layer;
             const bool layersMeet = first == second ? first == Physics::LayerNamed("EnemyBody")
                                                     : MaskOf(first, second) == MaskOf(enemy, missile);
-            return layersMeet && (a.Circle->IsTrigger || b.Circle->IsTrigger) &&
+            return layersMeet && (a.Circle->IsTrigger() || b.Circle->IsTrigger()) &&
                    a.Circle->WorldShape().Overlaps(b.Circle->WorldShape());
         };
         int pairs = 0;
@@ -334,10 +334,67 @@ TEST_F(BodyTest, AWeightlessPointIsStoppedByAHeavyBodyOnAChildsLayer) {
     EXPECT_THAT(hero.Log->Normals, ElementsAre(IsNear(-1, 0)));
     EXPECT_THAT(enemy->GetComponent<ContactLog>()->Events, IsEmpty());
 
-    enemy->FindInChildren<Collider>()->IsTrigger = true;
+    enemy->FindInChildren<Collider>()->SetTrigger(true);
     hero.Body->Velocity = {2, 0};
     Step(20);
     EXPECT_THAT(hero.Log->Events, ElementsAre("hit body", "part body", "enter body", "exit body"));
+}
+
+// However and whenever a shown collider is switched between trigger and solid, the next step takes it as it then is:
+// a solid keeps another out, a trigger lets it in.
+TEST_F(BodyTest, ASwitchBetweenTriggerAndSolidCountsFromTheNextStepHoweverItIsMade) {
+    const std::function<void(const Ball&, bool)> switches[] = {
+        [](const Ball& a, bool trigger) { a.Circle->SetTrigger(trigger); },
+        [](const Ball& a, bool trigger) {
+            const Ref<CircleCollider> circle = a.Circle;
+            a.Log->WhenEntered = [=](Collider&) { circle->SetTrigger(trigger); };
+            a.Log->WhenHit = [=](const Collision&) { circle->SetTrigger(trigger); };
+        },
+        [](const Ball& a, bool trigger) {
+            a.Object->SetActive(false);
+            a.Circle->SetTrigger(trigger);
+            a.Object->SetActive(true);
+        },
+    };
+    for (const auto& change : switches) {
+        SCOPED_TRACE(&change - switches);
+        const Ball a = Trigger("a", "EnemyBody", {}), b = Solid("b", "EnemyBody", {5, 0});
+        // So that what the solver pushes stops where it is pushed to.
+        a.Body->Drag = b.Body->Drag = 1000;
+        const auto gapAfterMeeting = [&] {
+            b.Object->SetPosition(a.Object->Position() + Vec3(0.5f, 0));
+            Step(30);
+            return Distance(a.Object->Position(), b.Object->Position());
+        };
+        Step();
+        change(a, false);
+        EXPECT_NEAR(gapAfterMeeting(), 1, 0.02f);
+        change(a, true);
+        // A hook switches it as they meet, after the solver has pushed them apart.
+        gapAfterMeeting();
+        EXPECT_LT(gapAfterMeeting(), 0.9f);
+        EXPECT_THAT(a.Log->Events, testing::Contains("hit b"));
+        EXPECT_EQ(a.Log->Events.back(), "enter b");
+        DestroyNow(a.Object);
+        DestroyNow(b.Object);
+    }
+}
+
+// A copy is a trigger or a solid as what it copies is, whether its template set the switch or the game did.
+TEST_F(BodyTest, ACopyTakesTheSwitchOfWhatItCopies) {
+    const Ball b = Solid("b", "EnemyBody", {0.5f, 0}), c = Solid("c", "EnemyBody", {10.5f, 0});
+    const Ref<SceneObject> trigger =
+        Spawn(R"(<object name="copy" layer="EnemyBody"><RigidBody/><CircleCollider IsTrigger="true"/></object>)");
+    Step(30);
+    EXPECT_THAT(b.Log->Events, ElementsAre("enter copy"));
+    EXPECT_NEAR(Distance(trigger->Position(), b.Object->Position()), 0.5f, 0.02f);
+
+    trigger->GetComponent<Collider>()->SetTrigger(false);
+    const Ref<SceneObject> solid = InstantiateAt(trigger, {10, 0, 0});
+    Step(30);
+    EXPECT_THAT(c.Log->Events, ElementsAre("hit copy"));
+    EXPECT_NEAR(Distance(solid->Position(), c.Object->Position()), 1, 0.02f);
+    EXPECT_FALSE(solid->GetComponent<Collider>()->IsTrigger());
 }
 
 TEST_F(BodyTest, SolidsFollowChangesOfTheRulesAndOfTheirSize) {

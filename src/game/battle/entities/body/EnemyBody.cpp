@@ -75,7 +75,7 @@ void EnemyBody::ReleaseHero() {
     SetEnteredHero(false);
     Release(*enemy);
     const Ref<JHero> hero = CurrentBattle::Hero();
-    if (!enemy->IsJumped && !(hero && hero->IsDashed)) enemy->BodyForBlock->IsTrigger = false;
+    if (!enemy->IsJumped && !(hero && hero->IsDashed)) enemy->BodyForBlock->SetTrigger(false);
 }
 
 void EnemyBody::SetEnteredHero(bool isInside) {

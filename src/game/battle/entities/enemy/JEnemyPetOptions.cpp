@@ -96,7 +96,7 @@ Ref<CircleCollider> MakeAura(const JEnemy& pet, const TableRow& option, int kind
     object->AddComponent<RigidBody>()->Type = BodyType::Kinematic;
 
     const Ref<CircleCollider> area = object->AddComponent<CircleCollider>();
-    area->IsTrigger = true;
+    area->SetTrigger(true);
     area->Radius = option.Float("static_value");
     area->SetEnabled(false);
     return area;

@@ -126,7 +126,7 @@ void JEnemy::InitCollider() {
     if (IsTrap) return;
     Object().Layer = IsSummoner ? GameConstant::LayerHero : GameConstant::LayerEnemy;
     BodyForMissile = AddCircle(Object(), charInfo->GetBodySize() * (IsHero() ? HeroHitBoxFactor : 1));
-    BodyForMissile->IsTrigger = true;
+    BodyForMissile->SetTrigger(true);
     BodyForMissile->Offset = charInfo->GetBodyOffset() + Vec2(0, Height);
     if (IsHero()) BodyForMissileObj = MakeHitBoxMarker(*BodyForMissile);
     InitCollisionLayer(true);

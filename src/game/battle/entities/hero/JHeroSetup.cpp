@@ -200,7 +200,7 @@ void JHero::AddPickUpBody() {
     const Ref<SceneObject> object = SceneObject::Create("item_phys_box", Object());
     object->Layer = GameConstant::LayerHeroItemBody;
     const Ref<CircleCollider> reach = object->AddComponent<CircleCollider>();
-    reach->IsTrigger = true;
+    reach->SetTrigger(true);
     reach->Offset = charInfo->GetBodyOffset() + Vec2(0, Height);
     reach->Radius = PickUpReach * charInfo->GetBodySize();
 }

@@ -56,14 +56,14 @@ void Missile_Dash::EndBuff() {
     hero.IsDashed = false;
     if (!GameMgr::Instance) return;
     for (const Ref<JEnemy>& enemy : GameMgr::Instance->GetEnemiesByIdx(HittedIdxes))
-        if (enemy->BodyForBlock) enemy->BodyForBlock->IsTrigger = false;
+        if (enemy->BodyForBlock) enemy->BodyForBlock->SetTrigger(false);
 }
 
 void Missile_Dash::Collide(JObject& obj, int64_t damage) {
     AddHittedObj(obj);
     if (const auto* enemy = dynamic_cast<JEnemy*>(&obj)) {
         if (enemy->BodyForBlock && enemy->BodyForBlock->GetComponent<EnemyBody>())
-            enemy->BodyForBlock->IsTrigger = true;
+            enemy->BodyForBlock->SetTrigger(true);
         if (Skills::Instance->DashSplash > 0) Splash(*enemy, damage);
     }
     JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->MultiHit);

@@ -129,7 +129,7 @@ void Missile_Jump::Land() {
 void Missile_Jump::SetAirborne(bool isAirborne) {
     JEnemy& owner = *Parent;
     if (owner.BodyForMap) owner.BodyForMap->SetEnabled(!isAirborne);
-    if (owner.BodyForBlock) owner.BodyForBlock->IsTrigger = isAirborne || IsHeroInside(*owner.BodyForBlock);
+    if (owner.BodyForBlock) owner.BodyForBlock->SetTrigger(isAirborne || IsHeroInside(*owner.BodyForBlock));
     if (owner.BodyForMissile) owner.BodyForMissile->SetEnabled(!isAirborne);
     owner.body->Drag = 0;
 }
