@@ -66,7 +66,10 @@ void Collider::OnParentChanged() {
 }
 
 Shape CircleCollider::WorldShape() const {
-    const Affine& placement = Object().WorldTransform();
+    return ShapeAt(Object().WorldTransform());
+}
+
+Shape CircleCollider::ShapeAt(const Affine& placement) const {
     const float scale = std::sqrt(std::max(placement.AxisX.SquaredLength(), placement.AxisY.SquaredLength()));
     return Shape::Circle(placement.Point(Offset), std::abs(Radius) * scale);
 }

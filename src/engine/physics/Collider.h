@@ -103,6 +103,8 @@ public:
     using Collider::Radius;
 
     Shape WorldShape() const override;
+    // Where its object's placement puts it.
+    Shape ShapeAt(const Affine& placement) const;
 };
 
 class BoxCollider : public Collider {

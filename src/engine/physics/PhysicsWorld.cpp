@@ -67,6 +67,12 @@ void PhysicsWorld::Unlist(std::vector<Entry>& list, int index) {
     list.pop_back();
 }
 
+template <class Visit>
+void PhysicsWorld::ForEachShownBodyOn(const SceneObject& object, Visit visit) const {
+    for (Component* component : object.Components())
+        if (auto* const body = dynamic_cast<RigidBody*>(component); body && IsShown(*body)) visit(*body);
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     collider.serial = ++lastSerial;
     collider.ForgetBody();
@@ -74,6 +80,11 @@ void PhysicsWorld::Add(Collider& collider) {
     colliders.push_back(&collider);
     mirrored.push_back(!collider.isTrigger);
     Shown.Add(collider);
+    auto* const circle = dynamic_cast<CircleCollider*>(&collider);
+    if (!circle) return;
+    ForEachShownBodyOn(collider.Object(), [&](const RigidBody& body) {
+        if (!listedAhead[body.index]) listedAhead[body.index] = circle;
+    });
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -83,13 +94,38 @@ void PhysicsWorld::Remove(Collider& collider) {
     colliders.back()->index = collider.index;
     Unlist(colliders, collider.index);
     Unlist(mirrored, collider.index);
+    ForEachShownBodyOn(collider.Object(), [&](const RigidBody& body) {
+        if (listedAhead[body.index] == &collider) listedAhead[body.index] = ShownCircleOn(collider.Object());
+    });
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
     body.index = static_cast<int>(bodies.size());
-    bodies.push_back({.Object = &body.Object(), .Body = &body});
+    bodies.push_back({.Object = &body.Object(), .Body = &body, .BodyAbove = HasShownBodyAbove(body.Object())});
+    listedAhead.push_back(ShownCircleOn(body.Object()));
     NoteSharedObject(body);
+    for (const SceneObject* child : body.Object().ChildPointers())
+        NoteBodyAboveAll(*child);
     Shown.NoteBodyChanged(body);
+}
+
+void PhysicsWorld::NoteParentChanged(const RigidBody& body) {
+    if (IsShown(body)) PlacesOf(body).BodyAbove = HasShownBodyAbove(body.Object());
+}
+
+bool PhysicsWorld::HasShownBodyAbove(const SceneObject& object) const {
+    bool found = false;
+    for (const SceneObject* above = object.ParentPointer(); above && !found; above = above->ParentPointer())
+        ForEachShownBodyOn(*above, [&](const RigidBody&) { found = true; });
+    return found;
+}
+
+// Below an inactive object no body is shown.
+void PhysicsWorld::NoteBodyAboveAll(const SceneObject& object) {
+    if (!object.IsActive()) return;
+    ForEachShownBodyOn(object, [&](const RigidBody& body) { PlacesOf(body).BodyAbove = true; });
+    for (const SceneObject* child : object.ChildPointers())
+        NoteBodyAboveAll(*child);
 }
 
 // Marks the body, and any other shown one on its object, as sharing it; the marks last until they are hidden.
@@ -99,9 +135,18 @@ void PhysicsWorld::NoteSharedObject(RigidBody& body) {
         auto* const other = dynamic_cast<RigidBody*>(component);
         if (!other || other == &body) continue;
         mark(PlacesOf(body));
-        if (other->index >= 0 && other->index < static_cast<int>(bodies.size()) && bodies[other->index].Body == other)
-            mark(PlacesOf(*other));
+        if (IsShown(*other)) mark(PlacesOf(*other));
     }
+}
+
+bool PhysicsWorld::IsShown(const RigidBody& body) const {
+    return body.index >= 0 && body.index < static_cast<int>(bodies.size()) && bodies[body.index].Body == &body;
+}
+
+CircleCollider* PhysicsWorld::ShownCircleOn(const SceneObject& object) {
+    for (Component* component : object.Components())
+        if (auto* const circle = dynamic_cast<CircleCollider*>(component); circle && circle->serial != 0) return circle;
+    return nullptr;
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
@@ -109,6 +154,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
     bodiesSharingObjects -= PlacesOf(body).SharesObject;
     bodies.back().Body->index = body.index;
     Unlist(bodies, body.index);
+    Unlist(listedAhead, body.index);
     Shown.NoteBodyChanged(body);
 }
 
@@ -139,11 +185,25 @@ void PhysicsWorld::MoveBodies() {
             if (beginsAlone(places)) places.BeginStep();
         });
     Solids.Step();
+    EndSteps();
+}
+
+// Lists the circle on each body's object while the end of its step has the object at hand, where nothing moves that
+// object before the others are listed: no other body on it, and none above it.
+void PhysicsWorld::EndSteps() {
+    CircleCollider* const* const ahead = listedAhead.data();
+    const size_t count = listedAhead.size();
     VisitAll(
         bodies,
         [&](BodyPlaces& places) {
+            const size_t i = &places - bodies.data();
+            if (const CircleCollider* next = i + PrefetchDistance < count ? ahead[i + PrefetchDistance] : nullptr) {
+                Prefetch(next->Radius);
+                Prefetch(next->index);
+            }
             if (!places.Solid && !places.SharesObject) places.BeginStep();
             places.EndStep();
+            if (ahead[i] && !places.SharesObject && !places.BodyAbove) triggers.ListAhead(*ahead[i], *places.Object);
         },
         [](const BodyPlaces& places) { return !places.Solid; });
 }

@@ -22,6 +22,8 @@ public:
     void NoteSwitched(const Collider& collider) { mirrored[collider.index] = true; }
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
+    // After the shown body's object, or an ancestor, has a new parent.
+    void NoteParentChanged(const RigidBody& body);
 
     const std::vector<Collider*>& Colliders() const { return colliders; }
     LayerMatrix& Layers();
@@ -42,7 +44,15 @@ private:
     static void Unlist(std::vector<Entry>& list, int index);
 
     void NoteSharedObject(RigidBody& body);
+    bool IsShown(const RigidBody& body) const;
+    bool HasShownBodyAbove(const SceneObject& object) const;
+    void NoteBodyAboveAll(const SceneObject& object);
+    template <class Visit>
+    void ForEachShownBodyOn(const SceneObject& object, Visit visit) const;
+    // The first shown circle on the object, which the end of a body's step may list ahead.
+    static CircleCollider* ShownCircleOn(const SceneObject& object);
     void MoveBodies();
+    void EndSteps();
     void MirrorColliders();
     void FindContacts();
 
@@ -53,6 +63,8 @@ private:
     std::vector<int> toMirror;
     // In the order of RigidBody::index, which removing one changes.
     std::vector<BodyPlaces> bodies;
+    // Beside them: a shown circle on the body's own object, if it has any, which the end of the body's step lists.
+    std::vector<CircleCollider*> listedAhead;
     // How many of them share their objects with other bodies.
     int bodiesSharingObjects = 0;
     TriggerFinder triggers{Shown};

@@ -23,6 +23,10 @@ void RigidBody::OnHide() {
     PhysicsWorld::Get().Remove(*this);
 }
 
+void RigidBody::OnParentChanged() {
+    PhysicsWorld::Get().NoteParentChanged(*this);
+}
+
 // A hidden body still owns the colliders below it; once it is gone, the next one above them does.
 void RigidBody::OnDestroy() {
     PhysicsWorld::Get().Shown.NoteBodyChanged(*this);

@@ -31,6 +31,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     void OnDestroy() override;
+    void OnParentChanged() override;
 
     void ApplyDrag();
 
@@ -54,6 +55,9 @@ struct BodyPlaces {
     bool WasPlaced = false;
     // Whether another body lies on the same object, so that moving either moves the other's object too.
     bool SharesObject = false;
+    // Whether a shown body lay above the object when this one was shown or its object last moved under another
+    // parent, or has been shown above it since, so that the object may move after this body's step has ended.
+    bool BodyAbove = false;
 
     void ReturnToSteppedPlace();
     void BeginStep();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -52,34 +53,58 @@ inline TriggerFinder::CellRange TriggerFinder::CellsOf(const Layer& layer, const
             CellOf(extent.Max.Y, layer.Origin.Y, layer.CellsPerUnit, layer.Rows)};
 }
 
+void TriggerFinder::ListAhead(const CircleCollider& circle, const SceneObject& object) {
+    const int place = circle.index;
+    if (static_cast<size_t>(place) >= layersAhead.size()) {
+        Resize(areas, place + 1);
+        Resize(layersAhead, place + 1);
+    }
+    Keep(place, circle.ShapeAt(object.WorldTransform()));
+    layersAhead[place] = static_cast<uint8_t>(1 + (object.Layer & (LayerCount - 1)));
+}
+
 // Asks for the memory of the collider eight places ahead and of the object four places ahead, as the passes over the
-// bodies do.
+// bodies do, where it is not listed already.
 void TriggerFinder::List(const std::vector<Collider*>& colliders) {
     listed = colliders;
     Resize(areas, colliders.size());
-    figures.clear();
+    Resize(layersAhead, colliders.size());
+    uint8_t* const ahead = layersAhead.data();
     const int count = static_cast<int>(colliders.size());
     for (int place = 0; place < count; ++place) {
-        if (place + int{PrefetchDistance} < count) Prefetch(*colliders[place + PrefetchDistance]);
-        if (place + int{PrefetchDistance / 2} < count) shown[place + PrefetchDistance / 2].Object->PrefetchPlacement();
-        Add(*colliders[place], place);
+        if (const int next = place + int{PrefetchDistance}; next < count && !ahead[next]) Prefetch(*colliders[next]);
+        if (const int next = place + int{PrefetchDistance / 2}; next < count && !ahead[next])
+            shown[next].Object->PrefetchPlacement();
+        Collider& collider = *colliders[place];
+        shown.BodyOf(collider, place);
+        if (const int layer = std::exchange(ahead[place], 0)) {
+            File(place, layer - 1, ShapeOf(place).Extent());
+        } else {
+            Add(collider, place);
+        }
     }
 }
 
 void TriggerFinder::Add(Collider& collider, int place) {
-    shown.BodyOf(collider, place);
     const Shape area = collider.WorldShape();
-    const Bounds extent = area.Extent();
-    if (!std::isfinite(extent.Min.X)) return;
-    Layer& layer = layers[collider.Layer() & (LayerCount - 1)];
-    layer.Spans.push_back({extent, place});
-    layer.Triggers += shown[place].IsTrigger;
+    Keep(place, area);
+    File(place, collider.Layer(), area.Extent());
+}
+
+void TriggerFinder::Keep(int place, const Shape& area) {
     if (area.IsCircle) {
         areas[place] = {area.Center, area.Radius, -1};
     } else {
         areas[place] = {.Figure = static_cast<int>(figures.size())};
         figures.push_back(area);
     }
+}
+
+void TriggerFinder::File(int place, int layerIndex, const Bounds& extent) {
+    if (!std::isfinite(extent.Min.X)) return;
+    Layer& layer = layers[layerIndex & (LayerCount - 1)];
+    layer.Spans.push_back({extent, place});
+    layer.Triggers += shown[place].IsTrigger;
 }
 
 // Two layers without a trigger between them make no pair, yet are sorted as if they did, so that every layer is filed

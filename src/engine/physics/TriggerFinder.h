@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+class CircleCollider;
 class Collider;
 class ContactBook;
 class RigidBody;
@@ -24,7 +25,11 @@ class TriggerFinder {
 public:
     explicit TriggerFinder(ShownColliders& shown) : shown(shown) {}
 
-    // Lists the shown colliders, at their places in the world's list, where they are this step.
+    // Lists a shown circle on the object where it is this step, ahead of the others: for one whose object nothing
+    // moves between then and the listing of the others, so that it is listed while its object is at hand. Of the
+    // circle it reads only its own fields.
+    void ListAhead(const CircleCollider& circle, const SceneObject& object);
+    // Lists the other shown colliders, and files all, in the order of their places in the world's list.
     void List(const std::vector<Collider*>& colliders);
     // Reports the overlaps among the colliders listed, and forgets those.
     void Report(const LayerMatrix& matrix, ContactBook& contacts);
@@ -87,6 +92,8 @@ private:
     // added after it.
     void Query(const Span& span, const Layer& grid, bool isWithin, ContactBook& contacts) const;
     void Add(Collider& collider, int place);
+    void Keep(int place, const Shape& area);
+    void File(int place, int layer, const Bounds& extent);
     void Report(const Span& span, const Span& other, ContactBook& contacts) const;
     bool Touch(int first, int second) const;
     Shape ShapeOf(int place) const;
@@ -97,6 +104,9 @@ private:
     // Those of the world's list, and their areas at the same places.
     std::span<Collider* const> listed;
     std::vector<Area> areas;
+    // Beside them, for a collider listed ahead in this step, 1 + its layer, until the listing of the others reads it;
+    // 0 for any other. A byte each, so that the listing reads little more.
+    std::vector<uint8_t> layersAhead;
     std::vector<Shape> figures;
     Layer layers[LayerCount];
     // Scratch lists, kept to spare their memory from step to step.

@@ -16,6 +16,16 @@ class Stepper : public Component {
 };
 COMPONENT(Stepper, Component)
 
+// Runs a check before each step, when the bodies are back where the last step left them.
+class BeforeStep : public Component {
+public:
+    std::function<void()> Check;
+
+private:
+    void OnPhysicsStep() override { Check(); }
+};
+COMPONENT(BeforeStep, Component)
+
 using TriggerTest = PhysicsFixture;
 using BodyTest = PhysicsFixture;
 using QueryTest = PhysicsFixture;
@@ -252,6 +262,88 @@ TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
         for (const Ball& ball : balls)
             DestroyNow(ball.Object);
     }
+}
+
+// The end of a body's step lists the circle on its object; one that another body may move later in the step, from
+// above or from the same object, is listed after all have moved, as are colliders below a body. However the bodies are
+// rearranged between steps, each moving collider touches just the targets that overlap it where the step left it.
+TEST_F(TriggerTest, MovingCollidersTouchWhatOverlapsThemWhereTheStepLeftThem) {
+    RandomGenerator random(11);
+    const auto somewhere = [&] { return Vec2(random.Range(-4.f, 4.f), random.Range(-2.f, 2.f)); };
+    std::vector<Ball> targets, movers;
+    for (int i = 0; i < 80; ++i)
+        targets.push_back(Trigger(Format("target{0}", i), "Enemy", somewhere(), random.Range(0.05f, 0.3f)));
+    for (int i = 0; i < 24; ++i) {
+        movers.push_back(Trigger(Format("mover{0}", i), "HeroMissile", somewhere(), random.Range(0.05f, 0.3f)));
+        movers.back().Body->Velocity = {random.Range(-4.f, 4.f), random.Range(-4.f, 4.f)};
+    }
+    std::vector<Ref<CircleCollider>> moving;
+    for (const Ball& mover : movers)
+        moving.push_back(mover.Circle);
+    const Ref<SceneObject> crowd = SceneObject::Create("crowd");
+    for (int i = 16; i < 20; ++i)
+        movers[i].Object->SetParent(crowd);
+    const auto addCircle = [&](const Ref<SceneObject>& object) {
+        object->Layer = Physics::LayerNamed("HeroMissile");
+        const Ref<CircleCollider> circle = object->AddComponent<CircleCollider>();
+        circle->SetTrigger(true);
+        circle->Radius = 0.2f;
+        circle->Offset = {0.1f, 0};
+        moving.push_back(circle);
+    };
+
+    bool changed = true;
+    int checks = 0, touches = 0;
+    SceneObject::Create("check")->AddComponent<BeforeStep>()->Check = [&] {
+        if (std::exchange(changed, false)) return;
+        ++checks;
+        for (const Ref<CircleCollider>& circle : moving) {
+            if (!circle->IsShown()) continue;
+            std::vector<std::string> expected, touched;
+            for (const Ball& target : targets)
+                if (circle->WorldShape().Overlaps(target.Circle->WorldShape())) expected.push_back(target.Object->Name);
+            Ref<Collider> contacts[32];
+            for (int i = 0, count = circle->GetContacts(contacts); i < count; ++i)
+                touched.push_back(contacts[i]->Object().Name);
+            std::ranges::sort(touched);
+            std::ranges::sort(expected);
+            EXPECT_EQ(touched, expected) << circle->Object().Path() << " before step " << checks;
+            touches += static_cast<int>(touched.size());
+        }
+    };
+    const std::function<void()> rearrangements[] = {
+        [&] {
+            for (int i = 0; i < 4; ++i)
+                movers[i].Object->SetParent(movers[20 + i].Object);
+        },
+        [&] {
+            for (int i = 4; i < 8; ++i)
+                addCircle(SceneObject::Create("part", movers[i].Object));
+        },
+        [&] {
+            for (int i = 8; i < 12; ++i)
+                movers[i].Object->AddComponent<RigidBody>()->Velocity = {1, -2};
+        },
+        [&] {
+            for (int i = 12; i < 16; ++i) {
+                movers[i].Circle->SetEnabled(false);
+                addCircle(movers[i].Object);
+            }
+        },
+        [&] { crowd->AddComponent<RigidBody>()->Velocity = {-3, 1}; },
+        [&] {
+            for (int i = 0; i < 4; ++i)
+                movers[i].Object->SetParent({});
+        },
+    };
+    for (const auto& rearrange : rearrangements) {
+        Step(6);
+        rearrange();
+        changed = true;
+    }
+    Step(6);
+    EXPECT_EQ(checks, 35);
+    EXPECT_GT(touches, 200);
 }
 
 TEST_F(BodyTest, MovesEvenlyInEveryFrameThoughStepsAreRarer) {
