@@ -114,7 +114,7 @@ void Lifecycle::RemoveComponent(Component& component) {
 void Lifecycle::Bury(SceneObject& object) {
     for (Component* component : std::exchange(object.components, {}))
         Bury(*component);
-    for (SceneObject* child : std::exchange(object.children, {}))
+    for (SceneObject* child : object.TakeChildren())
         Bury(*child);
     object.parent = nullptr;
     object.isDying = object.isDetached = true;

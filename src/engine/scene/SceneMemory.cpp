@@ -34,32 +34,48 @@ struct FreeBlock {
     FreeBlock* Next;
 };
 
-// The head of a region; the rest of it is cut into blocks from Next on, and the blocks freed are kept by size.
+// The head of a region; the rest of it is cut into blocks from Next on, and the blocks freed are kept by size, those
+// that begin on a cache line apart from the others.
 struct Region {
     char* Next;
     std::size_t BytesInUse = 0;
-    std::array<FreeBlock*, SizeClasses> FreeBlocks{};
+    std::array<FreeBlock*, SizeClasses> FreeBlocks{}, FreeLineBlocks{};
 
-    static constexpr std::size_t HeadBytes = (sizeof(char*) * 2 + sizeof(FreeBlock*) * SizeClasses + 63) / 64 * 64;
+    static constexpr std::size_t HeadBytes =
+        (sizeof(char*) * 2 + sizeof(FreeBlock*) * SizeClasses * 2 + CacheLine - 1) / CacheLine * CacheLine;
 
     Region() : Next(reinterpret_cast<char*>(this) + HeadBytes) {}
 
     char* End() { return reinterpret_cast<char*>(this) + RegionBytes; }
-    bool HasRoomFor(std::size_t sizeClass) {
-        return FreeBlocks[sizeClass] || static_cast<std::size_t>(End() - Next) >= sizeClass * Granule;
+    std::array<FreeBlock*, SizeClasses>& FreeListOf(bool onLine) { return onLine ? FreeLineBlocks : FreeBlocks; }
+    char* Start(bool onLine) {
+        constexpr std::uintptr_t Line = CacheLine;
+        return onLine ? reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(Next) + Line - 1) & ~(Line - 1))
+                      : Next;
     }
-    void* Take(std::size_t sizeClass) {
-        if (!HasRoomFor(sizeClass)) return nullptr;
+    bool HasRoomFor(std::size_t sizeClass, bool onLine) {
+        return FreeListOf(onLine)[sizeClass] ||
+               End() - Start(onLine) >= static_cast<std::ptrdiff_t>(sizeClass * Granule);
+    }
+    void* Take(std::size_t sizeClass, bool onLine) {
+        if (!HasRoomFor(sizeClass, onLine)) return nullptr;
         BytesInUse += sizeClass * Granule;
-        if (FreeBlock* block = FreeBlocks[sizeClass]) {
-            FreeBlocks[sizeClass] = block->Next;
+        if (FreeBlock* block = FreeListOf(onLine)[sizeClass]) {
+            FreeListOf(onLine)[sizeClass] = block->Next;
             return block;
         }
-        return std::exchange(Next, Next + sizeClass * Granule);
+        char* const start = Start(onLine);
+        if (start != Next) Keep(Next, static_cast<std::size_t>(start - Next) / Granule, false);
+        Next = start + sizeClass * Granule;
+        return start;
     }
-    void Give(void* block, std::size_t sizeClass) {
-        FreeBlocks[sizeClass] = new (block) FreeBlock{FreeBlocks[sizeClass]};
+    void Give(void* block, std::size_t sizeClass, bool onLine) {
+        Keep(block, sizeClass, onLine);
         BytesInUse -= sizeClass * Granule;
+    }
+    // A block that is not in use, for the next one of its size.
+    void Keep(void* block, std::size_t sizeClass, bool onLine) {
+        FreeListOf(onLine)[sizeClass] = new (block) FreeBlock{FreeListOf(onLine)[sizeClass]};
     }
 };
 static_assert(sizeof(Region) <= Region::HeadBytes);
@@ -126,34 +142,43 @@ Region* OwnerOf(const void* block) {
 }
 
 // The fullest that has room, so that the live blocks gather in few regions and the others empty.
-Region* RegionWithRoomFor(std::size_t sizeClass) {
+Region* RegionWithRoomFor(std::size_t sizeClass, bool onLine) {
     Region* fullest = nullptr;
     for (Region* region : State().Held)
-        if (region->HasRoomFor(sizeClass) && (!fullest || region->BytesInUse > fullest->BytesInUse)) fullest = region;
+        if (region->HasRoomFor(sizeClass, onLine) && (!fullest || region->BytesInUse > fullest->BytesInUse))
+            fullest = region;
     return fullest ? fullest : NewRegion();
 }
 
 // From the region of the last block if it can, so that what is made together lies together.
-void* Cut(std::size_t sizeClass) {
+void* Cut(std::size_t sizeClass, bool onLine) {
     Regions& state = State();
     if (state.Current)
-        if (void* block = state.Current->Take(sizeClass)) return block;
-    state.Current = RegionWithRoomFor(sizeClass);
-    return state.Current->Take(sizeClass);
+        if (void* block = state.Current->Take(sizeClass, onLine)) return block;
+    state.Current = RegionWithRoomFor(sizeClass, onLine);
+    return state.Current->Take(sizeClass, onLine);
 }
 
 } // namespace
 
-void* SceneMemory::Allocate(std::size_t size) {
-    if (!UsesRegions || copiesUnderway == 0 || size > LargestBlock) return ::operator new(size);
-    return Cut(SizeClassOf(size));
+void* SceneMemory::Allocate(std::size_t size, std::size_t alignment) {
+    const bool onLine = alignment > Granule;
+    if (UsesRegions && copiesUnderway > 0 && size <= LargestBlock) return Cut(SizeClassOf(size), onLine);
+    if (onLine) return ::operator new(size, std::align_val_t{alignment});
+    return ::operator new(size);
 }
 
-void SceneMemory::Free(void* block, std::size_t size) noexcept {
+void SceneMemory::Free(void* block, std::size_t size, std::size_t alignment) noexcept {
+    const bool onLine = alignment > Granule;
     Region* const region = UsesRegions && block ? OwnerOf(block) : nullptr;
-    if (!region) return ::operator delete(block, size);
-    region->Give(block, SizeClassOf(size));
-    if (region->BytesInUse == 0) Retire(region);
+    if (region) {
+        region->Give(block, SizeClassOf(size), onLine);
+        if (region->BytesInUse == 0) Retire(region);
+    } else if (onLine) {
+        ::operator delete(block, size, std::align_val_t{alignment});
+    } else {
+        ::operator delete(block, size);
+    }
 }
 
 SceneMemory::CopyScope::CopyScope() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Prefetch.h"
+
 #include <cstddef>
 
 // Where scene objects, components and their reference slots live.
@@ -12,10 +14,14 @@
 // Whatever is made outside a copy comes from the ordinary heap: templates, which stay loaded for the whole run, and
 // what code builds by hand, so that little of what outlives a scene holds a region. So does everything under the
 // address sanitizer, whose own allocator must see each block to find its misuse. The scene's thread only.
+//
+// A block asked for on a cache line begins on one: a scene object, whose placement fills its second line. The few bytes
+// skipped before it go to the next block of their size, most often the object's own reference slot.
 class SceneMemory {
 public:
-    static void* Allocate(std::size_t size);
-    static void Free(void* block, std::size_t size) noexcept;
+    // The alignment is 16 or CacheLine, and Free is given the same as Allocate was.
+    static void* Allocate(std::size_t size, std::size_t alignment = 16);
+    static void Free(void* block, std::size_t size, std::size_t alignment = 16) noexcept;
 
     // While one is alive, what Allocate gives comes from the regions.
     class CopyScope {

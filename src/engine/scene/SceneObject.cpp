@@ -76,12 +76,14 @@ void SceneObject::Link(SceneObject* newParent) {
     parent = newParent;
     isDetached = false;
     Siblings()->push_back(this);
+    if (parent) parent->hasChildren = true;
     MarkWorldStale();
     if (rect) rect->Refresh();
 }
 
 void SceneObject::Unlink() {
     if (SmallList<SceneObject*>* siblings = Siblings()) siblings->Remove(this);
+    if (parent) parent->hasChildren = !parent->children.empty();
     parent = nullptr;
     isDetached = true;
 }
@@ -89,6 +91,11 @@ void SceneObject::Unlink() {
 SceneObject& SceneObject::Child(int index) const {
     if (index < 0 || index >= ChildCount()) throw std::out_of_range(Path() + " has no child " + std::to_string(index));
     return *children[index];
+}
+
+SmallList<SceneObject*> SceneObject::TakeChildren() {
+    hasChildren = false;
+    return std::exchange(children, {});
 }
 
 std::vector<Ref<SceneObject>> SceneObject::Children() const {
@@ -133,12 +140,14 @@ Ref<SceneObject> SceneObject::FindDescendant(std::string_view name) const {
 void SceneObject::SetLocalPosition(Vec3 position) {
     if (position == localPosition) return;
     localPosition = position;
-    if (rect) rect->anchoredPosition = position.XY() - rect->AnchorPoint();
+    if (hasRect) rect->anchoredPosition = position.XY() - rect->AnchorPoint();
     MarkWorldStale();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
-    if (std::exchange(localScale, scale) != scale) MarkWorldStale();
+    if (std::exchange(localScale, scale) == scale) return;
+    NoteScaleOrTilt();
+    MarkWorldStale();
 }
 
 void SceneObject::SetLocalRotation(float degrees) {
@@ -146,7 +155,9 @@ void SceneObject::SetLocalRotation(float degrees) {
 }
 
 void SceneObject::SetLocalRotationY(float degrees) {
-    if (std::exchange(localRotationY, degrees) != degrees) MarkWorldStale();
+    if (std::exchange(localRotationY, degrees) == degrees) return;
+    NoteScaleOrTilt();
+    MarkWorldStale();
 }
 
 float SceneObject::Rotation() const {
@@ -177,14 +188,18 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
 
 // Everything below a stale object is stale too, so the walk can stop at one.
 void SceneObject::MarkWorldStale() {
-    if (std::exchange(worldIsStale, true)) return;
+    if (std::exchange(worldIsStale, true) || !hasChildren) return;
     for (SceneObject* child : children)
         child->MarkWorldStale();
 }
 
+// Without a scale or turn about y of its own it reads only the line of its placement: a scale of 1 changes no float.
 void SceneObject::UpdateWorld() const {
-    Affine local = Affine::From(localPosition.XY(), localRotation, localScale.XY());
-    if (localRotationY != 0) {
+    static_assert(__builtin_offsetof(SceneObject, parent) % CacheLine == 0 &&
+                  __builtin_offsetof(SceneObject, Layer) + sizeof(Layer) <=
+                      __builtin_offsetof(SceneObject, parent) + CacheLine);
+    Affine local = Affine::From(localPosition.XY(), localRotation, hasScaleOrTilt ? localScale.XY() : Vec2(1, 1));
+    if (hasScaleOrTilt && localRotationY != 0) {
         const float squash = std::cos(localRotationY * RadiansPerDegree);
         local.AxisX.X *= squash;
         local.AxisY.X *= squash;
@@ -198,6 +213,7 @@ void SceneObject::UpdateWorld() const {
 RectTransform& SceneObject::Rect() {
     if (!rect) {
         rect = new RectTransform(*this);
+        hasRect = true;
         rect->anchoredPosition = localPosition.XY() - rect->AnchorPoint();
         for (SceneObject* child : children)
             if (child->rect) child->rect->Refresh();

@@ -21,7 +21,7 @@ public:
     // An empty, active object.
     static Ref<SceneObject> Create(std::string name, const Ref<SceneObject>& parent = {});
 
-    // Name, Tag and Layer are declared last, below the placement.
+    // Layer is declared with the placement, Name and Tag last.
 
     bool IsActiveSelf() const { return activeSelf; }
     // Active itself and through all its ancestors.
@@ -78,15 +78,11 @@ public:
         return world;
     }
     // Asks for the memory that placing the object reads, ahead of a pass over many objects that will.
-    void PrefetchPlacement() const {
-        __builtin_prefetch(&world);
-        __builtin_prefetch(&children);
-        __builtin_prefetch(&Layer);
-    }
+    void PrefetchPlacement() const { __builtin_prefetch(&parent); }
     // Changes whenever the world transform may have.
     uint32_t TransformVersion() const { return WorldTransform(), transformVersion; }
 
-    bool HasRect() const { return rect != nullptr; }
+    bool HasRect() const { return hasRect; }
     // Gives the object a rectangle if it has none.
     RectTransform& Rect();
 
@@ -149,40 +145,53 @@ private:
     explicit SceneObject(std::string name) : Name(std::move(name)) {}
     ~SceneObject() override;
 
+    // From scene memory, on a cache line as the layout below needs.
+    static void* operator new(std::size_t size) { return SceneMemory::Allocate(size, CacheLine); }
+    static void operator delete(void* block, std::size_t size) noexcept { SceneMemory::Free(block, size, CacheLine); }
+
     SmallList<SceneObject*>* Siblings() const;
     void Link(SceneObject* newParent);
     void Unlink();
     void CollectBelow(ComponentTest test, Search search, std::vector<Component*>& found) const;
     void MarkWorldStale();
     void UpdateWorld() const;
+    void NoteScaleOrTilt() { hasScaleOrTilt = localScale.X != 1 || localScale.Y != 1 || localRotationY != 0; }
+    // Leaves the object without children.
+    SmallList<SceneObject*> TakeChildren();
 
-    // What the passes over a crowd of bodies read of an object lies in its first two cache lines, so that each reads
-    // as few as it can: reading the world placement reads the world transform and the flags beside it, or for a root
-    // only the parent and local position; moving the object reads the flags, the local position, the rectangle and
-    // the children that it marks stale; working out the world transform reads the rest of the local placement.
-    mutable Affine world;
-    mutable float worldZ = 0;
-    mutable uint32_t transformVersion = 0;
-    mutable bool worldIsStale = true;
-    bool activeSelf = true;
-    bool active = false;
+    // An object begins on a cache line (SceneMemory.h), and what the passes over a crowd read and write of its place
+    // fills its second: reading where it is, moving it, and working out its world transform read nothing else when
+    // it has no children, rectangle, scale or turn about y of its own, which the flags beside say. The first line
+    // holds the rest of the local placement, the children and the rectangle; the components, with the contact hooks
+    // that none of them answers, come after both, and the name and tag last.
     bool isDetached = true; // a root outside the scene: a template, or a copy not yet placed
     bool survivesLoads = false;
     bool isDying = false;
-    SceneObject* parent = nullptr;
-    Vec3 localPosition;
-    float localRotation = 0;
-    RectTransform* rect = nullptr;
+    bool activeSelf = true;
+    bool active = false;
     SmallList<SceneObject*> children;
+    RectTransform* rect = nullptr;
     Vec3 localScale{1, 1, 1};
     float localRotationY = 0;
+
+    alignas(CacheLine) SceneObject* parent = nullptr;
+    mutable Affine world;
+    Vec3 localPosition;
+    mutable float worldZ = 0;
+    float localRotation = 0;
+    mutable uint32_t transformVersion = 0;
+    mutable bool worldIsStale = true;
+    bool hasChildren = false;
+    bool hasRect = false;
+    // A local scale other than 1 across the plane, or a turn about y.
+    bool hasScaleOrTilt = false;
 
 public:
     int Layer = 0;
 
 private:
     // The contact hooks that no component here answers (Component's unheardHooks), before the list for the physics.
-    uint8_t unheardContactHooks = 0;
+    alignas(CacheLine) uint8_t unheardContactHooks = 0;
     // Most objects have a few components, which stay inside the object.
     SmallList<Component*, 4> components;
 

@@ -43,10 +43,9 @@ SceneObject& TreeCopier::CopyShape(SceneObject& source) {
     copy.localScale = source.localScale;
     copy.localRotation = source.localRotation;
     copy.localRotationY = source.localRotationY;
-    if (const RectTransform* rect = source.rect) {
-        copy.rect = new RectTransform(copy);
-        copy.rect->Set(rect->anchorMin, rect->anchorMax, rect->pivot, rect->anchoredPosition, rect->sizeDelta);
-    }
+    copy.NoteScaleOrTilt();
+    if (const RectTransform* rect = source.rect)
+        copy.Rect().Set(rect->anchorMin, rect->anchorMax, rect->pivot, rect->anchoredPosition, rect->sizeDelta);
     for (SceneObject* child : source.children)
         CopyShape(*child);
     return copy;

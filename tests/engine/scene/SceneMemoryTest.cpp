@@ -35,13 +35,17 @@ TEST_F(SceneMemoryTest, ACopyLiesSideBySideInARegionAndItsTemplateOnTheHeap) {
             add(component, sizeof(Probe));
     }
     EXPECT_TRUE(std::ranges::all_of(blocks, [](const auto& block) { return SceneMemory::IsInRegion(block.first); }));
-    // Cut one after the other from a fresh region, so they fill it without a gap.
+    // Cut one after the other from a fresh region, so they fill it without a gap but before an object, which begins
+    // on a cache line.
     std::ranges::sort(blocks);
     const auto rounded = [](size_t size) { return (size + 15) / 16 * 16; };
-    size_t total = 0;
-    for (const auto& [address, size] : blocks)
-        total += rounded(size);
-    EXPECT_EQ(static_cast<size_t>(blocks.back().first + rounded(blocks.back().second) - blocks.front().first), total);
+    for (size_t i = 1; i < blocks.size(); ++i) {
+        const char* const end = blocks[i - 1].first + rounded(blocks[i - 1].second);
+        const bool isObject = blocks[i].second == sizeof(SceneObject);
+        EXPECT_LT(static_cast<size_t>(blocks[i].first - end), isObject ? CacheLine : 1) << i;
+    }
+    for (const SceneObject* object : {copy.Get(), &copy->Child(0), model.Get()})
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(object) % CacheLine, 0u);
 
     EXPECT_FALSE(SceneMemory::IsInRegion(model.Get()));
     EXPECT_FALSE(SceneMemory::IsInRegion(SlotOf(model.Get())));

@@ -129,6 +129,75 @@ TEST_F(SceneTest, RectanglesFollowTheirParent) {
     EXPECT_EQ(corner.Rect().AnchoredPosition(), Vec2(-200, -50));
 }
 
+// A move reaches whatever the object gained since its world transform was last worked out, whether given by hand,
+// under a parent at the copy, or as part of a copied template.
+TEST_F(SceneTest, AMoveCarriesTheChildrenGainedSinceThePlacementWasRead) {
+    const auto check = [](SceneObject& mover, SceneObject& child, Vec3 childLocal) {
+        EXPECT_EQ(child.Position(), mover.Position() + childLocal);
+        mover.SetLocalPosition(mover.LocalPosition() + Vec3(5, 0));
+        EXPECT_EQ(child.Position(), mover.Position() + childLocal) << mover.Name;
+    };
+    const auto byHand = Spawn(R"(<object name="by hand" pos="1 1"/>)");
+    byHand->Position();
+    const auto adopted = Spawn(R"(<object pos="2 0"/>)");
+    adopted->SetParent(byHand, Keep::LocalPlacement);
+    check(*byHand, *adopted, {2, 0});
+
+    const auto copiedUnder = Spawn(R"(<object name="copied under" pos="1 1"/>)");
+    copiedUnder->Position();
+    check(*copiedUnder, *Spawn(R"(<object pos="0 3"/>)", copiedUnder), {0, 3});
+
+    const auto copied = Spawn(R"(<object name="copied" pos="1 1"><object pos="4 0"/></object>)");
+    check(*copied, copied->Child(0), {4, 0});
+
+    // Its children destroyed, it moves alone, and carries the next one that it gains.
+    DestroyChildren(copied);
+    RunFrames();
+    copied->SetLocalPosition({0, 0});
+    const auto next = Spawn(R"(<object pos="0 -2"/>)", copied);
+    check(*copied, *next, {0, -2});
+    adopted->SetParent(nullptr);
+    byHand->SetLocalPosition({});
+    EXPECT_EQ(adopted->Position(), Vec3(8, 1));
+}
+
+TEST_F(SceneTest, AMoveReachesARectangleGainedSinceThePlacementWasRead) {
+    const auto byHand = Spawn(R"(<object pos="1 1"/>)"), copied = Spawn(R"(<object pos="1 1" size="20 10"/>)");
+    for (const Ref<SceneObject>& mover : {byHand, copied}) {
+        mover->Position();
+        mover->Rect();
+        mover->SetLocalPosition({7, 3});
+        EXPECT_EQ(mover->Rect().AnchoredPosition(), Vec2(7, 3));
+    }
+}
+
+TEST_F(SceneTest, TheWorldTransformFollowsAScaleOrTurnGainedSinceItWasRead) {
+    const auto scaled = Spawn(R"(<object scale="2 3"/>)");
+    EXPECT_EQ(scaled->WorldTransform().AxisX, Vec2(2, 0));
+    EXPECT_EQ(scaled->WorldTransform().AxisY, Vec2(0, 3));
+    scaled->SetLocalScale(1);
+    EXPECT_EQ(scaled->WorldTransform().AxisY, Vec2(0, 1));
+    scaled->SetLocalRotationY(60);
+    EXPECT_NEAR(scaled->WorldTransform().AxisX.X, 0.5f, 1e-6f);
+    scaled->SetLocalRotationY(0);
+    EXPECT_EQ(scaled->WorldTransform().AxisX, Vec2(1, 0));
+
+    const auto turned = Spawn(R"(<object rotationy="60"><object pos="2 0"/></object>)");
+    EXPECT_NEAR(turned->Child(0).Position().X, 1, 1e-6f);
+    turned->SetLocalScale({1, 2, 1});
+    turned->SetLocalRotationY(0);
+    EXPECT_EQ(turned->Child(0).Position(), Vec3(2, 0));
+    EXPECT_EQ(turned->WorldTransform().AxisY, Vec2(0, 2));
+
+    const auto byHand = SceneObject::Create("by hand");
+    EXPECT_EQ(byHand->WorldTransform().AxisX, Vec2(1, 0));
+    byHand->SetLocalRotationY(60);
+    EXPECT_NEAR(byHand->WorldTransform().AxisX.X, 0.5f, 1e-6f);
+    byHand->SetLocalRotationY(0);
+    byHand->SetLocalScale(2);
+    EXPECT_EQ(byHand->WorldTransform().AxisX, Vec2(2, 0));
+}
+
 Routine Count(Ref<Probe> probe, int times) {
     for (int i = 0; i < times; ++i) {
         ++probe->Count;
