@@ -65,6 +65,10 @@ void Collider::OnParentChanged() {
     PhysicsWorld::Get().Shown.ForgetBody(*this);
 }
 
+void Collider::OnContactHooksChanged() {
+    PhysicsWorld::Get().Shown.NoteHooks(*this);
+}
+
 Shape CircleCollider::WorldShape() const {
     return ShapeAt(Object().WorldTransform());
 }

@@ -48,6 +48,8 @@ protected:
     void OnParentChanged() override;
 
 private:
+    void OnContactHooksChanged() override;
+
     friend Reflect<Collider>;
     friend class ContactBook;
     friend class SolidWorld;

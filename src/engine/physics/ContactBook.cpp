@@ -4,6 +4,8 @@
 #include "engine/scene/Prefetch.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace {
 
@@ -14,10 +16,6 @@ constexpr float SameFaceCosine = 0.7f;
 
 uint64_t ContactBook::KeyOf(uint32_t firstSerial, uint32_t secondSerial) {
     return uint64_t{firstSerial} << 32 | secondSerial;
-}
-
-uint64_t ContactBook::KeyOf(const Collider& first, const Collider& second) {
-    return KeyOf(first.serial, second.serial);
 }
 
 void ContactBook::Add(Collider& first, Collider& second, std::optional<Manifold> manifold) {
@@ -45,12 +43,7 @@ std::optional<ContactBook::Manifold> ContactBook::SolidOf(const Found& now) cons
 }
 
 void ContactBook::Dispatch() {
-    std::ranges::sort(found, [&](const Found& a, const Found& b) {
-        return a.Key != b.Key
-                   ? a.Key < b.Key
-                   : a.Solid >= 0 && b.Solid >= 0 && manifolds[a.Solid].Approach > manifolds[b.Solid].Approach;
-    });
-    found.erase(std::ranges::unique(found, {}, &Found::Key).begin(), found.end());
+    OrderFound();
     CarryOver();
 
     for (Contact& contact : ended)
@@ -64,36 +57,110 @@ void ContactBook::Dispatch() {
     }
 }
 
+// Puts the contacts found in the order of their keys and keeps, of several between one pair, the one approached
+// fastest. Where two of a pair are approached as fast and differ, the comparison sort decides as it always has; a
+// crowd's contacts are otherwise put in order by their keys' bytes, which costs as much more as there are more
+// contacts.
+void ContactBook::OrderFound() {
+    constexpr size_t RadixFrom = 64;
+    if (found.size() >= RadixFrom && RadixOrder()) return;
+    std::ranges::sort(found, [&](const Found& a, const Found& b) {
+        return a.Key != b.Key
+                   ? a.Key < b.Key
+                   : a.Solid >= 0 && b.Solid >= 0 && manifolds[a.Solid].Approach > manifolds[b.Solid].Approach;
+    });
+    found.erase(std::ranges::unique(found, {}, &Found::Key).begin(), found.end());
+}
+
+bool ContactBook::RadixOrder() {
+    SortByKey();
+    if (!KeepFastest()) return false;
+    found.swap(ordered);
+    return true;
+}
+
+// A stable sort of the keys, a byte at a time from the lowest, passing over the bytes that all keys share.
+void ContactBook::SortByKey() {
+    constexpr int Bytes = sizeof(uint64_t), Values = 256;
+    const size_t count = found.size();
+    keyed.resize(count);
+    spare.resize(count);
+    uint32_t counts[Bytes][Values] = {};
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t key = found[i].Key;
+        keyed[i] = {key, static_cast<uint32_t>(i)};
+        for (int byte = 0; byte < Bytes; ++byte)
+            ++counts[byte][key >> (8 * byte) & (Values - 1)];
+    }
+    for (int byte = 0; byte < Bytes; ++byte) {
+        uint32_t* const starts = counts[byte];
+        if (starts[keyed[0].Key >> (8 * byte) & (Values - 1)] == count) continue;
+        for (uint32_t value = 0, start = 0; value < Values; ++value)
+            start += std::exchange(starts[value], start);
+        for (const Keyed& each : keyed)
+            spare[starts[each.Key >> (8 * byte) & (Values - 1)]++] = each;
+        keyed.swap(spare);
+    }
+}
+
+// Of each run of one key, the first approached fastest, which is what the comparison sort keeps unless two are
+// approached as fast and differ, or a run mixes a trigger's contact with a solid's: then it returns false.
+bool ContactBook::KeepFastest() {
+    ordered.clear();
+    const auto isSame = [&](const Found& a, const Found& b) {
+        if (a.Solid < 0 || b.Solid < 0) return a.Solid < 0 && b.Solid < 0;
+        const Manifold &first = manifolds[a.Solid], &second = manifolds[b.Solid];
+        return std::bit_cast<std::array<uint32_t, 5>>(first) == std::bit_cast<std::array<uint32_t, 5>>(second);
+    };
+    for (size_t i = 0; i < keyed.size();) {
+        const Found* fastest = &found[keyed[i].Index];
+        bool isTied = false;
+        size_t next = i + 1;
+        for (; next < keyed.size() && keyed[next].Key == keyed[i].Key; ++next) {
+            const Found& other = found[keyed[next].Index];
+            if ((fastest->Solid < 0) != (other.Solid < 0)) return false;
+            if (other.Solid < 0) continue;
+            const float approach = manifolds[other.Solid].Approach, best = manifolds[fastest->Solid].Approach;
+            if (approach > best) {
+                fastest = &other;
+                isTied = false;
+            } else if (!(approach < best) && !isSame(*fastest, other)) {
+                isTied = true;
+            }
+        }
+        if (isTied) return false;
+        ordered.push_back(*fastest);
+        i = next;
+    }
+    return true;
+}
+
 // Asks for what telling a contact reads, in stages, each of which reads what an earlier one asked for: the colliders'
 // entries sixteen contacts ahead, their objects eight ahead, the objects' lists of components four ahead, and the
 // components two ahead. A contact takes longer to tell than a body to move, so they start further ahead than the
-// passes over the bodies. An object that hears no stays is not looked into.
+// passes over the bodies. A side whose entry says that its object hears no stays is not looked into.
 void ContactBook::PrefetchAhead(size_t index) const {
     constexpr size_t EntriesAhead = 2 * PrefetchDistance, ObjectsAhead = PrefetchDistance,
                      ListsAhead = PrefetchDistance / 2, ComponentsAhead = PrefetchDistance / 4;
-    const auto eachObjectAt = [&](size_t distance, auto ask) {
+    const auto eachHeardAt = [&](size_t distance, auto ask) {
         if (index + distance >= current.size()) return;
         const Contact& ahead = current[index + distance];
         const uint8_t hook = ahead.Solid ? Component::CollisionStayHook : Component::TriggerStayHook;
         for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
-            if (place < shown.Count() && !(shown[place].Object->unheardContactHooks & hook))
-                ask(shown[place].Object->components);
+            if (place < shown.Count() && !(shown[place].UnheardHooks & hook)) ask(*shown[place].Object);
     };
     if (index + EntriesAhead < current.size()) {
         const Contact& ahead = current[index + EntriesAhead];
         for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
             if (place < shown.Count()) Prefetch(shown[place]);
     }
-    if (index + ObjectsAhead < current.size()) {
-        const Contact& ahead = current[index + ObjectsAhead];
-        for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
-            if (place < shown.Count()) Prefetch(*shown[place].Object);
-    }
-    eachObjectAt(ListsAhead, [](std::span<Component* const> components) {
+    eachHeardAt(ObjectsAhead, [](const SceneObject& object) { Prefetch(object); });
+    eachHeardAt(ListsAhead, [](const SceneObject& object) {
+        const std::span<Component* const> components = object.components;
         if (!components.empty()) Prefetch(*components.data(), components.size() * sizeof(Component*));
     });
-    eachObjectAt(ComponentsAhead, [](std::span<Component* const> components) {
-        for (const Component* component : components)
+    eachHeardAt(ComponentsAhead, [](const SceneObject& object) {
+        for (const Component* component : object.components)
             Prefetch(*component);
     });
 }
@@ -102,8 +169,7 @@ void ContactBook::PrefetchAhead(size_t index) const {
 void ContactBook::CarryOver() {
     auto now = found.begin();
     const auto addNew = [&] {
-        next.push_back({now->Key, now->First, now->Second, now->First, now->Second, now->FirstPlace, now->SecondPlace,
-                        SolidOf(*now)});
+        next.push_back({now->Key, now->First, now->Second, now->FirstPlace, now->SecondPlace, SolidOf(*now)});
         ++now;
     };
     for (Contact& old : current) {
@@ -115,8 +181,8 @@ void ContactBook::CarryOver() {
             continue;
         }
         const bool metNewFace = MeetsNewFace(old, *now);
-        next.push_back({now->Key, std::move(old.First), std::move(old.Second), now->First, now->Second, now->FirstPlace,
-                        now->SecondPlace, SolidOf(*now), true, metNewFace});
+        next.push_back(
+            {now->Key, now->First, now->Second, now->FirstPlace, now->SecondPlace, SolidOf(*now), true, metNewFace});
         ++now;
     }
     while (now != found.end())
@@ -132,20 +198,15 @@ void ContactBook::CarryOver() {
 bool ContactBook::MeetsNewFace(const Contact& before, const Found& now) const {
     if (now.Solid < 0) return false;
     const Manifold& manifold = manifolds[now.Solid];
-    return manifold.Approach > 0 && (now.First->IsTerrain() || now.Second->IsTerrain()) &&
+    return manifold.Approach > 0 && (shown[now.FirstPlace].IsTerrain || shown[now.SecondPlace].IsTerrain) &&
            Dot(before.Solid->Normal, manifold.Normal) < SameFaceCosine;
 }
 
-// An earlier handler of this step may have hidden either collider, or hidden it and shown it somewhere else.
-bool ContactBook::IsStillValid(const Contact& contact) {
-    return contact.First && contact.Second && KeyOf(*contact.First, *contact.Second) == contact.Key;
-}
-
-// Its colliders were shown when it was found in this step, and handlers free no memory. Their entries tell, unless a
-// collider has moved in the list since.
+// An earlier handler may have hidden either collider, or hidden it and shown it somewhere else. Their entries tell,
+// unless a collider has moved in the list since; a collider not destroyed is in memory.
 bool ContactBook::IsStillShown(const Contact& contact) const {
-    return shown.IsShownAs(*contact.FirstAddress, contact.FirstPlace, static_cast<uint32_t>(contact.Key >> 32)) &&
-           shown.IsShownAs(*contact.SecondAddress, contact.SecondPlace, static_cast<uint32_t>(contact.Key));
+    return shown.IsShownAs(*contact.First, contact.FirstPlace, static_cast<uint32_t>(contact.Key >> 32)) &&
+           shown.IsShownAs(*contact.Second, contact.SecondPlace, static_cast<uint32_t>(contact.Key));
 }
 
 void ContactBook::Continue(Contact& contact) const {
@@ -169,7 +230,7 @@ void ContactBook::FileByCollider() {
     for (uint64_t list : {uint64_t{0}, InCurrent}) {
         const std::vector<Contact>& contacts = list ? current : ended;
         for (size_t i = 0; i < contacts.size(); ++i)
-            for (const Collider* collider : {contacts[i].FirstAddress, contacts[i].SecondAddress})
+            for (const Collider* collider : {contacts[i].First, contacts[i].Second})
                 byCollider.push_back({collider, list | i});
     }
     std::ranges::sort(byCollider, [](const Filed& a, const Filed& b) {
@@ -187,30 +248,32 @@ void ContactBook::EndAllOf(const Collider& collider) {
     auto filed = std::ranges::lower_bound(byCollider, &collider, std::less<>{}, &Filed::Owner);
     for (; filed != byCollider.end() && filed->Owner == &collider; ++filed) {
         Contact& contact = (filed->Place & InCurrent ? current : ended)[filed->Place & (InCurrent - 1)];
-        if (!contact.IsOpen) continue;
-        contact.IsOpen = false;
-        const bool firstSurvives = contact.SecondAddress == &collider;
-        if ((firstSurvives ? contact.FirstAddress : contact.SecondAddress)->Object().IsActive())
+        contact.IsOver = true;
+        if (!std::exchange(contact.IsOpen, false)) continue;
+        const bool firstSurvives = contact.Second == &collider;
+        if ((firstSurvives ? contact.First : contact.Second)->Object().IsActive())
             Tell(contact, firstSurvives, Phase::Exit);
     }
 }
 
 // A component whose hook was found to be the default is passed over without a call, and an object all of whose
-// components are is not looked into. A collider shown at its place is alive; only a call can change that.
+// components are is not looked into: for a collider shown at its place, its entry tells. A collider shown at its place
+// is alive; only a call can change that.
 void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) const {
     static constexpr void (Component::* TriggerHooks[])(Collider&) = {
         &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
     static constexpr void (Component::* CollisionHooks[])(const Collision&) = {
         &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
-    Collider& own = *(tellFirst ? contact.FirstAddress : contact.SecondAddress);
-    Collider& other = *(tellFirst ? contact.SecondAddress : contact.FirstAddress);
+    Collider& own = *(tellFirst ? contact.First : contact.Second);
+    Collider& other = *(tellFirst ? contact.Second : contact.First);
     const int place = tellFirst ? contact.FirstPlace : contact.SecondPlace;
     const auto serial = static_cast<uint32_t>(tellFirst ? contact.Key >> 32 : contact.Key);
-    const bool isAtPlace = shown.Holds(place, serial);
-    SceneObject& object = isAtPlace ? *shown[place].Object : own.Object();
     const std::optional<Manifold>& solid = contact.Solid;
     const uint8_t hook = (solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
                          << static_cast<int>(phase);
+    const bool isAtPlace = shown.Holds(place, serial);
+    if (isAtPlace && (shown[place].UnheardHooks & hook)) return;
+    SceneObject& object = isAtPlace ? *shown[place].Object : own.Object();
     if (object.unheardContactHooks & hook) return;
     bool isAlive = isAtPlace || own.IsAlive();
     // By index into the list as it stands, since a listener may add components.
@@ -233,9 +296,9 @@ void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) cons
 int ContactBook::Touching(const Collider& collider, std::span<Ref<Collider>> results) const {
     size_t count = 0;
     for (const Contact& contact : current) {
-        if (count == results.size() || !IsStillValid(contact)) continue;
-        if (contact.First.Get() == &collider) results[count++] = contact.Second;
-        if (contact.Second.Get() == &collider) results[count++] = contact.First;
+        if (count == results.size() || contact.IsOver || !IsStillShown(contact)) continue;
+        if (contact.First == &collider) results[count++] = contact.Second;
+        if (contact.Second == &collider) results[count++] = contact.First;
     }
     return static_cast<int>(count);
 }

@@ -41,10 +41,9 @@ private:
 
     struct Contact {
         uint64_t Key;
-        Ref<Collider> First, Second;
-        // The same, read without their slots. An open contact's colliders are in memory, for destroying either
-        // closes it.
-        Collider *FirstAddress, *SecondAddress;
+        // Read without references: an open contact's colliders are in memory, for destroying either closes it, and
+        // marks it as over until it leaves the list.
+        Collider *First, *Second;
         // Where their entries were when it was found, which tell whether they are still shown as long as they have
         // not moved in the list.
         int FirstPlace, SecondPlace;
@@ -52,6 +51,8 @@ private:
         // Entered and not yet exited.
         bool IsOpen = false;
         bool MetNewFace = false;
+        // One of its colliders has been destroyed.
+        bool IsOver = false;
     };
     // A contact of this step, whose colliders are all shown until it is dispatched. A contact that goes on takes the
     // references of the one before it, so that most steps make none. Small, for it is sorted in every step: a solid
@@ -64,11 +65,19 @@ private:
         int Solid;
     };
 
+    // A found contact in the radix order, with the place it was found at.
+    struct Keyed {
+        uint64_t Key;
+        uint32_t Index;
+    };
+
     static uint64_t KeyOf(uint32_t firstSerial, uint32_t secondSerial);
-    static uint64_t KeyOf(const Collider& first, const Collider& second);
-    static bool IsStillValid(const Contact& contact);
-    // The same, for an open contact.
+    // Both colliders are still shown as they were when the contact was found. Not for one that is over.
     bool IsStillShown(const Contact& contact) const;
+    void OrderFound();
+    bool RadixOrder();
+    void SortByKey();
+    bool KeepFastest();
     std::optional<Manifold> SolidOf(const Found& now) const;
     bool MeetsNewFace(const Contact& before, const Found& now) const;
     void Continue(Contact& contact) const;
@@ -88,6 +97,9 @@ private:
 
     const ShownColliders& shown;
     std::vector<Found> found;
+    // Scratch lists for putting them in order, kept to spare their memory from step to step.
+    std::vector<Found> ordered;
+    std::vector<Keyed> keyed, spare;
     std::vector<Manifold> manifolds;
     std::vector<Contact> current, next, ended;
     // The contacts of `ended` and then of `current` by collider, each collider's in the order of the lists. It holds

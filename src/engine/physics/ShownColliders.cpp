@@ -2,12 +2,15 @@
 
 #include "engine/physics/RigidBody.h"
 
+static_assert(sizeof(ShownColliders::Entry) == 16);
+
 void ShownColliders::Add(const Collider& collider) {
     entries.push_back({.Object = &collider.Object(),
                        .Serial = collider.serial,
                        .IsTrigger = collider.IsTrigger(),
                        .IsTerrain = collider.IsTerrain(),
-                       .MayIgnore = !collider.ignored.empty()});
+                       .MayIgnore = !collider.ignored.empty(),
+                       .UnheardHooks = collider.Object().unheardContactHooks});
     bodies.push_back(nullptr);
 }
 
@@ -30,6 +33,10 @@ void ShownColliders::Renumber(const Collider& collider) {
 
 void ShownColliders::NoteIgnoring(const Collider& collider) {
     if (Entry* entry = EntryOf(collider)) entry->MayIgnore = !collider.ignored.empty();
+}
+
+void ShownColliders::NoteHooks(const Collider& collider) {
+    if (Entry* entry = EntryOf(collider)) entry->UnheardHooks = collider.Object().unheardContactHooks;
 }
 
 void ShownColliders::ForgetBody(const Collider& collider) {

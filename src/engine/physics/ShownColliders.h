@@ -15,12 +15,15 @@ public:
     struct Entry {
         SceneObject* Object = nullptr;
         uint32_t Serial = 0;
-        bool IsTrigger = false;
-        bool IsTerrain = false;
+        bool IsTrigger : 1 = false;
+        bool IsTerrain : 1 = false;
         // Whether it lists colliders that it ignores.
-        bool MayIgnore = false;
+        bool MayIgnore : 1 = false;
         // Whether the body beside it is still what Collider::ShownBody() would give.
-        bool BodyIsKnown = false;
+        bool BodyIsKnown : 1 = false;
+        // The contact hooks that no component of its object answers, as SceneObject::unheardContactHooks, so that
+        // telling a contact that nobody on this side hears reads nothing of the object.
+        uint8_t UnheardHooks = 0;
     };
 
     // Where the place is known to be within the list.
@@ -36,6 +39,8 @@ public:
     // After the collider has become a trigger or a solid, with a new serial.
     void Renumber(const Collider& collider);
     void NoteIgnoring(const Collider& collider);
+    // After the contact hooks that the components of the collider's object answer have changed.
+    void NoteHooks(const Collider& collider);
     // After the collider's object, or an ancestor, has a new parent.
     void ForgetBody(const Collider& collider);
     // The body was added, shown, hidden or destroyed: the colliders at and below its object, down to those of another

@@ -48,7 +48,7 @@ void Component::LeaveUnheard(ContactHook hook) {
     uint8_t unheardByAll = ~uint8_t{0};
     for (const Component* component : Object().components)
         unheardByAll &= component->unheardHooks;
-    Object().unheardContactHooks = unheardByAll;
+    Object().SetUnheardContactHooks(unheardByAll);
 }
 
 void Component::OnTriggerEnter(Collider&) {

@@ -93,6 +93,8 @@ private:
         CollisionExitHook = 32
     };
     void LeaveUnheard(ContactHook hook);
+    // Its object's components answer other contact hooks than before (SceneObject::unheardContactHooks).
+    virtual void OnContactHooksChanged() {}
 
     // What the passes over a crowd read of a component lies last, beside the fields of the class that derives from it.
     Ref<SceneObject> object;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
     const Ref<SceneObject> object = Lifecycle::CreateDetached(std::move(name));
@@ -229,10 +230,16 @@ void SceneObject::Attach(Component* component) {
     component->object = this;
     component->objectAddress = this;
     components.push_back(component);
-    unheardContactHooks = 0;
+    SetUnheardContactHooks(0);
     if (!active) return;
     Lifecycle::Create(*component);
     Lifecycle::RefreshShown(*component);
+}
+
+void SceneObject::SetUnheardContactHooks(uint8_t hooks) {
+    if (std::exchange(unheardContactHooks, hooks) == hooks) return;
+    for (Component* component : components)
+        component->OnContactHooksChanged();
 }
 
 Component* SceneObject::FirstAbove(ComponentTest test, Search search) const {

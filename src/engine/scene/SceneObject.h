@@ -140,6 +140,7 @@ private:
     friend class ContactBook;
     friend class Lifecycle;
     friend class RectTransform;
+    friend class ShownColliders;
     friend class TreeCopier;
 
     explicit SceneObject(std::string name) : Name(std::move(name)) {}
@@ -190,6 +191,9 @@ public:
     int Layer = 0;
 
 private:
+    // Tells each component when the contact hooks that none of them answers have changed.
+    void SetUnheardContactHooks(uint8_t hooks);
+
     // The contact hooks that no component here answers (Component's unheardHooks), before the list for the physics.
     alignas(CacheLine) uint8_t unheardContactHooks = 0;
     // Most objects have a few components, which stay inside the object.

@@ -10,14 +10,17 @@ public:
     std::vector<std::string> Events;
     int Stays = 0;
     std::vector<Vec2> Normals;
-    std::function<void(Collider&)> WhenEntered;
+    std::function<void(Collider&)> WhenEntered, WhenStayed;
     std::function<void(const Collision&)> WhenHit;
 
     void OnTriggerEnter(Collider& other) override {
         Events.push_back("enter " + other.Object().Name);
         if (WhenEntered) WhenEntered(other);
     }
-    void OnTriggerStay(Collider&) override { ++Stays; }
+    void OnTriggerStay(Collider& other) override {
+        ++Stays;
+        if (WhenStayed) WhenStayed(other);
+    }
     void OnTriggerExit(Collider& other) override { Events.push_back("exit " + other.Object().Name); }
     void OnCollisionEnter(const Collision& collision) override {
         Events.push_back("hit " + collision.Other.Object().Name);

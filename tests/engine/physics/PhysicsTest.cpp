@@ -2,6 +2,7 @@
 #include "base/text/Format.h"
 #include "engine/frame/Lifecycle.h"
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 
@@ -181,13 +182,56 @@ TEST_F(TriggerTest, ADestroyedColliderEndsItsContactsInOrder) {
     EXPECT_THAT(PartingLog::Partings, ElementsAre("a from late"));
     EXPECT_THAT(enemies[2].Log->Events,
                 ElementsAre("enter first", "enter second", "enter last", "exit second", "exit first"));
+    // A frame without a step frees the shot, whose ended contacts are still listed: asking reads nothing of it.
     DestroyNow(last.Object);
-    Step();
-    EXPECT_THAT(PartingLog::Partings, ElementsAre("a from late", "a from last", "b from last", "c from last"));
+    FrameLoop::RunFrame(Time::PhysicsStep / 4);
     for (const Ball& each : enemies) {
         Ref<Collider> touching[4];
         EXPECT_EQ(each.Circle->GetContacts(touching), 0) << each.Object->Name;
     }
+    Step();
+    EXPECT_THAT(PartingLog::Partings, ElementsAre("a from late", "a from last", "b from last", "c from last"));
+}
+
+// Telling a contact passes over a side whose object's components answer none of its hooks without looking into the
+// object, and asks the side's entry where its collider is: each of these follows what changes while the contact goes
+// on, a listener added, removed, switched off or on, its object moved under another, and another collider hidden by a
+// hook, which moves the last collider of the list into its place.
+TEST_F(TriggerTest, ListenersOfTheMomentAreToldWhateverChangesMidContact) {
+    const Ref<SceneObject> enemy = SceneObject::Create("enemy"), holder = SceneObject::Create("holder");
+    enemy->Layer = Physics::LayerNamed("Enemy");
+    enemy->AddComponent<CircleCollider>()->SetTrigger(true);
+    const Ball gone = Trigger("gone", "HeroMissile", {0.2f, 0}), shot = Trigger("shot", "HeroMissile", {0.4f, 0});
+    Step(3);
+    const Ref<ContactLog> first = enemy->AddComponent<ContactLog>();
+    Step(2);
+    EXPECT_EQ(first->Stays, 4);
+
+    const Ref<ContactLog> second = enemy->AddComponent<ContactLog>();
+    DestroyComponent(first);
+    Step();
+    const int firstStays = first->Stays;
+    Step(2);
+    EXPECT_EQ(first->Stays, firstStays);
+    EXPECT_EQ(second->Stays, 6);
+
+    second->SetEnabled(false);
+    Step();
+    second->SetEnabled(true);
+    enemy->SetParent(holder);
+    Step();
+    EXPECT_EQ(second->Stays, 10);
+
+    // The shot, shown last, takes the place of the one hidden.
+    second->WhenStayed = [&](Collider& other) {
+        if (&other == gone.Circle.Get()) gone.Object->SetActive(false);
+    };
+    Step(2);
+    EXPECT_EQ(second->Stays, 13);
+    EXPECT_THAT(second->Events, ElementsAre("exit gone"));
+    EXPECT_EQ(gone.Log->Stays, 10);
+    EXPECT_EQ(shot.Log->Stays, 12);
+    EXPECT_THAT(shot.Log->Events, ElementsAre("enter enemy"));
 }
 
 TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
@@ -570,6 +614,41 @@ TEST(LayerMatrix, NamesTheLineOfAMistake) {
     for (std::string line : {"B = 32", "B = 1", "A touches B", "A likes A"})
         EXPECT_THAT([&] { LayerMatrix::Parse("A = 1 # fine\n" + line, "file"); },
                     testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("file:2: ")));
+}
+
+// A crowd's contacts are put in order by the bytes of their keys, and of several between one pair the one approached
+// fastest stands for all; where two of a pair are approached as fast and differ, the list is sorted as a few are.
+TEST_F(BodyTest, ContactsOfACrowdAreToldInOrderByThoseApproachedFastest) {
+    for (const bool isTied : {false, true}) {
+        SCOPED_TRACE(isTied);
+        const Ball hub = Solid("hub", "Default", {});
+        std::vector<Ball> others;
+        std::vector<std::string> expected;
+        for (int i = 0; i < 100; ++i) {
+            others.push_back(Solid(Format("o{0}", i), "Default", {float(i + 2), 0}));
+            expected.push_back("hit " + others.back().Object->Name);
+        }
+        Step();
+        RandomGenerator random(3);
+        std::vector<std::pair<int, ContactBook::Manifold>> found;
+        for (int i = 0; i < 100; ++i)
+            for (int each = 0; each < 3; ++each)
+                found.push_back({i, {{}, {float(i), float(each)}, float(each == 1 ? 5 : random.Range(0, 4))}});
+        // The fastest of one pair twice alike, and of another twice but unlike.
+        found.push_back(found[4]);
+        if (isTied) found.push_back({7, {{}, {-1, -1}, 5}});
+        for (size_t i = found.size() - 1; i > 0; --i)
+            std::swap(found[i], found[random.Range(0, static_cast<int>(i) + 1)]);
+        for (const auto& [index, manifold] : found)
+            PhysicsWorld::Get().Contacts.Add(*hub.Circle, *others[index].Circle, manifold);
+        Step();
+        EXPECT_EQ(hub.Log->Events, expected);
+        for (int i = 0; i < 100; ++i)
+            if (!isTied || i != 7) EXPECT_THAT(others[i].Log->Normals, ElementsAre(IsNear(float(i), 1))) << i;
+        DestroyNow(hub.Object);
+        for (const Ball& other : others)
+            DestroyNow(other.Object);
+    }
 }
 
 TEST_F(BodyTest, OneThatOutlivesASceneIsToldThatItsContactsEnded) {
