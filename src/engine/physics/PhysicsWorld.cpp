@@ -211,10 +211,13 @@ void PhysicsWorld::EndSteps() {
 // A collider that was a trigger in the last step and has not switched since has nothing to mirror. Most are, so the
 // pass finds the others by their marks alone, in the order of the list, and reads only those.
 void PhysicsWorld::MirrorColliders() {
-    toMirror.clear();
-    for (int place = 0, count = static_cast<int>(mirrored.size()); place < count; ++place)
-        if (mirrored[place]) toMirror.push_back(place);
-    const size_t count = toMirror.size();
+    // Writes every place and keeps those marked, without a branch for each.
+    toMirror.resize(mirrored.size());
+    size_t count = 0;
+    for (int place = 0, places = static_cast<int>(mirrored.size()); place < places; ++place) {
+        toMirror[count] = place;
+        count += mirrored[place];
+    }
     for (size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < count) Prefetch(*colliders[toMirror[i + PrefetchDistance]]);
         if (i + PrefetchDistance / 2 < count) Shown[toMirror[i + PrefetchDistance / 2]].Object->PrefetchPlacement();
