@@ -97,6 +97,33 @@ TEST_F(EffectsTest, ClipsMoveTheirTargetsAndRewind) {
     EXPECT_NEAR(root->LocalRotation(), 90, 0.1f);
 }
 
+// A clip goes on with what is left when a target, or the component that holds a field, is destroyed while it plays.
+TEST_F(EffectsTest, AClipPassesOverWhatHasBeenDestroyed) {
+    Ref<SceneObject> root = Spawn(R"(<object>
+        <sprite name="Body" sprite="white"/>
+        <sprite name="Shade" sprite="white"/>
+        <clip>
+          Body.alpha 0: 1, 1: 0 linear;
+          Body.y 0: 0, 1: 4 linear;
+          Shade.scale 0: 1, 1: 3 linear;
+          Shade.x 0: 0, 1: 2 linear;
+          x 0: 0, 1: 8 linear
+        </clip>
+      </object>)");
+    Ref<SceneObject> body = root->Find("Body"), shade = root->Find("Shade");
+    Ref<SpriteRenderer> sprite = body->GetComponent<SpriteRenderer>();
+    RunSeconds(0.25f);
+    DestroyComponent(sprite);
+    DestroyNow(shade);
+    RunFrames();
+    const float alpha = sprite->Color.A, shadeScale = shade->LocalScale().X;
+    RunSeconds(0.5f);
+    EXPECT_EQ(sprite->Color.A, alpha);
+    EXPECT_EQ(shade->LocalScale().X, shadeScale);
+    EXPECT_NEAR(body->LocalPosition().Y, 3, 0.1f);
+    EXPECT_NEAR(root->LocalPosition().X, 6, 0.2f);
+}
+
 TEST_F(EffectsTest, AFaultyClipDoesNotLoad) {
     for (std::string tracks : {"Nobody.y 0: 1", "colour 0: #fff", "y 1: 0, 0: 1", "y 0 1", "y", "y 0: 1 bounce"})
         EXPECT_ANY_THROW(Spawn("<object><clip>" + tracks + "</clip></object>")) << tracks;

@@ -18,31 +18,33 @@ Ref<SceneObject> FindTarget(SceneObject& root, const std::string& name) {
 
 } // namespace
 
-ClipBinding::ClipBinding(const ClipTrack& track, SceneObject& root)
-    : track(&track), target(FindTarget(root, track.Target)) {
+ClipBinding::ClipBinding(const ClipTrack& track, SceneObject& root) : track(&track) {
     static const std::map<std::string, Kind> objectProperties = {
         {"pos", Kind::Position},      {"x", Kind::X},          {"y", Kind::Y}, {"scale", Kind::Scale},
         {"rotation", Kind::Rotation}, {"active", Kind::Active}};
 
+    const Ref<SceneObject> found = FindTarget(root, track.Target);
     const std::string& name = track.Property;
     if (auto known = objectProperties.find(name); known != objectProperties.end()) {
         kind = known->second;
-    } else if (BindField<float>(name, Kind::Number) || BindField<Color>(name, Kind::Tint) ||
-               BindField<Sprite>(name, Kind::Picture)) {
+        changed = found;
+        target = &*found;
+    } else if (BindField<float>(*found, name, Kind::Number) || BindField<Color>(*found, name, Kind::Tint) ||
+               BindField<Sprite>(*found, name, Kind::Picture)) {
         return;
-    } else if (name == "alpha" && BindField<Color>("color", Kind::Number)) {
+    } else if (name == "alpha" && BindField<Color>(*found, "color", Kind::Number)) {
         field = &static_cast<Color*>(field)->A;
     } else {
-        Fail("a clip cannot change the {0} of {1}", name, target->Name);
+        Fail("a clip cannot change the {0} of {1}", name, found->Name);
     }
 }
 
 template <class T>
-bool ClipBinding::BindField(std::string_view name, Kind fieldKind) {
-    for (Component* candidate : target->Components()) {
+bool ClipBinding::BindField(SceneObject& target, std::string_view name, Kind fieldKind) {
+    for (Component* candidate : target.Components()) {
         ComponentType::Place place = ComponentType::Of(*candidate).FindField(*candidate, name);
         if (!place.Declaration || place.Declaration->Type != &FieldTypeOf<T>) continue;
-        component = candidate;
+        changed = candidate;
         field = place.Address;
         kind = fieldKind;
         return true;
@@ -51,7 +53,7 @@ bool ClipBinding::BindField(std::string_view name, Kind fieldKind) {
 }
 
 void ClipBinding::Apply(float time) {
-    if (!target || (field && !component)) return;
+    if (!changed) return;
     auto [a, b, c, d] = track->ValueAt(time);
     switch (kind) {
     case Kind::Position: return SetOffset({a, b});
@@ -67,7 +69,7 @@ void ClipBinding::Apply(float time) {
 }
 
 void ClipBinding::Release() {
-    if (target && offset != Vec2()) SetOffset({0, 0});
+    if (changed && offset != Vec2()) SetOffset({0, 0});
 }
 
 // Only the change is applied, so that the object can be moved by others meanwhile.

@@ -7,6 +7,8 @@ struct ClipTrack;
 // A clip's track, tied to the object or the component field that it moves.
 class ClipBinding {
 public:
+    // Moves nothing.
+    ClipBinding() = default;
     // Throws when the target or its property is not there.
     ClipBinding(const ClipTrack& track, SceneObject& root);
 
@@ -15,16 +17,21 @@ public:
     void Release();
 
 private:
-    enum class Kind { Position, X, Y, Scale, Rotation, Active, Number, Tint, Picture };
+    enum class Kind : uint8_t { Position, X, Y, Scale, Rotation, Active, Number, Tint, Picture };
 
     template <class T>
-    bool BindField(std::string_view name, Kind fieldKind);
+    bool BindField(SceneObject& target, std::string_view name, Kind fieldKind);
     void SetOffset(Vec2 value);
 
-    const ClipTrack* track;
-    Ref<SceneObject> target;
-    Kind kind = Kind::Position;
-    Ref<Component> component;
-    void* field = nullptr;
+    // A player applies its bindings in every frame, so each keeps what it changes in as few cache lines as it can: the
+    // one thing whose memory it writes, the object or the component that holds the field, whose Ref says whether it is
+    // still there (a component goes with its object), and the address of what it writes beside it.
+    const ClipTrack* track = nullptr;
+    Ref<Tracked> changed;
+    union {
+        SceneObject* target = nullptr;
+        void* field;
+    };
     Vec2 offset;
+    Kind kind = Kind::Position;
 };

@@ -31,16 +31,32 @@ bool ClipPlayer::Play(std::string_view name) {
 
 bool ClipPlayer::Play(const Ref<AnimationClip>& clip) {
     if (!clip) return false;
-    for (ClipBinding& binding : bindings)
-        binding.Release();
-    bindings.clear();
+    Unbind();
     for (const ClipTrack& track : clip->Tracks())
-        bindings.emplace_back(track, Object());
+        Bind(track, Object());
     length = clip->Length();
     looping = clip->Loop && length > 0;
     playing = true;
     Rewind();
     return true;
+}
+
+void ClipPlayer::Unbind() {
+    for (size_t i = 0; i < bindingCount; ++i)
+        Binding(i).Release();
+    for (ClipBinding& binding : inlineBindings)
+        binding = {};
+    moreBindings.clear();
+    bindingCount = 0;
+}
+
+void ClipPlayer::Bind(const ClipTrack& track, SceneObject& root) {
+    ClipBinding binding(track, root);
+    if (bindingCount < InlineBindings)
+        inlineBindings[bindingCount] = std::move(binding);
+    else
+        moreBindings.push_back(std::move(binding));
+    ++bindingCount;
 }
 
 void ClipPlayer::Rewind() {
@@ -62,6 +78,6 @@ void ClipPlayer::OnUpdate() {
 
 // By index, since showing an object can reach game code that plays another clip.
 void ClipPlayer::Pose() {
-    for (size_t i = 0; i < bindings.size(); ++i)
-        bindings[i].Apply(time);
+    for (size_t i = 0; i < bindingCount; ++i)
+        Binding(i).Apply(time);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/render/effects/ClipBinding.h"
 
+#include <array>
+
 class AnimationClip;
 
 // Plays one clip at a time on its object and the descendants. Its own clips are those on its children.
@@ -31,8 +33,18 @@ private:
     void OnShow() override;
     void OnUpdate() override;
     void Pose();
+    void Unbind();
+    void Bind(const ClipTrack& track, SceneObject& root);
+    ClipBinding& Binding(size_t index) {
+        return index < InlineBindings ? inlineBindings[index] : moreBindings[index - InlineBindings];
+    }
 
-    std::vector<ClipBinding> bindings;
+    // What each frame reads lies first. A player applies its bindings in every frame, and most clips have few tracks:
+    // the bindings of the first few lie inside the player, beside its clock, and the rest in a list of their own.
+    static constexpr size_t InlineBindings = 3;
     float time = 0, length = 0;
     bool playing = false, looping = false;
+    uint32_t bindingCount = 0;
+    std::array<ClipBinding, InlineBindings> inlineBindings;
+    std::vector<ClipBinding> moreBindings;
 };
