@@ -12,7 +12,12 @@
 COMPONENT(JObject, Component, Speed, Height, MyGravity, IsEnable, LockRotation)
 
 void JObject::OnCreate() {
-    body = GetComponent<RigidBody>();
+    SetBody(GetComponent<RigidBody>());
+}
+
+void JObject::SetBody(const Ref<RigidBody>& newBody) {
+    body = newBody;
+    bodyAddress = body.Get();
 }
 
 std::string JObject::GetName() const {
@@ -23,16 +28,20 @@ std::string JObject::GetName(std::string_view suffix) const {
     return GetName().append("_").append(suffix);
 }
 
+RigidBody& JObject::MovedBody() const {
+    return bodyAddress ? *bodyAddress : *body;
+}
+
 void JObject::Move(float speed) {
     Move(Dir, speed);
 }
 
 void JObject::Move(Vec2 dir, float speed) {
-    body->Velocity = dir * speed;
+    MovedBody().Velocity = dir * speed;
 }
 
 void JObject::Stop() {
-    body->Velocity = {};
+    MovedBody().Velocity = {};
 }
 
 void JObject::Jump(float power, float gravity) {

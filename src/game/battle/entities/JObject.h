@@ -30,9 +30,15 @@ public:
     bool IsEnable = true;
     bool LockRotation = false;
     bool TargetIsBlocked = false;
-    Ref<RigidBody> body;
+    Ref<RigidBody> body; // set with SetBody
     Ref<JEnemy> Target;
 
+private:
+    // Where `body` is, set with it (SetBody), so that moving reaches it without reading the slot of its Ref, which
+    // keeps it in memory.
+    RigidBody* bodyAddress = nullptr;
+
+public:
     // Unique in the battle; the key in hit lists and pool names.
     std::string Idx;
     // Where it spawned or was fired.
@@ -49,6 +55,8 @@ public:
     std::string GetName() const;
     std::string GetName(std::string_view suffix) const;
 
+    // Gives it the body that Move drives.
+    void SetBody(const Ref<RigidBody>& newBody);
     virtual void SetDir(Vec2 dir) { Dir = dir; }
     virtual void Move(float speed);
     void Move(Vec2 dir, float speed);
@@ -78,4 +86,6 @@ protected:
 
     // One frame of the jump, shown by moving `figure`; true when it lands.
     bool AdvanceJump(SceneObject& figure);
+    // The body that moving drives.
+    RigidBody& MovedBody() const;
 };

@@ -206,7 +206,7 @@ void JEnemy::Move(float speed) {
 }
 
 void JEnemy::FixedMove(float speed, bool perfectFixed) {
-    body->Velocity = Dir * speed * (perfectFixed ? 1 : Max(0.f, SpeedMultiValue));
+    MovedBody().Velocity = Dir * speed * (perfectFixed ? 1 : Max(0.f, SpeedMultiValue));
 }
 
 bool JEnemy::UpdateJump() {

@@ -114,7 +114,7 @@ void JEnemy::InitBaseComponents() {
     spineRenderer = figure->GetComponent<SpineRenderer>();
     spineRenderer->Init();
     LockRotation = spineRenderer->LockRotation;
-    body = Holder().AddComponent<RigidBody>();
+    SetBody(Holder().AddComponent<RigidBody>());
 
     charInfo = figure->GetComponent<CharInfo>();
     if (!charInfo->Controller) return;
