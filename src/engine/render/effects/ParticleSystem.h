@@ -14,19 +14,44 @@ void ParseField(Spread& spread, std::string_view text);
 // Throws small pictures that move, shrink and fade. Lengths are in the object's own units, so UI units below a canvas.
 // It has a generator of its own: showing effects never changes the course of a battle.
 class ParticleSystem : public Drawable {
+    struct Particle {
+        Vec2 Position, Velocity;
+        float Age, Lifetime, Size, Rotation, Spin;
+        Color Tint;
+    };
+
+public:
+    // What every frame reads comes first, after the drawable's own fields, so that a crowd of systems is read in few
+    // cache lines of each.
+    float SimulationSpeed = 1;
+    // Runs on while the game is paused.
+    bool Unscaled = false;
+    // Particles stay behind when the object moves on.
+    bool WorldSpace = false;
+    // Emission lasts for the duration, and begins again when it loops.
+    bool Loop = false;
+    float Duration = 1;
+    // So many at the start of each round, and so many a second.
+    int Burst = 0;
+    float Rate = 0;
+    // A downward acceleration, and how quickly a particle loses its speed.
+    float Gravity = 0, Drag = 0;
+
+private:
+    std::vector<Particle> particles;
+    // Negative during the delay.
+    float elapsed = 0;
+    // The fraction of a particle that the rate has earned so far.
+    float owed = 0;
+    bool emitting = false, burstDue = false;
+
 public:
     // A soft dot when empty.
     class Sprite Sprite;
     bool Additive = false;
 
-    // Emission lasts for the duration, and begins again when it loops.
-    float Duration = 1;
-    bool Loop = false;
     bool PlayOnShow = true;
     float Delay = 0;
-    // So many at the start of each round, and so many a second.
-    int Burst = 0;
-    float Rate = 0;
     int MaxParticles = 200;
 
     // A particle starts this far from a point of the box, in the direction that it flies (degrees from +x).
@@ -34,11 +59,6 @@ public:
     Spread Radius, Angle{0, 360}, Speed;
     // Flattens the start and the flight, for an effect that lies on the floor.
     float Squash = 1;
-    // A downward acceleration, and how quickly a particle loses its speed.
-    float Gravity = 0, Drag = 0;
-    // Particles stay behind when the object moves on.
-    bool WorldSpace = false;
-
     Spread Lifetime{0.5f};
     // The picture's width; EndSize multiplies it by the end of the life.
     Spread StartSize{0.2f};
@@ -51,10 +71,6 @@ public:
     std::optional<Color> EndColor;
     // The parts of a life spent fading in and out.
     float FadeIn = 0, FadeOut = 0.5f;
-
-    float SimulationSpeed = 1;
-    // Runs on while the game is paused.
-    bool Unscaled = false;
 
     ParticleSystem();
 
@@ -73,12 +89,6 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    struct Particle {
-        Vec2 Position, Velocity;
-        float Age, Lifetime, Size, Rotation, Spin;
-        Color Tint;
-    };
-
     void OnShow() override;
     void OnHide() override;
     void OnLateUpdate() override;
@@ -90,11 +100,5 @@ private:
     float Pick(Spread spread) { return random.Range(spread.Low, spread.High); }
     Color ColorOf(const Particle& particle) const;
 
-    std::vector<Particle> particles;
     RandomGenerator random;
-    // Negative during the delay.
-    float elapsed = 0;
-    // The fraction of a particle that the rate has earned so far.
-    float owed = 0;
-    bool emitting = false, burstDue = false;
 };
