@@ -18,8 +18,14 @@ public:
     bool IsOverTime(float time);
 
 protected:
+    explicit StateClock(int state) : m_state(state), m_nextState(state) {}
     void Tick();
     void Restart();
+
+    // A machine's state and the one requested, as numbers: what each frame reads of a machine, these and the clock,
+    // lies in its first 20 bytes, and its lists after them.
+    int m_state, m_nextState;
+    bool lockNextState = false;
 
 private:
     int m_frame = 0;
@@ -32,29 +38,29 @@ class StateMachine : public StateClock {
 public:
     // `excepts` are the states that may be requested even while a locked request is pending.
     explicit StateMachine(T initState, std::vector<T> excepts = {})
-        : m_state(initState), m_nextState(initState), m_exceptLock(std::move(excepts)) {}
+        : StateClock(static_cast<int>(initState)), m_exceptLock(std::move(excepts)) {}
 
-    T GetState() const { return m_state; }
+    T GetState() const { return static_cast<T>(m_state); }
 
     void Update() {
         lockNextState = false;
         if (m_state == m_nextState)
             Tick();
         else
-            ChangeStateForced(m_nextState);
+            ChangeStateForced(static_cast<T>(m_nextState));
     }
 
     // The frame's last request wins, unless an earlier one was locked. Requesting the current state does not restart
     // it.
     void ChangeState(T state, bool lockState = false) {
         if (lockNextState && !IsExcepted(state)) return;
-        m_nextState = state;
+        m_nextState = static_cast<int>(state);
         lockNextState = lockState;
     }
 
     // Switches at once, and restarts the current state too.
     void ChangeStateForced(T state) {
-        m_state = m_nextState = state;
+        m_state = m_nextState = static_cast<int>(state);
         lockNextState = false;
         Restart();
     }
@@ -66,8 +72,6 @@ private:
         return false;
     }
 
-    T m_state, m_nextState;
-    bool lockNextState = false;
     std::vector<T> m_exceptLock;
 };
 

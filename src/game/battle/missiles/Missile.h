@@ -48,16 +48,14 @@ public:
     static constexpr float LingerSpeed = 0.001f;
 
     // What every frame's update reads lies side by side, first, so that a pass over a crowd of missiles reads few
-    // cache lines of each. Its time, in seconds, and its state:
-    Entity::StateMachine<MissileState> state{MissileState::move};
+    // cache lines of each: its numbers and switches, the lists of its curves, and its state last, since what a frame
+    // reads of that comes before its own lists. Its time, in seconds:
     float MyTimer = 0; // since Init
     float StartMovingTime = 0;
     float AliveTime = 99;
-    // How it moves and grows. The single phase counts when the list is empty.
+    // How it moves and grows. The single phase counts when the list of phases is empty.
     float DelayAccel = 0, Accel = 0, MaxSpeed = 0;
     float SpeedWithAccel = 0;
-    std::vector<AccelData> AccelDatas;
-    std::vector<DeltaData> SizeXDatas, SizeYDatas;
     bool IsInitSize = false;
     bool RotateOnMoving = false;
     // Renews the attacker's aim at SnapshotTargetPosTime, for the missiles that follow.
@@ -72,6 +70,9 @@ private:
     float ReservedRemoveHittedIdxTimer = 0; // one set at 0 or less never fires
 
 public:
+    std::vector<AccelData> AccelDatas;
+    std::vector<DeltaData> SizeXDatas, SizeYDatas;
+    Entity::StateMachine<MissileState> state{MissileState::move};
     // Whose it is
     Ref<JEnemy> Parent;
     std::string Sid; // the damage meter's key

@@ -34,8 +34,10 @@ TEST(MissileLayoutTest, AFramesMovementAndALaunchersClockLieInTheLineAfterTheCom
     EXPECT_EQ(clock.Last, following);
 }
 
-TEST(MissileLayoutTest, WhatAMissilesUpdateReadsSpansFourLines) {
+TEST(MissileLayoutTest, WhatAMissilesUpdateReadsSpansThreeLines) {
+    // Of its state machine, a frame reads what lies before the clock's list of the times that it has reported.
+    constexpr std::size_t StateRead = sizeof(Entity::StateClock) - sizeof(std::vector<float>);
     const Lines update =
-        Between<float>(__builtin_offsetof(Missile, state), __builtin_offsetof(Missile, CamRangeToleranceY));
-    EXPECT_LE(update.Last - update.First + 1, 4u);
+        Between<char[StateRead]>(__builtin_offsetof(Missile, MyTimer), __builtin_offsetof(Missile, state));
+    EXPECT_LE(update.Last - update.First + 1, 3u);
 }
