@@ -34,8 +34,13 @@ struct FreeBlock {
     FreeBlock* Next;
 };
 
+bool IsOnLine(const void* block) {
+    return reinterpret_cast<std::uintptr_t>(block) % CacheLine == 0;
+}
+
 // The head of a region; the rest of it is cut into blocks from Next on, and the blocks freed are kept by size, those
-// that begin on a cache line apart from the others.
+// that begin on a cache line apart from the others. A block asked for on a line comes from those, or is cut on one,
+// or else comes from the others, since a block off the line is better than a region more.
 struct Region {
     char* Next;
     std::size_t BytesInUse = 0;
@@ -43,39 +48,49 @@ struct Region {
 
     static constexpr std::size_t HeadBytes =
         (sizeof(char*) * 2 + sizeof(FreeBlock*) * SizeClasses * 2 + CacheLine - 1) / CacheLine * CacheLine;
+    // What a cut on a line skips is kept in pieces of this many granules where it can: a reference slot's size.
+    static constexpr std::size_t SkippedPiece = 2;
 
     Region() : Next(reinterpret_cast<char*>(this) + HeadBytes) {}
 
     char* End() { return reinterpret_cast<char*>(this) + RegionBytes; }
-    std::array<FreeBlock*, SizeClasses>& FreeListOf(bool onLine) { return onLine ? FreeLineBlocks : FreeBlocks; }
     char* Start(bool onLine) {
         constexpr std::uintptr_t Line = CacheLine;
         return onLine ? reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(Next) + Line - 1) & ~(Line - 1))
                       : Next;
     }
+    bool CanCut(std::size_t sizeClass, bool onLine) {
+        return End() - Start(onLine) >= static_cast<std::ptrdiff_t>(sizeClass * Granule);
+    }
     bool HasRoomFor(std::size_t sizeClass, bool onLine) {
-        return FreeListOf(onLine)[sizeClass] ||
-               End() - Start(onLine) >= static_cast<std::ptrdiff_t>(sizeClass * Granule);
+        return FreeBlocks[sizeClass] || FreeLineBlocks[sizeClass] || CanCut(sizeClass, onLine);
     }
     void* Take(std::size_t sizeClass, bool onLine) {
         if (!HasRoomFor(sizeClass, onLine)) return nullptr;
         BytesInUse += sizeClass * Granule;
-        if (FreeBlock* block = FreeListOf(onLine)[sizeClass]) {
-            FreeListOf(onLine)[sizeClass] = block->Next;
-            return block;
-        }
-        char* const start = Start(onLine);
-        if (start != Next) Keep(Next, static_cast<std::size_t>(start - Next) / Granule, false);
-        Next = start + sizeClass * Granule;
-        return start;
+        FreeBlock*& first = onLine ? FreeLineBlocks[sizeClass] : FreeBlocks[sizeClass];
+        FreeBlock*& second = onLine ? FreeBlocks[sizeClass] : FreeLineBlocks[sizeClass];
+        if (first) return std::exchange(first, first->Next);
+        if (second && (!onLine || !CanCut(sizeClass, onLine))) return std::exchange(second, second->Next);
+        SkipTo(Start(onLine));
+        return std::exchange(Next, Next + sizeClass * Granule);
     }
-    void Give(void* block, std::size_t sizeClass, bool onLine) {
-        Keep(block, sizeClass, onLine);
+    void SkipTo(char* start) {
+        while (Next != start) {
+            const std::size_t piece =
+                start - Next >= static_cast<std::ptrdiff_t>(Granule * SkippedPiece) ? SkippedPiece : 1;
+            Keep(Next, piece);
+            Next += piece * Granule;
+        }
+    }
+    void Give(void* block, std::size_t sizeClass) {
+        Keep(block, sizeClass);
         BytesInUse -= sizeClass * Granule;
     }
     // A block that is not in use, for the next one of its size.
-    void Keep(void* block, std::size_t sizeClass, bool onLine) {
-        FreeListOf(onLine)[sizeClass] = new (block) FreeBlock{FreeListOf(onLine)[sizeClass]};
+    void Keep(void* block, std::size_t sizeClass) {
+        FreeBlock*& head = IsOnLine(block) ? FreeLineBlocks[sizeClass] : FreeBlocks[sizeClass];
+        head = new (block) FreeBlock{head};
     }
 };
 static_assert(sizeof(Region) <= Region::HeadBytes);
@@ -161,24 +176,17 @@ void* Cut(std::size_t sizeClass, bool onLine) {
 
 } // namespace
 
-void* SceneMemory::Allocate(std::size_t size, std::size_t alignment) {
-    const bool onLine = alignment > Granule;
+void* SceneMemory::Allocate(std::size_t size, Placing placing) {
+    const bool onLine = placing == Placing::OnLine;
     if (UsesRegions && copiesUnderway > 0 && size <= LargestBlock) return Cut(SizeClassOf(size), onLine);
-    if (onLine) return ::operator new(size, std::align_val_t{alignment});
     return ::operator new(size);
 }
 
-void SceneMemory::Free(void* block, std::size_t size, std::size_t alignment) noexcept {
-    const bool onLine = alignment > Granule;
+void SceneMemory::Free(void* block, std::size_t size) noexcept {
     Region* const region = UsesRegions && block ? OwnerOf(block) : nullptr;
-    if (region) {
-        region->Give(block, SizeClassOf(size), onLine);
-        if (region->BytesInUse == 0) Retire(region);
-    } else if (onLine) {
-        ::operator delete(block, size, std::align_val_t{alignment});
-    } else {
-        ::operator delete(block, size);
-    }
+    if (!region) return ::operator delete(block, size);
+    region->Give(block, SizeClassOf(size));
+    if (region->BytesInUse == 0) Retire(region);
 }
 
 SceneMemory::CopyScope::CopyScope() {

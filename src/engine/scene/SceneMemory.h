@@ -15,13 +15,15 @@
 // what code builds by hand, so that little of what outlives a scene holds a region. So does everything under the
 // address sanitizer, whose own allocator must see each block to find its misuse. The scene's thread only.
 //
-// A block asked for on a cache line begins on one: a scene object, whose placement fills its second line. The few bytes
-// skipped before it go to the next block of their size, most often the object's own reference slot.
+// A block cut on a cache line begins on one: a scene object's, whose placement fills its second line. The few bytes
+// skipped before it go to the next block of their size, most often the object's own reference slot. The heap's
+// blocks are left as the heap gives them: templates and what code builds by hand are not passed over in crowds.
 class SceneMemory {
 public:
-    // The alignment is 16 or CacheLine, and Free is given the same as Allocate was.
-    static void* Allocate(std::size_t size, std::size_t alignment = 16);
-    static void Free(void* block, std::size_t size, std::size_t alignment = 16) noexcept;
+    enum class Placing { Anywhere, OnLine };
+
+    static void* Allocate(std::size_t size, Placing placing = Placing::Anywhere);
+    static void Free(void* block, std::size_t size) noexcept;
 
     // While one is alive, what Allocate gives comes from the regions.
     class CopyScope {

@@ -146,9 +146,8 @@ private:
     explicit SceneObject(std::string name) : Name(std::move(name)) {}
     ~SceneObject() override;
 
-    // From scene memory, on a cache line as the layout below needs.
-    static void* operator new(std::size_t size) { return SceneMemory::Allocate(size, CacheLine); }
-    static void operator delete(void* block, std::size_t size) noexcept { SceneMemory::Free(block, size, CacheLine); }
+    // Cut from scene memory on a cache line, where the layout below pays.
+    static void* operator new(std::size_t size) { return SceneMemory::Allocate(size, SceneMemory::Placing::OnLine); }
 
     SmallList<SceneObject*>* Siblings() const;
     void Link(SceneObject* newParent);
@@ -160,11 +159,11 @@ private:
     // Leaves the object without children.
     SmallList<SceneObject*> TakeChildren();
 
-    // An object begins on a cache line (SceneMemory.h), and what the passes over a crowd read and write of its place
-    // fills its second: reading where it is, moving it, and working out its world transform read nothing else when
-    // it has no children, rectangle, scale or turn about y of its own, which the flags beside say. The first line
-    // holds the rest of the local placement, the children and the rectangle; the components, with the contact hooks
-    // that none of them answers, come after both, and the name and tag last.
+    // An object cut from scene memory begins on a cache line (SceneMemory.h), and what the passes over a crowd read
+    // and write of its place fills its second: reading where it is, moving it, and working out its world transform read
+    // nothing else when it has no children, rectangle, scale or turn about y of its own, which the flags beside say.
+    // The first line holds the rest of the local placement, the children and the rectangle; the components, with the
+    // contact hooks that none of them answers, come after both, and the name and tag last.
     bool isDetached = true; // a root outside the scene: a template, or a copy not yet placed
     bool survivesLoads = false;
     bool isDying = false;
@@ -175,7 +174,7 @@ private:
     Vec3 localScale{1, 1, 1};
     float localRotationY = 0;
 
-    alignas(CacheLine) SceneObject* parent = nullptr;
+    SceneObject* parent = nullptr;
     mutable Affine world;
     Vec3 localPosition;
     mutable float worldZ = 0;
@@ -195,7 +194,7 @@ private:
     void SetUnheardContactHooks(uint8_t hooks);
 
     // The contact hooks that no component here answers (Component's unheardHooks), before the list for the physics.
-    alignas(CacheLine) uint8_t unheardContactHooks = 0;
+    uint8_t unheardContactHooks = 0;
     // Most objects have a few components, which stay inside the object.
     SmallList<Component*, 4> components;
 

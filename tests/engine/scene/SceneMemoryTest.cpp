@@ -44,7 +44,7 @@ TEST_F(SceneMemoryTest, ACopyLiesSideBySideInARegionAndItsTemplateOnTheHeap) {
         const bool isObject = blocks[i].second == sizeof(SceneObject);
         EXPECT_LT(static_cast<size_t>(blocks[i].first - end), isObject ? CacheLine : 1) << i;
     }
-    for (const SceneObject* object : {copy.Get(), &copy->Child(0), model.Get()})
+    for (const SceneObject* object : {copy.Get(), &copy->Child(0)})
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(object) % CacheLine, 0u);
 
     EXPECT_FALSE(SceneMemory::IsInRegion(model.Get()));
