@@ -35,9 +35,12 @@ TEST(MissileLayoutTest, AFramesMovementAndALaunchersClockLieInTheLineAfterTheCom
 }
 
 TEST(MissileLayoutTest, WhatAMissilesUpdateReadsSpansThreeLines) {
-    // Of its state machine, a frame reads what lies before the clock's list of the times that it has reported.
+    // Of its state machine, a frame reads the state, the one requested and the clock, which lie before the clock's
+    // list of the times that it has reported; the machine comes after the missile's own numbers.
     constexpr std::size_t StateRead = sizeof(Entity::StateClock) - sizeof(std::vector<float>);
-    const Lines update =
-        Between<char[StateRead]>(__builtin_offsetof(Missile, MyTimer), __builtin_offsetof(Missile, state));
+    EXPECT_GE(StateRead, 2 * sizeof(MissileState) + sizeof(int) + sizeof(float));
+    const std::size_t first = __builtin_offsetof(Missile, MyTimer), machine = __builtin_offsetof(Missile, state);
+    ASSERT_LT(first, machine);
+    const Lines update = Between<char[StateRead]>(first, machine);
     EXPECT_LE(update.Last - update.First + 1, 3u);
 }
