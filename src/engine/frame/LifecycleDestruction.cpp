@@ -108,6 +108,7 @@ void Lifecycle::RemoveComponent(Component& component) {
     RunDestroyHook(component);
     if (!component.IsAlive()) return;
     component.Object().components.Remove(&component);
+    component.Object().RefreshContactHooks();
     Bury(component);
 }
 

@@ -136,30 +136,43 @@ bool ContactBook::KeepFastest() {
 }
 
 // Asks for what telling a contact reads, in stages, each of which reads what an earlier one asked for: the colliders'
-// entries sixteen contacts ahead, their objects eight ahead, the objects' lists of components four ahead, and the
-// components two ahead. A contact takes longer to tell than a body to move, so they start further ahead than the
-// passes over the bodies. A side whose entry says that its object hears no stays is not looked into.
+// entries sixteen contacts ahead, and eight ahead either the only listener that an entry names or the object, whose
+// list of components follows four ahead and the components two ahead. A contact takes longer to tell than a body to
+// move, so they start further ahead than the passes over the bodies. A side whose entry says that its object hears no
+// stays is not looked into.
 void ContactBook::PrefetchAhead(size_t index) const {
     constexpr size_t EntriesAhead = 2 * PrefetchDistance, ObjectsAhead = PrefetchDistance,
                      ListsAhead = PrefetchDistance / 2, ComponentsAhead = PrefetchDistance / 4;
+    // Visits the heard sides, with the only listener where the entry names one.
     const auto eachHeardAt = [&](size_t distance, auto ask) {
         if (index + distance >= current.size()) return;
         const Contact& ahead = current[index + distance];
         const uint8_t hook = ahead.Solid ? Component::CollisionStayHook : Component::TriggerStayHook;
         for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
-            if (place < shown.Count() && !(shown[place].UnheardHooks & hook)) ask(*shown[place].Object);
+            if (place < shown.Count() && !(shown[place].UnheardHooks & hook))
+                ask(*shown[place].Object, ahead.Solid ? nullptr : OnlyListenerAt(place, hook));
     };
     if (index + EntriesAhead < current.size()) {
         const Contact& ahead = current[index + EntriesAhead];
-        for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
-            if (place < shown.Count()) Prefetch(shown[place]);
+        for (const int place : {ahead.FirstPlace, ahead.SecondPlace}) {
+            if (place >= shown.Count()) continue;
+            Prefetch(shown[place]);
+            Prefetch(shown.ListenerAt(place));
+        }
     }
-    eachHeardAt(ObjectsAhead, [](const SceneObject& object) { Prefetch(object); });
-    eachHeardAt(ListsAhead, [](const SceneObject& object) {
+    eachHeardAt(ObjectsAhead, [](const SceneObject& object, const Component* only) {
+        if (only)
+            Prefetch(*only);
+        else
+            Prefetch(object);
+    });
+    eachHeardAt(ListsAhead, [](const SceneObject& object, const Component* only) {
+        if (only) return;
         const std::span<Component* const> components = object.components;
         if (!components.empty()) Prefetch(*components.data(), components.size() * sizeof(Component*));
     });
-    eachHeardAt(ComponentsAhead, [](const SceneObject& object) {
+    eachHeardAt(ComponentsAhead, [](const SceneObject& object, const Component* only) {
+        if (only) return;
         for (const Component* component : object.components)
             Prefetch(*component);
     });
@@ -257,39 +270,59 @@ void ContactBook::EndAllOf(const Collider& collider) {
 }
 
 // A component whose hook was found to be the default is passed over without a call, and an object all of whose
-// components are is not looked into: for a collider shown at its place, its entry tells. A collider shown at its place
-// is alive; only a call can change that.
+// components are is not looked into: for a collider shown at its place, its entry tells, and where only one component
+// of a trigger's object may answer, names it. A collider shown at its place is alive; only a call can change that.
 void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) const {
+    Collider& own = *(tellFirst ? contact.First : contact.Second);
+    const int place = tellFirst ? contact.FirstPlace : contact.SecondPlace;
+    const auto serial = static_cast<uint32_t>(tellFirst ? contact.Key >> 32 : contact.Key);
+    const uint8_t hook = (contact.Solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
+                         << static_cast<int>(phase);
+    const bool isAtPlace = shown.Holds(place, serial);
+    if (isAtPlace && (shown[place].UnheardHooks & hook)) return;
+    SceneObject& object = isAtPlace ? *shown[place].Object : own.Object();
+    size_t from = 0;
+    if (const ShownColliders::Listener only =
+            isAtPlace && !contact.Solid ? shown.ListenerAt(place) : ShownColliders::Listener{};
+        only.Hooks & hook) {
+        Hear(*only.Only, contact, tellFirst, phase);
+        // Unless the call changed the object's components or hid the collider, no other component answers.
+        if (shown.Holds(place, serial) && shown.ListenerAt(place) == only) return;
+        from = only.Index + 1;
+    } else if (object.unheardContactHooks & hook) {
+        return;
+    }
+    bool isAlive = shown.Holds(place, serial) || own.IsAlive();
+    // By index into the list as it stands, since a listener may add components.
+    for (size_t i = from; isAlive && i < object.Components().size(); ++i) {
+        Component* const listener = object.Components()[i];
+        if (listener->unheardHooks & hook) continue;
+        Hear(*listener, contact, tellFirst, phase);
+        isAlive = shown.Holds(place, serial) || own.IsAlive();
+    }
+}
+
+Component* ContactBook::OnlyListenerAt(int place, uint8_t hook) const {
+    const ShownColliders::Listener& listener = shown.ListenerAt(place);
+    return listener.Hooks & hook ? listener.Only : nullptr;
+}
+
+void ContactBook::Hear(Component& listener, const Contact& contact, bool tellFirst, Phase phase) {
     static constexpr void (Component::* TriggerHooks[])(Collider&) = {
         &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
     static constexpr void (Component::* CollisionHooks[])(const Collision&) = {
         &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
     Collider& own = *(tellFirst ? contact.First : contact.Second);
     Collider& other = *(tellFirst ? contact.Second : contact.First);
-    const int place = tellFirst ? contact.FirstPlace : contact.SecondPlace;
-    const auto serial = static_cast<uint32_t>(tellFirst ? contact.Key >> 32 : contact.Key);
     const std::optional<Manifold>& solid = contact.Solid;
-    const uint8_t hook = (solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
-                         << static_cast<int>(phase);
-    const bool isAtPlace = shown.Holds(place, serial);
-    if (isAtPlace && (shown[place].UnheardHooks & hook)) return;
-    SceneObject& object = isAtPlace ? *shown[place].Object : own.Object();
-    if (object.unheardContactHooks & hook) return;
-    bool isAlive = isAtPlace || own.IsAlive();
-    // By index into the list as it stands, since a listener may add components.
-    for (size_t i = 0; isAlive && i < object.Components().size(); ++i) {
-        Component* const listener = object.Components()[i];
-        if (listener->unheardHooks & hook) continue;
-        try {
-            if (solid)
-                (listener->*CollisionHooks[static_cast<int>(phase)])(
-                    {own, other, solid->Point, tellFirst ? -solid->Normal : solid->Normal});
-            else
-                (listener->*TriggerHooks[static_cast<int>(phase)])(other);
-        } catch (...) {
-            Log::CaughtException("a contact of " + listener->Describe());
-        }
-        isAlive = shown.Holds(place, serial) || own.IsAlive();
+    try {
+        if (solid)
+            (listener.*CollisionHooks[static_cast<int>(phase)])(
+                {own, other, solid->Point, tellFirst ? -solid->Normal : solid->Normal});
+        else
+            (listener.*TriggerHooks[static_cast<int>(phase)])(other);
+    } catch (...) {
+        Log::CaughtException("a contact of " + listener.Describe());
     }
 }
 

@@ -83,6 +83,9 @@ private:
     void Continue(Contact& contact) const;
     void Close(Contact& contact) const;
     void Tell(const Contact& contact, bool tellFirst, Phase phase) const;
+    // The only component that may answer the hook on the trigger at this place, if its entry names one.
+    Component* OnlyListenerAt(int place, uint8_t hook) const;
+    static void Hear(Component& listener, const Contact& contact, bool tellFirst, Phase phase);
     void PrefetchAhead(size_t index) const;
     void CarryOver();
     // Files the contacts of both lists by collider, once in a step, for the first collider destroyed in it.

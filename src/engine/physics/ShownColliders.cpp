@@ -12,6 +12,7 @@ void ShownColliders::Add(const Collider& collider) {
                        .MayIgnore = !collider.ignored.empty(),
                        .UnheardHooks = collider.Object().unheardContactHooks});
     bodies.push_back(nullptr);
+    listeners.push_back(OnlyTriggerListener(collider));
 }
 
 void ShownColliders::Remove(const Collider& collider) {
@@ -19,6 +20,8 @@ void ShownColliders::Remove(const Collider& collider) {
     entries.pop_back();
     bodies[collider.index] = bodies.back();
     bodies.pop_back();
+    listeners[collider.index] = listeners.back();
+    listeners.pop_back();
 }
 
 ShownColliders::Entry* ShownColliders::EntryOf(const Collider& collider) {
@@ -29,6 +32,7 @@ void ShownColliders::Renumber(const Collider& collider) {
     Entry& entry = entries[collider.index];
     entry.Serial = collider.serial;
     entry.IsTrigger = collider.IsTrigger();
+    listeners[collider.index] = OnlyTriggerListener(collider);
 }
 
 void ShownColliders::NoteIgnoring(const Collider& collider) {
@@ -36,7 +40,30 @@ void ShownColliders::NoteIgnoring(const Collider& collider) {
 }
 
 void ShownColliders::NoteHooks(const Collider& collider) {
-    if (Entry* entry = EntryOf(collider)) entry->UnheardHooks = collider.Object().unheardContactHooks;
+    Entry* const entry = EntryOf(collider);
+    if (!entry) return;
+    entry->UnheardHooks = collider.Object().unheardContactHooks;
+    listeners[collider.index] = OnlyTriggerListener(collider);
+}
+
+// A trigger's contacts are all triggers' contacts, so only its object's trigger hooks count: the stays first, which are
+// told the most.
+ShownColliders::Listener ShownColliders::OnlyTriggerListener(const Collider& collider) {
+    if (!collider.IsTrigger()) return {};
+    const std::span<Component* const> components = collider.Object().Components();
+    Listener listener;
+    for (const uint8_t hook : {Component::TriggerStayHook, Component::TriggerEnterHook, Component::TriggerExitHook}) {
+        int answering = 0, last = 0;
+        for (size_t i = 0; i < components.size(); ++i) {
+            if (components[i]->unheardHooks & hook) continue;
+            ++answering;
+            last = static_cast<int>(i);
+        }
+        if (answering != 1) continue;
+        if (!listener.Only) listener = {components[last], 0, last};
+        if (listener.Only == components[last]) listener.Hooks |= hook;
+    }
+    return listener;
 }
 
 void ShownColliders::ForgetBody(const Collider& collider) {

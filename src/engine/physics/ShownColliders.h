@@ -26,8 +26,19 @@ public:
         uint8_t UnheardHooks = 0;
     };
 
+    // The only component of a trigger's object that may answer the trigger hooks named, and its place among the
+    // object's components, so that telling the trigger's contacts at those hooks reads that component alone. None
+    // where several may answer each, or for a solid collider.
+    struct Listener {
+        Component* Only = nullptr;
+        uint8_t Hooks = 0;
+        int Index = 0;
+        friend bool operator==(const Listener&, const Listener&) = default;
+    };
+
     // Where the place is known to be within the list.
     const Entry& operator[](int place) const { return entries.data()[place]; }
+    const Listener& ListenerAt(int place) const { return listeners.data()[place]; }
     // What Collider::ShownBody() gave, for the pass that lists the colliders and later in the same step.
     const RigidBody* BodyAt(int place) const { return bodies.data()[place]; }
     int Count() const { return static_cast<int>(entries.size()); }
@@ -39,7 +50,7 @@ public:
     // After the collider has become a trigger or a solid, with a new serial.
     void Renumber(const Collider& collider);
     void NoteIgnoring(const Collider& collider);
-    // After the contact hooks that the components of the collider's object answer have changed.
+    // After the contact hooks that the components of the collider's object answer may have changed.
     void NoteHooks(const Collider& collider);
     // After the collider's object, or an ancestor, has a new parent.
     void ForgetBody(const Collider& collider);
@@ -62,9 +73,12 @@ public:
 private:
     // The collider's own entry, if it is shown.
     Entry* EntryOf(const Collider& collider);
+    static Listener OnlyTriggerListener(const Collider& collider);
     void ForgetBodiesBelow(const SceneObject& object, const RigidBody& body);
 
     std::vector<Entry> entries;
     // Beside them, as only the pass that lists the colliders and the pairs found read them. Null for none.
     std::vector<const RigidBody*> bodies;
+    // Beside them too, as only telling the contacts reads them.
+    std::vector<Listener> listeners;
 };

@@ -45,10 +45,7 @@ void Component::OnLateUpdate() {
 
 void Component::LeaveUnheard(ContactHook hook) {
     unheardHooks |= hook;
-    uint8_t unheardByAll = ~uint8_t{0};
-    for (const Component* component : Object().components)
-        unheardByAll &= component->unheardHooks;
-    Object().SetUnheardContactHooks(unheardByAll);
+    Object().RefreshContactHooks();
 }
 
 void Component::OnTriggerEnter(Collider&) {

@@ -66,6 +66,7 @@ private:
     friend class Lifecycle;
     friend class Routines;
     friend class SceneObject;
+    friend class ShownColliders;
     friend class TreeCopier;
 
     enum Tick { PhysicsStepTick, UpdateTick, LateUpdateTick, TickCount };
@@ -93,7 +94,7 @@ private:
         CollisionExitHook = 32
     };
     void LeaveUnheard(ContactHook hook);
-    // Its object's components answer other contact hooks than before (SceneObject::unheardContactHooks).
+    // Its object's components may answer other contact hooks than before (SceneObject::RefreshContactHooks).
     virtual void OnContactHooksChanged() {}
 
     // What the passes over a crowd read of a component lies last, beside the fields of the class that derives from it.

@@ -230,14 +230,17 @@ void SceneObject::Attach(Component* component) {
     component->object = this;
     component->objectAddress = this;
     components.push_back(component);
-    SetUnheardContactHooks(0);
+    RefreshContactHooks();
     if (!active) return;
     Lifecycle::Create(*component);
     Lifecycle::RefreshShown(*component);
 }
 
-void SceneObject::SetUnheardContactHooks(uint8_t hooks) {
-    if (std::exchange(unheardContactHooks, hooks) == hooks) return;
+void SceneObject::RefreshContactHooks() {
+    uint8_t unheardByAll = ~uint8_t{0};
+    for (const Component* component : components)
+        unheardByAll &= component->unheardHooks;
+    unheardContactHooks = unheardByAll;
     for (Component* component : components)
         component->OnContactHooksChanged();
 }

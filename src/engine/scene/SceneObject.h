@@ -190,8 +190,9 @@ public:
     int Layer = 0;
 
 private:
-    // Tells each component when the contact hooks that none of them answers have changed.
-    void SetUnheardContactHooks(uint8_t hooks);
+    // After a component came or went, or found a contact hook of its own to be the default: works out which hooks
+    // none answers, and tells each component that what they answer may have changed.
+    void RefreshContactHooks();
 
     // The contact hooks that no component here answers (Component's unheardHooks), before the list for the physics.
     uint8_t unheardContactHooks = 0;

@@ -194,9 +194,10 @@ TEST_F(TriggerTest, ADestroyedColliderEndsItsContactsInOrder) {
 }
 
 // Telling a contact passes over a side whose object's components answer none of its hooks without looking into the
-// object, and asks the side's entry where its collider is: each of these follows what changes while the contact goes
-// on, a listener added, removed, switched off or on, its object moved under another, and another collider hidden by a
-// hook, which moves the last collider of the list into its place.
+// object, calls a trigger's only listener without looking at the others, and asks the side's entry where its collider
+// is: each of these follows what changes while the contact goes on, a listener added, removed, switched off or on, its
+// object moved under another, and another collider hidden by a hook, which moves the last collider of the list into its
+// place.
 TEST_F(TriggerTest, ListenersOfTheMomentAreToldWhateverChangesMidContact) {
     const Ref<SceneObject> enemy = SceneObject::Create("enemy"), holder = SceneObject::Create("holder");
     enemy->Layer = Physics::LayerNamed("Enemy");
@@ -232,6 +233,12 @@ TEST_F(TriggerTest, ListenersOfTheMomentAreToldWhateverChangesMidContact) {
     EXPECT_EQ(gone.Log->Stays, 10);
     EXPECT_EQ(shot.Log->Stays, 12);
     EXPECT_THAT(shot.Log->Events, ElementsAre("enter enemy"));
+
+    DestroyComponent(second);
+    Step();
+    const int secondStays = second->Stays;
+    Step(2);
+    EXPECT_EQ(second->Stays, secondStays);
 }
 
 TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
