@@ -167,7 +167,8 @@ TEST_F(TriggerTest, ADestroyedColliderEndsItsContactsInOrder) {
     const Ball first = Trigger("first", "HeroMissile", {}), second = Trigger("second", "HeroMissile", {});
     enemy("b");
     enemy("c");
-    const Ball last = Trigger("last", "HeroMissile", {});
+    // Held only until it is destroyed, so that its memory may go.
+    std::optional<Ball> last = Trigger("last", "HeroMissile", {});
     Step();
     DestroyNow(second.Object);
     DestroyNow(first.Object);
@@ -183,7 +184,8 @@ TEST_F(TriggerTest, ADestroyedColliderEndsItsContactsInOrder) {
     EXPECT_THAT(enemies[2].Log->Events,
                 ElementsAre("enter first", "enter second", "enter last", "exit second", "exit first"));
     // A frame without a step frees the shot, whose ended contacts are still listed: asking reads nothing of it.
-    DestroyNow(last.Object);
+    DestroyNow(last->Object);
+    last.reset();
     FrameLoop::RunFrame(Time::PhysicsStep / 4);
     for (const Ball& each : enemies) {
         Ref<Collider> touching[4];
