@@ -317,22 +317,93 @@ TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
     }
 }
 
+// Before each step, checks that each moving circle touches just the targets that overlap it where the last step left
+// it, unless the scene has changed since that step.
+class OverlapCheck {
+public:
+    std::vector<Ref<CircleCollider>> Moving;
+    bool Changed = true;
+    int Checks = 0, Touches = 0;
+
+    explicit OverlapCheck(std::vector<Ref<CircleCollider>> targets) : targets(std::move(targets)) {
+        SceneObject::Create("check")->AddComponent<BeforeStep>()->Check = [this] { Check(); };
+    }
+
+private:
+    void Check() {
+        if (std::exchange(Changed, false)) return;
+        ++Checks;
+        for (const Ref<CircleCollider>& circle : Moving) {
+            if (!circle || !circle->IsShown()) continue;
+            std::vector<std::string> expected, touched;
+            for (const Ref<CircleCollider>& target : targets)
+                if (circle->WorldShape().Overlaps(target->WorldShape())) expected.push_back(target->Object().Name);
+            Ref<Collider> contacts[32];
+            for (int i = 0, count = circle->GetContacts(contacts); i < count; ++i)
+                touched.push_back(contacts[i]->Object().Name);
+            std::ranges::sort(touched);
+            std::ranges::sort(expected);
+            EXPECT_EQ(touched, expected) << circle->Object().Path() << " before step " << Checks;
+            Touches += static_cast<int>(touched.size());
+        }
+    }
+
+    const std::vector<Ref<CircleCollider>> targets;
+};
+
+// On entering a target, mirrors its part's place about the arm, and every other time moves the part to another arm,
+// inside the contact hook.
+class Dodger : public Component {
+public:
+    Ref<SceneObject> Other;
+    bool* Changed = nullptr;
+    int Entered = 0;
+
+private:
+    void OnTriggerEnter(Collider&) override {
+        Object().SetLocalPosition({-Object().LocalPosition().XY(), 0});
+        if (++Entered % 2 == 0) {
+            const Ref<SceneObject> was = Object().Parent();
+            Object().SetParent(Other);
+            Other = was;
+        }
+        *Changed = true;
+    }
+};
+COMPONENT(Dodger, Component)
+
+// Shakes a body in place: a long way in each step, back and forth.
+class Shaker : public Component {
+public:
+    static void Shake(const Ref<RigidBody>& body) {
+        body->Velocity = {24, -18};
+        body->Object().AddComponent<Shaker>()->body = body;
+    }
+
+private:
+    void OnPhysicsStep() override { body->Velocity = -body->Velocity; }
+
+    Ref<RigidBody> body;
+};
+COMPONENT(Shaker, Component)
+
 // The end of a body's step lists the circle on its object; one that another body may move later in the step, from
 // above or from the same object, is listed after all have moved, as are colliders below a body. However the bodies are
 // rearranged between steps, each moving collider touches just the targets that overlap it where the step left it.
 TEST_F(TriggerTest, MovingCollidersTouchWhatOverlapsThemWhereTheStepLeftThem) {
     RandomGenerator random(11);
     const auto somewhere = [&] { return Vec2(random.Range(-4.f, 4.f), random.Range(-2.f, 2.f)); };
-    std::vector<Ball> targets, movers;
+    std::vector<Ref<CircleCollider>> targets;
     for (int i = 0; i < 80; ++i)
-        targets.push_back(Trigger(Format("target{0}", i), "Enemy", somewhere(), random.Range(0.05f, 0.3f)));
+        targets.push_back(Trigger(Format("target{0}", i), "Enemy", somewhere(), random.Range(0.05f, 0.3f)).Circle);
+    std::vector<Ball> movers;
     for (int i = 0; i < 24; ++i) {
         movers.push_back(Trigger(Format("mover{0}", i), "HeroMissile", somewhere(), random.Range(0.05f, 0.3f)));
         movers.back().Body->Velocity = {random.Range(-4.f, 4.f), random.Range(-4.f, 4.f)};
     }
-    std::vector<Ref<CircleCollider>> moving;
+    OverlapCheck check(targets);
     for (const Ball& mover : movers)
-        moving.push_back(mover.Circle);
+        check.Moving.push_back(mover.Circle);
     const Ref<SceneObject> crowd = SceneObject::Create("crowd");
     for (int i = 16; i < 20; ++i)
         movers[i].Object->SetParent(crowd);
@@ -342,28 +413,9 @@ TEST_F(TriggerTest, MovingCollidersTouchWhatOverlapsThemWhereTheStepLeftThem) {
         circle->SetTrigger(true);
         circle->Radius = 0.2f;
         circle->Offset = {0.1f, 0};
-        moving.push_back(circle);
+        check.Moving.push_back(circle);
     };
 
-    bool changed = true;
-    int checks = 0, touches = 0;
-    SceneObject::Create("check")->AddComponent<BeforeStep>()->Check = [&] {
-        if (std::exchange(changed, false)) return;
-        ++checks;
-        for (const Ref<CircleCollider>& circle : moving) {
-            if (!circle->IsShown()) continue;
-            std::vector<std::string> expected, touched;
-            for (const Ball& target : targets)
-                if (circle->WorldShape().Overlaps(target.Circle->WorldShape())) expected.push_back(target.Object->Name);
-            Ref<Collider> contacts[32];
-            for (int i = 0, count = circle->GetContacts(contacts); i < count; ++i)
-                touched.push_back(contacts[i]->Object().Name);
-            std::ranges::sort(touched);
-            std::ranges::sort(expected);
-            EXPECT_EQ(touched, expected) << circle->Object().Path() << " before step " << checks;
-            touches += static_cast<int>(touched.size());
-        }
-    };
     const std::function<void()> rearrangements[] = {
         [&] {
             for (int i = 0; i < 4; ++i)
@@ -392,11 +444,129 @@ TEST_F(TriggerTest, MovingCollidersTouchWhatOverlapsThemWhereTheStepLeftThem) {
     for (const auto& rearrange : rearrangements) {
         Step(6);
         rearrange();
-        changed = true;
+        check.Changed = true;
     }
     Step(6);
-    EXPECT_EQ(checks, 35);
-    EXPECT_GT(touches, 200);
+    EXPECT_EQ(check.Checks, 35);
+    EXPECT_GT(check.Touches, 200);
+}
+
+// The same for circles on parts two levels below their bodies, some of them turned and scaled: however the parts and
+// the bodies above them change between steps or inside a contact hook, each part touches just what overlaps it where
+// the step left it.
+TEST_F(TriggerTest, CirclesBelowTheirBodiesTouchWhatOverlapsThemWhereTheStepLeftThem) {
+    RandomGenerator random(12);
+    const auto somewhere = [&] { return Vec2(random.Range(-4.f, 4.f), random.Range(-2.f, 2.f)); };
+    std::vector<Ref<CircleCollider>> targets;
+    for (int i = 0; i < 80; ++i)
+        targets.push_back(Trigger(Format("target{0}", i), "Enemy", somewhere(), random.Range(0.05f, 0.3f)).Circle);
+    OverlapCheck check(targets);
+    struct Mover {
+        Ref<SceneObject> Object, Arm, Part;
+        Ref<CircleCollider> Circle;
+    };
+    const auto addCircle = [&](const Ref<SceneObject>& object) {
+        object->Layer = Physics::LayerNamed("HeroMissile");
+        const Ref<CircleCollider> circle = object->AddComponent<CircleCollider>();
+        circle->SetTrigger(true);
+        circle->Radius = random.Range(0.05f, 0.3f);
+        circle->Offset = {0.1f, 0};
+        check.Moving.push_back(circle);
+        return circle;
+    };
+    std::vector<Mover> movers;
+    for (int i = 0; i < 28; ++i) {
+        Mover& mover = movers.emplace_back();
+        mover.Object = SceneObject::Create(Format("mover{0}", i));
+        mover.Object->SetPosition(somewhere());
+        mover.Object->AddComponent<RigidBody>()->Velocity = {random.Range(-4.f, 4.f), random.Range(-4.f, 4.f)};
+        mover.Arm = SceneObject::Create("arm", mover.Object);
+        mover.Arm->SetLocalPosition({0.2f, 0.1f, 0});
+        if (i % 2) {
+            mover.Arm->SetLocalRotation(35.f * i);
+            mover.Arm->SetLocalScale({1.5f, 0.75f, 1});
+        }
+        mover.Part = SceneObject::Create("part", mover.Arm);
+        mover.Part->SetLocalPosition({0.3f, 0, 0});
+        mover.Circle = addCircle(mover.Part);
+    }
+    const Ref<SceneObject> crowd = SceneObject::Create("crowd");
+    for (int i = 24; i < 28; ++i)
+        movers[i].Object->SetParent(crowd);
+    std::vector<Ref<CircleCollider>> extras;
+    std::vector<Ref<Dodger>> dodgers;
+    for (int i = 0; i < 4; ++i) {
+        dodgers.push_back(movers[i].Part->AddComponent<Dodger>());
+        dodgers.back()->Other = movers[27 - i].Arm;
+        dodgers.back()->Changed = &check.Changed;
+    }
+
+    const std::function<void()> rearrangements[] = {
+        [&] {
+            for (int i = 4; i < 8; ++i)
+                movers[i].Part->SetLocalPosition({-0.4f, 0.2f, 0});
+        },
+        [&] {
+            for (int i = 8; i < 12; ++i) {
+                movers[i].Part->SetParent(movers[i + 12].Arm);
+                Shaker::Shake(movers[i + 12].Object->GetComponent<RigidBody>());
+            }
+        },
+        [&] {
+            for (int i = 12; i < 14; ++i)
+                movers[i].Circle->SetEnabled(false);
+            movers[14].Part->SetActive(false);
+            DestroyComponent(movers[15].Circle);
+        },
+        [&] {
+            for (int i = 12; i < 16; ++i)
+                extras.push_back(addCircle(SceneObject::Create("extra", movers[i].Arm)));
+        },
+        [&] {
+            for (int i = 16; i < 18; ++i)
+                Shaker::Shake(movers[i].Arm->AddComponent<RigidBody>());
+            for (int i = 18; i < 20; ++i)
+                Shaker::Shake(movers[i].Part->AddComponent<RigidBody>());
+        },
+        [&] {
+            for (int i = 20; i < 24; ++i) {
+                movers[i].Part->SetLocalRotation(50);
+                movers[i].Part->SetLocalScale(2);
+            }
+        },
+        [&] {
+            for (int i = 12; i < 14; ++i)
+                movers[i].Circle->SetEnabled(true);
+            movers[14].Part->SetActive(true);
+            for (int i = 16; i < 20; ++i)
+                movers[i].Object->GetComponent<RigidBody>()->SetEnabled(false);
+        },
+        [&] {
+            Shaker::Shake(crowd->AddComponent<RigidBody>());
+            Shaker::Shake(movers[5].Object->AddComponent<RigidBody>());
+            for (const int i : {5, 24, 25, 26, 27})
+                movers[i].Object->SetPosition(somewhere());
+        },
+        // A new circle of the same body, the last of the list, takes the place of one that the body has listed.
+        [&] {
+            const Ref<SceneObject> late = SceneObject::Create("late", movers[14].Arm);
+            late->SetLocalPosition({0.6f, -0.5f, 0});
+            addCircle(late);
+            extras[2]->SetEnabled(false);
+        },
+    };
+    for (const auto& rearrange : rearrangements) {
+        Step(6);
+        rearrange();
+        check.Changed = true;
+    }
+    Step(6);
+    EXPECT_GT(check.Checks, 20);
+    EXPECT_GT(check.Touches, 200);
+    int dodged = 0;
+    for (const Ref<Dodger>& dodger : dodgers)
+        dodged += dodger->Entered;
+    EXPECT_GT(dodged, 4);
 }
 
 TEST_F(BodyTest, MovesEvenlyInEveryFrameThoughStepsAreRarer) {
