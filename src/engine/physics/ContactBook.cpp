@@ -38,8 +38,10 @@ void ContactBook::Add(Party first, Party second, std::optional<Manifold> manifol
             {KeyOf(second.Serial, first.Serial), &second.Source, &first.Source, second.Place, first.Place, solid});
 }
 
-std::optional<ContactBook::Manifold> ContactBook::SolidOf(const Found& now) const {
-    return now.Solid < 0 ? std::nullopt : std::optional(manifolds[now.Solid]);
+const ContactBook::Manifold* ContactBook::KeepSolid(const Found& now) {
+    if (now.Solid < 0) return nullptr;
+    nextSolids.push_back(manifolds[now.Solid]);
+    return &nextSolids.back();
 }
 
 void ContactBook::Dispatch() {
@@ -49,6 +51,7 @@ void ContactBook::Dispatch() {
     for (Contact& contact : ended)
         Close(contact);
     ended.clear();
+    endedSolids.clear();
     isFiled = false;
     // A handler may end contacts, but adds none to the list.
     for (size_t i = 0; i < current.size(); ++i) {
@@ -178,11 +181,14 @@ void ContactBook::PrefetchAhead(size_t index) const {
     });
 }
 
-// Walks the contacts before and those found in step, both in the order of their keys.
+// Walks the contacts before and those found in step, both in the order of their keys. The lists of manifolds have room
+// for all that they may take, so that none moves while contacts point at it.
 void ContactBook::CarryOver() {
+    nextSolids.reserve(found.size());
+    endedSolids.reserve(current.size());
     auto now = found.begin();
     const auto addNew = [&] {
-        next.push_back({now->Key, now->First, now->Second, now->FirstPlace, now->SecondPlace, SolidOf(*now)});
+        next.push_back({now->Key, now->First, now->Second, now->FirstPlace, now->SecondPlace, KeepSolid(*now)});
         ++now;
     };
     for (Contact& old : current) {
@@ -190,17 +196,20 @@ void ContactBook::CarryOver() {
         while (now != found.end() && now->Key < old.Key)
             addNew();
         if (now == found.end() || now->Key != old.Key) {
-            ended.push_back(std::move(old));
+            ended.push_back(old);
+            if (old.Solid) ended.back().Solid = &endedSolids.emplace_back(*old.Solid);
             continue;
         }
         const bool metNewFace = MeetsNewFace(old, *now);
         next.push_back(
-            {now->Key, now->First, now->Second, now->FirstPlace, now->SecondPlace, SolidOf(*now), true, metNewFace});
+            {now->Key, now->First, now->Second, now->FirstPlace, now->SecondPlace, KeepSolid(*now), true, metNewFace});
         ++now;
     }
     while (now != found.end())
         addNew();
     current.swap(next);
+    solids.swap(nextSolids);
+    nextSolids.clear();
     next.clear();
     found.clear();
     manifolds.clear();
@@ -314,7 +323,7 @@ void ContactBook::Hear(Component& listener, const Contact& contact, bool tellFir
         &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
     Collider& own = *(tellFirst ? contact.First : contact.Second);
     Collider& other = *(tellFirst ? contact.Second : contact.First);
-    const std::optional<Manifold>& solid = contact.Solid;
+    const Manifold* const solid = contact.Solid;
     try {
         if (solid)
             (listener.*CollisionHooks[static_cast<int>(phase)])(

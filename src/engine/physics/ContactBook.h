@@ -47,7 +47,8 @@ private:
         // Where their entries were when it was found, which tell whether they are still shown as long as they have
         // not moved in the list.
         int FirstPlace, SecondPlace;
-        std::optional<Manifold> Solid;
+        // A solid one's manifold, in the list beside its own list of contacts; null for a trigger's.
+        const Manifold* Solid = nullptr;
         // Entered and not yet exited.
         bool IsOpen = false;
         bool MetNewFace = false;
@@ -78,7 +79,8 @@ private:
     bool RadixOrder();
     void SortByKey();
     bool KeepFastest();
-    std::optional<Manifold> SolidOf(const Found& now) const;
+    // Keeps the manifold of a solid contact found in this step for the contacts that go on to the next.
+    const Manifold* KeepSolid(const Found& now);
     bool MeetsNewFace(const Contact& before, const Found& now) const;
     void Continue(Contact& contact) const;
     void Close(Contact& contact) const;
@@ -105,6 +107,9 @@ private:
     std::vector<Keyed> keyed, spare;
     std::vector<Manifold> manifolds;
     std::vector<Contact> current, next, ended;
+    // The manifolds of their solid contacts, which stay where they are as long as their contacts are listed, so that
+    // a contact is small and the lists of those that go on are read quickly.
+    std::vector<Manifold> solids, nextSolids, endedSolids;
     // The contacts of `ended` and then of `current` by collider, each collider's in the order of the lists. It holds
     // until the lists change.
     std::vector<Filed> byCollider;
