@@ -77,8 +77,12 @@ public:
         if (worldIsStale) UpdateWorld();
         return world;
     }
-    // Asks for the memory that placing the object reads, ahead of a pass over many objects that will.
-    void PrefetchPlacement() const { __builtin_prefetch(&parent); }
+    // Asks for the memory that placing the object reads, ahead of a pass over many objects that will: its placement's
+    // line, and the first line with its children, which a move marks stale.
+    void PrefetchPlacement() const {
+        __builtin_prefetch(&parent);
+        __builtin_prefetch(&children);
+    }
     // Changes whenever the world transform may have.
     uint32_t TransformVersion() const { return WorldTransform(), transformVersion; }
 
