@@ -138,45 +138,45 @@ bool ContactBook::KeepFastest() {
     return true;
 }
 
-// Asks for what telling a contact reads, in stages, each of which reads what an earlier one asked for: the colliders'
-// entries sixteen contacts ahead, and eight ahead either the only listener that an entry names or the object, whose
-// list of components follows four ahead and the components two ahead. A contact takes longer to tell than a body to
-// move, so they start further ahead than the passes over the bodies. A side whose entry says that its object hears no
-// stays is not looked into.
+// Asks for what telling a contact reads, in stages, each of which reads what an earlier one asked for: the sides'
+// hearings sixteen contacts ahead, with a solid's entries, and eight ahead either the only listener that a hearing
+// names or the entry's object, whose list of components follows four ahead and the components two ahead. A contact
+// takes longer to tell than a body to move, so they start further ahead than the passes over the bodies. A side whose
+// object hears no stays is not looked into.
 void ContactBook::PrefetchAhead(size_t index) const {
-    constexpr size_t EntriesAhead = 2 * PrefetchDistance, ObjectsAhead = PrefetchDistance,
+    constexpr size_t HearingsAhead = 2 * PrefetchDistance, ObjectsAhead = PrefetchDistance,
                      ListsAhead = PrefetchDistance / 2, ComponentsAhead = PrefetchDistance / 4;
-    // Visits the heard sides, with the only listener where the entry names one.
+    // Visits the heard sides, with the only listener where the hearing names one.
     const auto eachHeardAt = [&](size_t distance, auto ask) {
         if (index + distance >= current.size()) return;
         const Contact& ahead = current[index + distance];
         const uint8_t hook = ahead.Solid ? Component::CollisionStayHook : Component::TriggerStayHook;
         for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
-            if (place < shown.Count() && !(shown[place].UnheardHooks & hook))
-                ask(*shown[place].Object, ahead.Solid ? nullptr : OnlyListenerAt(place, hook));
+            if (place < shown.Count() && !(shown.HearingAt(place).UnheardHooks & hook))
+                ask(place, ahead.Solid ? nullptr : OnlyListenerAt(place, hook));
     };
-    if (index + EntriesAhead < current.size()) {
-        const Contact& ahead = current[index + EntriesAhead];
+    if (index + HearingsAhead < current.size()) {
+        const Contact& ahead = current[index + HearingsAhead];
         for (const int place : {ahead.FirstPlace, ahead.SecondPlace}) {
             if (place >= shown.Count()) continue;
-            Prefetch(shown[place]);
-            Prefetch(shown.ListenerAt(place));
+            Prefetch(shown.HearingAt(place));
+            if (ahead.Solid) Prefetch(shown[place]);
         }
     }
-    eachHeardAt(ObjectsAhead, [](const SceneObject& object, const Component* only) {
+    eachHeardAt(ObjectsAhead, [&](int place, const Component* only) {
         if (only)
             Prefetch(*only);
         else
-            Prefetch(object);
+            Prefetch(*shown[place].Object);
     });
-    eachHeardAt(ListsAhead, [](const SceneObject& object, const Component* only) {
+    eachHeardAt(ListsAhead, [&](int place, const Component* only) {
         if (only) return;
-        const std::span<Component* const> components = object.components;
+        const std::span<Component* const> components = shown[place].Object->components;
         if (!components.empty()) Prefetch(*components.data(), components.size() * sizeof(Component*));
     });
-    eachHeardAt(ComponentsAhead, [](const SceneObject& object, const Component* only) {
+    eachHeardAt(ComponentsAhead, [&](int place, const Component* only) {
         if (only) return;
-        for (const Component* component : object.components)
+        for (const Component* component : shown[place].Object->components)
             Prefetch(*component);
     });
 }
@@ -279,7 +279,7 @@ void ContactBook::EndAllOf(const Collider& collider) {
 }
 
 // A component whose hook was found to be the default is passed over without a call, and an object all of whose
-// components are is not looked into: for a collider shown at its place, its entry tells, and where only one component
+// components are is not looked into: for a collider shown at its place, its hearing tells, and where only one component
 // of a trigger's object may answer, names it. A collider shown at its place is alive; only a call can change that.
 void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) const {
     Collider& own = *(tellFirst ? contact.First : contact.Second);
@@ -288,23 +288,24 @@ void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) cons
     const uint8_t hook = (contact.Solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
                          << static_cast<int>(phase);
     const bool isAtPlace = shown.Holds(place, serial);
-    if (isAtPlace && (shown[place].UnheardHooks & hook)) return;
-    SceneObject& object = isAtPlace ? *shown[place].Object : own.Object();
+    const ShownColliders::Hearing hearing = isAtPlace ? shown.HearingAt(place) : ShownColliders::Hearing{};
+    if (hearing.UnheardHooks & hook) return;
     size_t from = 0;
-    if (const ShownColliders::Listener only =
-            isAtPlace && !contact.Solid ? shown.ListenerAt(place) : ShownColliders::Listener{};
-        only.Hooks & hook) {
-        Hear(*only.Only, contact, tellFirst, phase);
+    SceneObject* object = nullptr;
+    if (!contact.Solid && (hearing.OnlyHooks & hook)) {
+        Hear(*hearing.Only, contact, tellFirst, phase);
         // Unless the call changed the object's components or hid the collider, no other component answers.
-        if (shown.Holds(place, serial) && shown.ListenerAt(place) == only) return;
-        from = only.Index + 1;
-    } else if (object.unheardContactHooks & hook) {
-        return;
+        if (shown.Holds(place, serial) && shown.HearingAt(place).HasSameOnly(hearing)) return;
+        from = hearing.OnlyIndex + 1;
+    } else {
+        object = isAtPlace ? shown[place].Object : &own.Object();
+        if (object->unheardContactHooks & hook) return;
     }
     bool isAlive = shown.Holds(place, serial) || own.IsAlive();
+    if (isAlive && !object) object = &own.Object();
     // By index into the list as it stands, since a listener may add components.
-    for (size_t i = from; isAlive && i < object.Components().size(); ++i) {
-        Component* const listener = object.Components()[i];
+    for (size_t i = from; isAlive && i < object->Components().size(); ++i) {
+        Component* const listener = object->Components()[i];
         if (listener->unheardHooks & hook) continue;
         Hear(*listener, contact, tellFirst, phase);
         isAlive = shown.Holds(place, serial) || own.IsAlive();
@@ -312,8 +313,8 @@ void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) cons
 }
 
 Component* ContactBook::OnlyListenerAt(int place, uint8_t hook) const {
-    const ShownColliders::Listener& listener = shown.ListenerAt(place);
-    return listener.Hooks & hook ? listener.Only : nullptr;
+    const ShownColliders::Hearing& hearing = shown.HearingAt(place);
+    return hearing.OnlyHooks & hook ? hearing.Only : nullptr;
 }
 
 void ContactBook::Hear(Component& listener, const Contact& contact, bool tellFirst, Phase phase) {

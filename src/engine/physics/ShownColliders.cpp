@@ -3,16 +3,16 @@
 #include "engine/physics/RigidBody.h"
 
 static_assert(sizeof(ShownColliders::Entry) == 16);
+static_assert(sizeof(ShownColliders::Hearing) == 16);
 
 void ShownColliders::Add(const Collider& collider) {
     entries.push_back({.Object = &collider.Object(),
                        .Serial = collider.serial,
                        .IsTrigger = collider.IsTrigger(),
                        .IsTerrain = collider.IsTerrain(),
-                       .MayIgnore = !collider.ignored.empty(),
-                       .UnheardHooks = collider.Object().unheardContactHooks});
+                       .MayIgnore = !collider.ignored.empty()});
     bodies.push_back(nullptr);
-    listeners.push_back(OnlyTriggerListener(collider));
+    hearings.push_back(HearingOf(collider));
 }
 
 void ShownColliders::Remove(const Collider& collider) {
@@ -20,8 +20,8 @@ void ShownColliders::Remove(const Collider& collider) {
     entries.pop_back();
     bodies[collider.index] = bodies.back();
     bodies.pop_back();
-    listeners[collider.index] = listeners.back();
-    listeners.pop_back();
+    hearings[collider.index] = hearings.back();
+    hearings.pop_back();
 }
 
 ShownColliders::Entry* ShownColliders::EntryOf(const Collider& collider) {
@@ -32,7 +32,7 @@ void ShownColliders::Renumber(const Collider& collider) {
     Entry& entry = entries[collider.index];
     entry.Serial = collider.serial;
     entry.IsTrigger = collider.IsTrigger();
-    listeners[collider.index] = OnlyTriggerListener(collider);
+    hearings[collider.index] = HearingOf(collider);
 }
 
 void ShownColliders::NoteIgnoring(const Collider& collider) {
@@ -40,30 +40,35 @@ void ShownColliders::NoteIgnoring(const Collider& collider) {
 }
 
 void ShownColliders::NoteHooks(const Collider& collider) {
-    Entry* const entry = EntryOf(collider);
-    if (!entry) return;
-    entry->UnheardHooks = collider.Object().unheardContactHooks;
-    listeners[collider.index] = OnlyTriggerListener(collider);
+    if (EntryOf(collider)) hearings[collider.index] = HearingOf(collider);
+}
+
+ShownColliders::Hearing ShownColliders::HearingOf(const Collider& collider) {
+    Hearing hearing{.Serial = collider.serial, .UnheardHooks = collider.Object().unheardContactHooks};
+    FindOnlyTriggerListener(collider, hearing);
+    return hearing;
 }
 
 // A trigger's contacts are all triggers' contacts, so only its object's trigger hooks count: the stays first, which are
-// told the most.
-ShownColliders::Listener ShownColliders::OnlyTriggerListener(const Collider& collider) {
-    if (!collider.IsTrigger()) return {};
+// told the most. A listener too far down the object's list to name is none: all its components are gone through.
+void ShownColliders::FindOnlyTriggerListener(const Collider& collider, Hearing& hearing) {
+    if (!collider.IsTrigger()) return;
     const std::span<Component* const> components = collider.Object().Components();
-    Listener listener;
     for (const uint8_t hook : {Component::TriggerStayHook, Component::TriggerEnterHook, Component::TriggerExitHook}) {
-        int answering = 0, last = 0;
+        int answering = 0;
+        size_t last = 0;
         for (size_t i = 0; i < components.size(); ++i) {
             if (components[i]->unheardHooks & hook) continue;
             ++answering;
-            last = static_cast<int>(i);
+            last = i;
         }
-        if (answering != 1) continue;
-        if (!listener.Only) listener = {components[last], 0, last};
-        if (listener.Only == components[last]) listener.Hooks |= hook;
+        if (answering != 1 || last > UINT16_MAX) continue;
+        if (!hearing.Only) {
+            hearing.Only = components[last];
+            hearing.OnlyIndex = static_cast<uint16_t>(last);
+        }
+        if (hearing.Only == components[last]) hearing.OnlyHooks |= hook;
     }
-    return listener;
 }
 
 void ShownColliders::ForgetBody(const Collider& collider) {

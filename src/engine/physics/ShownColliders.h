@@ -21,24 +21,27 @@ public:
         bool MayIgnore : 1 = false;
         // Whether the body beside it is still what Collider::ShownBody() would give.
         bool BodyIsKnown : 1 = false;
-        // The contact hooks that no component of its object answers, as SceneObject::unheardContactHooks, so that
-        // telling a contact that nobody on this side hears reads nothing of the object.
-        uint8_t UnheardHooks = 0;
     };
 
-    // The only component of a trigger's object that may answer the trigger hooks named, and its place among the
-    // object's components, so that telling the trigger's contacts at those hooks reads that component alone. None
-    // where several may answer each, or for a solid collider.
-    struct Listener {
+    // What telling a contact reads of a side, in one small record: whether the collider is still shown here with its
+    // serial, the contact hooks that no component of its object answers (as SceneObject::unheardContactHooks), and
+    // for a trigger the only component of its object that may answer the trigger hooks named, with its place among
+    // the object's components; no such component where several may answer each, or for a solid collider. Telling a
+    // side that nobody hears, or whose only listener answers, reads nothing else of it.
+    struct Hearing {
         Component* Only = nullptr;
-        uint8_t Hooks = 0;
-        int Index = 0;
-        friend bool operator==(const Listener&, const Listener&) = default;
+        uint32_t Serial = 0;
+        uint16_t OnlyIndex = 0;
+        uint8_t OnlyHooks = 0;
+        uint8_t UnheardHooks = 0;
+        bool HasSameOnly(const Hearing& other) const {
+            return Only == other.Only && OnlyHooks == other.OnlyHooks && OnlyIndex == other.OnlyIndex;
+        }
     };
 
     // Where the place is known to be within the list.
     const Entry& operator[](int place) const { return entries.data()[place]; }
-    const Listener& ListenerAt(int place) const { return listeners.data()[place]; }
+    const Hearing& HearingAt(int place) const { return hearings.data()[place]; }
     // What Collider::ShownBody() gave, for the pass that lists the colliders and later in the same step.
     const RigidBody* BodyAt(int place) const { return bodies.data()[place]; }
     int Count() const { return static_cast<int>(entries.size()); }
@@ -63,7 +66,7 @@ public:
     // True when the collider of this serial is shown at this place. False may also mean that it has moved in the list
     // since the place was taken.
     bool Holds(int place, uint32_t serial) const {
-        return static_cast<std::size_t>(place) < entries.size() && entries.data()[place].Serial == serial;
+        return static_cast<std::size_t>(place) < hearings.size() && hearings.data()[place].Serial == serial;
     }
     // Whether the collider is still shown with the serial, read from its entry where the place still holds it.
     bool IsShownAs(const Collider& collider, int place, uint32_t serial) const {
@@ -73,12 +76,14 @@ public:
 private:
     // The collider's own entry, if it is shown.
     Entry* EntryOf(const Collider& collider);
-    static Listener OnlyTriggerListener(const Collider& collider);
+    static Hearing HearingOf(const Collider& collider);
+    static void FindOnlyTriggerListener(const Collider& collider, Hearing& hearing);
     void ForgetBodiesBelow(const SceneObject& object, const RigidBody& body);
 
     std::vector<Entry> entries;
     // Beside them, as only the pass that lists the colliders and the pairs found read them. Null for none.
     std::vector<const RigidBody*> bodies;
-    // Beside them too, as only telling the contacts reads them.
-    std::vector<Listener> listeners;
+    // Beside them too, as only telling the contacts reads them, and it reads nothing else of a side that nobody hears
+    // or whose only listener answers.
+    std::vector<Hearing> hearings;
 };

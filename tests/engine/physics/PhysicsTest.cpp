@@ -243,6 +243,87 @@ TEST_F(TriggerTest, ListenersOfTheMomentAreToldWhateverChangesMidContact) {
     EXPECT_EQ(second->Stays, secondStays);
 }
 
+// What telling a contact keeps of each side at its place (where the collider is shown, with which serial, and who on
+// its object listens) follows a change that a hook makes to the other side of the same contact before that side is
+// told: the enemy, shown first, is told before the shot in every step.
+TEST_F(TriggerTest, ASideChangedByTheOtherSidesHookIsToldAsItNowIs) {
+    struct Case {
+        const char* Change;
+        std::function<void(const Ball& shot, Ref<ContactLog>& extra)> Make;
+        std::vector<std::string> Events;
+        int Stays, ExtraStays;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](const Ball&, Ref<ContactLog>&) {}, {"enter enemy"}, 4, 0},
+        {"another listener added",
+         [](const Ball& shot, Ref<ContactLog>& extra) { extra = shot.Object->AddComponent<ContactLog>(); },
+         {"enter enemy"},
+         4,
+         2},
+        {"a component added that answers no hook",
+         [](const Ball& shot, Ref<ContactLog>&) { shot.Object->AddComponent<Stepper>(); },
+         {"enter enemy"},
+         4,
+         0},
+        {"its only listener destroyed",
+         [](const Ball& shot, Ref<ContactLog>&) { DestroyComponent(shot.Log); },
+         {"enter enemy"},
+         3,
+         0},
+        {"hidden",
+         [](const Ball& shot, Ref<ContactLog>&) { shot.Object->SetActive(false); },
+         {"enter enemy", "exit enemy"},
+         2,
+         0},
+        {"hidden and shown again",
+         [](const Ball& shot, Ref<ContactLog>&) {
+             shot.Object->SetActive(false);
+             shot.Object->SetActive(true);
+         },
+         {"enter enemy", "exit enemy", "enter enemy"},
+         3,
+         0},
+        {"switched to solid",
+         [](const Ball& shot, Ref<ContactLog>&) { shot.Circle->SetTrigger(false); },
+         {"enter enemy", "exit enemy", "enter enemy"},
+         4,
+         0},
+        {"resized",
+         [](const Ball& shot, Ref<ContactLog>&) { shot.Circle->Radius = 0.05f; },
+         {"enter enemy", "exit enemy"},
+         3,
+         0},
+        {"moved away",
+         [](const Ball& shot, Ref<ContactLog>&) { shot.Object->SetPosition({9, 9}); },
+         {"enter enemy", "exit enemy"},
+         3,
+         0},
+        {"moved in the list by another shot hidden", [](const Ball&, Ref<ContactLog>&) {}, {"enter enemy"}, 4, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Change);
+        const Ball enemy = Trigger("enemy", "Enemy", {});
+        const Ball before = Trigger("before", "HeroMissile", {5, 5});
+        const Ball shot = Trigger("shot", "HeroMissile", {0.6f, 0});
+        Ref<ContactLog> extra;
+        Step(2);
+        const bool movesShot = std::string_view(each.Change).starts_with("moved in the list");
+        bool isMade = false;
+        enemy.Log->WhenStayed = [&](Collider&) {
+            if (std::exchange(isMade, true)) return;
+            if (movesShot) before.Object->SetActive(false);
+            each.Make(shot, extra);
+        };
+        Step(2);
+        EXPECT_THAT(shot.Log->Events, testing::ElementsAreArray(each.Events));
+        EXPECT_EQ(shot.Log->Stays, each.Stays);
+        EXPECT_EQ(extra ? extra->Stays : 0, each.ExtraStays);
+        for (const Ball& ball : {enemy, before, shot})
+            DestroyNow(ball.Object);
+        Step();
+    }
+}
+
 TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
     const Ball enemy = Trigger("enemy", "Enemy", {3, 3}, 0.1f);
     const auto beam = Spawn(R"(<object name="beam" layer="HeroMissile" rotation="45">
