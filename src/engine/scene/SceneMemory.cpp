@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -22,78 +23,120 @@ constexpr bool UsesRegions = true;
 constexpr std::uintptr_t RegionBytes = std::uintptr_t{2} << 20;
 // Every block is a multiple of this, which is also the alignment that operator new owes.
 constexpr std::size_t Granule = alignof(std::max_align_t);
+constexpr std::size_t Granules = RegionBytes / Granule;
 // Larger ones are rare and come from the heap.
 constexpr std::size_t LargestBlock = 1024;
-constexpr std::size_t SizeClasses = LargestBlock / Granule + 1;
 
-constexpr std::size_t SizeClassOf(std::size_t size) {
-    return (size + Granule - 1) / Granule;
+constexpr std::size_t RoundedUp(std::size_t size, std::size_t step) {
+    return (size + step - 1) / step * step;
 }
 
-struct FreeBlock {
-    FreeBlock* Next;
-};
-
-bool IsOnLine(const void* block) {
-    return reinterpret_cast<std::uintptr_t>(block) % CacheLine == 0;
-}
-
-// The head of a region; the rest of it is cut into blocks from Next on, and the blocks freed are kept by size, those
-// that begin on a cache line apart from the others. A block asked for on a line comes from those, or is cut on one,
-// or else comes from the others, since a block off the line is better than a region more.
-struct Region {
-    char* Next;
-    std::size_t BytesInUse = 0;
-    std::array<FreeBlock*, SizeClasses> FreeBlocks{}, FreeLineBlocks{};
-
-    static constexpr std::size_t HeadBytes =
-        (sizeof(char*) * 2 + sizeof(FreeBlock*) * SizeClasses * 2 + CacheLine - 1) / CacheLine * CacheLine;
-    // What a cut on a line skips is kept in pieces of this many granules where it can: a reference slot's size.
-    static constexpr std::size_t SkippedPiece = 2;
-
-    Region() : Next(reinterpret_cast<char*>(this) + HeadBytes) {}
-
-    char* End() { return reinterpret_cast<char*>(this) + RegionBytes; }
-    char* Start(bool onLine) {
-        constexpr std::uintptr_t Line = CacheLine;
-        return onLine ? reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(Next) + Line - 1) & ~(Line - 1))
-                      : Next;
-    }
-    bool CanCut(std::size_t sizeClass, bool onLine) {
-        return End() - Start(onLine) >= static_cast<std::ptrdiff_t>(sizeClass * Granule);
-    }
-    bool HasRoomFor(std::size_t sizeClass, bool onLine) {
-        return FreeBlocks[sizeClass] || FreeLineBlocks[sizeClass] || CanCut(sizeClass, onLine);
-    }
-    void* Take(std::size_t sizeClass, bool onLine) {
-        if (!HasRoomFor(sizeClass, onLine)) return nullptr;
-        BytesInUse += sizeClass * Granule;
-        FreeBlock*& first = onLine ? FreeLineBlocks[sizeClass] : FreeBlocks[sizeClass];
-        FreeBlock*& second = onLine ? FreeBlocks[sizeClass] : FreeLineBlocks[sizeClass];
-        if (first) return std::exchange(first, first->Next);
-        if (second && (!onLine || !CanCut(sizeClass, onLine))) return std::exchange(second, second->Next);
-        SkipTo(Start(onLine));
-        return std::exchange(Next, Next + sizeClass * Granule);
-    }
-    void SkipTo(char* start) {
-        while (Next != start) {
-            const std::size_t piece =
-                start - Next >= static_cast<std::ptrdiff_t>(Granule * SkippedPiece) ? SkippedPiece : 1;
-            Keep(Next, piece);
-            Next += piece * Granule;
+// Which granules of a region are handed out, a bit each, so that blocks freed side by side are one free stretch again,
+// whatever their sizes were.
+class GranuleMap {
+public:
+    void Mark(std::size_t first, std::size_t count, bool used) {
+        for (std::size_t at = first, end = first + count; at < end;) {
+            const std::size_t bit = at % WordBits, bits = std::min(end - at, WordBits - bit);
+            const std::uint64_t mask = (bits == WordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1) << bit;
+            std::uint64_t& word = words[at / WordBits];
+            word = used ? word | mask : word & ~mask;
+            at += bits;
         }
     }
-    void Give(void* block, std::size_t sizeClass) {
-        Keep(block, sizeClass);
-        BytesInUse -= sizeClass * Granule;
+    // The first granule from the one given on that is in use, or free; Granules if none is.
+    std::size_t Find(std::size_t from, bool used) const {
+        for (std::size_t at = from / WordBits; at < words.size(); ++at) {
+            std::uint64_t bits = used ? words[at] : ~words[at];
+            if (at == from / WordBits) bits &= ~std::uint64_t{0} << from % WordBits;
+            if (bits) return at * WordBits + std::countr_zero(bits);
+        }
+        return Granules;
     }
-    // A block that is not in use, for the next one of its size.
-    void Keep(void* block, std::size_t sizeClass) {
-        FreeBlock*& head = IsOnLine(block) ? FreeLineBlocks[sizeClass] : FreeBlocks[sizeClass];
-        head = new (block) FreeBlock{head};
+
+private:
+    static constexpr std::size_t WordBits = 64;
+    std::array<std::uint64_t, Granules / WordBits> words{};
+};
+
+// The head of a region; the rest of it is cut front to back, from Next on, a free stretch at a time. Blocks freed
+// behind the cut are cut again once a pass starts over at the front, so that what is made together lies in the order
+// made, also where it fills what an earlier scene left.
+struct Region {
+    GranuleMap InUse;
+    // The stretch being cut, all of it free.
+    char* Next;
+    char* Limit;
+    // What the last cut on a cache line skipped, for the next block that fits: most often the object's own slot.
+    char* Skipped = nullptr;
+    std::size_t SkippedBytes = 0;
+    std::size_t BytesInUse = 0;
+    // Whether the pass has reached the end, and whether a block has been freed since it started.
+    bool IsPassed = false;
+    bool HasFreed = false;
+
+    // The map, and a line for the rest.
+    static constexpr std::size_t HeadBytes = sizeof(GranuleMap) + CacheLine;
+
+    Region() : Next(Start()), Limit(Start()) { InUse.Mark(0, HeadBytes / Granule, true); }
+
+    char* Start() { return reinterpret_cast<char*>(this) + HeadBytes; }
+    char* At(std::size_t granule) { return reinterpret_cast<char*>(this) + granule * Granule; }
+    std::size_t GranuleOf(const void* block) const {
+        return (static_cast<const char*>(block) - reinterpret_cast<const char*>(this)) / Granule;
+    }
+    std::size_t BytesFree() const { return RegionBytes - HeadBytes - BytesInUse; }
+    bool MayHaveRoom(std::size_t bytes) const { return (!IsPassed || HasFreed) && BytesFree() >= bytes; }
+
+    void* Take(std::size_t bytes, bool onLine) {
+        if (!onLine && bytes <= SkippedBytes) {
+            SkippedBytes -= bytes;
+            return Hand(std::exchange(Skipped, Skipped + bytes), bytes);
+        }
+        for (;;) {
+            char* const start = onLine ? AlignedToLine(Next) : Next;
+            if (Limit - start >= static_cast<std::ptrdiff_t>(bytes)) {
+                if (start != Next) {
+                    Skipped = Next;
+                    SkippedBytes = start - Next;
+                }
+                Next = start + bytes;
+                return Hand(start, bytes);
+            }
+            if (!MoveToNextStretch()) return nullptr;
+        }
+    }
+    void Give(void* block, std::size_t bytes) {
+        InUse.Mark(GranuleOf(block), bytes / Granule, false);
+        BytesInUse -= bytes;
+        HasFreed = true;
+    }
+    // From the front again, through what has been freed since the last pass.
+    void StartPass() {
+        Next = Limit = Start();
+        Skipped = nullptr;
+        SkippedBytes = 0;
+        IsPassed = HasFreed = false;
+    }
+
+private:
+    static char* AlignedToLine(char* at) {
+        return reinterpret_cast<char*>(RoundedUp(reinterpret_cast<std::uintptr_t>(at), CacheLine));
+    }
+    void* Hand(char* block, std::size_t bytes) {
+        InUse.Mark(GranuleOf(block), bytes / Granule, true);
+        BytesInUse += bytes;
+        return block;
+    }
+    bool MoveToNextStretch() {
+        const std::size_t first = InUse.Find(GranuleOf(Limit), false);
+        IsPassed = first == Granules;
+        Next = At(first);
+        Limit = At(IsPassed ? Granules : InUse.Find(first, true));
+        return !IsPassed;
     }
 };
-static_assert(sizeof(Region) <= Region::HeadBytes);
+static_assert(sizeof(Region) <= Region::HeadBytes && Region::HeadBytes % CacheLine == 0);
 
 struct Regions {
     // In the order of their addresses.
@@ -156,36 +199,41 @@ Region* OwnerOf(const void* block) {
     return std::ranges::binary_search(held, region) ? region : nullptr;
 }
 
-// The fullest that has room, so that the live blocks gather in few regions and the others empty.
-Region* RegionWithRoomFor(std::size_t sizeClass, bool onLine) {
+// The fullest that may have room, so that the live blocks gather in few regions and the others empty.
+Region* FullestWithRoomFor(std::size_t bytes) {
     Region* fullest = nullptr;
     for (Region* region : State().Held)
-        if (region->HasRoomFor(sizeClass, onLine) && (!fullest || region->BytesInUse > fullest->BytesInUse))
-            fullest = region;
-    return fullest ? fullest : NewRegion();
+        if (region->MayHaveRoom(bytes) && (!fullest || region->BytesInUse > fullest->BytesInUse)) fullest = region;
+    return fullest;
 }
 
-// From the region of the last block if it can, so that what is made together lies together.
-void* Cut(std::size_t sizeClass, bool onLine) {
+// From the region of the last block if it can, so that what is made together lies together. A region whose pass
+// comes to the end without room is not asked again until a block in it is freed.
+void* Cut(std::size_t bytes, bool onLine) {
     Regions& state = State();
     if (state.Current)
-        if (void* block = state.Current->Take(sizeClass, onLine)) return block;
-    state.Current = RegionWithRoomFor(sizeClass, onLine);
-    return state.Current->Take(sizeClass, onLine);
+        if (void* block = state.Current->Take(bytes, onLine)) return block;
+    while (Region* region = FullestWithRoomFor(bytes)) {
+        state.Current = region;
+        if (region->IsPassed) region->StartPass();
+        if (void* block = region->Take(bytes, onLine)) return block;
+    }
+    state.Current = NewRegion();
+    return state.Current->Take(bytes, onLine);
 }
 
 } // namespace
 
 void* SceneMemory::Allocate(std::size_t size, Placing placing) {
     const bool onLine = placing == Placing::OnLine;
-    if (UsesRegions && copiesUnderway > 0 && size <= LargestBlock) return Cut(SizeClassOf(size), onLine);
+    if (UsesRegions && copiesUnderway > 0 && size <= LargestBlock) return Cut(RoundedUp(size, Granule), onLine);
     return ::operator new(size);
 }
 
 void SceneMemory::Free(void* block, std::size_t size) noexcept {
     Region* const region = UsesRegions && block ? OwnerOf(block) : nullptr;
     if (!region) return ::operator delete(block, size);
-    region->Give(block, SizeClassOf(size));
+    region->Give(block, RoundedUp(size, Granule));
     if (region->BytesInUse == 0) Retire(region);
 }
 

@@ -1,10 +1,15 @@
 #include "engine/scene/SceneMemory.h"
+#include "base/files/Files.h"
 #include "engine/EngineTest.h"
+#include "engine/assets/Assets.h"
 #include "engine/frame/Lifecycle.h"
 #include "engine/scene/Probe.h"
+#include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 
 namespace {
 
@@ -54,31 +59,38 @@ TEST_F(SceneMemoryTest, ACopyLiesSideBySideInARegionAndItsTemplateOnTheHeap) {
     EXPECT_FALSE(SceneMemory::IsInRegion(&*copy->AddComponent<Probe>()));
 }
 
-TEST_F(SceneMemoryTest, AFreedBlockGoesToTheNextOfItsSizeAndAnEmptyRegionGoesBack) {
-    constexpr size_t Size = 512, RegionsFilled = 3, Count = RegionsFilled * (2 << 20) / Size;
+// A region is cut front to back; what is freed behind the cut waits for the next pass, which starts once the regions
+// cut since are full, before another region is taken.
+TEST_F(SceneMemoryTest, AFreedBlockIsCutAgainOnTheNextPassAndAnEmptyRegionGoesBack) {
+    constexpr size_t Size = 512;
     std::vector<void*> blocks;
+    while (SceneMemory::RegionsHeld() < 2) {
+        const SceneMemory::CopyScope inRegions;
+        blocks.push_back(SceneMemory::Allocate(Size));
+    }
+    // Two side by side in the first region: one stretch of twice the size.
+    SceneMemory::Free(blocks[10], Size);
+    SceneMemory::Free(blocks[11], Size);
+    std::vector<void*> larger;
     {
         const SceneMemory::CopyScope inRegions;
-        for (size_t i = 0; i < Count; ++i)
-            blocks.push_back(SceneMemory::Allocate(Size));
+        do
+            larger.push_back(SceneMemory::Allocate(2 * Size));
+        while (larger.back() != blocks[10] && SceneMemory::RegionsHeld() == 2);
     }
-    EXPECT_GE(SceneMemory::RegionsHeld(), RegionsFilled);
-    EXPECT_EQ(SceneMemory::BytesInUse(), Count * Size);
+    EXPECT_EQ(larger.back(), blocks[10]);
+    EXPECT_EQ(SceneMemory::RegionsHeld(), 2u);
+    EXPECT_GT(larger.size(), (2u << 20) / (4 * Size)) << "the second region was filled first";
+    EXPECT_EQ(SceneMemory::BytesInUse(), (blocks.size() - 2) * Size + larger.size() * 2 * Size);
 
-    SceneMemory::Free(blocks.back(), Size);
-    {
-        const SceneMemory::CopyScope inRegions;
-        void* const larger = SceneMemory::Allocate(Size + 16);
-        EXPECT_NE(larger, blocks.back());
-        EXPECT_EQ(SceneMemory::Allocate(Size - 8), blocks.back());
-        SceneMemory::Free(larger, Size + 16);
-    }
     void* const outside = SceneMemory::Allocate(Size);
     EXPECT_FALSE(SceneMemory::IsInRegion(outside));
     SceneMemory::Free(outside, Size);
 
-    for (void* block : blocks)
-        SceneMemory::Free(block, Size);
+    for (size_t i = 0; i < blocks.size(); ++i)
+        if (i != 10 && i != 11) SceneMemory::Free(blocks[i], Size);
+    for (void* block : larger)
+        SceneMemory::Free(block, 2 * Size);
     EXPECT_EQ(SceneMemory::BytesInUse(), 0u);
     EXPECT_EQ(SceneMemory::RegionsHeld(), 0u);
 }
@@ -97,6 +109,158 @@ TEST_F(SceneMemoryTest, ADestroyedCrowdGivesItsRegionsBack) {
     Lifecycle::Reclaim();
     EXPECT_EQ(SceneMemory::BytesInUse(), 0u);
     EXPECT_EQ(SceneMemory::RegionsHeld(), 0u);
+}
+
+constexpr size_t RegionBytes = 2 << 20;
+
+// A block handed out, filled with a byte of its own so that a block handed out twice shows.
+struct Filled {
+    char* Start;
+    size_t Size;
+    char Fill;
+
+    bool IsIntact() const {
+        return std::all_of(Start, Start + Size, [&](char byte) { return byte == Fill; });
+    }
+};
+
+Filled AllocateFilled(size_t size, char fill, SceneMemory::Placing placing = SceneMemory::Placing::Anywhere) {
+    const SceneMemory::CopyScope inRegions;
+    const Filled block{static_cast<char*>(SceneMemory::Allocate(size, placing)), size, fill};
+    std::memset(block.Start, fill, size);
+    return block;
+}
+
+TEST_F(SceneMemoryTest, BlocksOfEverySizeAreReusedWithoutOverlapping) {
+    uint32_t seed = 7;
+    const auto next = [&](uint32_t below) {
+        seed = seed * 1664525 + 1013904223;
+        return (seed >> 8) % below;
+    };
+    std::vector<Filled> live;
+    std::map<const char*, const char*> ends; // of the live blocks, by their starts
+    size_t inUse = 0;
+    for (int step = 0; step < 60000; ++step) {
+        if (live.size() > 3000 || (!live.empty() && next(3) == 0)) {
+            const size_t victim = next(static_cast<uint32_t>(live.size()));
+            ASSERT_TRUE(live[victim].IsIntact()) << step;
+            SceneMemory::Free(live[victim].Start, live[victim].Size);
+            ends.erase(live[victim].Start);
+            inUse -= (live[victim].Size + 15) / 16 * 16;
+            live[victim] = live.back();
+            live.pop_back();
+            continue;
+        }
+        const auto placing = next(3) == 0 ? SceneMemory::Placing::OnLine : SceneMemory::Placing::Anywhere;
+        // Mostly a few common sizes, as a crowd's are, with any other now and then.
+        static constexpr size_t Common[] = {32, 32, 48, 144, 256, 320, 608};
+        const size_t size = next(5) == 0 ? 1 + next(1024) : Common[next(std::size(Common))];
+        const Filled block = AllocateFilled(size, static_cast<char>(step), placing);
+        ASSERT_TRUE(SceneMemory::IsInRegion(block.Start));
+        if (placing == SceneMemory::Placing::OnLine)
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(block.Start) % CacheLine, 0u) << step;
+        const auto after = ends.lower_bound(block.Start);
+        ASSERT_TRUE(after == ends.end() || after->first >= block.Start + size) << step;
+        ASSERT_TRUE(after == ends.begin() || std::prev(after)->second <= block.Start) << step;
+        ends.emplace(block.Start, block.Start + size);
+        live.push_back(block);
+        inUse += (size + 15) / 16 * 16;
+        ASSERT_EQ(SceneMemory::BytesInUse(), inUse);
+    }
+    for (const Filled& block : live) {
+        EXPECT_TRUE(block.IsIntact());
+        SceneMemory::Free(block.Start, block.Size);
+    }
+    EXPECT_EQ(SceneMemory::RegionsHeld(), 0u);
+}
+
+// A region that a few blocks keep holds the rest for whatever comes next, of any size: blocks freed side by side are
+// one piece again.
+TEST_F(SceneMemoryTest, WhatAFewBlocksKeepServesBlocksOfOtherSizes) {
+    constexpr size_t Small = 256, Large = 1024, Regions = 2;
+    std::vector<Filled> small;
+    while (SceneMemory::RegionsHeld() <= Regions)
+        small.push_back(AllocateFilled(Small, 's'));
+    SceneMemory::Free(small.back().Start, Small);
+    small.pop_back();
+    // One block kept in every hundred, which spreads over both regions.
+    std::vector<Filled> kept;
+    for (size_t i = 0; i < small.size(); ++i)
+        if (i % 100 == 0)
+            kept.push_back(small[i]);
+        else
+            SceneMemory::Free(small[i].Start, Small);
+    ASSERT_EQ(SceneMemory::RegionsHeld(), Regions);
+
+    std::vector<Filled> large;
+    while (SceneMemory::BytesInUse() < Regions * RegionBytes * 3 / 4)
+        large.push_back(AllocateFilled(Large, 'l'));
+    EXPECT_EQ(SceneMemory::RegionsHeld(), Regions);
+    for (const std::vector<Filled>* blocks : {&kept, &large})
+        for (const Filled& block : *blocks) {
+            EXPECT_TRUE(block.IsIntact());
+            SceneMemory::Free(block.Start, block.Size);
+        }
+    EXPECT_EQ(SceneMemory::RegionsHeld(), 0u);
+}
+
+// Cut from freed memory, a copy still lies in the order in which it is made.
+TEST_F(SceneMemoryTest, ACopyIntoFreedMemoryLiesInTheOrderMade) {
+    const Ref<SceneObject> model = Templates::Parse(R"(<object><Probe/><object><Probe/><Probe/></object></object>)");
+    std::vector<Ref<SceneObject>> crowd;
+    for (int i = 0; i < 400; ++i)
+        crowd.push_back(Instantiate(model));
+    const Ref<SceneObject> keeper = crowd[200];
+    for (const Ref<SceneObject>& member : crowd)
+        if (member != keeper) Destroy(member);
+    RunFrames();
+    crowd.clear();
+    Lifecycle::Reclaim();
+    const size_t held = SceneMemory::RegionsHeld();
+
+    const Ref<SceneObject> copy = Instantiate(model);
+    EXPECT_EQ(SceneMemory::RegionsHeld(), held);
+    const SceneObject& child = copy->Child(0);
+    // The copier's order: an object's components, then the object, then its children.
+    const std::vector<const void*> made = {copy->Components()[0], copy.Get(), child.Components()[0],
+                                           child.Components()[1], &child};
+    for (size_t i = 1; i < made.size(); ++i) {
+        EXPECT_GT(made[i], made[i - 1]) << i;
+        EXPECT_LT(static_cast<const char*>(made[i]) - static_cast<const char*>(made[i - 1]), 1024) << i;
+    }
+}
+
+// Whatever a floor leaves behind with what outlives it keeps a region, and the next floors, made of other things, lie
+// in what the region has free.
+TEST_F(SceneMemoryTest, ScenesLoadedOneAfterAnotherHoldNoMoreRegionsThanTheFirst) {
+    const std::string folder = Files::MakeTemporaryFolder();
+    static constexpr std::string_view Members[] = {
+        R"(<object><Probe/><object><Probe/></object></object>)",
+        R"(<object><ClipRect/><ToggleGroup/><object><ClipRect/></object><object/></object>)",
+        R"(<object><ToggleGroup/><object><Probe/><ClipRect/></object></object>)",
+    };
+    for (size_t kind = 0; kind < std::size(Members); ++kind) {
+        std::string crowd = "<scene>";
+        for (int i = 0; i < 2500; ++i)
+            crowd += Members[kind];
+        Files::Write(folder + "/scenes/Crowd" + std::to_string(kind) + ".xml", crowd + "</scene>");
+    }
+    Assets::Mount(folder);
+    const Ref<SceneObject> survivor = SceneObject::Create("survivor");
+    Scenes::KeepAcrossLoads(*survivor);
+    const Ref<SceneObject> keepsake = Templates::Parse(R"(<object><Probe/><Probe/></object>)");
+
+    std::vector<size_t> held;
+    for (int load = 0; load < 12; ++load) {
+        Scenes::Load("crowd" + std::to_string(load % std::size(Members)));
+        RunFrames();
+        // Made during the floor, kept after it.
+        for (int i = 0; i < 3; ++i)
+            Instantiate(keepsake, survivor);
+        held.push_back(SceneMemory::RegionsHeld());
+    }
+    EXPECT_LE(*std::ranges::max_element(held), held.front()) << testing::PrintToString(held);
+    Files::Remove(folder);
 }
 
 using SceneMemorySanitized = EngineTest;
