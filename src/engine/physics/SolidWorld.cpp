@@ -131,6 +131,8 @@ void SolidWorld::Renew() {
     solver = std::make_unique<b2World>(b2Vec2(0, 0));
     solver->SetContactFilter(&filter);
     solver->SetAllowSleeping(false);
+    // Nothing applies a force to a body, so there are none to clear after a step, which would visit every body again.
+    solver->SetAutoClearForces(false);
 }
 
 SolidWorld::~SolidWorld() = default;
@@ -166,8 +168,17 @@ void SolidWorld::MirrorTerrain(Collider& terrain) {
     }
 }
 
+// The collider's entry among the shown colliders knows its body until one comes or goes above it, so that mirroring a
+// solid reads neither the collider's reference to its body nor the body. The entries only read the bodies, which the
+// physics world owns and the solver moves.
+RigidBody* SolidWorld::ShownBodyOf(Collider& collider) {
+    ShownColliders& shown = PhysicsWorld::Get().Shown;
+    const int place = collider.index;
+    return const_cast<RigidBody*>(shown[place].BodyIsKnown ? shown.BodyAt(place) : shown.BodyOf(collider, place));
+}
+
 void SolidWorld::MirrorShape(Collider& collider) {
-    RigidBody* const owner = collider.ShownBody();
+    RigidBody* const owner = ShownBodyOf(collider);
     const Vec2 origin = owner ? owner->Position().XY() : Vec2();
     const Shape shape = RelativeTo(collider.WorldShape(), origin);
     b2Body*& solid = collider.solid.Body;

@@ -38,6 +38,7 @@ private:
     void Renew();
     void MirrorTerrain(Collider& terrain);
     void MirrorShape(Collider& collider);
+    static RigidBody* ShownBodyOf(Collider& collider);
     void Refilter(Collider& collider) const;
     b2Body* MakeBody(RigidBody* owner, Vec2 position);
     void DestroyBody(b2Body& solid);

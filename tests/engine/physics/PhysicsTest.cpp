@@ -810,6 +810,113 @@ TEST_F(BodyTest, SolidsFollowChangesOfTheRulesAndOfTheirSize) {
     EXPECT_NEAR(gapAfterSettling(), 2, 0.02f);
 }
 
+// A solid belongs to the nearest body at or above it, if that body is shown, in each step, however bodies come and go
+// above it between steps or inside a contact hook: the post stops the body that holds the part, and none other. A
+// hidden body still holds the parts below it, so that the outer one carries them past the post.
+TEST_F(BodyTest, SolidsFollowEveryBodyThatComesOrGoesAboveThem) {
+    const Ball post = Solid("post", "EnemyBody", {});
+    post.Body->Type = BodyType::Static;
+    const Ref<SceneObject> top = SceneObject::Create("top"), middle = SceneObject::Create("middle", top);
+    const Ref<SceneObject> part = SceneObject::Create("part", middle);
+    part->Layer = Physics::LayerNamed("EnemyBody");
+    part->AddComponent<CircleCollider>();
+    const Ref<RigidBody> outer = top->AddComponent<RigidBody>();
+    Ref<RigidBody> nearer;
+    // Runs the part at the post from 3 units away by the body named, the other standing still, and says where it stops.
+    const auto stopOf = [&](const Ref<RigidBody>& mover) {
+        middle->SetLocalPosition({});
+        top->SetPosition({3, 0});
+        for (const Ref<RigidBody>& body : {outer, nearer})
+            if (body) body->Velocity = {};
+        Step();
+        for (int i = 0; i < 60; ++i) {
+            if (mover) mover->Velocity = {-2, 0};
+            Step();
+        }
+        return part->Position().X;
+    };
+    EXPECT_NEAR(stopOf(outer), 1, 0.02f);
+    nearer = middle->AddComponent<RigidBody>();
+    EXPECT_NEAR(stopOf(nearer), 1, 0.02f);
+    nearer->SetEnabled(false);
+    EXPECT_LT(stopOf(outer), 0.7f);
+    nearer->SetEnabled(true);
+    EXPECT_NEAR(stopOf(nearer), 1, 0.02f);
+    nearer->SetEnabled(false);
+    Step();
+    DestroyComponent(nearer);
+    EXPECT_NEAR(stopOf(outer), 1, 0.02f);
+    nearer = middle->AddComponent<RigidBody>();
+    EXPECT_NEAR(stopOf(nearer), 1, 0.02f);
+    middle->SetParent(nullptr);
+    middle->SetParent(top);
+    EXPECT_NEAR(stopOf(nearer), 1, 0.02f);
+    // The post's own hook takes the nearer body away as they meet, in the step before the outer one runs the part.
+    post.Log->WhenHit = [&](const Collision&) {
+        if (nearer) DestroyComponent(nearer);
+    };
+    stopOf(nearer);
+    EXPECT_FALSE(nearer);
+    EXPECT_NEAR(stopOf(outer), 1, 0.02f);
+}
+
+// The solver's bodies are launched and landed in every step, each once, however they come and go: hidden and shown,
+// destroyed and made, switched to triggers and back, put under another body or left without one, between steps and
+// inside a contact hook.
+// Afterwards every row's ball runs into its post and stops there.
+TEST_F(BodyTest, EverySolidIsSteppedOnceHoweverTheyComeAndGo) {
+    constexpr int Rows = 24;
+    std::vector<Ball> balls, posts;
+    for (int row = 0; row < Rows; ++row) {
+        posts.push_back(Solid("post", "EnemyBody", {6, 3.f * row}));
+        posts.back().Body->Type = BodyType::Static;
+        balls.push_back(Solid("ball", "EnemyBody", {0, 3.f * row}));
+    }
+    const Ref<SceneObject> carrier = SceneObject::Create("carrier");
+    carrier->AddComponent<RigidBody>();
+    RandomGenerator random(5);
+    const auto churn = [&](int row) {
+        Ball& ball = balls[row];
+        switch (random.Range(0, 7)) {
+        case 0: ball.Object->SetActive(!ball.Object->IsActiveSelf()); break;
+        case 1:
+            Destroy(ball.Object);
+            ball = Solid("ball", "EnemyBody", {random.Range(0.f, 2.f), 3.f * row});
+            break;
+        case 2: ball.Circle->SetTrigger(!ball.Circle->IsTrigger()); break;
+        case 3: ball.Object->SetParent(ball.Object->Parent() ? nullptr : carrier); break;
+        case 4: ball.Body->SetEnabled(!ball.Body->IsEnabled()); break;
+        default: ball.Body->Velocity = {random.Range(-3.f, 3.f), 0};
+        }
+    };
+    for (Ball& post : posts)
+        post.Log->WhenHit = [&](const Collision& collision) {
+            if (random.Range(0, 3) == 0) churn(static_cast<int>(collision.Other.Object().Position().Y / 3 + 0.5f));
+        };
+    for (int frame = 0; frame < 120; ++frame) {
+        for (int row = 0; row < Rows; ++row)
+            if (random.Range(0, 4) == 0) churn(row);
+        RunFrames();
+    }
+    for (Ball& post : posts)
+        post.Log->WhenHit = nullptr;
+    for (int row = 0; row < Rows; ++row) {
+        Ball& ball = balls[row];
+        ball.Object->SetParent(nullptr);
+        ball.Object->SetActive(true);
+        ball.Circle->SetTrigger(false);
+        ball.Body->SetEnabled(true);
+        ball.Object->SetPosition({2, 3.f * row});
+    }
+    for (int step = 0; step < 80; ++step) {
+        for (const Ball& ball : balls)
+            ball.Body->Velocity = {2, 0};
+        Step();
+    }
+    for (int row = 0; row < Rows; ++row)
+        EXPECT_THAT(balls[row].Object->Position(), IsNear(5, 3.f * row)) << "row " << row;
+}
+
 TEST_F(BodyTest, SolidsFollowTheirObjectsLayers) {
     const Ball a = Solid("a", "Default", {}), b = Solid("b", "EnemyBody", {0.5f, 0});
     const auto gapAfterSettling = [&] {
