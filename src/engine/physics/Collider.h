@@ -98,8 +98,9 @@ private:
     std::vector<Ref<Collider>> ignored;
 };
 
-// The radius grows with the larger of the object's two scales.
-class CircleCollider : public Collider {
+// The radius grows with the larger of the object's two scales. Its shape is worked out from its own fields and its
+// object's placement alone, which listing the colliders knows of it without a virtual call.
+class CircleCollider final : public Collider {
 public:
     using Collider::Offset;
     using Collider::Radius;

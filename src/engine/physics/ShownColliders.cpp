@@ -10,7 +10,8 @@ void ShownColliders::Add(const Collider& collider) {
                        .Serial = collider.serial,
                        .IsTrigger = collider.IsTrigger(),
                        .IsTerrain = collider.IsTerrain(),
-                       .MayIgnore = !collider.ignored.empty()});
+                       .MayIgnore = !collider.ignored.empty(),
+                       .IsCircle = dynamic_cast<const CircleCollider*>(&collider) != nullptr});
     bodies.push_back(nullptr);
     hearings.push_back(HearingOf(collider));
 }

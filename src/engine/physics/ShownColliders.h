@@ -21,6 +21,8 @@ public:
         bool MayIgnore : 1 = false;
         // Whether the body beside it is still what Collider::ShownBody() would give.
         bool BodyIsKnown : 1 = false;
+        // A CircleCollider, whose shape the listing works out from its object here and its own fields.
+        bool IsCircle : 1 = false;
     };
 
     // What telling a contact reads of a side, in one small record: whether the collider is still shown here with its

@@ -64,7 +64,8 @@ void TriggerFinder::ListAhead(const CircleCollider& circle, const SceneObject& o
 }
 
 // Asks for the memory of the collider eight places ahead and of the object four places ahead, as the passes over the
-// bodies do, where it is not listed already.
+// bodies do, where it is not listed already: of a circle only the line with its own fields, since its object comes from
+// its entry and its shape needs no virtual call.
 void TriggerFinder::List(const std::vector<Collider*>& colliders) {
     listed = colliders;
     Resize(areas, colliders.size());
@@ -72,7 +73,12 @@ void TriggerFinder::List(const std::vector<Collider*>& colliders) {
     uint8_t* const ahead = layersAhead.data();
     const int count = static_cast<int>(colliders.size());
     for (int place = 0; place < count; ++place) {
-        if (const int next = place + int{PrefetchDistance}; next < count && !ahead[next]) Prefetch(*colliders[next]);
+        if (const int next = place + int{PrefetchDistance}; next < count && !ahead[next]) {
+            if (shown[next].IsCircle)
+                Prefetch(colliders[next]->Radius, sizeof(Collider::Radius) + sizeof(Collider::Offset));
+            else
+                Prefetch(*colliders[next]);
+        }
         if (const int next = place + int{PrefetchDistance / 2}; next < count && !ahead[next])
             shown[next].Object->PrefetchPlacement();
         Collider& collider = *colliders[place];
@@ -85,10 +91,14 @@ void TriggerFinder::List(const std::vector<Collider*>& colliders) {
     }
 }
 
+// Works out a circle's shape as CircleCollider::WorldShape() does, with its object and layer taken from its entry.
 void TriggerFinder::Add(Collider& collider, int place) {
-    const Shape area = collider.WorldShape();
+    const ShownColliders::Entry& entry = shown[place];
+    const Shape area = entry.IsCircle
+                           ? static_cast<const CircleCollider&>(collider).ShapeAt(entry.Object->WorldTransform())
+                           : collider.WorldShape();
     Keep(place, area);
-    File(place, collider.Layer(), area.Extent());
+    File(place, entry.Object->Layer, area.Extent());
 }
 
 void TriggerFinder::Keep(int place, const Shape& area) {

@@ -39,6 +39,19 @@ protected:
         return ball;
     }
 
+    // A trigger on a child object of a body's object, which stands where the body does.
+    static Ball TriggerBelowBody(std::string name, std::string_view layer, Vec2 position, float radius = 0.5f) {
+        const Ref<SceneObject> owner = SceneObject::Create(name + " body");
+        owner->SetPosition(position);
+        const Ref<RigidBody> body = owner->AddComponent<RigidBody>();
+        const Ref<SceneObject> object = SceneObject::Create(std::move(name), owner);
+        object->Layer = Physics::LayerNamed(layer);
+        const Ball ball{object, body, object->AddComponent<CircleCollider>(), object->AddComponent<ContactLog>()};
+        ball.Circle->Radius = radius;
+        ball.Circle->SetTrigger(true);
+        return ball;
+    }
+
     static void Step(int count = 1) {
         for (int i = 0; i < count; ++i)
             FrameLoop::RunFrame(Time::PhysicsStep);

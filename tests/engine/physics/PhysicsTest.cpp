@@ -55,15 +55,21 @@ TEST_F(TriggerTest, EveryWayOfPartingRaisesOneExit) {
         [](auto& enemy, auto& shot) { shot.Circle->Ignore(*enemy.Circle); },
         [](auto& enemy, auto& shot) { Physics::IgnoreLayerCollision(enemy.Object->Layer, shot.Object->Layer); },
     };
-    for (const auto& part : partings) {
-        SCOPED_TRACE(&part - partings);
-        const Ball enemy = Trigger("enemy", "Enemy", {}), shot = Trigger("shot", "HeroMissile", {0.9f, 0});
-        Step();
-        part(enemy, shot);
-        Step(3);
-        EXPECT_THAT(enemy.Log->Events, ElementsAre("enter shot", "exit shot"));
-        DestroyNow(enemy.Object);
-        DestroyNow(shot.Object);
+    // A shot's circle on its body's own object is listed at the end of the body's step; one below it, with the others.
+    for (const bool isBelowBody : {false, true}) {
+        for (const auto& part : partings) {
+            SCOPED_TRACE(testing::Message() << (isBelowBody ? "below its body, " : "") << &part - partings);
+            const Ball enemy = Trigger("enemy", "Enemy", {});
+            const Ball shot = isBelowBody ? TriggerBelowBody("shot", "HeroMissile", {0.9f, 0})
+                                          : Trigger("shot", "HeroMissile", {0.9f, 0});
+            Step();
+            part(enemy, shot);
+            Step(3);
+            EXPECT_THAT(enemy.Log->Events, ElementsAre("enter shot", "exit shot"));
+            Physics::IgnoreLayerCollision(enemy.Object->Layer, Physics::LayerNamed("HeroMissile"), false);
+            DestroyNow(enemy.Object);
+            DestroyNow(shot.Object->ParentPointer() ? Ref<SceneObject>(shot.Object->ParentPointer()) : shot.Object);
+        }
     }
 }
 
