@@ -108,6 +108,37 @@ TEST_F(PathTest, ALongDetourMeetsEveryCellOnce) {
     }
 }
 
+// Enemies must keep choosing the same ways: searches over seeded random floors, every way and every verdict folded into
+// one pinned number, which any change to the way an enemy takes changes.
+TEST_F(PathTest, ChoosesTheSameWaysOverRandomFloors) {
+    uint64_t digest = 14695981039346656037u, seed = 1;
+    const auto fold = [&](int64_t value) { digest = (digest ^ uint64_t(value)) * 1099511628211u; };
+    const auto next = [&](int below) {
+        return int((seed = seed * 6364136223846793005u + 1442695040888963407u) >> 33) % below;
+    };
+    for (int floor = 0; floor < 12; ++floor) {
+        std::string rows;
+        for (int y = 15; y >= -15; --y) {
+            rows += "@-15," + std::to_string(y) + " ";
+            for (int x = -15; x <= 15; ++x)
+                rows += (x == 0 && y == 0) || next(100) >= 10 + 3 * floor ? '.' : '#';
+            rows += " ";
+        }
+        const Ref<Tilemap> blocks = Map(rows);
+        for (int search = 0; search < 24; ++search) {
+            path.Init();
+            path.AddMap(blocks);
+            path.MaxSearchCount = search % 3 == 0 ? 25 : 100;
+            path.Start(0, 0, next(41) - 20, next(41) - 20, search % 4 * 10);
+            fold(path.IsNoWay);
+            fold(std::ssize(path.paths));
+            for (const Vec2Int cell : path.paths)
+                fold(int64_t(cell.X) << 32 | uint32_t(cell.Y));
+        }
+    }
+    EXPECT_EQ(digest, 14845191388587254493u);
+}
+
 TEST_F(PathTest, ListsTheFreeGroundAroundACellRowByRow) {
     const std::string ground = "@-1,1 ooo @-1,0 ooo @-1,-1 ooo";
     // Row y = -1 first, each row from the left; the centre is never given.

@@ -2,11 +2,11 @@
 
 #include "base/StaticReset.h"
 #include "base/data/Lists.h"
-#include "base/data/OrderedMap.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/flow/GameMgr.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace Entity {
@@ -23,28 +23,59 @@ bool AnyHasTile(const std::vector<Ref<Tilemap>>& tilemaps, int x, int y) {
     return false;
 }
 
-// The nodes that a search has met, by their cells, so that looking one up costs the same however many it has met.
-// Searches do not nest, so one index serves them all.
+// The nodes that a search has met, by their cells, so that looking one up costs the same however many it has met: a
+// table with room for twice as many cells, whose slots count as empty unless they were filled in the current search,
+// so that beginning the next one clears nothing. Searches do not nest, so one index serves them all.
 class NodeIndex {
 public:
     enum Stage : uint8_t { Open, Done };
 
-    void Clear() { nodes.clear(); }
+    void Clear() {
+        filled = 0;
+        if (++search != 0) return;
+        std::ranges::fill(slots, Slot{});
+        search = 1;
+    }
+    // The cell's node, or none if it has not been met or is at the other stage.
     JGridF* Find(int x, int y, Stage stage) const {
-        const Entry* const entry = nodes.TryGet(KeyOf(x, y));
-        return entry && entry->Stage == stage ? entry->Node : nullptr;
+        const Slot& slot = slots[SlotOf(x, y)];
+        return slot.Search == search && slot.Stage == stage ? slot.Node : nullptr;
     }
     // Adds the node at this stage, or moves it there.
-    void Note(JGridF& node, Stage stage) { nodes[KeyOf(node.x, node.y)] = {&node, stage}; }
+    void Note(JGridF& node, Stage stage) {
+        if (2 * (filled + 1) > slots.size()) Grow();
+        Slot& slot = slots[SlotOf(node.x, node.y)];
+        if (slot.Search != search) ++filled;
+        slot = {node.x, node.y, search, stage, &node};
+    }
 
 private:
-    struct Entry {
-        JGridF* Node = nullptr;
+    struct Slot {
+        int X = 0, Y = 0;
+        uint32_t Search = 0;
         Stage Stage = Open;
+        JGridF* Node = nullptr;
     };
-    static int64_t KeyOf(int x, int y) { return int64_t(x) << 32 | uint32_t(y); }
 
-    OrderedMap<int64_t, Entry> nodes;
+    // The cell's slot, or the empty one where it would go.
+    size_t SlotOf(int x, int y) const {
+        const size_t mask = slots.size() - 1;
+        size_t at = (uint32_t(x) * 0x9E3779B1u ^ uint32_t(y) * 0x85EBCA77u) & mask;
+        while (slots[at].Search == search && (slots[at].X != x || slots[at].Y != y))
+            at = (at + 1) & mask;
+        return at;
+    }
+    void Grow() {
+        std::vector<Slot> old(2 * slots.size());
+        old.swap(slots);
+        for (const Slot& slot : old)
+            if (slot.Search == search) slots[SlotOf(slot.X, slot.Y)] = slot;
+    }
+
+    static constexpr size_t FirstSize = 1024;
+    std::vector<Slot> slots = std::vector<Slot>(FirstSize);
+    size_t filled = 0;
+    uint32_t search = 1;
 };
 
 NodeIndex searched;
