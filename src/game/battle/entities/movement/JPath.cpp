@@ -81,6 +81,31 @@ private:
 NodeIndex searched;
 STATIC_RESET(searched = {});
 
+// Which of the cells around one hold a blocking tile, each asked of the tile maps once, when first needed.
+class Surroundings {
+public:
+    Surroundings(const JPath& path, int x, int y) : path(path), x(x), y(y) {}
+
+    // A diagonal step never cuts a corner.
+    bool CanStep(int dx, int dy) {
+        if (IsBlocked(dx, dy)) return false;
+        return dx == 0 || dy == 0 || !(IsBlocked(dx, 0) || IsBlocked(0, dy));
+    }
+
+private:
+    enum Cell : int8_t { Unknown, Free, Blocked };
+
+    bool IsBlocked(int dx, int dy) {
+        Cell& cell = cells[dx + 1][dy + 1];
+        if (cell == Unknown) cell = path.HasTile(x + dx, y + dy) ? Blocked : Free;
+        return cell == Blocked;
+    }
+
+    const JPath& path;
+    int x, y;
+    Cell cells[3][3] = {};
+};
+
 bool IsMorePromising(const JGridF& a, const JGridF& b) {
     return a.f != b.f ? a.f < b.f : std::tie(a.h, a.x, a.y) < std::tie(b.h, b.x, b.y);
 }
@@ -189,17 +214,12 @@ bool JPath::Travel(const Shared<JGridF>& node) {
     return true;
 }
 
-// A diagonal step never cuts a corner.
-bool JPath::CanStep(const JGridF& from, int dx, int dy) const {
-    if (HasTile(from.x + dx, from.y + dy)) return false;
-    return dx == 0 || dy == 0 || !(HasTile(from.x + dx, from.y) || HasTile(from.x, from.y + dy));
-}
-
 void JPath::GetEnableGrid(const JGridF& cur) {
+    Surroundings around(*this, cur.x, cur.y);
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             const int x = cur.x + dx, y = cur.y + dy;
-            if (searched.Find(x, y, NodeIndex::Done) || !CanStep(cur, dx, dy)) continue;
+            if (searched.Find(x, y, NodeIndex::Done) || !around.CanStep(dx, dy)) continue;
             JGridF* known = searched.Find(x, y, NodeIndex::Open);
             const int cost = cur.g + CalcGFrom(cur.x, cur.y, x, y);
             if (!known) {

@@ -68,7 +68,6 @@ private:
     // True when the node is the end.
     bool Travel(const Shared<JGridF>& node);
     void GetEnableGrid(const JGridF& cur);
-    bool CanStep(const JGridF& from, int dx, int dy) const;
     void RecordWorldPathes(const JGridF& last);
     void PrependToResult(Vec2Int cell);
     Vec3 WorldPos(Vec2Int cell) const;
