@@ -224,7 +224,7 @@ bool ContactBook::MeetsNewFace(const Contact& before, const Found& now) const {
            Dot(before.Solid->Normal, manifold.Normal) < SameFaceCosine;
 }
 
-// An earlier handler may have hidden either collider, or hidden it and shown it somewhere else. Their entries tell,
+// An earlier handler may have hidden either collider, or hidden it and shown it somewhere else. Their hearings tell,
 // unless a collider has moved in the list since; a collider not destroyed is in memory.
 bool ContactBook::IsStillShown(const Contact& contact) const {
     return shown.IsShownAs(*contact.First, contact.FirstPlace, static_cast<uint32_t>(contact.Key >> 32)) &&

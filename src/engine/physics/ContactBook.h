@@ -44,8 +44,8 @@ private:
         // Read without references: an open contact's colliders are in memory, for destroying either closes it, and
         // marks it as over until it leaves the list.
         Collider *First, *Second;
-        // Where their entries were when it was found, which tell whether they are still shown as long as they have
-        // not moved in the list.
+        // Their places when it was found, whose hearings tell whether they are still shown as long as they have not
+        // moved in the list.
         int FirstPlace, SecondPlace;
         // A solid one's manifold, in the list beside its own list of contacts; null for a trigger's.
         const Manifold* Solid = nullptr;
@@ -85,7 +85,7 @@ private:
     void Continue(Contact& contact) const;
     void Close(Contact& contact) const;
     void Tell(const Contact& contact, bool tellFirst, Phase phase) const;
-    // The only component that may answer the hook on the trigger at this place, if its entry names one.
+    // The only component that may answer the hook on the trigger at this place, if its hearing names one.
     Component* OnlyListenerAt(int place, uint8_t hook) const;
     static void Hear(Component& listener, const Contact& contact, bool tellFirst, Phase phase);
     void PrefetchAhead(size_t index) const;

@@ -70,7 +70,7 @@ public:
     bool Holds(int place, uint32_t serial) const {
         return static_cast<std::size_t>(place) < hearings.size() && hearings.data()[place].Serial == serial;
     }
-    // Whether the collider is still shown with the serial, read from its entry where the place still holds it.
+    // Whether the collider is still shown with the serial, read from its hearing where the place still holds it.
     bool IsShownAs(const Collider& collider, int place, uint32_t serial) const {
         return Holds(place, serial) || collider.serial == serial;
     }
