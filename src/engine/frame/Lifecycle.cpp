@@ -6,8 +6,12 @@
 
 SmallList<SceneObject*> Lifecycle::Roots;
 std::vector<Component*> Lifecycle::tickLists[Component::TickCount];
+size_t Lifecycle::tickHoles[Component::TickCount];
 
 namespace {
+
+// A pass closes up the holes in its list once more than one place in this many is one.
+constexpr size_t PlacesForEachHole = 4;
 
 // The components whose activity has just changed. Hooks may change more, so it is used as a stack.
 std::vector<Component*> changed;
@@ -137,22 +141,35 @@ void Lifecycle::RunStarts() {
     awaitingStart.clear();
 }
 
+// By index, since a hook may add to the list. Whoever is shown during the pass joins at the end and waits for the
+// next, and whoever is hidden leaves a hole, so that each component is reached once a pass.
 void Lifecycle::RunTicks(Component::Tick tick, void (Component::*hook)(), const char* name) {
-    // By index, since a hook may add to the list. Whoever is shown during the pass joins at the end and waits for the
-    // next. The holes that hidden components left close up on the way, so that each component is reached once a pass.
     std::vector<Component*>& components = tickLists[tick];
     const size_t count = components.size();
+    if (tickHoles[tick] * PlacesForEachHole > count) return RunTicksClosingHoles(tick, hook, name);
+    for (size_t i = 0; i < count; ++i) {
+        PrefetchTicking(components, i + PrefetchDistance, i + PrefetchDistance / 2);
+        if (Component* const component = components[i]) RunGuarded(*component, name, [&] { (component->*hook)(); });
+    }
+}
+
+// The same, closing the holes on the way: those after the first move up, and so do those that join during the pass.
+void Lifecycle::RunTicksClosingHoles(Component::Tick tick, void (Component::*hook)(), const char* name) {
+    std::vector<Component*>& components = tickLists[tick];
+    const size_t count = components.size();
+    // The holes that hooks make from here on, behind the pass or ahead of it, are counted anew.
+    tickHoles[tick] = 0;
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         PrefetchTicking(components, i + PrefetchDistance, i + PrefetchDistance / 2);
         Component* const component = components[i];
         if (!component) continue;
-        if (kept != i) MoveTicking(*component, tick, kept);
+        if (kept != i) MoveTicking(tick, i, kept);
         ++kept;
         RunGuarded(*component, name, [&] { (component->*hook)(); });
     }
     for (size_t i = count; i < components.size(); ++i)
-        if (Component* const joined = components[i]) MoveTicking(*joined, tick, kept++);
+        if (components[i]) MoveTicking(tick, i, kept++);
     components.resize(kept);
 }
 
@@ -165,9 +182,9 @@ void Lifecycle::PrefetchTicking(const std::vector<Component*>& components, size_
         if (const Component* ahead = components[object]) ahead->Object().PrefetchPlacement();
 }
 
-void Lifecycle::MoveTicking(Component& component, Component::Tick tick, size_t place) {
-    tickLists[tick][place] = &component;
-    component.tickIndex[tick] = static_cast<int>(place);
+void Lifecycle::MoveTicking(Component::Tick tick, size_t from, size_t place) {
+    Component* const moved = tickLists[tick][place] = tickLists[tick][from];
+    moved->tickIndex[tick] = static_cast<int>(place);
 }
 
 void Lifecycle::StartTicking(Component& component) {
@@ -181,6 +198,7 @@ void Lifecycle::StartTicking(Component& component) {
 void Lifecycle::StopTicking(Component& component, Component::Tick tick) {
     if (component.tickIndex[tick] < 0) return;
     tickLists[tick][std::exchange(component.tickIndex[tick], Component::NotTicking)] = nullptr;
+    ++tickHoles[tick];
 }
 
 void Lifecycle::NeverTick(Component& component, Component::Tick tick) {

@@ -43,12 +43,16 @@ public:
 private:
     // The components whose hook of each tick runs, in the order in which they started; a hidden one leaves a hole.
     static std::vector<Component*> tickLists[Component::TickCount];
+    // How many holes each list has at most, so that a pass closes them only once they are many: closing up writes
+    // the new place into each component after the first hole.
+    static size_t tickHoles[Component::TickCount];
 
     static void SpreadActivity(SceneObject& object);
     static void RunActivityHooks(size_t first);
     static void RunTicks(Component::Tick tick, void (Component::*hook)(), const char* name);
+    static void RunTicksClosingHoles(Component::Tick tick, void (Component::*hook)(), const char* name);
     static void PrefetchTicking(const std::vector<Component*>& components, size_t component, size_t object);
-    static void MoveTicking(Component& component, Component::Tick tick, size_t place);
+    static void MoveTicking(Component::Tick tick, size_t from, size_t place);
     static void StartTicking(Component& component);
     static void StopTicking(Component& component, Component::Tick tick);
     static void RunDestroyHook(Component& component);
