@@ -100,11 +100,8 @@ void ShownColliders::ForgetBodiesBelow(const SceneObject& object, const RigidBod
 
 // A collider's body stays the same, and so does whether it is shown, until a body is added, shown, hidden or destroyed
 // at or above the collider, or the collider's object moves: each of these marks the entries that it may concern.
-const RigidBody* ShownColliders::BodyOf(Collider& collider, int place) {
-    Entry& entry = entries[place];
-    if (!entry.BodyIsKnown) {
-        bodies[place] = collider.ShownBody();
-        entry.BodyIsKnown = true;
-    }
+const RigidBody* ShownColliders::LearnBody(Collider& collider, int place) {
+    bodies[place] = collider.ShownBody();
+    entries[place].BodyIsKnown = true;
     return bodies[place];
 }

@@ -62,8 +62,11 @@ public:
     // The body was added, shown, hidden or destroyed: the colliders at and below its object, down to those of another
     // body, look for theirs again.
     void NoteBodyChanged(const RigidBody& body);
-    // Brings the entry's body up to date, in the pass that lists the colliders.
-    const RigidBody* BodyOf(Collider& collider, int place);
+    // Brings the entry's body up to date, in the pass that lists the colliders. Where it is known already, as it
+    // mostly is, this reads only the entry: the pass that ignores what it gives reads no body.
+    const RigidBody* BodyOf(Collider& collider, int place) {
+        return entries.data()[place].BodyIsKnown ? bodies.data()[place] : LearnBody(collider, place);
+    }
 
     // True when the collider of this serial is shown at this place. False may also mean that it has moved in the list
     // since the place was taken.
@@ -81,6 +84,7 @@ private:
     static Hearing HearingOf(const Collider& collider);
     static void FindOnlyTriggerListener(const Collider& collider, Hearing& hearing);
     void ForgetBodiesBelow(const SceneObject& object, const RigidBody& body);
+    const RigidBody* LearnBody(Collider& collider, int place);
 
     std::vector<Entry> entries;
     // Beside them, as only the pass that lists the colliders and the pairs found read them. Null for none.
