@@ -38,6 +38,7 @@
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/world/GameMap.h"
+#include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/flow/world/Portal.h"
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/missiles/Missile.h"
@@ -60,6 +61,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -183,12 +185,58 @@ std::vector<Ref<JEnemy>> LivingEnemies() {
     return Where(GameMgr::Instance->Enemies, [](const Ref<JEnemy>& enemy) { return enemy && enemy->IsAlive(); });
 }
 
-std::vector<Ref<Missile>> LiveMissiles() {
-    return Where(Scenes::FindComponents<Missile>(), [](const Ref<Missile>& missile) {
-        const MissileState state = missile->state.GetState();
-        return state != MissileState::collision && state != MissileState::disappear;
-    });
+bool IsInFlight(const Missile& missile) {
+    const MissileState state = missile.state.GetState();
+    return state != MissileState::collision && state != MissileState::disappear;
 }
+
+// The missiles in flight: those on active objects that have neither struck nor faded. Every missile of the battle lies
+// below a launcher that one of the game's missile pools lends out, so they are found through the pools, each
+// launcher's missiles listed the first time that it is met. Walking the whole scene instead, as no game does between
+// its frames, would read every component of the scene before each measured frame and leave it caches that a game's
+// frame never meets.
+class MissilesInFlight {
+public:
+    std::vector<Ref<Missile>> Find() {
+        std::vector<Ref<Missile>> found;
+        for (const Ref<MissilePool>& pool : MissilePool::All()) {
+            if (!pool || !pool->Object().IsActive()) continue;
+            for (const Shared<MissileObject>& record : pool->pool)
+                if (record->instance && record->instance->IsActive())
+                    for (const Ref<Missile>& missile : MissilesOf(record))
+                        if (missile && missile->Object().IsActive() && IsInFlight(*missile)) found.push_back(missile);
+        }
+        return found;
+    }
+
+    // Fails unless the whole scene holds the same missiles in flight: their count decides when the enemies shoot, so
+    // a missile that the pools did not reach would make it another battle.
+    void Check() {
+        std::vector<Ref<Missile>> inScene =
+            Where(Scenes::FindComponents<Missile>(), [](const Ref<Missile>& missile) { return IsInFlight(*missile); });
+        std::vector<Ref<Missile>> found = Find();
+        const auto byAddress = [](const Ref<Missile>& a, const Ref<Missile>& b) { return a.Get() < b.Get(); };
+        std::ranges::sort(inScene, byAddress);
+        std::ranges::sort(found, byAddress);
+        if (found != inScene)
+            Fail("the missile pools hold {0} missiles in flight, the scene {1}", Count(found), Count(inScene));
+    }
+
+private:
+    // The record is held so that no other takes its address while its missiles are listed here.
+    struct Launcher {
+        Shared<MissileObject> Record;
+        std::vector<Ref<Missile>> Missiles;
+    };
+
+    const std::vector<Ref<Missile>>& MissilesOf(const Shared<MissileObject>& record) {
+        const auto [entry, isNew] = launchers.try_emplace(record.Get());
+        if (isNew) entry->second = {record, record->instance->FindAllInChildren<Missile>(Search::All)};
+        return entry->second.Missiles;
+    }
+
+    std::unordered_map<const MissileObject*, Launcher> launchers;
+};
 
 void Toughen(JEnemy& enemy) {
     enemy.SetMaxHp(CrowdHp);
@@ -230,12 +278,12 @@ Ref<MissileOption> RangedAttack(const JEnemy& enemy) {
 }
 
 // Each enemy that shoots fires its first ranged attack at the hero in turn, until enough missiles are in flight.
-void TopUpMissiles(const CrowdSize& size, int& turn) {
+void TopUpMissiles(const CrowdSize& size, MissilesInFlight& missiles, int& turn) {
     const std::vector<Ref<JEnemy>> shooters =
         Where(LivingEnemies(), [](const Ref<JEnemy>& enemy) { return bool(RangedAttack(*enemy)); });
     if (shooters.empty()) Fail("no enemy of the floor shoots");
     const Ref<JEnemy> hero = GameMgr::Instance->Hero;
-    for (int live = Count(LiveMissiles()); live < size.Missiles; ++turn) {
+    for (int live = Count(missiles.Find()); live < size.Missiles; ++turn) {
         JEnemy& shooter = *shooters[turn % shooters.size()];
         shooter.TempTargetPos = hero->GetPos(true, true);
         const std::string pool = shooter.GetName(RangedAttack(shooter)->Object().Name);
@@ -250,7 +298,7 @@ struct CrowdCensus {
     static constexpr float NearHero = 2;
     double Samples = 0, Colliders = 0, Contacts = 0, SolidBodies = 0, SolidPairs = 0, Missiles = 0, Near = 0;
 
-    void Take() {
+    void Take(MissilesInFlight& missiles) {
         const PhysicsWorld& physics = PhysicsWorld::Get();
         const SolidWorld::Census solids = physics.Solids.Count();
         ++Samples;
@@ -259,7 +307,7 @@ struct CrowdCensus {
         SolidBodies += solids.Bodies;
         SolidPairs += solids.Pairs;
         const Vec3 hero = GameMgr::Instance->Hero->GetPos(true, true);
-        for (const Ref<Missile>& missile : LiveMissiles()) {
+        for (const Ref<Missile>& missile : missiles.Find()) {
             const Vec3 away = missile->Object().Position() - hero;
             ++Missiles;
             Near += Vec2(away.X, away.Y).Length() < NearHero;
@@ -315,12 +363,13 @@ CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, std::optional<Vec
     session.EnterTower();
     FillCrowd(size);
     GameMgr& game = *GameMgr::Instance;
+    MissilesInFlight missiles;
     int turn = 0;
     // The tower sends no more enemies while the crowd stands.
     const auto prepare = [&] {
         game.RegenInfiniteTimer = 0;
         FillCrowd(size);
-        TopUpMissiles(size, turn);
+        TopUpMissiles(size, missiles, turn);
     };
     for (int frame = 0; frame < CrowdWarmUpFrames; ++frame) {
         prepare();
@@ -330,8 +379,9 @@ CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, std::optional<Vec
     const Vec2 low(GameMap::Instance->minX->Position().X, GameMap::Instance->minY->Position().Y);
     const Vec2 high(GameMap::Instance->maxX->Position().X, GameMap::Instance->maxY->Position().Y);
     prepare();
+    missiles.Check();
     const Crowd bodies{.Walkers = Count(LivingEnemies()) + 1,
-                       .Missiles = Count(LiveMissiles()),
+                       .Missiles = Count(missiles.Find()),
                        .Centre = (low + high) * 0.5f,
                        .HalfSize = bareSize.value_or(high - low) * 0.5f};
     BareWorld bare(bodies, CrowdWarmUpFrames);
@@ -340,15 +390,16 @@ CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, std::optional<Vec
     CrowdCensus census;
     for (int frame = 0; frame < CrowdMeasuredFrames; ++frame) {
         prepare();
-        if (frame % 10 == 0) census.Take();
+        if (frame % 10 == 0) census.Take(missiles);
         fewestEnemies = std::min(fewestEnemies, Count(LivingEnemies()));
-        fewestMissiles = std::min(fewestMissiles, Count(LiveMissiles()));
+        fewestMissiles = std::min(fewestMissiles, Count(missiles.Find()));
         threadFrames.push_back(
             ThreadMilliseconds([&] { frames.push_back(Milliseconds([&] { session.RunFrame(); })); }));
         bare.Steer();
         steps.push_back(Milliseconds([&] { bare.Step(); }));
     }
     if (!Session::IsFighting()) Fail("the crowded floor did not go on fighting");
+    missiles.Check();
     CrowdFigures figures{.FrameMs = Median(frames),
                          .ThreadFrameMs = Median(threadFrames),
                          .StepMs = Median(steps),

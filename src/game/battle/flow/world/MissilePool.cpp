@@ -61,6 +61,13 @@ bool MissilePool::IsAvailableObjectRemain(std::string_view key) {
     return found && FindIndex(found->pool, [](const Shared<MissileObject>& item) { return item->inPool; }) >= 0;
 }
 
+std::vector<Ref<MissilePool>> MissilePool::All() {
+    std::vector<Ref<MissilePool>> all;
+    for (const auto& [key, pool] : poolsByKey)
+        all.push_back(pool);
+    return all;
+}
+
 void MissilePool::InitCustom() {
     for (int i = 0; i < Count(pool); ++i)
         actionCreate(pool[i]->instance);

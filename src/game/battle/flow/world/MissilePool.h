@@ -29,6 +29,8 @@ public:
     // A launcher whose settings may be read; none without a pool. It is the template while the pool is empty.
     static Ref<MissileOption> GetMissileTest(std::string_view key);
     static bool IsAvailableObjectRemain(std::string_view key);
+    // Every pool that a key finds, in the order in which they were added.
+    static std::vector<Ref<MissilePool>> All();
 
     // Runs the creation action on every instance again.
     void InitCustom();
