@@ -325,10 +325,20 @@ struct CrowdCensus {
 
 struct CrowdFigures {
     // The median frame, and the median of the processor time that the frames took. The bare world's steps are taken
-    // between the frames and then once more, as many of them, alone.
+    // beside the frames (`Yardstick`) and then once more, as many of them, alone.
     double FrameMs = 0, ThreadFrameMs = 0, StepMs = 0, StepAloneMs = 0, FrameOverStep = 0, DrawCalls = 0,
            DrawnOverSdl = 0;
     Vec2 FloorSize;
+};
+
+// Where the bare world's steps are taken beside the battle's frames.
+enum class Yardstick {
+    // In turns with the measured frames, which battle_vs_box2d compares with them.
+    InTurns,
+    // In turns with as many frames again after the measured ones, so that nothing but the crowd's upkeep runs between
+    // the measured frames: a Box2D world of as many bodies stepped between them would be read from memory before each
+    // frame, as nothing in a game is.
+    After,
 };
 
 // The bare world's steps with nothing run between them.
@@ -357,83 +367,110 @@ std::string MountGrownFloor() {
     return folder;
 }
 
-// The bare world spreads its crowd over the floor's corners, unless it is given an arena of its own.
-CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, std::optional<Vec2> bareSize = {}) {
-    Session session;
-    session.EnterTower();
-    FillCrowd(size);
-    GameMgr& game = *GameMgr::Instance;
-    MissilesInFlight missiles;
-    int turn = 0;
-    // The tower sends no more enemies while the crowd stands.
-    const auto prepare = [&] {
-        game.RegenInfiniteTimer = 0;
+// The crowd on its floor, kept as it is from frame to frame.
+class CrowdedFloor {
+public:
+    explicit CrowdedFloor(const CrowdSize& size) : size(size) {
+        session.EnterTower();
+        FillCrowd(size);
+        for (int frame = 0; frame < CrowdWarmUpFrames; ++frame)
+            RunFrame();
+    }
+
+    // The tower sends no more enemies while the crowd stands; the fallen are replaced and the missiles topped up.
+    void Prepare() {
+        GameMgr::Instance->RegenInfiniteTimer = 0;
         FillCrowd(size);
         TopUpMissiles(size, missiles, turn);
-    };
-    for (int frame = 0; frame < CrowdWarmUpFrames; ++frame) {
-        prepare();
+    }
+
+    void RunFrame() {
+        Prepare();
         session.RunFrame();
     }
 
-    const Vec2 low(GameMap::Instance->minX->Position().X, GameMap::Instance->minY->Position().Y);
-    const Vec2 high(GameMap::Instance->maxX->Position().X, GameMap::Instance->maxY->Position().Y);
-    prepare();
-    missiles.Check();
-    const Crowd bodies{.Walkers = Count(LivingEnemies()) + 1,
-                       .Missiles = Count(missiles.Find()),
-                       .Centre = (low + high) * 0.5f,
-                       .HalfSize = bareSize.value_or(high - low) * 0.5f};
-    BareWorld bare(bodies, CrowdWarmUpFrames);
-    std::vector<double> frames, threadFrames, steps;
-    int fewestEnemies = size.Enemies, fewestMissiles = size.Missiles;
-    CrowdCensus census;
-    for (int frame = 0; frame < CrowdMeasuredFrames; ++frame) {
-        prepare();
-        if (frame % 10 == 0) census.Take(missiles);
-        fewestEnemies = std::min(fewestEnemies, Count(LivingEnemies()));
-        fewestMissiles = std::min(fewestMissiles, Count(missiles.Find()));
-        threadFrames.push_back(
-            ThreadMilliseconds([&] { frames.push_back(Milliseconds([&] { session.RunFrame(); })); }));
-        bare.Steer();
-        steps.push_back(Milliseconds([&] { bare.Step(); }));
+    // The bare world spreads its crowd over the floor's corners, unless it is given an arena of its own.
+    Crowd Bodies(std::optional<Vec2> bareSize) {
+        const Vec2 low(GameMap::Instance->minX->Position().X, GameMap::Instance->minY->Position().Y);
+        const Vec2 high(GameMap::Instance->maxX->Position().X, GameMap::Instance->maxY->Position().Y);
+        Prepare();
+        missiles.Check();
+        return {.Walkers = Count(LivingEnemies()) + 1,
+                .Missiles = Count(missiles.Find()),
+                .Centre = (low + high) * 0.5f,
+                .HalfSize = bareSize.value_or(high - low) * 0.5f};
     }
-    if (!Session::IsFighting()) Fail("the crowded floor did not go on fighting");
-    missiles.Check();
-    CrowdFigures figures{.FrameMs = Median(frames),
-                         .ThreadFrameMs = Median(threadFrames),
+
+    Session session;
+    CrowdSize size;
+    MissilesInFlight missiles;
+    int turn = 0;
+};
+
+// The game's frames, and as many of the bare world's steps if it is given, taken in turns.
+struct CrowdFrames {
+    std::vector<double> Frames, ThreadFrames, Steps;
+    int FewestEnemies = 0, FewestMissiles = 0;
+
+    CrowdFrames(CrowdedFloor& floor, BareWorld* bare, CrowdCensus* census)
+        : FewestEnemies(floor.size.Enemies), FewestMissiles(floor.size.Missiles) {
+        for (int frame = 0; frame < CrowdMeasuredFrames; ++frame) {
+            floor.Prepare();
+            if (census && frame % 10 == 0) census->Take(floor.missiles);
+            FewestEnemies = std::min(FewestEnemies, Count(LivingEnemies()));
+            FewestMissiles = std::min(FewestMissiles, Count(floor.missiles.Find()));
+            ThreadFrames.push_back(
+                ThreadMilliseconds([&] { Frames.push_back(Milliseconds([&] { floor.session.RunFrame(); })); }));
+            if (!bare) continue;
+            bare->Steer();
+            Steps.push_back(Milliseconds([&] { bare->Step(); }));
+        }
+        if (!Session::IsFighting()) Fail("the crowded floor did not go on fighting");
+        floor.missiles.Check();
+    }
+};
+
+void MeasureDrawing(CrowdedFloor& floor, CrowdFigures& figures) {
+    FrameDrawing drawing;
+    for (int frame = 0; frame < DrawnFrames; ++frame) {
+        floor.RunFrame();
+        drawing.DrawBoth();
+    }
+    std::printf(
+        "Drawing that frame at %d x %d takes %.3f ms, and SDL drawing its %d triangles from one list %.3f ms.\n",
+        FrameDrawing::Width, FrameDrawing::Height, drawing.EngineMs(), drawing.Triangles(), drawing.SdlMs());
+    figures.DrawnOverSdl = drawing.EngineMs() / drawing.SdlMs();
+}
+
+CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, Yardstick yardstick, std::optional<Vec2> bareSize = {}) {
+    CrowdedFloor floor(size);
+    const Crowd bodies = floor.Bodies(bareSize);
+    BareWorld bare(bodies, CrowdWarmUpFrames);
+    CrowdCensus census;
+    const bool inTurns = yardstick == Yardstick::InTurns;
+    const CrowdFrames measured(floor, inTurns ? &bare : nullptr, inTurns ? &census : nullptr);
+    const std::vector<double> steps = inTurns ? measured.Steps : CrowdFrames(floor, &bare, &census).Steps;
+    CrowdFigures figures{.FrameMs = Median(measured.Frames),
+                         .ThreadFrameMs = Median(measured.ThreadFrames),
                          .StepMs = Median(steps),
                          .StepAloneMs = MedianStepAlone(bare),
-                         .FrameOverStep = Median(frames) / Median(steps)};
-    figures.FloorSize = FloorSize();
+                         .FrameOverStep = Median(measured.Frames) / Median(steps),
+                         .FloorSize = FloorSize()};
     std::printf("A battle frame with %d enemies and %d missiles or more on a floor of %.1f x %.1f takes %.3f ms, and a "
                 "bare Box2D step of %d bodies %.3f ms.\n",
-                fewestEnemies, fewestMissiles, figures.FloorSize.X, figures.FloorSize.Y, figures.FrameMs,
-                bodies.Count(), Median(steps));
+                measured.FewestEnemies, measured.FewestMissiles, figures.FloorSize.X, figures.FloorSize.Y,
+                figures.FrameMs, bodies.Count(), figures.StepMs);
     census.Print(bare.PairsPerBody());
-
     Renderer renderer;
     figures.DrawCalls = double(renderer.BuildFrame().Batches().size());
-    if (isDrawn) {
-        FrameDrawing drawing;
-        for (int frame = 0; frame < DrawnFrames; ++frame) {
-            prepare();
-            session.RunFrame();
-            drawing.DrawBoth();
-        }
-        std::printf("Drawing that frame at %d x %d takes %.3f ms, and SDL drawing its %d triangles from one list %.3f "
-                    "ms.\n",
-                    FrameDrawing::Width, FrameDrawing::Height, drawing.EngineMs(), drawing.Triangles(),
-                    drawing.SdlMs());
-        figures.DrawnOverSdl = drawing.EngineMs() / drawing.SdlMs();
-    }
+    if (isDrawn) MeasureDrawing(floor, figures);
     return figures;
 }
 
 const CrowdFigures& Crowded() {
     // These figures come from one crowd, whichever is asked for first.
     static std::optional<CrowdFigures> figures;
-    if (!figures) figures = MeasureCrowd({CrowdEnemies, CrowdMissiles}, true);
+    if (!figures) figures = MeasureCrowd({CrowdEnemies, CrowdMissiles}, true, Yardstick::InTurns);
     return *figures;
 }
 
@@ -455,11 +492,11 @@ double MeasureGrowth() {
         // The corners of a floor lie a fixed margin beyond its ground, so the grown floor's span less than four times
         // the area: the bare world of the grown crowd is spread over four times the crowded one's, as densely as that.
         const CrowdFigures grown = MeasureCrowd({CrowdEnemies * CrowdGrowth, CrowdMissiles * CrowdGrowth}, false,
-                                                first.FloorSize * std::sqrt(float(CrowdGrowth)));
+                                                Yardstick::After, first.FloorSize * std::sqrt(float(CrowdGrowth)));
         Files::Remove(folder);
         if (grown.FloorSize.X <= first.FloorSize.X) Fail("the tower did not take the bench's grown floor");
         StartAfresh();
-        const CrowdFigures plain = MeasureCrowd(plainSize, false);
+        const CrowdFigures plain = MeasureCrowd(plainSize, false, Yardstick::After);
         grownFrames.push_back(grown.ThreadFrameMs);
         grownSteps.push_back(grown.StepMs);
         plainFrames.push_back(plain.ThreadFrameMs);
