@@ -70,7 +70,7 @@ constexpr int64_t StartMs = 1'772'593'200'000; // 4 March 2026, 03:00 UTC
 constexpr int CrowdEnemies = 60, CrowdMissiles = 500;
 constexpr int CrowdWarmUpFrames = 300, CrowdMeasuredFrames = 600, DrawnFrames = 120;
 // The grown crowd has this many times the enemies and missiles, on a floor of as many times the area.
-constexpr int CrowdGrowth = 4, GrowthRuns = 3;
+constexpr int CrowdGrowth = 4, GrowthRuns = 5;
 constexpr std::string_view TowerFloors = "templates/Map/Infinite", GrownFloor = "templates/Map/Bench/crowd.xml";
 constexpr int LongRunFloors = 170, GrowthFromFloor = 20;
 // A story's or a guide's row key is its tutorial times this, plus its line.

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int WarmUpFrames = 600, MeasuredFrames = 1000;
-constexpr int GrowthFactor = 16, GrowthWarmUpFrames = 300, GrowthMeasuredFrames = 300, GrowthRuns = 3;
+constexpr int GrowthFactor = 16, GrowthWarmUpFrames = 300, GrowthMeasuredFrames = 300, GrowthRuns = 7;
 constexpr Crowd PlainCrowd{.Walkers = 100, .Missiles = 1000, .Centre = {0, 0}, .HalfSize = {6.4f, 3.6f}};
 
 // The same density over an arena whose sides grow by the square root of the factor.
