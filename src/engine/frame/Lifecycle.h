@@ -38,9 +38,12 @@ public:
     static void FreeUnheld();
     // Frees what is destroyed and not awaiting a completion, or simply all that is destroyed.
     static void Reclaim(bool evenAwaiting = false);
+    // How many times Reclaim has run: what a Ref held through one of them may have lost.
+    static uint32_t Reclaims() { return reclaims; }
     static void ForgetPending();
 
 private:
+    static inline uint32_t reclaims = 0;
     // The components whose hook of each tick runs, in the order in which they started; a hidden one leaves a hole.
     static std::vector<Component*> tickLists[Component::TickCount];
     // How many holes each list has at most, so that a pass closes them only once they are many: closing up writes

@@ -150,6 +150,7 @@ void Lifecycle::FreeUnheld() {
 }
 
 void Lifecycle::Reclaim(bool evenAwaiting) {
+    ++reclaims;
     for (size_t before = graveyard.size() + 1; graveyard.size() < before;) {
         before = graveyard.size();
         std::unordered_set<const Tracked*> kept;

@@ -1,5 +1,6 @@
 #include "base/math/Random.h"
 #include "engine/EngineTest.h"
+#include "engine/frame/Lifecycle.h"
 #include "engine/frame/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -122,6 +123,90 @@ TEST_F(EffectsTest, AClipPassesOverWhatHasBeenDestroyed) {
     EXPECT_EQ(shade->LocalScale().X, shadeScale);
     EXPECT_NEAR(body->LocalPosition().Y, 3, 0.1f);
     EXPECT_NEAR(root->LocalPosition().X, 6, 0.2f);
+}
+
+// A clip that holds a value sets it again in every frame over what others write meanwhile, and a restart, a switch of
+// clip or a copy of the object takes its poses afresh. A position track adds only its own change.
+TEST_F(EffectsTest, AHeldClipValueIsSetAgainOverWhatOthersWrite) {
+    Ref<SceneObject> root = Spawn(R"(<object>
+        <sprite name="Body" sprite="white"/>
+        <clip name="hold">
+          Body.color 0: #ff0000, 9: #ff0000;
+          Body.alpha 0: 0.5, 9: 0.5;
+          Body.scale 0: 2, 9: 2;
+          rotation 0: 30, 9: 30;
+          Body.active 0: true, 9: true;
+          Body.y 0: 1, 9: 1
+        </clip>
+        <clip name="fade">Body.alpha 0: 0.25, 9: 0.25; Body.scale 0: 3, 9: 3</clip>
+      </object>)");
+    auto player = root->GetComponent<ClipPlayer>();
+    Ref<SceneObject> body = root->Find("Body");
+    auto sprite = body->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(player->Play("hold"));
+    RunFrames(2);
+    const auto disturb = [&] {
+        sprite->Color = {0, 1, 0, 1};
+        body->SetLocalScale(1);
+        body->SetActive(false);
+        root->SetLocalRotation(0);
+        body->Move({0, 5});
+    };
+    const auto expectHeld = [&](float alpha, float scale, float y) {
+        EXPECT_EQ(sprite->Color, Color(1, 0, 0, alpha));
+        EXPECT_EQ(body->LocalScale(), Vec3(scale, scale, 1));
+        EXPECT_TRUE(body->IsActiveSelf());
+        EXPECT_EQ(root->LocalRotation(), 30);
+        EXPECT_EQ(body->LocalPosition().Y, y);
+    };
+    disturb();
+    RunFrames();
+    expectHeld(0.5f, 2, 6);
+
+    disturb();
+    player->Rewind();
+    expectHeld(0.5f, 2, 11);
+
+    ASSERT_TRUE(player->Play("fade"));
+    EXPECT_EQ(sprite->Color.A, 0.25f);
+    EXPECT_EQ(body->LocalScale().X, 3);
+    RunFrames();
+    ASSERT_TRUE(player->Play("hold"));
+    disturb();
+    RunFrames();
+    expectHeld(0.5f, 2, 16);
+
+    Ref<SceneObject> copy = Instantiate(root);
+    Ref<SceneObject> copiedBody = copy->Find("Body");
+    copiedBody->SetLocalScale(1);
+    body->SetLocalScale(5);
+    RunFrames();
+    EXPECT_EQ(copiedBody->LocalScale().X, 2);
+    EXPECT_EQ(body->LocalScale().X, 2);
+}
+
+// What a scene load frees is let go of by a player that rests meanwhile, and posing again reads none of it, which the
+// address sanitizer would find.
+TEST_F(EffectsTest, AClipLetsGoOfWhatALoadHasFreed) {
+    Ref<SceneObject> root = Spawn(R"(<object>
+        <sprite name="Body" sprite="white"/>
+        <sprite name="Shade" sprite="white"/>
+        <clip>Body.alpha 0: 1, 1: 0 linear; Shade.scale 0: 1, 1: 3 linear; Shade.rotation 0: 0, 1: 90 linear</clip>
+      </object>)");
+    auto player = root->GetComponent<ClipPlayer>();
+    RunSeconds(0.25f);
+    player->Stop();
+    DestroyComponent(root->Find("Body")->GetComponent<SpriteRenderer>());
+    Destroy(root->Find("Shade"));
+    RunFrames();
+    Lifecycle::Reclaim();
+    // Whatever lands where the freed ones were must not be written.
+    Ref<SceneObject> after = Spawn(R"(<object><sprite sprite="white"/><sprite sprite="white"/></object>)");
+    const float scale = after->Child(0).LocalScale().X, alpha = after->FindInChildren<SpriteRenderer>()->Color.A;
+    player->Rewind();
+    RunSeconds(0.5f);
+    EXPECT_EQ(after->Child(0).LocalScale().X, scale);
+    EXPECT_EQ(after->FindInChildren<SpriteRenderer>()->Color.A, alpha);
 }
 
 TEST_F(EffectsTest, AFaultyClipDoesNotLoad) {

@@ -4,6 +4,7 @@
 #include "engine/render/effects/ClipTrack.h"
 #include "engine/scene/Reflect.h"
 
+#include <cstring>
 #include <map>
 
 namespace {
@@ -14,6 +15,12 @@ Ref<SceneObject> FindTarget(SceneObject& root, const std::string& name) {
     if (!target) target = root.FindDescendant(name);
     if (!target) Fail("a clip moves {0}, which {1} does not hold", name, root.Name);
     return target;
+}
+
+// Bit for bit, so that whatever a write would change, a zero's sign too, is written.
+template <class T>
+bool Holds(const T& field, const T& value) {
+    return std::memcmp(&field, &value, sizeof(T)) == 0;
 }
 
 } // namespace
@@ -40,6 +47,15 @@ ClipBinding::ClipBinding(const ClipTrack& track, SceneObject& root) : track(&tra
 }
 
 template <class T>
+void ClipBinding::Write(T& place, const T& value) {
+    if (!Holds(place, value) && changed) place = value;
+}
+
+void ClipBinding::SetActive(bool value) {
+    if (target->IsActiveSelf() != value && changed) target->SetActive(value);
+}
+
+template <class T>
 bool ClipBinding::BindField(SceneObject& target, std::string_view name, Kind fieldKind) {
     for (Component* candidate : target.Components()) {
         ComponentType::Place place = ComponentType::Of(*candidate).FindField(*candidate, name);
@@ -52,20 +68,33 @@ bool ClipBinding::BindField(SceneObject& target, std::string_view name, Kind fie
     return false;
 }
 
+// A binding holds its target, whose memory stays readable until a scene load frees it (LetGoIfFreed), so a field that
+// already holds the value, bit for bit, is left as it is without asking whether the target is still there. A held pose
+// then reads only what it would have written, and what is destroyed keeps what it had.
 void ClipBinding::Apply(float time) {
-    if (!changed) return;
+    if (!track) return;
     auto [a, b, c, d] = track->ValueAt(time);
     switch (kind) {
     case Kind::Position: return SetOffset({a, b});
     case Kind::X: return SetOffset({a, 0});
     case Kind::Y: return SetOffset({0, a});
-    case Kind::Scale: return target->SetLocalScale({a, b, 1});
-    case Kind::Rotation: return target->SetLocalRotation(a);
-    case Kind::Active: return target->SetActive(track->KeyAt(time).Value[0] != 0);
-    case Kind::Number: *static_cast<float*>(field) = a; return;
-    case Kind::Tint: *static_cast<Color*>(field) = {a, b, c, d}; return;
-    case Kind::Picture: *static_cast<Sprite*>(field) = track->KeyAt(time).Picture; return;
+    case Kind::Scale:
+        if (!Holds(target->LocalScale(), {a, b, 1}) && changed) target->SetLocalScale({a, b, 1});
+        return;
+    case Kind::Rotation:
+        if (!Holds(target->LocalRotation(), a) && changed) target->SetLocalRotation(a);
+        return;
+    case Kind::Active: return SetActive(track->KeyAt(time).Value[0] != 0);
+    case Kind::Number: return Write(*static_cast<float*>(field), a);
+    case Kind::Tint: return Write(*static_cast<Color*>(field), {a, b, c, d});
+    case Kind::Picture:
+        if (changed) *static_cast<Sprite*>(field) = track->KeyAt(time).Picture;
+        return;
     }
+}
+
+void ClipBinding::LetGoIfFreed() {
+    if (changed.IsEmpty()) *this = {};
 }
 
 void ClipBinding::Release() {
@@ -74,6 +103,7 @@ void ClipBinding::Release() {
 
 // Only the change is applied, so that the object can be moved by others meanwhile.
 void ClipBinding::SetOffset(Vec2 value) {
+    if (Holds(offset, value) || !changed) return;
     target->SetLocalPosition(target->LocalPosition() + (value - offset));
     offset = value;
 }

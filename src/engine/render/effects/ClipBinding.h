@@ -15,12 +15,17 @@ public:
     void Apply(float time);
     // Takes back what a position track has added.
     void Release();
+    // Moves nothing from now on if a scene load has freed the target (Lifecycle::Reclaims).
+    void LetGoIfFreed();
 
 private:
     enum class Kind : uint8_t { Position, X, Y, Scale, Rotation, Active, Number, Tint, Picture };
 
     template <class T>
     bool BindField(SceneObject& target, std::string_view name, Kind fieldKind);
+    template <class T>
+    void Write(T& place, const T& value);
+    void SetActive(bool value);
     void SetOffset(Vec2 value);
 
     // A player applies its bindings in every frame, so each keeps what it changes in as few cache lines as it can: the

@@ -1,5 +1,6 @@
 #include "engine/render/effects/ClipPlayer.h"
 
+#include "engine/frame/Lifecycle.h"
 #include "engine/frame/Time.h"
 #include "engine/render/effects/AnimationClip.h"
 #include "engine/render/effects/ClipTrack.h"
@@ -78,6 +79,11 @@ void ClipPlayer::OnUpdate() {
 
 // By index, since showing an object can reach game code that plays another clip.
 void ClipPlayer::Pose() {
+    if (reclaimsSeen != Lifecycle::Reclaims()) {
+        reclaimsSeen = Lifecycle::Reclaims();
+        for (size_t i = 0; i < bindingCount; ++i)
+            Binding(i).LetGoIfFreed();
+    }
     for (size_t i = 0; i < bindingCount; ++i)
         Binding(i).Apply(time);
 }

@@ -44,7 +44,8 @@ private:
     static constexpr size_t InlineBindings = 3;
     float time = 0, length = 0;
     bool playing = false, looping = false;
-    uint32_t bindingCount = 0;
+    // Lifecycle::Reclaims when the bindings last let go of what a scene load freed.
+    uint32_t bindingCount = 0, reclaimsSeen = 0;
     std::array<ClipBinding, InlineBindings> inlineBindings;
     std::vector<ClipBinding> moreBindings;
 };
