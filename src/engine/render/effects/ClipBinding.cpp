@@ -25,7 +25,7 @@ bool Holds(const T& field, const T& value) {
 
 } // namespace
 
-ClipBinding::ClipBinding(const ClipTrack& track, SceneObject& root) : track(&track) {
+ClipBinding::ClipBinding(const ClipTrack& track, SceneObject& root) {
     static const std::map<std::string, Kind> objectProperties = {
         {"pos", Kind::Position},      {"x", Kind::X},          {"y", Kind::Y}, {"scale", Kind::Scale},
         {"rotation", Kind::Rotation}, {"active", Kind::Active}};
@@ -71,10 +71,11 @@ bool ClipBinding::BindField(SceneObject& target, std::string_view name, Kind fie
 // A binding holds its target, whose memory stays readable until a scene load frees it (LetGoIfFreed), so a field that
 // already holds the value, bit for bit, is left as it is without asking whether the target is still there. A held pose
 // then reads only what it would have written, and what is destroyed keeps what it had.
-void ClipBinding::Apply(float time) {
-    if (!track) return;
-    auto [a, b, c, d] = track->ValueAt(time);
+void ClipBinding::Apply(const ClipTrack& track, float time) {
+    if (kind == Kind::None) return;
+    auto [a, b, c, d] = track.ValueAt(time);
     switch (kind) {
+    case Kind::None: return;
     case Kind::Position: return SetOffset({a, b});
     case Kind::X: return SetOffset({a, 0});
     case Kind::Y: return SetOffset({0, a});
@@ -84,11 +85,11 @@ void ClipBinding::Apply(float time) {
     case Kind::Rotation:
         if (!Holds(target->LocalRotation(), a) && changed) target->SetLocalRotation(a);
         return;
-    case Kind::Active: return SetActive(track->KeyAt(time).Value[0] != 0);
+    case Kind::Active: return SetActive(track.KeyAt(time).Value[0] != 0);
     case Kind::Number: return Write(*static_cast<float*>(field), a);
     case Kind::Tint: return Write(*static_cast<Color*>(field), {a, b, c, d});
     case Kind::Picture:
-        if (changed) *static_cast<Sprite*>(field) = track->KeyAt(time).Picture;
+        if (changed) *static_cast<Sprite*>(field) = track.KeyAt(time).Picture;
         return;
     }
 }

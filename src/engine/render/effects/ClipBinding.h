@@ -4,7 +4,7 @@
 
 struct ClipTrack;
 
-// A clip's track, tied to the object or the component field that it moves.
+// A clip's track, tied to the object or the component field that it moves. The player that holds it keeps the track.
 class ClipBinding {
 public:
     // Moves nothing.
@@ -12,14 +12,15 @@ public:
     // Throws when the target or its property is not there.
     ClipBinding(const ClipTrack& track, SceneObject& root);
 
-    void Apply(float time);
+    // Sets what the track it was made for gives at this time.
+    void Apply(const ClipTrack& track, float time);
     // Takes back what a position track has added.
     void Release();
     // Moves nothing from now on if a scene load has freed the target (Lifecycle::Reclaims).
     void LetGoIfFreed();
 
 private:
-    enum class Kind : uint8_t { Position, X, Y, Scale, Rotation, Active, Number, Tint, Picture };
+    enum class Kind : uint8_t { None, Position, X, Y, Scale, Rotation, Active, Number, Tint, Picture };
 
     template <class T>
     bool BindField(SceneObject& target, std::string_view name, Kind fieldKind);
@@ -28,15 +29,14 @@ private:
     void SetActive(bool value);
     void SetOffset(Vec2 value);
 
-    // A player applies its bindings in every frame, so each keeps what it changes in as few cache lines as it can: the
-    // one thing whose memory it writes, the object or the component that holds the field, whose Ref says whether it is
-    // still there (a component goes with its object), and the address of what it writes beside it.
-    const ClipTrack* track = nullptr;
+    // A player applies its bindings in every frame, so each keeps what it changes in as few bytes as it can, two to a
+    // cache line: the one thing whose memory it writes, the object or the component that holds the field, whose Ref
+    // says whether it is still there (a component goes with its object), and the address of what it writes beside it.
     Ref<Tracked> changed;
     union {
         SceneObject* target = nullptr;
         void* field;
     };
     Vec2 offset;
-    Kind kind = Kind::Position;
+    Kind kind = Kind::None;
 };

@@ -33,6 +33,7 @@ bool ClipPlayer::Play(std::string_view name) {
 bool ClipPlayer::Play(const Ref<AnimationClip>& clip) {
     if (!clip) return false;
     Unbind();
+    tracks = clip->Tracks().data();
     for (const ClipTrack& track : clip->Tracks())
         Bind(track, Object());
     length = clip->Length();
@@ -79,11 +80,13 @@ void ClipPlayer::OnUpdate() {
 
 // By index, since showing an object can reach game code that plays another clip.
 void ClipPlayer::Pose() {
+    static_assert(2 * sizeof(ClipBinding) == CacheLine &&
+                  __builtin_offsetof(ClipPlayer, inlineBindings) == CacheLine + sizeof(ClipBinding));
     if (reclaimsSeen != Lifecycle::Reclaims()) {
         reclaimsSeen = Lifecycle::Reclaims();
         for (size_t i = 0; i < bindingCount; ++i)
             Binding(i).LetGoIfFreed();
     }
     for (size_t i = 0; i < bindingCount; ++i)
-        Binding(i).Apply(time);
+        Binding(i).Apply(tracks[i], time);
 }

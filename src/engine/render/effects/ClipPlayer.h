@@ -10,12 +10,10 @@ class AnimationClip;
 // Switching it off holds the pose.
 class ClipPlayer : public Component {
 public:
-    // What Play() plays; the first of its own clips when empty.
-    Ref<AnimationClip> Clip;
-    bool PlayOnShow = true;
     float Speed = 1;
     // Runs on while the game is paused.
     bool Unscaled = false;
+    bool PlayOnShow = true;
 
     std::vector<Ref<AnimationClip>> Clips() const;
 
@@ -29,6 +27,9 @@ public:
     void Rewind();
     bool IsPlaying() const { return playing; }
 
+    // Cut from scene memory on a cache line, where the layout below pays.
+    static void* operator new(std::size_t size) { return SceneMemory::Allocate(size, SceneMemory::Placing::OnLine); }
+
 private:
     void OnShow() override;
     void OnUpdate() override;
@@ -39,13 +40,19 @@ private:
         return index < InlineBindings ? inlineBindings[index] : moreBindings[index - InlineBindings];
     }
 
-    // What each frame reads lies first. A player applies its bindings in every frame, and most clips have few tracks:
-    // the bindings of the first few lie inside the player, beside its clock, and the rest in a list of their own.
+    // A player begins on a cache line, and what each frame reads follows the component's own line: the clock and the
+    // first binding fill the second, the next two the third, and the rest lie in a list of their own. Most clips have
+    // a track or two. The bindings go with the tracks of the clip, one for each, in its order.
     static constexpr size_t InlineBindings = 3;
-    float time = 0, length = 0;
     bool playing = false, looping = false;
+    float time = 0, length = 0;
     // Lifecycle::Reclaims when the bindings last let go of what a scene load freed.
     uint32_t bindingCount = 0, reclaimsSeen = 0;
+    const ClipTrack* tracks = nullptr;
     std::array<ClipBinding, InlineBindings> inlineBindings;
     std::vector<ClipBinding> moreBindings;
+
+public:
+    // What Play() plays; the first of its own clips when empty.
+    Ref<AnimationClip> Clip;
 };
