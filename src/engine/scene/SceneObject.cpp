@@ -77,14 +77,12 @@ void SceneObject::Link(SceneObject* newParent) {
     parent = newParent;
     isDetached = false;
     Siblings()->push_back(this);
-    if (parent) parent->hasChildren = true;
     MarkWorldStale();
     if (rect) rect->Refresh();
 }
 
 void SceneObject::Unlink() {
     if (SmallList<SceneObject*>* siblings = Siblings()) siblings->Remove(this);
-    if (parent) parent->hasChildren = !parent->children.empty();
     parent = nullptr;
     isDetached = true;
 }
@@ -95,7 +93,6 @@ SceneObject& SceneObject::Child(int index) const {
 }
 
 SmallList<SceneObject*> SceneObject::TakeChildren() {
-    hasChildren = false;
     return std::exchange(children, {});
 }
 
@@ -187,14 +184,14 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     return {inverse.Direction(worldPoint.XY() - world.Origin), worldPoint.Z - worldZ};
 }
 
-// Everything below a stale object is stale too, so the walk can stop at one.
-void SceneObject::MarkWorldStale() {
-    if (std::exchange(worldIsStale, true) || !hasChildren) return;
-    for (SceneObject* child : children)
-        child->MarkWorldStale();
-}
+namespace {
+// The stamps given to world transforms as they are worked out. Going back would leave a child's stamp later than that
+// of a parent moved since, so no reset of the statics touches it.
+uint64_t stampsGiven = 0;
+} // namespace
 
-// Without a scale or turn about y of its own it reads only the line of its placement: a scale of 1 changes no float.
+// Without a scale or turn about y of its own it reads only the line of its placement, and its parent's: a scale of 1
+// changes no float.
 void SceneObject::UpdateWorld() const {
     static_assert(__builtin_offsetof(SceneObject, parent) % CacheLine == 0 &&
                   __builtin_offsetof(SceneObject, Layer) + sizeof(Layer) <=
@@ -207,8 +204,7 @@ void SceneObject::UpdateWorld() const {
     }
     world = parent ? parent->WorldTransform() * local : local;
     worldZ = parent ? parent->worldZ + localPosition.Z : localPosition.Z;
-    worldIsStale = false;
-    ++transformVersion;
+    worldStamp = ++stampsGiven;
 }
 
 RectTransform& SceneObject::Rect() {

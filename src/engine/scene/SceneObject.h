@@ -74,17 +74,14 @@ public:
     Vec3 ToWorld(Vec3 localPoint) const;
     Vec3 ToLocal(Vec3 worldPoint) const;
     const Affine& WorldTransform() const {
-        if (worldIsStale) UpdateWorld();
+        if (IsWorldStale()) UpdateWorld();
         return world;
     }
     // Asks for the memory that placing the object reads, ahead of a pass over many objects that will: its placement's
-    // line, and the first line with its children, which a move marks stale.
-    void PrefetchPlacement() const {
-        __builtin_prefetch(&parent);
-        __builtin_prefetch(&children);
-    }
+    // line. A move reads nothing else, whatever lies below the object.
+    void PrefetchPlacement() const { __builtin_prefetch(&parent); }
     // Changes whenever the world transform may have.
-    uint32_t TransformVersion() const { return WorldTransform(), transformVersion; }
+    uint32_t TransformVersion() const { return static_cast<uint32_t>(WorldStamp()); }
 
     bool HasRect() const { return hasRect; }
     // Gives the object a rectangle if it has none.
@@ -157,7 +154,22 @@ private:
     void Link(SceneObject* newParent);
     void Unlink();
     void CollectBelow(ComponentTest test, Search search, std::vector<Component*>& found) const;
-    void MarkWorldStale();
+    // A change of its own placement. What lies below finds out when it is read, from the stamps.
+    void MarkWorldStale() { worldStamp = 0; }
+    // Stale when its own placement or that of an object above changed since it was worked out, or when the world
+    // transform of an object above was worked out after that of the one below it, which it may have changed. A move
+    // touches only the object moved, and a read only the chain above it, whose lines a pass that reads several of its
+    // members finds at hand.
+    bool IsWorldStale() const {
+        uint64_t stamp = worldStamp;
+        for (const SceneObject* above = parent; above && stamp != 0; above = above->parent) {
+            const uint64_t aboveStamp = above->worldStamp;
+            if (aboveStamp > stamp) return true;
+            stamp = aboveStamp;
+        }
+        return stamp == 0;
+    }
+    uint64_t WorldStamp() const { return WorldTransform(), worldStamp; }
     void UpdateWorld() const;
     void NoteScaleOrTilt() { hasScaleOrTilt = localScale.X != 1 || localScale.Y != 1 || localRotationY != 0; }
     // Leaves the object without children.
@@ -165,9 +177,10 @@ private:
 
     // An object cut from scene memory begins on a cache line (SceneMemory.h), and what the passes over a crowd read
     // and write of its place fills its second: reading where it is, moving it, and working out its world transform read
-    // nothing else when it has no children, rectangle, scale or turn about y of its own, which the flags beside say.
-    // The first line holds the rest of the local placement, the children and the rectangle; the components, with the
-    // contact hooks that none of them answers, come after both, and the name and tag last.
+    // nothing else of it when it has no rectangle, scale or turn about y of its own, which the flags beside say, and
+    // working out a child's reads its parent's line too. The first line holds the rest of the local placement, the
+    // children and the rectangle; the components, with the contact hooks that none of them answers, come after both,
+    // and the name and tag last.
     bool isDetached = true; // a root outside the scene: a template, or a copy not yet placed
     bool survivesLoads = false;
     bool isDying = false;
@@ -179,16 +192,16 @@ private:
     float localRotationY = 0;
 
     SceneObject* parent = nullptr;
+    // When the world transform was last worked out, from a count that all objects share and that only goes up (it is
+    // never reset, and 62 bits do not run out); 0 when its own placement has changed since.
+    mutable uint64_t worldStamp : 62 = 0;
+    uint64_t hasRect : 1 = false;
+    // A local scale other than 1 across the plane, or a turn about y.
+    uint64_t hasScaleOrTilt : 1 = false;
     mutable Affine world;
     Vec3 localPosition;
     mutable float worldZ = 0;
     float localRotation = 0;
-    mutable uint32_t transformVersion = 0;
-    mutable bool worldIsStale = true;
-    bool hasChildren = false;
-    bool hasRect = false;
-    // A local scale other than 1 across the plane, or a turn about y.
-    bool hasScaleOrTilt = false;
 
 public:
     int Layer = 0;
