@@ -2,5 +2,5 @@
 
 #include "base/StaticReset.h"
 
-STATIC_RESET(Entity::JPathPool::Instance = nullptr; Entity::JGridPool::Instance = nullptr;
-             Entity::BuffPool::Instance = nullptr; Entity::LimitedStatBuffPool::Instance = nullptr)
+STATIC_RESET(Entity::JPathPool::Instance = nullptr; Entity::BuffPool::Instance = nullptr;
+             Entity::LimitedStatBuffPool::Instance = nullptr)

@@ -27,7 +27,6 @@ public:
 };
 
 using JPathPool = StaticPool<JPath>;
-using JGridPool = StaticPool<JGridF>;
 using BuffPool = StaticPool<Buff>;
 using LimitedStatBuffPool = StaticPool<LimitedStatBuff>;
 

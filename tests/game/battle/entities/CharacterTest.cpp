@@ -37,7 +37,6 @@ constexpr const char* Field = R"(
 
 CharacterTest::CharacterTest() {
     Entity::JPathPool::Create(10);
-    Entity::JGridPool::Create(5000);
     Entity::BuffPool::Create(30);
     Entity::LimitedStatBuffPool::Create(30);
 

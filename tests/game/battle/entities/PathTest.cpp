@@ -11,7 +11,7 @@ using Cells = std::vector<Vec2Int>;
 // distance to the end.
 class PathTest : public EngineTest {
 protected:
-    PathTest() { Entity::JGridPool::Create(NodeCount); }
+    PathTest() { Entity::JPathPool::Create(PathCount); }
 
     static Ref<Tilemap> Map(const std::string& rows) {
         return Spawn("<tilemap>#=solid o=solid " + rows + "</tilemap>")->GetComponent<Tilemap>();
@@ -39,7 +39,7 @@ protected:
         return path.GetAroundTileWorldPos(0, 0, dist, isUnreachable, excepts) == positions;
     }
 
-    static constexpr int NodeCount = 4000;
+    static constexpr int PathCount = 4;
     Entity::JPath path;
 };
 
@@ -68,7 +68,7 @@ TEST_F(PathTest, CutsNoCornerAndPrefersTheLowerOfTwoEqualWays) {
     EXPECT_EQ(Find({2, 0}, 0, "@1,0 #"), (Cells{{0, -1}, {1, -1}, {2, -1}, {2, 0}}));
 }
 
-TEST_F(PathTest, GivesUpOnLongSearchesAndReturnsItsNodes) {
+TEST_F(PathTest, GivesUpOnLongSearches) {
     // A straight line arrives in the round that equals its length: 89 is below the 90 at which hope is lost.
     Find({89, 0});
     EXPECT_FALSE(path.IsNoWay);
@@ -77,8 +77,6 @@ TEST_F(PathTest, GivesUpOnLongSearchesAndReturnsItsNodes) {
     EXPECT_TRUE(path.IsNoWay);
     // 200 is cut off after round 100, which took (100,0): the way leads there.
     EXPECT_EQ(Find({200, 0}).back(), (Vec2Int{100, 0}));
-    path.Init();
-    EXPECT_EQ(Entity::JGridPool::Instance->GetCount(), NodeCount);
 }
 
 TEST_F(PathTest, AWalledInStartLeadsToTheLastCellLookedAt) {
@@ -97,8 +95,8 @@ TEST_F(PathTest, ALongDetourMeetsEveryCellOnce) {
     ASSERT_FALSE(way.empty());
     EXPECT_EQ(way.back(), (Vec2Int{0, 12}));
     EXPECT_EQ(way.size(), 64u);
-    // Each cell met takes one node, once.
-    EXPECT_EQ(Entity::JGridPool::Instance->GetCount(), NodeCount - 1596);
+    // Each cell is met once.
+    EXPECT_EQ(path.CellsMet(), 1596);
     Vec2Int from{0, 0};
     for (const Vec2Int cell : way) {
         EXPECT_LE(std::max(std::abs(cell.X - from.X), std::abs(cell.Y - from.Y)), 1) << cell.X << "," << cell.Y;
@@ -173,8 +171,8 @@ TEST_F(PathTest, TimersAddTheirRandomPart) {
     EXPECT_FLOAT_EQ(timer.GetRemain(1, true), 0.75f);
     EXPECT_FLOAT_EQ(timer.GetRemain(1, false), 3);
     // A second pool of another size leaves the first alone.
-    Entity::JGridPool::Create(5);
-    EXPECT_EQ(Entity::JGridPool::Instance->GetCount(), NodeCount);
+    Entity::JPathPool::Create(5);
+    EXPECT_EQ(Entity::JPathPool::Instance->GetCount(), PathCount);
 }
 
 } // namespace

@@ -36,17 +36,17 @@ public:
         std::ranges::fill(slots, Slot{});
         search = 1;
     }
-    // The cell's node, or none if it has not been met or is at the other stage.
-    JGridF* Find(int x, int y, Stage stage) const {
+    // The place of the cell's node among the path finder's, or -1 if it has not been met or is at the other stage.
+    int Find(int x, int y, Stage stage) const {
         const Slot& slot = slots[SlotOf(x, y)];
-        return slot.Search == search && slot.Stage == stage ? slot.Node : nullptr;
+        return slot.Search == search && slot.Stage == stage ? slot.Node : -1;
     }
-    // Adds the node at this stage, or moves it there.
-    void Note(JGridF& node, Stage stage) {
+    // Adds the cell's node at this stage, or moves it there.
+    void Note(int x, int y, int node, Stage stage) {
         if (2 * (filled + 1) > slots.size()) Grow();
-        Slot& slot = slots[SlotOf(node.x, node.y)];
+        Slot& slot = slots[SlotOf(x, y)];
         if (slot.Search != search) ++filled;
-        slot = {node.x, node.y, search, stage, &node};
+        slot = {x, y, search, stage, node};
     }
 
 private:
@@ -54,7 +54,7 @@ private:
         int X = 0, Y = 0;
         uint32_t Search = 0;
         Stage Stage = Open;
-        JGridF* Node = nullptr;
+        int Node = -1;
     };
 
     // The cell's slot, or the empty one where it would go.
@@ -110,12 +110,6 @@ bool IsMorePromising(const JGridF& a, const JGridF& b) {
     return a.f != b.f ? a.f < b.f : std::tie(a.h, a.x, a.y) < std::tie(b.h, b.x, b.y);
 }
 
-void ReturnNodes(std::vector<Shared<JGridF>>& nodes) {
-    for (Shared<JGridF>& node : nodes)
-        JGridPool::Push(std::move(node));
-    nodes.clear();
-}
-
 } // namespace
 
 Shared<JPath> JPath::Create() {
@@ -123,8 +117,9 @@ Shared<JPath> JPath::Create() {
 }
 
 void JPath::Init() {
-    ReturnNodes(done);
-    ReturnNodes(doing);
+    nodes.clear();
+    doing.clear();
+    lastDone = -1;
     paths.clear();
     worldPaths.clear();
     maps.clear();
@@ -171,7 +166,7 @@ void JPath::Start(int x, int y, int toX, int toY, int range) {
         hasArrived = Travel(TakeMostPromising());
     }
     IsNoWay = round >= HopelessRoundCount;
-    RecordWorldPathes(*done.back());
+    RecordWorldPathes(nodes[lastDone]);
 }
 
 int JPath::CalcGFrom(int fromX, int fromY, int toX, int toY) {
@@ -185,55 +180,57 @@ int JPath::CalcH(int x, int y) const {
     return G * (Abs(endX - x) + Abs(endY - y));
 }
 
-Shared<JGridF> JPath::CreateGrid(int x, int y, const JGridF* parent) const {
+int JPath::CreateGrid(int x, int y, const JGridF* parent) {
     const int g = parent ? parent->g + CalcGFrom(parent->x, parent->y, x, y) : 0;
     const int h = CalcH(x, y);
-    const Shared<JGridF> node = JGridPool::Pop();
-    *node = {x, y, g, h, g + h, parent ? parent->x : x, parent ? parent->y : y};
-    return node;
+    nodes.push_back({x, y, g, h, g + h, parent ? parent->x : x, parent ? parent->y : y});
+    return static_cast<int>(nodes.size()) - 1;
 }
 
-Shared<JGridF> JPath::TakeMostPromising() {
-    Shared<JGridF>* best = &doing.front();
-    for (Shared<JGridF>& node : doing)
-        if (IsMorePromising(*node, **best)) best = &node;
+// No two open nodes share a cell, so the most promising is one alone, in whatever order they are kept.
+int JPath::TakeMostPromising() {
+    int* best = &doing.front();
+    for (int& node : doing)
+        if (IsMorePromising(nodes[node], nodes[*best])) best = &node;
     std::swap(*best, doing.back());
-    const Shared<JGridF> taken = std::move(doing.back());
+    const int taken = doing.back();
     doing.pop_back();
     return taken;
 }
 
-bool JPath::Travel(const Shared<JGridF>& node) {
-    done.push_back(node);
-    searched.Note(*node, NodeIndex::Done);
-    if (node->x != endX || node->y != endY) {
-        GetEnableGrid(*node);
+bool JPath::Travel(int node) {
+    lastDone = node;
+    const JGridF& cell = nodes[node];
+    searched.Note(cell.x, cell.y, node, NodeIndex::Done);
+    if (cell.x != endX || cell.y != endY) {
+        GetEnableGrid(cell);
         return false;
     }
-    if (minH < node->h) PrependToResult({endX, endY});
+    if (minH < cell.h) PrependToResult({endX, endY});
     return true;
 }
 
-void JPath::GetEnableGrid(const JGridF& cur) {
+// Takes the node by value: meeting a cell may move the nodes.
+void JPath::GetEnableGrid(JGridF cur) {
     Surroundings around(*this, cur.x, cur.y);
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             const int x = cur.x + dx, y = cur.y + dy;
-            if (searched.Find(x, y, NodeIndex::Done) || !around.CanStep(dx, dy)) continue;
-            JGridF* known = searched.Find(x, y, NodeIndex::Open);
+            if (searched.Find(x, y, NodeIndex::Done) >= 0 || !around.CanStep(dx, dy)) continue;
+            const int known = searched.Find(x, y, NodeIndex::Open);
             const int cost = cur.g + CalcGFrom(cur.x, cur.y, x, y);
-            if (!known) {
+            if (known < 0) {
                 doing.push_back(CreateGrid(x, y, &cur));
-                searched.Note(*doing.back(), NodeIndex::Open);
-            } else if (cost <= known->g)
-                *known = {x, y, cost, known->h, cost + known->h, cur.x, cur.y};
+                searched.Note(x, y, doing.back(), NodeIndex::Open);
+            } else if (JGridF& open = nodes[known]; cost <= open.g)
+                open = {x, y, cost, open.h, cost + open.h, cur.x, cur.y};
         }
     }
 }
 
 void JPath::RecordWorldPathes(const JGridF& last) {
     for (const JGridF* node = &last; node->x != startX || node->y != startY;
-         node = searched.Find(node->parent_x, node->parent_y, NodeIndex::Done))
+         node = &nodes[searched.Find(node->parent_x, node->parent_y, NodeIndex::Done)])
         if (node->h >= minH) PrependToResult({node->x, node->y});
 }
 

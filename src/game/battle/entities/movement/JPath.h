@@ -12,7 +12,7 @@ class Tilemap;
 
 namespace Entity {
 
-// A node of the search.
+// A node of the search: a cell that it has met.
 struct JGridF {
     int x = 0, y = 0;
     // The cost from the start, the estimate to the end, and their sum.
@@ -52,6 +52,8 @@ public:
     void Start(int x, int y, int toX, int toY, int range);
     // The list itself, which its user may shorten.
     std::vector<Vec3>& GetWorldPathes() { return worldPaths; }
+    // How many cells the searches since Init have met.
+    int CellsMet() const { return static_cast<int>(nodes.size()); }
 
     // The free cells of a square, without its centre, row by row. `isUnreachable` asks for those that a flyer may
     // land on.
@@ -63,11 +65,12 @@ public:
 private:
     static int CalcGFrom(int fromX, int fromY, int toX, int toY);
     int CalcH(int x, int y) const;
-    Shared<JGridF> CreateGrid(int x, int y, const JGridF* parent) const;
-    Shared<JGridF> TakeMostPromising();
+    // Meets the cell, coming from `parent`, and gives the place of its node.
+    int CreateGrid(int x, int y, const JGridF* parent);
+    int TakeMostPromising();
     // True when the node is the end.
-    bool Travel(const Shared<JGridF>& node);
-    void GetEnableGrid(const JGridF& cur);
+    bool Travel(int node);
+    void GetEnableGrid(JGridF cur);
     void RecordWorldPathes(const JGridF& last);
     void PrependToResult(Vec2Int cell);
     Vec3 WorldPos(Vec2Int cell) const;
@@ -75,7 +78,10 @@ private:
     int startX = 0, startY = 0, endX = 0, endY = 0;
     int minH = 0;
     std::vector<Ref<Tilemap>> maps, openedMaps, unreachableMaps;
-    std::vector<Shared<JGridF>> done, doing;
+    // Every cell met, in the order met; the places of those still to be travelled; and the one travelled last.
+    std::vector<JGridF> nodes;
+    std::vector<int> doing;
+    int lastDone = -1;
     std::vector<Vec3> worldPaths;
 };
 

@@ -119,7 +119,6 @@ constexpr std::pair<int GameMgr::*, int BattleData::*> CarriedCounters[] = {
 
 void CreatePools() {
     Entity::JPathPool::Create(400);
-    Entity::JGridPool::Create(100000);
     Entity::BuffPool::Create(1500);
     Entity::LimitedStatBuffPool::Create(1500);
 }
