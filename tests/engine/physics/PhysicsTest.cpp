@@ -3,6 +3,7 @@
 #include "engine/frame/Lifecycle.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 
@@ -720,6 +721,119 @@ TEST_F(BodyTest, DragSlowsItAndAParentCarriesIt) {
     EXPECT_FLOAT_EQ(parent.Body->Velocity.X, 5);
     Step(50);
     EXPECT_THAT(child.Object->Position(), IsNear(0.35f, 1));
+}
+
+// However and whenever a body's velocity, type and drag are set, the next step moves the body by them as they then are,
+// and the body tells the velocity that it moved by.
+TEST_F(BodyTest, AStepTakesTheVelocityTypeAndDragOfABodyHoweverTheyWereSet) {
+    const auto ballAt = [](Vec2 position, std::string_view body = "<RigidBody/>") {
+        const Ref<SceneObject> object = Spawn(Format(R"(<object name="ball" layer="HeroMissile">{0}
+            <CircleCollider IsTrigger="true"/><ContactLog/><ClipPlayer PlayOnShow="false"/>
+            <clip name="drag">drag 0: 50</clip></object>)",
+                                                     body));
+        object->SetPosition(position);
+        return Ball{object, object->GetComponent<RigidBody>(), object->GetComponent<CircleCollider>(),
+                    object->GetComponent<ContactLog>()};
+    };
+    const auto beforeTheStep = [](const Ball& ball, std::function<void(RigidBody&)> set) {
+        ball.Object->AddComponent<BeforeStep>()->Check = [body = ball.Body, set, done = false]() mutable {
+            if (!std::exchange(done, true)) set(*body);
+        };
+        return ball;
+    };
+    const auto shownAgain = [](const Ball& ball, std::function<void(const Ball&)> hide) {
+        hide(ball);
+        ball.Body->Velocity = {0, 3};
+        ball.Body->Drag = 50;
+        ball.Body->Type = BodyType::Kinematic;
+        ball.Object->SetActive(true);
+        ball.Body->SetEnabled(true);
+        return ball;
+    };
+    // Another body shown after this one takes its places when it is hidden.
+    const auto outlived = [&](const Ball& ball, std::function<void(const Ball&)> end) {
+        const Ball other = ballAt(ball.Object->Position().XY() + Vec2(0, 2));
+        other.Body->Velocity = {0, 1};
+        end(ball);
+        if (ball.Body) ball.Body->Velocity = {5, 5};
+        return other;
+    };
+    struct Way {
+        const char* Name;
+        // Returns the ball to follow.
+        std::function<Ball(const Ball&)> Set;
+        Vec2 Velocity;
+        bool Moves = true;
+    };
+    const Way ways[] = {
+        {"set", [](const Ball& ball) { return ball.Body->Velocity = {0, 2}, ball; }, {0, 2}},
+        {"made static", [](const Ball& ball) { return ball.Body->Type = BodyType::Static, ball; }, {2, 0}, false},
+        {"dragged", [](const Ball& ball) { return ball.Body->Drag = 50, ball; }, {0.25f, 0}},
+        {"set before the step",
+         [&](const Ball& ball) { return beforeTheStep(ball, [](RigidBody& body) { body.Velocity = {0, -1}; }); },
+         {0, -1}},
+        {"made kinematic and dragged before the step",
+         [&](const Ball& ball) {
+             return beforeTheStep(ball, [](RigidBody& body) {
+                 body.Type = BodyType::Kinematic;
+                 body.Drag = 50;
+             });
+         },
+         {2, 0}},
+        {"made static as it meets another",
+         [](const Ball& ball) {
+             Trigger("enemy", "Enemy", ball.Object->Position().XY() + Vec2(0.5f, 0));
+             ball.Log->WhenEntered = [body = ball.Body](Collider&) { body->Type = BodyType::Static; };
+             return ball;
+         },
+         {2, 0},
+         false},
+        {"dragged by a clip",
+         [](const Ball& ball) { return ball.Object->GetComponent<ClipPlayer>()->Play(), ball; },
+         {0.25f, 0}},
+        {"given by a template",
+         [&](const Ball& ball) {
+             return ballAt(ball.Object->Position().XY() + Vec2(0, 2),
+                           R"(<RigidBody Velocity="0 2" Type="Kinematic" Drag="50"/>)");
+         },
+         {0, 2}},
+        {"copied from a shown body",
+         [&](const Ball& ball) {
+             ball.Body->Velocity = {0, 1};
+             const Ref<SceneObject> copy = InstantiateAt(ball.Object, ball.Object->Position() + Vec3(0, 2));
+             return Ball{copy, copy->GetComponent<RigidBody>(), copy->GetComponent<CircleCollider>(),
+                         copy->GetComponent<ContactLog>()};
+         },
+         {0, 1}},
+        {"disabled and enabled",
+         [&](const Ball& ball) { return shownAgain(ball, [](auto& b) { b.Body->SetEnabled(false); }); },
+         {0, 3}},
+        {"hidden and shown",
+         [&](const Ball& ball) { return shownAgain(ball, [](auto& b) { b.Object->SetActive(false); }); },
+         {0, 3}},
+        {"outliving a hidden body",
+         [&](const Ball& ball) { return outlived(ball, [](auto& b) { b.Object->SetActive(false); }); },
+         {0, 1}},
+        {"outliving a destroyed body",
+         [&](const Ball& ball) { return outlived(ball, [](auto& b) { DestroyNow(b.Object); }); },
+         {0, 1}},
+    };
+    float row = 0;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.Name);
+        const Ball ball = ballAt({0, row += 10});
+        ball.Body->Velocity = {2, 0};
+        Step();
+        const Ball followed = way.Set(ball);
+        Step(3);
+        const Vec3 before = followed.Object->Position();
+        const Vec2 velocity = followed.Body->Velocity;
+        Step();
+        EXPECT_THAT(velocity, IsNear(way.Velocity.X, way.Velocity.Y));
+        const Vec2 moved = way.Moves ? velocity * Time::PhysicsStep : Vec2();
+        EXPECT_NEAR(followed.Object->Position().X - before.X, moved.X, 1e-5f);
+        EXPECT_NEAR(followed.Object->Position().Y - before.Y, moved.Y, 1e-5f);
+    }
 }
 
 TEST_F(BodyTest, AWeightlessPointIsStoppedByAHeavyBodyOnAChildsLayer) {
