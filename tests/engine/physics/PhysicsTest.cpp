@@ -405,6 +405,80 @@ TEST_F(TriggerTest, ACrowdOfEverySizeMeetsExactlyWhatOverlaps) {
     }
 }
 
+// In a crowd filed in a grid, each pair is tested as in a sweep, from what either side's lists say of it: two parts
+// of one body never meet, nor do two colliders that ignore each other, and a box meets by its own shape. Either layer
+// may be the one in the grid.
+TEST_F(TriggerTest, ACrowdInAGridMeetsAsItsCollidersSay) {
+    struct Member {
+        Ref<SceneObject> Object;
+        Ref<Collider> Shape;
+        Ref<RigidBody> Body;
+        Ref<ContactLog> Log;
+    };
+    for (const auto [enemies, missiles] : {std::pair(280, 400), std::pair(400, 280)}) {
+        RandomGenerator random(11);
+        std::vector<Member> members;
+        const auto add = [&](std::string_view layer, const Ref<SceneObject>& parent, bool isBox) {
+            const Ref<SceneObject> object = SceneObject::Create(Format("{0}{1}", layer, members.size()), parent);
+            object->Layer = Physics::LayerNamed(layer);
+            if (!parent) object->SetPosition({random.Range(-3.f, 3.f), random.Range(-1.5f, 1.5f)});
+            const Ref<RigidBody> body = parent ? members.back().Body : object->AddComponent<RigidBody>();
+            Ref<Collider> shape;
+            if (isBox) {
+                const Ref<BoxCollider> box = object->AddComponent<BoxCollider>();
+                box->Size = {random.Range(0.1f, 0.6f), random.Range(0.1f, 0.6f)};
+                shape = box;
+            } else {
+                const Ref<CircleCollider> circle = object->AddComponent<CircleCollider>();
+                circle->Radius = random.Range(0.f, 0.3f);
+                shape = circle;
+            }
+            shape->SetTrigger(true);
+            members.push_back({object, shape, body, object->AddComponent<ContactLog>()});
+        };
+        for (int i = 0; i < enemies; ++i)
+            add("Enemy", nullptr, i % 6 == 0);
+        for (int i = 0; i < missiles; ++i) {
+            add("HeroMissile", nullptr, false);
+            // A part of the missile's body among the enemies, where it overlaps the missile.
+            if (i % 7 == 0) add("Enemy", members.back().Object, i % 14 == 0);
+        }
+        // Every third missile ignores the first enemy that it overlaps.
+        for (int i = enemies; i < static_cast<int>(members.size()); i += 3) {
+            Collider& missile = *members[i].Shape;
+            for (int enemy = 0; enemy < enemies; ++enemy) {
+                if (!missile.WorldShape().Overlaps(members[enemy].Shape->WorldShape())) continue;
+                missile.Ignore(*members[enemy].Shape);
+                break;
+            }
+        }
+        Step();
+
+        int pairs = 0, apart = 0;
+        for (const Member& member : members) {
+            std::vector<std::string> expected;
+            for (const Member& other : members) {
+                if (other.Object->Layer == member.Object->Layer) continue;
+                if (!member.Shape->WorldShape().Overlaps(other.Shape->WorldShape())) continue;
+                if (other.Body == member.Body || member.Shape->Ignores(*other.Shape)) {
+                    ++apart;
+                    continue;
+                }
+                expected.push_back("enter " + other.Object->Name);
+            }
+            pairs += static_cast<int>(expected.size());
+            std::vector<std::string> entered = member.Log->Events;
+            std::ranges::sort(entered);
+            std::ranges::sort(expected);
+            EXPECT_EQ(entered, expected) << member.Object->Name << " among " << enemies << " enemies";
+        }
+        EXPECT_GT(pairs, static_cast<int>(members.size())) << enemies << " enemies";
+        EXPECT_GT(apart, 40) << enemies << " enemies";
+        for (const Member& member : members)
+            if (!member.Object->Parent()) DestroyNow(member.Object);
+    }
+}
+
 // Before each step, checks that each moving circle touches just the targets that overlap it where the last step left
 // it, unless the scene has changed since that step.
 class OverlapCheck {
