@@ -61,9 +61,9 @@ void ContactBook::Dispatch() {
 }
 
 // Puts the contacts found in the order of their keys and keeps, of several between one pair, the one approached
-// fastest. Where two of a pair are approached as fast and differ, the comparison sort decides as it always has; a
-// crowd's contacts are otherwise put in order by their keys' bytes, which costs as much more as there are more
-// contacts.
+// fastest, as a list of their places in `found`. Where two of a pair are approached as fast and differ, the comparison
+// sort decides as it always has; a crowd's contacts are otherwise put in order by their keys' bytes, which costs as
+// much more as there are more contacts, and each is read where it was found only when it is carried over.
 void ContactBook::OrderFound() {
     constexpr size_t RadixFrom = 64;
     if (found.size() >= RadixFrom && RadixOrder()) return;
@@ -73,13 +73,14 @@ void ContactBook::OrderFound() {
                    : a.Solid >= 0 && b.Solid >= 0 && manifolds[a.Solid].Approach > manifolds[b.Solid].Approach;
     });
     found.erase(std::ranges::unique(found, {}, &Found::Key).begin(), found.end());
+    keyed.resize(found.size());
+    for (size_t i = 0; i < found.size(); ++i)
+        keyed[i] = {found[i].Key, static_cast<uint32_t>(i)};
 }
 
 bool ContactBook::RadixOrder() {
     SortByKey();
-    if (!KeepFastest()) return false;
-    found.swap(ordered);
-    return true;
+    return KeepFastest();
 }
 
 // A stable sort of the keys, a byte at a time from the lowest, passing over the bytes that all keys share.
@@ -107,34 +108,35 @@ void ContactBook::SortByKey() {
 }
 
 // Of each run of one key, the first approached fastest, which is what the comparison sort keeps unless two are
-// approached as fast and differ, or a run mixes a trigger's contact with a solid's: then it returns false.
+// approached as fast and differ, or a run mixes a trigger's contact with a solid's: then it returns false. A key found
+// once, as a trigger's always is, is kept without reading its contact.
 bool ContactBook::KeepFastest() {
-    ordered.clear();
     const auto isSame = [&](const Found& a, const Found& b) {
         if (a.Solid < 0 || b.Solid < 0) return a.Solid < 0 && b.Solid < 0;
         const Manifold &first = manifolds[a.Solid], &second = manifolds[b.Solid];
         return std::bit_cast<std::array<uint32_t, 5>>(first) == std::bit_cast<std::array<uint32_t, 5>>(second);
     };
+    size_t kept = 0;
     for (size_t i = 0; i < keyed.size();) {
-        const Found* fastest = &found[keyed[i].Index];
+        size_t fastest = i, next = i + 1;
         bool isTied = false;
-        size_t next = i + 1;
         for (; next < keyed.size() && keyed[next].Key == keyed[i].Key; ++next) {
-            const Found& other = found[keyed[next].Index];
-            if ((fastest->Solid < 0) != (other.Solid < 0)) return false;
+            const Found &best = found[keyed[fastest].Index], &other = found[keyed[next].Index];
+            if ((best.Solid < 0) != (other.Solid < 0)) return false;
             if (other.Solid < 0) continue;
-            const float approach = manifolds[other.Solid].Approach, best = manifolds[fastest->Solid].Approach;
-            if (approach > best) {
-                fastest = &other;
+            const float approach = manifolds[other.Solid].Approach, bestApproach = manifolds[best.Solid].Approach;
+            if (approach > bestApproach) {
+                fastest = next;
                 isTied = false;
-            } else if (!(approach < best) && !isSame(*fastest, other)) {
+            } else if (!(approach < bestApproach) && !isSame(best, other)) {
                 isTied = true;
             }
         }
         if (isTied) return false;
-        ordered.push_back(*fastest);
+        keyed[kept++] = keyed[fastest];
         i = next;
     }
+    keyed.resize(kept);
     return true;
 }
 
@@ -184,28 +186,28 @@ void ContactBook::PrefetchAhead(size_t index) const {
 // Walks the contacts before and those found in step, both in the order of their keys. The lists of manifolds have room
 // for all that they may take, so that none moves while contacts point at it.
 void ContactBook::CarryOver() {
-    nextSolids.reserve(found.size());
+    nextSolids.reserve(keyed.size());
     endedSolids.reserve(current.size());
-    auto now = found.begin();
+    auto now = keyed.begin();
     const auto addNew = [&] {
-        next.push_back({now->Key, now->First, now->Second, now->FirstPlace, now->SecondPlace, KeepSolid(*now)});
-        ++now;
+        const Found& contact = found[now++->Index];
+        next.push_back(
+            {contact.Key, contact.First, contact.Second, contact.FirstPlace, contact.SecondPlace, KeepSolid(contact)});
     };
     for (Contact& old : current) {
         if (!old.IsOpen) continue;
-        while (now != found.end() && now->Key < old.Key)
+        while (now != keyed.end() && now->Key < old.Key)
             addNew();
-        if (now == found.end() || now->Key != old.Key) {
+        if (now == keyed.end() || now->Key != old.Key) {
             ended.push_back(old);
             if (old.Solid) ended.back().Solid = &endedSolids.emplace_back(*old.Solid);
             continue;
         }
-        const bool metNewFace = MeetsNewFace(old, *now);
-        next.push_back(
-            {now->Key, now->First, now->Second, now->FirstPlace, now->SecondPlace, KeepSolid(*now), true, metNewFace});
-        ++now;
+        const Found& contact = found[now++->Index];
+        next.push_back({contact.Key, contact.First, contact.Second, contact.FirstPlace, contact.SecondPlace,
+                        KeepSolid(contact), true, MeetsNewFace(old, contact)});
     }
-    while (now != found.end())
+    while (now != keyed.end())
         addNew();
     current.swap(next);
     solids.swap(nextSolids);

@@ -102,9 +102,10 @@ private:
 
     const ShownColliders& shown;
     std::vector<Found> found;
-    // Scratch lists for putting them in order, kept to spare their memory from step to step.
-    std::vector<Found> ordered;
-    std::vector<Keyed> keyed, spare;
+    // Once they are put in order: of each pair, the contact kept, by its place in `found`.
+    std::vector<Keyed> keyed;
+    // A scratch list for putting them in order, kept to spare its memory from step to step.
+    std::vector<Keyed> spare;
     std::vector<Manifold> manifolds;
     std::vector<Contact> current, next, ended;
     // The manifolds of their solid contacts, which stay where they are as long as their contacts are listed, so that

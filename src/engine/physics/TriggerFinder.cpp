@@ -117,18 +117,17 @@ void TriggerFinder::File(int place, int layerIndex, const Bounds& extent) {
     layer.Triggers += shown[place].IsTrigger;
 }
 
-// Two layers without a trigger between them make no pair, yet are sorted as if they did, so that every layer is filed
-// from its spans in the same order whatever the others hold.
+// Two layers without a trigger between them make no pair, and are neither sorted nor filed for each other: the contact
+// book orders what it is told, so the order in which a layer's spans lie decides nothing.
 void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
     for (int first = 0; first < LayerCount; ++first) {
         Layer& layer = layers[first];
         if (layer.Spans.empty()) continue;
         const LayerMask touched = matrix.Touched(first);
-        if (touched & MaskOf(first)) {
+        if ((touched & MaskOf(first)) && layer.Triggers > 0) {
             if (!IsCrowded(layer)) {
-                const Layer& sorted = SortedOf(layer);
-                if (layer.Triggers > 0) SweepWithin(sorted, contacts);
-            } else if (layer.Triggers > 0) {
+                SweepWithin(SortedOf(layer), contacts);
+            } else {
                 GridOf(layer);
                 for (const Span& span : layer.Spans)
                     Query(span, layer, true, contacts);
@@ -137,13 +136,11 @@ void TriggerFinder::Report(const LayerMatrix& matrix, ContactBook& contacts) {
         for (int second = first + 1; second < LayerCount; ++second) {
             Layer& other = layers[second];
             if (!(touched & MaskOf(second)) || other.Spans.empty()) continue;
-            const bool mayMeet = layer.Triggers + other.Triggers > 0;
+            if (layer.Triggers + other.Triggers == 0) continue;
             if (!IsCrowded(layer) && !IsCrowded(other)) {
-                const Layer &firstSorted = SortedOf(layer), &secondSorted = SortedOf(other);
-                if (mayMeet) SweepBetween(firstSorted, secondSorted, contacts);
+                SweepBetween(SortedOf(layer), SortedOf(other), contacts);
                 continue;
             }
-            if (!mayMeet) continue;
             // The larger layer asks the grid of the smaller one, which is quicker to build than to ask.
             const bool isFirstGridded = layer.Spans.size() <= other.Spans.size();
             Layer &grid = isFirstGridded ? layer : other, &asking = isFirstGridded ? other : layer;
