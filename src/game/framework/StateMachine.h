@@ -2,6 +2,7 @@
 // is in and for how long. A requested change waits for that Update, so all code of one frame sees the same state.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 namespace Entity {
@@ -18,27 +19,35 @@ public:
     bool IsOverTime(float time);
 
 protected:
-    explicit StateClock(int state) : m_state(state), m_nextState(state) {}
+    StateClock(int state, std::vector<int> excepts)
+        : m_exceptLock(std::move(excepts)), m_state(state), m_nextState(state) {}
     void Tick();
     void Restart();
 
-    // A machine's state and the one requested, as numbers: what each frame reads of a machine, these and the clock,
-    // lies in its first 20 bytes, and its lists after them.
+    // A machine's lists come first, so that what each frame reads of it, its state, the one requested and the clock,
+    // lies in its last 20 bytes, beside whatever its owner keeps after it. The states that may be requested even
+    // while a locked request is pending:
+    std::vector<int> m_exceptLock;
+
+private:
+    std::vector<float> m_usedTimePoint;
+
+protected:
+    // A machine's state and the one requested, as numbers.
     int m_state, m_nextState;
     bool lockNextState = false;
 
 private:
     int m_frame = 0;
     float m_timer = 0;
-    std::vector<float> m_usedTimePoint;
 };
 
 template <class T>
 class StateMachine : public StateClock {
 public:
     // `excepts` are the states that may be requested even while a locked request is pending.
-    explicit StateMachine(T initState, std::vector<T> excepts = {})
-        : StateClock(static_cast<int>(initState)), m_exceptLock(std::move(excepts)) {}
+    explicit StateMachine(T initState, const std::vector<T>& excepts = {})
+        : StateClock(static_cast<int>(initState), Numbers(excepts)) {}
 
     T GetState() const { return static_cast<T>(m_state); }
 
@@ -66,13 +75,18 @@ public:
     }
 
 private:
-    bool IsExcepted(T state) const {
-        for (T excepted : m_exceptLock)
-            if (excepted == state) return true;
-        return false;
+    static std::vector<int> Numbers(const std::vector<T>& states) {
+        std::vector<int> numbers;
+        for (T state : states)
+            numbers.push_back(static_cast<int>(state));
+        return numbers;
     }
 
-    std::vector<T> m_exceptLock;
+    bool IsExcepted(T state) const {
+        for (int excepted : m_exceptLock)
+            if (excepted == static_cast<int>(state)) return true;
+        return false;
+    }
 };
 
 } // namespace Entity

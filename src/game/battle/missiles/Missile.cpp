@@ -59,6 +59,7 @@ float Grown(float scale, const std::vector<DeltaData>& phases, int& index, float
 
 void Missile::OnCreate() {
     JObject::OnCreate();
+    NotePhases();
     OrgLocalPos = Object().LocalPosition();
     OrgLocalScale = Object().LocalScale();
     OrgLocalRotation = Object().LocalRotation();
@@ -77,6 +78,7 @@ void Missile::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     HittedIdxes.clear();
     state.ChangeStateForced(MissileState::move);
 
+    NotePhases();
     ResetSize();
     Object().SetActive(true);
     IsStarted = true;
@@ -86,6 +88,11 @@ void Missile::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     }
     if (ChildMissile) ChildMissile->Object().SetActive(false);
     RestartLooks();
+}
+
+void Missile::NotePhases() {
+    speedHasPhases = !AccelDatas.empty();
+    sizeHasPhases = !SizeXDatas.empty() || !SizeYDatas.empty();
 }
 
 void Missile::ResetSize() {
@@ -147,7 +154,7 @@ void Missile::TakeTargetSnapshot() {
 }
 
 void Missile::UpdateSize() {
-    if (!IsInitSize || (SizeXDatas.empty() && SizeYDatas.empty())) return;
+    if (!IsInitSize || !sizeHasPhases) return;
     const Vec3 scale = Object().LocalScale();
     const float time = state.GetStateTime();
     Object().SetLocalScale(
@@ -155,9 +162,9 @@ void Missile::UpdateSize() {
 }
 
 bool Missile::UpdateAccel() {
-    const AccelData phase =
-        AccelDatas.empty() ? AccelData{DelayAccel, Accel, MaxSpeed}
-                           : CurrentPhase(AccelDatas, &AccelData::DelayAccel, AccelDataIndex, state.GetStateTime());
+    const AccelData phase = speedHasPhases
+                                ? CurrentPhase(AccelDatas, &AccelData::DelayAccel, AccelDataIndex, state.GetStateTime())
+                                : AccelData{DelayAccel, Accel, MaxSpeed};
     if (!HasReached(phase.DelayAccel)) return false;
     SpeedWithAccel = Approach(SpeedWithAccel, phase.Accel, phase.MaxSpeed);
     return true;

@@ -47,32 +47,10 @@ public:
     static constexpr float CastRadius = 0.23f;
     static constexpr float LingerSpeed = 0.001f;
 
-    // What every frame's update reads lies side by side, first, so that a pass over a crowd of missiles reads few
-    // cache lines of each: its numbers and switches, the lists of its curves, and its state last, since what a frame
-    // reads of that comes before its own lists. Its time, in seconds:
-    float MyTimer = 0; // since Init
-    float StartMovingTime = 0;
-    float AliveTime = 99;
-    // How it moves and grows. The single phase counts when the list of phases is empty.
-    float DelayAccel = 0, Accel = 0, MaxSpeed = 0;
-    float SpeedWithAccel = 0;
-    bool IsInitSize = false;
-    bool RotateOnMoving = false;
-    // Renews the attacker's aim at SnapshotTargetPosTime, for the missiles that follow.
-    bool SnapshotTargetPos = false, SnapshotTargetPosDone = false;
-    bool IsCollided = false;
-    // How far beyond the edge of the view it may fly.
-    float CamRangeToleranceX = 0, CamRangeToleranceY = 0;
-
-private:
-    // A victim that it will forget after so long (ReservedRemoveHittedIdx).
-    bool IsReservedRemoveHittedIdx = false;
-    float ReservedRemoveHittedIdxTimer = 0; // one set at 0 or less never fires
-
-public:
+    // How it moves and grows: phases of its speed and size curves, each from its time in the state on. The single
+    // phase of speed at the end counts when the list is empty.
     std::vector<AccelData> AccelDatas;
     std::vector<DeltaData> SizeXDatas, SizeYDatas;
-    Entity::StateMachine<MissileState> state{MissileState::move};
     // Whose it is
     Ref<JEnemy> Parent;
     std::string Sid; // the damage meter's key
@@ -118,9 +96,8 @@ public:
     Vec3 OrgLocalPos, OrgLocalScale{1, 1, 1};
     float OrgLocalRotation = 0;
 
-    // How it grows and spins
+    // Its size when first fired
     float InitSizeX = 0, InitSizeY = 0;
-    float RotationDegreeOnMoving = 0;
 
     // Walls and the edge of the view
     bool SkipWall = false, RemoveWithWall = false;
@@ -246,6 +223,7 @@ protected:
     bool BounceOffBlock(Vec2 heading);
 
 private:
+    void NotePhases();
     void ResetSize();
     void RestartLooks();
     void RunState();
@@ -265,4 +243,32 @@ private:
     std::string ReservedRemoveHittedIdx;
     std::vector<Ref<Skeleton>> SpineAnimList;
     bool IsInitSpineAnim = false;
+
+public:
+    // What every frame's update reads lies side by side at the end, so that a pass over a crowd of missiles reads few
+    // cache lines of each, and the fields that a kind's frame reads, which it declares first, follow on: its state
+    // first, as what a frame reads of a machine comes after the machine's lists, then its numbers and switches.
+    Entity::StateMachine<MissileState> state{MissileState::move};
+    // Its time, in seconds
+    float MyTimer = 0; // since Init
+    float StartMovingTime = 0;
+    float AliveTime = 99;
+    // The single phase of speed
+    float DelayAccel = 0, Accel = 0, MaxSpeed = 0;
+    float SpeedWithAccel = 0;
+    float RotationDegreeOnMoving = 0;
+    // How far beyond the edge of the view it may fly.
+    float CamRangeToleranceX = 0, CamRangeToleranceY = 0;
+    bool IsInitSize = false;
+    bool RotateOnMoving = false;
+    // Renews the attacker's aim at SnapshotTargetPosTime, for the missiles that follow.
+    bool SnapshotTargetPos = false, SnapshotTargetPosDone = false;
+    bool IsCollided = false;
+
+private:
+    // Whether AccelDatas and the lists of size phases have any, so that a frame need not read them.
+    bool speedHasPhases = false, sizeHasPhases = false;
+    // A victim that it will forget after so long (ReservedRemoveHittedIdx).
+    bool IsReservedRemoveHittedIdx = false;
+    float ReservedRemoveHittedIdxTimer = 0; // one set at 0 or less never fires
 };

@@ -2,6 +2,8 @@
 // each further line is a further wait for memory, for every member, in every frame.
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
+#include "game/battle/missiles/enemy/areas/Missile_Animation.h"
+#include "game/battle/missiles/enemy/shots/Missile_Bomb.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +36,13 @@ TEST(MissileLayoutTest, AFramesMovementAndALaunchersClockLieInTheLineAfterTheCom
     EXPECT_EQ(clock.Last, following);
 }
 
-TEST(MissileLayoutTest, WhatAMissilesUpdateReadsSpansThreeLines) {
-    // Of its state machine, a frame reads the state, the one requested and the clock, which lie before the clock's
-    // list of the times that it has reported; the machine comes after the missile's own numbers.
-    constexpr std::size_t StateRead = sizeof(Entity::StateClock) - sizeof(std::vector<float>);
-    EXPECT_GE(StateRead, 2 * sizeof(MissileState) + sizeof(int) + sizeof(float));
-    const std::size_t first = __builtin_offsetof(Missile, MyTimer), machine = __builtin_offsetof(Missile, state);
-    ASSERT_LT(first, machine);
-    const Lines update = Between<char[StateRead]>(first, machine);
-    EXPECT_LE(update.Last - update.First + 1, 3u);
+TEST(MissileLayoutTest, WhatAMissilesUpdateReadsLiesAtItsEndBeforeTheFieldsThatItsKindReads) {
+    // Of its state machine a frame reads the state, the one requested and the clock, which come after the machine's
+    // lists; the missile's own numbers and switches follow, and end the class.
+    constexpr std::size_t MachinesLists = sizeof(std::vector<int>) + sizeof(std::vector<float>);
+    const std::size_t first = __builtin_offsetof(Missile, state) + MachinesLists;
+    EXPECT_LE(sizeof(Missile) - first, Line + Line / 4);
+    // A kind's own fields that a frame reads come straight after it, in its padding or beyond.
+    EXPECT_LE(__builtin_offsetof(Missile_Animation, StartTime), sizeof(Missile));
+    EXPECT_LE(__builtin_offsetof(Missile_Bomb, CheckEnableTargetPos), sizeof(Missile) + sizeof(Throw));
 }

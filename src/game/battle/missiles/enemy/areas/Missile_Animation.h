@@ -7,20 +7,31 @@
 
 class Missile_Animation : public Missile {
 public:
+    // What a frame reads of it comes first, after what it reads of every missile (Missile.h). Its hit window, in the
+    // state's time:
     float StartTime = 0.1f, EndTime = 2;
+    float ChildMissileTime = 0;
+    bool ChainReaction = false;
+    // The owner's animation. A looped one runs for RepeatTime, and keeps the missile alive so long.
+    bool ChangeParentAni = false, IsLoopAni = false;
+
+private:
+    bool RunChainReaction = false, RunChildMissile = false;
+    bool isb = false; // the owner's loop has ended
+    float cTime = 0;  // the owner's loop still to run
+    DamagePause damageTimer;
+
+public:
+    Ref<SceneObject> ObjAppended; // shown after AppendedObjEnableTime
+    float AppendedObjEnableTime = 0;
+
     float DamagePeriod = 0.5f;
     bool StartFromParentPos = false;
     Ref<Skeleton> SpineAnimation;
-    float ChildMissileTime = 0;
-    Ref<SceneObject> ObjAppended;
-    float AppendedObjEnableTime = 0;
-
-    bool ChainReaction = false;
+    // Of the chain, which passes the area on to the next enemy near by
     float ChainRange = 0, ChainReactionCheckTime = 0;
     int MaxChainReactionCount = 5, ChainReactionedCount = 0;
-
-    // The owner's animation. A looped one runs for RepeatTime, and keeps the missile alive so long.
-    bool ChangeParentAni = false, IsLoopAni = false;
+    // Of the owner's animation
     std::string ChangeAniName, EndAniName;
     float RepeatTime = 0;
 
@@ -43,9 +54,4 @@ private:
     void UpdateAttachments();
     void UpdateChain();
     void UpdateOwnerLoop();
-
-    DamagePause damageTimer;
-    float cTime = 0; // the owner's loop still to run
-    bool RunChainReaction = false, RunChildMissile = false;
-    bool isb = false; // the owner's loop has ended
 };

@@ -6,10 +6,11 @@
 
 class Missile_Bomb : public Missile, public Throw {
 public:
+    // Vanishes unless it would land on open ground. First, as a frame in flight reads it.
+    bool CheckEnableTargetPos = false;
     bool RandomTarget = false;
+    bool FixedDistance = false; // always the same tile at that distance
     int RandomTargetTileDistance = 3;
-    bool FixedDistance = false;        // always the same tile at that distance
-    bool CheckEnableTargetPos = false; // vanishes unless it would land on open ground
     bool CollidableOnMoving = false;
     std::vector<Ref<Missile>> AppendedMissiles;
     Ref<SceneObject> WarningSign;
