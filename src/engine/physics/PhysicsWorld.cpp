@@ -17,17 +17,21 @@ STATIC_RESET(PhysicsWorld::Reset());
 
 namespace {
 
+// How far ahead of itself a pass over the bodies asks, in bodies. The passes do little for each, so they must ask many
+// bodies ahead for memory to answer before they arrive.
+constexpr size_t BodiesAhead = 8 * PrefetchDistance;
+
 // Visits each body's places in memory order, having asked for the placement of the object of one further on, and for
-// the body itself where the visit will read it.
+// the line of the body that the visit will read, where it will.
 template <class Visit, class ReadsBody>
 void VisitAll(std::vector<BodyPlaces>& list, Visit visit, ReadsBody readsBody) {
     BodyPlaces* const places = list.data();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + PrefetchDistance < count) {
-            const BodyPlaces& ahead = places[i + PrefetchDistance];
+        if (i + BodiesAhead < count) {
+            const BodyPlaces& ahead = places[i + BodiesAhead];
             ahead.Object->PrefetchPlacement();
-            if (readsBody(ahead)) Prefetch(*ahead.Body);
+            if (readsBody(ahead)) ahead.Body->PrefetchMotion();
         }
         visit(places[i]);
     }
@@ -197,7 +201,7 @@ void PhysicsWorld::EndSteps() {
         bodies,
         [&](BodyPlaces& places) {
             const size_t i = &places - bodies.data();
-            if (const CircleCollider* next = i + PrefetchDistance < count ? ahead[i + PrefetchDistance] : nullptr) {
+            if (const CircleCollider* next = i + BodiesAhead < count ? ahead[i + BodiesAhead] : nullptr) {
                 Prefetch(next->Radius);
                 Prefetch(next->index);
             }

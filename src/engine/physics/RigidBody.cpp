@@ -6,6 +6,10 @@
 
 COMPONENT(RigidBody, Component, Type, Velocity, Mass, Drag)
 
+// What the end of a step that the solver does not make reads lies in one line.
+static_assert(__builtin_offsetof(RigidBody, Type) % 16 == 0 &&
+              __builtin_offsetof(RigidBody, Drag) + sizeof(float) <= __builtin_offsetof(RigidBody, Type) + 16);
+
 namespace {
 
 bool IsJump(Vec2 move) {

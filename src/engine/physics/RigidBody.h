@@ -15,13 +15,18 @@ class RigidBody : public Component {
 public:
     static constexpr float LongestTravelledMove = 1;
 
+    // The end of a step that the solver does not make reads these three alone, in the 16 bytes after the component's
+    // own line, which no line boundary crosses: a component starts on 16 bytes at least.
     BodyType Type = BodyType::Dynamic;
     // World units a second. Hiding the body zeroes it.
     Vec2 Velocity;
-    // With 0, every other body pushes this one aside.
-    float Mass = 1;
     // Each step divides the velocity by 1 + Drag x the step's length.
     float Drag = 0;
+    // With 0, every other body pushes this one aside.
+    float Mass = 1;
+
+    // Asks for the line of the three above, ahead of a pass over many bodies that will read them.
+    void PrefetchMotion() const { __builtin_prefetch(&Type); }
 
 private:
     friend class SolidWorld;
