@@ -162,8 +162,12 @@ void PhysicsWorld::Remove(RigidBody& body) {
     Shown.NoteBodyChanged(body);
 }
 
+// Only the object's place tells whether the game moved it, which makes returning read the body: in a battle most are
+// moved, so the body is asked for ahead too.
 void PhysicsWorld::ReturnBodies() {
-    VisitAll(Get().bodies, [](BodyPlaces& places) { places.ReturnToSteppedPlace(); });
+    VisitAll(
+        Get().bodies, [](BodyPlaces& places) { places.ReturnToSteppedPlace(); },
+        [](const BodyPlaces&) { return true; });
 }
 
 void PhysicsWorld::Simulate() {
