@@ -6,12 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "engine/render/effects/PrefetchReplay.h"
 #include "engine/render/effects/TrailRenderer.h"
-
-#include <algorithm>
-#include <array>
-#include <numeric>
 
 namespace {
 
@@ -212,36 +207,6 @@ TEST_F(EffectsTest, AClipLetsGoOfWhatALoadHasFreed) {
     RunSeconds(0.5f);
     EXPECT_EQ(after->Child(0).LocalScale().X, scale);
     EXPECT_EQ(after->FindInChildren<SpriteRenderer>()->Color.A, alpha);
-}
-
-// Each member asks for what the member some notes after it noted in the frame before, though one before it has gone
-// and one has come.
-TEST_F(EffectsTest, AReplayAsksForWhatTheMembersAheadNotedInTheFrameBefore) {
-    constexpr size_t Members = 24, Gone = 3, Ahead = PrefetchReplay::Ahead;
-    alignas(CacheLine) static char lines[Members + 1][CacheLine];
-    PrefetchReplay replay;
-    std::array<uint32_t, Members + 1> notedAt;
-    notedAt.fill(PrefetchReplay::NotNoted);
-    auto frame = [&](const std::vector<size_t>& members) {
-        ++Time::Frame;
-        std::vector<const void*> asked;
-        for (size_t member : members) {
-            notedAt[member] = replay.Begin(notedAt[member]);
-            asked.push_back(replay.Note(lines[member], CacheLine));
-        }
-        return asked;
-    };
-    std::vector<size_t> members(Members);
-    std::iota(members.begin(), members.end(), 0);
-    EXPECT_EQ(std::ranges::count(frame(members), nullptr), Members);
-
-    std::erase(members, Gone);
-    members.push_back(Members);
-    const std::vector<const void*> asked = frame(members);
-    for (size_t place = 0; place < members.size(); ++place) {
-        const size_t member = members[place];
-        EXPECT_EQ(asked[place], member + Ahead < Members ? lines[member + Ahead] : nullptr) << member;
-    }
 }
 
 TEST_F(EffectsTest, AFaultyClipDoesNotLoad) {

@@ -98,20 +98,6 @@ void ClipBinding::LetGoIfFreed() {
     if (changed.IsEmpty()) *this = {};
 }
 
-// The binding's own line, which only the first binding of a player shares with its clock, and what Apply reads of the
-// target: a move reads and writes an object's placement in its first two lines (SceneObject.h).
-void ClipBinding::NoteReads(PrefetchReplay& replay) {
-    notedAt = replay.Begin(notedAt);
-    replay.Note(this, sizeof(ClipBinding));
-    switch (kind) {
-    case Kind::None: break;
-    case Kind::Number: replay.Note(field, sizeof(float)); break;
-    case Kind::Tint: replay.Note(field, sizeof(Color)); break;
-    case Kind::Picture: replay.Note(field, sizeof(Sprite)); break;
-    default: replay.Note(target, 2 * CacheLine); break;
-    }
-}
-
 void ClipBinding::Release() {
     if (changed && offset != Vec2()) SetOffset({0, 0});
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/effects/PrefetchReplay.h"
 #include "engine/scene/Component.h"
 
 struct ClipTrack;
@@ -19,8 +18,6 @@ public:
     void Release();
     // Moves nothing from now on if a scene load has freed the target (Lifecycle::Reclaims).
     void LetGoIfFreed();
-    // Notes what Apply reads: the binding and its target's memory.
-    void NoteReads(PrefetchReplay& replay);
 
 private:
     enum class Kind : uint8_t { None, Position, X, Y, Scale, Rotation, Active, Number, Tint, Picture };
@@ -42,6 +39,4 @@ private:
     };
     Vec2 offset;
     Kind kind = Kind::None;
-    // Where its notes of what it reads began in the frame before (PrefetchReplay).
-    uint32_t notedAt = PrefetchReplay::NotNoted;
 };

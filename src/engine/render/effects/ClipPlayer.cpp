@@ -1,6 +1,5 @@
 #include "engine/render/effects/ClipPlayer.h"
 
-#include "base/StaticReset.h"
 #include "engine/frame/Lifecycle.h"
 #include "engine/frame/Time.h"
 #include "engine/render/effects/AnimationClip.h"
@@ -11,14 +10,6 @@
 #include <cmath>
 
 COMPONENT(ClipPlayer, Component, OPTIONAL(Clip), PlayOnShow, Speed, Unscaled)
-
-namespace {
-
-// What the players of a frame read of their bindings and targets, for those of the next to ask for ahead of themselves.
-PrefetchReplay replay;
-STATIC_RESET(replay = {})
-
-} // namespace
 
 std::vector<Ref<AnimationClip>> ClipPlayer::Clips() const {
     std::vector<Ref<AnimationClip>> clips;
@@ -84,13 +75,7 @@ void ClipPlayer::OnUpdate() {
     time += (Unscaled ? std::min(Time::UnscaledDelta, Time::LongestFrame) : Time::Delta) * Speed;
     if (looping) time = std::fmod(time, length);
     playing = time < length;
-    NoteReads();
     Pose();
-}
-
-void ClipPlayer::NoteReads() {
-    for (size_t i = 0; i < bindingCount; ++i)
-        Binding(i).NoteReads(replay);
 }
 
 // By index, since showing an object can reach game code that plays another clip.

@@ -34,8 +34,6 @@ private:
     void OnShow() override;
     void OnUpdate() override;
     void Pose();
-    // Notes what the pose reads, which the players of the next frame ask for ahead of themselves (PrefetchReplay).
-    void NoteReads();
     void Unbind();
     void Bind(const ClipTrack& track, SceneObject& root);
     ClipBinding& Binding(size_t index) {

@@ -15,9 +15,7 @@
 namespace {
 
 int64_t systemCount = 0;
-// What the systems of a frame move, for those of the next to ask for ahead of themselves.
-PrefetchReplay replay;
-STATIC_RESET(systemCount = 0; replay = {})
+STATIC_RESET(systemCount = 0)
 
 bool SetParticlesAttribute(SceneObject& object, std::string_view name, std::string_view value) {
     if (name != "size") return false;
@@ -83,8 +81,6 @@ void ParticleSystem::OnLateUpdate() {
 
 void ParticleSystem::MoveParticles(float seconds) {
     if (particles.empty()) return;
-    notedAt = replay.Begin(notedAt);
-    replay.Note(particles.data(), particles.size() * sizeof(Particle));
     float kept = std::exp(-Drag * seconds);
     float fall = Gravity * seconds * (WorldSpace ? Object().WorldTransform().AxisY.Length() : 1);
     for (Particle& particle : particles) {

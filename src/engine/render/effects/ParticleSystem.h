@@ -4,7 +4,6 @@
 #include "base/math/Random.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/effects/PrefetchReplay.h"
 
 // A number drawn anew for each particle, written "low high" or as one number.
 struct Spread {
@@ -45,8 +44,6 @@ private:
     // The fraction of a particle that the rate has earned so far.
     float owed = 0;
     bool emitting = false, burstDue = false;
-    // Where its note of its particles was made in the frame before (PrefetchReplay).
-    uint32_t notedAt = PrefetchReplay::NotNoted;
 
 public:
     // A soft dot when empty.
