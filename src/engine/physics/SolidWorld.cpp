@@ -3,6 +3,7 @@
 #include "engine/frame/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SolverAhead.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
@@ -239,11 +240,14 @@ void SolidWorld::Remove(RigidBody& body) {
 }
 
 void SolidWorld::Step() {
-    for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
+    SolverAhead ahead(*solver);
+    for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext()) {
+        ahead.Pass(*solid);
         if (RigidBody* owner = OwnerOf(*solid)) {
             PhysicsWorld::Get().PlacesOf(*owner).BeginStep();
             Launch(*owner, *solid);
         }
+    }
     solver->Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
     for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
         if (RigidBody* owner = OwnerOf(*solid)) Land(*owner, *solid);

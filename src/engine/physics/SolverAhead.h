@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Prefetch.h"
+
+#include <box2d/box2d.h>
+
+// Asks ahead for what the solver's step reads of each body, from the walk that launches the bodies before it. A body's
+// fixture, the fixture's shape and proxy, the proxy's node in the broad phase's tree and the body's contacts lie in
+// blocks of their own, scattered as bodies come and go, and the step reaches each from the one before it; in a crowd
+// larger than the caches none of them is at hand. The walk asks for each as soon as what leads to it has come: the
+// fixture and the first contact as the body is launched, the shape, the proxy and the rest of the contact a body
+// later, the proxy's node two bodies later. It changes nothing that the step computes.
+class SolverAhead {
+public:
+    explicit SolverAhead(const b2World& solver) : broadPhase(solver.GetContactManager().m_broadPhase) {}
+
+    // Called for each body in the order of the solver's list.
+    void Pass(const b2Body& solid) {
+        if (twoBack) Prefetch(broadPhase.GetFatAABB(FirstProxy(*twoBack).proxyId));
+        if (oneBack) {
+            Prefetch(*oneBack->GetShape());
+            Prefetch(FirstProxy(*oneBack));
+        }
+        if (contactBack) Prefetch(*contactBack->contact, sizeof(b2Contact));
+        twoBack = oneBack;
+        // A body that is not enabled has no proxies.
+        oneBack = solid.IsEnabled() ? solid.GetFixtureList() : nullptr;
+        contactBack = solid.GetContactList();
+        if (oneBack) Prefetch(*oneBack);
+        if (contactBack) Prefetch(*contactBack);
+    }
+
+private:
+    // A fixture hands out only its proxies' boxes, each the first member of its proxy.
+    static const b2FixtureProxy& FirstProxy(const b2Fixture& fixture) {
+        return reinterpret_cast<const b2FixtureProxy&>(fixture.GetAABB(0));
+    }
+
+    const b2BroadPhase& broadPhase;
+    const b2Fixture *oneBack = nullptr, *twoBack = nullptr;
+    const b2ContactEdge* contactBack = nullptr;
+};
