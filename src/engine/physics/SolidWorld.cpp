@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SolverAhead.h"
+#include "engine/scene/Prefetch.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>
@@ -72,6 +73,21 @@ void AddFixture(b2Body& solid, Collider& collider, const b2Shape& shape) {
 
 bool IsNear(Vec2 a, Vec2 b) {
     return (a - b).SquaredLength() < Tolerance * Tolerance;
+}
+
+// Asks for every line of the thing, wherever it begins, without working out which lines those are: for a solver's body,
+// which its allocator places anywhere.
+template <class T>
+void PrefetchWhole(const T& thing) {
+    const char* const bytes = reinterpret_cast<const char*>(&thing);
+    for (size_t at = 0; at < sizeof(T); at += CacheLine)
+        __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + sizeof(T) - 1);
+}
+
+// A travelled move is stepped by the solver at a velocity, so that walls stop it; any other is a jump.
+bool Travels(const RigidBody& body, Vec2 moved) {
+    return body.Type == BodyType::Dynamic && moved.Length() <= RigidBody::LongestTravelledMove;
 }
 
 bool IsNear(const Shape& a, const Shape& b) {
@@ -184,11 +200,12 @@ void SolidWorld::MirrorShape(Collider& collider) {
     const Shape shape = RelativeTo(collider.WorldShape(), origin);
     b2Body*& solid = collider.solid.Body;
     if (shape.IsFlat()) return Remove(collider);
-    if (solid && OwnerOf(*solid) != owner) Remove(collider);
+    if (solid && collider.solid.Owner != owner) Remove(collider);
 
     if (!solid) {
         b2Body* const ownSolid = owner ? PhysicsWorld::Get().PlacesOf(*owner).Solid : nullptr;
         solid = ownSolid ? ownSolid : MakeBody(owner, origin);
+        collider.solid.Owner = owner;
         AddShape(*solid, collider, shape);
     } else if (!IsNear(shape, collider.solid.LocalShape)) {
         ForEachFixture(*solid, collider, [&](b2Fixture& fixture) { Reshape(*fixture.GetShape(), shape); });
@@ -239,30 +256,105 @@ void SolidWorld::Remove(RigidBody& body) {
     if (b2Body* const solid = PhysicsWorld::Get().PlacesOf(body).Solid) DestroyBody(*solid);
 }
 
+// Where most bodies are solid, the walks around the solver's step go through the bodies' places in memory order, asking
+// ahead for what each reads, rather than through the solver's list, whose bodies lie scattered over its blocks and are
+// found each through the one before. Only what the order changes is left to a walk of that list: a launch that moves a
+// solid in the solver's broad phase, whose moves decide the order in which pairs are found and solved, and the landings
+// of solids that lie on or below another body's object, which move each other's objects.
 void SolidWorld::Step() {
+    LaunchAll();
+    solver->Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
+    LandAll();
+}
+
+// Asks for what launching or landing the body reads: its solid, its own fields and its object's placement.
+void SolidWorld::PrefetchStep(const BodyPlaces& places) {
+    PrefetchWhole(*places.Solid);
+    __builtin_prefetch(&places.Body->Type);
+    __builtin_prefetch(&places.Body->isTravelling);
+    places.Object->PrefetchPlacement();
+}
+
+// Launches the solids in the order of their places, keeping the places for the landings, and then those whose launches
+// must come in the solver's order.
+void SolidWorld::LaunchAll() {
+    launched.clear();
+    launchedInOrder.clear();
+    landsInOrder = false;
+    std::vector<BodyPlaces>& bodies = PhysicsWorld::Get().bodies;
+    if (solver->GetBodyCount() < static_cast<int>(bodies.size()) / 4) return LaunchFromSolversList();
+    SolverAhead ahead(*solver);
+    for (size_t i = 0, count = bodies.size(); i < count; ++i) {
+        if (i + PrefetchDistance < count && bodies[i + PrefetchDistance].Solid)
+            PrefetchStep(bodies[i + PrefetchDistance]);
+        BodyPlaces& places = bodies[i];
+        if (!places.Solid) continue;
+        ahead.Pass(*places.Solid);
+        launched.push_back(&places);
+        places.BeginStep();
+        landsInOrder |= places.BodyAbove || places.SharesObject;
+        const Vec2 origin = places.Object->Position().XY();
+        if (MovesInBroadPhase(*places.Body, *places.Solid, origin))
+            launchedInOrder.push_back(places.Solid);
+        else
+            Launch(*places.Body, *places.Solid, origin);
+    }
+    if (!launchedInOrder.empty()) LaunchInSolversOrder();
+}
+
+// Passing over the places reads every body's; where few of them are solid, as in a crowd of triggers, the solver's own
+// list is the shorter walk, and the landings take it too.
+void SolidWorld::LaunchFromSolversList() {
+    landsInOrder = true;
     SolverAhead ahead(*solver);
     for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext()) {
         ahead.Pass(*solid);
         if (RigidBody* owner = OwnerOf(*solid)) {
             PhysicsWorld::Get().PlacesOf(*owner).BeginStep();
-            Launch(*owner, *solid);
+            Launch(*owner, *solid, owner->Position().XY());
         }
     }
-    solver->Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
-    for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
-        if (RigidBody* owner = OwnerOf(*solid)) Land(*owner, *solid);
 }
 
-void SolidWorld::Launch(RigidBody& body, b2Body& solid) {
+// Few launches move a solid in the broad phase: a jump, or a change of type. The walk ends with the last of them.
+void SolidWorld::LaunchInSolversOrder() {
+    for (b2Body* solid = solver->GetBodyList(); solid && !launchedInOrder.empty(); solid = solid->GetNext())
+        if (const auto found = std::ranges::find(launchedInOrder, solid); found != launchedInOrder.end()) {
+            RigidBody& body = *OwnerOf(*solid);
+            Launch(body, *solid, body.Position().XY());
+            launchedInOrder.erase(found);
+        }
+}
+
+// Nothing in the solver's step shows, hides or moves a body, so the places launched are those to land.
+void SolidWorld::LandAll() {
+    if (landsInOrder) {
+        for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
+            if (RigidBody* owner = OwnerOf(*solid)) Land(*owner, *solid);
+        return;
+    }
+    for (size_t i = 0, count = launched.size(); i < count; ++i) {
+        if (i + PrefetchDistance < count) PrefetchStep(*launched[i + PrefetchDistance]);
+        Land(*launched[i]->Body, *launched[i]->Solid);
+    }
+}
+
+bool SolidWorld::MovesInBroadPhase(const RigidBody& body, const b2Body& solid, Vec2 origin) {
+    if (solid.GetType() != ToBox2D(body.Type)) return true;
+    const Vec2 moved = origin - FromBox2D(solid.GetPosition());
+    return !IsNear(moved, {}) && !Travels(body, moved);
+}
+
+void SolidWorld::Launch(RigidBody& body, b2Body& solid, Vec2 origin) {
     body.ApplyDrag();
-    solid.SetType(ToBox2D(body.Type));
+    if (solid.GetType() != ToBox2D(body.Type)) solid.SetType(ToBox2D(body.Type));
     const b2MassData mass{std::max(body.Mass, LeastMass), {0, 0}, 0};
     if (solid.GetMass() != mass.mass) solid.SetMassData(&mass);
 
-    body.stepOrigin = body.Position().XY();
+    body.stepOrigin = origin;
     const Vec2 moved = body.stepOrigin - FromBox2D(solid.GetPosition());
     const bool hasMoved = !IsNear(moved, {});
-    body.isTravelling = hasMoved && body.Type == BodyType::Dynamic && moved.Length() <= RigidBody::LongestTravelledMove;
+    body.isTravelling = hasMoved && Travels(body, moved);
     if (hasMoved && !body.isTravelling) solid.SetTransform(ToBox2D(body.stepOrigin), 0);
     body.attemptedVelocity = body.isTravelling ? body.Velocity + moved / Time::PhysicsStep : body.Velocity;
     solid.SetLinearVelocity(ToBox2D(body.attemptedVelocity));

@@ -3,7 +3,9 @@
 #include "engine/physics/Shape.h"
 
 #include <memory>
+#include <vector>
 
+struct BodyPlaces;
 class Collider;
 class ContactBook;
 class RigidBody;
@@ -42,9 +44,20 @@ private:
     void Refilter(Collider& collider) const;
     b2Body* MakeBody(RigidBody* owner, Vec2 position);
     void DestroyBody(b2Body& solid);
-    static void Launch(RigidBody& body, b2Body& solid);
+    static void PrefetchStep(const BodyPlaces& places);
+    void LaunchAll();
+    void LaunchInSolversOrder();
+    void LaunchFromSolversList();
+    void LandAll();
+    static bool MovesInBroadPhase(const RigidBody& body, const b2Body& solid, Vec2 origin);
+    static void Launch(RigidBody& body, b2Body& solid, Vec2 origin);
     static void Land(RigidBody& body, const b2Body& solid);
 
     std::unique_ptr<b2World> solver;
     uint32_t rulesVersion = 0;
+    // The places of the step's solid bodies; those whose launches wait for the walk in the solver's order; and whether
+    // all their landings do.
+    std::vector<BodyPlaces*> launched;
+    std::vector<b2Body*> launchedInOrder;
+    bool landsInOrder = false;
 };

@@ -1246,3 +1246,50 @@ TEST_F(BodyTest, ACrowdIsPushedToTheSameBitWhateverCameBefore) {
     crowd(23, true);
     EXPECT_EQ(crowd(36, false), first);
 }
+
+// The solver finds its pairs in the order in which its broad phase hears of moves, and solves them in the order found,
+// so jumps, changes of type and the landings of bodies on or below one another must reach it in the order of its own
+// list whatever the order of the bodies in the physics world's. Here the bodies are shown in either order and their
+// colliders, which the solver's list follows, in the same one.
+TEST_F(BodyTest, ACrowdIsPushedToTheSameBitWhateverTheOrderOfItsBodies) {
+    constexpr int Count = 36;
+    const auto crowd = [](bool bodiesReversed) {
+        std::vector<Ref<SceneObject>> balls(Count);
+        for (int k = 0; k < Count; ++k) {
+            const int i = bodiesReversed ? Count - 1 - k : k;
+            balls[i] = SceneObject::Create(Format("ball {0}", i));
+            balls[i]->SetPosition({float(i % 6) * 0.7f, float(i / 6) * 0.7f});
+            balls[i]->AddComponent<RigidBody>()->Velocity = {float(i % 3) - 1, float(i % 2) - 0.5f};
+        }
+        for (int i = 0; i < Count; ++i) {
+            const Ref<SceneObject> part = SceneObject::Create("part", balls[i]);
+            part->Layer = Physics::LayerNamed("EnemyBody");
+            part->AddComponent<CircleCollider>()->Radius = 0.5f;
+        }
+        // Some ride on others, and one shares its object with a second body.
+        for (const int i : {7, 8, 20})
+            balls[i]->SetParent(balls[i - 6]);
+        balls[30]->AddComponent<RigidBody>();
+        RandomGenerator random(11);
+        for (int step = 0; step < 60; ++step) {
+            for (int i = 0; i < Count; ++i) {
+                RigidBody& body = *balls[i]->GetComponent<RigidBody>();
+                switch (random.Range(0, 10)) {
+                case 0: balls[i]->SetPosition({random.Range(0.f, 4.f), random.Range(0.f, 4.f)}); break;
+                case 1: body.Type = body.Type == BodyType::Dynamic ? BodyType::Kinematic : BodyType::Dynamic; break;
+                case 2: balls[i]->Move({random.Range(-0.2f, 0.2f), 0}); break;
+                default: break;
+                }
+            }
+            Step();
+        }
+        std::vector<std::string> places;
+        for (const Ref<SceneObject>& ball : balls)
+            places.push_back(Format("{0},{1}", ball->Position().X, ball->Position().Y));
+        for (const Ref<SceneObject>& ball : balls)
+            if (!ball->Parent()) Destroy(ball);
+        Step();
+        return places;
+    };
+    EXPECT_EQ(crowd(true), crowd(false));
+}
