@@ -56,11 +56,9 @@ public:
     // Stats. The "Org" ones are the table's, before any scaling.
     int64_t OrgHp = 0;
     float OrgDef = 0;
-    bool IsSetDef = true; // UpdateStat has yet to see the defence
     int AdderGold = 0;
     bool IsNoDrop = false;
     float Mass = 1;
-    float SpeedMultiValue = 1;
     float FirePeriodMulti = 0;
     bool IsPhoenix = false; // takes no damage
     int DamagedCount = 0;
@@ -72,11 +70,24 @@ public:
     int ShieldMultiValue = 3;
     float ShieldRate = 0.25f;
 
-    // State
+    // State, and beside it the timers and switches that every frame's update reads, so that a pass over a crowd reads
+    // few cache lines of each: the machine's state and clock come after its lists (StateMachine.h), and its movement
+    // follows.
     Entity::StateMachine<CharState> state{CharState::wait_for_game_start, {CharState::dying, CharState::died}};
     Entity::JTimer Timer;
     bool IsInit = false;
     bool ActionStarted = false;
+    bool IsSetDef = true; // UpdateStat has yet to see the defence
+    bool TimerMissileSupportIsOn = false;
+    float TimerMissileSupport = 0;
+    float ForcedDieTimer = 0;
+    float SpeedMultiValue = 1;
+    // The blink of a hit
+    float HitTimer = HitBlinkTime + 1, ColorAlpha = MaxColorAlpha, ColorDelta = 0.05f;
+    bool IsUpColor = false;
+    // What it fires while it moves
+    Ref<MissileOption> MovingMissileRes;
+    float MovingMissileTimer = 0;
     float IdleTime = 1, AttackIdleTime = 1;
     bool IsStaticTimer = false; // idles for exactly IdleTime, not for a random part of it
     bool IsCloaking = false, CloakingOnMoving = false;
@@ -104,12 +115,8 @@ public:
     Vec3 TempTargetPos, TempTargetDir; // the aim taken when the attack began
     Ref<MissileOption> CurMissile;
     std::vector<Ref<MissileOption>> CurMissiles;
-    Ref<MissileOption> MovingMissileRes;
-    int64_t MovingMissilePower = 0; // in percent of the hero's power
-    float MovingMissileTimer = 0;
-    bool TimerMissileSupportIsOn = false;
-    float TimerMissileSupport = 0;
-    int SupportMissileValue = 0;
+    int64_t MovingMissilePower = 0; // of MovingMissileRes, in percent of the hero's power
+    int SupportMissileValue = 0;    // while TimerMissileSupport runs
 
     // Death, splitting and transformation
     ::DeathType DeathType = DeathType::normal;
@@ -123,7 +130,7 @@ public:
     Ref<JEnemy> TransformedEnemy;
 
     // Timers
-    float AliveTimer = 0, SummonTimer = 0, ForcedDieTimer = 0, IncSpeedTimer = 0;
+    float AliveTimer = 0, SummonTimer = 0, IncSpeedTimer = 0;
     int IncSpeedCnt = 1;
     float FuryNormalTimer = FuryPhaseTime, FuryTimer = FuryPhaseTime, DecDalayTimer = 20;
     bool IsFury = false;
@@ -146,8 +153,6 @@ public:
     Ref<SceneObject> TargetMark, EliteEffect, ShieldEffect;
     Shared<EffectObject> BodyForMissileObj, BossAuraEffectObject, BossFuryEffectObject[FuryStepCount];
     OrderedMap<int, Shared<EffectObject>> AuraEffect; // by the aura's id
-    float HitTimer = HitBlinkTime + 1, ColorAlpha = MaxColorAlpha, ColorDelta = 0.05f;
-    bool IsUpColor = false;
 
 protected:
     JEnemyData() = default;
