@@ -267,12 +267,18 @@ void SolidWorld::Step() {
     LandAll();
 }
 
-// Asks for what launching or landing the body reads: its solid, its own fields and its object's placement.
+// Asks for what launching or landing the body reads, in two stages: its solid, its own fields and its object's
+// placement some places ahead, and once that placement has come, its object's parent's, which reading or moving the
+// object in the world reads.
 void SolidWorld::PrefetchStep(const BodyPlaces& places) {
     PrefetchWhole(*places.Solid);
     __builtin_prefetch(&places.Body->Type);
     __builtin_prefetch(&places.Body->isTravelling);
     places.Object->PrefetchPlacement();
+}
+
+void SolidWorld::PrefetchParent(const BodyPlaces& places) {
+    if (const SceneObject* parent = places.Object->ParentPointer()) parent->PrefetchPlacement();
 }
 
 // Launches the solids in the order of their places, keeping the places for the landings, and then those whose launches
@@ -287,6 +293,8 @@ void SolidWorld::LaunchAll() {
     for (size_t i = 0, count = bodies.size(); i < count; ++i) {
         if (i + PrefetchDistance < count && bodies[i + PrefetchDistance].Solid)
             PrefetchStep(bodies[i + PrefetchDistance]);
+        if (i + PrefetchDistance / 2 < count && bodies[i + PrefetchDistance / 2].Solid)
+            PrefetchParent(bodies[i + PrefetchDistance / 2]);
         BodyPlaces& places = bodies[i];
         if (!places.Solid) continue;
         ahead.Pass(*places.Solid);
@@ -330,12 +338,13 @@ void SolidWorld::LaunchInSolversOrder() {
 void SolidWorld::LandAll() {
     if (landsInOrder) {
         for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
-            if (RigidBody* owner = OwnerOf(*solid)) Land(*owner, *solid);
+            if (RigidBody* owner = OwnerOf(*solid)) Land(*owner, *solid, owner->Object());
         return;
     }
     for (size_t i = 0, count = launched.size(); i < count; ++i) {
         if (i + PrefetchDistance < count) PrefetchStep(*launched[i + PrefetchDistance]);
-        Land(*launched[i]->Body, *launched[i]->Solid);
+        if (i + PrefetchDistance / 2 < count) PrefetchParent(*launched[i + PrefetchDistance / 2]);
+        Land(*launched[i]->Body, *launched[i]->Solid, *launched[i]->Object);
     }
 }
 
@@ -361,9 +370,9 @@ void SolidWorld::Launch(RigidBody& body, b2Body& solid, Vec2 origin) {
 }
 
 // Moving by the difference leaves room for a parent that is a body too.
-void SolidWorld::Land(RigidBody& body, const b2Body& solid) {
+void SolidWorld::Land(RigidBody& body, const b2Body& solid, SceneObject& object) {
     const Vec2 moved = FromBox2D(solid.GetPosition()) - body.stepOrigin;
-    if (!IsNear(moved, {})) body.Object().Move(moved);
+    if (!IsNear(moved, {})) object.Move(moved);
     if (!body.isTravelling) body.Velocity = FromBox2D(solid.GetLinearVelocity());
 }
 

@@ -9,6 +9,7 @@ struct BodyPlaces;
 class Collider;
 class ContactBook;
 class RigidBody;
+class SceneObject;
 class b2Body;
 class b2World;
 
@@ -45,13 +46,14 @@ private:
     b2Body* MakeBody(RigidBody* owner, Vec2 position);
     void DestroyBody(b2Body& solid);
     static void PrefetchStep(const BodyPlaces& places);
+    static void PrefetchParent(const BodyPlaces& places);
     void LaunchAll();
     void LaunchInSolversOrder();
     void LaunchFromSolversList();
     void LandAll();
     static bool MovesInBroadPhase(const RigidBody& body, const b2Body& solid, Vec2 origin);
     static void Launch(RigidBody& body, b2Body& solid, Vec2 origin);
-    static void Land(RigidBody& body, const b2Body& solid);
+    static void Land(RigidBody& body, const b2Body& solid, SceneObject& object);
 
     std::unique_ptr<b2World> solver;
     uint32_t rulesVersion = 0;
