@@ -18,28 +18,39 @@ STATIC_RESET(PhysicsWorld::Reset());
 namespace {
 
 // How far ahead of itself a pass over the bodies asks, in bodies. The passes do little for each, so they must ask many
-// bodies ahead for memory to answer before they arrive.
-constexpr size_t BodiesAhead = 8 * PrefetchDistance;
+// bodies ahead for memory to answer before they arrive. An object's parent is found in its placement, so it is asked
+// for nearer, where the placement has come.
+constexpr size_t BodiesAhead = 8 * PrefetchDistance, ParentsAhead = BodiesAhead / 4;
+
+// What a visit reads of a body beyond its places and its object's placement.
+struct Reads {
+    // The line of the body's type, velocity and drag.
+    bool Body = false;
+    // The placement of the object's parent, which moving an object under one reads.
+    bool Parent = false;
+};
 
 // Visits each body's places in memory order, having asked for the placement of the object of one further on, and for
-// the line of the body that the visit will read, where it will.
-template <class Visit, class ReadsBody>
-void VisitAll(std::vector<BodyPlaces>& list, Visit visit, ReadsBody readsBody) {
+// what else the visit will read of it.
+template <class Visit, class ReadsOf>
+void VisitAll(std::vector<BodyPlaces>& list, Visit visit, ReadsOf readsOf) {
     BodyPlaces* const places = list.data();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + BodiesAhead < count) {
             const BodyPlaces& ahead = places[i + BodiesAhead];
             ahead.Object->PrefetchPlacement();
-            if (readsBody(ahead)) ahead.Body->PrefetchMotion();
+            if (readsOf(ahead).Body) ahead.Body->PrefetchMotion();
         }
+        if (i + ParentsAhead < count && readsOf(places[i + ParentsAhead]).Parent)
+            places[i + ParentsAhead].Object->PrefetchParentPlacement();
         visit(places[i]);
     }
 }
 
 template <class Visit>
 void VisitAll(std::vector<BodyPlaces>& list, Visit visit) {
-    VisitAll(list, visit, [](const BodyPlaces&) { return false; });
+    VisitAll(list, visit, [](const BodyPlaces&) { return Reads{}; });
 }
 
 } // namespace
@@ -167,7 +178,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
 void PhysicsWorld::ReturnBodies() {
     VisitAll(
         Get().bodies, [](BodyPlaces& places) { places.ReturnToSteppedPlace(); },
-        [](const BodyPlaces&) { return true; });
+        [](const BodyPlaces&) { return Reads{.Body = true}; });
 }
 
 void PhysicsWorld::Simulate() {
@@ -213,7 +224,7 @@ void PhysicsWorld::EndSteps() {
             places.EndStep();
             if (ahead[i] && !places.SharesObject && !places.BodyAbove) triggers.ListAhead(*ahead[i], *places.Object);
         },
-        [](const BodyPlaces& places) { return !places.Solid; });
+        [](const BodyPlaces& places) { return Reads{.Body = !places.Solid, .Parent = !places.Solid}; });
 }
 
 // A collider that was a trigger in the last step and has not switched since has nothing to mirror. Most are, so the

@@ -80,6 +80,10 @@ public:
     // Asks for the memory that placing the object reads, ahead of a pass over many objects that will: its placement's
     // line. A move reads nothing else, whatever lies below the object.
     void PrefetchPlacement() const { __builtin_prefetch(&parent); }
+    // The same for its parent's, which working out its world transform reads; it reads the object's placement line.
+    void PrefetchParentPlacement() const {
+        if (parent) parent->PrefetchPlacement();
+    }
     // Changes whenever the world transform may have.
     uint32_t TransformVersion() const { return static_cast<uint32_t>(WorldStamp()); }
 
