@@ -57,14 +57,16 @@ private:
     friend class ShownColliders;
     friend class TriggerFinder;
 
-    // What the solver was last told: its body and the RigidBody that this stands for (none for a solid without a body),
-    // so that the step tells whether the collider still belongs to it without reading the solver's body; and what it
-    // was told of the layer and the rules, which the step reads of every solid; then the shape, which it compares with
-    // the shape of the step and keeps for rebuilding. The owner is read only while the solver's body is there, and that
-    // goes with the owner.
+    // What the solver was last told: its body, and the RigidBody that this stands for with that body's object (none
+    // for a solid without a body), so that the step tells whether the collider still belongs to it, and where the
+    // body's object is, without reading the solver's body or the RigidBody; what it was told of the layer and the
+    // rules, which the step reads of every solid; then the shape, which it compares with the shape of the step and
+    // keeps for rebuilding. The owner and its object are read only while the solver's body is there, which goes with
+    // the owner.
     struct Solid {
         b2Body* Body = nullptr;
         RigidBody* Owner = nullptr;
+        const SceneObject* OwnerObject = nullptr;
         int Layer = 0;
         uint32_t OutlineVersion = 0, RulesVersion = 0;
         Shape LocalShape;

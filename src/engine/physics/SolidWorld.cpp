@@ -196,16 +196,19 @@ RigidBody* SolidWorld::ShownBodyOf(Collider& collider) {
 
 void SolidWorld::MirrorShape(Collider& collider) {
     RigidBody* const owner = ShownBodyOf(collider);
-    const Vec2 origin = owner ? owner->Position().XY() : Vec2();
-    const Shape shape = RelativeTo(collider.WorldShape(), origin);
     b2Body*& solid = collider.solid.Body;
+    const bool isOwners = solid && collider.solid.Owner == owner;
+    const SceneObject* const ownerObject = !owner ? nullptr : isOwners ? collider.solid.OwnerObject : &owner->Object();
+    const Vec2 origin = ownerObject ? ownerObject->Position().XY() : Vec2();
+    const Shape shape = RelativeTo(collider.WorldShape(), origin);
     if (shape.IsFlat()) return Remove(collider);
-    if (solid && collider.solid.Owner != owner) Remove(collider);
+    if (solid && !isOwners) Remove(collider);
 
     if (!solid) {
         b2Body* const ownSolid = owner ? PhysicsWorld::Get().PlacesOf(*owner).Solid : nullptr;
         solid = ownSolid ? ownSolid : MakeBody(owner, origin);
         collider.solid.Owner = owner;
+        collider.solid.OwnerObject = ownerObject;
         AddShape(*solid, collider, shape);
     } else if (!IsNear(shape, collider.solid.LocalShape)) {
         ForEachFixture(*solid, collider, [&](b2Fixture& fixture) { Reshape(*fixture.GetShape(), shape); });
