@@ -180,12 +180,17 @@ void Lifecycle::RunTicksClosingHoles(Component::Tick tick, void (Component::*hoo
 }
 
 // Asks for the memory of the component at one place ahead, with the line of its own class's fields that follows the
-// engine's, and for the placement of the object of the one at another, which the hooks of most read.
+// engine's, and, for the one at another, whose first lines have come by then, for the placement of its object, which
+// the hooks of most read, and for the fields that its hooks read further in (Component::AskAheadForTicks).
 void Lifecycle::PrefetchTicking(const std::vector<Component*>& components, size_t component, size_t object) {
     if (component < components.size())
         if (const Component* ahead = components[component]) Prefetch(*ahead, sizeof(Component) + CacheLine);
     if (object < components.size())
-        if (const Component* ahead = components[object]) ahead->Object().PrefetchPlacement();
+        if (const Component* ahead = components[object]) {
+            ahead->Object().PrefetchPlacement();
+            if (ahead->tickedFieldsBytes)
+                Prefetch(reinterpret_cast<const char*>(ahead)[ahead->tickedFieldsOffset], ahead->tickedFieldsBytes);
+        }
 }
 
 void Lifecycle::MoveTicking(Component::Tick tick, size_t from, size_t place) {

@@ -3,6 +3,8 @@
 #include "engine/frame/Lifecycle.h"
 #include "engine/frame/Routines.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -12,6 +14,14 @@ static_assert(sizeof(Component) <= 64);
 void Component::SetEnabled(bool value) {
     enabled = value;
     if (!object.IsEmpty()) Lifecycle::RefreshShown(*this);
+}
+
+void Component::AskAheadForTicks(const void* first, std::size_t bytes) {
+    const std::ptrdiff_t offset = static_cast<const char*>(first) - reinterpret_cast<const char*>(this);
+    // A stretch outside the component, or too far into it to note, is not asked for.
+    if (offset < 0 || offset > UINT16_MAX) bytes = 0;
+    tickedFieldsOffset = bytes ? static_cast<uint16_t>(offset) : 0;
+    tickedFieldsBytes = static_cast<uint8_t>(std::min(bytes, PrefetchMostLines * CacheLine - 1));
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

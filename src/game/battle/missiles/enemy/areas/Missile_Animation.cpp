@@ -17,6 +17,7 @@ COMPONENT(Missile_Animation, Missile, StartTime, EndTime, DamagePeriod, StartFro
 
 void Missile_Animation::OnCreate() {
     Missile::OnCreate();
+    AskAheadForFrames(&ObjAppended + 1);
     IsEnable = false;
 }
 

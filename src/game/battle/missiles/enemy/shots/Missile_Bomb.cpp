@@ -25,6 +25,7 @@ constexpr float RaisedHeight = 0.5f;
 
 void Missile_Bomb::OnCreate() {
     Missile::OnCreate();
+    AskAheadForFrames(&CheckEnableTargetPos + 1);
     IsEnable = CollidableOnMoving;
 }
 
