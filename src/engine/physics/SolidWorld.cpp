@@ -16,6 +16,13 @@ constexpr float LeastMass = 1e-4f, LeastRadius = 1e-4f;
 // Differences below this are rounding, not movement.
 constexpr float Tolerance = 1e-4f;
 
+// The walks around a step go through the bodies' places where the solver holds at least one body for every this many
+// places; with fewer, passing over every place costs more than following the solver's own list.
+constexpr int PlacesForEachSolid = 4;
+// How far ahead of itself a walk around a step asks for what launching or landing a solid reads; what is found through
+// that, its object's parent, it asks for nearer, once the object's placement has come.
+constexpr size_t SolidsAhead = PrefetchDistance, ParentsAhead = SolidsAhead / 2;
+
 b2Vec2 ToBox2D(Vec2 vector) {
     return {vector.X, vector.Y};
 }
@@ -75,19 +82,22 @@ bool IsNear(Vec2 a, Vec2 b) {
     return (a - b).SquaredLength() < Tolerance * Tolerance;
 }
 
-// Asks for every line of the thing, wherever it begins, without working out which lines those are: for a solver's body,
-// which its allocator places anywhere.
-template <class T>
-void PrefetchWhole(const T& thing) {
-    const char* const bytes = reinterpret_cast<const char*>(&thing);
-    for (size_t at = 0; at < sizeof(T); at += CacheLine)
-        __builtin_prefetch(bytes + at);
-    __builtin_prefetch(bytes + sizeof(T) - 1);
+bool ChangesType(const RigidBody& body, const b2Body& solid) {
+    return solid.GetType() != ToBox2D(body.Type);
 }
 
-// A travelled move is stepped by the solver at a velocity, so that walls stop it; any other is a jump.
-bool Travels(const RigidBody& body, Vec2 moved) {
-    return body.Type == BodyType::Dynamic && moved.Length() <= RigidBody::LongestTravelledMove;
+// How far the game has moved a solid's object since the solver last placed the solid, and how the solver is to take
+// it there: a travelled move is stepped at a velocity, so that walls stop it; any other is a jump.
+struct Moved {
+    Vec2 By;
+    bool Travels = false, Jumps = false;
+};
+
+Moved MovedSinceStep(const RigidBody& body, const b2Body& solid, Vec2 origin) {
+    const Vec2 moved = origin - FromBox2D(solid.GetPosition());
+    if (IsNear(moved, {})) return {moved};
+    const bool travels = body.Type == BodyType::Dynamic && moved.Length() <= RigidBody::LongestTravelledMove;
+    return {moved, travels, !travels};
 }
 
 bool IsNear(const Shape& a, const Shape& b) {
@@ -261,27 +271,33 @@ void SolidWorld::Remove(RigidBody& body) {
 
 // Where most bodies are solid, the walks around the solver's step go through the bodies' places in memory order, asking
 // ahead for what each reads, rather than through the solver's list, whose bodies lie scattered over its blocks and are
-// found each through the one before. Only what the order changes is left to a walk of that list: a launch that moves a
-// solid in the solver's broad phase, whose moves decide the order in which pairs are found and solved, and the landings
-// of solids that lie on or below another body's object, which move each other's objects.
+// found each through the one before. What the solver computes depends on the order of that list in two ways, and only
+// there do the walks keep it:
+// - its broad phase finds pairs in the order in which it hears of moves, and the step solves them in the order found,
+//   so the launches that tell it of one, a jump or a change of type (MovesInBroadPhase), wait for a walk of the list;
+// - a landing moves its object and everything below it, so where any solid lies on or below another body's object, or
+//   shares its object, every landing takes the list.
+// Where few bodies are solid, both walks take the list. A test holds a crowd to the same bit in either order.
 void SolidWorld::Step() {
     LaunchAll();
     solver->Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
     LandAll();
 }
 
-// Asks for what launching or landing the body reads, in two stages: its solid, its own fields and its object's
-// placement some places ahead, and once that placement has come, its object's parent's, which reading or moving the
-// object in the world reads.
-void SolidWorld::PrefetchStep(const BodyPlaces& places) {
-    PrefetchWhole(*places.Solid);
-    __builtin_prefetch(&places.Body->Type);
-    __builtin_prefetch(&places.Body->isTravelling);
-    places.Object->PrefetchPlacement();
-}
-
-void SolidWorld::PrefetchParent(const BodyPlaces& places) {
-    if (const SceneObject* parent = places.Object->ParentPointer()) parent->PrefetchPlacement();
+// Asks for what launching or landing the solids ahead reads, where `solidAt` gives the places of each or none: of the
+// one SolidsAhead on, its solver's body, its RigidBody's fields and its object's placement, and of the one ParentsAhead
+// on, whose placement has come by then, the placement of its object's parent, which reading or moving the object in the
+// world reads.
+void SolidWorld::PrefetchAhead(size_t i, size_t count, auto solidAt) {
+    if (i + SolidsAhead < count)
+        if (const BodyPlaces* const places = solidAt(i + SolidsAhead)) {
+            Prefetch(*places->Solid);
+            places->Body->PrefetchMotion();
+            Prefetch(places->Body->isTravelling);
+            places->Object->PrefetchPlacement();
+        }
+    if (i + ParentsAhead < count)
+        if (const BodyPlaces* const places = solidAt(i + ParentsAhead)) places->Object->PrefetchParentPlacement();
 }
 
 // Launches the solids in the order of their places, keeping the places for the landings, and then those whose launches
@@ -291,13 +307,11 @@ void SolidWorld::LaunchAll() {
     launchedInOrder.clear();
     landsInOrder = false;
     std::vector<BodyPlaces>& bodies = PhysicsWorld::Get().bodies;
-    if (solver->GetBodyCount() < static_cast<int>(bodies.size()) / 4) return LaunchFromSolversList();
+    if (solver->GetBodyCount() < static_cast<int>(bodies.size()) / PlacesForEachSolid) return LaunchFromSolversList();
+    const auto solidAt = [&](size_t i) { return bodies[i].Solid ? &bodies[i] : nullptr; };
     SolverAhead ahead(*solver);
     for (size_t i = 0, count = bodies.size(); i < count; ++i) {
-        if (i + PrefetchDistance < count && bodies[i + PrefetchDistance].Solid)
-            PrefetchStep(bodies[i + PrefetchDistance]);
-        if (i + PrefetchDistance / 2 < count && bodies[i + PrefetchDistance / 2].Solid)
-            PrefetchParent(bodies[i + PrefetchDistance / 2]);
+        PrefetchAhead(i, count, solidAt);
         BodyPlaces& places = bodies[i];
         if (!places.Solid) continue;
         ahead.Pass(*places.Solid);
@@ -327,7 +341,7 @@ void SolidWorld::LaunchFromSolversList() {
     }
 }
 
-// Few launches move a solid in the broad phase: a jump, or a change of type. The walk ends with the last of them.
+// Few launches move a solid in the broad phase. The walk ends with the last of them.
 void SolidWorld::LaunchInSolversOrder() {
     for (b2Body* solid = solver->GetBodyList(); solid && !launchedInOrder.empty(); solid = solid->GetNext())
         if (const auto found = std::ranges::find(launchedInOrder, solid); found != launchedInOrder.end()) {
@@ -337,7 +351,8 @@ void SolidWorld::LaunchInSolversOrder() {
         }
 }
 
-// Nothing in the solver's step shows, hides or moves a body, so the places launched are those to land.
+// `launched` points into the physics world's list of places, which the solver's step leaves as it is: no hook runs in
+// it.
 void SolidWorld::LandAll() {
     if (landsInOrder) {
         for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext())
@@ -345,30 +360,28 @@ void SolidWorld::LandAll() {
         return;
     }
     for (size_t i = 0, count = launched.size(); i < count; ++i) {
-        if (i + PrefetchDistance < count) PrefetchStep(*launched[i + PrefetchDistance]);
-        if (i + PrefetchDistance / 2 < count) PrefetchParent(*launched[i + PrefetchDistance / 2]);
+        PrefetchAhead(i, count, [&](size_t ahead) { return launched[ahead]; });
         Land(*launched[i]->Body, *launched[i]->Solid, *launched[i]->Object);
     }
 }
 
+// Whether launching the body tells the solver's broad phase of a move: a change of type touches its proxies, and a jump
+// moves them (Launch).
 bool SolidWorld::MovesInBroadPhase(const RigidBody& body, const b2Body& solid, Vec2 origin) {
-    if (solid.GetType() != ToBox2D(body.Type)) return true;
-    const Vec2 moved = origin - FromBox2D(solid.GetPosition());
-    return !IsNear(moved, {}) && !Travels(body, moved);
+    return ChangesType(body, solid) || MovedSinceStep(body, solid, origin).Jumps;
 }
 
 void SolidWorld::Launch(RigidBody& body, b2Body& solid, Vec2 origin) {
     body.ApplyDrag();
-    if (solid.GetType() != ToBox2D(body.Type)) solid.SetType(ToBox2D(body.Type));
+    if (ChangesType(body, solid)) solid.SetType(ToBox2D(body.Type));
     const b2MassData mass{std::max(body.Mass, LeastMass), {0, 0}, 0};
     if (solid.GetMass() != mass.mass) solid.SetMassData(&mass);
 
     body.stepOrigin = origin;
-    const Vec2 moved = body.stepOrigin - FromBox2D(solid.GetPosition());
-    const bool hasMoved = !IsNear(moved, {});
-    body.isTravelling = hasMoved && Travels(body, moved);
-    if (hasMoved && !body.isTravelling) solid.SetTransform(ToBox2D(body.stepOrigin), 0);
-    body.attemptedVelocity = body.isTravelling ? body.Velocity + moved / Time::PhysicsStep : body.Velocity;
+    const Moved moved = MovedSinceStep(body, solid, origin);
+    body.isTravelling = moved.Travels;
+    if (moved.Jumps) solid.SetTransform(ToBox2D(origin), 0);
+    body.attemptedVelocity = moved.Travels ? body.Velocity + moved.By / Time::PhysicsStep : body.Velocity;
     solid.SetLinearVelocity(ToBox2D(body.attemptedVelocity));
 }
 

@@ -45,8 +45,7 @@ private:
     void Refilter(Collider& collider) const;
     b2Body* MakeBody(RigidBody* owner, Vec2 position);
     void DestroyBody(b2Body& solid);
-    static void PrefetchStep(const BodyPlaces& places);
-    static void PrefetchParent(const BodyPlaces& places);
+    static void PrefetchAhead(size_t i, size_t count, auto solidAt);
     void LaunchAll();
     void LaunchInSolversOrder();
     void LaunchFromSolversList();

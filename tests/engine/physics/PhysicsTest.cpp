@@ -1249,11 +1249,15 @@ TEST_F(BodyTest, ACrowdIsPushedToTheSameBitWhateverCameBefore) {
 
 // The solver finds its pairs in the order in which its broad phase hears of moves, and solves them in the order found,
 // so jumps, changes of type and the landings of bodies on or below one another must reach it in the order of its own
-// list whatever the order of the bodies in the physics world's. Here the bodies are shown in either order and their
-// colliders, which the solver's list follows, in the same one.
+// list whatever the order of the bodies in the physics world's. Each crowd is shown with its bodies in either order,
+// and their colliders, which the solver's list follows, in the same one; each of the first three needs its own rule.
 TEST_F(BodyTest, ACrowdIsPushedToTheSameBitWhateverTheOrderOfItsBodies) {
+    struct Mix {
+        const char* Name;
+        bool Jumps = false, ChangesOfType = false, Riders = false, SharedObject = false;
+    };
     constexpr int Count = 36;
-    const auto crowd = [](bool bodiesReversed) {
+    const auto crowd = [](const Mix& mix, bool bodiesReversed) {
         std::vector<Ref<SceneObject>> balls(Count);
         for (int k = 0; k < Count; ++k) {
             const int i = bodiesReversed ? Count - 1 - k : k;
@@ -1266,20 +1270,19 @@ TEST_F(BodyTest, ACrowdIsPushedToTheSameBitWhateverTheOrderOfItsBodies) {
             part->Layer = Physics::LayerNamed("EnemyBody");
             part->AddComponent<CircleCollider>()->Radius = 0.5f;
         }
-        // Some ride on others, and one shares its object with a second body.
-        for (const int i : {7, 8, 20})
-            balls[i]->SetParent(balls[i - 6]);
-        balls[30]->AddComponent<RigidBody>();
+        if (mix.Riders)
+            for (const int i : {7, 8, 20})
+                balls[i]->SetParent(balls[i - 6]);
+        if (mix.SharedObject) balls[30]->AddComponent<RigidBody>();
         RandomGenerator random(11);
         for (int step = 0; step < 60; ++step) {
             for (int i = 0; i < Count; ++i) {
                 RigidBody& body = *balls[i]->GetComponent<RigidBody>();
-                switch (random.Range(0, 10)) {
-                case 0: balls[i]->SetPosition({random.Range(0.f, 4.f), random.Range(0.f, 4.f)}); break;
-                case 1: body.Type = body.Type == BodyType::Dynamic ? BodyType::Kinematic : BodyType::Dynamic; break;
-                case 2: balls[i]->Move({random.Range(-0.2f, 0.2f), 0}); break;
-                default: break;
-                }
+                const int change = random.Range(0, 10);
+                if (change == 0 && mix.Jumps) balls[i]->SetPosition({random.Range(0.f, 4.f), random.Range(0.f, 4.f)});
+                if (change == 1 && mix.ChangesOfType)
+                    body.Type = body.Type == BodyType::Dynamic ? BodyType::Kinematic : BodyType::Dynamic;
+                if (change == 2) balls[i]->Move({random.Range(-0.2f, 0.2f), 0});
             }
             Step();
         }
@@ -1291,5 +1294,10 @@ TEST_F(BodyTest, ACrowdIsPushedToTheSameBitWhateverTheOrderOfItsBodies) {
         Step();
         return places;
     };
-    EXPECT_EQ(crowd(true), crowd(false));
+    for (const Mix& mix : {Mix{.Name = "jumps", .Jumps = true}, Mix{.Name = "changes of type", .ChangesOfType = true},
+                           Mix{.Name = "bodies on bodies", .Riders = true},
+                           Mix{"all of them, and two bodies on one object", true, true, true, true}}) {
+        SCOPED_TRACE(mix.Name);
+        EXPECT_EQ(crowd(mix, true), crowd(mix, false));
+    }
 }
