@@ -240,6 +240,9 @@ void PhysicsWorld::MirrorColliders() {
     for (size_t i = 0; i < count; ++i) {
         if (i + PrefetchDistance < count) Prefetch(*colliders[toMirror[i + PrefetchDistance]]);
         if (i + PrefetchDistance / 2 < count) Shown[toMirror[i + PrefetchDistance / 2]].Object->PrefetchPlacement();
+        // Working out where a collider lies reads its object's parent too, mostly the body's object: asked for once the
+        // object's placement has come.
+        if (i + 2 < count) Shown[toMirror[i + 2]].Object->PrefetchParentPlacement();
         const int place = toMirror[i];
         Collider& collider = *colliders[place];
         if (Shown[place].IsTrigger != collider.isTrigger) {
