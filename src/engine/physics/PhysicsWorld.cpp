@@ -228,8 +228,12 @@ void PhysicsWorld::EndSteps() {
 }
 
 // A collider that was a trigger in the last step and has not switched since has nothing to mirror. Most are, so the
-// pass finds the others by their marks alone, in the order of the list, and reads only those.
+// pass finds the others by their marks alone, in the order of the list, and reads only those. It asks ahead for each
+// collider, for its object's placement, and once that has come, for the placement of the object's parent, mostly the
+// body's object, which working out where the collider lies reads.
 void PhysicsWorld::MirrorColliders() {
+    constexpr size_t CollidersAhead = PrefetchDistance, ObjectsAhead = CollidersAhead / 2,
+                     ObjectParentsAhead = ObjectsAhead / 2;
     // Writes every place and keeps those marked, without a branch for each.
     toMirror.resize(mirrored.size());
     size_t count = 0;
@@ -238,11 +242,9 @@ void PhysicsWorld::MirrorColliders() {
         count += mirrored[place];
     }
     for (size_t i = 0; i < count; ++i) {
-        if (i + PrefetchDistance < count) Prefetch(*colliders[toMirror[i + PrefetchDistance]]);
-        if (i + PrefetchDistance / 2 < count) Shown[toMirror[i + PrefetchDistance / 2]].Object->PrefetchPlacement();
-        // Working out where a collider lies reads its object's parent too, mostly the body's object: asked for once the
-        // object's placement has come.
-        if (i + 2 < count) Shown[toMirror[i + 2]].Object->PrefetchParentPlacement();
+        if (i + CollidersAhead < count) Prefetch(*colliders[toMirror[i + CollidersAhead]]);
+        if (i + ObjectsAhead < count) Shown[toMirror[i + ObjectsAhead]].Object->PrefetchPlacement();
+        if (i + ObjectParentsAhead < count) Shown[toMirror[i + ObjectParentsAhead]].Object->PrefetchParentPlacement();
         const int place = toMirror[i];
         Collider& collider = *colliders[place];
         if (Shown[place].IsTrigger != collider.isTrigger) {
