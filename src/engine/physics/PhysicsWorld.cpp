@@ -22,27 +22,23 @@ namespace {
 // for nearer, where the placement has come.
 constexpr size_t BodiesAhead = 8 * PrefetchDistance, ParentsAhead = BodiesAhead / 4;
 
-// What a visit reads of a body beyond its places and its object's placement.
-struct Reads {
-    // The line of the body's type, velocity and drag.
-    bool Body = false;
-    // The placement of the object's parent, which moving an object under one reads.
-    bool Parent = false;
-};
+// Whether a pass reads the placements of the objects' parents, as moving objects in the world does.
+enum class Parents { Unread, Read };
 
 // Visits each body's places in memory order, having asked for the placement of the object of one further on, and for
-// what else the visit will read of it.
-template <class Visit, class ReadsOf>
-void VisitAll(std::vector<BodyPlaces>& list, Visit visit, ReadsOf readsOf) {
+// the line of the body that the visit will read, where it will. Where the parents are read, it asks for that of every
+// body's object: whether one has a parent is as likely as not, and a branch on it would often be guessed wrong.
+template <class Visit, class ReadsBody>
+void VisitAll(std::vector<BodyPlaces>& list, Visit visit, ReadsBody readsBody, Parents parents = Parents::Unread) {
     BodyPlaces* const places = list.data();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + BodiesAhead < count) {
             const BodyPlaces& ahead = places[i + BodiesAhead];
             ahead.Object->PrefetchPlacement();
-            if (readsOf(ahead).Body) ahead.Body->PrefetchMotion();
+            if (readsBody(ahead)) ahead.Body->PrefetchMotion();
         }
-        if (i + ParentsAhead < count && readsOf(places[i + ParentsAhead]).Parent)
+        if (parents == Parents::Read && i + ParentsAhead < count)
             places[i + ParentsAhead].Object->PrefetchParentPlacement();
         visit(places[i]);
     }
@@ -50,7 +46,7 @@ void VisitAll(std::vector<BodyPlaces>& list, Visit visit, ReadsOf readsOf) {
 
 template <class Visit>
 void VisitAll(std::vector<BodyPlaces>& list, Visit visit) {
-    VisitAll(list, visit, [](const BodyPlaces&) { return Reads{}; });
+    VisitAll(list, visit, [](const BodyPlaces&) { return false; });
 }
 
 } // namespace
@@ -178,7 +174,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
 void PhysicsWorld::ReturnBodies() {
     VisitAll(
         Get().bodies, [](BodyPlaces& places) { places.ReturnToSteppedPlace(); },
-        [](const BodyPlaces&) { return Reads{.Body = true}; });
+        [](const BodyPlaces&) { return true; });
 }
 
 void PhysicsWorld::Simulate() {
@@ -224,7 +220,7 @@ void PhysicsWorld::EndSteps() {
             places.EndStep();
             if (ahead[i] && !places.SharesObject && !places.BodyAbove) triggers.ListAhead(*ahead[i], *places.Object);
         },
-        [](const BodyPlaces& places) { return Reads{.Body = !places.Solid, .Parent = !places.Solid}; });
+        [](const BodyPlaces& places) { return !places.Solid; }, Parents::Read);
 }
 
 // A collider that was a trigger in the last step and has not switched since has nothing to mirror. Most are, so the

@@ -80,10 +80,9 @@ public:
     // Asks for the memory that placing the object reads, ahead of a pass over many objects that will: its placement's
     // line. A move reads nothing else, whatever lies below the object.
     void PrefetchPlacement() const { __builtin_prefetch(&parent); }
-    // The same for its parent's, which working out its world transform reads; it reads the object's placement line.
-    void PrefetchParentPlacement() const {
-        if (parent) parent->PrefetchPlacement();
-    }
+    // The same for its parent's, which working out its world transform reads, or for its own where it has none, without
+    // a branch. It reads the object's placement.
+    void PrefetchParentPlacement() const { (parent ? parent : this)->PrefetchPlacement(); }
     // Changes whenever the world transform may have.
     uint32_t TransformVersion() const { return static_cast<uint32_t>(WorldStamp()); }
 
