@@ -142,9 +142,9 @@ bool ContactBook::KeepFastest() {
 
 // Asks for what telling a contact reads, in stages, each of which reads what an earlier one asked for: the sides'
 // hearings sixteen contacts ahead, with a solid's entries, and eight ahead either the only listener that a hearing
-// names or the entry's object, whose list of components follows four ahead and the components two ahead. A contact
-// takes longer to tell than a body to move, so they start further ahead than the passes over the bodies. A side whose
-// object hears no stays is not looked into.
+// names or the entry's object, whose list of components follows four ahead and the components two ahead. Each stage
+// asks half as far ahead as the one before it, whose memory has come by then; nearer and further both measured worse. A
+// side whose object hears no stays is not looked into.
 void ContactBook::PrefetchAhead(size_t index) const {
     constexpr size_t HearingsAhead = 2 * PrefetchDistance, ObjectsAhead = PrefetchDistance,
                      ListsAhead = PrefetchDistance / 2, ComponentsAhead = PrefetchDistance / 4;

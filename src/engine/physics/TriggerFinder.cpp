@@ -23,6 +23,8 @@ constexpr int FewestExtraCells = 64;
 constexpr size_t GridFromSpans = 256;
 // The size of the cells comes from about this many spans.
 constexpr size_t SizeSamples = 128;
+// How far ahead of itself listing the colliders asks for a collider, and for its object, which its entry names.
+constexpr int CollidersAhead = int{PrefetchDistance}, ObjectsAhead = CollidersAhead / 2;
 
 bool IsFinite(const Bounds& extent) {
     return std::isfinite(extent.Min.X) && std::isfinite(extent.Min.Y) && std::isfinite(extent.Max.X) &&
@@ -63,9 +65,9 @@ void TriggerFinder::ListAhead(const CircleCollider& circle, const SceneObject& o
     layersAhead[place] = static_cast<uint8_t>(1 + (object.Layer & (LayerCount - 1)));
 }
 
-// Asks for the memory of the collider eight places ahead and of the object four places ahead, as the passes over the
-// bodies do, where it is not listed already: of a circle only the line with its own fields, since its object comes from
-// its entry and its shape needs no virtual call.
+// Asks for the memory of the collider CollidersAhead places ahead and of its object ObjectsAhead ahead, as mirroring
+// the colliders does, where it is not listed already: of a circle only the line with its own fields, since its object
+// comes from its entry and its shape needs no virtual call.
 void TriggerFinder::List(const std::vector<Collider*>& colliders) {
     listed = colliders;
     Resize(areas, colliders.size());
@@ -73,13 +75,13 @@ void TriggerFinder::List(const std::vector<Collider*>& colliders) {
     uint8_t* const ahead = layersAhead.data();
     const int count = static_cast<int>(colliders.size());
     for (int place = 0; place < count; ++place) {
-        if (const int next = place + int{PrefetchDistance}; next < count && !ahead[next]) {
+        if (const int next = place + CollidersAhead; next < count && !ahead[next]) {
             if (shown[next].IsCircle)
                 Prefetch(colliders[next]->Radius, sizeof(Collider::Radius) + sizeof(Collider::Offset));
             else
                 Prefetch(*colliders[next]);
         }
-        if (const int next = place + int{PrefetchDistance / 2}; next < count && !ahead[next])
+        if (const int next = place + ObjectsAhead; next < count && !ahead[next])
             shown[next].Object->PrefetchPlacement();
         Collider& collider = *colliders[place];
         shown.BodyOf(collider, place);
