@@ -13,11 +13,11 @@ namespace {
 // A pass closes up the holes in its list once more than one place in this many is one.
 constexpr size_t PlacesForEachHole = 4;
 
-// How far ahead of itself an update pass asks for a component's memory, in components; it asks for the placement of
-// the object of the one half as far ahead, which needs the component's line at hand. Twice as far as the passes of the
-// physics: many hooks take only a few nanoseconds once their memory is at hand, so that eight of them leave memory too
-// little time to answer when the crowd has left the caches.
-constexpr size_t TickPrefetchDistance = 2 * PrefetchDistance;
+// How far ahead of itself an update pass asks for a component's memory, in components, and for the placement of the
+// object of the one half as far ahead, with the stretch of fields that its class names, which need the component's
+// lines at hand. Twice the usual distance: many hooks take only a few nanoseconds once their memory is at hand, so that
+// eight of them leave memory too little time to answer when the crowd has left the caches.
+constexpr size_t ComponentsAhead = 2 * PrefetchDistance, ObjectsAhead = ComponentsAhead / 2;
 
 // The components whose activity has just changed. Hooks may change more, so it is used as a stack.
 std::vector<Component*> changed;
@@ -154,7 +154,7 @@ void Lifecycle::RunTicks(Component::Tick tick, void (Component::*hook)(), const 
     const size_t count = components.size();
     if (tickHoles[tick] * PlacesForEachHole > count) return RunTicksClosingHoles(tick, hook, name);
     for (size_t i = 0; i < count; ++i) {
-        PrefetchTicking(components, i + TickPrefetchDistance, i + TickPrefetchDistance / 2);
+        PrefetchTicking(components, i + ComponentsAhead, i + ObjectsAhead);
         if (Component* const component = components[i]) RunGuarded(*component, name, [&] { (component->*hook)(); });
     }
 }
@@ -167,7 +167,7 @@ void Lifecycle::RunTicksClosingHoles(Component::Tick tick, void (Component::*hoo
     tickHoles[tick] = 0;
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        PrefetchTicking(components, i + TickPrefetchDistance, i + TickPrefetchDistance / 2);
+        PrefetchTicking(components, i + ComponentsAhead, i + ObjectsAhead);
         Component* const component = components[i];
         if (!component) continue;
         if (kept != i) MoveTicking(tick, i, kept);

@@ -27,5 +27,7 @@ inline void Prefetch(const T& thing, std::size_t bytes = sizeof(T)) {
         __builtin_prefetch(line + index * CacheLine);
 }
 
-// How far ahead of itself a pass asks, in members: about as many as it handles while memory answers.
+// How far ahead of itself a pass asks, in members: about as many as it handles while memory answers. Each pass names
+// its own distances from this one where it asks: further where it does little for each member, and nearer for what it
+// finds through memory that it asked for before.
 inline constexpr std::size_t PrefetchDistance = 8;
