@@ -336,7 +336,9 @@ void SolidWorld::LaunchFromSolversList() {
         ahead.Pass(*solid);
         if (RigidBody* owner = OwnerOf(*solid)) {
             PhysicsWorld::Get().PlacesOf(*owner).BeginStep();
+            const bool changesType = ChangesType(*owner, *solid);
             Launch(*owner, *solid, owner->Position().XY());
+            if (changesType) ahead.ForgetContacts();
         }
     }
 }

@@ -39,6 +39,9 @@ public:
         if (contactBack) Prefetch(*contactBack);
     }
 
+    // Forgets the body's contact that the next pass would read: a launch that changes the body's type destroys them.
+    void ForgetContacts() { contactBack = nullptr; }
+
 private:
     static_assert(offsetof(b2FixtureProxy, aabb) == 0 && offsetof(b2TreeNode, aabb) == 0);
     static_assert(std::is_same_v<decltype(std::declval<const b2Fixture&>().GetAABB(0)), const b2AABB&>);
