@@ -412,9 +412,9 @@ struct CrowdFrames {
     std::vector<double> Frames, ThreadFrames, Steps;
     int FewestEnemies = 0, FewestMissiles = 0;
 
-    CrowdFrames(CrowdedFloor& floor, BareWorld* bare, CrowdCensus* census)
+    CrowdFrames(CrowdedFloor& floor, BareWorld* bare, CrowdCensus* census, int frames = CrowdMeasuredFrames)
         : FewestEnemies(floor.size.Enemies), FewestMissiles(floor.size.Missiles) {
-        for (int frame = 0; frame < CrowdMeasuredFrames; ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             floor.Prepare();
             if (census && frame % 10 == 0) census->Take(floor.missiles);
             FewestEnemies = std::min(FewestEnemies, Count(LivingEnemies()));
@@ -442,13 +442,14 @@ void MeasureDrawing(CrowdedFloor& floor, CrowdFigures& figures) {
     figures.DrawnOverSdl = drawing.EngineMs() / drawing.SdlMs();
 }
 
-CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, Yardstick yardstick, std::optional<Vec2> bareSize = {}) {
+CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, Yardstick yardstick, std::optional<Vec2> bareSize = {},
+                          int measuredFrames = CrowdMeasuredFrames) {
     CrowdedFloor floor(size);
     const Crowd bodies = floor.Bodies(bareSize);
     BareWorld bare(bodies, CrowdWarmUpFrames);
     CrowdCensus census;
     const bool inTurns = yardstick == Yardstick::InTurns;
-    const CrowdFrames measured(floor, inTurns ? &bare : nullptr, inTurns ? &census : nullptr);
+    const CrowdFrames measured(floor, inTurns ? &bare : nullptr, inTurns ? &census : nullptr, measuredFrames);
     const std::vector<double> steps = inTurns ? measured.Steps : CrowdFrames(floor, &bare, &census).Steps;
     CrowdFigures figures{.FrameMs = Median(measured.Frames),
                          .ThreadFrameMs = Median(measured.ThreadFrames),
@@ -481,7 +482,9 @@ void StartAfresh() {
 
 // The crowded floor measured first in the process meets a cold allocator and caches, so it only warms up here. Then
 // the grown and the crowded floor take turns, each run following one of the other size, so that a machine whose load
-// changes meanwhile tilts both alike, and each is the median of its runs.
+// changes meanwhile tilts both alike, and each is the median of its runs. The machine's speed changes from one part of
+// a second to the next, so the crowded floor is measured for four times the frames: each run then spans about as long
+// a time, and neither size is caught at a single moment.
 double MeasureGrowth() {
     const CrowdSize plainSize{CrowdEnemies, CrowdMissiles};
     const CrowdFigures& first = Crowded();
@@ -496,7 +499,8 @@ double MeasureGrowth() {
         Files::Remove(folder);
         if (grown.FloorSize.X <= first.FloorSize.X) Fail("the tower did not take the bench's grown floor");
         StartAfresh();
-        const CrowdFigures plain = MeasureCrowd(plainSize, false, Yardstick::After);
+        const CrowdFigures plain =
+            MeasureCrowd(plainSize, false, Yardstick::After, {}, CrowdGrowth * CrowdMeasuredFrames);
         grownFrames.push_back(grown.ThreadFrameMs);
         grownSteps.push_back(grown.StepMs);
         plainFrames.push_back(plain.ThreadFrameMs);

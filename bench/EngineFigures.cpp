@@ -106,10 +106,10 @@ struct CrowdTimes {
 };
 
 // In processor time. The scene is emptied afterwards, ready for the next crowd, and that is timed too.
-CrowdTimes MeasureCrowd(const Crowd& crowd) {
+CrowdTimes MeasureCrowd(const Crowd& crowd, int measuredFrames) {
     FillScene(crowd, GrowthWarmUpFrames);
     std::vector<double> frames;
-    for (int frame = 0; frame < GrowthMeasuredFrames; ++frame)
+    for (int frame = 0; frame < measuredFrames; ++frame)
         frames.push_back(ThreadMilliseconds(RunFrame));
     const double teardown = ThreadMilliseconds([] {
         FrameLoop::Reset();
@@ -120,13 +120,17 @@ CrowdTimes MeasureCrowd(const Crowd& crowd) {
 
 // A crowd run first in the process meets a cold allocator and caches, so one plain crowd is run unmeasured first. Then
 // the plain and the grown crowd take turns, each run following one of the other size, so that a machine whose load
-// changes meanwhile tilts both alike, and each is the median of its runs.
+// changes meanwhile tilts both alike, and each is the median of its runs. The machine's speed changes from one part of
+// a second to the next, so the plain crowd is measured for as many times the frames as its frames are cheaper: each
+// run then spans about as long a time, and neither size is caught at a single moment.
 double MeasureGrowth() {
     const Crowd grown = Grown(PlainCrowd, GrowthFactor);
-    MeasureCrowd(PlainCrowd);
+    const int plainMeasuredFrames = GrowthFactor * GrowthMeasuredFrames;
+    MeasureCrowd(PlainCrowd, plainMeasuredFrames);
     std::vector<double> plainFrames, grownFrames, plainTeardowns, grownTeardowns;
     for (int run = 0; run < GrowthRuns; ++run) {
-        const CrowdTimes large = MeasureCrowd(grown), plain = MeasureCrowd(PlainCrowd);
+        const CrowdTimes large = MeasureCrowd(grown, GrowthMeasuredFrames),
+                         plain = MeasureCrowd(PlainCrowd, plainMeasuredFrames);
         grownFrames.push_back(large.FrameMs);
         grownTeardowns.push_back(large.TeardownMs);
         plainFrames.push_back(plain.FrameMs);
