@@ -25,18 +25,19 @@ constexpr size_t BodiesAhead = 8 * PrefetchDistance, ParentsAhead = BodiesAhead 
 // Whether a pass reads the placements of the objects' parents, as moving objects in the world does.
 enum class Parents { Unread, Read };
 
-// Visits each body's places in memory order, having asked for the placement of the object of one further on, and for
-// the line of the body that the visit will read, where it will. Where the parents are read, it asks for that of every
-// body's object: whether one has a parent is as likely as not, and a branch on it would often be guessed wrong.
-template <class Visit, class ReadsBody>
-void VisitAll(std::vector<BodyPlaces>& list, Visit visit, ReadsBody readsBody, Parents parents = Parents::Unread) {
+// Visits each body's places in memory order, having asked for the placement of the object of one further on, and,
+// through askForBody, for the line of its body that the visit will read, where it will. Where the parents are read, it
+// asks for that of every body's object: whether one has a parent is as likely as not, and a branch on it would often be
+// guessed wrong.
+template <class Visit, class AskForBody>
+void VisitAll(std::vector<BodyPlaces>& list, Visit visit, AskForBody askForBody, Parents parents = Parents::Unread) {
     BodyPlaces* const places = list.data();
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + BodiesAhead < count) {
             const BodyPlaces& ahead = places[i + BodiesAhead];
             ahead.Object->PrefetchPlacement();
-            if (readsBody(ahead)) ahead.Body->PrefetchMotion();
+            askForBody(ahead);
         }
         if (parents == Parents::Read && i + ParentsAhead < count)
             places[i + ParentsAhead].Object->PrefetchParentPlacement();
@@ -46,7 +47,7 @@ void VisitAll(std::vector<BodyPlaces>& list, Visit visit, ReadsBody readsBody, P
 
 template <class Visit>
 void VisitAll(std::vector<BodyPlaces>& list, Visit visit) {
-    VisitAll(list, visit, [](const BodyPlaces&) { return false; });
+    VisitAll(list, visit, [](const BodyPlaces&) {});
 }
 
 } // namespace
@@ -169,12 +170,13 @@ void PhysicsWorld::Remove(RigidBody& body) {
     Shown.NoteBodyChanged(body);
 }
 
-// Only the object's place tells whether the game moved it, which makes returning read the body: in a battle most are
-// moved, so the body is asked for ahead too.
+// Returning reads a body only where the game has moved its object, which only the object's place tells. The game moves
+// most of a battle's bodies in every frame and the rest seldom, so a body is asked for ahead where it was moved before
+// the last return.
 void PhysicsWorld::ReturnBodies() {
     VisitAll(
         Get().bodies, [](BodyPlaces& places) { places.ReturnToSteppedPlace(); },
-        [](const BodyPlaces&) { return true; });
+        [](const BodyPlaces& places) { places.PrefetchBodyIfMoved(); });
 }
 
 void PhysicsWorld::Simulate() {
@@ -220,7 +222,10 @@ void PhysicsWorld::EndSteps() {
             places.EndStep();
             if (ahead[i] && !places.SharesObject && !places.BodyAbove) triggers.ListAhead(*ahead[i], *places.Object);
         },
-        [](const BodyPlaces& places) { return !places.Solid; }, Parents::Read);
+        [](const BodyPlaces& places) {
+            if (!places.Solid) places.Body->PrefetchMotion();
+        },
+        Parents::Read);
 }
 
 // A collider that was a trigger in the last step and has not switched since has nothing to mirror. Most are, so the

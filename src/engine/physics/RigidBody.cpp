@@ -46,7 +46,8 @@ void RigidBody::ApplyDrag() {
 void BodyPlaces::ReturnToSteppedPlace() {
     if (!HasStepped) return;
     const Vec2 moved = LocalPlace() - Drawn;
-    if (moved != Vec2() && (Body->Velocity == Vec2() || IsJump(moved))) {
+    WasMovedByGame = moved != Vec2();
+    if (WasMovedByGame && (Body->Velocity == Vec2() || IsJump(moved))) {
         Previous = Stepped = LocalPlace();
         WasPlaced = true;
         return;

@@ -25,8 +25,9 @@ public:
     // With 0, every other body pushes this one aside.
     float Mass = 1;
 
-    // Asks for the line of the three above, ahead of a pass over many bodies that will read them.
-    void PrefetchMotion() const { __builtin_prefetch(&Type); }
+    // The line of the three above, which a pass over many bodies that will read them asks for ahead.
+    const void* MotionLine() const { return &Type; }
+    void PrefetchMotion() const { __builtin_prefetch(MotionLine()); }
 
 private:
     friend class SolidWorld;
@@ -58,6 +59,8 @@ struct BodyPlaces {
     bool HasStepped = false;
     // Whether the game has set its position since the last step.
     bool WasPlaced = false;
+    // Whether the game had moved its object from where it was drawn when the bodies were last returned.
+    bool WasMovedByGame = false;
     // Whether another body lies on the same object, so that moving either moves the other's object too.
     bool SharesObject = false;
     // Whether a shown body lay above the object when this one was shown or its object last moved under another
@@ -65,6 +68,13 @@ struct BodyPlaces {
     bool BodyAbove = false;
 
     void ReturnToSteppedPlace();
+    // Asks for the line of the body that returning reads where the game had moved the object last time, as it most
+    // likely has again, or else for these places, which are at hand: one or the other without a branch, which the
+    // battle's mix of bodies would often send the wrong way.
+    void PrefetchBodyIfMoved() const {
+        const void* const lines[] = {this, Body->MotionLine()};
+        __builtin_prefetch(lines[WasMovedByGame]);
+    }
     void BeginStep();
     void EndStep();
     void MoveToDrawnPlace(float stepFraction);
