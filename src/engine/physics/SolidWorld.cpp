@@ -281,6 +281,7 @@ void SolidWorld::Remove(RigidBody& body) {
 void SolidWorld::Step() {
     LaunchAll();
     solver->Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
+    NoteTouching();
     LandAll();
 }
 
@@ -394,11 +395,17 @@ void SolidWorld::Land(RigidBody& body, const b2Body& solid, SceneObject& object)
     if (!body.isTravelling) body.Velocity = FromBox2D(solid.GetLinearVelocity());
 }
 
-void SolidWorld::Report(ContactBook& contacts) const {
+// The solver's step ends with walks of its contacts, which leave them, their fixtures and their bodies in the caches;
+// by the time the contacts are reported, the passes over every body have pushed them out. So the touching ones are
+// read back at once, in the order of the solver's list, which decides which of two contacts of one pair approached as
+// fast stands for both. Between the step and the report the bodies' steps only end, which runs no hook: no collider
+// leaves the solver meanwhile.
+void SolidWorld::NoteTouching() {
     const auto attemptedVelocity = [](b2Fixture& fixture) {
         const RigidBody* owner = OwnerOf(*fixture.GetBody());
         return owner ? owner->attemptedVelocity : Vec2();
     };
+    touching.clear();
     for (b2Contact* contact = solver->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         b2WorldManifold manifold;
@@ -406,6 +413,13 @@ void SolidWorld::Report(ContactBook& contacts) const {
         b2Fixture &first = *contact->GetFixtureA(), &second = *contact->GetFixtureB();
         const Vec2 normal = FromBox2D(manifold.normal);
         const float approach = Dot(attemptedVelocity(first) - attemptedVelocity(second), normal);
-        contacts.Add(ColliderOf(first), ColliderOf(second), {{FromBox2D(manifold.points[0]), normal, approach}});
+        touching.push_back(
+            {&ColliderOf(first), &ColliderOf(second), {FromBox2D(manifold.points[0]), normal, approach}});
     }
+}
+
+void SolidWorld::Report(ContactBook& contacts) {
+    for (const Touch& touch : touching)
+        contacts.Add(*touch.First, *touch.Second, touch.Manifold);
+    touching.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/ContactBook.h"
 #include "engine/physics/Shape.h"
 
 #include <memory>
@@ -23,7 +24,8 @@ public:
     // Makes, reshapes or drops the collider's counterpart in the solver.
     void Mirror(Collider& collider);
     void Step();
-    void Report(ContactBook& contacts) const;
+    // Tells the contact book of the solids that touch at the end of the last step, in the order of the solver's list.
+    void Report(ContactBook& contacts);
 
     void Remove(Collider& collider);
     void Remove(RigidBody& body);
@@ -53,6 +55,7 @@ private:
     static bool MovesInBroadPhase(const RigidBody& body, const b2Body& solid, Vec2 origin);
     static void Launch(RigidBody& body, b2Body& solid, Vec2 origin);
     static void Land(RigidBody& body, const b2Body& solid, SceneObject& object);
+    void NoteTouching();
 
     std::unique_ptr<b2World> solver;
     uint32_t rulesVersion = 0;
@@ -61,4 +64,10 @@ private:
     std::vector<BodyPlaces*> launched;
     std::vector<b2Body*> launchedInOrder;
     bool landsInOrder = false;
+    // The solids that touch, as the last step left them, until they are reported.
+    struct Touch {
+        Collider *First, *Second;
+        ContactBook::Manifold Manifold;
+    };
+    std::vector<Touch> touching;
 };
