@@ -174,8 +174,9 @@ void PhysicsWorld::Remove(RigidBody& body) {
 // most of a battle's bodies in every frame and the rest seldom, so a body is asked for ahead where it was moved before
 // the last return.
 void PhysicsWorld::ReturnBodies() {
+    PhysicsWorld& world = Get();
     VisitAll(
-        Get().bodies, [](BodyPlaces& places) { places.ReturnToSteppedPlace(); },
+        world.bodies, [&](BodyPlaces& places) { places.ReturnToSteppedPlace(world.drawnFraction); },
         [](const BodyPlaces& places) { places.PrefetchBodyIfMoved(); });
 }
 
@@ -188,7 +189,9 @@ void PhysicsWorld::Simulate() {
 }
 
 void PhysicsWorld::InterpolateBodies() {
-    VisitAll(Get().bodies, [](BodyPlaces& places) { places.MoveToDrawnPlace(Time::StepFraction); });
+    PhysicsWorld& world = Get();
+    world.drawnFraction = Time::StepFraction;
+    VisitAll(world.bodies, [&](BodyPlaces& places) { places.MoveToDrawnPlace(world.drawnFraction); });
 }
 
 // Nothing moves a body's object between the beginning of its step and its end but the body itself, or the solver for a

@@ -65,6 +65,9 @@ private:
     std::vector<BodyPlaces> bodies;
     // Beside them: a shown circle on the body's own object, if it has any, which the end of the body's step lists.
     std::vector<CircleCollider*> listedAhead;
+    // Where between their places before and after the last step the bodies were last placed to be drawn, which
+    // returning them works out again to learn whether the game has moved them since.
+    float drawnFraction = 0;
     // How many of them share their objects with other bodies.
     int bodiesSharingObjects = 0;
     TriggerFinder triggers{Shown};

@@ -43,9 +43,9 @@ void RigidBody::ApplyDrag() {
 
 // The game moved the object from where it was drawn, which lags behind. Taking that for the true place would slow down
 // a walker that is also being pulled, so a nudge to a moving body counts as an offset.
-void BodyPlaces::ReturnToSteppedPlace() {
+void BodyPlaces::ReturnToSteppedPlace(float drawnFraction) {
     if (!HasStepped) return;
-    const Vec2 moved = LocalPlace() - Drawn;
+    const Vec2 moved = LocalPlace() - DrawnPlace(drawnFraction);
     WasMovedByGame = moved != Vec2();
     if (WasMovedByGame && (Body->Velocity == Vec2() || IsJump(moved))) {
         Previous = Stepped = LocalPlace();
@@ -78,8 +78,7 @@ void BodyPlaces::EndStep() {
 void BodyPlaces::MoveToDrawnPlace(float stepFraction) {
     if (!HasStepped) return;
     if (LocalPlace() != Stepped) Previous = Stepped = LocalPlace();
-    Drawn = Lerp(Previous, Stepped, stepFraction);
-    SetLocalPlace(Drawn);
+    SetLocalPlace(DrawnPlace(stepFraction));
 }
 
 void BodyPlaces::SetLocalPlace(Vec2 place) {

@@ -54,8 +54,10 @@ struct BodyPlaces {
     RigidBody* Body;
     // Only a body with solid colliders is known to the solver.
     b2Body* Solid = nullptr;
-    // Local positions: before and after the last step, and where the object was put between them.
-    Vec2 Previous, Stepped, Drawn;
+    // Local positions before and after the last step. The object was drawn between them, at the fraction of the step
+    // that the physics world keeps, so that placing it to be drawn writes here only where something moved the object
+    // after its step.
+    Vec2 Previous, Stepped;
     bool HasStepped = false;
     // Whether the game has set its position since the last step.
     bool WasPlaced = false;
@@ -67,7 +69,7 @@ struct BodyPlaces {
     // parent, or has been shown above it since, so that the object may move after this body's step has ended.
     bool BodyAbove = false;
 
-    void ReturnToSteppedPlace();
+    void ReturnToSteppedPlace(float drawnFraction);
     // Asks for the line of the body that returning reads where the game had moved the object last time, as it most
     // likely has again, or else for these places, which are at hand: one or the other without a branch, which the
     // battle's mix of bodies would often send the wrong way.
@@ -81,5 +83,6 @@ struct BodyPlaces {
 
 private:
     Vec2 LocalPlace() const { return Object->LocalPosition().XY(); }
+    Vec2 DrawnPlace(float stepFraction) const { return Lerp(Previous, Stepped, stepFraction); }
     void SetLocalPlace(Vec2 place);
 };
