@@ -246,14 +246,20 @@ b2Body* SolidWorld::MakeBody(RigidBody* owner, Vec2 position) {
     definition.fixedRotation = true;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(owner);
     b2Body* const solid = solver->CreateBody(&definition);
-    if (owner) PhysicsWorld::Get().PlacesOf(*owner).Solid = solid;
+    if (owner)
+        PhysicsWorld::Get().PlacesOf(*owner).Solid = solid;
+    else
+        ++bodiesWithoutOwner;
     return solid;
 }
 
 void SolidWorld::DestroyBody(b2Body& solid) {
     for (b2Fixture* fixture = solid.GetFixtureList(); fixture; fixture = fixture->GetNext())
         ColliderOf(*fixture).solid.Body = nullptr;
-    if (RigidBody* owner = OwnerOf(solid)) PhysicsWorld::Get().PlacesOf(*owner).Solid = nullptr;
+    if (RigidBody* owner = OwnerOf(solid))
+        PhysicsWorld::Get().PlacesOf(*owner).Solid = nullptr;
+    else
+        --bodiesWithoutOwner;
     solver->DestroyBody(&solid);
     if (solver->GetBodyCount() == 0) Renew();
 }
@@ -278,8 +284,14 @@ void SolidWorld::Remove(RigidBody& body) {
 // - a landing moves its object and everything below it, so where any solid lies on or below another body's object, or
 //   shares its object, every landing takes the list.
 // Where few bodies are solid, both walks take the list. A test holds a crowd to the same bit in either order.
+//
+// The solver sweeps for times of impact only the pairs in which a body is static or kinematic, as no body is a bullet.
+// Where every body is dynamic the sweep meets none of them and changes nothing, though it walks every body and contact
+// twice, so it is left out of such steps.
 void SolidWorld::Step() {
+    launchesOtherThanDynamic = false;
     LaunchAll();
+    solver->SetContinuousPhysics(bodiesWithoutOwner > 0 || launchesOtherThanDynamic);
     solver->Step(Time::PhysicsStep, VelocityIterations, PositionIterations);
     NoteTouching();
     LandAll();
@@ -375,6 +387,7 @@ bool SolidWorld::MovesInBroadPhase(const RigidBody& body, const b2Body& solid, V
 }
 
 void SolidWorld::Launch(RigidBody& body, b2Body& solid, Vec2 origin) {
+    launchesOtherThanDynamic |= body.Type != BodyType::Dynamic;
     body.ApplyDrag();
     if (ChangesType(body, solid)) solid.SetType(ToBox2D(body.Type));
     const b2MassData mass{std::max(body.Mass, LeastMass), {0, 0}, 0};

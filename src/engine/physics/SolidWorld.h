@@ -53,7 +53,7 @@ private:
     void LaunchFromSolversList();
     void LandAll();
     static bool MovesInBroadPhase(const RigidBody& body, const b2Body& solid, Vec2 origin);
-    static void Launch(RigidBody& body, b2Body& solid, Vec2 origin);
+    void Launch(RigidBody& body, b2Body& solid, Vec2 origin);
     static void Land(RigidBody& body, const b2Body& solid, SceneObject& object);
     void NoteTouching();
 
@@ -64,6 +64,10 @@ private:
     std::vector<BodyPlaces*> launched;
     std::vector<b2Body*> launchedInOrder;
     bool landsInOrder = false;
+    // Whether the step holds a body that is not dynamic: the static bodies of colliders without a body of their own,
+    // and any launched body of another type. Only such a body is swept for its time of impact against others.
+    int bodiesWithoutOwner = 0;
+    bool launchesOtherThanDynamic = false;
     // The solids that touch, as the last step left them, until they are reported.
     struct Touch {
         Collider *First, *Second;

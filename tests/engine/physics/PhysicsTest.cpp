@@ -1004,6 +1004,43 @@ TEST_F(BodyTest, SolidsFollowChangesOfTheRulesAndOfTheirSize) {
     EXPECT_NEAR(gapAfterSettling(), 2, 0.02f);
 }
 
+// A step of dynamic bodies alone needs no sweep for times of impact; a step with a wall, however the wall came to be
+// one, sweeps the fast body that would otherwise pass through it in one step.
+TEST_F(BodyTest, AFastBodyIsStoppedByAWallThatJoinsAWorldOfDynamicBodies) {
+    const auto wallAt = [](Vec2 place, bool hasBody) {
+        const Ref<SceneObject> wall = SceneObject::Create("wall");
+        wall->Layer = Physics::LayerNamed("EnemyBody");
+        wall->SetPosition(place);
+        if (hasBody) wall->AddComponent<RigidBody>();
+        wall->AddComponent<BoxCollider>()->Size = {0.1f, 4};
+        return wall;
+    };
+    const auto bodyWallAt = [&](Vec2 place, BodyType type) {
+        const Ref<SceneObject> wall = wallAt(place, true);
+        wall->GetComponent<RigidBody>()->Type = type;
+        return wall;
+    };
+    const std::pair<const char*, std::function<Ref<SceneObject>(Vec2)>> walls[] = {
+        {"a collider without a body", [&](Vec2 place) { return wallAt(place, false); }},
+        {"a body made static", [&](Vec2 place) { return bodyWallAt(place, BodyType::Static); }},
+        {"a body made kinematic", [&](Vec2 place) { return bodyWallAt(place, BodyType::Kinematic); }},
+    };
+    float row = 0;
+    for (const auto& [name, makeWall] : walls) {
+        SCOPED_TRACE(name);
+        const Ball ball = Solid("ball", "EnemyBody", {-3, row += 10}, 0.1f);
+        Step(3);
+        const Ref<SceneObject> wall = makeWall({0, row});
+        for (int step = 0; step < 10; ++step) {
+            ball.Body->Velocity = {90, 0};
+            Step();
+        }
+        EXPECT_LT(ball.Object->Position().X, 0);
+        DestroyNow(ball.Object);
+        DestroyNow(wall);
+    }
+}
+
 // A solid belongs to the nearest body at or above it, if that body is shown, in each step, however bodies come and go
 // above it between steps or inside a contact hook: the post stops the body that holds the part, and none other. A
 // hidden body still holds the parts below it, so that the outer one carries them past the post.
