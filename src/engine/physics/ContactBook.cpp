@@ -30,12 +30,15 @@ void ContactBook::Add(Party first, Party second, std::optional<Manifold> manifol
         manifolds.push_back(*manifold);
         if (!isInOrder) manifolds.back().Normal = -manifold->Normal;
     }
-    if (isInOrder)
-        found.push_back(
-            {KeyOf(first.Serial, second.Serial), &first.Source, &second.Source, first.Place, second.Place, solid});
-    else
-        found.push_back(
-            {KeyOf(second.Serial, first.Serial), &second.Source, &first.Source, second.Place, first.Place, solid});
+    const Party &low = isInOrder ? first : second, &high = isInOrder ? second : first;
+    found.push_back({.Key = KeyOf(low.Serial, high.Serial),
+                     .First = &low.Source,
+                     .Second = &high.Source,
+                     .FirstPlace = low.Place,
+                     .SecondPlace = high.Place,
+                     .Solid = solid,
+                     .FirstHeard = {low.UnheardHooks, low.IsHeardKnown},
+                     .SecondHeard = {high.UnheardHooks, high.IsHeardKnown}});
 }
 
 const ContactBook::Manifold* ContactBook::KeepSolid(const Found& now) {
@@ -55,7 +58,7 @@ void ContactBook::Dispatch() {
     isFiled = false;
     // A handler may end contacts, but adds none to the list.
     for (size_t i = 0; i < current.size(); ++i) {
-        PrefetchAhead(i);
+        PrefetchAhead(current, i, Phase::Stay);
         Continue(current[i]);
     }
 }
@@ -140,82 +143,104 @@ bool ContactBook::KeepFastest() {
     return true;
 }
 
-// Asks for what telling a contact reads, in stages, each of which reads what an earlier one asked for: the sides'
-// hearings sixteen contacts ahead, with a solid's entries, and eight ahead either the only listener that a hearing
-// names or the entry's object, whose list of components follows four ahead and the components two ahead. Each stage
-// asks half as far ahead as the one before it, whose memory has come by then; nearer and further both measured worse. A
-// side whose object hears no stays is not looked into.
-void ContactBook::PrefetchAhead(size_t index) const {
-    constexpr size_t HearingsAhead = 2 * PrefetchDistance, ObjectsAhead = PrefetchDistance,
-                     ListsAhead = PrefetchDistance / 2, ComponentsAhead = PrefetchDistance / 4;
-    // Visits the heard sides, with the only listener where the hearing names one.
-    const auto eachHeardAt = [&](size_t distance, auto ask) {
-        if (index + distance >= current.size()) return;
-        const Contact& ahead = current[index + distance];
-        const uint8_t hook = ahead.Solid ? Component::CollisionStayHook : Component::TriggerStayHook;
-        for (const int place : {ahead.FirstPlace, ahead.SecondPlace})
-            if (place < shown.Count() && !(shown.HearingAt(place).UnheardHooks & hook))
-                ask(place, ahead.Solid ? nullptr : OnlyListenerAt(place, hook));
-    };
-    if (index + HearingsAhead < current.size()) {
-        const Contact& ahead = current[index + HearingsAhead];
-        for (const int place : {ahead.FirstPlace, ahead.SecondPlace}) {
-            if (place >= shown.Count()) continue;
-            Prefetch(shown.HearingAt(place));
-            if (ahead.Solid) Prefetch(shown[place]);
-        }
+template <ContactBook::Stage stage>
+[[gnu::always_inline]] void ContactBook::AskAhead(std::span<const Contact> contacts, size_t index, Phase phase) const {
+    constexpr size_t Distance = 2 * PrefetchDistance >> static_cast<int>(stage);
+    if (index + Distance >= contacts.size()) return;
+    const Contact& ahead = contacts[index + Distance];
+    const uint8_t hook = HookOf(ahead, phase);
+    for (const bool first : {true, false}) {
+        const int place = first ? ahead.FirstPlace : ahead.SecondPlace;
+        const Heard& heard = first ? ahead.FirstHeard : ahead.SecondHeard;
+        // Only a guess, without asking whether the place has changed since: a side told otherwise reads no more.
+        const bool isUnheard = heard.IsKnown && (heard.UnheardHooks & hook);
+        if (place < shown.Count() && !isUnheard) AskForSide<stage>(place, ahead.Solid != nullptr, hook);
     }
-    eachHeardAt(ObjectsAhead, [&](int place, const Component* only) {
-        if (only)
-            Prefetch(*only);
-        else
-            Prefetch(*shown[place].Object);
-    });
-    eachHeardAt(ListsAhead, [&](int place, const Component* only) {
-        if (only) return;
-        const std::span<Component* const> components = shown[place].Object->components;
+}
+
+// What telling the side at this place reads at the stage, which the stages before have asked for.
+template <ContactBook::Stage stage>
+[[gnu::always_inline]] void ContactBook::AskForSide(int place, bool isSolid, uint8_t hook) const {
+    const ShownColliders::Hearing& hearing = shown.HearingAt(place);
+    if constexpr (stage == Stage::Hearings) {
+        Prefetch(hearing);
+        if (isSolid) Prefetch(shown[place]);
+        return;
+    }
+    if (hearing.UnheardHooks & hook) return;
+    if (!isSolid && (hearing.OnlyHooks & hook)) {
+        if constexpr (stage == Stage::Listeners) Prefetch(*hearing.Only);
+        return;
+    }
+    const SceneObject& object = *shown[place].Object;
+    if constexpr (stage == Stage::Listeners) {
+        Prefetch(object);
+    } else if constexpr (stage == Stage::Lists) {
+        const std::span<Component* const> components = object.components;
         if (!components.empty()) Prefetch(*components.data(), components.size() * sizeof(Component*));
-    });
-    eachHeardAt(ComponentsAhead, [&](int place, const Component* only) {
-        if (only) return;
-        for (const Component* component : shown[place].Object->components)
+    } else {
+        for (const Component* component : object.components)
             Prefetch(*component);
-    });
+    }
+}
+
+// Asks for what telling the contacts of a list reads, in stages, each of which reads what an earlier one asked for:
+// the sides' hearings sixteen contacts ahead, with a solid's entries, and eight ahead either the only listener that a
+// hearing names or the entry's object, whose list of components follows four ahead and the components two ahead. Each
+// stage asks half as far ahead as the one before it, whose memory has come by then; nearer and further both measured
+// worse. A side that nobody hears for the phase's hook, as its hearing or what was heard of it says, is not looked
+// into.
+void ContactBook::PrefetchAhead(std::span<const Contact> contacts, size_t index, Phase phase) const {
+    AskAhead<Stage::Hearings>(contacts, index, phase);
+    AskAhead<Stage::Listeners>(contacts, index, phase);
+    AskAhead<Stage::Lists>(contacts, index, phase);
+    AskAhead<Stage::Components>(contacts, index, phase);
 }
 
 // Walks the contacts before and those found in step, both in the order of their keys. The lists of manifolds have room
-// for all that they may take, so that none moves while contacts point at it.
+// for all that they may take, so that none moves while contacts point at it. What was heard of each side holds from
+// here on only where its place has not changed since the last step, which is forgotten then.
 void ContactBook::CarryOver() {
     nextSolids.reserve(keyed.size());
     endedSolids.reserve(current.size());
-    auto now = keyed.begin();
-    const auto addNew = [&] {
-        const Found& contact = found[now++->Index];
-        next.push_back(
-            {contact.Key, contact.First, contact.Second, contact.FirstPlace, contact.SecondPlace, KeepSolid(contact)});
-    };
-    for (Contact& old : current) {
-        if (!old.IsOpen) continue;
-        while (now != keyed.end() && now->Key < old.Key)
-            addNew();
-        if (now == keyed.end() || now->Key != old.Key) {
-            ended.push_back(old);
-            if (old.Solid) ended.back().Solid = &endedSolids.emplace_back(*old.Solid);
-            continue;
-        }
-        const Found& contact = found[now++->Index];
-        next.push_back({contact.Key, contact.First, contact.Second, contact.FirstPlace, contact.SecondPlace,
-                        KeepSolid(contact), true, MeetsNewFace(old, contact)});
+    auto old = current.begin();
+    for (const Keyed& now : keyed) {
+        for (; old != current.end() && (!old->IsOpen || old->Key < now.Key); ++old)
+            if (old->IsOpen) End(*old);
+        const Found& contact = found[now.Index];
+        Contact& carried = next.emplace_back(Carried(contact));
+        if (old == current.end() || old->Key != now.Key) continue;
+        carried.IsOpen = true;
+        carried.MetNewFace = MeetsNewFace(*old++, contact);
     }
-    while (now != keyed.end())
-        addNew();
+    for (; old != current.end(); ++old)
+        if (old->IsOpen) End(*old);
     current.swap(next);
     solids.swap(nextSolids);
     nextSolids.clear();
     next.clear();
     found.clear();
     manifolds.clear();
+    shown.ForgetChanges();
     isFiled = false;
+}
+
+ContactBook::Contact ContactBook::Carried(const Found& now) {
+    return {.Key = now.Key,
+            .First = now.First,
+            .Second = now.Second,
+            .FirstPlace = now.FirstPlace,
+            .SecondPlace = now.SecondPlace,
+            .Solid = KeepSolid(now),
+            .FirstHeard = Checked(now.FirstHeard, now.FirstPlace),
+            .SecondHeard = Checked(now.SecondHeard, now.SecondPlace)};
+}
+
+void ContactBook::End(const Contact& old) {
+    Contact& ending = ended.emplace_back(old);
+    if (old.Solid) ending.Solid = &endedSolids.emplace_back(*old.Solid);
+    ending.FirstHeard = Checked(old.FirstHeard, old.FirstPlace);
+    ending.SecondHeard = Checked(old.SecondHeard, old.SecondPlace);
 }
 
 // All the walls of a map are one collider, so a shot that bounces in a corner never leaves it between two bounces.
@@ -229,8 +254,10 @@ bool ContactBook::MeetsNewFace(const Contact& before, const Found& now) const {
 // An earlier handler may have hidden either collider, or hidden it and shown it somewhere else. Their hearings tell,
 // unless a collider has moved in the list since; a collider not destroyed is in memory.
 bool ContactBook::IsStillShown(const Contact& contact) const {
-    return shown.IsShownAs(*contact.First, contact.FirstPlace, static_cast<uint32_t>(contact.Key >> 32)) &&
-           shown.IsShownAs(*contact.Second, contact.SecondPlace, static_cast<uint32_t>(contact.Key));
+    return (Holds(contact.FirstHeard, contact.FirstPlace) ||
+            shown.IsShownAs(*contact.First, contact.FirstPlace, static_cast<uint32_t>(contact.Key >> 32))) &&
+           (Holds(contact.SecondHeard, contact.SecondPlace) ||
+            shown.IsShownAs(*contact.Second, contact.SecondPlace, static_cast<uint32_t>(contact.Key)));
 }
 
 void ContactBook::Continue(Contact& contact) const {
@@ -240,7 +267,8 @@ void ContactBook::Continue(Contact& contact) const {
             Tell(contact, tellFirst, Phase::Enter);
     }
     for (bool tellFirst : {true, false})
-        if (IsStillShown(contact)) Tell(contact, tellFirst, Phase::Stay);
+        if (!IsKnownUnheard(contact, tellFirst, HookOf(contact, Phase::Stay)) && IsStillShown(contact))
+            Tell(contact, tellFirst, Phase::Stay);
 }
 
 void ContactBook::Close(Contact& contact) const {
@@ -281,14 +309,15 @@ void ContactBook::EndAllOf(const Collider& collider) {
 }
 
 // A component whose hook was found to be the default is passed over without a call, and an object all of whose
-// components are is not looked into: for a collider shown at its place, its hearing tells, and where only one component
-// of a trigger's object may answer, names it. A collider shown at its place is alive; only a call can change that.
+// components are is not looked into: for a collider shown at its place, what was heard of it or else its hearing tells,
+// and where only one component of a trigger's object may answer, its hearing names it. A collider shown at its place is
+// alive; only a call can change that.
 void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) const {
+    const uint8_t hook = HookOf(contact, phase);
+    if (IsKnownUnheard(contact, tellFirst, hook)) return;
     Collider& own = *(tellFirst ? contact.First : contact.Second);
     const int place = tellFirst ? contact.FirstPlace : contact.SecondPlace;
     const auto serial = static_cast<uint32_t>(tellFirst ? contact.Key >> 32 : contact.Key);
-    const uint8_t hook = (contact.Solid ? Component::CollisionEnterHook : Component::TriggerEnterHook)
-                         << static_cast<int>(phase);
     const bool isAtPlace = shown.Holds(place, serial);
     const ShownColliders::Hearing hearing = isAtPlace ? shown.HearingAt(place) : ShownColliders::Hearing{};
     if (hearing.UnheardHooks & hook) return;
@@ -312,11 +341,6 @@ void ContactBook::Tell(const Contact& contact, bool tellFirst, Phase phase) cons
         Hear(*listener, contact, tellFirst, phase);
         isAlive = shown.Holds(place, serial) || own.IsAlive();
     }
-}
-
-Component* ContactBook::OnlyListenerAt(int place, uint8_t hook) const {
-    const ShownColliders::Hearing& hearing = shown.HearingAt(place);
-    return hearing.OnlyHooks & hook ? hearing.Only : nullptr;
 }
 
 void ContactBook::Hear(Component& listener, const Contact& contact, bool tellFirst, Phase phase) {

@@ -15,14 +15,21 @@ public:
         float Approach = 0;
     };
 
-    // A collider of a contact, with its place in the world's list and its serial.
+    // A collider of a contact, with its place in the world's list and its serial, and where the finder read its entry
+    // there, the hooks that nobody hears on its object.
     struct Party {
         Collider& Source;
         int Place;
         uint32_t Serial;
+        uint8_t UnheardHooks = 0;
+        bool IsHeardKnown = false;
+
+        static Party At(Collider& source, int place, const ShownColliders::Entry& entry) {
+            return {source, place, entry.Serial, entry.UnheardHooks, true};
+        }
     };
 
-    explicit ContactBook(const ShownColliders& shown) : shown(shown) {}
+    explicit ContactBook(ShownColliders& shown) : shown(shown) {}
 
     // Notes a contact of this step. Of several between one pair, the one approached fastest stands for all.
     void Add(Collider& first, Collider& second, std::optional<Manifold> manifold = {});
@@ -38,6 +45,15 @@ public:
 
 private:
     enum class Phase { Enter, Stay, Exit };
+    // What telling a side of a contact reads, in that order: asking ahead for each takes a stage of its own.
+    enum class Stage { Hearings, Listeners, Lists, Components };
+
+    // What a side's entry said of its object's hooks when the pair was found. It holds, and the side is shown at its
+    // place, for as long as the place has not changed since; telling a side that nobody hears then reads nothing of it.
+    struct Heard {
+        uint8_t UnheardHooks = 0;
+        bool IsKnown = false;
+    };
 
     struct Contact {
         uint64_t Key;
@@ -54,6 +70,7 @@ private:
         bool MetNewFace = false;
         // One of its colliders has been destroyed.
         bool IsOver = false;
+        Heard FirstHeard, SecondHeard;
     };
     // A contact of this step, whose colliders are all shown until it is dispatched. A contact that goes on takes the
     // references of the one before it, so that most steps make none. Small, for it is sorted in every step: a solid
@@ -64,6 +81,7 @@ private:
         int FirstPlace, SecondPlace;
         // In `manifolds`, or -1 for a trigger's.
         int Solid;
+        Heard FirstHeard, SecondHeard;
     };
 
     // A found contact in the radix order, with the place it was found at.
@@ -75,6 +93,14 @@ private:
     static uint64_t KeyOf(uint32_t firstSerial, uint32_t secondSerial);
     // Both colliders are still shown as they were when the contact was found. Not for one that is over.
     bool IsStillShown(const Contact& contact) const;
+    // What was heard of the side still holds, as the changes at its place since the book last forgot them tell.
+    bool Holds(const Heard& heard, int place) const { return heard.IsKnown && !shown.HasChanged(place); }
+    Heard Checked(const Heard& heard, int place) const { return {heard.UnheardHooks, Holds(heard, place)}; }
+    // Nobody hears the hook on that side, as what was heard of it says: its hearing need not be read.
+    bool IsKnownUnheard(const Contact& contact, bool first, uint8_t hook) const {
+        const Heard& heard = first ? contact.FirstHeard : contact.SecondHeard;
+        return (heard.UnheardHooks & hook) && Holds(heard, first ? contact.FirstPlace : contact.SecondPlace);
+    }
     void OrderFound();
     bool RadixOrder();
     void SortByKey();
@@ -85,11 +111,21 @@ private:
     void Continue(Contact& contact) const;
     void Close(Contact& contact) const;
     void Tell(const Contact& contact, bool tellFirst, Phase phase) const;
-    // The only component that may answer the hook on the trigger at this place, if its hearing names one.
-    Component* OnlyListenerAt(int place, uint8_t hook) const;
+    // The hook that the phase calls on either side of the contact.
+    static uint8_t HookOf(const Contact& contact, Phase phase) {
+        return (contact.Solid ? Component::CollisionEnterHook : Component::TriggerEnterHook) << static_cast<int>(phase);
+    }
     static void Hear(Component& listener, const Contact& contact, bool tellFirst, Phase phase);
-    void PrefetchAhead(size_t index) const;
+    void PrefetchAhead(std::span<const Contact> contacts, size_t index, Phase phase) const;
+    template <Stage stage>
+    void AskAhead(std::span<const Contact> contacts, size_t index, Phase phase) const;
+    template <Stage stage>
+    void AskForSide(int place, bool isSolid, uint8_t hook) const;
     void CarryOver();
+    // The contact found, as it goes on into the next step.
+    Contact Carried(const Found& now);
+    // The contact before, as it is told that it ended.
+    void End(const Contact& old);
     // Files the contacts of both lists by collider, once in a step, for the first collider destroyed in it.
     void FileByCollider();
 
@@ -100,7 +136,7 @@ private:
     };
     static constexpr uint64_t InCurrent = uint64_t{1} << 32;
 
-    const ShownColliders& shown;
+    ShownColliders& shown;
     std::vector<Found> found;
     // Once they are put in order: of each pair, the contact kept, by its place in `found`.
     std::vector<Keyed> keyed;

@@ -2,6 +2,9 @@
 
 #include "engine/physics/RigidBody.h"
 
+#include <algorithm>
+#include <utility>
+
 static_assert(sizeof(ShownColliders::Entry) == 16);
 static_assert(sizeof(ShownColliders::Hearing) == 16);
 
@@ -13,10 +16,13 @@ void ShownColliders::Add(const Collider& collider) {
                        .MayIgnore = !collider.ignored.empty(),
                        .IsCircle = dynamic_cast<const CircleCollider*>(&collider) != nullptr});
     bodies.push_back(nullptr);
-    hearings.push_back(HearingOf(collider));
+    hearings.emplace_back();
+    Hear(collider);
 }
 
 void ShownColliders::Remove(const Collider& collider) {
+    MarkChanged(collider.index);
+    MarkChanged(Count() - 1);
     entries[collider.index] = entries.back();
     entries.pop_back();
     bodies[collider.index] = bodies.back();
@@ -33,7 +39,7 @@ void ShownColliders::Renumber(const Collider& collider) {
     Entry& entry = entries[collider.index];
     entry.Serial = collider.serial;
     entry.IsTrigger = collider.IsTrigger();
-    hearings[collider.index] = HearingOf(collider);
+    Hear(collider);
 }
 
 void ShownColliders::NoteIgnoring(const Collider& collider) {
@@ -41,7 +47,26 @@ void ShownColliders::NoteIgnoring(const Collider& collider) {
 }
 
 void ShownColliders::NoteHooks(const Collider& collider) {
-    if (EntryOf(collider)) hearings[collider.index] = HearingOf(collider);
+    if (EntryOf(collider)) Hear(collider);
+}
+
+// Brings the hearing of a collider shown at its place up to date, and its entry's copy of what nobody hears.
+void ShownColliders::Hear(const Collider& collider) {
+    const Hearing hearing = HearingOf(collider);
+    hearings[collider.index] = hearing;
+    entries[collider.index].UnheardHooks = hearing.UnheardHooks;
+    MarkChanged(collider.index);
+}
+
+void ShownColliders::MarkChanged(int place) {
+    const auto word = static_cast<std::size_t>(place) / 64;
+    if (word >= changed.size()) changed.resize(word + 1);
+    changed[word] |= uint64_t{1} << place % 64;
+    hasChanges = true;
+}
+
+void ShownColliders::ForgetChanges() {
+    if (std::exchange(hasChanges, false)) std::ranges::fill(changed, 0);
 }
 
 ShownColliders::Hearing ShownColliders::HearingOf(const Collider& collider) {

@@ -23,6 +23,8 @@ public:
         bool BodyIsKnown : 1 = false;
         // A CircleCollider, whose shape the listing works out from its object here and its own fields.
         bool IsCircle : 1 = false;
+        // As its hearing's, for a finder that hands the pairs it finds to the contact book.
+        uint8_t UnheardHooks = 0;
     };
 
     // What telling a contact reads of a side, in one small record: whether the collider is still shown here with its
@@ -78,10 +80,21 @@ public:
         return Holds(place, serial) || collider.serial == serial;
     }
 
+    // Whether the entry or hearing at the place may have changed, or another collider taken the place, since the
+    // contact book last forgot the changes: what it kept of an unchanged place still holds. A few bits a place, so that
+    // asking costs less than reading the hearing.
+    bool HasChanged(int place) const {
+        const auto word = static_cast<std::size_t>(place) / 64;
+        return word >= changed.size() || (changed.data()[word] >> (place % 64) & 1);
+    }
+    void ForgetChanges();
+
 private:
     // The collider's own entry, if it is shown.
     Entry* EntryOf(const Collider& collider);
     static Hearing HearingOf(const Collider& collider);
+    void Hear(const Collider& collider);
+    void MarkChanged(int place);
     static void FindOnlyTriggerListener(const Collider& collider, Hearing& hearing);
     void ForgetBodiesBelow(const SceneObject& object, const RigidBody& body);
     const RigidBody* LearnBody(Collider& collider, int place);
@@ -92,4 +105,7 @@ private:
     // Beside them too, as only telling the contacts reads them, and it reads nothing else of a side that nobody hears
     // or whose only listener answers.
     std::vector<Hearing> hearings;
+    // A bit a place, set where an entry's serial or hooks change or the place is taken or given up.
+    std::vector<uint64_t> changed;
+    bool hasChanges = false;
 };

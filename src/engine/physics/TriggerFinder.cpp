@@ -325,8 +325,8 @@ void TriggerFinder::Scan(const Span& span, const Span* from, const Span* end, Co
 
 void TriggerFinder::Report(const Span& span, const Span& other, ContactBook& contacts) const {
     if (Touch(span.Index, other.Index))
-        contacts.Add({*listed[span.Index], span.Index, shown[span.Index].Serial},
-                     {*listed[other.Index], other.Index, shown[other.Index].Serial});
+        contacts.Add(ContactBook::Party::At(*listed[span.Index], span.Index, shown[span.Index]),
+                     ContactBook::Party::At(*listed[other.Index], other.Index, shown[other.Index]));
 }
 
 Shape TriggerFinder::ShapeOf(int place) const {

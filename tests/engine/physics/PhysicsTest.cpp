@@ -331,6 +331,58 @@ TEST_F(TriggerTest, ASideChangedByTheOtherSidesHookIsToldAsItNowIs) {
     }
 }
 
+// A contact keeps what each side's entry said of its hooks when the pair was found, and tells a side that nobody heard
+// by that alone for as long as nothing changes at its place: a listener that the side gains later, between steps or in
+// the other side's hook, is told as it would have been, and so is a side hidden by an earlier contact's hook.
+TEST_F(TriggerTest, ASideThatNobodyHeardIsToldOnceSomebodyDoes) {
+    struct Case {
+        const char* Change;
+        std::vector<std::string> Events;
+        int Stays, LaterStays;
+    };
+    const std::vector<Case> cases = {
+        {"a listener added between steps as the shot moves away", {"exit enemy", "exit later"}, 0, 4},
+        {"a listener added by the enemy's stay", {}, 4, 6},
+        {"hidden by the hook of an earlier contact", {}, 0, 4},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Change);
+        const std::string_view change = each.Change;
+        const Ball enemy = Trigger("enemy", "Enemy", {});
+        const Ref<SceneObject> shot = SceneObject::Create("shot");
+        shot->Layer = Physics::LayerNamed("HeroMissile");
+        shot->SetPosition({0.6f, 0});
+        shot->AddComponent<CircleCollider>()->SetTrigger(true);
+        // Shown after the shot, so that its contact with it is told after the enemy's.
+        const Ball later = Trigger("later", "Enemy", {1.2f, 0});
+        // The shot's collider learns that nobody hears its hooks when it is first told them, the exits too.
+        Step(2);
+        shot->SetPosition({9, 9});
+        Step();
+        shot->SetPosition({0.6f, 0});
+        Step(2);
+        Ref<ContactLog> log;
+        bool isMade = false;
+        enemy.Log->WhenStayed = [&](Collider&) {
+            if (std::exchange(isMade, true)) return;
+            if (change.starts_with("hidden")) shot->SetActive(false);
+            if (change.starts_with("a listener added by")) log = shot->AddComponent<ContactLog>();
+        };
+        if (change.starts_with("a listener added between")) {
+            enemy.Log->WhenStayed = nullptr;
+            log = shot->AddComponent<ContactLog>();
+            shot->SetPosition({9, 9});
+        }
+        Step(2);
+        EXPECT_THAT(log ? log->Events : std::vector<std::string>{}, testing::ElementsAreArray(each.Events));
+        EXPECT_EQ(log ? log->Stays : 0, each.Stays);
+        EXPECT_EQ(later.Log->Stays, each.LaterStays);
+        for (const Ref<SceneObject>& object : {enemy.Object, shot, later.Object})
+            DestroyNow(object);
+        Step();
+    }
+}
+
 TEST_F(TriggerTest, BoxesFollowTheirObjectsTurnAndScale) {
     const Ball enemy = Trigger("enemy", "Enemy", {3, 3}, 0.1f);
     const auto beam = Spawn(R"(<object name="beam" layer="HeroMissile" rotation="45">
