@@ -255,9 +255,9 @@ bool ContactBook::MeetsNewFace(const Contact& before, const Found& now) const {
 // unless a collider has moved in the list since; a collider not destroyed is in memory.
 bool ContactBook::IsStillShown(const Contact& contact) const {
     return (Holds(contact.FirstHeard, contact.FirstPlace) ||
-            shown.IsShownAs(*contact.First, contact.FirstPlace, static_cast<uint32_t>(contact.Key >> 32))) &&
+            shown.IsShownAs(contact.First, contact.FirstPlace, static_cast<uint32_t>(contact.Key >> 32))) &&
            (Holds(contact.SecondHeard, contact.SecondPlace) ||
-            shown.IsShownAs(*contact.Second, contact.SecondPlace, static_cast<uint32_t>(contact.Key)));
+            shown.IsShownAs(contact.Second, contact.SecondPlace, static_cast<uint32_t>(contact.Key)));
 }
 
 void ContactBook::Continue(Contact& contact) const {

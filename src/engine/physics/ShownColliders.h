@@ -75,9 +75,12 @@ public:
     bool Holds(int place, uint32_t serial) const {
         return static_cast<std::size_t>(place) < hearings.size() && hearings.data()[place].Serial == serial;
     }
-    // Whether the collider is still shown with the serial, read from its hearing where the place still holds it.
-    bool IsShownAs(const Collider& collider, int place, uint32_t serial) const {
-        return Holds(place, serial) || collider.serial == serial;
+    // Whether the collider is still shown with the serial, read from its hearing where the place still holds it. The
+    // collider itself is read only where the place does not, for it is seldom at hand: through a reference the compiler
+    // may read both to spare a branch.
+    bool IsShownAs(const Collider* collider, int place, uint32_t serial) const {
+        if (Holds(place, serial)) return true;
+        return collider->serial == serial;
     }
 
     // Whether the entry or hearing at the place may have changed, or another collider taken the place, since the
