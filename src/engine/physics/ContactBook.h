@@ -122,9 +122,9 @@ private:
     template <Stage stage>
     void AskForSide(int place, bool isSolid, uint8_t hook) const;
     void CarryOver();
-    // The contact found, as it goes on into the next step.
+    // The contact found, as it is listed for the step after this one.
     Contact Carried(const Found& now);
-    // The contact before, as it is told that it ended.
+    // Puts the contact before on the list of those that ended, to be told so.
     void End(const Contact& old);
     // Files the contacts of both lists by collider, once in a step, for the first collider destroyed in it.
     void FileByCollider();
