@@ -2,16 +2,23 @@
 
 #include "engine/scene/Prefetch.h"
 
+#include <algorithm>
 #include <box2d/box2d.h>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <type_traits>
 
-// Asks ahead for what the solver's step reads of each body, from the walk that launches the bodies before it. A body's
-// fixture, the fixture's shape and proxy, the proxy's node in the broad phase's tree and the body's contacts lie in
-// blocks of their own, scattered as bodies come and go, and the step reaches each from the one before it; in a crowd
-// larger than the caches none of them is at hand. The walk asks for each as soon as what leads to it has come: the
-// fixture and the first contact as the body is launched, the shape, the proxy and the rest of the contact a body
-// later, the proxy's node two bodies later. It changes nothing that the step computes.
+// Asks ahead for what the solver's step reads, from the walk that launches the bodies before it. A body's fixture, the
+// fixture's shape and proxy and the proxy's node in the broad phase's tree lie in blocks of their own, scattered as
+// bodies come and go, and the step reaches each from the one before it; in a crowd larger than the caches none of them
+// is at hand. The walk asks for each as soon as what leads to it has come: the fixture as the body is launched, the
+// shape and the proxy a body later, the proxy's node two bodies later.
+//
+// The step begins with a walk of the solver's contacts in the order of its list, each found through the one before,
+// and they lie as scattered. The solids' contacts are noted in that order as they are read back after each step, and
+// the walk asks for them by those addresses, spread evenly over its bodies, without reading any of them on the way.
+// It changes nothing that the step computes.
 //
 // This is the one place that reaches past the solver's documented interface, for the addresses of what the step will
 // read: the broad phase, a public member of the contact manager, and a fixture's proxies, which it keeps to itself. A
@@ -21,7 +28,12 @@
 // these out otherwise.
 class SolverAhead {
 public:
-    explicit SolverAhead(const b2World& solver) : broadPhase(solver.GetContactManager().m_broadPhase) {}
+    // `contacts` are the addresses of the solver's contacts in the order of its list after the last step, and `passes`
+    // about as many bodies as the walk will pass. A contact destroyed since lies in memory that the solver's allocator
+    // keeps, or has given back, and is asked for in vain.
+    SolverAhead(const b2World& solver, std::span<const std::uintptr_t> contacts, size_t passes)
+        : broadPhase(solver.GetContactManager().m_broadPhase), contacts(contacts),
+          contactsEachPass(passes > 0 ? (contacts.size() + passes - 1) / passes : contacts.size()) {}
 
     // Called for each body as it is launched, in whatever order the walk takes.
     void Pass(const b2Body& solid) {
@@ -30,17 +42,14 @@ public:
             Prefetch(*oneBack->GetShape());
             Prefetch(FirstProxy(*oneBack));
         }
-        if (contactBack) Prefetch(*contactBack->contact, sizeof(b2Contact));
         twoBack = oneBack;
         // A body that is not enabled has no proxies.
         oneBack = solid.IsEnabled() ? solid.GetFixtureList() : nullptr;
-        contactBack = solid.GetContactList();
         if (oneBack) Prefetch(*oneBack);
-        if (contactBack) Prefetch(*contactBack);
+        for (const size_t end = std::min(nextContact + contactsEachPass, contacts.size()); nextContact < end;
+             ++nextContact)
+            PrefetchAt(contacts[nextContact], sizeof(b2Contact));
     }
-
-    // Forgets the body's contact that the next pass would read: a launch that changes the body's type destroys them.
-    void ForgetContacts() { contactBack = nullptr; }
 
 private:
     static_assert(offsetof(b2FixtureProxy, aabb) == 0 && offsetof(b2TreeNode, aabb) == 0);
@@ -53,5 +62,7 @@ private:
 
     const b2BroadPhase& broadPhase;
     const b2Fixture *oneBack = nullptr, *twoBack = nullptr;
-    const b2ContactEdge* contactBack = nullptr;
+    const std::span<const std::uintptr_t> contacts;
+    const size_t contactsEachPass;
+    size_t nextContact = 0;
 };

@@ -19,12 +19,17 @@ constexpr std::size_t LinesReached(std::uintptr_t address, std::size_t bytes) {
     return lines < PrefetchMostLines ? lines : PrefetchMostLines;
 }
 
-template <class T>
-inline void Prefetch(const T& thing, std::size_t bytes = sizeof(T)) {
-    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(&thing);
+// Asking reads nothing, so the address may be one noted earlier of something that has been freed since: that costs a
+// request in vain and nothing more.
+inline void PrefetchAt(std::uintptr_t address, std::size_t bytes) {
     const char* const line = reinterpret_cast<const char*>(address - address % CacheLine);
     for (std::size_t index = 0, lines = LinesReached(address, bytes); index < lines; ++index)
         __builtin_prefetch(line + index * CacheLine);
+}
+
+template <class T>
+inline void Prefetch(const T& thing, std::size_t bytes = sizeof(T)) {
+    PrefetchAt(reinterpret_cast<std::uintptr_t>(&thing), bytes);
 }
 
 // How far ahead of itself a pass asks, in members: about as many as it handles while memory answers. Each pass names
