@@ -2,6 +2,7 @@
 
 #include "engine/frame/Routines.h"
 #include "engine/scene/Prefetch.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 
 SmallList<SceneObject*> Lifecycle::Roots;
@@ -92,6 +93,8 @@ void Lifecycle::RunActivityHooks(size_t first) {
 void Lifecycle::Create(Component& component) {
     if (component.created || component.isDying) return;
     component.created = true;
+    if (const ComponentType* type = ComponentType::OfOrNull(component))
+        component.firstBytes = static_cast<uint8_t>(std::min<size_t>(type->Size(), component.firstBytes));
     RunGuarded(component, "OnCreate", [&] { component.OnCreate(); });
 }
 
@@ -179,17 +182,21 @@ void Lifecycle::RunTicksClosingHoles(Component::Tick tick, void (Component::*hoo
     components.resize(kept);
 }
 
-// Asks for the memory of the component at one place ahead, with the line of its own class's fields that follows the
-// engine's, and, for the one at another, whose first lines have come by then, for the placement of its object, which
-// the hooks of most read, and for the fields that its hooks read further in (Component::AskAheadForTicks).
+// Asks for the first line of the component at one place ahead; and for the one at another, whose first line has come
+// by then, for the rest of its first bytes (Component::firstBytes), for the placement of its object, which the hooks of
+// most read, and for the fields that its hooks read further in (Component::AskAheadForTicks). A component smaller than
+// what is asked for of the others is asked for no line past its end, which its hooks do not read, and a pass over a
+// crowd that the caches cannot hold waits for every line that it asks for.
 void Lifecycle::PrefetchTicking(const std::vector<Component*>& components, size_t component, size_t object) {
     if (component < components.size())
-        if (const Component* ahead = components[component]) Prefetch(*ahead, sizeof(Component) + CacheLine);
+        if (const Component* ahead = components[component]) Prefetch(*ahead, 1);
     if (object < components.size())
         if (const Component* ahead = components[object]) {
+            const char* const bytes = reinterpret_cast<const char*>(ahead);
             ahead->Object().PrefetchPlacement();
-            if (ahead->tickedFieldsBytes)
-                Prefetch(reinterpret_cast<const char*>(ahead)[ahead->tickedFieldsOffset], ahead->tickedFieldsBytes);
+            const size_t inFirstLine = CacheLine - reinterpret_cast<std::uintptr_t>(ahead) % CacheLine;
+            if (ahead->firstBytes > inFirstLine) Prefetch(bytes[inFirstLine], ahead->firstBytes - inFirstLine);
+            if (ahead->tickedFieldsBytes) Prefetch(bytes[ahead->tickedFieldsOffset], ahead->tickedFieldsBytes);
         }
 }
 

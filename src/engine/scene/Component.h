@@ -75,6 +75,7 @@ private:
     friend class TreeCopier;
 
     enum Tick { PhysicsStepTick, UpdateTick, LateUpdateTick, TickCount };
+    static constexpr uint8_t FirstBytesAskedFor = 128;
     static constexpr int NotTicking = -1, NeverTicks = -2;
 
     // Override these freely. They are private because reaching the default tells the engine to stop calling.
@@ -117,6 +118,9 @@ private:
     // the line after the engine's part (AskAheadForTicks).
     uint16_t tickedFieldsOffset = 0;
     uint8_t tickedFieldsBytes = 0;
+    // How much of its first bytes those passes ask for: the engine's part and the line after it, or the whole
+    // component where it is smaller, noted when it is created, so that they ask for no line beyond its end.
+    uint8_t firstBytes = FirstBytesAskedFor;
     // The object, read without its slot: the Ref keeps the object's memory for as long as the component has any.
     SceneObject* objectAddress = nullptr;
 };

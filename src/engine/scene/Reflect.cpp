@@ -27,9 +27,11 @@ const ComponentType* FindByType(const std::type_info& type) {
 
 } // namespace
 
-ComponentType::ComponentType(std::string_view fullName, const std::type_info& type, const std::type_info& base,
-                             Factory factory, void* (*cast)(Component*), std::initializer_list<Member> members)
-    : name(fullName.substr(fullName.rfind(':') + 1)), type(&type), baseType(&base), factory(factory), cast(cast) {
+ComponentType::ComponentType(std::string_view fullName, const std::type_info& type, std::size_t size,
+                             const std::type_info& base, Factory factory, void* (*cast)(Component*),
+                             std::initializer_list<Member> members)
+    : name(fullName.substr(fullName.rfind(':') + 1)), type(&type), size(size), baseType(&base), factory(factory),
+      cast(cast) {
     for (const Member& member : members) {
         if (member.AsMethod.Name)
             methods.push_back(member.AsMethod);
@@ -53,6 +55,10 @@ const ComponentType* ComponentType::Find(std::string_view name) {
 const ComponentType& ComponentType::Of(const Component& component) {
     if (const ComponentType* type = FindByType(typeid(component))) return *type;
     throw std::logic_error(component.Describe() + " has no COMPONENT line");
+}
+
+const ComponentType* ComponentType::OfOrNull(const Component& component) {
+    return FindByType(typeid(component));
 }
 
 // A base without a COMPONENT line, such as Component or a singleton's, ends the chain.

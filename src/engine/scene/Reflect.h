@@ -19,6 +19,7 @@
         static ComponentType Describe() {                                                                              \
             return {#Type,                                                                                             \
                     typeid(Type),                                                                                      \
+                    sizeof(Type),                                                                                      \
                     typeid(Base),                                                                                      \
                     ComponentType::FactoryOf<Type>(),                                                                  \
                     [](Component* component) -> void* { return static_cast<Type*>(component); },                       \
@@ -81,8 +82,8 @@ public:
     };
     using Factory = Component* (*)();
 
-    ComponentType(std::string_view name, const std::type_info& type, const std::type_info& base, Factory factory,
-                  void* (*cast)(Component*), std::initializer_list<Member> members);
+    ComponentType(std::string_view name, const std::type_info& type, std::size_t size, const std::type_info& base,
+                  Factory factory, void* (*cast)(Component*), std::initializer_list<Member> members);
 
     template <class T>
     static Factory FactoryOf() {
@@ -95,8 +96,12 @@ public:
     static const ComponentType* Find(std::string_view name);
     // Throws for a class that has no COMPONENT line.
     static const ComponentType& Of(const Component& component);
+    // Null for such a class.
+    static const ComponentType* OfOrNull(const Component& component);
 
     const std::string& Name() const { return name; }
+    // The bytes of a component of this class.
+    std::size_t Size() const { return size; }
     bool IsA(const ComponentType& other) const;
     Component* Create() const;
     // These include what is inherited. Names ignore case.
@@ -110,6 +115,7 @@ private:
 
     std::string name;
     const std::type_info* type;
+    std::size_t size;
     const std::type_info* baseType;
     mutable std::optional<const ComponentType*> base;
     Factory factory;
