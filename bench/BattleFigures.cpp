@@ -611,10 +611,10 @@ const LongRunFigures& LongRun() {
 
 } // namespace
 
-FIGURE(battle_vs_box2d, [] { return Crowded().FrameOverStep; })
-FIGURE(battle_draw_calls, [] { return Crowded().DrawCalls; })
-FIGURE(battle_draw_vs_sdl, [] { return Crowded().DrawnOverSdl; })
-FIGURE(battle_growth_4x, MeasureGrowth)
-FIGURE(wave_reload_ms, [] { return LongRun().ReloadMs; })
-FIGURE(peak_rss_mb, [] { return LongRun().PeakMb; })
-FIGURE(rss_growth_percent, [] { return LongRun().GrowthPercent; })
+FIGURE(battle_vs_box2d, [] { return Crowded().FrameOverStep; }, 2.5)
+FIGURE(battle_draw_calls, [] { return Crowded().DrawCalls; }, 40)
+FIGURE(battle_draw_vs_sdl, [] { return Crowded().DrawnOverSdl; }, 1.5)
+FIGURE(battle_growth_4x, MeasureGrowth, 1.3)
+FIGURE(wave_reload_ms, [] { return LongRun().ReloadMs; }, 20)
+FIGURE(peak_rss_mb, [] { return LongRun().PeakMb; }, 120)
+FIGURE(rss_growth_percent, [] { return LongRun().GrowthPercent; }, 5)

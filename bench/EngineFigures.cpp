@@ -164,6 +164,6 @@ double MeasureDrawCalls() {
 } // namespace
 
 FIGURE(engine_vs_box2d, MeasureFrameAgainstBox2D)
-FIGURE(engine_growth_16x, MeasureGrowth)
+FIGURE(engine_growth_16x, MeasureGrowth, 1.3)
 FIGURE(engine_frame_allocations, MeasureAllocationsPerFrame)
 FIGURE(engine_draw_calls, MeasureDrawCalls)

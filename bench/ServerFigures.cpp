@@ -90,4 +90,4 @@ double MeasureFinishCalls() {
 
 } // namespace
 
-FIGURE(server_p99_ms, MeasureFinishCalls)
+FIGURE(server_p99_ms, MeasureFinishCalls, 20)

@@ -126,4 +126,4 @@ double MeasureColdStart() {
 
 } // namespace
 
-FIGURE(cold_start_ms, MeasureColdStart)
+FIGURE(cold_start_ms, MeasureColdStart, 2000)

@@ -1,4 +1,5 @@
-// Measures the registered figures and prints one "name value" line each. An argument keeps those that contain it.
+// Measures the registered figures and prints one "name value" line each, and fails where one is beyond its mark. An
+// argument keeps those that contain it.
 #include "base/Log.h"
 #include "base/StaticReset.h"
 #include "bench/Figure.h"
@@ -10,8 +11,13 @@
 
 namespace {
 
-std::map<std::string, double (*)()>& Figures() {
-    static std::map<std::string, double (*)()> figures;
+struct Registered {
+    double (*Measure)();
+    double Mark;
+};
+
+std::map<std::string, Registered>& Figures() {
+    static std::map<std::string, Registered> figures;
     return figures;
 }
 
@@ -28,18 +34,18 @@ public:
 
 } // namespace
 
-Figure::Figure(const char* name, double (*measure)()) {
-    Figures()[name] = measure;
+Figure::Figure(const char* name, double (*measure)(), double mark) {
+    Figures()[name] = {measure, mark};
 }
 
 int main(int argc, char** argv) {
     ErrorWatch errors;
     Log::SetSink(&errors);
     std::map<std::string, double> results;
-    for (const auto& [name, measure] : Figures()) {
+    for (const auto& [name, figure] : Figures()) {
         if (argc > 1 && name.find(argv[1]) == std::string::npos) continue;
         try {
-            results[name] = measure();
+            results[name] = figure.Measure();
         } catch (...) {
             Log::CaughtException(name);
         }
@@ -49,5 +55,13 @@ int main(int argc, char** argv) {
     Log::SetSink(nullptr);
     for (const auto& [name, value] : results)
         std::printf("%s %.4g\n", name.c_str(), value);
-    return errors.SawError ? 1 : 0;
+    std::fflush(stdout);
+    bool beyondMarks = false;
+    for (const auto& [name, value] : results) {
+        const double mark = Figures().at(name).Mark;
+        if (value <= mark) continue; // not a number is beyond any mark
+        std::fprintf(stderr, "%s is beyond its mark of %g.\n", name.c_str(), mark);
+        beyondMarks = true;
+    }
+    return errors.SawError || beyondMarks ? 1 : 0;
 }
