@@ -7,6 +7,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -132,16 +138,75 @@ void Application::SetClipboard(const std::string& text) {
         Log::Warning(std::string("Cannot copy: ") + SDL_GetError());
 }
 
+bool Application::IsPlaceholderAddress(std::string_view url) {
+    // The host: what follows the scheme up to the path, or what follows the "@" of a mail address.
+    const size_t scheme = url.find(':');
+    if (scheme == std::string_view::npos) return false;
+    std::string_view host = url.substr(scheme + 1);
+    if (host.starts_with("//")) host.remove_prefix(2);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (const size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
+    host = host.substr(0, host.find(':'));
+    std::string name(host);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    while (name.ends_with('.'))
+        name.pop_back();
+    // The names that are kept for examples and tests, and lead nowhere.
+    for (const std::string_view reserved : {"example", "invalid", "test", "example.com", "example.net", "example.org"})
+        if (name == reserved || name.ends_with("." + std::string(reserved))) return true;
+    return name.empty();
+}
+
+namespace {
+
+// Whether a program that shows addresses is on the search path, as the desktop's own opener.
+bool HasAddressOpener() {
+#if defined(_WIN32)
+    return true;
+#else
+#if defined(__APPLE__)
+    constexpr std::string_view opener = "open";
+#else
+    constexpr std::string_view opener = "xdg-open";
+#endif
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const size_t colon = folders.find(':');
+        const std::string_view folder = folders.substr(0, colon);
+        const std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + std::string(opener);
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+        folders = colon == std::string_view::npos ? "" : folders.substr(colon + 1);
+    }
+    return false;
+#endif
+}
+
+} // namespace
+
 bool Application::OpenUrl(const std::string& url) {
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
         Log::Warning("Not a web or mail address: \"" + url + '"');
         return false;
     }
-    state.OpenedUrls.push_back(url);
-    if (state.DesktopAttached && SDL_OpenURL(url.c_str()) != 0) {
+    if (IsPlaceholderAddress(url)) {
+        Log::Warning("Not a real address: " + url);
+        return false;
+    }
+    if (!state.DesktopAttached) {
+        state.OpenedUrls.push_back(url);
+        return true;
+    }
+    // The desktop's own call reports success even where nothing opens the address, so the opener is looked for first.
+    if (!HasAddressOpener()) {
+        Log::Warning("Cannot open " + url + ": no program on this desktop opens addresses");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning("Cannot open " + url + ": " + SDL_GetError());
         return false;
     }
+    state.OpenedUrls.push_back(url);
     return true;
 }
 

@@ -40,9 +40,12 @@ std::string Clipboard();
 void SetClipboard(const std::string& text);
 
 // Shows a web or mail address in the user's own program, and tells whether it could. Any other kind of address is
-// refused with a warning, as is one that the desktop has no program for.
+// refused with a warning, as are an address whose host is a name kept for examples (as "site.example" or
+// "example.com"), which leads nowhere, and any address where the desktop has no program that opens addresses.
 bool OpenUrl(const std::string& url);
-// The addresses opened so far.
+// Whether the address's host is one of the names kept for examples and tests, or missing.
+bool IsPlaceholderAddress(std::string_view url);
+// The addresses opened so far; without a window, those that a desktop would have been asked to open.
 const std::vector<std::string>& OpenedUrls();
 
 // Lets the clipboard and addresses reach the desktop. A visible window turns it on.

@@ -6,14 +6,26 @@
 
 using ApplicationTest = EngineTest;
 
-TEST_F(ApplicationTest, OpensOnlyWebAndMailAddresses) {
+TEST_F(ApplicationTest, OpensOnlyWebAndMailAddressesThatLeadSomewhere) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/a", true}, {"file:///etc/passwd", false}, {"--help", false}, {"", false},
-        {"mailto:a@example.org", true},
+        {"https://lumentale.net/a", true},
+        {"file:///etc/passwd", false},
+        {"--help", false},
+        {"", false},
+        {"mailto:help@lumentale.net", true},
+        {"https://lumentale.example/terms", false},
+        {"http://WWW.Example.COM./a", false},
+        {"https://user@shop.example.org:8080/x", false},
+        {"https://example.community/", true},
+        {"https://pages.test?x", false},
+        {"mailto:someone@support.invalid", false},
+        {"https://", false},
     };
     for (const auto& [url, opens] : cases)
         EXPECT_EQ(Application::OpenUrl(url), opens) << url;
-    EXPECT_EQ(Application::OpenedUrls(), (std::vector<std::string>{"https://example.org/a", "mailto:a@example.org"}));
+    EXPECT_EQ(Application::OpenedUrls(),
+              (std::vector<std::string>{"https://lumentale.net/a", "mailto:help@lumentale.net",
+                                        "https://example.community/"}));
 }
 
 TEST(ShortDatePatternTest, TheCLibrarysFormOfADayIsReadAsAPattern) {

@@ -1,3 +1,4 @@
+#include "base/files/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
@@ -113,7 +114,8 @@ TEST_F(BackendPopupsTest, ErrorsThatComeTogetherReachEachCallerInTurn) {
 
 TEST_F(BackendPopupsTest, MaintenanceAndUpdatesLeadToTheirPages) {
     SignIn();
-    Add<JMaintenanceData>()->UrlDownloadAOS = "https://example.com/store";
+    Settings::Set("support.community_url", "https://lumentale.net/community");
+    Add<JMaintenanceData>()->UrlDownloadAOS = "https://lumentale.net/store";
     Answer(5000);
     EXPECT_THAT(TextOf("maintenance"), HasSubstr("2024/06/12 13:00"));
     Press("maintenance");
@@ -121,7 +123,7 @@ TEST_F(BackendPopupsTest, MaintenanceAndUpdatesLeadToTheirPages) {
     Press("ver");
     EXPECT_THAT(Open(), ElementsAre("ver"));
     EXPECT_THAT(Application::OpenedUrls(),
-                ElementsAre("https://lumentale.example/community", "https://example.com/store"));
+                ElementsAre("https://lumentale.net/community", "https://lumentale.net/store"));
     EXPECT_EQ(Heard, "");
 }
 
@@ -283,7 +285,7 @@ class ResultCodeTest : public BackendPopupsTest,
 protected:
     ResultCodeTest() {
         SignIn();
-        Add<JMaintenanceData>()->UrlDownloadAOS = "https://example.com/store";
+        Add<JMaintenanceData>()->UrlDownloadAOS = "https://lumentale.net/store";
         TakeOver(*Local);
     }
 

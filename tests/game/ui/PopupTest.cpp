@@ -192,10 +192,26 @@ TEST_F(PopupTest, ABrokenTableIsShownAndOkQuits) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(PopupTest, APageThatCannotBeOpenedSaysSoAndOneThatCanOpens) {
+    JPopupMgr::OpenPage(Settings::Text("support.terms_url"));
+    Fade();
+    ASSERT_TRUE(Manager().Popups.contains("page_unavailable"));
+    EXPECT_THAT(Manager().Popups.at("page_unavailable")->TextContents->GetText(),
+                HasSubstr(Settings::Text("support.terms_url")));
+    EXPECT_TRUE(Application::OpenedUrls().empty());
+    Manager().Popups.at("page_unavailable")->ButtonOk->OnClick();
+    Fade();
+
+    JPopupMgr::OpenPage("https://lumentale.net/terms");
+    Fade();
+    EXPECT_FALSE(Manager().Popups.contains("page_unavailable"));
+    EXPECT_EQ(Application::OpenedUrls(), std::vector<std::string>{"https://lumentale.net/terms"});
+}
+
 TEST_F(PopupTest, AMissingPlatformAppLeadsToItsStorePageAndARestart) {
     Local->Device.RunsOn = DevicePlatform::Android;
     for (const char* endpoint : {"gps_url", "gpgs_url"}) {
-        const std::string page = std::string("https://store.example/") + endpoint;
+        const std::string page = std::string("https://store.lumentale.net/") + endpoint;
         Local->Web.Pages[Files::Join(Settings::Text("backend.function_host"), endpoint)] = page;
         Common::OrvikOSUtils::CheckEssentialApp();
         const Ref<JPopup> question = Popup("ask_install");
