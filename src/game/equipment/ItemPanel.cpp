@@ -115,7 +115,7 @@ void ShowSetOptions(const EquipData& item, ScrollView& scroll, const OptionRows&
         }
         Show(rows.Rows[k], true);
         const std::string type = Tables::GetAsString("option", ToText(oid), "type");
-        const std::string value = EquipmentInfo::GetOptionValueShown(EquipmentInfo::GetSetOptionValue(oid), type);
+        const std::string value = EquipmentInfo::GetOptionValueString(EquipmentInfo::GetSetOptionValue(oid), type);
         const std::string desc = OrvikTrans::ConvertStr(Tables::GetAsString("option", ToText(oid), "t_desc"));
         rows.Texts.at(k)->SetText(FormatList(desc, {value}));
         const Color color = Contains(JStat::AppliedTempSetOptions, oid) ? lit : unlit;

@@ -76,13 +76,6 @@ void TintPrice(const Ref<Text>& text, bool shortOf) {
     text->KeepsColor = shortOf;
 }
 
-// An amount short enough to stay legible on a button: 136K, 13.6M.
-std::string ButtonAmount(int64_t amount) {
-    if (amount < 100'000) return Format("{0:N0}", amount);
-    if (amount < 10'000'000) return Format("{0:N0}K", amount / 1'000);
-    return Format("{0:N0}.{1}M", amount / 1'000'000, amount / 100'000 % 10);
-}
-
 } // namespace
 
 void UI_Equipment_ItemInfo::OnStart() {
@@ -317,8 +310,7 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
     if (canEnchant) {
         TintPrice(TextEnchantGold, JUser::Instance->Gold < gold);
         ButtonEnchant->Interactable = owned >= stone;
-        // A grey button says why: a short purse of gold is answered on the tap, short stones here.
-        SetText(TextTransButtonEnchant, OrvikTrans::Str(owned >= stone ? "강화" : "마법석 부족"));
+        SetText(TextTransButtonEnchant, OrvikTrans::Str("강화"));
     } else {
         TintPrice(TextEnchantGold, false);
         TintPrice(TextEnchantStone, false);
@@ -336,13 +328,13 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
         Show(ButtonEnchant, !awakens);
         Show(Equipment->ButtonAwaken, awakens);
     }
+    // During the beginner quest the step takes neither gold nor stones, so the price says so.
+    const bool showsFree = isFree && canEnchant;
     for (int i = 0; i < int(ObjNeedStoneByEnchant.size()); ++i)
-        Show(ObjNeedStoneByEnchant[i], i == pos && !isFree);
-    Show(TextEnchantStone, !isFree);
-    SetText(TextEnchantGold, isFree ? OrvikTrans::Str("무료") : ButtonAmount(gold));
-    SetText(TextEnchantStone, ButtonAmount(stone));
-    // A piece that cannot be enhanced further has no price to show.
-    if (TextEnchantGold) Show(TextEnchantGold->Object().Parent(), canEnchant);
+        Show(ObjNeedStoneByEnchant[i], i == pos && !showsFree);
+    Show(TextEnchantStone, !showsFree);
+    SetText(TextEnchantGold, showsFree ? OrvikTrans::Str("무료") : Format("{0:n0}", gold));
+    SetText(TextEnchantStone, Format("{0:n0}", stone));
 }
 
 int UI_Equipment_ItemInfo::CalcEnchantMaxCount(const Shared<EquipData>& data) {
@@ -367,8 +359,8 @@ void UI_Equipment_ItemInfo::SetItemEnchantMaxButtonColor(const Shared<EquipData>
     if (!ButtonEnchantMax || !data) return;
     EnchantMaxCount = CalcEnchantMaxCount(data);
     SetText(TextTransButtonEnchantMax, OrvikTrans::Str("+{0} 강화", EnchantMaxCount));
-    SetText(TextEnchantMaxGold, ButtonAmount(EnchantMaxGold));
-    SetText(TextEnchantMaxStone, ButtonAmount(EnchantMaxStone));
+    SetText(TextEnchantMaxGold, Format("{0:N0}", EnchantMaxGold));
+    SetText(TextEnchantMaxStone, Format("{0:N0}", EnchantMaxStone));
     const Color color = EnchantMaxGold > 0 ? White : Grey;
     Tint(TextEnchantMaxGold, color);
     Tint(TextEnchantMaxStone, color);

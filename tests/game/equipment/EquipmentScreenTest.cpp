@@ -158,22 +158,61 @@ TEST_F(EquipmentScreenTest, TheEquipQuestPointsAtAPieceForAFreePart) {
     EXPECT_EQ(target->Eid, 40703);
 }
 
-// The enhance button says why it is grey; during the beginner quest that teaches it, its free step is open.
-TEST_F(EquipmentScreenTest, TheEnhanceButtonSaysWhyItIsGreyAndIsFreeInItsQuest) {
-    Own({{"100000000001", "40101 2 3"}});
+// The enhance and max buttons write their prices in full with separators; a short purse of stones greys the button
+// and leaves its label; at the maximum level both prices read 0 in grey; the beginner quest's step is free.
+TEST_F(EquipmentScreenTest, TheEnhancePricesAndLabelsReadAsTheRulesWriteThem) {
+    Own({{"100000000001", "40101 2 3"}, {"100000000002", "40101 7 70"}, {"100000000003", "40101 2 20"}});
     UI_Equipment& screen = Open();
-    JUser::Instance->MagicStone_Head = 0;
     UI_Equipment_ItemInfo& info = *screen.ItemInfo_right;
-    const Shared<EquipData> item = JEquipmentData::Instance->Find("100000000001");
-    info.SetItemEnchantButtonColor(item, true);
-    EXPECT_FALSE(info.ButtonEnchant->Interactable);
-    EXPECT_EQ(info.TextTransButtonEnchant->GetText(), "Too few stones");
+    JUser::Instance->Gold = 2'000'000;
+    JUser::Instance->MagicStone_Head = 100'000;
+    const auto row = [&info] {
+        return info.TextTransButtonEnchant->GetText() + " | " + info.TextEnchantGold->GetText() + " / " +
+               info.TextEnchantStone->GetText() + " | " + info.TextTransButtonEnchantMax->GetText() + " " +
+               info.TextEnchantMaxGold->GetText() + " / " + info.TextEnchantMaxStone->GetText() +
+               (info.ButtonEnchant->Interactable ? "" : " | grey") +
+               (info.TextEnchantGold->Object().IsActive() ? "" : " | hidden");
+    };
+    const struct {
+        const char* Id;
+        int Stones;
+        std::string Shown;
+    } cases[] = {
+        {"100000000001", 100'000, "Enhance | 1,600 / 16 | Enhance +17 81,600 / 816"},
+        {"100000000001", 0, "Enhance | 1,600 / 16 | Enhance +0 0 / 0 | grey"},
+        {"100000000002", 100'000, "Enhance | 298,200 / 2,982 | Enhance +6 1,852,200 / 18,522"},
+        {"100000000003", 100'000, "Promote first | 0 / 0 | Enhance +0 0 / 0 | grey"},
+    };
+    for (const auto& [id, stones, shown] : cases) {
+        JUser::Instance->MagicStone_Head = stones;
+        const Shared<EquipData> item = JEquipmentData::Instance->Find(id);
+        info.Object().SetActive(true);
+        info.SetItemEnchantButtonColor(item, true);
+        info.SetItemEnchantMaxButtonColor(item);
+        EXPECT_EQ(row(), shown) << id << " " << stones;
+    }
+    EXPECT_EQ(info.TextEnchantGold->Color, (Color{0.5f, 0.5f, 0.5f, 1}));
 
+    // The option lines keep the plain number texts of the option rules: one decimal, no separators.
+    JEquipmentData::Instance->Find("100000000002")->mv = 110;
+    for (const Ref<SceneObject>& child : screen.ContentsInven->Children())
+        if (child->GetComponent<UI_IconEquipment>()->_id == "100000000002")
+            screen.SelectItem(child->GetComponent<UI_IconEquipment>());
+    const std::pair<Ref<Text>, const char*> lines[] = {
+        {info.TextMainOption, "HP +481852.8 (59400 + 422452.8)"},
+        {info.TextSetOptions.at(0), "Critical chance +5.0%"},
+        {info.TextSetOptions.at(1), "Evasion +5.0%"},
+    };
+    for (const auto& [text, expected] : lines)
+        EXPECT_EQ(text->GetText(), expected);
+
+    // The quest that teaches enhancing makes its step free, whatever the stones.
     JEventData::Instance->DoneQuests = {99901, 99902, 99903, 99904};
-    info.SetItemEnchantButtonColor(item, true);
+    JUser::Instance->MagicStone_Head = 0;
+    info.SetItemEnchantButtonColor(JEquipmentData::Instance->Find("100000000001"), true);
     EXPECT_TRUE(info.ButtonEnchant->Interactable);
-    EXPECT_EQ(info.TextTransButtonEnchant->GetText(), "Enhance");
     EXPECT_EQ(info.TextEnchantGold->GetText(), "Free");
+    EXPECT_FALSE(info.TextEnchantStone->Object().IsActiveSelf());
 }
 
 TEST_F(EquipmentScreenTest, TheMaxEnchantCountsOnlyTheLevelsThatCanBePaid) {

@@ -64,22 +64,32 @@ TEST_F(EquipmentTest, OptionValuesAndTheirTexts) {
     sword->ops = {{52041, 80}, {3, 75}};
     EXPECT_EQ(GetMainOptionDesc(*sword), "Power +100.6");
     EXPECT_EQ(GetAdderMainOptionDesc(*sword), "Power +100.6 (60 + 40.6)");
-    EXPECT_EQ(GetAdderOptionDesc(3, 3, 100, 10), "(10% + 6.8%)");
     EXPECT_EQ(GetSubOptionDesc(*sword, 52041), "Speed +1.6 / Damage +40.8%");
-    EXPECT_EQ(GetOptionChangableDesc(3, 3, 1, 75, 0, 0), "Power +(7 ~ 10)%");
-    EXPECT_EQ(GetOptionChangableDesc(7, 3, 1, 75, 0, 0), "Plague 3");
 
-    // What the player reads has thousands separators and a decimal only where it is not zero; the number text that
-    // other screens read back keeps its plain form.
-    const std::tuple<float, const char*, const char*, const char*> values[] = {
-        {987552.f, "add_hp", "987,552", "987552.0"},
-        {1041552.f, "add_hp", "1,041,552", "1041552.0"},
-        {6.75f, "add_cri", "6.8", "6.8"},
-        {54000.4f, "add_spd_dmg", "54,000", "54000"}};
-    for (const auto& [value, type, shown, plain] : values) {
-        EXPECT_EQ(GetOptionValueShown(value, type), shown) << value;
-        EXPECT_EQ(GetOptionValueString(value, type), plain) << value;
-    }
+    // Option values keep their plain number texts: one decimal for the types that have one, even where it is zero,
+    // and no thousands separators, in descriptions, ranges, level bonuses and changes alike.
+    const Shared<EquipData> mythic = Own("m", Sword, 7, 80);
+    mythic->mv = 110;
+    const Shared<EquipData> helmet = Own("h", Helmet, 7, 80);
+    helmet->mv = 110;
+    const std::pair<std::string, const char*> texts[] = {
+        {GetOptionValueString(1041552.f, "add_hp"), "1041552.0"},
+        {GetOptionValueString(6.f, "add_cri"), "6.0"},
+        {GetOptionValueString(6.75f, "add_cri"), "6.8"},
+        {GetOptionValueString(54000.4f, "add_spd_dmg"), "54000"},
+        {GetOptionString(1234.f, "flame", false), "1234"},
+        {GetOptionString(1234.f, "flame", true), "1234%"},
+        {GetMainOptionDesc(*mythic), "Power +3012.2"},
+        {GetMainOptionDesc(*helmet), "Health +7028.6"},
+        {GetAdderMainOptionDesc(*mythic), "Power +3012.2 (330 + 2682.2)"},
+        {GetAdderMainOptionDesc(*helmet), "Health +7028.6 (770 + 6258.6)"},
+        {GetAdderOptionDesc(3, 3, 100, 10), "(10.0% + 6.8%)"},
+        {GetOptionChangableDesc(3, 3, 1, 75, 0, 0), "Power +(7.0 ~ 10.0)%"},
+        {GetOptionChangableDesc(7, 3, 1, 75, 0, 0), "Plague 3"},
+        {GetOptionDesc(90102, 1, 100, 0, 0), "Defence +7.0"},
+    };
+    for (const auto& [text, expected] : texts)
+        EXPECT_EQ(text, expected);
 
     const Shared<EquipData> upgraded = sword->Clone();
     upgraded->grade = 4;

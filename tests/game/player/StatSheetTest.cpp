@@ -112,9 +112,16 @@ TEST_F(StatSheetTest, EachKindOfOptionReachesItsLayer) {
     }
 }
 
+// The sums read as plain integers, without thousands separators.
 TEST_F(StatSheetTest, SummaryLinesSumByStat) {
     UseSmallTables();
-    EXPECT_EQ(Common::AddStatsStr::GetOptionsString({{2, 1}, {3, 1}, {6, 1}, {52051, 2}}), "Power +14%\nOther +100\n");
+    const std::pair<std::vector<Common::AddedStat>, const char*> cases[] = {
+        {{{2, 1}, {3, 1}, {6, 1}, {52051, 2}}, "Power +14%\nOther +100\n"},
+        {{{2, 7}, {2, 7}}, "Other +1400\n"},
+        {{}, ""},
+    };
+    for (const auto& [stats, lines] : cases)
+        EXPECT_EQ(Common::AddStatsStr::GetOptionsString(stats), lines);
 }
 
 TEST_F(StatSheetTest, EveryShippedOptionDoesSomething) {

@@ -48,11 +48,9 @@ int GetMultiVale(int rare, bool isMain, bool forcedMax);
 // How good a roll is: "S", "A", "B" or "C".
 std::string GetOpsValueGrade(int rare, int ov, int fixedValue);
 
-// An option's value as a number text that reads back as the value, as a change, and as a world boss's bonus.
+// An option's value as it stands in its description, as a change, and as a world boss's bonus: one decimal for the
+// types that have one ("6.0", "1041552.0"), else the rounded integer, with no separators.
 std::string GetOptionValueString(float value, std::string_view optionType);
-// The same value as the player reads it in a description: with thousands separators, and with its one decimal only
-// where it is not zero ("1,041,552", "6.8").
-std::string GetOptionValueShown(float value, std::string_view optionType);
 std::string GetOptionString(float value, std::string_view optionType, bool isPer);
 std::string GetOptionValueStringForWorldBoss(float value, std::string_view optionType, bool isPer);
 

@@ -57,22 +57,18 @@ std::string ValueText(int oid, int grade, int roll, int lv) {
     return GetOptionValueString(GetOptionValue(oid, grade, roll, lv), OptionRow(oid)["type"]);
 }
 
-std::string ShownText(int oid, int grade, int roll, int lv) {
-    return GetOptionValueShown(GetOptionValue(oid, grade, roll, lv), OptionRow(oid)["type"]);
-}
-
 std::string Describe(int oid, const std::string& valueText, int grade, int lv, int valuePlanB) {
     const TableRow option = OptionRow(oid);
     const std::string format = OrvikTrans::ConvertStr(option["t_desc"]);
     if (option["type"] != "add_spd_cri_dmg") return Format(format, valueText);
     const float second = GetOptionValue(oid, grade, valuePlanB, lv, true) * 10;
-    return Format(format, valueText, GetOptionValueShown(second, option["type"]));
+    return Format(format, valueText, GetOptionValueString(second, option["type"]));
 }
 
 std::string BaseAndBonus(int oid, const std::string& baseText, float bonus) {
     const TableRow option = OptionRow(oid);
     const char* format = option.Int("value_is_per") != 0 ? "({0}% + {1}%)" : "({0} + {1})";
-    return Format(format, baseText, GetOptionValueShown(bonus, option["type"]));
+    return Format(format, baseText, GetOptionValueString(bonus, option["type"]));
 }
 
 } // namespace
@@ -83,15 +79,10 @@ std::string GetOptionValueString(float value, std::string_view optionType) {
     return Contains(DecimalTypes, optionType) ? OneDecimal(value) : Rounded(value);
 }
 
-std::string GetOptionValueShown(float value, std::string_view optionType) {
-    if (optionType == "add_sub_skill") return GetOptionValueString(value, optionType);
-    return Contains(DecimalTypes, optionType) ? ToText(value, "#,0.#") : ToText(RoundToInt(value), "N0");
-}
-
 std::string GetOptionString(float value, std::string_view optionType, bool isPer) {
     if (Contains(PercentChangeTypes, optionType) || (optionType == "add_pow" && isPer)) return OneDecimal(value) + "%";
     if (Contains(DecimalChangeTypes, optionType)) return OneDecimal(value);
-    return ToText(RoundToInt(value), "N0") + (isPer ? "%" : "");
+    return Rounded(value) + (isPer ? "%" : "");
 }
 
 std::string GetOptionValueStringForWorldBoss(float value, std::string_view optionType, bool isPer) {
@@ -101,7 +92,7 @@ std::string GetOptionValueStringForWorldBoss(float value, std::string_view optio
 }
 
 std::string GetOptionDesc(int oid, int grade, int ov, int lv, int valuePlanB) {
-    return Describe(oid, ShownText(oid, grade, ov, lv), grade, lv, valuePlanB);
+    return Describe(oid, ValueText(oid, grade, ov, lv), grade, lv, valuePlanB);
 }
 
 std::string GetMainOptionDesc(const EquipData& item) {
@@ -118,8 +109,8 @@ std::string GetMythicOptionDesc(const EquipData& item, int oid) {
 
 std::string GetOptionChangableDesc(int oid, int grade, int rare, int ov, int lv, int valuePlanB) {
     if (OptionRow(oid).Int("fixed_value") != 0) return GetOptionDesc(oid, grade, ov, lv, valuePlanB);
-    const std::string lowest = ShownText(oid, grade, GetOpsMultiValueMinOrMax(rare, true), lv);
-    const std::string highest = ShownText(oid, grade, GetOpsMultiValueMinOrMax(rare, false), lv);
+    const std::string lowest = ValueText(oid, grade, GetOpsMultiValueMinOrMax(rare, true), lv);
+    const std::string highest = ValueText(oid, grade, GetOpsMultiValueMinOrMax(rare, false), lv);
     return Describe(oid, Format("({0} ~ {1})", lowest, highest), grade, lv, valuePlanB);
 }
 
@@ -129,15 +120,13 @@ std::string GetAdderMainOptionDesc(const EquipData& item, int forcedLevel) {
     // Both are read back from their texts, so that the figures shown add up.
     const float total = ParseFloat(ValueText(oid, item.grade, item.mv, lv));
     const float base = ParseFloat(ValueText(oid, item.grade, item.mv, 0));
-    const std::string& type = OptionRow(oid)["type"];
-    return Describe(oid, GetOptionValueShown(total, type), item.grade, lv, 0) + " " +
-           BaseAndBonus(oid, GetOptionValueShown(base, type), total - base);
+    return Describe(oid, ToText(total), item.grade, lv, 0) + " " + BaseAndBonus(oid, ToText(base), total - base);
 }
 
 std::string GetAdderOptionDesc(int oid, int grade, int ov, int lv) {
     const int totalTenths = RoundToInt(10 * GetOptionValue(oid, grade, ov, lv));
     const int baseTenths = RoundToInt(10 * GetOptionValue(oid, grade, ov, 0));
-    return BaseAndBonus(oid, ShownText(oid, grade, ov, 0), static_cast<float>(totalTenths - baseTenths) / 10);
+    return BaseAndBonus(oid, ValueText(oid, grade, ov, 0), static_cast<float>(totalTenths - baseTenths) / 10);
 }
 
 std::string GetDeltaValueString(const EquipData& oldItem, const EquipData& newItem, int oid, bool isMain) {

@@ -24,7 +24,7 @@ int RepresentativeOption(StatType stat) {
 std::string LinesOf(const StatLayer& layer) {
     std::string lines;
     for (const auto& [stat, value] : layer)
-        lines += Format(GetOptionDesc(stat), EquipmentInfo::GetOptionValueShown(value, EnumName(stat))) + "\n";
+        lines += Format(GetOptionDesc(stat), EquipmentInfo::GetOptionValueString(value, EnumName(stat))) + "\n";
     return lines;
 }
 

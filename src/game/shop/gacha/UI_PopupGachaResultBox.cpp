@@ -123,7 +123,7 @@ void UI_PopupGachaResultBox::ShowOptions(const EquipData& data, int set) {
         if (j < int(ObjSetOptions.size())) ObjSetOptions[j]->SetActive(shown);
         if (shown)
             TextSetOptions[j]->SetText(
-                OrvikTrans::Str(option["t_desc"], GetOptionValueShown(GetSetOptionValue(oid), option["type"])));
+                OrvikTrans::Str(option["t_desc"], GetOptionValueString(GetSetOptionValue(oid), option["type"])));
     }
 }
 
