@@ -50,7 +50,7 @@ void LogOptions(const EquipData& item) {
                      Tables::GetAsString("option", ToText(oid), Format("value_{0}", item.grade)), roll);
 }
 
-void ShowSkills(const EquipData& item, const SkillRows& rows) {
+void ShowSkills(const EquipData& item, const SkillRows& rows, SkillValues values) {
     const int mainSkill = Tables::GetAsInt("equipment", item.eid, "main_skill");
     if (mainSkill < 1) {
         for (const Ref<SceneObject>& row :
@@ -59,7 +59,7 @@ void ShowSkills(const EquipData& item, const SkillRows& rows) {
         return;
     }
     rows.MainSkill.Row->SetActive(true);
-    const int bonus = Tables::GetAsInt("skill", mainSkill, "bonus_skill");
+    const int bonus = values == SkillValues::OfBonusSkill ? Tables::GetAsInt("skill", mainSkill, "bonus_skill") : 0;
     const int valueSkill = bonus >= 1 ? bonus : mainSkill;
     const int level = bonus >= 1 && JSkillData::Instance ? JSkillData::Instance->GetLevel(ToText(bonus), false) + 1 : 1;
     rows.MainSkill.Text->SetText(

@@ -36,8 +36,12 @@ struct OptionRows {
 // The name with the level, "+3", once it has one; the grade in its colour.
 void ShowNameAndGrade(const EquipData& item, Text& name, Text& grade);
 void LogOptions(const EquipData& item);
-// The main skill with the values of its bonus skill where it has one, its legendary and mythic effects by grade.
-void ShowSkills(const EquipData& item, const SkillRows& rows);
+// Whose values the main skill's text is filled with: those of its bonus skill where it has one, at the level after
+// the one learnt (the equipment panel), or its own at level 1 (the costume screen's panel of a material piece).
+enum class SkillValues { OfBonusSkill, OwnAtFirstLevel };
+
+// The main skill, its legendary and mythic effects by grade.
+void ShowSkills(const EquipData& item, const SkillRows& rows, SkillValues values = SkillValues::OfBonusSkill);
 // The main option, with what the item's level adds once it has one.
 std::string MainOptionText(const EquipData& item);
 // A row for each sub-option, in the item's order; the rows left over are hidden and emptied.

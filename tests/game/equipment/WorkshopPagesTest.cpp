@@ -2,12 +2,14 @@
 #include "engine/widgets/Widgets.h"
 #include "game/equipment/workshop/UI_Equipment_ItemList.h"
 #include "game/equipment/workshop/UI_PageEquipAwaken.h"
+#include "game/equipment/workshop/UI_PageEquipConvert.h"
 #include "game/equipment/workshop/UI_PageEquipDisassemble.h"
 #include "game/equipment/workshop/UI_PageEquipExchange.h"
 #include "game/equipment/workshop/UI_PageEquipReset.h"
 #include "game/equipment/workshop/UI_PageEquipUpgrade.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/equipment/EquipData.h"
+#include "game/player/profile/JUser.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +129,28 @@ TEST_F(WorkshopPages, DisassemblyTakesSixAtMostAndAddsRingsAndNecklacesToOneLine
     EXPECT_TRUE(ListIcon(*page, "7")->ButtonClick->Interactable);
     EXPECT_FALSE(ListIcon(*page, "2")->ButtonClick->Interactable);
     EXPECT_EQ(Shown(page->TextDisassembleStone_Ring, page->ObjDisassembleStone_Ring), "+6");
+}
+
+// The list's details-first switch reads "확인 ON" or "확인 OFF" as it stands; the conversions left are the translated
+// words, " : " and the count.
+TEST_F(WorkshopPages, TheSwitchAndTheConversionCountReadAsComposed) {
+    const Ref<UI_PageEquipConvert> page = Open<UI_PageEquipConvert>("UI/Workshop/convert");
+    UI_Equipment_ItemList& list = *page->EquipmentList;
+    const std::string first = list.TextTransUpgradeSpecCheckToggle->GetText();
+    list.ToggleSpecCheck->SetIsOn(true);
+    list.ToggleSpecCheck->SetIsOn(false);
+    const std::string off = list.TextTransUpgradeSpecCheckToggle->GetText();
+    list.ToggleSpecCheck->SetIsOn(true);
+    User().EquipConvertCount = JUser::MaxEquipConvertCountCharged;
+    page->UpdateEquipConvertText();
+    const std::pair<std::string, const char*> texts[] = {
+        {first, "OK ON"},
+        {off, "OK OFF"},
+        {list.TextTransUpgradeSpecCheckToggle->GetText(), "OK ON"},
+        {page->TextTransConvertCount->GetText().substr(0, 19), "Conversions left : "},
+    };
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, expected);
 }
 
 TEST_F(WorkshopPages, ResetListsEnhancedItemsAndPreviewsTheirRefund) {

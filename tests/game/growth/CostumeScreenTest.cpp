@@ -1,16 +1,20 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "game/AccountTest.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/growth/costumes/UI_Costume.h"
 #include "game/growth/costumes/UI_Costume_ItemInfo.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/Loadouts.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipData.h"
+#include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
@@ -165,6 +169,48 @@ TEST_F(CostumeScreen, MakingTakesThePieceOfTheNextLevelsGradeAndAsksTheServer) {
     EXPECT_TRUE(JEquipmentData::Instance->Find(grade3));
 }
 
+// The making view's labels and counts, as the rules compose them: the switch's caption follows the switch, the
+// levels made read "CostumeLv.N", the material counts are plain digits, and the empty-list line shows only when no
+// piece of the grade is held at all, not when every one is worn.
+TEST_F(CostumeScreen, TheMakingViewWritesItsLabelsAndCountsAsTheRulesDo) {
+    Call("remove_all_equipments");
+    JEquipmentData::Instance->ApplyData(Call("login")["equipments"], false);
+    UI_Costume& screen = Open();
+    screen.UpgradeSpecCheck = false;
+    const auto chooseFirstLevel = [&screen] {
+        screen.ButtonAllUpgrade->OnClick();
+        RunFrames(1);
+        for (const Ref<UI_IconCostume>& icon : screen.ContentsUpgrade->FindAllInChildren<UI_IconCostume>())
+            if (icon->Cid == 80101 && icon->Lv == 1) screen.SelectUpgradeTargetItem(icon);
+        RunFrames(1);
+        return screen.TextTransNoMaterial->Object().IsActiveSelf();
+    };
+    EXPECT_TRUE(chooseFirstLevel());
+    const std::string worn = Piece(40101, 1);
+    JEquipmentData::Instance->Find(worn)->owner = 1001;
+    EXPECT_FALSE(chooseFirstLevel());
+
+    const std::string caption = screen.TextTransUpgradeSpecCheckToggle->GetText();
+    screen.ToggleSpecCheck->SetIsOn(true);
+    screen.ToggleSpecCheck->SetIsOn(false);
+    CostumeData::Instance->CostumeResources[50000] = 1200;
+    CostumeData::Instance->CostumeResources[51001] = 500;
+    CostumeData::Instance->CostumeResources[50005] = 1000;
+    screen.SetMaterialListIcon(screen.MaterialList, screen.MaterialAmoutList, "90101", 2);
+    const std::pair<std::string, const char*> texts[] = {
+        {caption, "OK ON"},
+        {screen.TextTransUpgradeSpecCheckToggle->GetText(), "OK OFF"},
+        {screen.SampleTexts.at(13)->GetText(), "CostumeLv.1"},
+        {screen.SampleTexts.at(16)->GetText(), "CostumeLv.4"},
+        {screen.TextTransNoMaterial->GetText(), "No material."},
+        {screen.MaterialAmoutList.at(0)->GetText(), "<color=red>1200</color>\n/1500"},
+        {screen.MaterialAmoutList.at(1)->GetText(), "<color=#3F87FA>500</color>/500"},
+        {screen.MaterialAmoutList.at(2)->GetText(), "<color=#3F87FA>1000</color>\n/50"},
+    };
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, expected);
+}
+
 TEST_F(CostumeScreen, TheDetailShowsPassivesByLevelAndTheLevelToMakeFirst) {
     Own(90101, 2); // a special-making costume: three levels, the third not reached
     UI_Costume& screen = Open();
@@ -208,10 +254,28 @@ TEST_F(CostumeScreen, TheDetailShowsPassivesByLevelAndTheLevelToMakeFirst) {
     EXPECT_FALSE(screen.ItemInfo_right->ObjMaterial->IsActive());
 }
 
-// The material panel describes a piece as the equipment's own panel does outside the equipment screen.
+// The skill table with one main skill given a bonus skill, written out as the table's own text.
+std::string SkillTableWithBonus(const std::string& sid, const std::string& bonus) {
+    const Table table = Tables::Get("skill");
+    const auto quoted = [](const std::string& cell) {
+        return cell.find_first_of(",\"\n") == std::string::npos ? cell : "\"" + Replace(cell, "\"", "\"\"") + "\"";
+    };
+    std::string csv = Join(",", table.Columns()) + "\n";
+    for (const TableRow& row : table) {
+        std::vector<std::string> cells;
+        for (const std::string& column : table.Columns())
+            cells.push_back(quoted(column == "bonus_skill" && row.Key() == sid ? bonus : row[column]));
+        csv += Join(",", cells) + "\n";
+    }
+    return csv;
+}
+
+// The material panel describes a piece as the equipment's own panel does outside the equipment screen, except that
+// its main option is the plain one, without what its level adds, and its main skill reads its own values at level 1.
 TEST_F(CostumeScreen, APieceOfferedAsMaterialReadsAsOnTheEquipmentPanel) {
     const std::string id = Piece(40103, 5); // a legendary weapon of the first set: a main skill, a legendary effect
     JEquipmentData::Instance->Find(id)->lv = 3;
+    SetTable("skill", SkillTableWithBonus("7501", "7502"));
     UI_Costume& screen = Open();
     const Ref<UI_IconEquipment> icon = Instantiate(Templates::Load<UI_IconEquipment>("UI/Icon/icon_equip"));
     icon->_id = id;
@@ -229,10 +293,22 @@ TEST_F(CostumeScreen, APieceOfferedAsMaterialReadsAsOnTheEquipmentPanel) {
     EXPECT_EQ(material.TextItemGradeInfo->GetText(), item->TextItemGradeInfo->GetText());
     EXPECT_EQ(material.TextItemGradeInfo->Color, item->TextItemGradeInfo->Color);
     ASSERT_TRUE(material.ObjMainSkill->IsActive() && item->ObjMainSkill->IsActive());
-    EXPECT_EQ(material.TextMainSkill->GetText(), item->TextMainSkill->GetText());
+    const std::string ownSkill =
+        FormatList(OrvikTrans::ConvertStr(Tables::GetAsString("skill", 7501, "t_desc")),
+                   {Tables::GetAsStringSkill(7501, "value_1", 1), Tables::GetAsStringSkill(7501, "value_2", 1),
+                    Tables::GetAsStringSkill(7501, "value_3", 1)});
+    const std::pair<std::string, std::string> texts[] = {
+        {material.TextMainSkill->GetText(), ownSkill},
+        {material.TextMainOption->GetText(),
+         Common::EquipmentInfo::GetMainOptionDesc(*JEquipmentData::Instance->Find(id))},
+    };
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, expected);
+    // The equipment panel reads the bonus skill's values, and the level's share of the main option.
+    EXPECT_NE(item->TextMainSkill->GetText(), ownSkill);
+    EXPECT_NE(item->TextMainOption->GetText(), material.TextMainOption->GetText());
     ASSERT_TRUE(material.ObjLegendOption->IsActive() && item->ObjLegendOption->IsActive());
     EXPECT_EQ(material.TextLegendOption->GetText(), item->TextLegendOption->GetText());
-    EXPECT_EQ(material.TextMainOption->GetText(), item->TextMainOption->GetText());
     for (size_t i = 0; i < material.ObjSubOptions.size() && i < item->ObjSubOptions.size(); ++i) {
         EXPECT_EQ(material.ObjSubOptions[i]->IsActive(), item->ObjSubOptions[i]->IsActive()) << i;
         EXPECT_EQ(material.TextSubOptions[i]->GetText(), item->TextSubOptions[i]->GetText()) << i;

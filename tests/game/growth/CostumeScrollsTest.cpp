@@ -120,6 +120,14 @@ TEST_F(CostumeScrolls, TheTargetStaysWithinWhatTheTickedKindsAllow) {
     EXPECT_EQ(panel->TargetNum, 7);
     EXPECT_EQ(Held(First) + Held(First + 1), 5);
     EXPECT_EQ(panel->InputResultNum->Text(), "50");
+
+    // The counts of a ticked kind are plain digits, however large.
+    CostumeData::Instance->CostumeResources[First] = 1200;
+    panel->ListToggleCostumeMaterial[1]->SetIsOn(false);
+    panel->InputResultNum->SetText("20");
+    panel->AddedTextChangedMaterialNum();
+    EXPECT_NE(panel->ListTextTransCostumeSelect[0]->GetText().find("(1200 → 1000)"), std::string::npos)
+        << panel->ListTextTransCostumeSelect[0]->GetText();
 }
 
 TEST_F(CostumeScrolls, CombiningAutomaticallyAsksTheServerAndShowsWhatItMade) {

@@ -1,5 +1,6 @@
 #include "game/equipment/workshop/UI_Equipment_ItemList.h"
 
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
@@ -61,11 +62,16 @@ int Eid(const EquipData& item) {
     return item.eid;
 }
 
+// The caption of the details-first switch: "확인 ON" or "확인 OFF".
+std::string SpecCaption(bool on) {
+    return Format("{0} {1}", OrvikTrans::Str("확인"), OrvikTrans::Str(on ? "ON" : "OFF"));
+}
+
 } // namespace
 
 void UI_Equipment_ItemList::OnStart() {
-    // The check box shows whether it is on; its caption says what it does, as the costume screen's switch does.
-    if (TextTransUpgradeSpecCheckToggle) TextTransUpgradeSpecCheckToggle->SetText(OrvikTrans::Str("정보 먼저 보기"));
+    // The caption starts at ON, whatever the template's switch, and follows it from its first change.
+    if (TextTransUpgradeSpecCheckToggle) TextTransUpgradeSpecCheckToggle->SetText(SpecCaption(true));
     if (DropdownSort) {
         DropdownSort->SetOption(0, OrvikTrans::Str("{0}↑", OrvikTrans::Str("등급")));
         DropdownSort->SetOption(1, OrvikTrans::Str("{0}↓", OrvikTrans::Str("등급")));
@@ -94,6 +100,7 @@ void UI_Equipment_ItemList::OnStart() {
         ToggleSpecCheck->OnValueChanged.Add({this, [this](bool on) {
                                                  Ui::ClickSound();
                                                  UpgradeSpecCheck = on;
+                                                 Ui::SetText(TextTransUpgradeSpecCheckToggle, SpecCaption(on));
                                              }});
 }
 

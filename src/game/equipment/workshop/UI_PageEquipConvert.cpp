@@ -1,6 +1,7 @@
 #include "game/equipment/workshop/UI_PageEquipConvert.h"
 
 #include "base/data/Value.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
@@ -45,7 +46,7 @@ void UI_PageEquipConvert::UpdateEquipConvertText() {
     if (!TextTransConvertCount) return;
     JUser& user = *JUser::Instance;
     user.CalcEquipConvertCount();
-    std::string text = OrvikTrans::Str("남은 변환 횟수 : {0}", user.EquipConvertCount);
+    std::string text = OrvikTrans::Str("남은 변환 횟수") + " : " + ToText(user.EquipConvertCount);
     if (user.EquipConvertCount < JUser::MaxEquipConvertCountCharged) {
         const int64_t left = user.GetRemainEquipConverRefillTime() % JUser::EquipConverCountRefillTime;
         text += " (" + JServerTime::GetTimeHoursMinutesSeconds(left) + ")";

@@ -284,6 +284,6 @@ void UI_CostumeAutoUpgrade::AddedTextChangedMaterialNum() {
     for (int kind = 0; kind < Kinds && kind < Count(ListTextTransCostumeSelect); ++kind) {
         if (!IsTicked(kind) || !CostumeData::Instance->CostumeResources.TryGet(KindId(kind))) continue;
         ListTextTransCostumeSelect[kind]->SetText(
-            Format("{0} ({1:N0} → {2:N0})", KindName(kind), Held(kind), SpecialCostumeMatertalNumbers[kind]));
+            Format("{0} ({1} → {2})", KindName(kind), Held(kind), SpecialCostumeMatertalNumbers[kind]));
     }
 }

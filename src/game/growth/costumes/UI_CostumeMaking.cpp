@@ -57,6 +57,11 @@ int OwnedLevel(int cid) {
     return owned ? owned->lv : 0;
 }
 
+// The caption of the details-first switch: "확인 ON" or "확인 OFF".
+std::string SpecCaption(bool on) {
+    return OrvikTrans::Str("확인") + " " + OrvikTrans::Str(on ? "ON" : "OFF");
+}
+
 } // namespace
 
 void UI_Costume::InitUpgradeTexts() {
@@ -70,10 +75,10 @@ void UI_Costume::InitUpgradeTexts() {
         {TextTransUpgradeSubSrc, "재료 <color=#ff0000>(소멸)</color>"},
         {TextTransMatUpgradeSubSrc, "재료 <color=#ff0000>(소멸)</color>"},
     });
-    // The switch shows whether it is on; its label says what it does.
-    TextTransUpgradeSpecCheckToggle->SetText(OrvikTrans::Str("정보 먼저 보기"));
-    // The samples: the material of each level, then what it makes.
-    const auto costume = [](int level) { return OrvikTrans::Str("코스튬 Lv.{0}", level); };
+    TextTransUpgradeSpecCheckToggle->SetText(SpecCaption(true));
+    // The samples: the material of each level, then what it makes ("코스튬Lv.1").
+    const std::string made = OrvikTrans::Str("코스튬") + OrvikTrans::Str("Lv.");
+    const auto costume = [&made](int level) { return made + ToText(level); };
     const std::string samples[] = {
         OrvikTrans::Str("일반 장비"),
         OrvikTrans::Str("코스튬 Lv.1"),
@@ -103,6 +108,7 @@ void UI_Costume::InitUpgradeTexts() {
 void UI_Costume::ToggleSpecChanged(bool on) {
     Ui::ClickSound();
     UpgradeSpecCheck = on;
+    TextTransUpgradeSpecCheckToggle->SetText(SpecCaption(on));
 }
 
 void UI_Costume::ShowItemUpgradeInfo(bool normal) {
@@ -287,10 +293,8 @@ void UI_Costume::InitUpgradeMaterialList() {
     const int eid = Tables::GetAsInt("costume", cid, "material_eid");
     const EquipList pieces = NormalUpgrade ? inventory.GetEnableToCostumeUpgradeList(grade, eid, true)
                                            : inventory.GetEnableToCostumeUpgradeListForPosNum(grade, PartOf(cid), true);
-    int offered = 0;
     for (const Shared<EquipData>& piece : pieces) {
         if (piece->owner != 0) continue;
-        ++offered;
         const Ref<UI_IconEquipment> icon =
             UI_IconEquipment::Create(IconResUpgrade, piece->_id, ContentsUpgrade_Material);
         icon->Refresh();
@@ -298,12 +302,8 @@ void UI_Costume::InitUpgradeMaterialList() {
         icon->SetCallback({this, [this](const Ref<UI_IconEquipment>& clicked) { SelectUpgradeTargetItem(clicked); }});
         icon->Object().SetActive(SelectedToggleByUpgrade == -1 || SelectedToggleByUpgrade == piece->PosNum());
     }
-    // An empty list says which piece it waits for; a worn piece is not offered.
-    const std::string piece = NormalUpgrade ? OrvikTrans::ConvertStr(Tables::GetAsString("equipment", eid, "t_name"))
-                                            : Common::EquipmentInfo::PosNumStr(PartOf(cid) + 1);
-    TextTransNoMaterial->SetText(
-        OrvikTrans::Str("착용하지 않은 {0} {1}이(가) 없습니다.", Common::EquipmentInfo::GradeStr(grade, true), piece));
-    Show(TextTransNoMaterial, offered == 0);
+    // Only a list with no candidate at all says so: one whose pieces are all worn stays empty without a word.
+    Show(TextTransNoMaterial, pieces.empty());
 }
 
 void UI_Costume::SelectUpgradeTargetItem(const Ref<UI_IconEquipment>& icon) {
@@ -448,8 +448,8 @@ void UI_Costume::SetMaterialListIcon(const std::vector<Ref<UI_IconItem>>& icons,
         const bool enough = have >= need;
         if (!enough) IsEnableMake = false;
         if (i < Count(texts))
-            texts[i]->SetText(Format("{0}{1}</color>{2}/{3}", enough ? "<color=#3F87FA>" : "<color=red>",
-                                     Format("{0:n0}", have), have < 1000 ? "" : "\n", Format("{0:n0}", need)));
+            texts[i]->SetText(Format("{0}{1}</color>{2}/{3}", enough ? "<color=#3F87FA>" : "<color=red>", have,
+                                     have < 1000 ? "" : "\n", need));
     }
 }
 

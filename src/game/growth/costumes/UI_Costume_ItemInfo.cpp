@@ -284,11 +284,12 @@ void UI_Costume_ItemInfo::ShowMaterialBase(const Shared<EquipData>& item, bool p
     ItemPanel::LogOptions(*item);
     // The panel has no row for a mythic weapon's effect.
     ItemPanel::ShowSkills(*item,
-                          {{ObjMainSkill, TextMainSkill}, {ObjLegendOption, TextLegendOption}, {}, ObjBonusSkill});
+                          {{ObjMainSkill, TextMainSkill}, {ObjLegendOption, TextLegendOption}, {}, ObjBonusSkill},
+                          ItemPanel::SkillValues::OwnAtFirstLevel);
 }
 
 void UI_Costume_ItemInfo::ShowMaterialMainOption(const EquipData& item, bool playAni) {
-    TextMainOption->SetText(ItemPanel::MainOptionText(item));
+    TextMainOption->SetText(Common::EquipmentInfo::GetMainOptionDesc(item));
     ObjMainOption->SetActive(true);
     if (!playAni) return;
     PlayTextAni(TextMainOption->Object());
