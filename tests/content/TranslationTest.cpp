@@ -175,6 +175,24 @@ TEST(Glossary, RefusesAVariantOrAMissingWordAndNamesTheKey) {
     EXPECT_EQ(GlossaryFaults(terms, "무기 강화", "Better weapons"), "무기 강화: lacks \"Enhance\" for 강화\n");
 }
 
+TEST(Glossary, HoldsOneNameForEachGradeChestAndPart) {
+    const std::vector<GlossaryTerm> terms = Glossary();
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"일반 상자 오픈 가능 알림", "Plain Chest can be opened", true},
+        {"일반 상자 오픈 가능 알림", "Normal chest can be opened", false},
+        {"행운 상자", "Lucky chest", false},
+        {"고급 소환", "Premium summon", false},
+        {"고대 전설 장비 상자", "Ancient Chest", true},
+        {"일반 또는 고급 장비가 나옵니다.", "Holds a common or uncommon item.", true},
+        {"고급 장비", "Fine equipment", false},
+        {"영웅 장비", "Epic equipment", false},
+        {"투구", "Head", false},
+        {"갑옷", "Armor", false},
+    };
+    for (const auto& [korean, english, isRight] : cases)
+        EXPECT_EQ(GlossaryFaults(terms, korean, english).empty(), isRight) << korean << " / " << english;
+}
+
 TEST(Glossary, LeavesTheResetHourToTheGame) {
     EXPECT_EQ(ResetHourFault("매일 {0}시에 갱신됩니다.", "Resets every day at {0}:00."), "");
     EXPECT_EQ(ResetHourFault("{0}시간 후 갱신", "Resets in {0} h"), "");
