@@ -22,6 +22,10 @@ if(IS_ABSOLUTE "${LLD}" AND EXISTS "${LLD}")
     add_link_options(-fuse-ld=lld)
 endif()
 
+# What the compiler writes of a source's path (__FILE__ in a failing test's message, the debug lines) is relative to the
+# checkout, so that an object that the cache holds names no other checkout's files.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+
 # The same inputs give the same numbers on every machine, and the standard library checks itself.
 add_compile_options(-ffp-contract=off -fwrapv)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
