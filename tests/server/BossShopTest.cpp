@@ -129,9 +129,9 @@ protected:
 TEST_F(Refund, AnUngrantedPurchaseIsKeptOnceAndAGrantedOneNot) {
     Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
     const std::string open =
-        ledger.Record({.Store = "local", .Product = "2001", .MarketId = "m", .BoughtAt = Start}).Id;
+        ledger.Record({.Store = "local", .Product = "2001", .MarketId = "lumentale_2001", .BoughtAt = Start}).Id;
     const std::string granted =
-        ledger.Record({.Store = "local", .Product = "1002", .MarketId = "m", .BoughtAt = Start}).Id;
+        ledger.Record({.Store = "local", .Product = "1002", .MarketId = "lumentale_1002", .BoughtAt = Start}).Id;
     ledger.MarkGranted(granted);
 
     EXPECT_EQ(Report("nothing"), JNetResult::PurchaseVerifyError);
@@ -143,6 +143,26 @@ TEST_F(Refund, AnUngrantedPurchaseIsKeptOnceAndAGrantedOneNot) {
     EXPECT_EQ(refunds.Size(), 1) << ToText(refunds);
     EXPECT_EQ(refunds[open]["pid"].AsText(), "2001");
     EXPECT_EQ(refunds[open]["at"].AsInt64(), Start);
+}
+
+// A purchase is either granted or paid back: once reported, no grant takes it, and it is kept under the product that
+// the store took money for, whatever the record names.
+TEST_F(Refund, AReportedPurchaseIsNeverGrantedAndIsOwedWhatWasPaid) {
+    Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
+    const std::string gems =
+        ledger.Record({.Store = "local", .Product = "1002", .MarketId = "lumentale_1002", .BoughtAt = Start}).Id;
+    const std::string forged =
+        ledger.Record({.Store = "local", .Product = "1006", .MarketId = "lumentale_1001", .BoughtAt = Start}).Id;
+    EXPECT_EQ(Report(gems), JNetResult::Success);
+    EXPECT_EQ(Report(forged), JNetResult::Success);
+    const Value before = Call("login");
+    const Value grant = Value::Object({{"pid", 1002}, {"price", 5900}, {"transaction_id", gems}, {"receipt", "{}"}});
+    EXPECT_EQ(Try("buy_cash", grant), JNetResult::PurchaseVerifyError);
+    EXPECT_EQ(Call("login")["user"], before["user"]);
+    const Value refunds = Refunds();
+    EXPECT_EQ(refunds.Size(), 2) << ToText(refunds);
+    EXPECT_EQ(refunds[gems]["pid"].AsText(), "1002");
+    EXPECT_EQ(refunds[forged]["pid"].AsText(), "1001");
 }
 
 } // namespace

@@ -27,9 +27,10 @@ protected:
             list.Push(qid);
         return Value::Object({{"season", Season()}, {"qids", list}});
     }
-    std::string RecordPurchase(const std::string& product) {
+    std::string RecordPurchase(const std::string& product, const std::string& paidFor = "") {
         Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
-        return ledger.Record({.Store = "app", .Product = product, .MarketId = "lumentale_" + product}).Id;
+        const std::string marketId = "lumentale_" + (paidFor.empty() ? product : paidFor);
+        return ledger.Record({.Store = "app", .Product = product, .MarketId = marketId}).Id;
     }
     Value Buy(int pid, const std::string& transaction) {
         return Value::Object({{"season", Season()}, {"pid", pid}, {"transaction_id", transaction}, {"price", 0}});
@@ -122,6 +123,8 @@ TEST_F(SeasonPass, ThePassIsGrantedOnceForARecordedPurchaseOfItself) {
     const std::string other = RecordPurchase("2101");
     EXPECT_EQ(Try("lumenpass_buy", Buy(2999, other)), JNetResult::PurchaseVerifyError) << "another product";
     EXPECT_EQ(Try("lumenpass_buy", Buy(1201, RecordPurchase("1201"))), JNetResult::NoItem);
+    EXPECT_EQ(Try("lumenpass_buy", Buy(2999, RecordPurchase("2999", "1001"))), JNetResult::PurchaseVerifyError)
+        << "paid for the cheapest gems";
     EXPECT_EQ(Pass()["hp"].Or(0).AsInt(), 0);
 
     const std::string bought = RecordPurchase("2999");

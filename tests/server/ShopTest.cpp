@@ -6,10 +6,13 @@ namespace {
 
 class Shop : public ServerTest {
 protected:
-    // A purchase that the local store has recorded for the player, as its receipt reaches the server.
-    std::string Bought(const std::string& product) {
+    // A purchase that the local store has recorded for the player, as its receipt reaches the server. The store took
+    // money for the product `paidFor`, which is the product itself unless the record was forged.
+    std::string Bought(const std::string& product, const std::string& paidFor = "") {
+        const std::string paid = paidFor.empty() ? product : paidFor;
+        const std::string marketId = Host.Tables()[std::stoi(paid) < 2000 ? "shop" : "package"].Row(paid)["market_pid"];
         Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
-        return ledger.Record({.Store = "local", .Product = product, .MarketId = "m", .BoughtAt = Start}).Id;
+        return ledger.Record({.Store = "local", .Product = product, .MarketId = marketId, .BoughtAt = Start}).Id;
     }
 
     Value Grant(std::string_view function, int pid, const std::string& transaction, Value more = Value::Object()) {
@@ -43,6 +46,29 @@ TEST_F(Shop, GemsAreGrantedOnceForAPurchaseOfThatProduct) {
     Grant("buy_cash", 1002, id);
     EXPECT_EQ(User("pcash"), before + 420);
     EXPECT_EQ(Reply["purchase"]["lpced"]["1002"].AsInt(), 1);
+}
+
+// A purchase recorded under a dearer product than the one that the store took money for grants nothing, at any grant.
+TEST_F(Shop, APurchaseGrantsOnlyTheProductThatTheStoreWasPaidFor) {
+    const Value apprentice = Value::Array({Item(40101, 3), Item(40102, 3), Item(40103, 4), Item(40104, 3)});
+    const struct {
+        const char* Function;
+        int Pid;
+        Value More;
+    } cases[] = {{"buy_cash", 1006, Value::Object()},
+                 {"buy_package", 2004, Value::Object()},
+                 {"buy_package", 2001, Value::Object({{"equipments", apprentice}})},
+                 {"buy_subscribe", 2102, Value::Object()}};
+    const Value before = Call("login");
+    for (const auto& [function, pid, more] : cases) {
+        const std::string forged = Bought(ToText(pid), "1001");
+        EXPECT_EQ(JNetResult(Grant(function, pid, forged, more.Clone())["fc_result"].AsInt()),
+                  JNetResult::PurchaseVerifyError)
+            << function << " " << pid;
+    }
+    const Value after = Call("login");
+    EXPECT_EQ(after["user"], before["user"]);
+    EXPECT_EQ(after["purchase"], before["purchase"]);
 }
 
 // The store delivers a purchase again until the game confirms it, as after a kill that came between the grant and its

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int PremiumDailyGems = 200, PremiumDailySoulStones = 200;
 constexpr int64_t GiftMailLife = 7 * KoreaTime::Day;
+// Product ids below it are rows of "shop", the others of "package".
+constexpr int FirstPackage = 2000;
 
 int CountIn(const Value& list, int pid) {
     int count = 0;
@@ -77,7 +79,8 @@ void Record(Profile& player, int pid) {
         ChildList(purchase, list).Push(pid);
 }
 
-bool TakeStorePurchase(Call& call, int pid) {
+bool TakeStorePurchase(Profile& player, int pid) {
+    const Call& call = player.Call;
     PurchaseLedger ledger(call.Db, call.Caller.Id);
     std::optional<Purchase> purchase;
     for (const char* key : {"transaction_id", "payload", "receipt"})
@@ -85,9 +88,22 @@ bool TakeStorePurchase(Call& call, int pid) {
             purchase = ledger.Find(call.Request[key].AsText());
     Require(purchase.has_value() && purchase->Product == ToText(pid), JNetResult::PurchaseVerifyError,
             "no such purchase");
+    // The product id is the game's word; what the store took money for is its market id.
+    const TableRow product = call.Tables[pid < FirstPackage ? "shop" : "package"].Find(pid);
+    Require(product && product["market_pid"] != "0" && product["market_pid"] == purchase->MarketId,
+            JNetResult::PurchaseVerifyError, "not the product that was paid for");
+    Require(!player.State["refunds"].Has(purchase->Id), JNetResult::PurchaseVerifyError,
+            "the purchase was reported for a refund");
     if (purchase->IsGranted) return false;
     ledger.MarkGranted(purchase->Id);
     return true;
+}
+
+std::string PaidProduct(const Call& call, const Purchase& purchase) {
+    if (purchase.MarketId == "0") return purchase.Product;
+    for (const char* table : {"shop", "package"})
+        if (const TableRow row = call.Tables[table].FindBy("market_pid", purchase.MarketId)) return row.Key();
+    return purchase.Product;
 }
 
 void AnswerGrantedBefore(Profile& player) {

@@ -7,6 +7,10 @@
 
 class TableRow;
 
+namespace Server {
+struct Purchase;
+}
+
 namespace Server::Purchases {
 
 // Starts the day's, the week's and the month's lists again when their period has passed, and sends the premium
@@ -19,11 +23,18 @@ bool IsAllowed(const Profile& player, const TableRow& product);
 void Record(Profile& player, int pid);
 
 // The store's record of the purchase that the request names by "transaction_id", "payload" or "receipt": the
-// caller's, and of this product. A new one is marked granted here, inside the call's transaction, so a refused call
-// leaves it to be granted again, and the answer is true. A purchase granted before answers false: the store delivers
-// it again while the game has not confirmed it, as after a reply that a kill or the network lost, and the function
-// then grants nothing and answers with AnswerGrantedBefore, which lets the game confirm it.
-bool TakeStorePurchase(Call& call, int pid);
+// caller's, of this product, paid at the store's id of this product (its row's "market_pid"), and not reported for a
+// refund. A new one is marked granted here, inside the call's transaction, so a refused call leaves it to be granted
+// again, and the answer is true. A purchase granted before answers false: the store delivers it again while the game
+// has not confirmed it, as after a reply that a kill or the network lost, and the function then grants nothing and
+// answers with AnswerGrantedBefore, which lets the game confirm it.
+bool TakeStorePurchase(Profile& player, int pid);
+void AnswerGrantedBefore(Profile& player);
+
+// The product that a store purchase paid for: the row of "shop" or "package" that the store sells at the purchase's
+// market id, or the product that the purchase names when no row does.
+std::string PaidProduct(const Call& call, const Purchase& purchase);
+
 void AnswerGrantedBefore(Profile& player);
 
 } // namespace Server::Purchases

@@ -155,7 +155,7 @@ PLAYER_FUNCTION(lumenpass_buy) {
     const int pid = call.Request.At("pid").AsInt();
     Require(std::ranges::find(PassProducts, pid) != std::end(PassProducts), JNetResult::NoItem, "not a pass");
     RequireThisSeason(player);
-    if (!Purchases::TakeStorePurchase(call, pid)) return Purchases::AnswerGrantedBefore(player);
+    if (!Purchases::TakeStorePurchase(player, pid)) return Purchases::AnswerGrantedBefore(player);
     const Value pass = Pass(player);
     Require(pass["hp"].Or(0).AsInt() == 0, JNetResult::AlreadyPurchased, "the pass is bought already");
     pass.Set("hp", 1);

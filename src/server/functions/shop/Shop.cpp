@@ -4,7 +4,7 @@
 // server the lucky and pet chests.
 //
 // Choices of this server where the game leaves them open:
-// - A store purchase is granted once, when the caller's ledger holds it unconfirmed for that product.
+// - A store purchase is granted once, when the caller's ledger holds it for that product.
 // - Chests are paid at the table's price per chest, except the repeat offer of a result: one special chest again
 //   for 275 gems. Ten normal chests cost ten times one.
 // - A free chest is free once its cool-down since the last free one has passed on the server's clock: normal chests
@@ -13,8 +13,9 @@
 // - The monthly gem subscription (2101) is no longer sold. The premium subscription runs 30 days, pays its first day
 //   at once and each later day by mail, and cannot be bought again while it runs.
 // - A refund report names a store purchase of the caller's that the game closed without a grant. One that was never
-//   granted is kept once, in the section "refunds", for the staff to pay back; a granted one is owed
-//   nothing and is not kept.
+//   granted is kept once, in the section "refunds", for the staff to pay back, under the product that the store sold
+//   at its market id, and is never granted after that; a granted one is owed nothing and is not kept.
+// - A store purchase grants only the product whose "market_pid" is the market id that the store took money for.
 #include "base/data/Lists.h"
 #include "base/math/Random.h"
 #include "base/text/Format.h"
@@ -223,7 +224,7 @@ void GrantPackage(Call& call, Profile& player) {
     const TableRow package = Product(call, "package", pid);
     Require(package["category"] != "lumenpass", JNetResult::NoItem, "the pass has its own function");
     // Before the limits: a package granted before is sold out by now.
-    if (package.Int("price") > 0 && !Purchases::TakeStorePurchase(call, pid))
+    if (package.Int("price") > 0 && !Purchases::TakeStorePurchase(player, pid))
         return Purchases::AnswerGrantedBefore(player);
     RequireOnSale(player, package);
     if (package["category"] == "package_chapter")
@@ -276,7 +277,7 @@ PLAYER_FUNCTION(buy_cash) {
     const int pid = call.Request.At("pid").AsInt();
     const TableRow product = Product(call, "shop", pid);
     Require(product["price_type"] == "cash", JNetResult::NoItem, "not sold for money");
-    if (!Purchases::TakeStorePurchase(call, pid)) return Purchases::AnswerGrantedBefore(player);
+    if (!Purchases::TakeStorePurchase(player, pid)) return Purchases::AnswerGrantedBefore(player);
     RequireOnSale(player, product);
     Purchases::Record(player, pid);
     Wallet::Grant(player, "pcash", product.Int("value"));
@@ -394,7 +395,8 @@ PLAYER_FUNCTION(refund) {
     if (purchase->IsGranted) return;
     const Value refunds = player.Section("refunds");
     if (refunds.Has(tid)) return;
-    refunds.Set(tid, Value::Object({{"pid", purchase->Product}, {"at", call.Now}}));
+    // The staff pay back what the store took money for, whatever product the purchase names.
+    refunds.Set(tid, Value::Object({{"pid", Purchases::PaidProduct(call, *purchase)}, {"at", call.Now}}));
 }
 
 } // namespace Server
