@@ -2,6 +2,9 @@
 #include "base/text/Strings.h"
 #include "server/ServerTest.h"
 
+#include "server/core/PurchaseLedger.h"
+#include "server/storage/Database.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -109,6 +112,46 @@ TEST_F(Profile, AGuestsProgressMovesToTheSignedInAccount) {
     EXPECT_EQ(Try("remove_block_user_data", Value::Object({{"uid", guest.User.Id}})), JNetResult::NoUser);
     Call("remove_block_user_data", Value::Object({{"uid", Session.User.Id}}));
     EXPECT_EQ(Call("login")["equipments"].Size(), 0);
+}
+
+// The game sends the transfer again when its reply was lost. The guest's session ends with the transfer, so that it
+// cannot make the guest a new, empty profile, and the repeat finds the transfer done and changes nothing. The guest's
+// open purchase goes with its progress, and what the staff owe the account stays owed.
+TEST_F(Profile, ARepeatedGuestTransferKeepsWhatTheFirstMoved) {
+    const auto gold = [&](int64_t amount) {
+        Arrange("refill_resources", Value::Object({{"isallres", 0}, {"res_name", "gold"}, {"resnum", amount}}));
+    };
+    gold(100'000'000);
+    Server::PurchaseLedger guestLedger(Host.Db(), Session.User.Id);
+    const std::string open =
+        guestLedger.Record({.Store = "local", .Product = "1002", .MarketId = "lumentale_1002", .BoughtAt = Start}).Id;
+    const Server::Session guest = std::exchange(Session, Host.Accounts().SignUp("aria@example.com", "feathers"));
+    Call("login");
+    gold(1'000);
+    Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
+    const std::string owed =
+        ledger.Record({.Store = "local", .Product = "1001", .MarketId = "lumentale_1001", .BoughtAt = Start}).Id;
+    Call("refund", Value::Object({{"pid", "lumentale_1001"}, {"tid", owed}, {"receipt", "{}"}}));
+
+    const Value move =
+        Value::Object({{"old_uid", guest.User.Id}, {"old_session", guest.Token}, {"uid", Session.User.Id}});
+    Call("transfer_guest_user_data", move);
+    EXPECT_EQ(Call("login")["user"]["gold"].AsInt64(), 100'000'000);
+    EXPECT_THROW(Host.Call(guest.Token, "login", Value::Object()), Server::AccountRefusal);
+    Call("transfer_guest_user_data", move);
+    EXPECT_EQ(Call("login")["user"]["gold"].AsInt64(), 100'000'000);
+
+    Call("buy_cash", Value::Object({{"pid", 1002}, {"price", 5900}, {"transaction_id", open}, {"receipt", "{}"}}));
+    EXPECT_FALSE(Reply.Has("granted_before"));
+    auto rows = Host.Db().Query("SELECT state FROM profiles WHERE account = ?", Session.User.Id);
+    ASSERT_TRUE(rows.Next());
+    EXPECT_EQ(rows.Record(0)["refunds"][owed]["pid"], "1001");
+
+    // Another account that signs in on the device cannot take the progress again.
+    const Server::Session other = Host.Accounts().SignUp("bo@example.com", "feathers");
+    const Value again = move.Clone().Set("uid", other.User.Id);
+    EXPECT_EQ(JNetResult(Host.Call(other.Token, "transfer_guest_user_data", again)["fc_result"].AsInt()),
+              JNetResult::NoUser);
 }
 
 // What the play scripts use for a strong account: worn gear and pets, and the difficulty that the lobby opens at.

@@ -38,6 +38,22 @@ void DeleteProfile(Call& call) {
     call.Db.Execute("DELETE FROM profiles WHERE account = ?", call.Caller.Id);
 }
 
+Value StoredState(Call& call, const std::string& account) {
+    Rows row = call.Db.Query("SELECT state FROM profiles WHERE account = ?", account);
+    return row.Next() ? row.Record(0) : Value();
+}
+
+// The caller's progress gives way to the guest's, but the store purchases that the staff owe the caller stay owed.
+void ReplaceProgress(Call& call, const std::string& guest) {
+    const Value owed = StoredState(call, call.Caller.Id)["refunds"];
+    DeleteProfile(call);
+    call.Db.Execute("UPDATE profiles SET account = ? WHERE account = ?", call.Caller.Id, guest);
+    if (!owed.IsObject() || owed.Size() == 0) return;
+    const Value state = StoredState(call, call.Caller.Id);
+    Merge(ChildObject(state, "refunds"), owed);
+    call.Db.Execute("UPDATE profiles SET state = ? WHERE account = ?", state.ToJson(), call.Caller.Id);
+}
+
 } // namespace
 
 PLAYER_FUNCTION(login) {
@@ -71,14 +87,21 @@ PLAYER_FUNCTION(login) {
     CountLogin(player);
 }
 
-// The guest's progress replaces the caller's. The request proves with the guest's own session that the caller played
-// it. The guest account stays, empty, with its session, so that the call can be repeated.
+// The guest's progress replaces the caller's, with the guest's store purchases. The request proves with the guest's
+// own session that the caller played it. The guest's sessions end with the transfer, so that no login makes the guest
+// a new profile, and the guest account stays, empty, with the record of where its progress went: the game repeats
+// the call after a lost reply, and the repeat finds the transfer done and changes nothing.
 SERVER_FUNCTION(transfer_guest_user_data, Player) {
     call.RequireOwnUid();
+    if (call.Db.Exists("SELECT 1 FROM transfers WHERE guest = ? AND account = ?", ToText(call.Request["old_uid"]),
+                       call.Caller.Id))
+        return;
     const Account guest = call.RequireHeldGuest("old_uid", "old_session");
-    if (guest.Id == call.Caller.Id || !call.Db.Exists("SELECT 1 FROM profiles WHERE account = ?", guest.Id)) return;
-    DeleteProfile(call);
-    call.Db.Execute("UPDATE profiles SET account = ? WHERE account = ?", call.Caller.Id, guest.Id);
+    if (guest.Id == call.Caller.Id) return;
+    if (call.Db.Exists("SELECT 1 FROM profiles WHERE account = ?", guest.Id)) ReplaceProgress(call, guest.Id);
+    call.Db.Execute("UPDATE purchases SET account = ? WHERE account = ?", call.Caller.Id, guest.Id);
+    call.Db.Execute("INSERT INTO transfers (guest, account) VALUES (?, ?)", guest.Id, call.Caller.Id);
+    call.Db.Execute("DELETE FROM sessions WHERE account = ?", guest.Id);
 }
 
 SERVER_FUNCTION(remove_block_user_data, Player) {

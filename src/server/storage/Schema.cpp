@@ -77,6 +77,12 @@ constexpr Sql Steps[] = {
         record TEXT NOT NULL
     );
     )",
+    R"(
+    CREATE TABLE transfers (
+        guest TEXT PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE
+    );
+    )",
 };
 
 } // namespace
