@@ -88,23 +88,43 @@ TEST(Courier, FailsAsOftenAsToldAndAnswersLate) {
 TEST(LocalDatabase, TakesChatOnlyInTheWritersOwnName) {
     LocalRig rig;
     RealtimeDatabase& chat = rig.Local.Backend.Database("chat");
-    const auto push = [&](const std::string& path, const std::string& uid, const std::string& text) {
-        const Value message = Value::Object({{"uid", uid}, {"text", text}});
+    const auto push = [&](const std::string& path, const std::string& uid, const std::string& text,
+                          const std::string& nick = "Aria") {
+        const Value message = Value::Object({{"uid", uid}, {"nick", nick}, {"text", text}});
         return rig.Await<std::string>([&](auto done) { chat.Push(path, message, done); }).empty();
     };
     EXPECT_FALSE(push("messages/en", "", "before signing in"));
 
     const std::string me = rig.SignUp().User.UserId;
     const std::string system = Server::RealtimeTree::SystemSenderId;
+    EXPECT_FALSE(push("messages/en", me, "before playing, without a nickname"));
+    rig.Call("login");
+    ASSERT_EQ(rig.Call("change_nickname", Value::Object({{"nick", "Aria"}})).Data["fc_result"], 1000);
     EXPECT_TRUE(push("messages/en", me, "hello"));
-    EXPECT_TRUE(push("messages/system", system, "awake/" + me + "/Aria/1/2"));
+    EXPECT_TRUE(push("messages/system", system, "awake/" + me + "/Aria/1/2", "시스템"));
     EXPECT_FALSE(push("messages/en", "other", "hello"));
     EXPECT_FALSE(push("/messages//en/", "other", "hello"));
     EXPECT_FALSE(push("messages/en", system, "awake/" + me + "/Aria"));
     EXPECT_FALSE(push("messages/system", me, "awake/" + me + "/Aria"));
     EXPECT_FALSE(push("messages/system", system, "awake/other/Aria"));
+    EXPECT_FALSE(push("messages/system", system, "awake/" + me));
     EXPECT_FALSE(push("messages/en", me, std::string(5000, 'a')));
     EXPECT_NE(rig.Await<std::string>([&](auto done) { chat.Set("messages/en/forged", Value::Object(), done); }), "");
+
+    // A line or an announcement that names another player is kept under the writer's own nickname.
+    EXPECT_TRUE(push("messages/en", me, "it was Bo", "Bo"));
+    EXPECT_TRUE(push("messages/system", system, "awake/" + me + "/Bo/1/2", "Bo"));
+    const auto newest = [&](const std::string& path) {
+        const Value children = rig.Await<DatabaseSnapshot>([&](auto done) { chat.Get(path, done); }).Children;
+        Value last;
+        for (const Value::Member& child : children.Members())
+            last = child.Value;
+        return last;
+    };
+    EXPECT_EQ(newest("messages/en")["nick"], "Aria");
+    EXPECT_EQ(newest("messages/en")["text"], "it was Bo");
+    EXPECT_EQ(newest("messages/system")["nick"], "시스템");
+    EXPECT_EQ(newest("messages/system")["text"], "awake/" + me + "/Aria/1/2");
 }
 
 // The device that played as a guest keeps the guest's session when it signs out or another account signs in, and so
@@ -147,6 +167,21 @@ TEST(LocalDatabase, TakesOtherRecordsOnlyBelowTheWritersOwnId) {
     };
     EXPECT_TRUE(set(me + "/bnat"));
     EXPECT_TRUE(push("/" + me + "/log/"));
+    // Names and paths are kept within bounds, as values are.
+    EXPECT_TRUE(set(me + "/" + std::string(128, 'k')));
+    EXPECT_FALSE(set(me + "/" + std::string(129, 'k')));
+    EXPECT_FALSE(set(me + "/" + std::string(1 << 20, 'k')));
+    EXPECT_FALSE(set(me + "/\xff\xfe"));
+    std::string deep = me;
+    for (int depth = 2; depth <= 8; ++depth)
+        deep += "/d";
+    EXPECT_TRUE(set(deep));
+    EXPECT_FALSE(push(deep));
+    EXPECT_FALSE(set(deep + "/d"));
+    std::string deepest = me;
+    for (int depth = 0; depth < 100'000; ++depth)
+        deepest += "/d";
+    EXPECT_FALSE(set(deepest));
     EXPECT_FALSE(set(other + "/bnat"));
     EXPECT_FALSE(set("/" + other + "//bnat"));
     EXPECT_FALSE(set("bnat"));
@@ -161,6 +196,7 @@ TEST(LocalDatabase, TakesOtherRecordsOnlyBelowTheWritersOwnId) {
 TEST_F(LocalServicesOnDisk, TwoCopiesHearEachOthersChat) {
     LocalRig speaker(Options("one")), hearer(Options("two"));
     const std::string uid = speaker.SignUp().User.UserId;
+    speaker.Call("login");
     hearer.SignInAsGuest();
     for (int sentAt : {99, 100}) {
         const Value message = Value::Object({{"uid", uid}, {"send_time", sentAt}});

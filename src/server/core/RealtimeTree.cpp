@@ -17,6 +17,15 @@ std::vector<std::string> Segments(const std::string& path) {
     return SplitNonEmpty(path, '/');
 }
 
+// The names of a path that is written to, which the tree keeps.
+std::vector<std::string> BoundedSegments(const std::string& path) {
+    std::vector<std::string> segments = Segments(path);
+    if (segments.size() > RealtimeTree::MaxDepth) throw PermissionDenied();
+    for (const std::string& segment : segments)
+        if (segment.size() > RealtimeTree::MaxKeyBytes || !IsValidUtf8(segment)) throw PermissionDenied();
+    return segments;
+}
+
 } // namespace
 
 Value RealtimeTree::Get(const std::string& path) const {
@@ -37,7 +46,7 @@ std::vector<TreeChild> RealtimeTree::AddedAfter(const std::string& path, int64_t
 }
 
 void RealtimeTree::Set(const std::string& path, const Value& value) {
-    std::vector<std::string> segments = Segments(path);
+    std::vector<std::string> segments = BoundedSegments(path);
     if (segments.empty() || segments.front() != accountId) throw PermissionDenied();
     const std::string child = segments.back();
     segments.pop_back();
@@ -45,27 +54,42 @@ void RealtimeTree::Set(const std::string& path, const Value& value) {
 }
 
 void RealtimeTree::Push(const std::string& path, const Value& value) {
-    const std::vector<std::string> segments = Segments(path);
-    if (segments.empty()) throw PermissionDenied();
-    const bool isAllowed = segments.front() == ChatRoot ? segments.size() == 2 && IsOwnMessage(segments[1], value)
-                                                        : segments.front() == accountId;
-    if (!isAllowed) throw PermissionDenied();
+    const std::vector<std::string> segments = BoundedSegments(path);
+    // The new child adds a name of its own.
+    if (segments.empty() || segments.size() == MaxDepth) throw PermissionDenied();
+    Value kept = value;
+    if (segments.front() == ChatRoot) {
+        kept = segments.size() == 2 ? OwnMessage(segments[1], value) : Value();
+        if (kept.IsNull()) throw PermissionDenied();
+    } else if (segments.front() != accountId) {
+        throw PermissionDenied();
+    }
     const std::string parent = Join("/", segments);
-    Write(parent, ToHex(SecureRandomBytes(KeyBytes)), value);
+    Write(parent, ToHex(SecureRandomBytes(KeyBytes)), kept);
     database.Execute(
         "DELETE FROM nodes WHERE sequence IN "
         "(SELECT sequence FROM nodes WHERE tree = ? AND parent = ? ORDER BY sequence DESC LIMIT -1 OFFSET ?)",
         name, parent, KeptChildren);
 }
 
-bool RealtimeTree::IsOwnMessage(const std::string& channel, const Value& message) const {
-    if (!message.IsObject() || !message["uid"].IsText()) return false;
+Value RealtimeTree::OwnMessage(const std::string& channel, const Value& message) const {
+    if (!message.IsObject() || !message["uid"].IsText()) return {};
     const std::string sender = message["uid"].AsText();
-    if (channel != SystemChannel) return sender == accountId;
+    const std::string nickname = WriterNickname();
+    if (nickname.empty()) return {};
+    if (channel != SystemChannel) return sender == accountId ? message.Clone().Set("nick", nickname) : Value();
 
     // An announcement reads "code/account/nickname/...".
-    const std::vector<std::string> fields = Split(ToText(message["text"]), '/');
-    return sender == SystemSenderId && fields.size() > 1 && fields[1] == accountId;
+    if (!message["text"].IsText()) return {};
+    std::vector<std::string> fields = Split(message["text"].AsText(), '/');
+    if (sender != SystemSenderId || fields.size() < 3 || fields[1] != accountId) return {};
+    fields[2] = nickname;
+    return message.Clone().Set("nick", SystemNickname).Set("text", Join("/", fields));
+}
+
+std::string RealtimeTree::WriterNickname() const {
+    Rows row = database.Query("SELECT state FROM profiles WHERE account = ?", accountId);
+    return row.Next() ? UrlDecode(ToText(row.Record(0)["user"]["nick"].Or(""))) : "";
 }
 
 void RealtimeTree::Write(const std::string& parent, const std::string& child, const Value& value) {

@@ -22,13 +22,18 @@ struct TreeChild {
 };
 
 // One realtime database as a signed-in player may use it. Below "messages" lies the chat, which can only be added to,
-// and only in the writer's own name; anywhere else a player writes only below its own account id. A write that the
-// rules forbid throws PermissionDenied.
+// and only in the writer's own name: a message keeps the writer's account and nickname, whatever it said. Anywhere
+// else a player writes only below its own account id. A path has at most MaxDepth names of MaxKeyBytes of UTF-8 each,
+// and a value takes MaxValueBytes of JSON at most. A write that the rules forbid throws PermissionDenied.
 class RealtimeTree {
 public:
     static constexpr const char* SystemSenderId = "RoRcFoEeZxChCwM";
+    // The name under which an announcement is kept.
+    static constexpr const char* SystemNickname = "시스템";
     static constexpr int KeptChildren = 200;
     static constexpr size_t MaxValueBytes = 4096;
+    static constexpr size_t MaxKeyBytes = 128;
+    static constexpr size_t MaxDepth = 8;
 
     RealtimeTree(Database& database, std::string name, std::string accountId)
         : database(database), name(std::move(name)), accountId(std::move(accountId)) {}
@@ -43,7 +48,10 @@ public:
     void Push(const std::string& path, const Value& value);
 
 private:
-    bool IsOwnMessage(const std::string& channel, const Value& message) const;
+    // The message as it is kept, in the writer's own name; null when the writer may not add it.
+    Value OwnMessage(const std::string& channel, const Value& message) const;
+    // Empty for an account that has not played yet.
+    std::string WriterNickname() const;
     void Write(const std::string& parent, const std::string& child, const Value& value);
 
     Database& database;

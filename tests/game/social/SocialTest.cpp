@@ -22,17 +22,19 @@ protected:
     static std::string LastLine() { return StripRichText(Chat().GetLastChatText().value_or("nothing")); }
 };
 
+// The server keeps a line and an announcement under the writer's own nickname, whatever the game puts in them.
 TEST_F(ChatTest, MessagesComeBackThroughTheDatabaseAsLiteralText) {
+    const std::string nickname = JUser::Instance->Nickname;
     JUser::Instance->Nickname = "<b>Aria";
     Chat().SendMessaging("<color=red>hi</color> <<b>size=99>all");
     Settle();
-    EXPECT_EQ(LastLine(), "<b>Aria : hi <size=99>all");
+    EXPECT_EQ(LastLine(), nickname + " : hi <size=99>all");
 
     Chat().SendSystemMessaging(SystemChatCode::ranking, "/시스템/<size=99>");
     Settle();
-    EXPECT_EQ(LastLine(), "System : <b>Aria reached #<size=99> in System.");
+    EXPECT_EQ(LastLine(), "System : " + nickname + " reached #<size=99> in System.");
     Chat().ChatToggleNum = JChat::ShowChannel;
-    EXPECT_EQ(LastLine(), "<b>Aria : hi <size=99>all");
+    EXPECT_EQ(LastLine(), nickname + " : hi <size=99>all");
 }
 
 TEST_F(ChatTest, UnreadableRecordsAreSkipped) {
