@@ -2,7 +2,7 @@
 // in their own language, with the names of the table rows that the fields give. Any text gives a line or nothing.
 #include "fuzz/Quiet.h"
 #include "game/GameTest.h"
-#include "game/social/JChat.h"
+#include "game/chat/JChat.h"
 
 #include <cstdint>
 #include <string>

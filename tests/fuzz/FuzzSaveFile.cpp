@@ -10,9 +10,9 @@
 #include "base/files/Settings.h"
 #include "engine/platform/Application.h"
 #include "fuzz/Quiet.h"
+#include "game/chat/ChatData.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/JSecurity.h"
-#include "game/social/ChatData.h"
 
 #include <cstdint>
 #include <fstream>

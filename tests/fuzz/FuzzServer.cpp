@@ -8,7 +8,7 @@
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "fuzz/Quiet.h"
-#include "game/social/ChatData.h"
+#include "game/chat/ChatData.h"
 #include "rules/KoreaTime.h"
 #include "server/Host.h"
 #include "server/core/RealtimeTree.h"

@@ -11,7 +11,6 @@
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -22,6 +21,7 @@
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 namespace {
 

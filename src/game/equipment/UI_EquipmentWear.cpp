@@ -15,11 +15,10 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/help/HelpMgr.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
-#include "game/lobby/help/HelpMgr.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -31,6 +30,7 @@
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/events/BeginnerQuests.h"
 
 #include <cmath>

@@ -9,10 +9,10 @@
 #include "game/lab/UI_PageLab.h"
 #include "game/lab/UI_PageLab_Smeltry.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/LabRules.h"
 
 COMPONENT(UI_Lab, Component, TextTransTitle, ButtonClose, TransPagePos, ResAssistantSelect, ToggleList,

@@ -12,7 +12,6 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/Parts.h"
@@ -20,6 +19,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/LabRules.h"
 
 #include <algorithm>

@@ -10,7 +10,6 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lab/UI_Lab.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/Parts.h"
@@ -18,6 +17,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/LabRules.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/sound/JSoundMgr.h"
-#include "game/lobby/help/HelpMgr.h"
+#include "game/help/HelpMgr.h"
 #include "game/player/events/JEventData.h"
 
 namespace LobbyScreens {

@@ -18,10 +18,9 @@
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/util/OrvikConverter.h"
+#include "game/help/HelpMgr.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_Lobby.h"
-#include "game/lobby/UI_TopBar.h"
-#include "game/lobby/help/HelpMgr.h"
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -30,10 +29,11 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_Lobby.h"
-#include "game/lobby/UI_TopBar.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 #include <cmath>
 #include <utility>

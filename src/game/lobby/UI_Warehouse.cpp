@@ -8,16 +8,16 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/costumes/UI_CostumeAutoUpgrade.h"
 #include "game/growth/costumes/UI_CostumeMaterialUpgrade.h"
+#include "game/help/HelpMgr.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
-#include "game/lobby/help/HelpMgr.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconWarehouse.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/items/CurrencyKeys.h"
 
 #include <algorithm>

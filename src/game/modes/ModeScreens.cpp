@@ -5,7 +5,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
@@ -13,6 +12,7 @@
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/events/BeginnerQuests.h"
 #include <cmath>
 

@@ -7,12 +7,12 @@
 #include "engine/widgets/controls/InputField.h"
 #include "game/backend/requests/SupportRequests.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/SendForm.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/items/CurrencyKeys.h"
 
 COMPONENT(OrvikCoupon, Component, InputCoupon, ButtonSend, ButtonClose, TextTransCoupon, TextTransCouponNumber)

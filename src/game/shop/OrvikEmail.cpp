@@ -9,7 +9,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/options/JOption.h"
 #include "game/shop/SendForm.h"
-#include "game/shop/store/IAPPurchase.h"
+#include "game/store/IAPPurchase.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "services/DeviceService.h"

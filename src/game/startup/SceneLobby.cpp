@@ -11,7 +11,7 @@
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/store/IAPPurchase.h"
+#include "game/store/IAPPurchase.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopup.h"
 #include "services/CrashLogService.h"

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/framework/scenes/JScene.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/ui/UI_BackKey.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "services/CrashLogService.h"
 #include "services/Services.h"
 

@@ -7,7 +7,7 @@
 #include "game/backend/BackendTest.h"
 #include "game/backend/JMaintenanceData.h"
 #include "game/backend/ScriptedServer.h"
-#include "game/shop/store/IAPPurchase.h"
+#include "game/store/IAPPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupLogin.h"

@@ -20,7 +20,7 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/skills/JSkillData.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 #include "rules/items/EquipmentRules.h"
 
 using namespace Common::JNet;

@@ -25,7 +25,7 @@
 #include "game/player/mail/JMailData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/skills/JSkillData.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "game/growth/skills/UI_TotalSkills.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/lobby/help/TutorialMgr.h"
 #include "game/lobby/help/UI_TutorialSpeech.h"
 #include "game/lobby/help/UI_UnlockContent.h"
@@ -25,6 +24,7 @@
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 namespace {
 

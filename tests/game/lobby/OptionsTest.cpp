@@ -4,14 +4,14 @@
 #include "engine/widgets/controls/Slider.h"
 #include "game/AccountTest.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/lobby/options/UI_GameOption.h"
+#include "game/notifications/OrvikNotification.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/OrvikNotification.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

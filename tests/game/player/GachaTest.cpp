@@ -6,7 +6,7 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/player/equipment/Gacha.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 
 #include <set>
 

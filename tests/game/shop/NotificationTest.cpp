@@ -2,7 +2,7 @@
 #include "game/AccountTest.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/backend/JServerTime.h"
-#include "game/shop/OrvikNotification.h"
+#include "game/notifications/OrvikNotification.h"
 #include "services/local/LocalServices.h"
 
 #include <gtest/gtest.h>

@@ -8,11 +8,11 @@
 #include "game/player/mail/JMailData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
 #include "game/shop/UI_Shop.h"
 #include "game/shop/ads/UI_PackageAds.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
-#include "game/shop/store/IAPPurchase.h"
+#include "game/store/IAPPurchase.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 

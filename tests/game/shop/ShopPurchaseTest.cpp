@@ -1,6 +1,6 @@
 #include "game/backend/BackendTest.h"
-#include "game/shop/JPurchase.h"
-#include "game/shop/store/IAPPurchase.h"
+#include "game/store/IAPPurchase.h"
+#include "game/store/JPurchase.h"
 #include "server/core/PurchaseLedger.h"
 
 namespace {

@@ -2,16 +2,16 @@
 #include "base/files/Settings.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
+#include "game/ads/JAdMob.h"
 #include "game/backend/BackendTest.h"
 #include "game/backend/OvUmpManager.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/JEventData.h"
-#include "game/shop/JPurchase.h"
-#include "game/shop/ads/JAdMob.h"
-#include "game/shop/store/IAPOneStore.h"
-#include "game/shop/store/IAPPurchase.h"
-#include "game/shop/store/OrvikReceipt.h"
-#include "game/shop/store/StoreProducts.h"
+#include "game/store/IAPOneStore.h"
+#include "game/store/IAPPurchase.h"
+#include "game/store/JPurchase.h"
+#include "game/store/OrvikReceipt.h"
+#include "game/store/StoreProducts.h"
 
 #include <gmock/gmock.h>
 

@@ -9,13 +9,13 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/social/ranking/RankingBoardState.h"
+#include "game/social/ranking/ReUseScrollRect.h"
 #include "game/social/ranking/UI_ItemRanking.h"
 #include "game/social/ranking/UI_PopupInfiniteRanking.h"
 #include "game/social/ranking/UI_PopupWorldBossRanking.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "game/ui/widgets/scrolling/ReUseScrollRect.h"
 #include "services/local/LocalServices.h"
 
 namespace {

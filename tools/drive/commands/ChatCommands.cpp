@@ -6,8 +6,8 @@
 #include "base/text/Format.h"
 #include "drive/Command.h"
 #include "game/backend/JServerTime.h"
+#include "game/chat/JChat.h"
 #include "game/framework/JConfig.h"
-#include "game/social/JChat.h"
 #include "server/core/RealtimeTree.h"
 #include "services/local/LocalServices.h"
 

@@ -10,7 +10,7 @@
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/hud/UI_Game.h"
-#include "game/lobby/help/UI_TutorialInGame.h"
+#include "game/battle/hud/UI_TutorialInGame.h"
 #include "game/ui/widgets/UI_Gauge.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include "engine/templates/Templates.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/abyss/UI_Abyss.h"
 #include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/infinite/UI_Infinite.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/shop/store/IAPPurchase.h"
+#include "game/store/IAPPurchase.h"
 #include "services/DeviceService.h"
 #include "services/Services.h"
 

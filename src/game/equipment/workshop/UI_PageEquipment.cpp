@@ -12,7 +12,6 @@
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -23,6 +22,7 @@
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PageEquipment, Component, OPTIONAL(Equipment), EquipmentList, IconRes, OPTIONAL(ResUpgradePopup),
           OPTIONAL(ButtonClose), OPTIONAL(ButtonRun), OPTIONAL(TextTransButtonRun), IsMainAndSubSame,

@@ -11,11 +11,11 @@
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/TransformAnimation.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "game/ui/widgets/UI_Gauge.h"
 
 COMPONENT(UI_LumenPass, Component, ToggleList, TextTransToggleList, ObjCheckMarkList, ObjPanelList, TextTransTitle,

@@ -16,9 +16,8 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/help/HelpMgr.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
-#include "game/lobby/help/HelpMgr.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
@@ -32,6 +31,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/items/CurrencyKeys.h"
 
 #include <algorithm>

@@ -11,12 +11,12 @@
 #include "game/events/pass/UI_IconPassReward.h"
 #include "game/events/pass/UI_LumenPass.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/BuyType.h"
+#include "game/store/BuyType.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PagePassReward, UI_PageLumenPass, Scroll, SliderExp, ResBig, ResSmall, RepeatRewardIcon, ResLevel,
           TransFreeGroup, TransPassGroup, TransLevelGroup, ButtonNextStep, TextTransSeason, TextTransFree,

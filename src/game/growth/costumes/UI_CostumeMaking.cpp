@@ -8,6 +8,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/items/GrowthRequests.h"
 #include "game/battle/flow/SpineRenderer.h"
+#include "game/chat/JChat.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -15,15 +16,13 @@
 #include "game/growth/costumes/UI_Costume_ItemInfo.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/BuyType.h"
-#include "game/social/JChat.h"
+#include "game/store/BuyType.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
@@ -32,6 +31,7 @@
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/BuyType.h"
+#include "game/store/BuyType.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"

@@ -15,10 +15,9 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/skills/UI_TotalSkills.h"
+#include "game/help/HelpMgr.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
-#include "game/lobby/help/HelpMgr.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/profile/JUser.h"
@@ -28,6 +27,7 @@
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/events/BeginnerQuests.h"
 
 COMPONENT(UI_SpecialSkillUpgrade, Component, ResIcon, Contents, ObjSkillInfo, GroupSkillInfo, InfoIcon,

@@ -16,7 +16,6 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
@@ -27,6 +26,7 @@
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_SubSkill, Component, ResIcon, ResIconSelect, Contents, ResPopupSelect, TextSkillPoint, TextNeedSkillPoint,
           TextNeedGold, TextTransDesc, TextTransLevelup, TextTransSkillPoint, ButtonLevelup, ButtonCloseInfo,

@@ -6,10 +6,9 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/help/HelpMgr.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
-#include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/InfoIndex.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/player/events/JEventData.h"
@@ -19,6 +18,7 @@
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/events/BeginnerQuests.h"
 
 #include <algorithm>

@@ -11,7 +11,6 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/lobby/attendance/AttendanceChest.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
@@ -19,6 +18,7 @@
 #include "game/ui/IAReview.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/items/CurrencyKeys.h"
 
 RECORD(AttendanceReward, rtype, value)

@@ -10,7 +10,6 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/lobby/attendance/AttendanceChest.h"
 #include "game/lobby/attendance/UI_EventAttendance.h"
 #include "game/player/events/JEventData.h"
@@ -19,6 +18,7 @@
 #include "game/ui/IAReview.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_NewUserEvent, JPopup, TextDesc, TextDesc_2, TextUpdate, TextDays, TextTitles, Buttons, ObjEnables,
           ObjDisables, ObjDones, ObjFrameTake, ObjFrameCannotTake, ObjBackImage)

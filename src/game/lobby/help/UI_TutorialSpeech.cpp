@@ -8,8 +8,8 @@
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/help/SpeechMgr.h"
 #include "game/lobby/UI_Lobby.h"
-#include "game/lobby/help/SpeechMgr.h"
 #include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_TutorialSpeech, Component, ObjChar_1, ObjChar_2, ObjName_1, ObjName_2, ObjTouch, Skeleton_1, Skeleton_2,

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/shop/OrvikNotification.h"
+#include "game/notifications/OrvikNotification.h"
 
 class Button;
 class Dropdown;

@@ -11,9 +11,8 @@
 #include "game/framework/BookingMgr.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/help/HelpMgr.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
-#include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/abyss/UI_IconAbyss.h"
@@ -28,6 +27,7 @@
 #include "game/ui/icons/UI_IconVirtualBox.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
 #include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
 #include <algorithm>

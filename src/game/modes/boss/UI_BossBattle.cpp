@@ -6,10 +6,10 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/UI_PageBossElite.h"
 #include "game/ui/UI_BackKey.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_BossBattle, Component, ButtonClose, ButtonStart, ButtonHelp, TextTransTitle, ObjPanelList, METHOD(Init),
           METHOD(RefreshBossBattlePanel), METHOD(SetStartInfo))

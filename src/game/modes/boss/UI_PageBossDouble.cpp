@@ -16,7 +16,6 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/BossPages.h"
 #include "game/modes/boss/UI_BossBattle.h"
@@ -25,6 +24,7 @@
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PageBossDouble, UI_PageBossBattle, StartButton, TextStartButton, TextRemain, ImageBoss_1, ImageBoss_2,
           BossSelectEffect_1, BossSelectEffect_2, ObjRewards_1, ImageRewards_1, ObjRewards_2, ImageRewards_2,

@@ -19,7 +19,6 @@
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/BossPages.h"
 #include "game/modes/boss/UI_IconBossBattle.h"
@@ -32,6 +31,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PageBossElite, UI_PageBossBattle, ToggleChapters, ListScrollView, ResIconBossBattle, ScrollViewObj,
           Content, ObjBossInfo, SlotPreview, ObjWarningInfo, ObjEssences, TextTransWarningInfo, ButtonStart,

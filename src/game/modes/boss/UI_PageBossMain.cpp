@@ -6,13 +6,13 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/BossPages.h"
 #include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/Parts.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PageBossMain, UI_PageBossBattle, ButtonStartElite, ButtonStartDouble, ButtonStartWorld, ButtonShop,
           EliteLockObj, DoubleLockObj, WorldLockObj, TextEliteModeTitle, TextDoubleModeTitle, TextDoubleUnlockNotice,

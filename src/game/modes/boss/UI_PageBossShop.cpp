@@ -8,14 +8,14 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/UI_BossBattle.h"
-#include "game/shop/BuyType.h"
-#include "game/shop/JPurchase.h"
 #include "game/shop/UI_IconShopItem.h"
+#include "game/store/BuyType.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PageBossShop, UI_PageBossBattle, Contents, ToggleDaily, ToggleWeekly, ToggleMonthly,
           OPTIONAL(TextTransDaily), OPTIONAL(TextTransWeekly), OPTIONAL(TextTransMonthly), METHOD(RefreshPanel))

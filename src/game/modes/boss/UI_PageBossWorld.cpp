@@ -16,7 +16,6 @@
 #include "game/framework/util/OrvikMath.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/UI_NotAvailable.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/BossPages.h"
@@ -27,6 +26,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include <cmath>
 
 COMPONENT(UI_PageBossWorld, UI_PageBossBattle, OPTIONAL(ResRanking), PopupBonusRes, TextButtonBonusChangeOption,

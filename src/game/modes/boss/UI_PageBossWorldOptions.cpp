@@ -14,7 +14,6 @@
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/BossPages.h"
 #include "game/player/equipment/EquipmentInfo.h"
@@ -22,6 +21,7 @@
 #include "game/ui/Parts.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 using namespace ModeScreens;
 using BossPages::Bosses;

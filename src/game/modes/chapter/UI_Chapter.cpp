@@ -12,7 +12,6 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/chapter/UI_IconChapter.h"
 #include "game/player/events/JEventData.h"
@@ -21,6 +20,7 @@
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
-#include "game/lobby/help/HelpMgr.h"
+#include "game/help/HelpMgr.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/chapter/StageArt.h"
 #include "game/player/events/LimitedEventData.h"

@@ -5,7 +5,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/help/HelpMgr.h"
+#include "game/help/HelpMgr.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"

@@ -10,13 +10,13 @@
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/ModeScreens.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_IconDungeon, Component, AniDungeon, ButtonDungeon, Selected, Enable, Disable, Cleared, OPTIONAL(ObjDia),
           ObjVisited)

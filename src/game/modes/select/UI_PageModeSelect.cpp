@@ -8,9 +8,8 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/help/HelpMgr.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
-#include "game/lobby/help/HelpMgr.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/abyss/UI_Abyss.h"
@@ -29,6 +28,7 @@
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PageModeSelect, Component, ResAbyss, ResInfinite, ResDimension, ResElite, ResDouble, ResWBoss, ResMiracle,
           ListIconMode, ButtonClose, ButtonHelp, TextTransSelectMode)

@@ -5,10 +5,10 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/modes/stages/StageRow.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(JPopup_StageInfo, JPopup, StageId, OPTIONAL(IconGrade), TextEnergy)
 

@@ -10,7 +10,7 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 
 namespace Common::Gacha {
 namespace {

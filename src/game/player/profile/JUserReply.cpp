@@ -9,8 +9,8 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/DodgeData.h"
+#include "game/notifications/OrvikNotification.h"
 #include "game/player/options/JOption.h"
-#include "game/shop/OrvikNotification.h"
 #include "rules/items/CurrencyKeys.h"
 
 namespace {

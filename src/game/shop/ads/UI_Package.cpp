@@ -10,9 +10,9 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/options/JOption.h"
-#include "game/shop/JPurchase.h"
 #include "game/shop/UI_IconShopItem.h"
 #include "game/shop/UI_Shop.h"
+#include "game/store/JPurchase.h"
 
 COMPONENT(UI_Package, Component, OPTIONAL(TextTitle), TextTransContents, OPTIONAL(TextTransContentsSub),
           OPTIONAL(TextRemainTime), TransIconPos, ResPackage, Atlas)

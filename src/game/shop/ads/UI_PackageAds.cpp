@@ -9,6 +9,7 @@
 #include "base/math/Random.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "game/ads/JAdMob.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
@@ -17,14 +18,13 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_TopBar.h"
-#include "game/shop/JPurchase.h"
 #include "game/shop/UI_Shop.h"
-#include "game/shop/ads/JAdMob.h"
 #include "game/shop/ads/UI_Package.h"
 #include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include <cmath>
 
 COMPONENT(UI_PackageAds, Component, DelayMaxTime, Timer, TextTransRecall, TextTransButtonRecall, ButtonClose,

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/social/ChatData.h"
+#include "game/chat/ChatData.h"
 
 class Button;
 class Text;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/chat/ChatData.h"
 #include "game/framework/Singleton.h"
-#include "game/social/ChatData.h"
 
 class Button;
 class ChatBan;

@@ -10,7 +10,6 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/mail/JMailData.h"
@@ -24,6 +23,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupChoiceItem.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/items/CurrencyKeys.h"
 
 COMPONENT(UI_MailBox, Component, ResMail, ResChoice, ResChange, OPTIONAL(ResIconEquipment), TextTransTitle, Contents,

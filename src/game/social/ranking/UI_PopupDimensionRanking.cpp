@@ -10,10 +10,10 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/BuyType.h"
 #include "game/social/ranking/UI_ItemRanking.h"
+#include "game/store/BuyType.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PopupDimensionRanking, UI_PopupRanking, ObjRewardImages)
 

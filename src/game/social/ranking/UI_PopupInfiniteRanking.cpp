@@ -9,11 +9,11 @@
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/BuyType.h"
+#include "game/social/ranking/ReUseScrollRect.h"
 #include "game/social/ranking/UI_ItemRanking.h"
-#include "game/ui/widgets/scrolling/ReUseScrollRect.h"
+#include "game/store/BuyType.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PopupInfiniteRanking, UI_PopupRanking, Arcade_ReuseRect, ObjImageGold, ObjImageDia, ObjNewGetArcade,
           ObjToggleArcades)

@@ -13,12 +13,12 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/profile/UI_UserProfile.h"
+#include "game/social/ranking/ReUseScrollRect.h"
 #include "game/social/ranking/UI_ItemRanking.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
-#include "game/ui/widgets/scrolling/ReUseScrollRect.h"
 
 #include <stdexcept>
 

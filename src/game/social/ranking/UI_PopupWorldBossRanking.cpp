@@ -8,12 +8,12 @@
 #include "game/backend/requests/battle/BossRequests.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/BuyType.h"
 #include "game/social/ranking/UI_ItemRanking.h"
+#include "game/store/BuyType.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PopupWorldBossRanking, UI_PopupRanking, ObjRewardImages, OPTIONAL(ObjToggleArcades))
 

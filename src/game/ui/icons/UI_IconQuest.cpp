@@ -6,7 +6,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/help/HelpMgr.h"
+#include "game/help/HelpMgr.h"
 #include "game/player/costumes/CostumeEquipData.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/events/JEventData.h"

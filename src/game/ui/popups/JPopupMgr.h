@@ -2,7 +2,7 @@
 
 #include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
-#include "game/shop/BuyType.h"
+#include "game/store/BuyType.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
-#include "game/shop/store/IAPPurchase.h"
+#include "game/store/IAPPurchase.h"
 #include "game/ui/popups/CostumePreview.h"
 #include "game/ui/popups/GoodsMark.h"
 #include "game/ui/popups/JPopup.h"

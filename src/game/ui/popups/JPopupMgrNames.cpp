@@ -5,7 +5,6 @@
 #include "game/backend/requests/ProfileRequests.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
@@ -14,6 +13,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/JPopupNickname.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 Ref<JPopupNickname> JPopupMgr::MakeNickNamePopup(const std::string& name, const Completion<>& callback) {
     const Ref<JPopupNickname> popup = OpenNamePopup("UI/Popup/popup_nickname", name);

@@ -5,8 +5,8 @@
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/ui/UI_Mover.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_ResourcesEffect, Component, Objects, Target, TextValue, RandomMinXWithStart, RandomMinYWithStart,
           RandomMaxXWithStart, RandomMaxYWithStart, DurationBounding, DurationDash, AliveTime)

@@ -4,7 +4,7 @@
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Root.h"
 

@@ -17,7 +17,7 @@
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"

@@ -6,7 +6,7 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 
 ModesTest::ModesTest() {
     Add<JAuth>();

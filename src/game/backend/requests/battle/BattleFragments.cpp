@@ -11,7 +11,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 
 namespace Common::JNet {
 

@@ -5,7 +5,7 @@
 #include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/shop/UI_Shop.h"
-#include "game/shop/store/OrvikReceipt.h"
+#include "game/store/OrvikReceipt.h"
 #include "rules/items/ShopIds.h"
 #include "services/StoreService.h"
 

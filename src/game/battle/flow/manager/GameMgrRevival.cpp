@@ -3,6 +3,7 @@
 
 #include "base/math/Numeric.h"
 #include "engine/widgets/controls/Button.h"
+#include "game/ads/JAdMob.h"
 #include "game/backend/JCloudFunction.h"
 #include "game/backend/JServerTime.h"
 #include "game/backend/requests/ProfileRequests.h"
@@ -15,8 +16,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
-#include "game/shop/ads/JAdMob.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 

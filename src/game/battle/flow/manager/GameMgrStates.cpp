@@ -10,6 +10,7 @@
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/hud/UI_TutorialInGame.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
@@ -18,7 +19,6 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/util/GamePlayTimer.h"
-#include "game/lobby/help/UI_TutorialInGame.h"
 
 #include "game/battle/flow/manager/BonusBox.h"
 

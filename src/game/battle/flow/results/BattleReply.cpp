@@ -2,6 +2,7 @@
 
 #include "base/text/Format.h"
 #include "game/battle/modes/BattleData.h"
+#include "game/chat/JChat.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/util/OrvikConverter.h"
@@ -11,7 +12,6 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
-#include "game/social/JChat.h"
 #include "rules/items/PetRules.h"
 
 void BattleReply::ApplyToAccount() const {

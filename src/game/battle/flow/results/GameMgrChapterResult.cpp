@@ -5,6 +5,7 @@
 #include "base/math/Random.h"
 #include "base/text/Format.h"
 #include "engine/widgets/controls/Button.h"
+#include "game/ads/JAdMob.h"
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/results/BattleReply.h"
@@ -14,14 +15,13 @@
 #include "game/battle/hud/results/JPopup_FailGudie.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/chat/JChat.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/ads/JAdMob.h"
-#include "game/social/JChat.h"
 
 namespace {
 

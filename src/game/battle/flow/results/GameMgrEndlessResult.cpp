@@ -14,8 +14,8 @@
 #include "game/battle/hud/results/UI_InfiniteResult.h"
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
+#include "game/chat/JChat.h"
 #include "game/player/mail/JMailData.h"
-#include "game/social/JChat.h"
 #include "rules/items/CurrencyKeys.h"
 
 namespace {

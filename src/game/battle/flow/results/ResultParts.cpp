@@ -8,7 +8,7 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/util/GamePlayTimer.h"
 #include "game/player/stats/JStat.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 
 void CloseBattle(GameMgr& game) {
     game.LockPause = true;

@@ -16,7 +16,7 @@
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 
 COMPONENT(JGamePlay, Component, IsSkipStageSelect, IsAutoNextPlay, IsDodgeCheat, IsDontDamaged)

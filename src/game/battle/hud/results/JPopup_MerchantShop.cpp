@@ -14,14 +14,14 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/BuyType.h"
+#include "game/store/BuyType.h"
 #include "game/ui/icons/UI_IconMaterial.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(JPopup_MerchantShop, JPopup, RateNoSale, RateSale10, RateSale15, RateSale20, RateSale25, PriceNormalSkill,
           PriceSpecialSkill, RateEquipmentSellByGold, RateStoneSellByGold, FirstGoldCondition, SecondGoldCondition,

@@ -12,7 +12,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/UserInfo.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"

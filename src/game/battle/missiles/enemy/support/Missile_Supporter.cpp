@@ -12,7 +12,7 @@
 #include "game/framework/BookingMgr.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/help/SpeechMgr.h"
+#include "game/help/SpeechMgr.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 

@@ -1,4 +1,4 @@
-#include "game/shop/ads/JAdMob.h"
+#include "game/ads/JAdMob.h"
 
 #include "base/files/Settings.h"
 #include "base/text/Strings.h"

@@ -1,4 +1,4 @@
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 
 #include "base/data/Lists.h"
 #include "base/data/Value.h"

@@ -1,4 +1,4 @@
-#include "game/ui/widgets/scrolling/ReUseScrollRect.h"
+#include "game/social/ranking/ReUseScrollRect.h"
 
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"

@@ -1,9 +1,9 @@
-#include "game/lobby/help/HelpMgr.h"
+#include "game/help/HelpMgr.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "game/framework/data/Tables.h"
-#include "game/lobby/help/UI_SpeechWindow.h"
+#include "game/help/UI_SpeechWindow.h"
 #include "game/player/options/JOption.h"
 #include "game/ui/UI_Root.h"
 

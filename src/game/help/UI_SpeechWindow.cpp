@@ -1,4 +1,4 @@
-#include "game/lobby/help/UI_SpeechWindow.h"
+#include "game/help/UI_SpeechWindow.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

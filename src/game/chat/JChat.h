@@ -5,8 +5,8 @@
 
 #include "base/data/Enum.h"
 #include "base/data/OrderedMap.h"
+#include "game/chat/ChatData.h"
 #include "game/framework/Singleton.h"
-#include "game/social/ChatData.h"
 
 class RealtimeDatabase;
 

@@ -1,11 +1,11 @@
-#include "game/shop/store/StoreProducts.h"
+#include "game/store/StoreProducts.h"
 
 #include "base/data/Lists.h"
 #include "base/text/Parse.h"
 #include "game/events/pass/UI_PageLumenPass.h"
 #include "game/framework/data/Tables.h"
-#include "game/shop/JPurchase.h"
 #include "game/shop/UI_IconShopItem.h"
+#include "game/store/JPurchase.h"
 
 namespace StoreProducts {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shop/OrvikNotification.h"
+#include "game/notifications/OrvikNotification.h"
 
 #include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
@@ -9,7 +9,7 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 #include "services/NotificationService.h"
 #include "services/Services.h"
 

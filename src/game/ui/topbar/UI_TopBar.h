@@ -5,7 +5,7 @@
 
 #include "base/math/Color.h"
 #include "game/framework/Singleton.h"
-#include "game/shop/BuyType.h"
+#include "game/store/BuyType.h"
 
 class Button;
 class Text;

@@ -3,7 +3,7 @@
 #include "game/framework/JLog.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
-#include "game/shop/JPurchase.h"
+#include "game/store/JPurchase.h"
 
 RECORD(PurchasedCache, weekly_equip, weekly_gold1, weekly_gold2, monthly_crystal1, monthly_crystal2, monthly_crystal3,
        new_costume11, new_costume12, new_costume13, new_package11)

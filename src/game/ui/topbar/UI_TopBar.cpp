@@ -1,4 +1,4 @@
-#include "game/lobby/UI_TopBar.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"

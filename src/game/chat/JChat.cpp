@@ -1,4 +1,4 @@
-#include "game/social/JChat.h"
+#include "game/chat/JChat.h"
 
 #include "base/data/Lists.h"
 #include "base/files/Settings.h"

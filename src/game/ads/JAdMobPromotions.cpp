@@ -1,12 +1,12 @@
 #include "base/data/Lists.h"
+#include "game/ads/JAdMob.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/options/JOption.h"
-#include "game/shop/JPurchase.h"
-#include "game/shop/ads/JAdMob.h"
 #include "game/shop/ads/UI_PackageAds.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_RootFront.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include "base/math/Numeric.h"
 #include "base/text/Strings.h"
 #include "engine/widgets/text/RichText.h"
+#include "game/chat/JChat.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/social/JChat.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "game/shop/store/IAPOneStore.h"
+#include "game/store/IAPOneStore.h"
 
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/BackendPopups.h"
-#include "game/shop/store/StoreProducts.h"
+#include "game/store/StoreProducts.h"
 #include "services/Services.h"
 
 COMPONENT(IAPOneStore, Component)

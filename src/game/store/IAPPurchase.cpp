@@ -1,4 +1,4 @@
-#include "game/shop/store/IAPPurchase.h"
+#include "game/store/IAPPurchase.h"
 
 #include "base/text/Parse.h"
 #include "base/text/Regex.h"
@@ -12,13 +12,13 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
-#include "game/shop/store/IAPOneStore.h"
-#include "game/shop/store/StoreProducts.h"
+#include "game/store/IAPOneStore.h"
+#include "game/store/JPurchase.h"
+#include "game/store/StoreProducts.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "services/AnalyticsService.h"
 #include "services/Services.h"
 

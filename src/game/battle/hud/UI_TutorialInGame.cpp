@@ -1,4 +1,4 @@
-#include "game/lobby/help/UI_TutorialInGame.h"
+#include "game/battle/hud/UI_TutorialInGame.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

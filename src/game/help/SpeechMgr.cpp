@@ -1,4 +1,4 @@
-#include "game/lobby/help/SpeechMgr.h"
+#include "game/help/SpeechMgr.h"
 
 #include "base/text/Strings.h"
 #include "engine/frame/Time.h"
