@@ -144,8 +144,6 @@ void UI_IconShopItem::InitTitle() {
         if (Tables::GetAsString("shop", Pid, "type") == "gold")
             suffix = std::to_string(int32_t(uint32_t(Tables::GetAsInt("shop", Pid, "value")) * uint32_t(GoldTimes()) *
                                             uint32_t(ParseInt(suffix))));
-        // An amount carries its separators, as every other number does.
-        if (const std::optional<int> amount = TryParseInt(suffix)) suffix = Format("{0:n0}", *amount);
         title += " " + suffix;
     }
     SetText(TextTransTitle, title);

@@ -301,7 +301,7 @@ void UI_Shop::GachaLuckyBox(int count, int isFree, int passAd, bool again) {
                  ShowPopupResult({}, GachaBoxType::lucky, reply["gacha_result"], std::nullopt, true, true);
              // Each chest, the ten too, costs the table's price.
              const int price = TablePrice(ShopIds::LuckyChest);
-             if (popup->TextValueAddOnePrice) popup->TextValueAddOnePrice->SetText(ToText(price, "N0"));
+             if (popup->TextValueAddOnePrice) popup->TextValueAddOnePrice->SetText(ToText(price));
              popup->AddListenerAddOneButton(
                  Repeat(*this, popup, price, 2000, [this] { GachaLuckyBox(1, 0, 1, true); }));
              popup->SetAddTenMoreButton(

@@ -108,7 +108,7 @@ std::string IAPOneStore::GetPriceString(const std::string& pid, float saleRate) 
     }
     const float price = ParseFloat(product->Price);
     return saleRate == 1 ? Format("₩{0:N0}", price)
-                         : Format("₩{0:N0}", StoreProducts::PriceBeforeSale(price, saleRate));
+                         : Format("₩ {0:N0}", StoreProducts::PriceBeforeSale(price, saleRate));
 }
 
 std::string IAPOneStore::GetCountryCurrencyCode() const {

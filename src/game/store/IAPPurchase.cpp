@@ -185,7 +185,7 @@ std::string IAPPurchase::GetPriceString(const std::string& pid, float saleRate) 
 
     const float price = StoreProducts::PriceBeforeSale(static_cast<float>(product->LocalizedPrice), saleRate);
     const std::string symbol = Regex(R"([\d,.])").Replace(text, "");
-    return Regex("^[0-9]").IsMatch(text) ? Format("{0:N0} {1}", price, symbol) : Format("{0}{1:N0}", symbol, price);
+    return Regex("^[0-9]").IsMatch(text) ? Format("{0:N0} {1}", price, symbol) : Format("{0} {1:N0}", symbol, price);
 }
 
 std::string IAPPurchase::GetCurrency(const std::string& pid) const {

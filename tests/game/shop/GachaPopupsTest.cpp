@@ -88,7 +88,7 @@ TEST_F(GachaPopupsTest, TheMoreButtonsShowOnlyForAPriceAndNameTheirCount) {
     popup->SetAddTenMoreButton(3000, true, {});
     popup->SetAddOneMoreButton(0, {});
     EXPECT_EQ(popup->TextValueAddTenTitle->GetText(), "x10+1");
-    EXPECT_EQ(popup->TextValueAddTenPrice->GetText(), "3,000");
+    EXPECT_EQ(popup->TextValueAddTenPrice->GetText(), "3000");
     RunFrames(2);
     popup->ButtonSkip->OnClick();
     RunSeconds(3);

@@ -85,7 +85,8 @@ TEST_F(StoreTest, BothStoresPriceTheWholeCatalogue) {
         const IAPPurchase& store = OpenStore();
         EXPECT_EQ(store.GetCountryCurrencyCode(), "KRW");
         EXPECT_EQ(store.GetPriceString("1001"), Format("₩{0:N0}", price));
-        EXPECT_EQ(store.GetPriceString("1001", 0.5f), Format("₩{0:N0}", price * 2));
+        // The price before a sale stands a blank after its symbol.
+        EXPECT_EQ(store.GetPriceString("1001", 0.5f), Format("₩ {0:N0}", price * 2));
         for (const ProductDefinition& product : StoreProducts::Catalogue()) {
             EXPECT_THAT(store.GetPriceString(product.Id), testing::StartsWith("₩")) << product.Id;
         }

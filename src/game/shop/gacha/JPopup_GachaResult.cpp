@@ -60,7 +60,7 @@ const std::vector<Cue> CuesHigh = {
 using Ui::Show;
 
 std::string BonusText(int amount) {
-    return OrvikTrans::Str("보너스 : {0}", OrvikTrans::Str("마력석 {0}개", Format("{0:N0}", amount)));
+    return "Bonus : " + OrvikTrans::Str("마력석 {0}개", Format("{0:N0}", amount));
 }
 
 } // namespace
@@ -76,14 +76,14 @@ Ref<JPopup_GachaResult> JPopup_GachaResult::Create(const Ref<SceneObject>& paren
 
 void JPopup_GachaResult::SetAddOneMoreButton(int price, const Action<>& action) {
     NeedAddOneButton = price > 0;
-    TextValueAddOnePrice->SetText(ToText(price, "N0"));
+    TextValueAddOnePrice->SetText(ToText(price));
     ButtonAddOne->OnClick.Add(action);
 }
 
 void JPopup_GachaResult::SetAddTenMoreButton(int price, bool tenPlusOne, const Action<>& action) {
     NeedAddTenButton = price > 0;
     TextValueAddTenTitle->SetText(tenPlusOne ? "x10+1" : "x10");
-    TextValueAddTenPrice->SetText(ToText(price, "N0"));
+    TextValueAddTenPrice->SetText(ToText(price));
     ButtonAddTen->OnClick.Add(action);
 }
 

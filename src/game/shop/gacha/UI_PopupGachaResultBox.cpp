@@ -175,8 +175,7 @@ void UI_PopupGachaResultBox::ShowBonusMaginStone(int count, float delay) {
 Routine UI_PopupGachaResultBox::ShowBonus(int count, float delay) {
     co_await Seconds(delay);
     if (count <= 0) co_return;
-    TextBonusMagicStone_Pet->SetText(
-        OrvikTrans::Str("보너스 : {0}", OrvikTrans::Str("마력석 {0}개", Format("{0:N0}", count))));
+    TextBonusMagicStone_Pet->SetText("Bonus : " + OrvikTrans::Str("마력석 {0}개", Format("{0:N0}", count)));
     BonusMagicStoneObj->SetActive(true);
 }
 

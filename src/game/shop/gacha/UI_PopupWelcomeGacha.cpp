@@ -53,7 +53,7 @@ void UI_PopupWelcomeGacha::OnUpdate() {
         ButtonOk->Interactable = true;
     } else {
         TextRemainTime->SetText(
-            OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("남은 시간"), JServerTime::GetTimeMinutesSeconds(remain)));
+            Format("{0} : {1}", OrvikTrans::Str("남은 시간"), JServerTime::GetTimeMinutesSeconds(remain)));
         ButtonOk->Interactable = false;
     }
 }

@@ -1,0 +1,117 @@
+// The shop's own texts, as its tiles and result popups write them: which numbers carry separators, and where a blank
+// or " : " stands.
+#include "base/text/Format.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/pets/PetData.h"
+#include "game/shop/FlowTimeDataMgr.h"
+#include "game/shop/UI_IconShopItem.h"
+#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/shop/gacha/UI_PopupGachaResultBox.h"
+#include "game/shop/gacha/UI_PopupWelcomeGacha.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShopTextsTest : public AccountTest {
+protected:
+    ShopTextsTest() {
+        EnterLobby();
+        RunSeconds(1);
+    }
+
+    // A gold pack of the table: 180 gold a step, times 20 without the Smeltry line, times its suffix 100.
+    static std::string GoldTitle() {
+        const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(
+            1103, false, Templates::Load<UI_IconShopItem>("UI/Shop/icon_shop_item"), *UI_Root::Root);
+        RunFrames(2);
+        return tile->TextTransTitle->GetText();
+    }
+
+    static Ref<JPopup_GachaResult> Popup() {
+        const Ref<JPopup_GachaResult> popup = JPopup_GachaResult::Create(UI_RootFront::Root);
+        popup->SetUseOkButton(true);
+        return popup;
+    }
+
+    // Two pets drawn with 1,234 bonus stones: the bonus line comes once the pets are placed.
+    static std::string PetsBonus() {
+        const Ref<JPopup_GachaResult> popup = Popup();
+        popup->BoxType = GachaBoxType::pet;
+        for (int puid : {61001, 61002}) {
+            PetData::Instance->Pets[puid] = MakeShared<Pet>(Pet{.puid = puid, .grade = 1, .lv = 1, .exp = 3});
+            popup->petItems.push_back({puid, 1});
+            popup->DicPetData[puid] = 1;
+        }
+        popup->MagicPowerStone = 1234;
+        RunFrames(2);
+        popup->ButtonSkip->OnClick();
+        RunSeconds(3);
+        return popup->TextNewBonusMagicPowerStone->GetText();
+    }
+
+    static Ref<UI_PopupGachaResultBox> Box() {
+        const Ref<UI_PopupGachaResultBox> box =
+            Instantiate(Templates::Load<UI_PopupGachaResultBox>("UI/Popup/gacha_result_box"), UI_Root::Root);
+        RunFrames(1);
+        return box;
+    }
+
+    static std::string OnePetsBonus() {
+        const Ref<UI_PopupGachaResultBox> box = Box();
+        box->ShowBonusMaginStone(1234, 0);
+        RunFrames(2);
+        return box->TextBonusMagicStone_Pet->GetText();
+    }
+
+    // The first set option of set 1 (option 90102) is a critical chance of 5: a value that keeps its one decimal.
+    static std::string SetOption() {
+        const Ref<UI_PopupGachaResultBox> box = Box();
+        box->ShowItemInfo(MakeShared<EquipData>(EquipData{._id = "x", .eid = 40101, .grade = 1}));
+        RunFrames(1);
+        return box->TextSetOptions[0]->GetText();
+    }
+
+    static std::string WelcomeTimeLeft(int64_t remain) {
+        FlowTimeDataMgr::Instance->IsStart = false;
+        FlowTimeDataMgr::Instance->RemainAt = remain;
+        const Ref<UI_PopupWelcomeGacha> popup =
+            Instantiate(Templates::Load<UI_PopupWelcomeGacha>("UI/Popup/popup_welcome_gacha"), UI_Root::Root);
+        RunFrames(2);
+        return popup->TextRemainTime->GetText();
+    }
+};
+
+TEST_F(ShopTextsTest, EachTextKeepsItsOwnNumbersAndSeparators) {
+    const Ref<JPopup_GachaResult> more = Popup();
+    more->SetAddTenMoreButton(3000, true, {});
+    more->SetAddOneMoreButton(1500, {});
+    const std::string bonus = "Bonus : " + OrvikTrans::Str("마력석 {0}개", "1,234");
+    struct Case {
+        const char* Text;
+        std::string Shown, Expected;
+    };
+    const Case cases[] = {
+        {"a gold pack's title", GoldTitle(),
+         OrvikTrans::ConvertStr(Tables::GetAsString("shop", 1103, "t_name")) + " 360000"},
+        {"ten more", more->TextValueAddTenPrice->GetText(), "3000"},
+        {"ten more's count", more->TextValueAddTenTitle->GetText(), "x10+1"},
+        {"one more", more->TextValueAddOnePrice->GetText(), "1500"},
+        {"the pets' bonus", PetsBonus(), bonus},
+        {"one pet's bonus", OnePetsBonus(), bonus},
+        {"a set option", SetOption(), OrvikTrans::Str(Tables::GetAsString("option", 90102, "t_desc"), "5.0")},
+        {"the welcome draw's wait", WelcomeTimeLeft(599'000), OrvikTrans::Str("남은 시간") + " : 09:59"},
+        {"the welcome draw once ready", WelcomeTimeLeft(0), OrvikTrans::Str("10회 뽑기")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.Shown, c.Expected) << c.Text;
+}
+
+} // namespace
