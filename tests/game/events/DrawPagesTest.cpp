@@ -2,6 +2,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
+#include "game/backend/JServerTime.h"
 #include "game/events/bingo/UI_IconEventBingoItem.h"
 #include "game/events/bingo/UI_IconEventBingoSlot.h"
 #include "game/events/bingo/UI_PageEventBingo.h"
@@ -9,9 +10,12 @@
 #include "game/events/draw/UI_PageEventSmeltry.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
+#include "game/events/miracle/UI_PageEventMiracle.h"
+#include "game/events/select/UI_PageEventSelect.h"
 #include "game/events/wanted/UI_IconEventWantedItem.h"
 #include "game/events/wanted/UI_PageEventWanted.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/attendance/UI_EventAttendance.h"
 #include "game/lobby/attendance/UI_NewUserEvent.h"
 #include "game/player/events/LimitedEventData.h"
@@ -157,6 +161,50 @@ TEST_F(DrawPages, WinningThePetPosterClearsTheChosenPetAndTheStartButtonKeepsDra
 }
 
 } // namespace
+
+// Each date line is its label, the label's own separator (a blank, or " : "), then the period; the dungeon line of an
+// exchange page is laid out the same way on each page. The wanted board counts its posters in plain digits.
+TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
+    using enum LimitedEvent;
+    Fill("oh_my_pet", 12000);
+    const LimitedEventData& events = *LimitedEventData::Instance;
+    const auto period = [&](LimitedEvent kind) { return events.GetEventPeriodTimeStr(kind, ""); };
+    const std::string eventPeriod = OrvikTrans::Str("이벤트 기간") + " ",
+                      exchange = OrvikTrans::Str("교환 기간") + " : ",
+                      dungeonOpen = OrvikTrans::Str("던전 오픈 기간") + " : ";
+    // The dungeons whose currencies the pages exchange are open for an hour more.
+    LimitedEventData& schedule = *LimitedEventData::Instance;
+    const int64_t now = JServerTime::Instance->Now();
+    for (const LimitedEvent dungeon : {xmas_dungeon, miracle_dungeon, bingo_dungeon}) {
+        schedule.StartAt[dungeon] = now - 60'000;
+        schedule.EndAt[dungeon] = now + 3'600'000;
+        schedule.Enabled[dungeon] = true;
+    }
+    const auto wanted = Open<UI_PageEventWanted>("UI/Event/event_wanted", 5);
+    const auto xmas = Open<UI_PageEventSelect>("UI/Event/event_xmas", 19);
+    const auto miracle = Open<UI_PageEventMiracle>("UI/Event/event_miracle", 21);
+    const auto bingo = Open<UI_PageEventBingo>("UI/Event/event_bingo", 6);
+    struct Case {
+        const char* Line;
+        Ref<Text> Shown;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"an event's period", wanted->TextTransEventDate, eventPeriod + period(oh_my_pet)},
+        {"the posters held", wanted->TextDataTargetAmount, "12000"},
+        {"an exchange's period", xmas->TextTransEventDate, exchange + period(xmas_drop)},
+        {"its dungeon's period", xmas->TextTransEventDungeonDate, dungeonOpen + period(xmas_dungeon)},
+        {"a transmutation's period", miracle->TextTransEventDate, exchange + period(miracle_drop)},
+        {"its dungeon's period", miracle->TextTransEventDungeonDate, dungeonOpen + period(miracle_dungeon)},
+        {"the bingo dungeon's period", bingo->TextTransEventDate, eventPeriod + period(bingo_dungeon)},
+        {"the board's exchange period", bingo->TextTransDungeonDate, exchange + period(bingo_quest)},
+        {"a line's reward", bingo->LineItem(0)->TextTransRewardAmount, "20000"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.Shown) << c.Line;
+        EXPECT_EQ(c.Shown->GetText(), c.Expected) << c.Line;
+    }
+}
 
 // The hub loads each page that a tab opens into the scene's store before making it, so that opening the pages leaves
 // no warning of a template that was not loaded beforehand.

@@ -211,21 +211,63 @@ TEST_F(EventRowsTest, ACostumeRowAsksForTheLevelBelowAndHidesOnceOwned) {
     EXPECT_FALSE(costumeRow()->Object().IsActiveSelf());
 }
 
-TEST_F(EventRowsTest, AMaterialShowsOwnedOverWantedAndTheRecipePopupShowsOwnedAlone) {
-    const Ref<UI_IconEventMiracleItem> material = Row<UI_IconEventMiracleItem>("UI/Event/icon_event_miracle");
-    material->SetItemData(0, "cerberus_2", 10, miracle_drop);
-    EXPECT_EQ(material->RefreshItemNumber(3, false, 0, false), 7);
-    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "10/3");
-    EXPECT_FALSE(Shown(&material->TextTransRewardAmount->Object()));
-    material->SetItemData(0, "cerberus_2", 0, miracle_drop);
-    EXPECT_EQ(material->RefreshItemNumber(1, false, 0, false), -1);
-    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "0/1");
-    material->SetItemData(0, "cerberus_2", 12000, miracle_drop);
-    material->RefreshItemNumber(1500, false, 0, false);
-    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "12,000/1,500");
-    material->RefreshItemNumber(0, true, 0, false);
-    EXPECT_EQ(material->TextNowAndMaxMaterialNum->GetText(), "12,000");
-    EXPECT_EQ(material->ImageIcon->GetSprite(), material->SpriteMaterial2Teeth);
+// A material counts the transmutations wanted over what is held, and the recipe popup shows what is held alone; the
+// rows write their amounts and prices as plain digits, with "x" before a count.
+TEST_F(EventRowsTest, RowsWriteTheirAmountsAsPlainDigits) {
+    Schedule(xmas_drop, R"("ea9", "eb9", "ec9", "made", {"1": ["gold", 12000, 5, "ea9", 1500]})",
+             R"({"ea9": 20000, "made": {}})");
+    const auto material = [](int wanted, int held, bool inPopup) {
+        const Ref<UI_IconEventMiracleItem> row = Row<UI_IconEventMiracleItem>("UI/Event/icon_event_miracle");
+        row->SetItemData(0, "cerberus_2", held, miracle_drop);
+        EXPECT_EQ(row->RefreshItemNumber(wanted, inPopup, 0, false), held - wanted);
+        EXPECT_FALSE(Shown(&row->TextTransRewardAmount->Object()));
+        EXPECT_EQ(row->ImageIcon->GetSprite(), row->SpriteMaterial2Teeth);
+        return row->TextNowAndMaxMaterialNum->GetText();
+    };
+    const auto miracleReward = [](int amount) {
+        const Ref<UI_IconEventMiracleItem> row = Row<UI_IconEventMiracleItem>("UI/Event/icon_event_miracle");
+        row->IsMaterial = false;
+        row->SetItemData(amount, "gold", 1, miracle_drop);
+        return row->TextTransRewardAmount->GetText();
+    };
+    const auto goal = [](int amount) {
+        const Ref<UI_IconEventQuestItem> row = Row<UI_IconEventQuestItem>("UI/Event/icon_event_quest");
+        row->InitItemState("1");
+        row->SetItemData(0, "gold", amount, start_grow_event);
+        return row->TextTransRewardAmount->GetText();
+    };
+    const auto exchange = [](const char* type, int value, bool price) {
+        const Ref<UI_IconEventSelectItem> row = Row<UI_IconEventSelectItem>("UI/Event/icon_event_select_xmas");
+        row->InitItemState("1");
+        row->SetItemData(0, type, value, xmas_drop);
+        return (price ? row->TextTransRequiredAmount : row->TextTransRewardAmount)->GetText();
+    };
+    const auto step = [](const char* type, int value) {
+        const Ref<UI_IconEventAccumulateItem> row = Row<UI_IconEventAccumulateItem>("UI/Event/icon_event_accumulate");
+        row->InitItemState();
+        row->SetItemData(30, type, value, use_energy);
+        return row->TextTransRewardAmount->GetText();
+    };
+    Schedule(start_grow_event, Goals, "{}");
+    struct Case {
+        const char* Row;
+        std::string Shown, Expected;
+    };
+    const Case cases[] = {
+        {"a material, 3 wanted of 10", material(3, 10, false), "3/10"},
+        {"a material, 1 wanted of none", material(1, 0, false), "1/0"},
+        {"a material, 1,500 wanted of 12,000", material(1500, 12000, false), "1500/12000"},
+        {"a material in the recipe popup", material(0, 12000, true), "12000"},
+        {"a transmutation's reward", miracleReward(12000), "12000"},
+        {"a goal's reward", goal(12000), "12000"},
+        {"an exchange's reward", exchange("gold", 12000, false), "x12000"},
+        {"an exchange's pet pieces", exchange("pet", 6200505, false), "x5"},
+        {"an exchange's price", exchange("gold", 12000, true), "1500"},
+        {"a step's reward", step("gold", 12000), "x12000"},
+        {"a step's pet pieces", step("pet", 6200505), "x5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.Shown, c.Expected) << c.Row;
 }
 
 TEST_F(EventRowsTest, TheNumberToTransmuteStaysWithinWhatIsLeft) {

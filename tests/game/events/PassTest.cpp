@@ -1,5 +1,4 @@
 #include "base/text/Format.h"
-#include "base/text/Strings.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
@@ -88,8 +87,9 @@ TEST_F(SeasonPassRules, TheTabsStandStillFromTabToTab) {
     }
 }
 
-// A grey "Claim all" says why beside it, on either quest tab; a lit one needs no word.
-TEST_F(SeasonPassRules, AGreyClaimAllSaysWhy) {
+// A grey "Claim all" says why beside it, on either quest tab; a lit one needs no word. The daily reset stands beside
+// it on the daily tab only, whatever the season's tab last wrote.
+TEST_F(SeasonPassRules, AGreyClaimAllSaysWhyAndTheDailyTabNamesItsReset) {
     EnterLobby();
     RunSeconds(2);
     LumenPassData& pass = *LumenPassData::Instance;
@@ -112,9 +112,13 @@ TEST_F(SeasonPassRules, AGreyClaimAllSaysWhy) {
             const bool lit = screen->ButtonAllReceipt->Interactable;
             sawLit = sawLit || lit;
             SCOPED_TRACE(Format("tab {0}, {1} monsters", tab, monsters));
-            ASSERT_TRUE(screen->TextTransDailyRemain->Object().IsActive());
-            EXPECT_EQ(Contains(screen->TextTransDailyRemain->GetText(), nothing), !lit)
-                << screen->TextTransDailyRemain->GetText();
+            const Ref<UI_PagePassQuest> page = screen->Object().FindInChildren<UI_PagePassQuest>(Search::All);
+            ASSERT_TRUE(page && page->TextNothingToClaim);
+            EXPECT_EQ(page->TextNothingToClaim->Object().IsActive(), !lit);
+            if (!lit) EXPECT_EQ(page->TextNothingToClaim->GetText(), nothing);
+            EXPECT_EQ(screen->TextTransDailyRemain->Object().IsActive(), tab == 0);
+            EXPECT_EQ(screen->TextTransDailyRemain->GetText(),
+                      UI_PagePassQuest::DailyRemainText(JServerTime::Instance->GetRemainToTomorrow()));
         }
     }
     EXPECT_TRUE(sawLit) << "a finished season quest lights Claim all";

@@ -82,7 +82,7 @@ void UI_IconEventBingoItem::Init() {
 void UI_IconEventBingoItem::SetItemData(int, const std::string& type, int rvalue, LimitedEvent) {
     rtype = type;
     EventDrawBoard::SetPicture(ImageIcon, GetRewardIconSprite(type));
-    if (TextTransRewardAmount) TextTransRewardAmount->SetText(ToText(rvalue, "N0"));
+    if (TextTransRewardAmount) TextTransRewardAmount->SetText(ToText(rvalue));
 }
 
 void UI_IconEventBingoItem::SetGettable(bool gettable) {
@@ -145,11 +145,11 @@ void UI_PageEventBingo::InitTransText() {
         TextTransTitle->SetText(OrvikTrans::ConvertStr(Tables::GetAsString("limited_event", key, "t_title")));
     const LimitedEvent linked = LinkedEvent();
     if (TextTransEventDate)
-        TextTransEventDate->SetText(Events().GetEventPeriodTimeStr(linked, OrvikTrans::Str("이벤트 기간") + ":\n"));
+        TextTransEventDate->SetText(Events().GetEventPeriodTimeStr(linked, OrvikTrans::Str("이벤트 기간") + " "));
     if (TextTransDungeonDate) {
         if (Events().IsEnable(linked))
             TextTransDungeonDate->SetText(
-                Events().GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + ":\n"));
+                Events().GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
         else
             TextTransDungeonDate->SetText(
                 "<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + "\n" +

@@ -71,12 +71,12 @@ void UI_IconEventAccumulateItem::SetItemData(int count, const std::string& rtype
     if (TextTransRewardAmount) {
         TextTransRewardAmount->SetBestFit(false);
         if (rtype == "pet") {
-            TextTransRewardAmount->SetText(Format("x{0:N0}", RewardCodes::DetailOf(rvalue)));
+            TextTransRewardAmount->SetText(Format("x{0}", RewardCodes::DetailOf(rvalue)));
         } else if (rtype == "gacha_lw" || rtype == "gacha_ll" || rtype == "select_lw" || rtype == "select_ll") {
             SetSpecialIcon();
             TextTransRewardAmount->SetText("");
         } else {
-            TextTransRewardAmount->SetText(Format("x{0:N0}", rvalue));
+            TextTransRewardAmount->SetText(Format("x{0}", rvalue));
         }
     }
     if (TextTransRequiredAmount) TextTransRequiredAmount->SetText(RequirementText(limitedEvent, count));

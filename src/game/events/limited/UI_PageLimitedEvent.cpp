@@ -49,7 +49,7 @@ void UI_PageLimitedEvent::InitEventDateText() {
     }
     if (TextTransEventDate && LimitedEventData::Instance)
         TextTransEventDate->SetText(
-            LimitedEventData::Instance->GetEventPeriodTimeStr(eventType, OrvikTrans::Str("이벤트 기간") + ": "));
+            LimitedEventData::Instance->GetEventPeriodTimeStr(eventType, OrvikTrans::Str("이벤트 기간") + " "));
 }
 
 void UI_PageLimitedEvent::RefreshPanel() {
@@ -65,18 +65,17 @@ bool UI_PageLimitedEvent::IsBeginnerEvent(LimitedEvent event) {
     return event >= LimitedEvent::start_use_energy && event <= LimitedEvent::start_grow_event;
 }
 
-void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate, bool datesOnOwnLine) {
+void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate) {
     const LimitedEventData& events = *LimitedEventData::Instance;
     const LimitedEvent dungeon = LimitedEvent(int(eventType) - 1);
     if (TextTransEventDate) {
         if (events.IsEnable(dungeon))
-            TextTransEventDate->SetText(events.GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + ": "));
+            TextTransEventDate->SetText(events.GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
         else
             TextTransEventDate->SetText(
                 "<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + " " +
                 OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) + "</color>");
     }
     if (dungeonDate)
-        dungeonDate->SetText(
-            events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + (datesOnOwnLine ? ":\n" : ": ")));
+        dungeonDate->SetText(events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + " : "));
 }

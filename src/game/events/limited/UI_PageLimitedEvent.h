@@ -33,7 +33,6 @@ public:
 protected:
     void OnStart() override;
     // The date lines of an exchange whose currencies drop in the dungeon event just before it: the exchange period
-    // while the dungeon is open, afterwards the deadline of the exchange; and the dungeon's own period, after its label
-    // on one line, or on a line of their own where the page is narrow.
-    void WriteExchangeDates(const Ref<Text>& dungeonDate, bool datesOnOwnLine = false);
+    // while the dungeon is open, afterwards the deadline of the exchange; and the dungeon's own period.
+    void WriteExchangeDates(const Ref<Text>& dungeonDate);
 };

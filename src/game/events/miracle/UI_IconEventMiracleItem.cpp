@@ -27,7 +27,7 @@ void UI_IconEventMiracleItem::SetItemData(int useCount, const std::string& type,
     }
     if (TextTransRewardAmount) {
         TextTransRewardAmount->Object().SetActive(useCount != 0);
-        TextTransRewardAmount->SetText(ToText(useCount, "N0"));
+        TextTransRewardAmount->SetText(ToText(useCount));
     }
 }
 
@@ -46,9 +46,8 @@ const Sprite* UI_IconEventMiracleItem::GetMaterialIconSprite(const std::string& 
 
 int UI_IconEventMiracleItem::RefreshItemNumber(int num, bool IsMaxNum, int rewardNum, bool IsRewardNum) {
     if (TextNowAndMaxMaterialNum)
-        // What is held, then what is wanted, as every counter of the game reads: "0/1" with none held and one
-        // wanted, never "1/0", which would say that one is held and none needed.
-        TextNowAndMaxMaterialNum->SetText(IsMaxNum ? ToText(rvalue, "N0") : Format("{0:N0}/{1:N0}", rvalue, num));
+        // The page passes the transmutations wanted as num and the amount held as rvalue: "wanted/held".
+        TextNowAndMaxMaterialNum->SetText(IsMaxNum ? ToText(rvalue) : Format("{0}/{1}", num, rvalue));
     if (TextTransRewardAmount) {
         TextTransRewardAmount->Object().SetActive(IsRewardNum);
         if (IsRewardNum) TextTransRewardAmount->SetText(ToText(rewardNum));

@@ -27,7 +27,7 @@ STATIC_RESET(UI_LumenPass::IsBuyLumenPassRefresh = false)
 
 namespace {
 
-constexpr int RewardsTab = 2;
+constexpr int DailyTab = 0, RewardsTab = 2;
 constexpr float SecondsPerLevel = 0.3f, AfterAnimation = 0.5f;
 
 const LumenPassData& Pass() {
@@ -133,7 +133,7 @@ void UI_LumenPass::RefreshPassPanel() {
         PrevPassPanelIndex = CurrentPassPanelIndex;
     }
     ButtonAllReceipt->Object().SetActive(CurrentPassPanelIndex != RewardsTab);
-    TextTransDailyRemain->Object().SetActive(CurrentPassPanelIndex != RewardsTab);
+    TextTransDailyRemain->Object().SetActive(CurrentPassPanelIndex == DailyTab);
     if (CurrentPassPanelIndex < Count(ObjPanelList)) {
         const Ref<UI_PageLumenPass>& page = ObjPanelList[CurrentPassPanelIndex];
         page->Object().SetActive(true);

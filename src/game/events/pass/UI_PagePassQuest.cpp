@@ -39,8 +39,8 @@
 COMPONENT(UI_PagePassQuest, UI_PageLumenPass, ResQuest, ResIconEquipment, ResResult, PathGachaResult, Contents,
           ObjSeason, OPTIONAL(TextTransQuest), OPTIONAL(ObjNew), Contents_daily, ObjDaily,
           OPTIONAL(TextTransQuestDaily), OPTIONAL(ObjNewDaily), OPTIONAL(TextTransTitle), TextTransRemain,
-          TextTransSeasonRemain, OPTIONAL(TextAllReceipt), ButtonClose, ButtonAllReceipt, SlotChar,
-          OPTIONAL(ObjCostumeSelect), IsLobbyPopup, UseTutorialInQuest)
+          OPTIONAL(TextNothingToClaim), TextTransSeasonRemain, OPTIONAL(TextAllReceipt), ButtonClose, ButtonAllReceipt,
+          SlotChar, OPTIONAL(ObjCostumeSelect), IsLobbyPopup, UseTutorialInQuest)
 
 namespace {
 
@@ -217,6 +217,8 @@ void UI_PagePassQuest::OnHide() {
 
 void UI_PagePassQuest::InitTransText() {
     UI_PageLumenPass::InitTransText();
+    const int64_t toTomorrow = JServerTime::Instance ? JServerTime::Instance->GetRemainToTomorrow() : 0;
+    TextTransRemain->SetText(DailyRemainText(toTomorrow));
     const int64_t now = JServerTime::Instance ? JServerTime::Instance->Now() : 0;
     TextTransSeasonRemain->SetText(SeasonRemainText(Pass().EndAt() - now));
 }
@@ -330,16 +332,14 @@ void UI_PagePassQuest::RefreshAllReceipt(bool daily) {
     ButtonAllReceipt->Interactable = !qids.empty();
     ButtonAllReceipt->OnClick.RemoveAll();
     TakeAllQuest(daily);
-    ShowNote(daily);
+    ShowNote();
 }
 
-// Beside Claim all: why it is grey, when it is, and on the daily tab when its quests are drawn anew.
-void UI_PagePassQuest::ShowNote(bool daily) {
-    std::vector<std::string> lines;
-    if (qids.empty()) lines.push_back(OrvikTrans::Str("아직 받을 보상이 없습니다."));
-    if (daily)
-        lines.push_back(DailyRemainText(JServerTime::Instance ? JServerTime::Instance->GetRemainToTomorrow() : 0));
-    TextTransRemain->SetText(Join("\n", lines));
+// Beside Claim all, on a line of its own above the daily reset: why it is grey, when it is.
+void UI_PagePassQuest::ShowNote() {
+    if (!TextNothingToClaim) return;
+    TextNothingToClaim->Object().SetActive(qids.empty());
+    TextNothingToClaim->SetText(qids.empty() ? OrvikTrans::Str("아직 받을 보상이 없습니다.") : "");
 }
 
 void UI_PagePassQuest::TakeAllQuest(bool daily) {

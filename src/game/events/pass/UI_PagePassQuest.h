@@ -22,6 +22,7 @@ public:
     Ref<Text> TextTransQuestDaily;
     Ref<SceneObject> ObjNewDaily;
     Ref<Text> TextTransTitle, TextTransRemain, TextTransSeasonRemain, TextAllReceipt;
+    Ref<Text> TextNothingToClaim;
     Ref<Button> ButtonClose, ButtonAllReceipt;
     Ref<SceneObject> SlotChar, ObjCostumeSelect;
     bool InitDaily = false;
@@ -52,7 +53,7 @@ private:
     void OnShow() override;
     void OnHide() override;
     void RefreshAllReceipt(bool daily);
-    void ShowNote(bool daily);
+    void ShowNote();
     void TakeAllQuest(bool daily);
     void TakeOne(const Ref<UI_IconQuest>& row, bool daily);
     void OnTakenDaily(int qid, const std::string& rtype, const Value& reply);

@@ -98,7 +98,7 @@ void UI_IconEventQuestItem::SetItemData(int, const std::string& rtype, int rvalu
     }
     if (TextTransRewardAmount) {
         const bool countless = rtype == "pet_n" || rtype == "pet_l" || rtype == "gacha_l" || rtype == "gacha_n";
-        TextTransRewardAmount->SetText(countless ? "" : ToText(rvalue, "N0"));
+        TextTransRewardAmount->SetText(countless ? "" : ToText(rvalue));
     }
     RefreshItemData(limitedEvent);
 }

@@ -54,10 +54,10 @@ void UI_IconEventSelectItem::SetItemData(int, const std::string& type, int value
         const Sprite* picture = GetRewardIconSprite(type);
         ImageIcon->SetSprite(picture ? *picture : Sprite());
     }
-    std::string amount = Format("x{0:N0}", value);
+    std::string amount = Format("x{0}", value);
     if (type == "pet") {
         ShowPetPicture(RewardCodes::IdOf(value));
-        amount = Format("x{0:N0}", RewardCodes::DetailOf(value));
+        amount = Format("x{0}", RewardCodes::DetailOf(value));
     } else if (IsSpecialTicket(type)) {
         SetSpecialIcon();
         amount = "";
@@ -94,7 +94,7 @@ void UI_IconEventSelectItem::RefreshItemData(LimitedEvent limitedEvent) {
         if (TextTransGetRemainCount)
             TextTransGetRemainCount->SetText(LimitCount < 1 ? OrvikTrans::Str("제한 없음")
                                                             : Format("({0}/{1})", GetCount, LimitCount));
-        if (TextTransRequiredAmount) TextTransRequiredAmount->SetText(ToText(price, "N0"));
+        if (TextTransRequiredAmount) TextTransRequiredAmount->SetText(ToText(price));
     } else if (TextTransRequiredAmount) {
         TextTransRequiredAmount->SetText(OrvikTrans::Str("{0}개", price));
     }

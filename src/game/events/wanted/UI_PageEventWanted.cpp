@@ -76,7 +76,7 @@ void UI_PageEventWanted::InitTransText() {
 
 void UI_PageEventWanted::RefreshPanel() {
     UI_PageLimitedEvent::RefreshPanel();
-    TextDataTargetAmount->SetText(ToText(PostersHeld(), "N0"));
+    TextDataTargetAmount->SetText(ToText(PostersHeld()));
 }
 
 void UI_PageEventWanted::InitEventPannel(int eid) {
@@ -107,7 +107,7 @@ void UI_PageEventWanted::InitEventPannel(int eid) {
 }
 
 void UI_PageEventWanted::RefreshEventPanel() {
-    TextDataTargetAmount->SetText(ToText(PostersHeld(), "N0"));
+    TextDataTargetAmount->SetText(ToText(PostersHeld()));
     if (const Ref<UI_IconEventWantedItem> poster = PetPoster()) {
         const int chosen = JOption::Instance->Option.latestSelectPetIDForEvent;
         poster->RefreshWantedImage(chosen);
