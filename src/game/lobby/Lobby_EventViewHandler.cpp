@@ -176,10 +176,8 @@ void Lobby_EventViewHandler::RefreshOffers() {
     const bool hasPackages = IsQuestChecked(SkillsCheck);
     ButtonPackage->Object().SetActive(hasPackages && purchases.IsEnablePackageCategory("welcome"));
     ButtonPackageMonthly->Object().SetActive(hasPackages);
-    // An offer without a closing time names itself rather than showing a clock that stands still.
-    const std::string welcome = ToText(ShopIds::StarterPackage);
-    TextPackageLimitTime->SetText(purchases.HasLimitPackageTime(welcome) ? purchases.GetPackageRemainTimeStr(welcome)
-                                                                         : OrvikTrans::Str("환영 상품"));
+    // "00:00:00" while the offer has no time limit of its own.
+    TextPackageLimitTime->SetText(purchases.GetPackageRemainTimeStr(ToText(ShopIds::StarterPackage)));
     TextPackageMonthly->SetText(OrvikTrans::Str(purchases.IsSubscribingPremium ? "활성화" : "월정액"));
     ArrangeSideButtons();
 }

@@ -71,7 +71,7 @@ void ShowRefundNotice() {
     notice->ButtonYes->Object().SetActive(false);
     notice->SetContent_1("<size=36>" + OrvikTrans::Str("알림!") + "</size>");
     notice->SetContent_2(OrvikTrans::Str("서브 스킬 개편 업데이트로 레벨업에 사용된 모든 재화가 반환됩니다."));
-    notice->TextSpValue->SetText(ToText(points, "N0"));
+    notice->TextSpValue->SetText(ToText(points));
     notice->TextGoldValue->SetText(ToText(points * (points - 1) * GoldPerStep, "N0"));
     notice->AddListenerYesButton([] { JEventData::Instance->Alrams.erase(RefundAlarm); });
 }

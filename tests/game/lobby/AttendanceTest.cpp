@@ -192,17 +192,17 @@ TEST_F(AttendanceTest, TheSeventhBeginnerDayOpensTheChestWithTheLegendaryPiece) 
 
 namespace {
 
-// A reward row counts gold as it stands, a pet by the last two digits of its value, and no other kind.
+// A reward row counts gold as it stands, a pet by the last two digits of its value, and no other kind, in plain digits.
 TEST_F(GameTest, AnEventRewardRowShowsWhatItNeedsAndWhatItGives) {
     SetTable("event_reward", "rid,reward_type,reward_value,condition_value\n"
-                             "1,gold,12500,30\n2,pet,61003,5\n3,dia,200,7\n");
+                             "1,gold,12500,1500\n2,pet,61003,5\n3,dia,200,7\n");
     struct Case {
         int Rid;
         std::string Count, Need;
         int Counted, Needed;
     };
-    for (const Case& c :
-         {Case{1, "12,500", "30", 12500, 30}, Case{2, "3", "5", 3, 5}, Case{3, "", "7", 0, 7}, Case{9, "", "", 0, 0}}) {
+    for (const Case& c : {Case{1, "12500", "1500", 12500, 1500}, Case{2, "3", "5", 3, 5}, Case{3, "", "7", 0, 7},
+                          Case{9, "", "", 0, 0}}) {
         const Ref<UI_EventRewardItem> row =
             Instantiate(Templates::Load<UI_EventRewardItem>("UI/Lobby/event_reward_item"));
         row->InitItem(c.Rid);

@@ -24,10 +24,10 @@ void UI_EventRewardItem::InitItem(int rid) {
     if (kind == "gold" || kind == "pet") {
         const int value = Tables::GetAsInt(RewardTable, rid, "reward_value");
         rewaedCount = kind == "pet" ? value % PetCountBase : value;
-        rewardCountText->SetText(ToText(rewaedCount, "N0"));
+        rewardCountText->SetText(ToText(rewaedCount));
     }
     needValue = Tables::GetAsInt(RewardTable, rid, "condition_value");
-    needValueText->SetText(ToText(needValue, "N0"));
+    needValueText->SetText(ToText(needValue));
     getButton->OnClick.RemoveAll();
     getButton->OnClick.Add([] {});
 }

@@ -330,7 +330,8 @@ void UI_GameOption::ShowSignInPanel() {
     TextTransAuthLink->Object().SetActive(false);
 }
 
-// How this account signs in, as the last sign-in chose it: a guest is connected to nothing.
+// The platform, then on a line of its own that it is connected, as the last sign-in chose it. A guest is connected to
+// nothing, and is not told that it is: its progress lives in this device alone.
 std::string UI_GameOption::SignInName() {
     if (JOption::Instance && JOption::Instance->Option.LoginType == JAuth::StringLoginGuest)
         return OrvikTrans::Str("게스트");
@@ -338,9 +339,9 @@ std::string UI_GameOption::SignInName() {
     if (platform == AuthPlatform::none) platform = JAuth::GetDefaultPlatform();
     switch (platform) {
     case AuthPlatform::annoy_platform: return OrvikTrans::Str("게스트");
-    case AuthPlatform::email: return OrvikTrans::Str("이메일") + " " + OrvikTrans::Str("연결됨");
-    case AuthPlatform::gamecenter: return "Game Center " + OrvikTrans::Str("연결됨");
-    default: return "GooglePlay " + OrvikTrans::Str("연결됨");
+    case AuthPlatform::email: return OrvikTrans::Str("이메일") + "\n" + OrvikTrans::Str("연결됨");
+    case AuthPlatform::gamecenter: return "Game Center\n" + OrvikTrans::Str("연결됨");
+    default: return "GooglePlay\n" + OrvikTrans::Str("연결됨");
     }
 }
 

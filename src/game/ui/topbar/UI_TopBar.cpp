@@ -192,7 +192,7 @@ void UI_TopBar::UpdateRemainTime() {
     if (PauseStaminaUpdate || !RemainEnergyRefillTime) return;
     const int64_t refilled = (JServerTime::Instance->Now() - StaminaUsedAt) / JUser::StaminaRefillTime;
     shownEnergy = CurStamina < MaxStamina ? int(std::min<int64_t>(CurStamina + refilled, MaxStamina)) : CurStamina;
-    TextEnergy->SetText(ToText(shownEnergy, "N0"));
+    TextEnergy->SetText(ToText(shownEnergy));
 
     const int64_t untilFull = JUser::Instance->GetRemainTime();
     if (untilFull < 1) {
