@@ -68,12 +68,12 @@ TEST_F(QuestWindowTest, TakeAllTakesOnlyReachedQuestsThatPayPlainAmounts) {
     EXPECT_FALSE(quests->ToggleQuest->CurrentShading().Grey);
     EXPECT_EQ(quests->ToggleQuest->CurrentShading().Tint, quests->ToggleQuest->NormalColor);
 
-    // With those taken, the costume's quest is left, which has to be taken alone: the button greys out, and a tap
-    // on it says why.
+    // With those taken, the costume's quest is left, which has to be taken alone: the button greys out and is out
+    // of use.
     JEventData::Instance->ApplyData(R"({"done_quests": [1, 4]})"_json);
     quests->RefreshAllReceipt(false);
     EXPECT_TRUE(quests->qids.empty());
-    EXPECT_TRUE(quests->ButtonAllReceipt->Interactable);
+    EXPECT_FALSE(quests->ButtonAllReceipt->Interactable);
     EXPECT_EQ(quests->TextAllReceipt->Color, Color(0.5f, 0.5f, 0.5f, 1));
 
     // Fewer quests than rows: the rows are reused in order and the rest go.
@@ -82,7 +82,8 @@ TEST_F(QuestWindowTest, TakeAllTakesOnlyReachedQuestsThatPayPlainAmounts) {
     EXPECT_EQ(Rows(*quests), (std::vector{2, 3}));
 }
 
-// A floor to reach names its chapter and floor, and counts as one step, reached or not; a counted goal names its count.
+// A floor to reach names its chapter and floor, and counts as one step, reached or not; a counted goal names its count
+// in plain digits.
 TEST_F(QuestWindowTest, AFloorQuestNamesItsChapterAndFloor) {
     SetTable("quest", "qid,category,type,value,t_desc,condition_type,condition_value,check_key,reward_type_1,"
                       "reward_value_1,reward_type_2,reward_value_2,sub_value\n"
@@ -98,7 +99,7 @@ TEST_F(QuestWindowTest, AFloorQuestNamesItsChapterAndFloor) {
         shown[row->Qid] = {row->TextTitle->GetText(), row->TextValue->GetText()};
     }
     EXPECT_EQ(shown[1], TitleAndCount("Clear floor 4 of chapter 12", "0/1"));
-    EXPECT_EQ(shown[2], TitleAndCount("Enhance equipment: 1,500", "20/1,500"));
+    EXPECT_EQ(shown[2], TitleAndCount("Enhance equipment: 1500", "20/1,500"));
     EXPECT_EQ(UI_Quest::GetQuestTitle(1), shown[1].first);
     EXPECT_EQ(UI_Quest::GetQuestTitle(2), shown[2].first);
 }
@@ -144,9 +145,9 @@ TEST_F(QuestWindowTest, TakeAllCountsTheRewardsFromThePress) {
     EXPECT_EQ(JUser::Instance->Gold - gold, 100);
 }
 
-// A counter past its goal reads as the goal reached; Claim all beside the lit Claim of a quest that pays an item
-// answers a tap with why it leaves that quest.
-TEST_F(QuestWindowTest, ClaimAllSaysWhyItLeavesAnItemsQuestAndCountersStopAtTheirGoal) {
+// A counter past its goal reads as the goal reached; Claim all beside the lit Claim of a quest that pays an item stays
+// grey and out of use, and its foot says why it leaves that quest.
+TEST_F(QuestWindowTest, ClaimAllStaysGreyBesideAnItemsQuestAndItsFootSaysWhy) {
     JEventData::Instance->ApplyData(R"({"quests": {"a": 3, "b": 0}})"_json);
     const Ref<UI_Quest> quests = Open();
     ASSERT_TRUE(quests);
@@ -156,14 +157,10 @@ TEST_F(QuestWindowTest, ClaimAllSaysWhyItLeavesAnItemsQuestAndCountersStopAtThei
         if (row->Qid == 1) EXPECT_EQ(row->TextValue->GetText(), "3/5");
     }
     EXPECT_TRUE(quests->qids.empty());
-    ASSERT_TRUE(quests->ButtonAllReceipt->Interactable);
-    // The foot beside the grey button says it before any tap.
+    EXPECT_FALSE(quests->ButtonAllReceipt->Interactable);
     const std::string alone = OrvikTrans::Str("장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.");
     EXPECT_TRUE(quests->TextTransRemain->Object().IsActive());
     EXPECT_EQ(quests->TextTransRemain->GetText(), alone);
-    quests->ButtonAllReceipt->OnClick();
-    RunFrames(2);
-    EXPECT_TRUE(JPopupMgr::Instance->GetPopup("quest_taken_alone"));
 }
 
 TEST_F(QuestWindowTest, ClaimAllSaysWhenNothingIsReadyAndKeepsQuietWhenItIsLit) {

@@ -19,7 +19,7 @@ void UI_OtherUserProfile::InitTrans() {
     TextTransMonsterKill->SetText(OrvikTrans::Str("몬스터 처치"));
     TextTransSpecialLevelup->SetText(OrvikTrans::Str("특수 스킬 레벨업"));
     TextTransBossKill->SetText(OrvikTrans::Str("보스 처치"));
-    TextTransLogin->SetText(OrvikTrans::Str("로그인 일수"));
+    TextTransLogin->SetText(OrvikTrans::Str("로그인"));
     TextTransArcadeRanking->SetText(OrvikTrans::Str("아케이드 랭킹"));
     TextTransHardcoreRanking->SetText(OrvikTrans::Str("하드코어 랭킹"));
 }
@@ -33,7 +33,7 @@ void UI_OtherUserProfile::SetDate(const ::RankingData* data, const EquipList* eq
     for (const Ref<Text>& label : {TextDataExp, TextDataMonsterKill, TextDataSpecialLevelup, TextDataBossKill,
                                    TextDataLogin, TextDataArcadeRanking})
         label->SetText("");
-    TextDataHardcoreRanking->SetText(data->grade == 0 ? "-" : OrvikTrans::Str("{0}위", ToText(data->grade, "N0")));
+    TextDataHardcoreRanking->SetText(data->grade == 0 ? "-" : OrvikTrans::Str("{0}위", data->grade));
     if (equipdatalist) StartRoutine(SetProfileImage(*equipdatalist));
 }
 

@@ -46,7 +46,7 @@ std::string CountOrNone(int count) {
 }
 
 std::string RankOrNone(int rank) {
-    return rank == 0 ? Unknown : OrvikTrans::Str("{0}위", ToText(rank, "N0"));
+    return rank == 0 ? Unknown : OrvikTrans::Str("{0}위", rank);
 }
 
 std::string WithShare(const std::string& line, float share) {
@@ -82,11 +82,11 @@ void UI_UserProfile::InitTrans() {
     TextTransMonsterKill->SetText(Tr("몬스터 처치"));
     TextTransSpecialLevelup->SetText(Tr("특수 스킬 레벨업"));
     TextTransBossKill->SetText(Tr("보스 처치"));
-    TextTransLogin->SetText(Tr("로그인 일수"));
-    TextTransArcadeRanking->SetText(Tr("무한던전 아케이드 랭킹"));
-    TextTransHardcoreRanking->SetText(Tr("무한던전 하드코어 랭킹"));
+    TextTransLogin->SetText(Tr("로그인"));
+    TextTransArcadeRanking->SetText(Tr("무한던전 랭킹"));
+    TextTransHardcoreRanking->SetText(Tr("무한던전 랭킹"));
     TextTransWorldBossRanking->SetText(Tr("성역 랭킹"));
-    TextTransExp->SetText(OrvikTrans::Str("{0} :", Tr("경험치")));
+    TextTransExp->SetText(Format("{0} :", Tr("경험치")));
     TextTransLevel->SetText(Tr("Lv."));
     TextTransBan->SetText(Tr("차단하기"));
     TextTransExp->Object().SetActive(true);
@@ -110,7 +110,7 @@ void UI_UserProfile::UpdateValues() {
     const InfiniteData& infinite = *InfiniteData::Instance;
     TextDataNickname->SetText(user.Nickname);
     TextDataLevel->SetText(ToText(user.Level));
-    TextDataExp->SetText(Format(" {0:N0} / {1:N0}", user.Exp, Common::UserInfo::NeedExp(user.Level)));
+    TextDataExp->SetText(Format(" {0}/{1}", user.Exp, Common::UserInfo::NeedExp(user.Level)));
     TextDataMonsterKill->SetText(ToText(events.GetQuestValue("mcnt"), "N0"));
     TextDataSpecialLevelup->SetText(
         ToText(JSkillData::Instance ? JSkillData::Instance->GetTotalLevelupCount(true) : 0));

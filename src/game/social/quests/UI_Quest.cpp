@@ -286,8 +286,7 @@ void UI_Quest::RefreshAllReceipt(bool daily) {
         }
         if (IsGuided(qid)) IsTutorialClose = true;
     }
-    // Beside a lit Claim of an item's quest, the grey Claim all still answers a tap and says why it leaves it.
-    ButtonAllReceipt->Interactable = !qids.empty() || takenAlone > 0;
+    ButtonAllReceipt->Interactable = !qids.empty();
     Tint(ButtonAllReceipt, TextAllReceipt, !qids.empty());
     ButtonAllReceipt->OnClick.RemoveAll();
     TakeAllQuest(daily);
@@ -302,8 +301,6 @@ void UI_Quest::TakeAllQuest(bool daily) {
     ButtonAllReceipt->OnClick.Add(
         {this, [this, daily] {
              JSoundMgr::Instance()->PlayButtonClick();
-             if (qids.empty())
-                 return void(JPopupMgr::Instance->MakePopup("quest_taken_alone", true, OrvikTrans::Str(TakenAlone)));
              const Amounts old = Amounts::Now();
              const std::vector<int> taken = qids;
              Common::JNet::DoneAllQuest(

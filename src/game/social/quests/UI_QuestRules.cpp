@@ -99,5 +99,5 @@ std::string UI_Quest::TitleOf(const TableRow& quest) {
     const int target = quest.Int("value");
     return AsksForAFloor(quest) ? OrvikTrans::Str(quest["t_desc"], ModeRules::ChapterOfFloorCode(target),
                                                   ModeRules::FloorOfFloorCode(target))
-                                : OrvikTrans::Str(quest["t_desc"], ToText(target, "N0"), 0);
+                                : OrvikTrans::Str(quest["t_desc"], target, 0);
 }

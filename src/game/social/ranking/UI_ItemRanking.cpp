@@ -48,7 +48,7 @@ void UI_ItemRanking::SetCommon(const struct RankingData* data, int totalRank, co
     if (IsTopRanker) return;
 
     const bool ranked = data && data->grade != 0;
-    TextGrade->SetText(ranked ? Format("{0}(~{1})", OrvikTrans::Str("{0}위", ToText(data->grade, "N0")),
+    TextGrade->SetText(ranked ? Format("{0}(~{1})", OrvikTrans::Str("{0}위", data->grade),
                                        ToText(float(data->grade) / float(totalRank), "P2"))
                               : "-");
     TextLevel->SetText(data ? ToText(data->level) : "0");
