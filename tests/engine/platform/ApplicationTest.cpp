@@ -1,8 +1,15 @@
 #include "engine/platform/Application.h"
 
+#include "base/files/Files.h"
 #include "base/time/DateTime.h"
 
 #include "engine/EngineTest.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 using ApplicationTest = EngineTest;
 
@@ -27,6 +34,33 @@ TEST_F(ApplicationTest, OpensOnlyWebAndMailAddressesThatLeadSomewhere) {
               (std::vector<std::string>{"https://lumentale.net/a", "mailto:help@lumentale.net",
                                         "https://example.community/"}));
 }
+
+#if !defined(_WIN32) && !defined(__APPLE__)
+// On the desktop the address goes to the desktop's opener, and where there is none the game hears that it failed.
+TEST_F(ApplicationTest, OnTheDesktopAnAddressOpensOnlyThroughTheDesktopsOpener) {
+    const std::string folder = Files::MakeTemporaryFolder(), opened = Files::Join(folder, "opened");
+    const char* path = std::getenv("PATH");
+    const std::string oldPath = path ? path : "";
+    setenv("PATH", folder.c_str(), 1);
+    Application::SetDesktopAttached(true);
+
+    EXPECT_FALSE(Application::OpenUrl("https://lumentale.net/a"));
+    EXPECT_TRUE(Application::OpenedUrls().empty());
+
+    const std::string opener = Files::Join(folder, "xdg-open");
+    Files::Write(opener, "#!/bin/sh\necho \"$1\" > " + opened + "\n");
+    chmod(opener.c_str(), 0755);
+    EXPECT_TRUE(Application::OpenUrl("https://lumentale.net/a"));
+    // The opener runs on its own; it has a moment to write what it was given.
+    for (int wait = 0; wait < 200 && !Files::Exists(opened); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Files::Exists(opened) ? Files::Read(opened) : "", "https://lumentale.net/a\n");
+
+    setenv("PATH", oldPath.c_str(), 1);
+    Application::SetDesktopAttached(false);
+    Files::Remove(folder);
+}
+#endif
 
 TEST(ShortDatePatternTest, TheCLibrarysFormOfADayIsReadAsAPattern) {
     const DateTime day(2026, 3, 7);
