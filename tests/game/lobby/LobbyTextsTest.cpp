@@ -7,17 +7,17 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/UI_TopBar.h"
 #include "game/lobby/options/UI_GameOption.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/JPurchase.h"
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/help/JPopup_HelpWothTime.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 #include <gtest/gtest.h>
 
