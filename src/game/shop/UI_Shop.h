@@ -5,8 +5,8 @@
 
 #include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
-#include "game/shop/gacha/GachaBoxType.h"
 #include "game/shop/gacha/GachaResultContents.h"
+#include "game/ui/popups/gacha/GachaBoxType.h"
 #include "services/StoreService.h"
 
 #include <deque>

@@ -14,9 +14,9 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/UI_PopupVoteEncourage.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/shop/FlowTimeDataMgr.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/shop/gacha/JPopup_Prob.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include "game/player/profile/JUser.h"
 #include "game/shop/UI_Shop.h"
 #include "game/shop/ads/UI_PackageAds.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/store/IAPPurchase.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 
 #include <gtest/gtest.h>
 

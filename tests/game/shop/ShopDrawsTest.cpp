@@ -15,13 +15,13 @@
 #include "game/shop/UI_IconShopItem.h"
 #include "game/shop/UI_Shop.h"
 #include "game/shop/ads/UI_PackageAds.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 
 #include <gtest/gtest.h>
 

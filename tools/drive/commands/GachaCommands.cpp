@@ -11,12 +11,12 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/pets/PetData.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/shop/gacha/JPopup_Prob.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 
 namespace {
 

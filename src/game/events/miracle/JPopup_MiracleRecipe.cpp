@@ -5,11 +5,11 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/events/miracle/UI_IconEventMiracleItem.h"
+#include "game/events/miracle/UI_Recipe.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/ui/UI_BackKey.h"
-#include "game/ui/widgets/UI_Recipe.h"
 
 COMPONENT(JPopup_MiracleRecipe, JPopup, ResOneRecipe, ContentRecipe, ContentBonusRecipe, ObjRecipes,
           OPTIONAL(ObjBonuesRecipes), OPTIONAL(TextTransRecipe), OPTIONAL(TextTransSubTitle),

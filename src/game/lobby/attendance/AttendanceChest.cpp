@@ -4,7 +4,7 @@
 #include "game/framework/scenes/JPreloader.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 
 namespace AttendanceChest {
 namespace {

@@ -20,10 +20,10 @@
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/shop/UI_Shop.h"
 #include "game/shop/ads/UI_Package.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 #include "game/ui/topbar/UI_TopBar.h"
 #include <cmath>
 

@@ -5,8 +5,8 @@
 
 #include "base/data/Value.h"
 #include "game/framework/Singleton.h"
-#include "game/shop/gacha/GachaBoxType.h"
 #include "game/shop/gacha/GachaResultContents.h"
+#include "game/ui/popups/gacha/GachaBoxType.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/shop/gacha/GachaResultContents.h"
 
 #include "game/shop/UI_Shop.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 
 namespace {
 

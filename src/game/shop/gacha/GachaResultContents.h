@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/data/Value.h"
-#include "game/shop/gacha/GachaBoxType.h"
+#include "game/ui/popups/gacha/GachaBoxType.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/shop/gacha/JPopup_GachaResult.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
@@ -14,7 +14,6 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/pets/PetData.h"
-#include "game/shop/gacha/UI_PopupGachaResultBox.h"
 #include "game/ui/IAReview.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_Mover.h"
@@ -23,6 +22,7 @@
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
+#include "game/ui/popups/gacha/UI_PopupGachaResultBox.h"
 #include "rules/items/RewardCodes.h"
 
 COMPONENT(JPopup_GachaResult, JPopup, Box, SlotPlusOne, ObjPlusOne, ObjSaleButton, ObjTopTitle, ResItem,

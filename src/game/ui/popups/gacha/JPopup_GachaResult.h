@@ -5,8 +5,8 @@
 #include "base/data/OrderedMap.h"
 #include "engine/frame/Routine.h"
 #include "game/framework/StateMachine.h"
-#include "game/shop/gacha/GachaBoxType.h"
 #include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/gacha/GachaBoxType.h"
 
 #include <string>
 #include <vector>

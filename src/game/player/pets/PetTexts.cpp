@@ -1,4 +1,4 @@
-#include "game/growth/pets/PetTexts.h"
+#include "game/player/pets/PetTexts.h"
 
 #include "base/text/Format.h"
 #include "game/framework/data/Tables.h"

@@ -1,4 +1,4 @@
-#include "game/shop/gacha/UI_PopupGachaResultBox.h"
+#include "game/ui/popups/gacha/UI_PopupGachaResultBox.h"
 
 #include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
@@ -8,10 +8,10 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/growth/pets/PetTexts.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/pets/PetData.h"
+#include "game/player/pets/PetTexts.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/widgets/UI_Gauge.h"

@@ -1,4 +1,4 @@
-#include "game/devtools/DebugTextBox.h"
+#include "game/ui/DebugTextBox.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"

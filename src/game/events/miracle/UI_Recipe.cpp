@@ -1,4 +1,4 @@
-#include "game/ui/widgets/UI_Recipe.h"
+#include "game/events/miracle/UI_Recipe.h"
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
