@@ -201,7 +201,7 @@ void Lobby_EventViewHandler::RefreshNewbieQuest() {
     if (qid < 1) return;
     const bool isDone = UI_Quest::IsTakeable(qid);
     TextNewbieQuest->Color = isDone ? Color{0, 1, 1, 1} : Color{1, 1, 1, 1};
-    TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format(" ({0})", OrvikTrans::Str("완료")) : ""));
+    TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
     if (!isDone || !BeginnerQuests::IsGuided(qid) || !HelpMgr::Instance) return;
     // No finger and no guide towards a quest screen that only says it is not there yet.
     if (!ResQuest || !ResQuest->GetComponent<UI_Quest>()) return;

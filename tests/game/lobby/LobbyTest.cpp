@@ -115,7 +115,7 @@ TEST_F(LobbyTest, TheBannerOfAReachedQuestSaysItIsDone) {
     EXPECT_EQ(menu.TextNewbieQuest->GetText(), UI_Quest::GetQuestTitle(qid));
     JEventData::Instance->Quests["br"] = Tables::GetAsInt("quest", qid, "value");
     menu.Refresh();
-    EXPECT_EQ(menu.TextNewbieQuest->GetText(), UI_Quest::GetQuestTitle(qid) + " (" + OrvikTrans::Str("완료") + ")");
+    EXPECT_EQ(menu.TextNewbieQuest->GetText(), UI_Quest::GetQuestTitle(qid) + "(" + OrvikTrans::Str("완료") + ")");
     EXPECT_TRUE(menu.TextNewbieQuest->Color == Color(0, 1, 1, 1));
 }
 
