@@ -10,11 +10,11 @@
 #include "game/player/pets/PetData.h"
 #include "game/shop/FlowTimeDataMgr.h"
 #include "game/shop/UI_IconShopItem.h"
-#include "game/shop/gacha/JPopup_GachaResult.h"
-#include "game/shop/gacha/UI_PopupGachaResultBox.h"
 #include "game/shop/gacha/UI_PopupWelcomeGacha.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
+#include "game/ui/popups/gacha/UI_PopupGachaResultBox.h"
 
 #include <gtest/gtest.h>
 
