@@ -28,10 +28,21 @@ bool IsAbyssTutorialDue();
 // The scale of a carousel's item, by its distance from the middle.
 Vec3 CarouselScale(float curPos, float basePos, float baseOffset);
 
+// The copy of a screen that was made under `parent` before, shown or hidden, that `test` accepts. It is looked for
+// among the parent's own children only: another screen may hold a copy of the same page as a part of itself, as the
+// boss battles' screen holds the boss pages as its tabs, and showing that copy would show nothing while its screen is
+// hidden.
+template <class T, class Test>
+Ref<T> KeptScreen(const Ref<SceneObject>& parent, Test test) {
+    for (const Ref<SceneObject>& child : parent->Children())
+        if (const Ref<T> kept = child->GetComponent<T>(); kept && test(*kept)) return kept;
+    return nullptr;
+}
+
 // Brings forward the copy of a screen that was made before, or else makes one.
 template <class T>
 Ref<T> ShowOrCreate(const Ref<T>& res, const Ref<SceneObject>& parent = UI_Root::Root) {
-    const Ref<T> kept = parent->FindInChildren<T>(Search::All);
+    const Ref<T> kept = KeptScreen<T>(parent, [](const T&) { return true; });
     if (!kept) return Instantiate(res, parent);
     kept->Object().SetAsLastSibling();
     kept->Object().SetActive(true);

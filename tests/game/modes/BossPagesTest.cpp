@@ -14,6 +14,7 @@
 #include "game/framework/JRandom.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/boss/UI_IconBossBattle.h"
@@ -22,6 +23,7 @@
 #include "game/modes/boss/UI_PageBossMain.h"
 #include "game/modes/boss/UI_PageBossMiracle.h"
 #include "game/modes/boss/UI_PageBossWorld.h"
+#include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
@@ -406,3 +408,31 @@ TEST_F(BossPagesTest, TheWorldPageShowsTheSettlementNoticeInTheInfinitePagesWind
 }
 
 } // namespace
+
+// The boss battles' screen holds a copy of each boss page as a tab. Hidden with its screen, that copy is not the page
+// that a card of Adventure shows: each card opens a page of its own over the lobby, and the screen's tabs are left as
+// they were.
+TEST_F(BossPagesTest, AdventureOpensBossPagesOfItsOwnBesideTheBossBattlesScreen) {
+    const Ref<UI_BossBattle> host = UI_LobbyMain::Instance->OpenBossBattle();
+    RunSeconds(0.5f);
+    Tap(Key::Escape);
+    RunSeconds(0.5f);
+    ASSERT_FALSE(host->Object().IsActiveSelf());
+
+    const Ref<UI_PageModeSelect> select = UI_LobbyMain::Instance->OpenPageModeSelect();
+    RunSeconds(0.5f);
+    const std::pair<void (UI_PageModeSelect::*)(bool), int> cards[] = {
+        {&UI_PageModeSelect::OpenElite, UI_BossBattle::Elite}, {&UI_PageModeSelect::OpenDouble, UI_BossBattle::Double}};
+    for (const auto& [open, tab] : cards) {
+        (*select.*open)(false);
+        RunSeconds(0.5f);
+        const Ref<UI_PageBossBattle> page = UI_Root::Root->FindInChildren<UI_PageBossBattle>();
+        ASSERT_TRUE(page) << tab;
+        EXPECT_EQ(page->Object().Parent(), UI_Root::Root) << tab;
+        EXPECT_NE(page, host->ObjPanelList[tab]) << tab;
+        EXPECT_FALSE(host->ObjPanelList[tab]->Object().IsActiveSelf()) << tab;
+        page->ButtonClose->OnClick();
+        RunSeconds(0.5f);
+        EXPECT_TRUE(select->IsShown()) << tab;
+    }
+}

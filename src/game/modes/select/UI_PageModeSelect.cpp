@@ -59,9 +59,7 @@ bool OpenBossPage(const Ref<Page>& res, SelectedMode unlockedWith, BossMode mode
 }
 
 Ref<UI_Infinite> FindEndlessPage(InfiniteMode mode) {
-    for (const Ref<UI_Infinite>& page : UI_Root::Root->FindAllInChildren<UI_Infinite>(Search::All))
-        if (page->CurMode == mode) return page;
-    return {};
+    return KeptScreen<UI_Infinite>(UI_Root::Root, [mode](const UI_Infinite& page) { return page.CurMode == mode; });
 }
 
 template <class Popup>
