@@ -18,7 +18,7 @@
 #include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_LimitedEvent, Component, ResToggle, TextTransTitle, TextTransRemainTime, PathNewUser, PathAttendance,
-          ButtonClose, TransEventPos, TransBoardPos)
+          ButtonClose, TransEventPos)
 
 namespace {
 
@@ -140,7 +140,7 @@ void UI_LimitedEvent::RefreshEventPage() {
 
     const int index = CurrentEventIndex();
     if (index == 2) {
-        ShowScreen(AttendanceUI, PathAttendance, TransBoardPos);
+        ShowScreen(AttendanceUI, PathAttendance, TransEventPos);
         return;
     }
     if (index == 1) {
@@ -148,7 +148,7 @@ void UI_LimitedEvent::RefreshEventPage() {
             if (!ToggleList.empty()) ToggleList[0]->Object().SetActive(false);
             return;
         }
-        ShowScreen(NewUserUI, PathNewUser, TransBoardPos);
+        ShowScreen(NewUserUI, PathNewUser, TransEventPos);
         return;
     }
     const std::optional<LimitedEvent> kind = KindOf(index);
@@ -158,7 +158,8 @@ void UI_LimitedEvent::RefreshEventPage() {
     const Ref<UI_PageLimitedEvent> page =
         JPreloader::Instance->InstantiateTemp<UI_PageLimitedEvent>(res, TransEventPos);
     if (!page) return;
-    Stretch(page->Object());
+    // The other pages fill the stage by their own layout.
+    if (*kind == LimitedEvent::attendance) Stretch(page->Object());
     page->InitEventPannel(index);
 
     if (UI_PageLimitedEvent::IsBeginnerEvent(*kind)) return;

@@ -16,7 +16,7 @@ public:
     Ref<Text> TextTransTitle, TextTransRemainTime;
     std::string PathNewUser, PathAttendance;
     Ref<Button> ButtonClose;
-    Ref<SceneObject> TransEventPos, TransBoardPos;
+    Ref<SceneObject> TransEventPos;
     Ref<UI_NewUserEvent> NewUserUI;
     Ref<UI_EventAttendance> AttendanceUI;
     std::vector<Ref<Toggle>> ToggleList;
