@@ -117,6 +117,19 @@ TEST_F(Chapter, ARevivalWithoutNodeSelectionSentAgainCostsNothingMore) {
     }
 }
 
+// The stored map and run come back with every login, so what they keep is bounded.
+TEST_F(Chapter, AMapKeepsNoLinksBeyondItsNodesAndNoSkillBeyondAnId) {
+    const Value linked = Map();
+    linked["nodes"][0].Set("neighbor", Json("[1, 1, 1]"));
+    EXPECT_EQ(Try("make_dungeon", linked), JNetResult::UnknownError);
+    const Value drawn = Map();
+    drawn["nodes"][1].Set("path_idxes", Json("[0, 0, 0]"));
+    EXPECT_EQ(Try("make_dungeon", drawn), JNetResult::UnknownError);
+    EXPECT_EQ(Try("make_dungeon", Map().Set("skill", Value::Array({std::string(65, '7')}))), JNetResult::UnknownError);
+    Call("make_dungeon", Map().Set("skill", Value::Array({"7701"})));
+    EXPECT_EQ(Call("login")["dungeon"]["skill"], Json(R"(["7701"])"));
+}
+
 TEST_F(Chapter, OnlyTheFirstClearPaysTheTablesRewards) {
     const TableRow row = Host.Tables().FindChapter(1, 1);
     EXPECT_EQ(Try("make_dungeon", Map(2)), JNetResult::UnknownError);

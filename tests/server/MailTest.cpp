@@ -74,6 +74,9 @@ TEST_F(Mail, AMailToAPlayerComesWithTheLoginAndPaysOnce) {
 TEST_F(Mail, ATriggerMailIsOfferedToEverybodyAndPaysEachOnce) {
     Arrange("zz_add_mail", MailTo({}, Json(R"({"ss": 7})"), "spring_2026"));
     EXPECT_EQ(Try("zz_add_mail", MailTo({}, Json(R"({"ss": 7})"), "spring_2026"), true), JNetResult::AlreadyDone);
+    // Each player who reads it keeps its key.
+    EXPECT_EQ(Try("zz_add_mail", MailTo({}, Json(R"({"ss": 7})"), std::string(65, 'k')), true),
+              JNetResult::UnknownError);
 
     const auto [id, mail] = OnlyMail("tmails");
     EXPECT_EQ(mail["key"], "spring_2026");

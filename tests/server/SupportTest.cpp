@@ -18,6 +18,10 @@ TEST_F(Support, AMailToSupportIsKept) {
     const std::string contents(4001, 'a');
     EXPECT_EQ(Try("send_mail", Value::Object({{"from", "arin@x.io"}, {"contents", contents}})),
               JNetResult::UnknownError);
+    for (const char* key : {"title", "currency", "device", "os", "app_ver", "nick", "adid"}) {
+        EXPECT_EQ(Try("send_mail", Json(mail).Set(key, std::string(257, 'a'))), JNetResult::UnknownError) << key;
+        Call("send_mail", Json(mail).Set(key, std::string(256, 'a')));
+    }
 }
 
 } // namespace

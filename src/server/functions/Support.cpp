@@ -5,7 +5,8 @@
 namespace Server {
 namespace {
 
-constexpr int LongestAddress = 254, LongestMessage = 4000, KeptMails = 20;
+constexpr int LongestAddress = 254, LongestMessage = 4000, LongestLine = 256, KeptMails = 20;
+constexpr const char* Lines[] = {"title", "currency", "device", "os", "app_ver", "nick", "adid"};
 
 } // namespace
 
@@ -14,6 +15,8 @@ PLAYER_FUNCTION(send_mail) {
     const std::string from = call.Request.At("from").AsText(), contents = call.Request.At("contents").AsText();
     Require(Utf16Length(from) <= LongestAddress && Utf16Length(contents) <= LongestMessage, JNetResult::UnknownError,
             "too long");
+    for (const char* key : Lines)
+        Require(Utf16Length(ToText(call.Request[key])) <= LongestLine, JNetResult::UnknownError, "too long");
     const Value mails = ChildList(player.Section("support"), "mails");
     Value mail = Value::Object({{"at", call.Now}});
     for (const char* key : {"from", "title", "contents", "currency", "device", "os", "app_ver", "nick", "adid"})

@@ -21,6 +21,8 @@ constexpr std::string_view Mode = "chapter";
 constexpr int Lost = 0, NodeCleared = 1, ChapterCleared = 2;
 constexpr int NoNode = -1;
 constexpr int MostFloors = 99, MostSkills = 1000;
+// A skill of the run is a skill id of the table, as text.
+constexpr size_t LongestSkill = 64;
 constexpr int FirstClearRewards = 4;
 constexpr int ChapterBonusBits = 0b1111110;
 // On a chapter's board the floors cleared count first, and the points second.
@@ -46,10 +48,13 @@ void RequireOpenChapter(const Profile& player, int chapter, int diff) {
     Runs::RequireChapters(player, Chapters::KeysOf(diff).Best, chapter - 1);
 }
 
-// What is stored comes back at every login, where a value of the wrong form would keep the player out.
-Value CheckedNode(const Value& node) {
+// What is stored comes back at every login, where a value of the wrong form would keep the player out. A node links
+// to other nodes of the map, and has a path's art for each link.
+Value CheckedNode(const Value& node, int nodes) {
     const int depth = node.At("depth").AsInt();
     Require(depth >= 0 && depth < MostFloors, JNetResult::UnknownError, "a node lies too deep");
+    Require(node["neighbor"].Size() <= nodes && node["path_idxes"].Size() <= nodes, JNetResult::UnknownError,
+            "a node has more links than the map has nodes");
     return Value::Object({
         {"idx", node.At("idx").AsInt()},
         {"pos", Value::Array({node.At("pos")[0].AsFloat(), node.At("pos")[1].AsFloat()})},
@@ -68,7 +73,10 @@ void StoreHero(const Call& call, const Value& dungeon) {
     for (const char* key : {"lskill", "lboss", "leboss", "enwavei", "eewavei"})
         dungeon.Set(key, Value(call.List(key)).AsList<int>());
     Require(call.Request["skill"].Size() <= MostSkills, JNetResult::UnknownError, "too many skills");
-    dungeon.Set("skill", call.Request["skill"].AsList<std::string>());
+    const std::vector<std::string> skills = call.Request["skill"].AsList<std::string>();
+    for (const std::string& skill : skills)
+        Require(skill.size() <= LongestSkill, JNetResult::UnknownError, "a skill's id is too long");
+    dungeon.Set("skill", skills);
     dungeon.Set("hp", Runs::Measured(call, "hp", INT64_MAX));
 }
 
@@ -213,8 +221,9 @@ PLAYER_FUNCTION(make_dungeon) {
     RequireOpenChapter(player, chapter, diff);
 
     const Value nodes = Value::Array();
-    for (const Value& node : call.List("nodes"))
-        nodes.Push(CheckedNode(node));
+    const std::vector<Value> map = call.List("nodes");
+    for (const Value& node : map)
+        nodes.Push(CheckedNode(node, Count(map)));
     Require(!nodes.IsEmpty(), JNetResult::UnknownError, "the map is empty");
 
     // The difficulty comes first, because it says whose chapter it is.

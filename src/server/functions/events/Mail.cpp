@@ -25,7 +25,7 @@ constexpr Reward Rewards[] = {{"cash", 10'000},      {"gold", 1'000'000},    {"s
                               {HeadEssence, 10'000}, {ArmorEssence, 10'000}, {WeaponEssence, 10'000},
                               {WingEssence, 10'000}, {RingEssence, 10'000},  {"mts", 10'000},
                               {"el", 10'000},        {"echange", 1},         {"only_onestore", 1}};
-constexpr size_t LongestText = 2000;
+constexpr size_t LongestText = 2000, LongestKey = 64;
 // A developer's mail may also carry these.
 constexpr const char* DeveloperRewards[] = {EachEssence, "eselect"};
 
@@ -50,7 +50,12 @@ Value MailOf(const Call& call, bool isTrigger, bool isCapped) {
     if (const int pet = mail["pet"].Or(0).AsInt(); isCapped && pet > 0)
         Require(bool(call.Tables["pet"].Find(RewardCodes::IdOf(pet))) && RewardCodes::DetailOf(pet) > 0,
                 JNetResult::UnknownError, "no such pet");
-    if (isTrigger) mail.Set("key", call.Request.At("key").AsText());
+    if (isTrigger) {
+        // Every player who reads the mail keeps its key.
+        const std::string key = call.Request.At("key").AsText();
+        Require(key.size() <= LongestKey, JNetResult::UnknownError, "a mail's key is too long");
+        mail.Set("key", key);
+    }
     return mail;
 }
 
