@@ -108,6 +108,13 @@ const Value& Host::Documents() {
     return documents;
 }
 
+std::vector<std::string> Host::ChatChannels() {
+    std::vector<std::string> channels;
+    for (const Value& channel : Documents()["lobby"].At("chats").Items())
+        channels.push_back(ToText(channel[1]));
+    return channels;
+}
+
 const TableSet& Host::Tables() {
     if (!tables) tables = TableSet::LoadFolder(options.TablesFolder);
     return *tables;

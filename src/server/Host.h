@@ -50,6 +50,8 @@ public:
     Database& Db();
     class Accounts Accounts() { return {Db(), now, options.PasswordCost}; }
     const TableSet& Tables();
+    // The node names of the chat's channels, as the login offers them.
+    std::vector<std::string> ChatChannels();
 
     // Runs work() in one transaction and returns its result.
     template <class Work>

@@ -101,6 +101,7 @@ TEST(LocalDatabase, TakesChatOnlyInTheWritersOwnName) {
     rig.Call("login");
     ASSERT_EQ(rig.Call("change_nickname", Value::Object({{"nick", "Aria"}})).Data["fc_result"], 1000);
     EXPECT_TRUE(push("messages/en", me, "hello"));
+    EXPECT_FALSE(push("messages/gossip", me, "a channel that the server does not offer"));
     EXPECT_TRUE(push("messages/system", system, "awake/" + me + "/Aria/1/2", "시스템"));
     EXPECT_FALSE(push("messages/en", "other", "hello"));
     EXPECT_FALSE(push("/messages//en/", "other", "hello"));
@@ -182,6 +183,26 @@ TEST(LocalDatabase, TakesOtherRecordsOnlyBelowTheWritersOwnId) {
     for (int depth = 0; depth < 100'000; ++depth)
         deepest += "/d";
     EXPECT_FALSE(set(deepest));
+    // A player keeps a bounded number of records below its id.
+    rig.Local.Link.RunNow([&](Server::Host& host) {
+        Server::RealtimeTree tree(host.Db(), "timers", me, host.ChatChannels());
+        host.Transact([&] {
+            int added = 0;
+            try {
+                while (added <= Server::RealtimeTree::MaxOwnNodes)
+                    tree.Set(me + "/k/" + std::to_string(added++), 1);
+            } catch (const Server::PermissionDenied&) {
+            }
+            EXPECT_LT(added, Server::RealtimeTree::MaxOwnNodes);
+            Server::Rows held =
+                host.Db().Query("SELECT COUNT(*) FROM nodes WHERE tree = 'timers' AND parent LIKE ?", me + "%");
+            ASSERT_TRUE(held.Next());
+            EXPECT_EQ(held.Int64(0), Server::RealtimeTree::MaxOwnNodes);
+        });
+    });
+    EXPECT_TRUE(set(me + "/bnat"));
+    EXPECT_FALSE(set(me + "/one more"));
+    EXPECT_FALSE(push(me + "/log"));
     EXPECT_FALSE(set(other + "/bnat"));
     EXPECT_FALSE(set("/" + other + "//bnat"));
     EXPECT_FALSE(set("bnat"));

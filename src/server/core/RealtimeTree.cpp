@@ -6,6 +6,8 @@
 #include "base/text/Strings.h"
 #include "server/storage/Database.h"
 
+#include <algorithm>
+
 namespace Server {
 namespace {
 
@@ -50,22 +52,26 @@ void RealtimeTree::Set(const std::string& path, const Value& value) {
     if (segments.empty() || segments.front() != accountId) throw PermissionDenied();
     const std::string child = segments.back();
     segments.pop_back();
-    Write(Join("/", segments), child, value);
+    const std::string parent = Join("/", segments);
+    RequireRoom(parent, child);
+    Write(parent, child, value);
 }
 
 void RealtimeTree::Push(const std::string& path, const Value& value) {
     const std::vector<std::string> segments = BoundedSegments(path);
     // The new child adds a name of its own.
     if (segments.empty() || segments.size() == MaxDepth) throw PermissionDenied();
+    const std::string parent = Join("/", segments), child = ToHex(SecureRandomBytes(KeyBytes));
     Value kept = value;
     if (segments.front() == ChatRoot) {
         kept = segments.size() == 2 ? OwnMessage(segments[1], value) : Value();
         if (kept.IsNull()) throw PermissionDenied();
-    } else if (segments.front() != accountId) {
+    } else if (segments.front() == accountId) {
+        RequireRoom(parent, child);
+    } else {
         throw PermissionDenied();
     }
-    const std::string parent = Join("/", segments);
-    Write(parent, ToHex(SecureRandomBytes(KeyBytes)), kept);
+    Write(parent, child, kept);
     database.Execute(
         "DELETE FROM nodes WHERE sequence IN "
         "(SELECT sequence FROM nodes WHERE tree = ? AND parent = ? ORDER BY sequence DESC LIMIT -1 OFFSET ?)",
@@ -73,6 +79,7 @@ void RealtimeTree::Push(const std::string& path, const Value& value) {
 }
 
 Value RealtimeTree::OwnMessage(const std::string& channel, const Value& message) const {
+    if (channel != SystemChannel && std::ranges::find(channels, channel) == channels.end()) return {};
     if (!message.IsObject() || !message["uid"].IsText()) return {};
     const std::string sender = message["uid"].AsText();
     const std::string nickname = WriterNickname();
@@ -90,6 +97,15 @@ Value RealtimeTree::OwnMessage(const std::string& channel, const Value& message)
 std::string RealtimeTree::WriterNickname() const {
     Rows row = database.Query("SELECT state FROM profiles WHERE account = ?", accountId);
     return row.Next() ? UrlDecode(ToText(row.Record(0)["user"]["nick"].Or(""))) : "";
+}
+
+void RealtimeTree::RequireRoom(const std::string& parent, const std::string& child) const {
+    if (database.Exists("SELECT 1 FROM nodes WHERE tree = ? AND parent = ? AND name = ?", name, parent, child)) return;
+    // The names below the id begin with the id and "/", and sort before the id and "0".
+    Rows count =
+        database.Query("SELECT COUNT(*) FROM nodes WHERE tree = ? AND (parent = ? OR (parent >= ? AND parent < ?))",
+                       name, accountId, accountId + "/", accountId + "0");
+    if (count.Next() && count.Int64(0) >= MaxOwnNodes) throw PermissionDenied();
 }
 
 void RealtimeTree::Write(const std::string& parent, const std::string& child, const Value& value) {

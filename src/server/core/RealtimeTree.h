@@ -22,9 +22,10 @@ struct TreeChild {
 };
 
 // One realtime database as a signed-in player may use it. Below "messages" lies the chat, which can only be added to,
-// and only in the writer's own name: a message keeps the writer's account and nickname, whatever it said. Anywhere
-// else a player writes only below its own account id. A path has at most MaxDepth names of MaxKeyBytes of UTF-8 each,
-// and a value takes MaxValueBytes of JSON at most. A write that the rules forbid throws PermissionDenied.
+// only in the channels that the server offers and "system", and only in the writer's own name: a message keeps the
+// writer's account and nickname, whatever it said. Anywhere else a player writes only below its own account id, where
+// it keeps MaxOwnNodes at most. A path has at most MaxDepth names of MaxKeyBytes of UTF-8 each, and a value takes
+// MaxValueBytes of JSON at most. A write that the rules forbid throws PermissionDenied.
 class RealtimeTree {
 public:
     static constexpr const char* SystemSenderId = "RoRcFoEeZxChCwM";
@@ -34,9 +35,11 @@ public:
     static constexpr size_t MaxValueBytes = 4096;
     static constexpr size_t MaxKeyBytes = 128;
     static constexpr size_t MaxDepth = 8;
+    static constexpr int64_t MaxOwnNodes = 1000;
 
-    RealtimeTree(Database& database, std::string name, std::string accountId)
-        : database(database), name(std::move(name)), accountId(std::move(accountId)) {}
+    // `channels` are the node names of the chat's channels, where lines may be added.
+    RealtimeTree(Database& database, std::string name, std::string accountId, std::vector<std::string> channels)
+        : database(database), name(std::move(name)), accountId(std::move(accountId)), channels(std::move(channels)) {}
 
     // The node's children as an object.
     Value Get(const std::string& path) const;
@@ -53,10 +56,13 @@ private:
     // Empty for an account that has not played yet.
     std::string WriterNickname() const;
     void Write(const std::string& parent, const std::string& child, const Value& value);
+    // Refuses a new node below the writer's id beyond MaxOwnNodes.
+    void RequireRoom(const std::string& parent, const std::string& child) const;
 
     Database& database;
     std::string name;
     std::string accountId;
+    std::vector<std::string> channels;
 };
 
 } // namespace Server
