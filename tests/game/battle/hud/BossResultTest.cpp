@@ -1,13 +1,18 @@
 #include "base/BuildInfo.h"
+#include "base/data/Lists.h"
 #include "base/files/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/enemy/JEnemy.h"
+#include "game/battle/flow/world/Portal.h"
+#include "game/battle/hud/UI_Game.h"
+#include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/results/UI_BossBattleResult.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
+#include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -22,8 +27,7 @@ protected:
 
     static BossBattleData& Bosses() { return *BossBattleData::Instance; }
 
-    // Fights a boss of that kind, ends the battle with that raw score, and shows the result of the reply.
-    UI_BossBattleResult& Finish(BossMode mode, int64_t score, const Value& reply = Value::Object()) {
+    static void Fight(BossMode mode) {
         Bosses().CurBossMode = mode;
         BattleDataMgr::Instance->StartBossBattleMode();
         LoadBattle();
@@ -32,14 +36,23 @@ protected:
         Game().PauseAllObjects(false, false);
         Game().State.ChangeStateForced(GameState::start);
         RunFrames(2);
-        Game().KillAllEnemy();
-        Game().Score = score;
-        Game().FinishBossBattle();
+    }
+
+    UI_BossBattleResult& ShowResult(const Value& reply = Value::Object()) {
         Answer(JNetResult::Success, reply);
         RunFrames();
         const Ref<UI_BossBattleResult> screen = Scenes::FindComponent<UI_BossBattleResult>();
         if (!screen) throw std::runtime_error("no result screen");
         return *screen;
+    }
+
+    // Fights a boss of that kind, ends the battle with that raw score, and shows the result of the reply.
+    UI_BossBattleResult& Finish(BossMode mode, int64_t score, const Value& reply = Value::Object()) {
+        Fight(mode);
+        Game().KillAllEnemy();
+        Game().Score = score;
+        Game().FinishBossBattle();
+        return ShowResult(reply);
     }
 };
 
@@ -83,6 +96,52 @@ TEST_F(BossResultTest, AFightWithoutDamageSaysSo) {
     for (SceneObject* row : screen.TransDamageItemPos->ChildPointers())
         rows.push_back(row->GetComponent<Text>()->GetText());
     EXPECT_EQ(rows, std::vector<std::string>{"No damage was dealt"});
+}
+
+// The result owns the back key, which is its OK: it does not pause the battle beneath over the result.
+TEST_F(BossResultTest, TheBackKeyOnTheResultIsItsOk) {
+    Bosses().BossIds = {"3"};
+    const UI_BossBattleResult& screen = Finish(BossMode::miracle, 1000);
+    ASSERT_TRUE(screen.ButtonOK->Object().IsActive());
+    Tap(Key::Escape);
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::CurrentName(), "Lobby");
+}
+
+// A fight given up from the pause ends on its result with the pause beneath, which the back key no longer reaches:
+// the key is the result's, and the battle is not resumed under it.
+TEST_F(BossResultTest, AFightGivenUpFromThePauseLeavesThePauseOutOfTheBackKeysReach) {
+    Bosses().BossIds = {"3"};
+    Fight(BossMode::miracle);
+    UI_Game::Instance->ButtonPause->OnClick();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(UI_GamePause::Instance);
+    UI_GamePause::Instance->ButtonQuit->OnClick();
+    RunSeconds(0.5f);
+    JPopupMgr::Instance->GetPopup("giveup")->ButtonYes->OnClick();
+    RunFrames();
+    ShowResult();
+    const JHardwareKeyListener& keys = *JHardwareKeyListener::Instance;
+    EXPECT_TRUE(UI_GamePause::Instance);
+    EXPECT_FALSE(Contains(keys.Layers, std::string("game_pause")));
+    ASSERT_FALSE(keys.Layers.empty());
+    EXPECT_EQ(keys.Layers.front(), "ui_bossResult");
+    Tap(Key::Escape);
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::CurrentName(), "Lobby");
+}
+
+// Once the result is up the current battle type is the chapter's again; a portal of the boss battle still leads to its
+// end, without the chapter's waves.
+TEST_F(BossResultTest, ABossBattlesPortalLeadsToItsEnd) {
+    Bosses().BossIds = {"3"};
+    Finish(BossMode::miracle, 1000);
+    Game().MakePortal();
+    RunFrames();
+    ASSERT_TRUE(Game().Portal);
+    EXPECT_TRUE(Game().Portal->ObjComplete->IsActiveSelf());
+    EXPECT_FALSE(Game().Portal->ObjNormal->IsActiveSelf());
+    EXPECT_FALSE(Game().Portal->ObjBoss->IsActiveSelf());
 }
 
 TEST_F(BossResultTest, ADoubleFightPutsBothChosenBossesOnTheArena) {

@@ -15,7 +15,10 @@ namespace {
 
 enum class Beyond { Wave, Boss, End };
 
+// A boss battle is one wave, whose portal leads to the end. Once its result is up the current battle type is the
+// chapter's again, whose record a boss battle does not have.
 Beyond WhatLiesBeyond() {
+    if (GameMgr::Instance && GameMgr::Instance->IsBossMode) return Beyond::End;
     const int wave = CurrentRecord().Wave;
     if (CurrentBattleType() == BattleType::abyss)
         return wave >= AbyssData::MaxWave ? Beyond::End : wave + 1 == AbyssData::MaxWave ? Beyond::Boss : Beyond::Wave;

@@ -199,6 +199,7 @@ void UI_GamePause::GiveUp() {
     Common::OrvikLogger::Event(Settings::Text("battle.giveup_event_key"), "EventChGiveup");
     GameMgr& game = *GameMgr::Instance;
     if (CurrentBattleType() != BattleType::dungeon) {
+        LetGoOfBackKey();
         game.StoreWave(false);
         return game.UploadResult(false);
     }
@@ -207,7 +208,15 @@ void UI_GamePause::GiveUp() {
         if (UI_TopBar::Instance) UI_TopBar::Instance->UpdateValues();
     };
     if (IsActiveWingGroup && !JPopupMgr::CheckEnergyPopup(ModeRules::GiveUpEnergy, showWings)) return;
+    LetGoOfBackKey();
     if (JGamePlay::Instance->IsFirstGame || JGamePlay::SkipsStageSelect())
         JGamePlay::Instance->SetTypeOfResultTitle(TypeOfResultTitle::GIVEUP);
     game.FinishChapter(false, IsActiveWingGroup);
+}
+
+// A battle given up is over: the popup stays beneath its result, which comes with the upload's reply, and the back
+// key must not resume the battle from there.
+void UI_GamePause::LetGoOfBackKey() {
+    for (const Ref<UI_BackKey>& key : Object().FindAllInChildren<UI_BackKey>(Search::All))
+        key->SetEnabled(false);
 }

@@ -58,4 +58,5 @@ private:
     void OpenChat();
     void AskToGiveUp();
     void GiveUp();
+    void LetGoOfBackKey();
 };

@@ -13,6 +13,7 @@
 #include "game/framework/util/UserInfo.h"
 #include "game/player/profile/JUser.h"
 #include "game/store/JPurchase.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/rewards/UI_PopupLevelup.h"
@@ -54,8 +55,15 @@ void ResultScreen::OnCreate() {
 }
 
 void ResultScreen::OnStart() {
+    HoldBackKey("ui_result");
     SetUp();
     InitItems();
+}
+
+void ResultScreen::HoldBackKey(std::string layer) {
+    UI_BackKey::Attach(*this, std::move(layer), {this, [this] {
+                                                     if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
+                                                 }});
 }
 
 void ResultScreen::SetUp() {

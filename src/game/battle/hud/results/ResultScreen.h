@@ -56,6 +56,9 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    // The back key presses OK once OK is there to press, and does nothing before: the battle's own layer, and a battle
+    // result popup or a pause left open beneath, must not have it.
+    void HoldBackKey(std::string layer);
     // Everything short of the reveal.
     void SetUp();
     // `oldLv` and `oldExp` are the account's before the run.

@@ -61,6 +61,7 @@ void ReopenPageInLobby(BossBattleData& bosses) {
 } // namespace
 
 void UI_BossBattleResult::OnStart() {
+    HoldBackKey("ui_bossResult");
     Time::Scale = 1;
     SetUp();
     InitButtonCallback();
