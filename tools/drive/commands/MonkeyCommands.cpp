@@ -20,6 +20,7 @@
 #include "engine/widgets/pointer/HitTest.h"
 #include "engine/widgets/pointer/PointerHandler.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/options/UI_GameOption.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
@@ -305,13 +306,30 @@ private:
         return driver.RunUntil([&] { return ScreenName() != screen || Application::IsQuitting(); }, LeavePatience);
     }
 
+    // The bare lobby is left by its buttons, and the back key only asks to quit: it must show them. A screen over it
+    // that went without handing the lobby back leaves only the top bar's counters.
+    static bool ShowsLobbyStart() {
+        const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance;
+        if (!lobby || !lobby->ButtonStart) return false;
+        SceneObject& start = lobby->ButtonStart->Object();
+        return Targets::IsVisible(start) && HitTest::IsReachable(start);
+    }
+
+    // The lobby may still be sliding back in, or be on its way to a screen that a tap asked for.
+    void CheckLobbyShows(int action, bool hasWaited) {
+        if (!driver.RunUntil([] { return ShowsLobbyStart() || ScreenName() != HomeScreen; }, LeavePatience))
+            Fail("after {0} actions the lobby shows no button: its start button is not there to tap within {1} s. {2}",
+                 action, LeavePatience, Targets::DescribeScreen());
+        if (ScreenName() != HomeScreen) CheckWayOut(action, hasWaited);
+    }
+
     // From any screen but the lobby the back key, a button that closes it or one that leads on must lead somewhere.
     void CheckWayOut(int action, bool hasWaited = false) {
         if (!driver.RunUntil([] { return !IsBusy(); }, SettlePatience))
             Fail("after {0} actions the game is still busy on {1}. {2}", action, ScreenName(),
                  Targets::DescribeScreen());
         const std::string screen = ScreenName();
-        if (screen == HomeScreen) return;
+        if (screen == HomeScreen) return CheckLobbyShows(action, hasWaited);
 
         // A focused text field takes the first back press for itself.
         const bool typing = bool(InputField::Focused());
