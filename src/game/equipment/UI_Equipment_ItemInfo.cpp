@@ -300,16 +300,15 @@ void UI_Equipment_ItemInfo::ShowEquipButton(const EquipData& data) {
 void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& data, bool notChangeButton) {
     if (!ButtonEnchant || !data) return;
     const int pos = data->PosNum();
-    // The beginner quest's step costs nothing, as the server agrees.
-    const bool isFree = UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Enchant;
-    int gold = isFree ? 0 : EquipmentInfo::EnchantGold(data->lv, data->grade);
-    int stone = isFree ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
+    int gold = EquipmentInfo::EnchantGold(data->lv, data->grade);
+    int stone = EquipmentInfo::EnchantStone(data->lv, data->grade);
     const int owned = EquipmentInfo::MagicStonesOfPart(pos);
     TintPrice(TextEnchantStone, owned < stone);
-    const bool canEnchant = data->lv < EquipmentInfo::GetMaxLevel(data->grade, data->ac);
-    if (canEnchant) {
+    if (data->lv < EquipmentInfo::GetMaxLevel(data->grade, data->ac)) {
         TintPrice(TextEnchantGold, JUser::Instance->Gold < gold);
-        ButtonEnchant->Interactable = owned >= stone;
+        // The beginner quest's step takes no stones, so short stones do not shut it.
+        const bool isFree = UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Enchant;
+        ButtonEnchant->Interactable = owned >= stone || isFree;
         SetText(TextTransButtonEnchant, OrvikTrans::Str("강화"));
     } else {
         TintPrice(TextEnchantGold, false);
@@ -328,12 +327,9 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
         Show(ButtonEnchant, !awakens);
         Show(Equipment->ButtonAwaken, awakens);
     }
-    // During the beginner quest the step takes neither gold nor stones, so the price says so.
-    const bool showsFree = isFree && canEnchant;
     for (int i = 0; i < int(ObjNeedStoneByEnchant.size()); ++i)
-        Show(ObjNeedStoneByEnchant[i], i == pos && !showsFree);
-    Show(TextEnchantStone, !showsFree);
-    SetText(TextEnchantGold, showsFree ? OrvikTrans::Str("무료") : Format("{0:n0}", gold));
+        Show(ObjNeedStoneByEnchant[i], i == pos);
+    SetText(TextEnchantGold, Format("{0:n0}", gold));
     SetText(TextEnchantStone, Format("{0:n0}", stone));
 }
 

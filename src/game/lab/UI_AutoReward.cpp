@@ -178,8 +178,8 @@ void UI_AutoReward::InitTexts() {
     const int minutes = hours < LabRules::MaxAutoRewardHours ? int((DeltaReward / Minute) % 60) : 0;
     TextTransTimer->SetText(OrvikTrans::Str("{0} : {1} {2}", OrvikTrans::Str("연구 시간"),
                                             OrvikTrans::Str("{0}시간", hours), OrvikTrans::Str("{0}분", minutes)));
-    TextGoldUnit->SetText(OrvikTrans::Str("{0} / 분", ToText(GetAdderRewardCount("1001", LabRules::GoldUnit), "N0")));
-    TextExpUnit->SetText(OrvikTrans::Str("{0} / 시간", ToText(GetAdderRewardCount("1002", LabRules::ExpUnit), "N0")));
+    TextGoldUnit->SetText(OrvikTrans::Str("{0} / 분", GetAdderRewardCount("1001", LabRules::GoldUnit)));
+    TextExpUnit->SetText(OrvikTrans::Str("{0} / 시간", GetAdderRewardCount("1002", LabRules::ExpUnit)));
 }
 
 bool UI_AutoReward::AddIcon(const Ref<SceneObject>& parent, int amount, void (*kind)(UI_IconItem&)) {

@@ -135,7 +135,7 @@ void UI_PageLab_Potential::InitTransText() {
         OrvikTrans::Str("{0} / {1}", int(JUser::Instance->PotentialSkills.size()), PotentialMaxCount));
     TextTransButtonInit->SetText(OrvikTrans::Str("초기화"));
     TextTransSkillPoint->SetText(OrvikTrans::Str("스킬 포인트") + " (SP) " + OrvikTrans::Str("보유량"));
-    TextTransSkillPointValue->SetText(ToText(JUser::Instance->SkillPoint, "N0"));
+    TextTransSkillPointValue->SetText(ToText(JUser::Instance->SkillPoint));
 }
 
 void UI_PageLab_Potential::InitButtonCallback() {
@@ -276,7 +276,7 @@ void UI_PageLab_Potential::OpenInfo(const Ref<icon_potential_skill>& icon) {
 void UI_PageLab_Potential::Refresh() {
     TextTransActiveValue->SetText(
         OrvikTrans::Str("{0} / {1}", int(JUser::Instance->PotentialSkills.size()), PotentialMaxCount));
-    TextTransSkillPointValue->SetText(ToText(JUser::Instance->SkillPoint, "N0"));
+    TextTransSkillPointValue->SetText(ToText(JUser::Instance->SkillPoint));
     for (const auto& [sid, icon] : iconDic)
         if (icon) Destroy(&icon->Object());
     iconDic.clear();
@@ -375,7 +375,7 @@ void popup_potentialInfo::SetTextPrice(const Ref<Text>& text, int value, PriceTy
     if (!text) return;
     const JUser& user = *JUser::Instance;
     const int held = type == PriceType::GOLD ? user.Gold : type == PriceType::ELIXIR ? user.Elixir : user.SkillPoint;
-    text->SetText(ToText(value, "N0"));
+    text->SetText(ToText(value));
     const bool enough = held >= value;
     text->Color = enough ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1};
     if (!enough && ButtonActive) ButtonActive->Interactable = false;

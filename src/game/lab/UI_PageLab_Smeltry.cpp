@@ -155,8 +155,8 @@ void ui_item_smeltry::RefreshTransText(int addPetId) {
     if (addPetId != 0)
         if (const Shared<Pet> added = PetData::Instance->Get(addPetId)) pet = added->lv;
     const bool perMinute = type == "gold";
-    // Yields and prices read with thousands separators, as every amount of the game does.
-    const auto n = [](int amount) { return ToText(amount, "N0"); };
+    // Yields and prices read as plain integers.
+    const auto n = [](int amount) { return ToText(amount); };
     if (level < LabRules::MaxSmeltryLevel) {
         const int next = LabRules::UnitOf(type.c_str(), level);
         if (pet < 1)

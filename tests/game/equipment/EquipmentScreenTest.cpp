@@ -159,7 +159,7 @@ TEST_F(EquipmentScreenTest, TheEquipQuestPointsAtAPieceForAFreePart) {
 }
 
 // The enhance and max buttons write their prices in full with separators; a short purse of stones greys the button
-// and leaves its label; at the maximum level both prices read 0 in grey; the beginner quest's step is free.
+// and leaves its label; at the maximum level both prices read 0 in grey; the beginner quest's step takes no stones.
 TEST_F(EquipmentScreenTest, TheEnhancePricesAndLabelsReadAsTheRulesWriteThem) {
     Own({{"100000000001", "40101 2 3"}, {"100000000002", "40101 7 70"}, {"100000000003", "40101 2 20"}});
     UI_Equipment& screen = Open();
@@ -206,13 +206,14 @@ TEST_F(EquipmentScreenTest, TheEnhancePricesAndLabelsReadAsTheRulesWriteThem) {
     for (const auto& [text, expected] : lines)
         EXPECT_EQ(text->GetText(), expected);
 
-    // The quest that teaches enhancing makes its step free, whatever the stones.
+    // The quest that teaches enhancing takes no stones for its step, so short stones leave the button open; the
+    // prices still read in full.
     JEventData::Instance->DoneQuests = {99901, 99902, 99903, 99904};
     JUser::Instance->MagicStone_Head = 0;
     info.SetItemEnchantButtonColor(JEquipmentData::Instance->Find("100000000001"), true);
     EXPECT_TRUE(info.ButtonEnchant->Interactable);
-    EXPECT_EQ(info.TextEnchantGold->GetText(), "Free");
-    EXPECT_FALSE(info.TextEnchantStone->Object().IsActiveSelf());
+    EXPECT_EQ(info.TextEnchantGold->GetText() + " / " + info.TextEnchantStone->GetText(), "1,600 / 16");
+    EXPECT_TRUE(info.TextEnchantStone->Object().IsActive());
 }
 
 TEST_F(EquipmentScreenTest, TheMaxEnchantCountsOnlyTheLevelsThatCanBePaid) {

@@ -120,7 +120,7 @@ TEST_F(PetSettingTest, TheSummaryTextsFallBackToHintsAndAddUpSharedPassives) {
 
     // The deploy effects list the unlocked main options of each deployed pet, in slot order.
     Own(61001, 1, 4);
-    EXPECT_EQ(UI_PetSetting::DeployEffectsText({0, 61001}), "Kindle's battle bonuses\nAttack +2%\n\n");
+    EXPECT_EQ(UI_PetSetting::DeployEffectsText({0, 61001}), "Kindle Battle bonuses\nAttack +2%\n\n");
 }
 
 // The panel's buttons follow the pet: a pet not owned offers only its acquisition, a pet at the top level keeps a
@@ -157,8 +157,8 @@ TEST_F(PetSettingTest, TheDetailPanelOffersWhatThePetCanStillGain) {
     EXPECT_EQ(screen.MainOptionRows[4]->Color, screen.ColorActive);
 }
 
-// The server takes the gold that the button shows: the pet quest's acquisition says that it is free, as the server
-// waives it, and the next one shows and takes its price.
+// The button shows the acquisition's price in full: the pet quest's acquisition skips the gold check and the server
+// waives the gold, and the next one takes its price.
 TEST_F(PetSettingTest, AnAcquisitionCostsTheGoldThatItsButtonShows) {
     for (const char* counter : {"br", "box", "ee", "lsps", "lss"})
         Call("change_quest_value", Value::Object({{"quest_name", counter}, {"quest_value", 9999}}));
@@ -183,7 +183,7 @@ TEST_F(PetSettingTest, AnAcquisitionCostsTheGoldThatItsButtonShows) {
         std::string shown;
         int64_t paid;
     };
-    for (const Case& c : {Case{62001, "Free", 0}, Case{62002, "40,000", 40'000}}) {
+    for (const Case& c : {Case{62001, "40,000", 0}, Case{62002, "40,000", 40'000}}) {
         const Value login = Call("login");
         JUser::Instance->ApplyData(login["user"]);
         JEventData::Instance->ApplyData(login["events"]);
@@ -193,7 +193,13 @@ TEST_F(PetSettingTest, AnAcquisitionCostsTheGoldThatItsButtonShows) {
             if (icon->Eid == c.puid) screen.SelectItem(icon);
         RunFrames(1);
         EXPECT_EQ(screen.TextPromoteGold->GetText(), c.shown) << c.puid;
+        // A price that the purse does not cover reads red, also where the quest skips the check.
         const int64_t before = JUser::Instance->Gold;
+        JUser::Instance->Gold = 0;
+        for (const Ref<UI_IconPet>& icon : screen.InventoryIcons())
+            if (icon->Eid == c.puid) screen.SelectItem(icon);
+        EXPECT_EQ(screen.TextPromoteGold->Color, (Color{1, 0, 0, 1})) << c.puid;
+        JUser::Instance->Gold = before;
         screen.PromoteButton->OnClick();
         RunFrames(2);
         JPopupMgr::Instance->GetPopup("ask_upgrade")->ButtonYes->OnClick();

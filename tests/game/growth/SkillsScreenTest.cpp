@@ -126,8 +126,8 @@ TEST_F(SkillsScreenTest, ATraitIsPickedAtItsLevelAndTheServerStoresIt) {
     EXPECT_FALSE(Shown(UI_TotalSkills::Instance->TouchLockObj));
 }
 
-// The server takes the gold that the button shows: during the beginner quest that teaches it, a first level-up whose
-// gold is waived says so, and afterwards the full price is shown and paid.
+// The button shows the level-up's price in full: during the beginner quest that teaches it, the first level-up skips
+// the gold check and the server waives the gold; afterwards the price is paid.
 TEST_F(SkillsScreenTest, ALevelUpCostsTheGoldThatItsButtonShows) {
     Open();
     Call("refill_resources", Value::Object({{"isallres", 1}}));
@@ -145,8 +145,7 @@ TEST_F(SkillsScreenTest, ALevelUpCostsTheGoldThatItsButtonShows) {
         std::string shown;
         int64_t paid;
     };
-    const Case cases[] = {{"the beginner quest's level-up", OrvikTrans::Str("무료"), 0},
-                          {"the next one", "19,000", 19'000}};
+    const Case cases[] = {{"the beginner quest's level-up", "10,000", 0}, {"the next one", "19,000", 19'000}};
     for (const Case& c : cases) {
         const Value login = Call("login");
         JUser::Instance->ApplyData(login["user"]);
@@ -163,6 +162,39 @@ TEST_F(SkillsScreenTest, ALevelUpCostsTheGoldThatItsButtonShows) {
             Destroy(popup->Object());
         RunFrames(2);
     }
+}
+
+// The pages write the points held as plain digits, a trait line as its title, " : " and its effect, and a trait that
+// waits for its level as "Lv.", the level and the word for open.
+TEST_F(SkillsScreenTest, ThePointsAndTraitLinesReadAsComposed) {
+    JEventData::Instance->QuestCheck["lab"] = true;
+    UI_TotalSkills& hub = Open();
+    hub.OpenToggle();
+    JUser::Instance->SkillPoint = 12'345;
+    hub.ToggleSub->SetIsOn(true);
+    RunFrames(2);
+    UI_SubSkill::Instance->InitTransText();
+    const std::string points = UI_SubSkill::Instance->TextSkillPoint->GetText();
+    hub.ToggleSpecial->SetIsOn(true);
+    RunFrames(2);
+    ShowSpecial("7102", 0, 7);
+    UI_SpecialSkillUpgrade& page = Special();
+    hub.TogglePassive->SetIsOn(true);
+    RunFrames(3);
+    const Ref<UI_PageLab_Potential> tree = hub.ObjPassiveSkillGroup->FindInChildren<UI_PageLab_Potential>();
+    ASSERT_TRUE(tree);
+    tree->Refresh();
+    const std::string trait = "<color=#DAA80A>" + UI_SpecialSkillUpgrade::GetSpecialSkillCustomTitle("7102", 1) +
+                              "</color> : <color=#919191>" +
+                              UI_SpecialSkillUpgrade::GetSpecialSkillCustomDesc("7102", 1) + "</color>";
+    const std::pair<std::string, std::string> texts[] = {
+        {points, "12345"},
+        {tree->TextTransSkillPointValue->GetText(), "12345"},
+        {page.TextCustomTitle.at(0)->GetText(), trait},
+        {page.TextLockDesc.at(0)->GetText(), "Lv.3 open"},
+    };
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, expected);
 }
 
 TEST_F(SkillsScreenTest, TheTraitButtonWhoseToggleChangedLastHasTheFocus) {

@@ -73,6 +73,27 @@ TEST_F(LabScreen, AnAssistantShowsAtOnceAndReachesTheServerWhenThePageGoes) {
     EXPECT_EQ(JUser::Instance->SmeltryEquipPets.GetOr("1001", "0"), ToText(Fox));
 }
 
+// The rates read as plain integers, however large an assistant makes them, and the line's title keeps its blank.
+TEST_F(LabScreen, TheRatesReadAsPlainIntegers) {
+    PetData::Instance->Pets[Fox]->lv = 1500;
+    JUser::Instance->SmeltryEquipPets["1001"] = ToText(Fox);
+    JUser::Instance->SmeltryLvDic["1001"] = 5;
+    Open(0);
+    UI_AutoReward& income = *UI_Lab::Instance->TransPagePos->FindInChildren<UI_AutoReward>();
+    const std::string perMinute = income.TextGoldUnit->GetText();
+    UI_Lab::Instance->ToggleList.at(1)->SetIsOn(true);
+    RunFrames(1);
+    const Ref<ui_item_smeltry> gold = Smeltry().ItemSmeltryList[0];
+    const std::pair<std::string, const char*> texts[] = {
+        {perMinute, "1512 / min"},
+        {gold->TextUpgradeDesc->GetText(), "1512 (12+1500) / min → 1513 (13+1500) / min"},
+        {gold->TextStoneValue->GetText(), "120"},
+        {gold->TextTitleTypeValue->GetText(), "Gold alchemy Lv. 6"},
+    };
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, expected);
+}
+
 TEST_F(LabScreen, ALineAtItsTopOffersNoLevel) {
     JUser::Instance->SmeltryLvDic["1001"] = 20;
     Open(1);

@@ -239,8 +239,8 @@ std::string UI_PetSetting::DeployEffectsText(const std::vector<int>& deployed) {
         const Shared<Pet> pet = PetData::Instance->Get(puid);
         if (!pet || !Tables::Get("pet", puid)) continue;
         const int rare = Tables::GetAsInt("pet", puid, "rare");
-        text +=
-            OrvikTrans::Str("{0} 출전 효과", OrvikTrans::ConvertStr(Tables::GetAsString("pet", puid, "t_name"))) + "\n";
+        text += OrvikTrans::ConvertStr(Tables::GetAsString("pet", puid, "t_name")) + " " +
+                OrvikTrans::Str("출전 효과") + "\n";
         for (int n = 1; n <= 5; ++n) {
             const int oid = PetTexts::OptionId(puid, true, n);
             if (PetTexts::MainUnlockLevels[n - 1] > pet->lv || oid < 1) continue;

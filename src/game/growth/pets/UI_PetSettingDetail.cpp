@@ -47,13 +47,9 @@ int RareOf(int puid) {
     return Tables::GetAsInt("pet", puid, "rare");
 }
 
-// The pet quest's acquisition is sent as free of gold, which the server waives: the button says so.
+// The promotion's price, which reads in full also during the pet quest, whose step only skips the gold check.
 int PromoteGold(int puid) {
-    return UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Pet ? 0 : PetData::UpgradeGold(RareOf(puid));
-}
-
-std::string PromoteGoldText(int gold) {
-    return gold > 0 ? Format("{0:n0}", gold) : OrvikTrans::Str("무료");
+    return PetData::UpgradeGold(RareOf(puid));
 }
 
 Shared<Pet> RecordOrDummy(int puid) {
@@ -229,13 +225,13 @@ void UI_PetSetting::SetItemUpgradeButtonColor(const Ref<UI_IconPet>& icon) {
         PromoteButton->Object().SetActive(true);
     }
     TextPromoteLabel->SetText(OrvikTrans::Str(icon->Own ? "승급" : "획득"));
-    TextPromoteGold->SetText(icon->Own ? Format("{0:n0}", gold) : PromoteGoldText(gold));
+    TextPromoteGold->SetText(Format("{0:n0}", gold));
 }
 
 void UI_PetSetting::SetItemUpgradeRunButtonText(const Shared<Pet>&) {
     if (!SelectedItemId) return;
     const int gold = PromoteGold(ParseInt(*SelectedItemId));
-    TextPromoteGold->SetText(PromoteGoldText(gold));
+    TextPromoteGold->SetText(Format("{0:n0}", gold));
     TextPromoteGold->Color = JUser::Instance->Gold >= gold ? White : Red;
 }
 

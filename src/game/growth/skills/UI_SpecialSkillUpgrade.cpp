@@ -173,10 +173,9 @@ void UI_SpecialSkillUpgrade::RefreshHasStone() {
 
 void UI_SpecialSkillUpgrade::RefreshLevelupButton(const std::string& sid) {
     const int stones = Skills().GetLevelupSpecialPriceStone(sid);
-    // The beginner quest's level-up is sent as free of gold, which the server waives: the button says so.
-    const int gold =
-        UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill ? 0 : Skills().GetLevelupSpecialPrice(sid);
-    TextNeedGold->SetText(gold > 0 ? Grouped(gold) : OrvikTrans::Str("무료"));
+    // The price reads in full also during the beginner quest, whose click only skips the gold check.
+    const int gold = Skills().GetLevelupSpecialPrice(sid);
+    TextNeedGold->SetText(Grouped(gold));
     TextNeedGold->Color = User().Gold < gold ? Red : White;
     // The button greys out when the stones are short; a price that can't be paid stays red inside it.
     TextNeedGold->KeepsColor = User().Gold < gold;
@@ -273,9 +272,8 @@ void UI_SpecialSkillUpgrade::SetCustomSkill(bool show, const std::string& sid, i
 }
 
 std::string UI_SpecialSkillUpgrade::GetSkillDescInfo(bool isValue, const std::string& sid, int idx) const {
-    return OrvikTrans::Str("{0} : {1}", "<color=#DAA80A>" + GetSpecialSkillCustomTitle(sid, idx) + "</color>",
-                           (isValue ? "<color=#FFFFFF>" : "<color=#919191>") + GetSpecialSkillCustomDesc(sid, idx) +
-                               "</color>");
+    return "<color=#DAA80A>" + GetSpecialSkillCustomTitle(sid, idx) + "</color>" +
+           (isValue ? " : <color=#FFFFFF>" : " : <color=#919191>") + GetSpecialSkillCustomDesc(sid, idx) + "</color>";
 }
 
 void UI_SpecialSkillUpgrade::SetSkillLockState(int lv, int i, const std::vector<int>& owned, const std::string& sid) {
@@ -296,7 +294,7 @@ void UI_SpecialSkillUpgrade::SetSkillLockState(int lv, int i, const std::vector<
         SetLocked(ToggleList[i], ButtonCustom[i], false);
         if (lv < FirstTraitLv || lv < SecondTraitLv) {
             const int opensAt = lv < FirstTraitLv ? FirstTraitLv : SecondTraitLv;
-            TextLockDesc[i]->SetText(OrvikTrans::Str("Lv.{0}오픈", opensAt));
+            TextLockDesc[i]->SetText(OrvikTrans::Str("Lv.") + ToText(opensAt) + OrvikTrans::Str("오픈"));
         } else {
             TextLockDesc[i]->Object().SetActive(false);
             LockDescObj[i]->SetActive(false);

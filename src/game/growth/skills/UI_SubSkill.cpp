@@ -139,7 +139,7 @@ void UI_SubSkill::InitTransText() {
 void UI_SubSkill::RefreshStatus() {
     const int price = Skills().GetLevelupPrice();
     const bool canGrow = Skills().HasSkillToLevelup();
-    TextSkillPoint->SetText(ToText(User().SkillPoint, "N0"));
+    TextSkillPoint->SetText(ToText(User().SkillPoint));
     TextNeedGold->SetText(ToText(price, "N0"));
     TextNeedSkillPoint->SetText("SP 1");
     TextNeedSkillPoint->Color = canGrow && User().SkillPoint > 0 ? White : Red;
