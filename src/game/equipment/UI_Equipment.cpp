@@ -140,9 +140,6 @@ void UI_Equipment::OnShow() {
     } else {
         ShowFirstTime();
     }
-    // The quest to put a piece on points at one in the inventory, now that the list is filled.
-    if (CurNewbieQid == BeginnerQuests::WearItem && !ItemInfo_right->Object().IsActiveSelf())
-        SetTutorialEffect(1, false);
 }
 
 void UI_Equipment::ShowFirstTime() {
@@ -472,7 +469,7 @@ void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
     switch (step) {
     case 1:
         if (isGuided)
-            help.SetTutorialFinger(TutorialInventoryTarget(), FingerScale);
+            help.SetTutorialFinger(TransformFirstInven, FingerScale);
         else
             help.RemoveFinger();
         break;
@@ -494,19 +491,6 @@ void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
         break;
     default: CurNewbieQid = 0; help.RemoveFinger();
     }
-}
-
-Ref<SceneObject> UI_Equipment::TutorialInventoryTarget() const {
-    if (CurNewbieQid != BeginnerQuests::WearItem) return TransformFirstInven;
-    std::vector<int> worn;
-    for (const Shared<EquipData>& item : Items().FindEquippedAll(CurHid))
-        worn.push_back(item->PosNum());
-    for (const Ref<UI_IconEquipment>& icon : UI_IconEquipment::Under(ContentsInven)) {
-        if (!icon->Object().IsActiveSelf()) continue;
-        const Shared<EquipData> item = Items().Find(icon->_id);
-        if (item && item->owner == 0 && !Contains(worn, item->PosNum())) return icon->Object();
-    }
-    return TransformFirstInven;
 }
 
 void UI_Equipment::SetCurNewbidQid() {

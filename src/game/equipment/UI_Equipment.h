@@ -143,9 +143,6 @@ public:
     void RefreshDisassembleListIconState();
     void ShowItemResetInfo();
     void SetTutorialEffect(int step, bool isEquipped);
-    // Where the beginner quests point in the inventory: for putting a piece on, the first one whose part the hero has
-    // free, so that wearing it takes nothing off; otherwise the first place.
-    Ref<SceneObject> TutorialInventoryTarget() const;
     void SetCurNewbidQid();
     void RemoveCurNewbieQid(int qidCondition);
     void RunBackKey();

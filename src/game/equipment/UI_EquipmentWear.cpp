@@ -354,7 +354,7 @@ void UI_Equipment::CloseItemInfo() {
     ClearSelectedItem();
     const int quest = UI_Quest::GetCurrentNewbieQid(false);
     if ((quest == BeginnerQuests::WearItem || quest == BeginnerQuests::Enchant) && HelpMgr::Instance)
-        HelpMgr::Instance->SetTutorialFinger(TutorialInventoryTarget(), 0.8f);
+        HelpMgr::Instance->SetTutorialFinger(TransformFirstInven, 0.8f);
 }
 
 void UI_Equipment::ClearSelectedItem() {

@@ -72,8 +72,6 @@ void UI_AutoReward::OnCreate() {
     if (IsPopup)
         UI_BackKey::Attach(*this, "ui_auto_reward",
                            {this, [this] { ButtonClose ? ButtonClose->OnClick() : PressClose(); }});
-    // The intensive research's window closes before the income does.
-    if (ObjChance && ButtonChanceClose) UI_BackKey::Attach(*ObjChance, "ui_auto_reward_chance", ButtonChanceClose);
     if (ObjChance) ObjChance->SetActive(false);
     SetText(TextTransTitle, OrvikTrans::Str("도란의 연구실"));
     SetText(TextTransReward, OrvikTrans::Str("연구 성과"));

@@ -8,6 +8,7 @@
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/lobby/UI_LobbyMain.h"
+#include "game/lobby/help/HelpMgr.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
@@ -138,9 +139,9 @@ TEST_F(EquipmentScreenTest, APresetWithoutAFileTakesEverythingOffAndTheFirstPuts
     EXPECT_FALSE(hood->Object().IsActiveSelf());
 }
 
-// The beginner quest that asks for a piece put on points at one for a free part, never at one that would take off a
-// better piece: a worn helmet stays on, and the quest's bow is pointed at.
-TEST_F(EquipmentScreenTest, TheEquipQuestPointsAtAPieceForAFreePart) {
+// The beginner quest that asks for a piece put on guides through the equip button of an item's information, and
+// once the information closes, back to the first place of the inventory.
+TEST_F(EquipmentScreenTest, TheEquipQuestPointsAtTheEquipButtonAndThenAtTheFirstPlace) {
     Call("remove_all_equipments");
     Call("change_quest_value", Value::Object({{"quest_name", "br"}, {"quest_value", 9999}}));
     Call("add_item_test", Value::Parse(R"({"equip": 1, "equipments": [{"eid": 40101, "grade": 3}]})"));
@@ -151,11 +152,17 @@ TEST_F(EquipmentScreenTest, TheEquipQuestPointsAtAPieceForAFreePart) {
     JEventData::Instance->ApplyData(login["events"]);
     UI_Equipment& screen = Open();
     ASSERT_EQ(screen.CurNewbieQid, 99902);
-    // The goggles, of a higher grade, come first in the list.
-    EXPECT_EQ(JEquipmentData::Instance->Find(ShownIds(screen).front())->eid, 40701);
-    const Ref<UI_IconEquipment> target = screen.TutorialInventoryTarget()->GetComponent<UI_IconEquipment>();
-    ASSERT_TRUE(target);
-    EXPECT_EQ(target->Eid, 40703);
+    const Ref<SceneObject>& finger = HelpMgr::Instance->TutorialFinger;
+    const std::string first = ShownIds(screen).front();
+    for (const Ref<SceneObject>& child : screen.ContentsInven->Children())
+        if (child->GetComponent<UI_IconEquipment>()->_id == first)
+            screen.SelectItem(child->GetComponent<UI_IconEquipment>());
+    RunFrames(1);
+    EXPECT_EQ(finger->Parent(), screen.TransformEquipButton);
+    screen.CloseItemInfo();
+    RunFrames(1);
+    EXPECT_EQ(finger->Parent(), screen.TransformFirstInven);
+    EXPECT_TRUE(finger->IsActiveSelf());
 }
 
 // The enhance and max buttons write their prices in full with separators; a short purse of stones greys the button

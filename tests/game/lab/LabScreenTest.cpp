@@ -141,6 +141,17 @@ TEST_F(LabScreen, TheIncomeWaitsFourHoursAndTheIntensiveResearchFollowsTheLevel)
     EXPECT_EQ(income.TextTransTakeDouble->GetText(), OrvikTrans::Str("보상 2배"));
 }
 
+// On the lab's page the income takes no back key of its own: with the intensive research's window open, the key
+// closes the lab.
+TEST_F(LabScreen, TheBackKeyClosesTheLabOverTheIncomesWindow) {
+    UI_Lab& lab = Open(0);
+    UI_AutoReward& income = *lab.TransPagePos->FindInChildren<UI_AutoReward>();
+    income.ObjChance->SetActive(true);
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(lab.Object().IsActive());
+}
+
 TEST_F(LabScreen, AShowingRebuildsThePageOfTheLastTabAndTheSameTabRebuildsNothing) {
     UI_Lab& lab = Open(1);
     const Ref<UI_PageLab_Smeltry> first = &Smeltry();

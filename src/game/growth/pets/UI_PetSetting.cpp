@@ -386,11 +386,6 @@ void UI_PetSetting::SetTutorial() {
 
 void UI_PetSetting::OnCreate() {
     UI_BackKey::Attach(*this, "ui_petsetting", {this, [this] { RunBackKey(); }});
-    // The slot chooser has no button of its own: the back key leaves it with both slots as they were.
-    UI_BackKey::Attach(*SlotChooser, "ui_petsetting_slot", {this, [this] {
-                                                                SlotChooser->SetActive(false);
-                                                                ClearSelectedItem();
-                                                            }});
 }
 
 void UI_PetSetting::OnShow() {
