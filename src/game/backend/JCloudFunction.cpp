@@ -1,5 +1,6 @@
 #include "game/backend/JCloudFunction.h"
 
+#include "base/data/Lists.h"
 #include "base/files/Settings.h"
 #include "base/text/Encoding.h"
 #include "base/text/Parse.h"
@@ -63,10 +64,8 @@ void ShowError(JNetResult code, const std::string& details, const ErrorCallback&
         return;
     }
     const std::string message = Common::JNet::GetErrorMessage(static_cast<int>(code));
-    // A storage failure says what it is; its technical words are in the log.
-    const bool isStorage = code == JNetResult::StorageFull || code == JNetResult::StorageUnavailable;
-    const Ref<JPopup> popup = BackendPopups::Alert(
-        ErrorPopup, details.empty() || isStorage ? message : Format("{0}\n({1})", message, details));
+    const Ref<JPopup> popup =
+        BackendPopups::Alert(ErrorPopup, details.empty() ? message : Format("{0}\n({1})", message, details));
     popup->AddListenerOkButton({nullptr, [errorCallback, isUnanswered] {
                                     JCloudFunction::Instance->IsLastFailureUnanswered = isUnanswered;
                                     errorCallback();
@@ -74,8 +73,10 @@ void ShowError(JNetResult code, const std::string& details, const ErrorCallback&
     if (code == JNetResult::AlreadyDone) BackendPopups::QuitOnOk(*popup);
 }
 
-// The server's storage failed: the disk is full, or the saved data cannot be read or written.
-std::optional<JNetResult> StorageFailure(const std::string& codes) {
+// The server's storage failed: the disk is full, or the saved data cannot be read or written. The account is kept on
+// this machine, so the player is told that nothing is being saved rather than of an unknown error. Only these code
+// names count, not others that contain them.
+std::optional<JNetResult> StorageFailure(const std::vector<std::string>& codes) {
     if (Contains(codes, "ResourceExhausted")) return JNetResult::StorageFull;
     if (Contains(codes, "DataLoss") || Contains(codes, "Unavailable")) return JNetResult::StorageUnavailable;
     return std::nullopt;
@@ -90,14 +91,16 @@ void Publish(JCloudFunction::Records& records, const std::string& function, cons
     const std::string key = NewGuid();
     if (result.Failed) {
         std::string codes, messages;
+        std::vector<std::string> names;
         for (const FunctionError& error : result.Errors) {
             JCloudFunction::Log("error code {0}/{1}/{2}", function, error.Code, error.Message);
             codes += error.Code + ";";
             messages += error.Message + ";";
+            names.push_back(error.Code);
         }
         errorMessage = codes + messages;
         if (Contains(codes, "Internal")) code = static_cast<int>(JNetResult::InternalNetworkError);
-        if (const std::optional<JNetResult> storage = StorageFailure(codes)) code = static_cast<int>(*storage);
+        if (const std::optional<JNetResult> storage = StorageFailure(names)) code = static_cast<int>(*storage);
     } else {
         reply = result.Data.Clone();
         const std::optional<int> parsed =

@@ -307,8 +307,7 @@ TEST_P(ResultCodeTest, HasItsReaction) {
     if (!c.Popup.empty()) {
         EXPECT_THAT(TextOf(c.Popup), HasSubstr(c.Text));
         // Only a failed call has details to add.
-        if (!c.Result.Failed || c.Text.starts_with("The "))
-            EXPECT_THAT(TextOf(c.Popup), testing::Not(HasSubstr("\n(")));
+        if (!c.Result.Failed) EXPECT_THAT(TextOf(c.Popup), testing::Not(HasSubstr("\n(")));
         EXPECT_EQ(Heard, "");
         Press(c.Popup);
     }
@@ -346,13 +345,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "check your connection and try again.\n(Internal;boom;)", "error"},
         ResultCase{"TwoFailures", Failure({{"NotFound", "a"}, {"Cancelled", "b"}}), "net_result_error",
                    "UnknownError). Please contact support.\n(NotFound;Cancelled;a;b;)", "error"},
-        // The server's storage says what is wrong, and leaves its technical words to the log.
+        // The server's storage says what is wrong, with its technical words as every failure has them; only the
+        // storage's own code names count.
         ResultCase{"FullDisk", Failure({{"ResourceExhausted", "database or disk is full"}}), "net_result_error",
-                   "The disk is full, so the game cannot be saved.", "error"},
+                   "The disk is full, so the game cannot be saved.\n(ResourceExhausted;database or disk is full;)",
+                   "error"},
         ResultCase{"DamagedDatabase", Failure({{"DataLoss", "a stored record is damaged"}}), "net_result_error",
-                   "The saved game data cannot be opened.", "error"},
+                   "The saved game data cannot be opened.\n(DataLoss;a stored record is damaged;)", "error"},
         ResultCase{"LockedDatabase", Failure({{"Unavailable", "database is locked"}}), "net_result_error",
-                   "The saved game data cannot be opened.", "error"}),
+                   "The saved game data cannot be opened.\n(Unavailable;database is locked;)", "error"},
+        ResultCase{"CodeThatOnlyHoldsTheWord", Failure({{"ServiceUnavailableForNow", "later"}}), "net_result_error",
+                   "UnknownError). Please contact support.\n(ServiceUnavailableForNow;later;)", "error"}),
     [](const testing::TestParamInfo<ResultCase>& info) { return info.param.Label; });
 
 // A reply's handler that meets a missing, mistyped or oversized value stops there; the call road logs it and the game
