@@ -8,7 +8,7 @@
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/lobby/help/HelpMgr.h"
+#include "game/help/HelpMgr.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"

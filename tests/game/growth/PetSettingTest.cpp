@@ -1,4 +1,5 @@
 #include "base/data/Value.h"
+#include "base/files/Files.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/GridLayout.h"
@@ -9,6 +10,7 @@
 #include "game/growth/pets/UI_PopupPetInfo.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/pets/PetTexts.h"
 #include "game/player/profile/JUser.h"
@@ -209,6 +211,37 @@ TEST_F(PetSettingTest, AnAcquisitionCostsTheGoldThatItsButtonShows) {
         screen.ButtonClose->OnClick();
         RunSeconds(1);
     }
+}
+
+// The back key closes the detail panel when it shows, else the screen: the slot chooser has no layer of its own and
+// goes with the screen.
+TEST_F(PetSettingTest, TheBackKeyClosesTheDetailOrTheScreen) {
+    UI_PetSetting& screen = Open();
+    screen.SlotChooser->SetActive(true);
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(screen.Object().IsActive());
+    EXPECT_FALSE(screen.SlotChooser->IsActiveSelf());
+}
+
+// A preset file that cannot be read starts every preset again from what is deployed: the others are gone, and
+// preset 0 holds the deployed pets.
+TEST_F(PetSettingTest, AnUnreadablePresetStartsAllPresetsAgainFromWhatIsDeployed) {
+    PetData& pets = *PetData::Instance;
+    Own(61001, 1, 5);
+    Own(61002, 1, 5);
+    pets.SetEquipped({61002});
+    pets.SaveEquipmentState(1);
+    pets.SetEquipped({61001});
+    for (int n : {0, 3, 4})
+        pets.SaveEquipmentState(n);
+    JOption::Instance->Option.equippedPresetIdx = 3;
+    Files::Write(PetData::GetSaveFilePath(2), "not a preset");
+    Open();
+    EXPECT_EQ(pets.LoadPresetIdList(0), std::vector<int>{61001});
+    for (int n : {1, 2, 3, 4})
+        EXPECT_FALSE(pets.LoadPresetIdList(n)) << n;
+    EXPECT_EQ(JOption::Instance->Option.equippedPresetIdx, 0);
 }
 
 // The list marks the pets that the preset deploys, and only those.

@@ -159,17 +159,25 @@ TEST_F(ProfileTest, MailTextsAndRewards) {
     JMailData& mailbox = *JMailData::Instance;
     mailbox.ApplyData(R"({"broken": {"cont_en": "Pick {1} :-}", "eselect": 5, "cat": 1},
         "ticket": {"cont_ko": "Pick {0}", "cont_en_s": "Pick {0}", "eselect": 5, "cat": 3},
+        "wings": {"cont_en": "{0} Wings and a ticket", "eselect": 5, "cat": 3},
         "daily": {"is_sub": 1, "subv": 3, "cash": 0, "cat": 2}})"_json);
-    EXPECT_EQ(mailbox.Get("broken")->contents_en, "Pick {1} :-}");
-    EXPECT_EQ(mailbox.Get("ticket")->contents_ko, "?Pick " + OrvikTrans::Str("전설"));
-    EXPECT_EQ(mailbox.Get("ticket")->contents_en, "Pick {0}");
+    // A ticket's text is the server's own, in its language: the grade's name is filled in, and nothing marks it as
+    // a text that the game could not translate.
+    const std::pair<std::string, std::string> texts[] = {
+        {mailbox.Get("broken")->contents_en, "Pick {1} :-}"},
+        {mailbox.Get("ticket")->contents_ko, "Pick " + OrvikTrans::Str("전설")},
+        {mailbox.Get("ticket")->contents_en, "Pick {0}"},
+        {mailbox.Get("wings")->contents_en, OrvikTrans::Str("전설") + " Wings and a ticket"},
+    };
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, expected);
     EXPECT_EQ(mailbox.Get("ticket")->has_reward, 0);
     EXPECT_TRUE(mailbox.Get("daily")->contents_en.ends_with("(Day 27)"));
     EXPECT_EQ(mailbox.Get("daily")->has_reward, 1);
 
     mailbox.ApplyData(R"({"ticket": {"read": 1}})"_json);
     mailbox.SortMails();
-    ASSERT_EQ(mailbox.Mails.size(), 3u);
+    ASSERT_EQ(mailbox.Mails.size(), 4u);
     EXPECT_EQ(mailbox.Mails.front()->read, 1);
 }
 

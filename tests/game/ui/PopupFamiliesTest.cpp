@@ -146,6 +146,16 @@ TEST_F(PopupFamiliesTest, ThePanelRevealsItsSlotsInTurnAndSkipsAnUnknownReward) 
     EXPECT_TRUE(IsShown(panel->ButtonOk));
 }
 
+// A list of pet pieces gives each entry its slot: one below 1 names no pet, and its slot stays empty and uncounted.
+TEST_F(PopupFamiliesTest, APetPieceEntryBelowOneLeavesAnEmptySlot) {
+    const Ref<UI_PopupRewardPanel> panel = Manager().MakeSimpleRewardPopup();
+    panel->AddResult_PetPiece(std::vector<int>{0, 6'100'105, -3});
+    EXPECT_EQ(panel->SlotReward->ChildCount(), 3);
+    ASSERT_EQ(panel->ItemSlots.size(), 1u);
+    EXPECT_EQ(panel->ItemSlots[0], panel->SlotReward->Children().at(1));
+    DestroyNow(panel->Object());
+}
+
 // Each currency that an event's row or a quest pays, under the name that the row gives it, shows its icon.
 TEST_F(PopupFamiliesTest, EveryCurrencyThatARewardRowNamesHasAnIcon) {
     for (const char* key : {"gold", "cash", "dia", "wing", "st", "sstone", "stone_1", "stone_5", "stone_all", "mps",

@@ -11,6 +11,7 @@
 #include "game/growth/pets/UI_PetSetting.h"
 #include "game/help/HelpMgr.h"
 #include "game/lobby/UI_Lobby.h"
+#include "game/player/Loadouts.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
@@ -60,7 +61,7 @@ void UI_PetSetting::SetEquipped() {
     JEquipmentData& gear = *JEquipmentData::Instance;
     PetData& pets = *PetData::Instance;
     try {
-        if (!gear.LoadPresetIdList(0)) {
+        if (!Loadouts::ReadIds(JEquipmentData::GetSaveFilePath(0))) {
             gear.SaveEquipmentState(0);
             gear.SaveEquipmentState(-1);
         }

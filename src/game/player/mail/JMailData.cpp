@@ -58,12 +58,13 @@ const OrderedMap<std::string, int MailData::*> OtherNumberKeys = {
 // After a text key, this suffix marks a text that is shown as it stands.
 constexpr std::string_view VerbatimSuffix = "_s";
 
-// The text of a mail with a choice ticket is a format for the name of the ticket's grade.
+// The text of a mail with a choice ticket is a format for the name of the ticket's grade. The server writes each
+// language's text in that language, so it is filled in as it stands, not looked up among the game's texts.
 std::string WithGradeName(const std::string& text, const Value& grade) {
     if (grade.IsNull()) return text;
     const std::string gradeName = Common::EquipmentInfo::GradeStr(grade.AsInt());
     try {
-        return OrvikTrans::Str(text, gradeName);
+        return Format(text, gradeName);
     } catch (const std::runtime_error& error) {
         Log::Warning(Format("mail text is not a format: {0}", error.what()));
         return text;

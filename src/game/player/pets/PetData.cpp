@@ -131,7 +131,7 @@ void PetData::SaveEquipmentState(int slotNum) const {
 }
 
 std::optional<std::vector<int>> PetData::LoadPresetIdList(int idx) const {
-    const std::optional<PetEquippedIds> preset = TryReadPreset(idx);
+    const std::optional<PetEquippedIds> preset = ReadPreset(idx);
     return preset ? std::optional(preset->ids) : std::nullopt;
 }
 
@@ -173,7 +173,8 @@ void PetData::UpdateEquipmentStateWithSaveFile(int slotNum) {
 }
 
 std::optional<std::vector<int>> PetData::GetChangedEquippedList(bool removeFile) const {
-    const std::optional<std::vector<int>> puids = LoadPresetIdList(CurrentSet);
+    const std::optional<PetEquippedIds> set = TryReadPreset(CurrentSet);
+    const std::optional<std::vector<int>> puids = set ? std::optional(set->ids) : std::nullopt;
     if (removeFile) RemoveEquipmentChangedStateFile();
     return puids;
 }

@@ -59,6 +59,8 @@ public:
     // Presets. An unreadable file counts as missing, except where noted.
     static std::string GetSaveFilePath(int slotNum);
     void SaveEquipmentState(int slotNum) const;
+    // None when the preset has no file; a file that cannot be read throws, so that the screens that restore the
+    // presets start them all again from what is deployed.
     std::optional<std::vector<int>> LoadPresetIdList(int idx) const;
     std::vector<int> FindEquippedIdInSlotAll(int slotNum) const;
     std::vector<std::optional<PetEquippedIds>> LoadEquipmentStates() const;

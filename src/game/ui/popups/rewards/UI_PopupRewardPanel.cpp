@@ -72,9 +72,12 @@ void UI_PopupRewardPanel::AddResult_Costume(const std::vector<int>& data, int lv
     }
 }
 
+// Every entry takes its slot; one that names no pet, as one below 1, leaves it empty and uncounted.
 void UI_PopupRewardPanel::AddResult_PetPiece(const std::vector<int>& data) {
-    for (int packed : data)
-        AddResult_PetPiece(packed, false);
+    for (int packed : data) {
+        const Ref<SceneObject> holder = NewHolder();
+        CountSlot(holder, packed >= 1 && MakePetIcon(holder, packed, false));
+    }
 }
 
 void UI_PopupRewardPanel::AddResult_PetPiece(int data, bool withName) {
