@@ -141,11 +141,11 @@ void UI_Game::SetLevel(int level, int maxlevel) {
 }
 
 void UI_Game::SetScoreText(int64_t score) {
-    if (CurrentBattleType() == BattleType::boss) Reveal(*TextScore, ToText(score, "N0"));
+    if (CurrentBattleType() == BattleType::boss) Reveal(*TextScore, ToText(score));
 }
 
 void UI_Game::SetScoreTextForDodge(int64_t score) {
-    if (CurrentBattleType() == BattleType::dodge) Reveal(*TextDodgeScore, ToText(score, "N0"));
+    if (CurrentBattleType() == BattleType::dodge) Reveal(*TextDodgeScore, ToText(score));
 }
 
 void UI_Game::SetMonsterText(int monsterCount, int allCount) {

@@ -45,11 +45,11 @@ void GameMgr::ShowGoldUI(int gold) {
 
 void GameMgr::RefreshGoldText() const {
     if (!UI_Game::Instance) return;
-    std::string text = ToText(_gold, "N0");
+    std::string text = ToText(_gold);
     if (BattleDataMgr::Instance->CurBattleType == BattleType::dungeon) {
         const JDungeonData& run = *JDungeonData::Instance;
         const int banked = JGamePlay::SkipsStageSelect() ? run.DropData.gold : run.TotalGold;
-        text = Format("{0:N0} (+{1:N0})", banked + _gold, _gold);
+        text = Format("{0} (+{1})", banked + _gold, _gold);
     }
     UI_Game::Instance->TextGold->SetText(text);
 }

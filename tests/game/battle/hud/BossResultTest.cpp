@@ -60,9 +60,9 @@ TEST_F(BossResultTest, AWorldFightShowsItsPointsAndTheWeekSoFarButNoBest) {
     Bosses().WorldBossScore = 800;
     UI_BossBattleResult& screen = Finish(BossMode::world, 1'234'567);
     RunSeconds(2);
-    EXPECT_EQ(screen.TextScore->GetText(), "1,234 pts");
+    EXPECT_EQ(screen.TextScore->GetText(), "1234 pts");
     EXPECT_TRUE(screen.TextTransBestScore->Object().IsActive());
-    EXPECT_EQ(screen.TextTransBestScore->GetText(), "Weekly score 2,034 pts");
+    EXPECT_EQ(screen.TextTransBestScore->GetText(), "Weekly score 2034 pts");
     EXPECT_FALSE(screen.ObjBestScore->IsActive());
     EXPECT_TRUE(screen.ButtonOK->Object().IsActive());
     EXPECT_TRUE(Bosses().IsWorldBossUIOpen);

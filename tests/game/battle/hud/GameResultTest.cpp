@@ -2,6 +2,7 @@
 #include "engine/templates/Templates.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/results/UI_GameResult.h"
+#include "game/ads/JAdMob.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/player/profile/JUser.h"
 #include "game/store/JPurchase.h"
@@ -81,14 +82,73 @@ TEST_F(GameResultTest, OutsideABattleOkAndTheBackKeyCloseIt) {
     EXPECT_FALSE(keys.Callbacks.contains("ui_gameResult"));
 }
 
-// A run that won nothing says so over its empty well; one that won something names it as its rewards.
-TEST_F(GameResultTest, AnEmptyWellSaysWhy) {
+// The heading names the rewards, won or not; an empty well says why it is empty.
+TEST_F(GameResultTest, AnEmptyWellSaysWhyUnderTheRewardsHeading) {
     const Ref<UI_GameResult> empty = Instantiate(Templates::Load<UI_GameResult>("UI/InGame/result"), UI_Root::Root);
     empty->Init({}, {}, {}, 1, 1, 0, 0);
     const Ref<UI_GameResult> won = Open("UI/InGame/result", false);
     RunFrames(2);
-    EXPECT_EQ(empty->TextTransGetItem->GetText(), "Nothing was won this time");
+    EXPECT_EQ(empty->TextTransGetItem->GetText(), "Rewards");
+    ASSERT_TRUE(IsShown(empty->TextNothingWon));
+    EXPECT_EQ(empty->TextNothingWon->GetText(), "Nothing was won this time");
     EXPECT_EQ(won->TextTransGetItem->GetText(), "Rewards");
+    EXPECT_FALSE(IsShown(won->TextNothingWon));
+}
+
+// OK and the ad's offer appear together, 1.15 s and a tenth of a second an icon after the popup opens, and the offer
+// goes as soon as it is pressed.
+TEST_F(GameResultTest, TheAdsOfferAppearsWithOkAndGoesWhenPressed) {
+    Add<JAdMob>();
+    const std::pair<DropItemData, int> loots[] = {
+        {{}, 0},
+        {{.Gold = 300, .Stone_1 = 2}, 2},
+        {{.Gold = 1, .Dia = 1, .Stone_1 = 1, .Stone_2 = 1, .Stone_3 = 1, .SkillStone = 1, .MythicStone = 1}, 7},
+    };
+    for (const auto& [loot, icons] : loots) {
+        SCOPED_TRACE(std::to_string(icons) + " icons");
+        const Ref<UI_GameResult> popup = Instantiate(Templates::Load<UI_GameResult>("UI/InGame/result"), UI_Root::Root);
+        popup->Init({}, {}, loot, 1, 1, 0, 0);
+        popup->IsActiveAds = true;
+        const float reveal = 1.15f + 0.1f * float(icons);
+        RunSeconds(reveal - 0.05f);
+        EXPECT_FALSE(popup->ObjAdBonus->IsActive());
+        EXPECT_FALSE(IsShown(popup->ButtonOK));
+        RunSeconds(0.1f);
+        EXPECT_TRUE(popup->ObjAdBonus->IsActive());
+        EXPECT_TRUE(IsShown(popup->ButtonAdBonus));
+        EXPECT_TRUE(IsShown(popup->ButtonOK));
+        popup->ButtonAdBonus->OnClick();
+        EXPECT_FALSE(popup->ObjAdBonus->IsActive());
+        EXPECT_TRUE(IsShown(popup->ButtonOK));
+        Destroy(popup->Object());
+        RunFrames();
+    }
+}
+
+// A first game and a run that skips the stage map take their title from how the run ended; a given-up chapter reads
+// as such. Other runs keep the title of their kind, and the outcome waits for a popup that asks for it.
+TEST_F(GameResultTest, TheTitleFollowsHowTheRunEnded) {
+    struct Case {
+        TypeOfResultTitle ending;
+        bool firstGame;
+        const char* title;
+    };
+    const Case cases[] = {
+        {TypeOfResultTitle::GIVEUP, true, "Give Up Chapter"},
+        {TypeOfResultTitle::BONUS_BOX, true, "Special reward"},
+        {TypeOfResultTitle::NONE, true, "Sweep complete"},
+        {TypeOfResultTitle::GIVEUP, false, "Sweep complete"},
+    };
+    for (const Case& c : cases) {
+        JGamePlay::Instance->IsFirstGame = c.firstGame;
+        JGamePlay::Instance->resultTitleType = c.ending;
+        const Ref<UI_GameResult> popup = Open("UI/InGame/result", false);
+        RunFrames(2);
+        EXPECT_EQ(popup->TextTransTitle->GetText(), c.title) << int(c.ending) << " " << c.firstGame;
+        EXPECT_EQ(JGamePlay::Instance->resultTitleType, c.firstGame ? TypeOfResultTitle::NONE : c.ending);
+        Destroy(popup->Object());
+        RunFrames();
+    }
 }
 
 } // namespace

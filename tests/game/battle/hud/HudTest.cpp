@@ -1,6 +1,6 @@
 #include "game/battle/BattleTest.h"
 
-#include <tuple>
+#include <functional>
 
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"
@@ -114,22 +114,6 @@ TEST_F(HudTest, OpeningThePauseScreenKeepsTheVolumes) {
     EXPECT_EQ(Time::Scale, 1);
 }
 
-// The words beside the volume sliders are in the game's language, as every other caption of the pause screen.
-TEST_F(HudTest, TheVolumeSwitchesSpeakTheGamesLanguage) {
-    for (const auto& [language, on, off] : {std::tuple{"en", "On", "Off"}, {"ko", "켜짐", "꺼짐"}}) { // untranslated
-        OrvikTrans::Init(language, true);
-        UI_Game::Instance->ButtonPause->OnClick();
-        RunSeconds(0.5f);
-        UI_GamePause& pause = *UI_GamePause::Instance;
-        pause.SliderBGM->SetValue(3.7f);
-        EXPECT_EQ(pause.TextBGMOnOff->GetText(), on) << language;
-        pause.SliderEffect->SetValue(0.4f);
-        EXPECT_EQ(pause.TextEffectOnOff->GetText(), off) << language;
-        pause.ButtonResume->OnClick();
-        RunSeconds(0.5f);
-    }
-}
-
 // A pause holds the battle and switches the experience gauge on; a soft pause only locks the controls.
 TEST_F(HudTest, APauseHoldsTheBattleAndSwitchesOnTheExperienceGauge) {
     UI_Gauge& gauge = *UI_Game::Instance->GaugeExp;
@@ -174,14 +158,63 @@ TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
     EXPECT_FALSE(pool.Texts[0]->IsShown());
 }
 
-TEST_F(HudTest, TheRunsGoldReadsWithThousandsSeparators) {
-    BattleDataMgr::Instance->CurBattleType = BattleType::dungeon;
-    JDungeonData::Instance->TotalGold = 1'500;
-    Game().ShowGoldUI(1'265);
-    EXPECT_EQ(UI_Game::Instance->TextGold->GetText(), "2,765 (+1,265)");
-    BattleDataMgr::Instance->CurBattleType = BattleType::abyss;
-    Game().ShowGoldUI(0);
-    EXPECT_EQ(UI_Game::Instance->TextGold->GetText(), "1,265");
+// The HUD's figures are plain digits, the gold of a chapter run with the wave's share beside it, and the volume
+// switches read On and Off whatever the language.
+TEST_F(HudTest, ItsFiguresAndSwitchesReadAsTheyAreWritten) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> show;
+        const char* text;
+    };
+    UI_Game& hud = *UI_Game::Instance;
+    const auto inMode = [](BattleType type) { BattleDataMgr::Instance->CurBattleType = type; };
+    const auto volume = [](float value, bool effect) {
+        UI_GamePause& pause = *UI_GamePause::Instance;
+        (effect ? pause.SliderEffect : pause.SliderBGM)->SetValue(value);
+        return (effect ? pause.TextEffectOnOff : pause.TextBGMOnOff)->GetText();
+    };
+    const Case cases[] = {
+        {"chapter gold",
+         [&] {
+             inMode(BattleType::dungeon);
+             JDungeonData::Instance->TotalGold = 11'000;
+             Game().ShowGoldUI(1'500 - Game()._gold);
+             return hud.TextGold->GetText();
+         },
+         "12500 (+1500)"},
+        {"abyss gold",
+         [&] {
+             inMode(BattleType::abyss);
+             Game().ShowGoldUI(0);
+             return hud.TextGold->GetText();
+         },
+         "1500"},
+        {"boss score",
+         [&] {
+             inMode(BattleType::boss);
+             hud.SetScoreText(1'352'400);
+             return hud.TextScore->GetText();
+         },
+         "1352400"},
+        {"dimension score",
+         [&] {
+             inMode(BattleType::dodge);
+             hud.SetScoreTextForDodge(98'765);
+             return hud.TextDodgeScore->GetText();
+         },
+         "98765"},
+        {"music on", [&] { return volume(3.7f, false); }, "On"},
+        {"effects off", [&] { return volume(0.4f, true); }, "Off"},
+    };
+    hud.ButtonPause->OnClick();
+    RunSeconds(0.5f);
+    for (const char* language : {"en", "ko"}) {
+        OrvikTrans::Init(language, true);
+        for (const Case& c : cases)
+            EXPECT_EQ(c.show(), c.text) << c.what << " in " << language;
+    }
+    UI_GamePause::Instance->ButtonResume->OnClick();
+    RunSeconds(0.5f);
 }
 
 TEST_F(HudTest, AFillTooShortForItsTurnsStillGrantsEachOfThem) {

@@ -155,11 +155,12 @@ TEST_F(MerchantTest, AnItemsNameOnTwoLinesStaysClearOfItsStruckOutPrice) {
     }
 }
 
-TEST_F(MerchantTest, ADiscountShowsBothPricesWithThousandsSeparators) {
+// The price to pay has thousands separators; the struck-out list price beside it is plain digits.
+TEST_F(MerchantTest, ADiscountShowsThePriceWithSeparatorsAndTheListPricePlain) {
     User().Gold = 100'000;
     MerchantStall& stall = *Visit().EquipmentSlots[0];
     stall.Offer({.List = 50'000, .Final = 40'000, .IsGold = true}, true);
-    EXPECT_EQ(stall.SaleOriginPrice->GetText(), "50,000");
+    EXPECT_EQ(stall.SaleOriginPrice->GetText(), "50000");
     EXPECT_EQ(stall.TextPrice->GetText(), "40,000");
     EXPECT_EQ(stall.TextSale->GetText(), "-20%");
 }

@@ -67,7 +67,7 @@ std::vector<std::string> SkillsOfSavedRun() {
 }
 
 void ShowVolume(Text& label, Slider& slider, float volume, bool updateSlider) {
-    label.SetText(OrvikTrans::Str(volume != 0 ? "켜짐" : "꺼짐"));
+    label.SetText(volume != 0 ? "On" : "Off");
     label.Color = volume != 0 ? Color::Yellow : Color::Gray;
     if (updateSlider) slider.SetValueSilently(volume);
 }
@@ -112,9 +112,8 @@ void UI_GamePause::Init(const std::vector<std::string>& items, int gold, int sto
 
 void UI_GamePause::OnCreate() {
     Singleton::OnCreate();
+    // The back key resumes the battle as the resume button does, a skill's details open or not.
     UI_BackKey::Attach(*this, "game_pause", ButtonResume);
-    // A skill's details close before the pause does.
-    UI_BackKey::Attach(*ObjSkillInfo, "game_pause_skillinfo", ButtonCloseSkillInfo);
 }
 
 void UI_GamePause::OnStart() {

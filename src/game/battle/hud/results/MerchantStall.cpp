@@ -24,7 +24,7 @@ void MerchantStall::Offer(const MerchantPrice& price, bool showsDiscount) {
     IsOpen = true;
     Object().SetActive(true);
     TextPrice->SetText(ToText(price.Final, "N0"));
-    SaleOriginPrice->SetText(ToText(price.List, "N0"));
+    SaleOriginPrice->SetText(ToText(price.List));
     if (price.IsOnSale() && showsDiscount) TextSale->SetText(Format("-{0}%", NominalDiscount(price)));
     Hud::Show(SaleUpObj, price.IsOnSale());
     Hud::Show(SaleDownObj, price.IsOnSale() && showsDiscount);

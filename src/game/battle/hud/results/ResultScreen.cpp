@@ -133,9 +133,8 @@ void ResultScreen::WriteRankPercentage() {
     WriteRank(ToText(Rank, Rank <= 0.1f ? "P1" : "P0"));
 }
 
-// Beyond the ranks that are shown. Beside a new record the page says no more than that.
 void ResultScreen::WriteRetry() {
-    TextTransRank->SetText(OrvikTrans::Str(CelebratesBest() ? "\n순위권 밖" : "\n재도전\n하세요"));
+    TextTransRank->SetText(OrvikTrans::Str("\n재도전\n하세요"));
     TextRank->SetText("");
 }
 

@@ -100,9 +100,9 @@ void UI_BossBattleResult::WriteFigures() {
     AddRewardIcons(rewards, IsHotTime());
     AddRewardIcons(dropped, false);
     AddEventIcons();
-    TextScore->SetText(OrvikTrans::Str("{0}점", ToText(Score, "N0")));
+    TextScore->SetText(OrvikTrans::Str("{0}점", Score));
     WriteBestLine();
-    TextTransBossPoint->SetText(ToText(JUser::Instance->BossPoint - OldBossPoint, "N0"));
+    TextTransBossPoint->SetText(ToText(JUser::Instance->BossPoint - OldBossPoint));
 }
 
 void UI_BossBattleResult::AddRewardIcons(const Rewards& list, bool hasHotTime) {
@@ -129,9 +129,8 @@ void UI_BossBattleResult::AddEventIcons() {
 void UI_BossBattleResult::WriteBestLine() {
     const bool isWeekly = IsWorldFight();
     Hud::Show(TextTransBestScore, !IsFirstChallenge && (isWeekly || OldBestScore != 0));
-    TextTransBestScore->SetText(
-        Format("{0} {1}", OrvikTrans::Str(isWeekly ? "주간 점수" : "최고 기록"),
-               OrvikTrans::Str("{0}점", ToText(isWeekly ? WeeklyScore + Score : OldBestScore, "N0"))));
+    TextTransBestScore->SetText(Format("{0} {1}", OrvikTrans::Str(isWeekly ? "주간 점수" : "최고 기록"),
+                                       OrvikTrans::Str("{0}점", isWeekly ? WeeklyScore + Score : OldBestScore)));
 }
 
 void UI_BossBattleResult::ShowAccumulateDamage() {

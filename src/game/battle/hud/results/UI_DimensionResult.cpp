@@ -26,17 +26,17 @@ void UI_DimensionResult::InitDatas() {
 void UI_DimensionResult::InitTrans() {
     ResultScreen::InitTrans();
     TextTransResult->SetText(OrvikTrans::Str("결과"));
-    TextOldBestScore->SetText(OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("최고 기록"),
-                                              OrvikTrans::Str("{0}점", ToText(OldBestScore, "N0"))));
+    TextOldBestScore->SetText(
+        OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("최고 기록"), OrvikTrans::Str("{0}점", OldBestScore)));
     TextTransBestScore->SetText(OrvikTrans::Str("최고 기록 랭킹"));
 }
 
 void UI_DimensionResult::WriteFigures() {
-    TextScore->SetText(OrvikTrans::Str("{0}점", ToText(Score, "N0")));
+    TextScore->SetText(OrvikTrans::Str("{0}점", Score));
     if (Rank > 1)
         WriteRetry();
     else
-        WriteRank(OrvikTrans::Str("{0}위", ToText(DodgeData::Instance->BestRank, "N0")));
+        WriteRank(OrvikTrans::Str("{0}위", DodgeData::Instance->BestRank));
 }
 
 void UI_DimensionResult::OnBestShown() {

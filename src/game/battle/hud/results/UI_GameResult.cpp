@@ -31,7 +31,8 @@
 
 COMPONENT(UI_GameResult, Component, ResEquipment, ResItem, ResPetSimple, ResVirtualBox, Contents, scrollRect,
           TextTransTitle, TextTransGetItem, TextTransButtonOk, TextTransButtonOpen, TextTransAdBonus,
-          TextTransBonusRemain, ButtonOK, ButtonOpen, ButtonAdBonus, ObjAdBonus, ObjAdIcon, OPTIONAL(ObjWindow), IsMini)
+          TextTransBonusRemain, ButtonOK, ButtonOpen, ButtonAdBonus, ObjAdBonus, ObjAdIcon, OPTIONAL(ObjWindow),
+          OPTIONAL(TextNothingWon), IsMini)
 
 namespace {
 
@@ -125,13 +126,11 @@ void UI_GameResult::OnStart() {
     PlayFanfare();
 }
 
-// The row of buttons takes its final shape before the first frame, and its buttons appear in their places later, so
-// that nothing moves under a finger that reaches for OK.
+// Each button has its own place from the first frame, OK in the middle and the ad's offer beside it, so that neither
+// moves when the other appears or goes. Both stay hidden until the reveal.
 void UI_GameResult::LayOutButtons() {
     Hud::Show(ButtonOK, false);
-    Hud::Show(ObjAdBonus, IsActiveAds);
-    Hud::Show(ButtonAdBonus, false);
-    Hud::Show(TextTransBonusRemain, false);
+    Hud::Show(ObjAdBonus, false);
 }
 
 void UI_GameResult::InitTrans() {
@@ -140,11 +139,6 @@ void UI_GameResult::InitTrans() {
     TextTransButtonOpen->SetText(OrvikTrans::Str("확인"));
     TextTransAdBonus->SetText(OrvikTrans::Str("보상 3배 받기"));
     const std::string title = OrvikTrans::Str(BaseTitle());
-    // A run that was given up says so, whatever its mode.
-    if (JGamePlay::Instance->resultTitleType == TypeOfResultTitle::GIVEUP) {
-        JGamePlay::Instance->resultTitleType = TypeOfResultTitle::NONE;
-        return TextTransTitle->SetText(OrvikTrans::Str(IsEndlessRun() ? "도전을 포기했습니다" : "챕터를 포기했습니다"));
-    }
     if (JGamePlay::Instance->IsFirstGame || JGamePlay::SkipsStageSelect())
         SetTitle(title);
     else
@@ -162,7 +156,7 @@ void UI_GameResult::SetTitle(const std::string& title) {
     switch (std::exchange(JGamePlay::Instance->resultTitleType, TypeOfResultTitle::NONE)) {
     case TypeOfResultTitle::NONE: return label.SetText(title);
     case TypeOfResultTitle::DIE: return label.SetText(OrvikTrans::Str(IsEndlessRun() ? "도전 완료" : "도전 실패"));
-    case TypeOfResultTitle::GIVEUP: return label.SetText(OrvikTrans::Str("챕터를 포기했습니다"));
+    case TypeOfResultTitle::GIVEUP: return label.SetText(OrvikTrans::Str("챕터 포기"));
     case TypeOfResultTitle::CLEAR:
         return label.SetText(OrvikTrans::Str("보통 {0}챕터 클리어", JDungeonData::Instance->CurChapter()));
     case TypeOfResultTitle::BONUS_BOX: return label.SetText(OrvikTrans::Str("특별 보상"));
@@ -193,8 +187,11 @@ void UI_GameResult::_InitItems() {
     AddBoxIcons();
 
     const int count = int(appended.size() + Items.size() + DicPuids.size() + IconDrops.size() + boxItems.size());
-    // An empty well says why it is empty.
-    if (count == 0) TextTransGetItem->SetText(OrvikTrans::Str("이번에는 얻은 보상이 없습니다"));
+    // An empty well says why it is empty, under the heading that names the rewards.
+    if (TextNothingWon) {
+        TextNothingWon->SetText(OrvikTrans::Str("이번에는 얻은 보상이 없습니다"));
+        Hud::Show(TextNothingWon, count == 0);
+    }
     if (count <= IconsInOneRow && !IsMini) {
         // One row, which has nothing to scroll and needs no room for a second.
         scrollRect->SetEnabled(false);
@@ -272,8 +269,6 @@ void UI_GameResult::OpenBoxes() {
 void UI_GameResult::SetAdBonus() {
     IsActiveAds = true;
     Hud::Show(ObjAdBonus);
-    Hud::Show(ButtonAdBonus);
-    Hud::Show(TextTransBonusRemain);
     Hud::Show(ObjAdIcon, !SkipsAds());
     ButtonAdBonus->OnClick.Add({this, [this] { AskForBonus(); }});
     TextTransBonusRemain->SetText(OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("오늘 남은 횟수"),
@@ -281,9 +276,8 @@ void UI_GameResult::SetAdBonus() {
 }
 
 void UI_GameResult::AskForBonus() {
-    // Its place stays, and OK with it.
-    Hud::Show(ButtonAdBonus, false);
-    Hud::Show(TextTransBonusRemain, false);
+    // Once a popup: OK keeps its own place.
+    Hud::Show(ObjAdBonus, false);
     const bool skipsStages = JGamePlay::SkipsStageSelect();
     if (SkipsAds()) return RequestBonus(skipsStages, 1);
     JAdMob::Instance->SetCallback({this, [this, skipsStages](int passAd) { RequestBonus(skipsStages, passAd); }});

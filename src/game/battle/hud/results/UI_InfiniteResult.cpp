@@ -53,7 +53,7 @@ void UI_InfiniteResult::WriteFigures() {
     if (double(Rank) > WorstShownRank)
         WriteRetry();
     else
-        WriteRank(OrvikTrans::Str("{0}위", ToText(PlaceOn(tower), "N0")));
+        WriteRank(OrvikTrans::Str("{0}위", PlaceOn(tower)));
 }
 
 std::string UI_InfiniteResult::RankingWarning() const {
