@@ -12,6 +12,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/JRandom.h"
+#include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -24,6 +25,7 @@
 #include "game/modes/boss/UI_PageBossMiracle.h"
 #include "game/modes/boss/UI_PageBossWorld.h"
 #include "game/modes/select/UI_PageModeSelect.h"
+#include "game/player/costumes/CostumeData.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
@@ -262,13 +264,13 @@ TEST_F(BossPagesTest, AFreshWorldBossShowsItsFullHealth) {
     Bosses().WorldBossLevel = 1;
     Bosses().WorldAttr = 0;
     const Ref<UI_PageBossWorld> page = Open<UI_PageBossWorld>("world", BossMode::world);
-    EXPECT_EQ(page->TextBosHp->GetText(), "300,000/300,000");
-    EXPECT_THAT(page->TextBossName->GetText(), testing::StartsWith("Lv.1 "));
+    EXPECT_EQ(page->TextBosHp->GetText(), "300000/300000");
+    EXPECT_THAT(page->TextBossName->GetText(), testing::StartsWith("Level 1. "));
     EXPECT_EQ(page->TextCurRank->GetText(), OrvikTrans::Str("{0}위", "-"));
     Bosses().WorldRank = 1234;
     Bosses().WorldTotal = 5000;
     page->InitTransText();
-    EXPECT_EQ(page->TextCurRank->GetText(), "#1,234 (~24.68%)");
+    EXPECT_EQ(page->TextCurRank->GetText(), "#1234 (~24.68%)");
     EXPECT_TRUE(page->ImageBossAttrObjs[0]->IsActiveSelf());
     EXPECT_FALSE(page->ImageBossAttrObjs[1]->IsActiveSelf());
 }
@@ -343,43 +345,63 @@ TEST_F(BossPagesTest, TheBackKeyLeavesATabForTheMainOneAndThenTheScreen) {
     EXPECT_FALSE(host->Object().IsActiveSelf());
 }
 
-// A mode of the main tab opens as the mode select page opens it: a locked one takes no tap and says in a line what
-// opens it, by the chapter of its own rule.
-TEST_F(BossPagesTest, ALockedModeOfTheMainTabTakesNoTapAndSaysWhatOpensIt) {
-    JUser::Instance->MaxStage_Hard = BossBattleData::UnlockEliteHardChapter;
+// The main tab locks the elite and the double battles by their own rules; the world button always takes a tap, and its
+// lock stays as the template has it. While the double is locked its line says what opens it.
+TEST_F(BossPagesTest, TheMainTabLocksEliteAndDoubleAndLeavesTheWorldToItsPage) {
+    JUser::Instance->MaxStage_Hard = 0;
     const Ref<UI_BossBattle> host = Instantiate(Templates::Load<UI_BossBattle>("UI/Mode/boss_battle"), UI_Root::Root);
     host->Init();
     RunSeconds(0.5f);
     UI_PageBossMain& main = *host->ObjPanelList[UI_BossBattle::Main]->GetComponent<UI_PageBossMain>();
-    const auto lockLine = [](const SceneObject& lock) { return lock.FindInChildren<Text>()->GetText(); };
-    EXPECT_TRUE(main.ButtonStartElite->Interactable);
-    EXPECT_FALSE(main.EliteLockObj->IsActiveSelf());
-    EXPECT_FALSE(main.ButtonStartWorld->Interactable);
-    EXPECT_TRUE(main.WorldLockObj->IsActiveSelf());
-    EXPECT_EQ(lockLine(*main.WorldLockObj),
-              Format("Clear Hard chapter {0} to unlock", BossBattleData::UnlockWorldHardChapter));
-
-    JUser::Instance->MaxStage_Hard = 0;
-    host->Object().SetActive(false);
-    RunFrames();
-    host->Object().SetActive(true);
-    RunSeconds(0.5f);
+    EXPECT_FALSE(main.ButtonStartElite->Interactable);
     EXPECT_TRUE(main.EliteLockObj->IsActiveSelf());
-    EXPECT_EQ(lockLine(*main.EliteLockObj),
-              Format("Clear Hard chapter {0} to unlock", BossBattleData::UnlockEliteHardChapter));
-    EXPECT_EQ(lockLine(*main.DoubleLockObj),
-              Format("Clear Hard chapter {0} to unlock", BossBattleData::UnlockDoubleHardChapter));
-
-    JUser::Instance->MaxStage_Hard = BossBattleData::UnlockWorldHardChapter;
-    host->Object().SetActive(false);
-    RunFrames();
-    host->Object().SetActive(true);
-    RunSeconds(0.5f);
+    EXPECT_FALSE(main.ButtonStartDouble->Interactable);
+    EXPECT_TRUE(main.DoubleLockObj->IsActiveSelf());
+    EXPECT_EQ(main.TextDoubleUnlockNotice->GetText(), "Clear Hard chapter 3 to unlock");
     EXPECT_TRUE(main.ButtonStartWorld->Interactable);
     EXPECT_FALSE(main.WorldLockObj->IsActiveSelf());
     main.ButtonStartWorld->OnClick();
     RunSeconds(0.5f);
     EXPECT_EQ(host->CurrentBossBattlePanelIndex, UI_BossBattle::World);
+}
+
+// The pages' own Korean texts and their figures in plain digits, with the world boss's score grouped.
+TEST_F(BossPagesTest, ThePagesWriteTheirTextsAndFiguresAsTheyStand) {
+    OrvikTrans::Init("ko", true);
+    BossBattleData& bosses = Bosses();
+    bosses.WorldBossRemainHp = 0;
+    bosses.WorldBossLevel = 3;
+    bosses.WorldAttr = 0;
+    bosses.WorldRank = 1234;
+    bosses.WorldTotal = 5000;
+    bosses.WorldBossScore = 1'352'400;
+    const Ref<UI_PageBossWorld> world = Open<UI_PageBossWorld>("world", BossMode::world);
+    const Ref<UI_PageBossElite> elite = Open<UI_PageBossElite>("elite", BossMode::elite);
+    constexpr int Material = 50001;
+    CostumeData::Instance->CostumeResources[Material] = 1'234'567;
+    elite->SetRewardIcon("cres", ToText(Material), 0);
+    LimitedEventData& events = *LimitedEventData::Instance;
+    events.Enabled[LimitedEvent::miracle_dungeon] = true;
+    events.ValueKeys[LimitedEvent::miracle_dungeon] = {"miracle_starts", "2"};
+    events.Values["miracle_starts"] = 3;
+    events.StartAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now();
+    events.EndAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now() + 5 * JServerTime::ONE_DAY;
+    const Ref<UI_PageBossMiracle> miracle = Open<UI_PageBossMiracle>("miracle", BossMode::miracle);
+    const std::string giant = OrvikTrans::ConvertStr(Tables::GetAsString("enemy", "60001", "t_name"));
+
+    const std::pair<Ref<Text>, std::string> cases[] = {
+        {world->TextBossName, "레벨3. " + giant},
+        {world->TextBosHp, "432000/432000"},
+        {world->TextCurRank, "1234위 (~24.68%)"},
+        {world->TextCurScore, "1,352,400"},
+        {elite->TextEarnableReward, "획득 가능 보상"},
+        {elite->TextRewards[0], "999999"},
+        {miracle->TextTransLeftNumber, "남은 시작 횟수: 3"},
+    };
+    for (const auto& [label, text] : cases)
+        EXPECT_EQ(label->GetText(), text) << label->Object().Name;
+    if (elite->TextTransTitle) EXPECT_EQ(elite->TextTransTitle->GetText(), "엘리트");
+    EXPECT_THAT(miracle->TextTransEventDate->GetText(), testing::StartsWith("던전 오픈 기간 : "));
 }
 
 // The world boss's page shows the notice of the moved settlement time in the same window as the infinite page: from

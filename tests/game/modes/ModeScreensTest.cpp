@@ -1,5 +1,6 @@
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"
+#include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -17,6 +18,7 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
 #include "game/modes/infinite/UI_Infinite.h"
+#include "game/modes/select/UI_IconModeSelect.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/modes/stages/UI_Stage.h"
 #include "game/player/options/JOption.h"
@@ -152,7 +154,7 @@ TEST_F(ModeScreensTest, AnEmptyInfinitePoolShowsAGemPriceThatRisesWithEachRefill
     user.StaminaInfiniteRefillCount = 2;
     const Ref<UI_Infinite> page = Open<UI_Infinite>("UI/Mode/infinite");
     EXPECT_TRUE(page->ObjDiaGroup->IsActive());
-    EXPECT_EQ(page->TextRefillDia->GetText(), "140");
+    EXPECT_EQ(page->TextRefillDia->GetText(), "140\n");
     user.StaminaInfinite = 1;
     RunFrames(1);
     EXPECT_FALSE(page->ObjDiaGroup->IsActive());
@@ -255,6 +257,53 @@ TEST_F(ModeScreensTest, AFullEventPoolCountsTheEventsEntries) {
     EXPECT_EQ(page->TextRemain->GetText(),
               Format("{0} {1}", OrvikTrans::Str("남은 시작 횟수 : {0}", 2),
                      OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour())));
+}
+
+// A node that has been won shows its enabled look, without its animation, and no mark of its own.
+TEST_F(ModeScreensTest, AWonNodeShowsItsEnabledLookAndNothingMore) {
+    ShowMap(0, {0});
+    for (const Ref<UI_IconDungeon>& icon : Scenes::FindComponents<UI_IconDungeon>()) {
+        if (icon->Idx != 0) continue;
+        // Of its own parts: a new player's finger may point at it too.
+        std::vector<std::string> shown;
+        for (SceneObject* part : icon->Object().ChildPointers())
+            if (part->IsActiveSelf() && !part->Name.starts_with("Tutorial") && !part->Name.starts_with("ObjTutorials"))
+                shown.push_back(part->Name);
+        EXPECT_EQ(shown, std::vector<std::string>{"Enable"});
+        EXPECT_FALSE(icon->AniDungeon->IsEnabled());
+        return;
+    }
+    ADD_FAILURE() << "no icon of the won node";
+}
+
+// Outside the opening performance the back key hides the chapter screen, the difficulties' explanation open or not.
+TEST_F(ModeScreensTest, TheBackKeyHidesTheChapterScreenWithItsExplanationOpen) {
+    const Ref<UI_Chapter> screen = Instantiate(Templates::Load<UI_Chapter>("UI/Mode/chapter"), UI_Root::Root);
+    screen->Init(false);
+    RunSeconds(0.5f);
+    screen->ButtonDiffInfo[0]->OnClick();
+    ASSERT_TRUE(screen->ObjDiffInfo->IsActive());
+    Tap(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(screen->Object().IsActiveSelf());
+}
+
+// The abyss card names its daily refresh at the template's hour in Korea, on the player's clock.
+TEST_F(ModeScreensTest, TheAbyssCardNamesItsRefreshHourOnThePlayersClock) {
+    OrvikTrans::Init("ko", true);
+    const int midnight = JServerTime::Instance->GetTomorrowMidNightHour();
+    for (const int hour : {0, 5}) {
+        const Ref<SceneObject> card =
+            Spawn(Format(R"(<object base="UI/Mode/mode_card"><UI_IconModeSelect SelectedBattleType="abyss"
+                             IsSeeStaminaDesc="true" StaminaResetHour="{0}"/></object>)",
+                         hour),
+                  UI_Root::Root);
+        RunFrames(1);
+        EXPECT_EQ(card->GetComponent<UI_IconModeSelect>()->TextTransStaminaDesc->GetText(),
+                  Format("(매일 {0}시에 갱신됩니다.)", (midnight + hour) % 24));
+        Destroy(*card);
+        RunFrames(1);
+    }
 }
 
 } // namespace

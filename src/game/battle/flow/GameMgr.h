@@ -95,7 +95,6 @@ public:
     std::vector<Ref<JEnemy>> WaveEnemies;                             // those that regeneration brought
     OrderedMap<std::string, std::vector<std::string>> SplitEnemyList; // a splitting enemy's Idx, and its children's
     Ref<SpeechMgr> Speech;
-    Ref<UI_TutorialInGame> TutorialCaption;
     Ref<class Portal> Portal;
 
     // Loot, counted over the whole run

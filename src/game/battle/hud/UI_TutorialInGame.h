@@ -3,6 +3,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <initializer_list>
+
 class Text;
 
 class UI_TutorialInGame : public Component {
@@ -10,8 +12,10 @@ public:
     Ref<SceneObject> Obj_1, Obj_2, Obj_3, Obj_4, Rect_Skill_1, Rect_Skill_2;
     Ref<Text> Text_1, Text_2, Text_3, Text_4;
 
-    // From 1 to 4.
+    // From 1 to 4; any other number changes nothing.
     void Init(int caption);
-    // Once no foe is left, only the way on is worth a word: the captions that teach fighting go.
-    void OnWaveCleared();
+
+private:
+    static void ShowParts(std::initializer_list<Ref<SceneObject>> shown,
+                          std::initializer_list<Ref<SceneObject>> hidden);
 };

@@ -87,7 +87,7 @@ void UI_PageBossElite::InitTransText() {
     TextBossTitle->SetText(OrvikTrans::Str("보스"));
     TextBossName->SetText(OrvikTrans::Str("보스 이름"));
     TextSelectBoss->SetText(OrvikTrans::Str("보스를 선택하세요."));
-    TextEarnableReward->SetText(OrvikTrans::Str("획득 가능 보상 (보유량)"));
+    TextEarnableReward->SetText(OrvikTrans::Str("획득 가능 보상"));
     TextStartTxt->SetText(OrvikTrans::Str("도전"));
     TextNeedToEnergy->SetText(ToText(BossBattleData::ENERGY_PER_ELITE_PLAYING_ONCE));
     TextWarningDesc->SetText(OrvikTrans::Str(
@@ -96,7 +96,7 @@ void UI_PageBossElite::InitTransText() {
     TextWarningTodayInfo->SetText(OrvikTrans::Str("{0} :", OrvikTrans::Str("오늘의 특수 보상")) + " ");
     TextTransWarningInfo->SetText(OrvikTrans::Str("광폭화 보스 등장!"));
     TextTransWarningRefresh->SetText(OrvikTrans::Str("위험 지역 재탐색"));
-    if (TextTransTitle) TextTransTitle->SetText(OrvikTrans::Str("엘리트 보스전"));
+    if (TextTransTitle) TextTransTitle->SetText(OrvikTrans::Str("엘리트"));
 }
 
 Ref<SceneObject> UI_PageBossElite::ChapterPart(int index, int child) const {
@@ -272,7 +272,7 @@ void UI_PageBossElite::SetRewardIcon(const std::string& type, const std::string&
     cell->SetActive(true);
     ImageRewards[slot]->SetSprite(JPreloader::Instance->GetCostumeMaterialIcon(value));
     const int owned = CostumeData::Instance->GetMyCostumesResources(TryParseInt(value).value_or(0));
-    TextRewards[slot]->SetText(ToText(Min(owned, MostMaterialsShown), "N0"));
+    TextRewards[slot]->SetText(ToText(Min(owned, MostMaterialsShown)));
 }
 
 void UI_PageBossElite::StartBattle() {

@@ -51,9 +51,7 @@ void UI_PageBossMain::OnStart() {
 void UI_PageBossMain::InitTransText() {
     TextEliteModeTitle->SetText(OrvikTrans::Str("엘리트"));
     TextDoubleModeTitle->SetText(OrvikTrans::Str("더블"));
-    if (!RemainEneryTime)
-        TextDoubleUnlockNotice->SetText(
-            OrvikTrans::Str("어려움 {0}챕터 클리어 시 해금", BossBattleData::UnlockDoubleHardChapter));
+    if (!RemainEneryTime) TextDoubleUnlockNotice->SetText(OrvikTrans::Str("어려움 3챕터 클리어시 해금"));
     TextWorldModeTitle->SetText(OrvikTrans::Str("성역"));
     TextWorldUpdateNotice->SetText("COMING SOON");
     TextTransButtonShop->SetText(OrvikTrans::Str("보스전 상점"));
@@ -70,23 +68,16 @@ void UI_PageBossMain::InitButtonCallback() {
     ButtonShop->OnClick.Add({this, [this] { OpenTab(Object(), UI_BossBattle::Shop, std::nullopt); }});
 }
 
-// A mode of the tab is open by the same rule as its card on the mode select page; while it is not, its button takes
-// no tap and its lock says in a line which hard chapter opens it.
+// The world button always takes a tap: its page says itself when the world boss is out of reach. Its lock is the
+// template's.
 void UI_PageBossMain::SetButtonInteractable(bool active) {
-    const auto lock = [](Button& button, SceneObject& lockObj, bool open, int chapter) {
-        button.Interactable = open;
-        lockObj.SetActive(!open);
-        if (const Ref<Text> line = lockObj.FindInChildren<Text>(Search::All))
-            line->SetText(OrvikTrans::Str("어려움 {0}챕터 클리어 시 해금", chapter));
-    };
-    lock(*ButtonStartElite, *EliteLockObj, active && Bosses().IsEliteOpened(), BossBattleData::UnlockEliteHardChapter);
+    const bool elite = active && Bosses().IsEliteOpened();
+    ButtonStartElite->Interactable = elite;
+    EliteLockObj->SetActive(!elite);
     const bool isDouble = active && Bosses().IsDoubleOpened();
-    lock(*ButtonStartDouble, *DoubleLockObj, isDouble, BossBattleData::UnlockDoubleHardChapter);
-    const bool world = active && Bosses().IsWorldOpened();
-    lock(*ButtonStartWorld, *WorldLockObj, world, BossBattleData::UnlockWorldHardChapter);
-    // The entries lines only count for a mode that can be entered.
-    TextDoubleUnlockNotice->Object().SetActive(isDouble);
-    TextWorldUnlockNotice->Object().SetActive(world);
+    ButtonStartDouble->Interactable = isDouble;
+    DoubleLockObj->SetActive(!isDouble);
+    ButtonStartWorld->Interactable = true;
 }
 
 void UI_PageBossMain::SetPageOfBossBattleMode() {
@@ -101,8 +92,6 @@ void UI_PageBossMain::SetPageOfBossBattleMode() {
 }
 
 void UI_PageBossMain::OnShow() {
-    // The screen is made once: a mode opened since it was last shown is open now.
-    SetButtonInteractable(true);
     if (Bosses().IsDoubleOpened()) RemainEneryTime = true;
     RemainEneryTimeForWorld = true;
     UI_TopBar::SetBossPointObj(true);

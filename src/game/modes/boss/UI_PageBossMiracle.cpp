@@ -66,15 +66,15 @@ void UI_PageBossMiracle::InitTransText() {
     TextTransGettableMaterial->SetText(OrvikTrans::Str("획득 가능 보상"));
     TextTransStart->SetText(OrvikTrans::Str("시작"));
     TextTransBossName->SetText(OrvikTrans::Str("케르베로스"));
-    TextTransLeftNumber->SetText(OrvikTrans::Str("남은 시작 횟수 : {0}", StartsLeft()));
+    TextTransLeftNumber->SetText(OrvikTrans::Str("남은 시작 횟수") + ": " + ToText(StartsLeft()));
     for (const TableRow& row : Tables::Get("limited_event"))
         if (row.Text("event_type") == EnumName(EventType)) {
             TextTransEventTitie->SetText(OrvikTrans::ConvertStr(row.Text("t_title")));
             TextTransEventDesc->SetText(OrvikTrans::ConvertStr(row.Text("t_desc")));
             break;
         }
-    TextTransEventDate->SetText(
-        LimitedEventData::Instance->GetEventPeriodTimeStr(Dungeon, OrvikTrans::Str("던전 오픈 기간") + ": "));
+    TextTransEventDate->SetText(LimitedEventData::Instance->GetEventPeriodTimeStr(
+        Dungeon, OrvikTrans::Str("{0} :", OrvikTrans::Str("던전 오픈 기간")) + " "));
 }
 
 void UI_PageBossMiracle::InitButtonCallback() {

@@ -113,11 +113,10 @@ Routine UI_PageBossWorld::AnimateBoss() {
 
 void UI_PageBossWorld::InitTransText() {
     const BossBattleData& bosses = Bosses();
-    TextCurScore->SetText(ToText(bosses.WorldBossScore, "N0"));
+    TextCurScore->SetText(ToText(bosses.WorldBossScore, "#,0"));
     if (bosses.WorldRank != 0) {
         const float share = bosses.WorldTotal > 0 ? float(bosses.WorldRank) / float(bosses.WorldTotal) : 0.f;
-        TextCurRank->SetText(
-            Format("{0} (~{1})", OrvikTrans::Str("{0}위", ToText(bosses.WorldRank, "N0")), ToText(share, "P2")));
+        TextCurRank->SetText(Format("{0} (~{1})", OrvikTrans::Str("{0}위", bosses.WorldRank), ToText(share, "P2")));
     } else {
         TextCurRank->SetText(OrvikTrans::Str("{0}위", "-"));
     }
@@ -169,10 +168,10 @@ void UI_PageBossWorld::SetBossInfo() {
     const int64_t maxHp = BossMaxHp(row ? row.Int("hp") : 0, level);
     const int64_t cur = bosses.WorldBossRemainHp < 1 ? maxHp : bosses.WorldBossRemainHp;
     ImageBossHP->SetFillAmount(maxHp > 0 ? float(cur) / float(maxHp) : 0.f);
-    // The boss's level as every other level of the game reads: "Lv.3 Frost Giant".
-    TextBossName->SetText(
-        Format("{0}{1} {2}", OrvikTrans::Str("Lv."), level, OrvikTrans::ConvertStr(row ? row.Text("t_name") : "")));
-    TextBosHp->SetText(Format("{0:N0}/{1:N0}", cur, maxHp));
+    // English sets a blank between the word and the number, which Korean writes together.
+    TextBossName->SetText(OrvikTrans::Str("{0}{1}. {2}", OrvikTrans::Str("레벨"), level,
+                                          OrvikTrans::ConvertStr(row ? row.Text("t_name") : "")));
+    TextBosHp->SetText(Format("{0}/{1}", cur, maxHp));
     for (int i = 0; i < Count(ImageBossAttrObjs); ++i)
         ImageBossAttrObjs[i]->SetActive(i == bosses.WorldAttr);
 }

@@ -95,8 +95,6 @@ void UI_Chapter::OnCreate() {
                                                  else
                                                      Object().SetActive(false);
                                              }});
-    // The difficulties' explanation closes first, as its OK does.
-    UI_BackKey::Attach(*ObjDiffInfo, "ui_chapter_diffinfo", ButtonInfoOk);
 }
 
 void UI_Chapter::OnShow() {

@@ -18,8 +18,7 @@
 #include "game/store/JPurchase.h"
 #include "game/ui/topbar/UI_TopBar.h"
 
-COMPONENT(UI_IconDungeon, Component, AniDungeon, ButtonDungeon, Selected, Enable, Disable, Cleared, OPTIONAL(ObjDia),
-          ObjVisited)
+COMPONENT(UI_IconDungeon, Component, AniDungeon, ButtonDungeon, Selected, Enable, Disable, Cleared, OPTIONAL(ObjDia))
 
 namespace {
 
@@ -49,7 +48,6 @@ void UI_IconDungeon::Init(int idx, bool enable, bool cleared, ::DungeonType dung
     ShowEnabled(enable || cleared);
     Selected->SetActive(false);
     Cleared->SetActive(false);
-    ObjVisited->SetActive(cleared);
     if (ObjDia) ObjDia->SetActive(false);
     if (!enable || cleared) return;
     ButtonDungeon->OnClick.Add(ModeScreens::Clicking({this, [this] {

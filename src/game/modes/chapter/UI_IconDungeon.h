@@ -18,7 +18,6 @@ public:
     Ref<ClipPlayer> AniDungeon;
     Ref<Button> ButtonDungeon;
     Ref<SceneObject> Selected, Enable, Disable, Cleared, ObjDia;
-    Ref<SceneObject> ObjVisited; // the tick on a node that has been won
 
     void Init(int idx, bool enable, bool cleared, ::DungeonType dungeonType);
     void StartGame();

@@ -266,9 +266,11 @@ void UI_Infinite::UpdateStartPrice() {
     const bool hasEntry = (CurMode == infinite && user.IsEnoughInfiniteEnergy(1)) ||
                           (CurMode == dimension && user.IsEnoughDimensionEnergy(1)) ||
                           (CurMode == event_mode && user.IsEnoughEventEnergy(1));
-    const int bought = CurMode == dimension ? user.StaminaDimensionRefillCount : user.StaminaInfiniteRefillCount;
+    const int bought = CurMode == none        ? 0
+                       : CurMode == dimension ? user.StaminaDimensionRefillCount
+                                              : user.StaminaInfiniteRefillCount;
     ButtonStart->GetComponent<Image>()->SetSprite(hasEntry ? ImageStartUseEnergy : ImageStartUseDia);
-    TextRefillDia->SetText(ToText(CurMode == none ? 0 : ExtraEntryPrice + ExtraEntryPriceStep * bought, "N0"));
+    if (!hasEntry) TextRefillDia->SetText(ToText(ExtraEntryPrice + ExtraEntryPriceStep * bought) + "\n");
     ObjDiaGroup->SetActive(!hasEntry);
 }
 

@@ -12,7 +12,7 @@
 
 COMPONENT(UI_IconModeSelect, Component, ButtonModeSelect, ObjLock, ObjCheckNew, TextTransTitle, TextTransStamina,
           TextTransStaminaDesc, TextTransLockDesc, TextTransBeta, IsSeeStaminaText, IsSeeStaminaDesc, IsSeeRefillTime,
-          IsRankingMode, SelectedBattleType)
+          IsRankingMode, StaminaResetHour, SelectedBattleType)
 
 namespace {
 
@@ -75,8 +75,10 @@ void UI_IconModeSelect::WriteTexts() {
 std::string UI_IconModeSelect::Description() const {
     using enum SelectedMode;
     if (SelectedBattleType == abyss || SelectedBattleType == mircale)
-        // The one daily reset, midnight in Korea, on the player's clock as every other screen names it.
-        return OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour());
+        // On the player's clock, as every other screen names the daily refresh: the hour in Korea would be another
+        // hour on most clocks.
+        return OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)",
+                               (JServerTime::Instance->GetTomorrowMidNightHour() + StaminaResetHour) % 24);
     if (SelectedBattleType == infinite || SelectedBattleType == dimension)
         return OrvikTrans::Str("보석을 사용하여 추가 도전 가능");
     return {};

@@ -15,6 +15,8 @@ public:
     bool IsSeeStaminaText = true, IsSeeStaminaDesc = false;
     bool IsSeeRefillTime = true; // the entries line counts down
     bool IsRankingMode = false;
+    // The hour of the daily refresh in Korea, where the server's day begins; the card names it on the player's clock.
+    int StaminaResetHour = 0;
     SelectedMode SelectedBattleType = SelectedMode::abyss;
 
     void Init() { RefreshIcon(); }

@@ -4,6 +4,7 @@
 
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"
+#include "engine/input/Key.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/battle/entities/hero/HeroController.h"
@@ -19,8 +20,10 @@
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/help/UI_TutorialInGame.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_Gauge.h"
@@ -274,6 +277,43 @@ TEST_F(HudTest, ASpecialCardWearsTheBadgeOfItsElementOnly) {
     };
     EXPECT_EQ(badges(0), std::vector<int>{0});
     EXPECT_EQ(badges(1), std::vector<int>{});
+}
+
+// With a skill's details open the back key still resumes the battle, as the resume button does.
+TEST_F(HudTest, TheBackKeyResumesThePauseWithASkillsDetailsOpen) {
+    UI_Game::Instance->ButtonPause->OnClick();
+    RunSeconds(0.5f);
+    UI_GamePause& pause = *UI_GamePause::Instance;
+    pause.ObjSkillInfo->SetActive(true);
+    Tap(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(UI_GamePause::Instance);
+    EXPECT_EQ(Time::Scale, 1);
+}
+
+// Each tutorial caption shows its own part; the Howl's stands a skill icon above the Howl button, as the first stands
+// above the first button, and leaves the third caption as the template has it.
+TEST_F(HudTest, EachTutorialCaptionShowsItsOwnPart) {
+    const std::vector<Vec2>& buttons = JOption::Instance->Option.skillPositionList;
+    const Vec2 raise(0, UI_SkillController::SkillIconSize);
+    struct Case {
+        int caption;
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {1, {true, false, false, false}}, {2, {false, true, false, false}}, {3, {false, false, true, false}},
+        {4, {false, false, false, true}}, {5, {true, true, false, true}},
+    };
+    for (const Case& c : cases) {
+        const Ref<UI_TutorialInGame> tutorial = Instantiate(Game().ResTutorial, UI_Root::Root);
+        tutorial->Init(c.caption);
+        const std::vector<bool> shown = {tutorial->Obj_1->IsActiveSelf(), tutorial->Obj_2->IsActiveSelf(),
+                                         tutorial->Obj_3->IsActiveSelf(), tutorial->Obj_4->IsActiveSelf()};
+        EXPECT_EQ(shown, c.shown) << c.caption;
+        if (c.caption == 1) EXPECT_EQ(tutorial->Rect_Skill_1->Rect().AnchoredPosition(), buttons.at(0) + raise);
+        if (c.caption == 4) EXPECT_EQ(tutorial->Rect_Skill_2->Rect().AnchoredPosition(), buttons.at(1) + raise);
+        Destroy(tutorial->Object());
+    }
 }
 
 } // namespace

@@ -196,8 +196,7 @@ void GameMgr::SetTutorial() {
     // The wave levels 21 to 24 have a caption each, of which the middle two stand in the world.
     const int caption = CurrentRecord().CurWaveInfo().diff - 20;
     if (caption < 1 || caption > 4) return;
-    TutorialCaption = Instantiate(ResTutorial, caption == 2 || caption == 3 ? UI_World::Root : UI_Root::Root);
-    TutorialCaption->Init(caption);
+    Instantiate(ResTutorial, caption == 2 || caption == 3 ? UI_World::Root : UI_Root::Root)->Init(caption);
 }
 
 void GameMgr::SetSpeech() {

@@ -104,7 +104,6 @@ void PrepareFinish(GameMgr& game) {
 }
 
 void OpenWayOut(GameMgr& game) {
-    if (game.TutorialCaption) game.TutorialCaption->OnWaveCleared();
     const bool playsOnByItself = JGamePlay::Instance && JGamePlay::Instance->IsAutoNextPlay && !game.IsTutorialWave() &&
                                  !JDungeonData::Instance->IsContrllerMode;
     if (playsOnByItself)
