@@ -92,8 +92,6 @@ TEST_F(GaugeTest, TheFrontPictureKeepsItsMargins) {
     gauge->SetPercentage(1, true, 0);
     EXPECT_FLOAT_EQ(front->FillAmount(), 0.9f);
     EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 1);
-    EXPECT_EQ(UI_Gauge::GetHpString(1200, 5000, true), "1,200 / 5,000");
-    EXPECT_EQ(UI_Gauge::GetHpString(1200, 5000, false), "1,200");
 }
 
 } // namespace

@@ -1,16 +1,23 @@
+#include "base/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
+#include "game/framework/text/OrvikTrans.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/mail/JMailData.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconMail.h"
+#include "game/ui/icons/UI_IconMaterial.h"
 #include "game/ui/icons/UI_IconQuest.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/help/JPopup_HelpWithImage.h"
+#include "game/ui/widgets/UI_Gauge.h"
 
 namespace {
 
@@ -138,6 +145,47 @@ TEST_F(IconsTest, ACoveredSeasonQuestTakesNoTapUntilItsWeekHasBegun) {
         EXPECT_EQ(taps, isOpen ? 1 : 0) << after;
     }
     DestroyNow(row->Object());
+}
+
+// The shared widgets write their figures as plain digits: a gauge's value, a material's amount, a quest's goal and its
+// count, which only a daily quest holds at its goal, and the days before a mail expires; the elements' guide keeps the
+// mark of its heading.
+TEST_F(IconsTest, TheWidgetsWriteTheirTextsAndFiguresAsTheyStand) {
+    OrvikTrans::Init("ko", true);
+    JEventData::Instance->Quests["bcnt"] = 7;
+    JEventData::Instance->Quests["mcnt"] = 12'345;
+    JEventData::Instance->QuestsDaily["bcnt"] = 7;
+    const auto quest = [](int qid) {
+        const Ref<UI_IconQuest> row = Instantiate(Templates::Load<UI_IconQuest>("UI/Icon/icon_quest"));
+        row->Qid = qid;
+        row->Refresh();
+        return row;
+    };
+    const Ref<UI_IconQuest> boss = quest(90501), monsters = quest(90404), daily = quest(80003);
+    const Ref<UI_IconMaterial> material = Instantiate(Templates::Load<UI_IconMaterial>("UI/Icon/icon_material"));
+    material->Value = 1'234'567;
+    const Ref<UI_IconMail> mail = Instantiate(Templates::Load<UI_IconMail>("UI/Icon/icon_mail"));
+    const auto letter = MakeShared<MailData>();
+    letter->expired_at = Clock::Now().AddDays(1500).AddHours(1);
+    mail->Refresh(letter, true);
+    const Ref<JPopup_HelpWithImage> guide = JPopupMgr::Instance->MakeAttributeInfoPopup();
+    RunFrames();
+
+    const std::pair<std::string, std::string> cases[] = {
+        {UI_Gauge::GetHpString(1200, 5000, true), "1200 / 5000"},
+        {UI_Gauge::GetHpString(1200, 5000, false), "1200"},
+        {material->TextValue->GetText(), "1234567"},
+        {boss->TextValue->GetText(), "7/5"},
+        {boss->TextTitle->GetText(), "보스 5마리 처치"},
+        {monsters->TextValue->GetText(), "12345/10000"},
+        {monsters->TextTitle->GetText(), "몬스터 10000마리 처치"},
+        {daily->TextValue->GetText(), "2/2"},
+        {mail->TextExpiredAt->GetText(), "1500일 후 만료"},
+        {guide->Content_4->GetText().substr(0, 2), "# "},
+    };
+    for (const auto& [shown, text] : cases)
+        EXPECT_EQ(shown, text);
+    EXPECT_FLOAT_EQ(boss->GaugeProgress->FillAmount(), 1);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/ui/JApp.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/icons/equipment/UI_PopupEquipOption.h"
 #include "game/ui/popups/GoodsMark.h"
 #include "game/ui/popups/JPopupNickname.h"
@@ -304,19 +305,19 @@ TEST_F(PopupFamiliesTest, TheOptionTooltipListsTheSubOptionsAndStaysOnTheScreen)
     EXPECT_THAT(JHardwareKeyListener::Instance->Layers, testing::Not(testing::Contains("popup_equip_option")));
 }
 
-TEST_F(PopupFamiliesTest, TheOptionTooltipLeavesItsIconInSightBelowItOrAboveItAtTheBottom) {
+// An equipment icon's tap opens its options one unit below its middle, held within the screen.
+TEST_F(PopupFamiliesTest, AnIconsOptionsStandOneUnitBelowIt) {
     UI_PopupEquipOption& tooltip = *UI_PopupEquipOption::Instance;
-    const Shared<EquipData> item = Own("a", 3);
-    constexpr float Clearance = 0.5f;
-    const float screenBottom = -Common::JApp::GetRealHeight() * 0.005f;
-    for (const float iconY : {1.f, screenBottom + 0.3f}) {
-        tooltip.Show(true, {0, iconY, 0}, item, Clearance);
-        RunFrames();
-        const float halfPanel = tooltip.RectContents->Rect().Size().Y * 0.005f;
-        const bool below = iconY > 0;
-        EXPECT_FLOAT_EQ(tooltip.Position().Y, below ? iconY - Clearance - halfPanel : iconY + Clearance + halfPanel)
-            << iconY;
-    }
+    Own("a", 3);
+    const Ref<UI_IconEquipment> icon =
+        UI_IconEquipment::Create(Templates::Load<UI_IconEquipment>("UI/Icon/icon_equip"), "a", UI_Root::Root);
+    RunFrames();
+    icon->SetDesc(false);
+    icon->SetPosition({0.5f, 1.5f, 0});
+    icon->ButtonClick->OnClick();
+    RunFrames();
+    EXPECT_FLOAT_EQ(tooltip.Position().X, 0.5f);
+    EXPECT_FLOAT_EQ(tooltip.Position().Y, 0.5f);
 }
 
 } // namespace

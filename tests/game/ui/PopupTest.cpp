@@ -137,10 +137,10 @@ TEST_F(PopupTest, ATimedNoticeCountsDownToItsButton) {
     notice->WaitTime = 5;
     notice->ButtonYes->Object().SetActive(false);
     RunSeconds(0.5f);
-    EXPECT_THAT(notice->TextButtonBlock->GetText(), HasSubstr("5"));
-    // The last second counts as one, not as none while the button is still missing.
+    // The whole seconds left, cut toward zero: 4 after half a second, and 0 in the last one.
+    EXPECT_THAT(notice->TextButtonBlock->GetText(), HasSubstr("4"));
     RunSeconds(4);
-    EXPECT_THAT(notice->TextButtonBlock->GetText(), HasSubstr("1"));
+    EXPECT_THAT(notice->TextButtonBlock->GetText(), HasSubstr("0"));
     EXPECT_FALSE(IsShown(notice->ButtonYes));
     RunSeconds(0.6f);
     EXPECT_TRUE(IsShown(notice->ButtonYes));

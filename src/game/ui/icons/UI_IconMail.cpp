@@ -28,7 +28,7 @@ const std::string& ContentsIn(const MailData& mail, std::string_view language) {
 }
 
 std::string ExpiryText(TimeSpan left) {
-    if (left.Days() >= 1) return OrvikTrans::Str("{0}일 후 만료", ToText(left.Days(), "N0"));
+    if (left.Days() >= 1) return OrvikTrans::Str("{0}일 후 만료", left.Days());
     if (left.Hours() >= 1) return OrvikTrans::Str("{0}시간 후 만료", left.Hours());
     return OrvikTrans::Str("{0}분 후 만료", std::max(left.Minutes(), 1));
 }

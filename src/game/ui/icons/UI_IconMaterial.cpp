@@ -51,7 +51,7 @@ constexpr int FallbackTitle = 4;
 
 void UI_IconMaterial::OnStart() {
     InitTrans();
-    TextValue->SetText(ToText(Value, "N0"));
+    TextValue->SetText(ToText(Value));
     SetSprite();
 }
 

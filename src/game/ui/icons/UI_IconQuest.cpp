@@ -66,17 +66,16 @@ bool UI_IconQuest::ShowProgress(const TableRow& quest, bool isDaily) {
     if (type == "pge") count = std::min(count, 1);
     if (isDaily) count = std::min(count, goal);
 
-    // A floor to reach is either reached or not.
-    TextTitle->SetText(UI_Quest::TitleOf(quest));
-    if (UI_Quest::AsksForAFloor(quest)) {
+    // A floor to reach is either reached or not. Other quests than the daily ones may count past their goal.
+    const bool asksForAFloor = UI_Quest::AsksForAFloor(quest);
+    TextTitle->SetText(asksForAFloor ? UI_Quest::TitleOf(quest) : OrvikTrans::Str(quest.Text("t_desc"), goal, 0));
+    if (asksForAFloor) {
         count = count >= goal;
         goal = 1;
     }
-    // A counter past its goal shows the goal reached.
-    const int shown = std::min(count, goal);
-    TextValue->SetText(Format("{0:N0}/{1:N0}", shown, goal));
+    TextValue->SetText(Format("{0}/{1}", count, goal));
     Icons::Show(GaugeProgress, true);
-    GaugeProgress->SetFillAmount(float(shown) / float(goal));
+    GaugeProgress->SetFillAmount(float(count) / float(goal));
     return count >= goal;
 }
 

@@ -16,6 +16,10 @@ public:
     Ref<Text> TextChoose;
     Ref<Button> ButtonChoose;
     Ref<SceneObject> ObjDisable;
+    // The pictures of the materials, by their keys (GetRewardIconSprite).
+    Sprite SpriteStone_1, SpriteStone_2, SpriteStone_3, SpriteStone_4, SpriteStone_5;
+    Sprite SpriteEssence_1, SpriteEssence_2, SpriteEssence_3, SpriteEssence_4, SpriteEssence_5;
+    Sprite SpriteMts, SpriteElixir, SpriteMps, SpriteSoulStone;
 
     std::string Iid; // a reward key, or a costume material's id
     int Num = 0;

@@ -59,7 +59,7 @@ Ref<JPopup_HelpWithImage> JPopupMgr::MakeAttributeInfoPopup() {
                                "지옥 난이도와 무한던전 아케이드 모드에서는 속성을 가진 보스가 등장하므로, 이 속성들의 "
                                "상성을 활용하면 전투를 더 쉽게 풀어갈 수 있습니다."}));
     guide->SetImage_1(JPreloader::Instance->GetPopupIcon("ui_Elemental_Explanation"));
-    guide->SetContent_4(Lines({"속성 상성 안내: 불>얼음>번개>바람>불", "- 불속성 보스에게는 바람계열 장비가 유리",
+    guide->SetContent_4(Lines({"# 속성 상성 안내: 불>얼음>번개>바람>불", "- 불속성 보스에게는 바람계열 장비가 유리",
                                "- 유리한 속성 공격: 대미지 30% 증가 / 불리한 속성 공격: 대미지 30% 감소"}));
     return guide;
 }

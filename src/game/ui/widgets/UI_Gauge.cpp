@@ -88,7 +88,7 @@ void UI_Gauge::SetPercentageWithLoop(int cur, int max, int loopingCnt, bool dire
 }
 
 std::string UI_Gauge::GetHpString(int64_t cur, int64_t max, bool showMax) {
-    return Format(showMax ? "{0:N0} / {1:N0}" : "{0:N0}", cur, max);
+    return Format(showMax ? "{0} / {1}" : "{0}", cur, max);
 }
 
 void UI_Gauge::WriteText(int64_t cur, int64_t max) {

@@ -22,8 +22,8 @@ COMPONENT(UI_IconEquipment, GradedIcon, ListImageStars, OPTIONAL(ImageStar), OPT
 namespace {
 
 constexpr int MythicGrade = 7;
-// From an icon's middle to its options' panel, in the world: half an icon and a gap.
-constexpr float OptionsClearance = 0.56f;
+// The options' panel stands that far below the icon's middle, in the world.
+constexpr float OptionsDrop = 1;
 
 } // namespace
 
@@ -124,7 +124,7 @@ void UI_IconEquipment::SetDesc(bool alwaysOpen) {
     if (alwaysOpen) return;
     ButtonClick->OnClick.Add({this, [this, item] {
                                   JSoundMgr::Instance()->PlayButtonClick();
-                                  UI_PopupEquipOption::Instance->Show(true, Position(), item, OptionsClearance);
+                                  UI_PopupEquipOption::Instance->Show(true, Position() - Vec3(0, OptionsDrop), item);
                               }});
 }
 

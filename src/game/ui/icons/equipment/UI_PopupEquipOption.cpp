@@ -36,25 +36,21 @@ void UI_PopupEquipOption::OnStart() {
     Button->OnClick.Add({this, [this] { Show(false); }});
 }
 
-void UI_PopupEquipOption::Show(bool isOn, Vec3 pos, const Shared<EquipData>& data, float clearance) {
+void UI_PopupEquipOption::Show(bool isOn, Vec3 pos, const Shared<EquipData>& data) {
     Object().SetActive(isOn);
     if (!isOn) return;
     Object().SetAsLastSibling();
     CanvasGroup->Alpha = 0;
     Icons::ShowOptions(*data, *TextMainOption, ObjSubOptions, TextSubOptions);
-    StartRoutine(SetClampPos(pos, clearance));
+    StartRoutine(SetClampPos(pos));
 }
 
-Routine UI_PopupEquipOption::SetClampPos(Vec3 pos, float clearance) {
+Routine UI_PopupEquipOption::SetClampPos(Vec3 pos) {
     co_await NextFrame();
     LayoutElement::UpdateAll(); // for the panel to have its size, also when it was filled between frames
     const Vec2 size = RectContents->Rect().Size();
     CanvasGroup->Alpha = 1;
-    const float halfHeight = size.Y * HalfWorldUnitsPerUiUnit;
-    const float screenBottom = -Common::JApp::GetRealHeight() * HalfWorldUnitsPerUiUnit;
-    float y = pos.Y - clearance - halfHeight;
-    if (y - halfHeight < screenBottom) y = pos.Y + clearance + halfHeight;
     SetPosition({HeldWithin(pos.X, Common::JApp::GetRealWidth(), size.X),
-                 HeldWithin(y, Common::JApp::GetRealHeight(), size.Y), pos.Z});
+                 HeldWithin(pos.Y, Common::JApp::GetRealHeight(), size.Y), pos.Z});
     Button->SetPosition({});
 }

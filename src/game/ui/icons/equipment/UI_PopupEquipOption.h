@@ -18,12 +18,11 @@ public:
     // Each scene with a user interface has one, on its front canvas.
     static void CreateIfAbsent(const Ref<SceneObject>& parent);
 
-    // `pos` is in the world. The panel stands `clearance` below it, or as far above it where the screen has no room
-    // below, so that it leaves what it describes in sight.
-    void Show(bool isOn, Vec3 pos = {}, const Shared<EquipData>& data = {}, float clearance = 0);
+    // `pos` is in the world; the panel is centred on it, held within the screen.
+    void Show(bool isOn, Vec3 pos = {}, const Shared<EquipData>& data = {});
 
 private:
     void OnCreate() override;
     void OnStart() override;
-    Routine SetClampPos(Vec3 pos, float clearance);
+    Routine SetClampPos(Vec3 pos);
 };

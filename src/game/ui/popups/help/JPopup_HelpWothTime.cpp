@@ -33,6 +33,6 @@ void JPopup_HelpWothTime::OnUpdate() {
         ButtonYes->Object().SetActive(true);
         TextButtonBlock->Object().SetActive(false);
     } else {
-        TextButtonBlock->SetText(OrvikTrans::Str("{0}초 후 확인 버튼이 나타납니다.", CeilToInt(WaitTime - Timer)));
+        TextButtonBlock->SetText(OrvikTrans::Str("{0}초 후 확인 버튼이 나타납니다.", TruncateToInt(WaitTime - Timer)));
     }
 }
