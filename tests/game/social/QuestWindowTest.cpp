@@ -99,7 +99,7 @@ TEST_F(QuestWindowTest, AFloorQuestNamesItsChapterAndFloor) {
         shown[row->Qid] = {row->TextTitle->GetText(), row->TextValue->GetText()};
     }
     EXPECT_EQ(shown[1], TitleAndCount("Clear floor 4 of chapter 12", "0/1"));
-    EXPECT_EQ(shown[2], TitleAndCount("Enhance equipment: 1500", "20/1,500"));
+    EXPECT_EQ(shown[2], TitleAndCount("Enhance equipment: 1500", "20/1500"));
     EXPECT_EQ(UI_Quest::GetQuestTitle(1), shown[1].first);
     EXPECT_EQ(UI_Quest::GetQuestTitle(2), shown[2].first);
 }
@@ -145,15 +145,15 @@ TEST_F(QuestWindowTest, TakeAllCountsTheRewardsFromThePress) {
     EXPECT_EQ(JUser::Instance->Gold - gold, 100);
 }
 
-// A counter past its goal reads as the goal reached; Claim all beside the lit Claim of a quest that pays an item stays
-// grey and out of use, and its foot says why it leaves that quest.
+// A counter past its goal reads as it stands, beyond the goal; Claim all beside the lit Claim of a quest that pays an
+// item stays grey and out of use, and its foot says why it leaves that quest.
 TEST_F(QuestWindowTest, ClaimAllStaysGreyBesideAnItemsQuestAndItsFootSaysWhy) {
     JEventData::Instance->ApplyData(R"({"quests": {"a": 3, "b": 0}})"_json);
     const Ref<UI_Quest> quests = Open();
     ASSERT_TRUE(quests);
     for (const Ref<SceneObject>& child : quests->Contents->Children()) {
         const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>();
-        if (row->Qid == 2) EXPECT_EQ(row->TextValue->GetText(), "1/1");
+        if (row->Qid == 2) EXPECT_EQ(row->TextValue->GetText(), "3/1");
         if (row->Qid == 1) EXPECT_EQ(row->TextValue->GetText(), "3/5");
     }
     EXPECT_TRUE(quests->qids.empty());

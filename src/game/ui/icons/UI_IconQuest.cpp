@@ -67,9 +67,8 @@ bool UI_IconQuest::ShowProgress(const TableRow& quest, bool isDaily) {
     if (isDaily) count = std::min(count, goal);
 
     // A floor to reach is either reached or not. Other quests than the daily ones may count past their goal.
-    const bool asksForAFloor = UI_Quest::AsksForAFloor(quest);
-    TextTitle->SetText(asksForAFloor ? UI_Quest::TitleOf(quest) : OrvikTrans::Str(quest.Text("t_desc"), goal, 0));
-    if (asksForAFloor) {
+    TextTitle->SetText(UI_Quest::TitleOf(quest));
+    if (UI_Quest::AsksForAFloor(quest)) {
         count = count >= goal;
         goal = 1;
     }

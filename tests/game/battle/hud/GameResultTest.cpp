@@ -1,8 +1,8 @@
 // The popup that lists a battle's or a sweep's loot, as the player meets it: laid out once, closed by its OK.
 #include "engine/templates/Templates.h"
+#include "game/ads/JAdMob.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/results/UI_GameResult.h"
-#include "game/ads/JAdMob.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/player/profile/JUser.h"
 #include "game/store/JPurchase.h"
