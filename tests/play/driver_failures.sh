@@ -33,6 +33,8 @@ fails 'overlapping touch areas: Canvas/price_button at 500,328 200x64 and Canvas
 fails "a text over another's touch area: Canvas/event_miracle_popup_loading/text \"Transmuting...\" at 554,502 173x29 over Canvas/price_button at 640,484" \
     'spawn UI/Event/event_miracle_popup_loading\nspawn UI/Base/price_button 740 516\nlook label'
 fails 'off the screen: Canvas/price_button at 1170,68 200x64' 'spawn UI/Base/price_button 1270 100\nlook buttons'
+# A lobby whose start button cannot be reached, here under a frame that is no popup, shows no way on.
+fails_played 'after 1 actions the lobby shows no button' 'account\nwait 2\nspawn UI/Popup/frame\nwait 1\nmonkey 1'
 # The abyss's floors still scroll after the arrow.
 fails_played 'moves under the finger: stage/Canvas/abyss/Body/panel/Rect/Contents/abyss_icon' \
     'account\ncall set_chapter {"c1": 19, "as": 30}\nrestart\naccount\nwait 2\ntap ButtonModeSelect\nwait 2\ntap Card_abyss\nwait 2\nkey Escape\nwait 1.5\ntap ButtonDownArrow\nlook floors'
