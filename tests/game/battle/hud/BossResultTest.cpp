@@ -13,6 +13,7 @@
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -56,10 +57,14 @@ protected:
     }
 };
 
+// Its figures are plain digits: the score, the week's score and the boss points won.
 TEST_F(BossResultTest, AWorldFightShowsItsPointsAndTheWeekSoFarButNoBest) {
     Bosses().WorldBossScore = 800;
-    UI_BossBattleResult& screen = Finish(BossMode::world, 1'234'567);
+    const int points = JUser::Instance->BossPoint + 12'345;
+    UI_BossBattleResult& screen =
+        Finish(BossMode::world, 1'234'567, Value::Object({{"user", Value::Object({{"bwp", points}})}}));
     RunSeconds(2);
+    EXPECT_EQ(screen.TextTransBossPoint->GetText(), "12345");
     EXPECT_EQ(screen.TextScore->GetText(), "1234 pts");
     EXPECT_TRUE(screen.TextTransBestScore->Object().IsActive());
     EXPECT_EQ(screen.TextTransBestScore->GetText(), "Weekly score 2034 pts");
