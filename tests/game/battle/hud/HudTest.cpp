@@ -5,14 +5,17 @@
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"
 #include "engine/input/Key.h"
+#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/battle/entities/hero/HeroController.h"
+#include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/UI_TutorialInGame.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/controls/UI_SkillControlIcon.h"
 #include "game/battle/hud/controls/UI_SkillController.h"
+#include "game/battle/hud/loading/UI_LoadingPage.h"
 #include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/world/TextDamage.h"
 #include "game/battle/hud/world/UI_DamagePool.h"
@@ -27,6 +30,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_Gauge.h"
+#include "game/ui/widgets/UI_InfoPage.h"
 
 namespace {
 
@@ -218,6 +222,19 @@ TEST_F(HudTest, ItsFiguresAndSwitchesReadAsTheyAreWritten) {
     }
     UI_GamePause::Instance->ButtonResume->OnClick();
     RunSeconds(0.5f);
+}
+
+// A loading page of a kind beyond the known ones shows its page as its template has it, under the template's titles.
+TEST_F(HudTest, ALoadingPageOfAnUnknownKindKeepsTheTemplatesTitles) {
+    const Ref<UI_LoadingPage> loading =
+        Instantiate(Templates::Load<UI_LoadingPage>("UI/InGame/loading"), UI_Root::Root);
+    const std::string title = loading->TextTransMainTitle->GetText();
+    loading->LoadingPagePathList.resize(14, "grades");
+    JGamePlay::Instance->LoadingInfoType = LoadingInfoType(13);
+    RunFrames(1);
+    EXPECT_EQ(loading->TextTransMainTitle->GetText(), title);
+    EXPECT_TRUE(loading->TextTransMainTitle->Object().IsActive());
+    EXPECT_TRUE(loading->Object().FindInChildren<UI_InfoPage>());
 }
 
 TEST_F(HudTest, AFillTooShortForItsTurnsStillGrantsEachOfThem) {

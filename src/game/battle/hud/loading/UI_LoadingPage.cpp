@@ -131,19 +131,21 @@ LoadingInfoType UI_LoadingPage::ChoosePage() const {
 
 void UI_LoadingPage::ShowPage() {
     const LoadingInfoType type = ChoosePage();
-    const Tip& tip = At(Tips, int(type));
     UI_InfoPage& page =
         *Instantiate(Templates::Load<UI_InfoPage>("UI/Loading/" + At(LoadingPagePathList, int(type))), Object());
-    if (type == LoadingInfoType::TRAITS)
-        FillWithTrait(page);
-    else if (type >= LoadingInfoType::STATUS_BLEEDING)
-        FillWithEffect(page, tip);
-    else
-        for (int i = 0; i < Count(tip.Lines); ++i)
-            page.SetText(i, OrvikTrans::Str(tip.Lines[i]));
-
-    TextTransMainTitle->SetText(OrvikTrans::Str(tip.Title));
-    TextTransSubTitle->SetText(OrvikTrans::Str(tip.Subtitle));
+    // A kind of page beyond the known ones shows as its template has it, under the template's titles.
+    if (IsIndexOf(Tips, int(type))) {
+        const Tip& tip = Tips[int(type)];
+        if (type == LoadingInfoType::TRAITS)
+            FillWithTrait(page);
+        else if (type >= LoadingInfoType::STATUS_BLEEDING)
+            FillWithEffect(page, tip);
+        else
+            for (int i = 0; i < Count(tip.Lines); ++i)
+                page.SetText(i, OrvikTrans::Str(tip.Lines[i]));
+        TextTransMainTitle->SetText(OrvikTrans::Str(tip.Title));
+        TextTransSubTitle->SetText(OrvikTrans::Str(tip.Subtitle));
+    }
     Hud::Show(TextTransMainTitle);
     Hud::Show(TextTransSubTitle);
 }
