@@ -186,8 +186,10 @@ TEST(Glossary, HoldsOneNameForEachGradeChestAndPart) {
         {"일반 또는 고급 장비가 나옵니다.", "Holds a common or uncommon item.", true},
         {"고급 장비", "Fine equipment", false},
         {"영웅 장비", "Epic equipment", false},
+        {"고대 전설 등급 무기 {0}종", "Ancient Legendary weapon ×{0}", false},
         {"투구", "Head", false},
         {"갑옷", "Armor", false},
+        {"날개 마법석", "Feather stone", false},
     };
     for (const auto& [korean, english, isRight] : cases)
         EXPECT_EQ(GlossaryFaults(terms, korean, english).empty(), isRight) << korean << " / " << english;
