@@ -5,6 +5,7 @@
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "rules/DateCode.h"
 #include "rules/KoreaTime.h"
 
 COMPONENT(JServerTime, Component)
@@ -195,7 +196,7 @@ std::string JServerTime::GetTodayDateString() {
 
 int JServerTime::GetTodayDateNumber() {
     const DateTime today = OnKoreaClock(Clock::NowMs());
-    return today.Year() * 10'000 + today.Month() * 100 + today.Day();
+    return DateCode(today);
 }
 
 std::string JServerTime::GetDayTime(int startHour, int endHour) const {

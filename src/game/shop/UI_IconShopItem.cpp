@@ -153,8 +153,8 @@ void UI_IconShopItem::InitTitle() {
     Show(TextLock, false);
     if (IsLock) {
         Show(TextLock, true);
-        if ((Pid >= 2901 && Pid <= 2999) || (Pid >= 3901 && Pid <= 3999))
-            SetText(TextLock, OrvikTrans::Str("보통 {0}챕터\n클리어 시 해금", Pid % 100));
+        if (IsPackage && ShopIds::IsChapterPackage(Tables::GetAsString("package", Pid, "category")))
+            SetText(TextLock, OrvikTrans::Str("보통 {0}챕터\n클리어 시 해금", ShopIds::ChapterOfPackage(Pid)));
     } else if (IsPackage) {
         ShowPackageTitle();
     } else {

@@ -255,7 +255,7 @@ void UI_Shop::ShowPackagePanel(const TableRow& row) {
 // the tab says so; returns how many it placed.
 int UI_Shop::PlacePackageTiles(const TableRow& row) {
     const bool autoDisableBuy = row.Int("auto_disable_buy") == 1;
-    const bool isChapter = row["category"] == "package_chapter";
+    const bool isChapter = ShopIds::IsChapterPackage(row["category"]);
     int placed = 0;
     for (const std::string& entry : PidList(row)) {
         const int pid = ParseInt(entry);
@@ -269,7 +269,7 @@ int UI_Shop::PlacePackageTiles(const TableRow& row) {
         tile->IsInShop = true;
         tile->IsUpdate = JPurchase::Instance->CheckEmphasisPackage(pid);
         // A chapter's package waits until that chapter is cleared on the normal difficulty.
-        if (isChapter) tile->IsLock = pid % 100 > JUser::Instance->MaxStage_Normal;
+        if (isChapter) tile->IsLock = ShopIds::ChapterOfPackage(pid) > JUser::Instance->MaxStage_Normal;
         if (!buyable) tile->SoldOut = true;
         frame->SetSiblingIndex(Min(Tables::GetAsInt("package", pid, "priority"), placed));
         ++placed;

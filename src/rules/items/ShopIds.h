@@ -1,8 +1,17 @@
 // The shop's products that game and server treat apart from the shop table: the chests and eggs, the wings that are
-// free twice a day, the packages of fixed equipment, and the subscriptions.
+// free twice a day, the packages of fixed equipment, the subscriptions, the season pass and the chapter packages.
 #pragma once
 
+#include <string_view>
+
 namespace ShopIds {
+
+// Product ids from here on are rows of the table "package", lower ones of "shop".
+constexpr int FirstPackage = 2000;
+
+constexpr bool IsPackage(int pid) {
+    return pid >= FirstPackage;
+}
 
 constexpr int NormalChest = 1201, SpecialChest = 1202, SpecialChestEleven = 1203, AccessoryChestEleven = 1901;
 constexpr int LuckyChest = 1501;
@@ -30,6 +39,25 @@ constexpr bool IsPremiumSubscription(int pid) {
 
 constexpr bool IsSubscription(int pid) {
     return pid == GemSubscription || IsPremiumSubscription(pid);
+}
+
+// The season pass, sold under two ids; the server has a function of its own for it.
+constexpr int LumenPass = 2999, LumenPassOther = 3999;
+
+constexpr bool IsLumenPass(int pid) {
+    return pid == LumenPass || pid == LumenPassOther;
+}
+
+// A chapter's package, of the shop's category "package_chapter", waits until that chapter is cleared on the normal
+// difficulty; the last two digits of its id name the chapter.
+constexpr std::string_view ChapterPackageCategory = "package_chapter";
+
+constexpr bool IsChapterPackage(std::string_view category) {
+    return category == ChapterPackageCategory;
+}
+
+constexpr int ChapterOfPackage(int pid) {
+    return pid % 100;
 }
 
 // A tile shows that its product is sold out, and until when, only for the ids up to this one: the chests, eggs, wings

@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "base/time/DateTime.h"
 #include "rules/KoreaTime.h"
+#include "rules/items/ShopIds.h"
 #include "rules/tables/TableSet.h"
 #include "server/core/PurchaseLedger.h"
 #include "server/core/Refusal.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int PremiumDailyGems = 200, PremiumDailySoulStones = 200;
 constexpr int64_t GiftMailLife = 7 * KoreaTime::Day;
-// Product ids below it are rows of "shop", the others of "package".
-constexpr int FirstPackage = 2000;
 
 int CountIn(const Value& list, int pid) {
     int count = 0;
@@ -89,7 +88,7 @@ bool TakeStorePurchase(Profile& player, int pid) {
     Require(purchase.has_value() && purchase->Product == ToText(pid), JNetResult::PurchaseVerifyError,
             "no such purchase");
     // The product id is the game's word; what the store took money for is its market id.
-    const TableRow product = call.Tables[pid < FirstPackage ? "shop" : "package"].Find(pid);
+    const TableRow product = call.Tables[ShopIds::IsPackage(pid) ? "package" : "shop"].Find(pid);
     Require(product && product["market_pid"] != "0" && product["market_pid"] == purchase->MarketId,
             JNetResult::PurchaseVerifyError, "not the product that was paid for");
     Require(!player.State["refunds"].Has(purchase->Id), JNetResult::PurchaseVerifyError,

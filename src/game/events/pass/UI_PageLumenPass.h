@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "rules/items/ShopIds.h"
 #include "services/SecondStoreService.h"
 #include "services/StoreService.h"
 
@@ -16,7 +17,7 @@ class UI_IconShopItemInPopup;
 class UI_PageLumenPass : public Component {
 public:
     int PassPageIndex = 0;
-    int LumenPassPID = 2999;
+    int LumenPassPID = ShopIds::LumenPass;
     Ref<Button> ButtonBuyPass;
     Ref<Image> ImageButtonBuyPass;
     Ref<Text> TextTransButtonBuyPass;

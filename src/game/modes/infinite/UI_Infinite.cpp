@@ -27,6 +27,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/help/JPopup_Help.h"
 #include "game/ui/popups/help/UI_PopupEventInfo.h"
+#include "rules/DateCode.h"
 
 COMPONENT(UI_Infinite, Component, CurMode, IsEventMode, Contents, ResIcon, ModeImage, ImageStartUseEnergy,
           ImageStartUseDia, EventInfoSprite, TextTransTitle, TransBestRank, TransMyRanking, TransRankingButton,
@@ -66,7 +67,7 @@ Action<std::string> SetsCheatFactor(float JGamePlay::* factor) {
 
 void UI_Infinite::AfterSettlementNotice(const Action<>& then) {
     const DateTime utc = Clock::UtcNow();
-    const int64_t now = HourStamp(utc.Year() * 10000 + utc.Month() * 100 + utc.Day(), utc.Hour());
+    const int64_t now = HourStamp(DateCode(utc), utc.Hour());
     const int64_t start =
         HourStamp(UI_Infinite::NoitceStartDay, UI_Infinite::NoitceStartHour - UI_Infinite::ConvertKTimeToUtc);
     const int64_t end =

@@ -11,6 +11,7 @@
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/notifications/OrvikNotification.h"
 #include "game/player/options/JOption.h"
+#include "rules/DateCode.h"
 #include "rules/items/CurrencyKeys.h"
 
 namespace {
@@ -134,7 +135,7 @@ void ApplyWarningBosses(const Value& ids) {
 // While the change of the settlement time was being announced, its notice came back once a day.
 void RenewCheckTimeNotice(int serverDate) {
     const DateTime now = Clock::UtcNow();
-    const bool isSameDay = serverDate == now.Year() * 10'000 + now.Month() * 100 + now.Day();
+    const bool isSameDay = serverDate == DateCode(now);
     const bool isAnnouncing = now >= DateTime(2022, 5, 10, 10) && now < DateTime(2022, 5, 23, 4);
     if (!isSameDay && isAnnouncing) JOption::Instance->Option.IsFirstChangeCheckTime = true;
 }

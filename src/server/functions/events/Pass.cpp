@@ -8,6 +8,7 @@
 #include "rules/events/SeasonPassRules.h"
 #include "rules/items/CostumeRules.h"
 #include "rules/items/EquipmentRules.h"
+#include "rules/items/ShopIds.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Purchases.h"
@@ -22,7 +23,6 @@
 namespace Server {
 namespace {
 
-constexpr int PassProducts[] = {2999, 3999};
 constexpr int ChargeExpPrice = 200; // gems for one step, as the pass screen shows it
 constexpr int LegendWeaponGrade = 5, WeaponPart = 2;
 
@@ -153,7 +153,7 @@ struct Mileage {
 // The store has recorded the purchase of the pass; this grants it: the pass for this season and its costume.
 PLAYER_FUNCTION(lumenpass_buy) {
     const int pid = call.Request.At("pid").AsInt();
-    Require(std::ranges::find(PassProducts, pid) != std::end(PassProducts), JNetResult::NoItem, "not a pass");
+    Require(ShopIds::IsLumenPass(pid), JNetResult::NoItem, "not a pass");
     RequireThisSeason(player);
     if (!Purchases::TakeStorePurchase(player, pid)) return Purchases::AnswerGrantedBefore(player);
     const Value pass = Pass(player);

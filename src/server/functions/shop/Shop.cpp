@@ -227,8 +227,9 @@ void GrantPackage(Call& call, Profile& player) {
     if (package.Int("price") > 0 && !Purchases::TakeStorePurchase(player, pid))
         return Purchases::AnswerGrantedBefore(player);
     RequireOnSale(player, package);
-    if (package["category"] == "package_chapter")
-        Require(player.Get("mstg") >= pid % 100, JNetResult::UnknownError, "the chapter is not cleared");
+    if (ShopIds::IsChapterPackage(package["category"]))
+        Require(player.Get("mstg") >= ShopIds::ChapterOfPackage(pid), JNetResult::UnknownError,
+                "the chapter is not cleared");
     Purchases::Record(player, pid);
 
     if (package["package_type"] == "monthly") {
