@@ -3,7 +3,6 @@
 
 #include "base/data/Lists.h"
 #include "base/data/Value.h"
-#include "base/text/Encoding.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
@@ -33,9 +32,9 @@
 #include "game/shop/ads/UI_Package.h"
 #include "game/shop/ads/UI_PackageAds.h"
 #include "game/shop/gacha/JPopup_Prob.h"
-#include "game/store/IAPOneStore.h"
 #include "game/store/IAPPurchase.h"
 #include "game/store/JPurchase.h"
+#include "game/store/StorePurchase.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
@@ -108,11 +107,6 @@ Ref<SceneObject> Preview(const UI_IconShopItem& tile) {
     return &preview->Object();
 }
 
-void StartStorePurchase(const std::string& pid) {
-    UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
-    if (!IAPPurchase::Instance->Purchase(pid)) UI_Root::Instance->ShowNetBackImage(false);
-}
-
 } // namespace
 
 void UI_IconShopItem::BuyDiamondByCash() {
@@ -121,7 +115,7 @@ void UI_IconShopItem::BuyDiamondByCash() {
         JPopupMgr::Instance->MakeBuyPopup("buy_cash", price, BuyType::Cash, Preview(*this), Currency);
     if (!popup) return;
     const std::string pid = ToText(Pid);
-    popup->AddListenerYesButton({this, [pid] { StartStorePurchase(pid); }}, true);
+    popup->AddListenerYesButton({this, [pid] { StorePurchase::Start(pid); }}, true);
 }
 
 int UI_IconShopItem::GetBundlePackagePid(int pid) const {
@@ -147,15 +141,14 @@ void UI_IconShopItem::BuyPackageByCash() {
                                          UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
                                          JSoundMgr::Instance()->PlayButtonClick();
                                          if (isFree) return BuyPackageCallback(std::nullopt, pid, std::nullopt);
-                                         if (!IAPPurchase::Instance->Purchase(pid))
-                                             UI_Root::Instance->ShowNetBackImage(false);
+                                         StorePurchase::AskStore(pid);
                                      }},
                                     true);
         if (related != -1)
             popup->AddListenerNoButton({this,
                                         [related] {
                                             JSoundMgr::Instance()->PlayButtonClick();
-                                            StartStorePurchase(ToText(related));
+                                            StorePurchase::Start(ToText(related));
                                         }},
                                        true);
     }
@@ -164,32 +157,6 @@ void UI_IconShopItem::BuyPackageByCash() {
 }
 
 namespace {
-
-struct StoreValues {
-    std::string CurrencyCode, StorePid, Receipt, TransactionId;
-};
-
-StoreValues ValuesOf(const std::optional<PurchaseEvent>& e, const std::optional<PurchaseData>& purchaseData) {
-    if (e)
-        return {e->PurchasedProduct.IsoCurrencyCode, e->PurchasedProduct.StoreSpecificId, e->PurchasedProduct.Receipt,
-                e->PurchasedProduct.TransactionId};
-    if (purchaseData)
-        return {IAPOneStore::Instance->GetCountryCurrencyCode(), purchaseData->ProductId, purchaseData->PurchaseToken,
-                std::to_string(purchaseData->PurchaseTime)};
-    return {IAPPurchase::Instance->GetCountryCurrencyCode(), "free", "", NewGuid()};
-}
-
-void CloseAtStore(const std::optional<PurchaseEvent>& e, const std::optional<PurchaseData>& purchaseData,
-                  const Value& reply) {
-    if (purchaseData)
-        IAPOneStore::Instance->Consume(*purchaseData);
-    else if (e)
-        IAPPurchase::Instance->SetDoneServerCallback(*e, !reply.Has("user"));
-}
-
-void OnGrantError(const std::optional<PurchaseData>& purchaseData) {
-    if (purchaseData) IAPOneStore::Instance->Consume(*purchaseData);
-}
 
 void CloseBuyPopup() {
     if (!JPopupMgr::Instance) return;
@@ -215,20 +182,15 @@ bool HasCounters() {
 void UI_IconShopItem::BuyDiaCallback(const std::optional<PurchaseEvent>& e, const std::string& pid,
                                      const std::optional<PurchaseData>& purchaseData) {
     const int p = ParseInt(pid);
-    const StoreValues v = ValuesOf(e, purchaseData);
-    Common::JNet::BuyCash(p, Tables::GetAsInt("shop", p, "price"), v.CurrencyCode, v.StorePid, v.Receipt,
-                          v.TransactionId,
-                          {nullptr,
-                           [e, p, purchaseData](const Value& reply) {
-                               CloseBuyPopup();
-                               JUser::Instance->ApplyData(reply["user"]);
-                               JPurchase::Instance->ApplyData(reply["purchase"]);
-                               if (HasCounters() && !WasGrantedBefore(reply))
-                                   MakeBuyDiaResultPopup()->Init(Tables::GetAsInt("shop", p, "value"));
-                               CloseAtStore(e, purchaseData, reply);
-                               RefreshSideMenu();
-                           }},
-                          {nullptr, [purchaseData] { OnGrantError(purchaseData); }});
+    const ReplyCallback apply = {nullptr, [p](const Value& reply) {
+                                     CloseBuyPopup();
+                                     JUser::Instance->ApplyData(reply["user"]);
+                                     JPurchase::Instance->ApplyData(reply["purchase"]);
+                                     if (HasCounters() && !WasGrantedBefore(reply))
+                                         MakeBuyDiaResultPopup()->Init(Tables::GetAsInt("shop", p, "value"));
+                                 }};
+    StorePurchase::Grant(StorePurchase::Kind::Gems, p, StorePurchase::Proof::Of(e, purchaseData),
+                         {.Apply = apply, .After = RefreshSideMenu});
 }
 
 namespace {
@@ -448,22 +410,32 @@ void ShowPackageResult(int pid, const Value& reply) {
 
 } // namespace
 
+// A free package, of a table price below 1, was at no store, whatever reported it.
 void UI_IconShopItem::BuyPackageCallback(const std::optional<PurchaseEvent>& e, const std::string& pid,
                                          const std::optional<PurchaseData>& purchaseData) {
     const int p = ParseInt(pid);
-    const int price = Tables::GetAsInt("package", p, "price");
-    const StoreValues v = price < 1 ? ValuesOf(std::nullopt, std::nullopt) : ValuesOf(e, purchaseData);
-    Common::JNet::BuyPackage(p, price, v.CurrencyCode, v.StorePid, v.Receipt, v.TransactionId,
-                             {nullptr,
-                              [e, p, price, purchaseData](const Value& reply) {
-                                  CloseBuyPopup();
-                                  ApplyPackageReply(reply);
-                                  if (price >= 1) CloseAtStore(e, purchaseData, reply);
-                                  RefreshSideMenu();
-                                  ShowPackageResult(p, reply);
-                              }},
-                             {nullptr, [purchaseData] { OnGrantError(purchaseData); }});
+    const bool isFree = Tables::GetAsInt("package", p, "price") < 1;
+    const StorePurchase::Proof proof =
+        isFree ? StorePurchase::Proof::Of(std::nullopt, std::nullopt) : StorePurchase::Proof::Of(e, purchaseData);
+    const ReplyCallback apply = [](const Value& reply) {
+        CloseBuyPopup();
+        ApplyPackageReply(reply);
+    };
+    const ReplyCallback after = {nullptr, [p](const Value& reply) {
+                                     RefreshSideMenu();
+                                     ShowPackageResult(p, reply);
+                                 }};
+    StorePurchase::Grant(StorePurchase::Kind::Package, p, proof, {.Apply = apply, .After = after});
 }
+
+namespace {
+
+[[maybe_unused]] const bool GemsHandled =
+    StorePurchase::Handle(StorePurchase::Kind::Gems, &UI_IconShopItem::BuyDiaCallback);
+[[maybe_unused]] const bool PackagesHandled =
+    StorePurchase::Handle(StorePurchase::Kind::Package, &UI_IconShopItem::BuyPackageCallback);
+
+} // namespace
 
 void UI_IconShopItem::BuyGoldByDiamond() {
     const int cost = Tables::GetAsInt("shop", Pid, "price");

@@ -26,8 +26,8 @@
 #include "game/shop/UI_IconShopItemInPopup.h"
 #include "game/shop/UI_Shop.h"
 #include "game/social/quests/UI_Quest.h"
-#include "game/store/IAPPurchase.h"
 #include "game/store/JPurchase.h"
+#include "game/store/StorePurchase.h"
 #include "game/ui/IAReview.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
@@ -458,16 +458,15 @@ GachaResultContents WelcomePackageContents(const Value& reply) {
 void UI_Shop::BuyPackage(const PurchaseEvent& e) {
     const int pid = ParseInt(e.PurchasedProduct.Id);
     if (pid != ShopIds::StarterPackage && pid != ShopIds::AdvancedPackage) return;
-    Common::JNet::BuyPackage(pid, 0, e,
-                             {this,
-                              [this, e](const Value& reply) {
-                                  JUser::Instance->ApplyData(reply["user"]);
-                                  JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-                                  JPurchase::Instance->ApplyData(reply["purchase"]);
-                                  ShowPopupResult(WelcomePackageContents(reply));
-                                  RefreshResources();
-                                  RefreshPackages();
-                                  IAPPurchase::Instance->SetDoneServerCallback(e, !reply.Has("user"));
-                              }},
-                             {});
+    const ReplyCallback apply = {this, [this](const Value& reply) {
+                                     JUser::Instance->ApplyData(reply["user"]);
+                                     JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+                                     JPurchase::Instance->ApplyData(reply["purchase"]);
+                                     ShowPopupResult(WelcomePackageContents(reply));
+                                     RefreshResources();
+                                     RefreshPackages();
+                                 }};
+    // This grant sends the price 0, and so no payload.
+    StorePurchase::Grant(StorePurchase::Kind::Package, pid, StorePurchase::Proof::Of(e, std::nullopt), {.Apply = apply},
+                         0);
 }

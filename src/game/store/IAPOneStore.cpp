@@ -6,6 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/backend/BackendPopups.h"
 #include "game/store/StoreProducts.h"
+#include "game/store/StorePurchase.h"
 #include "services/Services.h"
 
 COMPONENT(IAPOneStore, Component)
@@ -35,7 +36,7 @@ SecondStoreListener::Failure EndWaitOnFailureOf(const char* step) {
 void GrantAll(const std::vector<PurchaseData>& purchases) {
     for (const PurchaseData& purchase : purchases) {
         Trace("purchase succeeded {0}/{1}", purchase.DeveloperPayload, purchase.ProductId);
-        StoreProducts::Grant(purchase.DeveloperPayload, std::nullopt, purchase);
+        StorePurchase::Deliver(purchase.DeveloperPayload, std::nullopt, purchase);
     }
 }
 

@@ -17,8 +17,10 @@
 #include "game/store/IAPOneStore.h"
 #include "game/store/JPurchase.h"
 #include "game/store/StoreProducts.h"
+#include "game/store/StorePurchase.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/topbar/UI_TopBar.h"
+#include "rules/items/ShopIds.h"
 #include "services/AnalyticsService.h"
 #include "services/Services.h"
 
@@ -135,7 +137,7 @@ PurchaseProcessing IAPPurchase::ProcessPurchase(const PurchaseEvent& e) {
     };
     if (!unit->DoneRequesting) {
         traceUnit("process request server");
-        StoreProducts::Grant(unit->RealPid, e, std::nullopt);
+        StorePurchase::Deliver(unit->RealPid, e, std::nullopt);
         unit->DoneRequesting = true;
     }
     if (!unit->DoneServerCallback) {
@@ -163,7 +165,7 @@ void IAPPurchase::SetDoneServerCallback(const PurchaseEvent& e, bool skipLogger)
     RemoveOnPurchasing(product.TransactionId);
     Services::Store().ConfirmPendingPurchase(unit->Product.value_or(product));
     if (skipLogger) return;
-    const char* table = ParseInt(product.Id) < JPurchase::FirstPackageId ? "shop" : "package";
+    const char* table = ShopIds::IsPackage(ParseInt(product.Id)) ? "package" : "shop";
     Common::OrvikLogger::Purchase(PurchaseTrackingKey, Tables::GetAsInt(table, product.Id, "price"),
                                   product.TransactionId, product.Id);
 }
@@ -204,21 +206,19 @@ void IAPPurchase::SetDefaultCallback(const std::string& id) {
         id, {this, [this, pid = ParseInt(id)](const PurchaseEvent& e) { RequestDefaultGrant(pid, e); }});
 }
 
+// A product below the packages is granted as gems, any other as a package, for the price 0.
 void IAPPurchase::RequestDefaultGrant(int pid, const PurchaseEvent& e) {
-    const bool isPackage = pid >= JPurchase::FirstPackageId;
-    const auto apply = [this, e, isPackage](const Value& reply) {
-        JUser::Instance->ApplyData(reply["user"]);
-        if (isPackage) {
-            JEquipmentData::Instance->ApplyData(reply["equipments"]);
-            JPurchase::Instance->ApplyData(reply["purchase"]);
-        }
-        if (UI_TopBar::Instance) UI_TopBar::Instance->UpdateValues();
-        SetDoneServerCallback(e, !reply.Has("user"));
-    };
-    if (isPackage)
-        Common::JNet::BuyPackage(pid, 0, e, {this, apply}, nullptr);
-    else
-        Common::JNet::BuyCash(pid, 0, e, {this, apply}, nullptr);
+    const bool isPackage = ShopIds::IsPackage(pid);
+    const ReplyCallback apply = {this, [isPackage](const Value& reply) {
+                                     JUser::Instance->ApplyData(reply["user"]);
+                                     if (isPackage) {
+                                         JEquipmentData::Instance->ApplyData(reply["equipments"]);
+                                         JPurchase::Instance->ApplyData(reply["purchase"]);
+                                     }
+                                     if (UI_TopBar::Instance) UI_TopBar::Instance->UpdateValues();
+                                 }};
+    StorePurchase::Grant(isPackage ? StorePurchase::Kind::Package : StorePurchase::Kind::Gems, pid,
+                         StorePurchase::Proof::Of(e, std::nullopt), {.Apply = apply}, 0);
 }
 
 bool IAPPurchase::CreatePurchaseUnit(const std::string& id, const std::string& realPid) {

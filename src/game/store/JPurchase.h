@@ -16,11 +16,9 @@ struct PurchasedCache {
 };
 
 // What the player has bought, and the rules for what may be bought now. Replies fill it; it sends nothing and resets no
-// count by itself. Product ids from FirstPackageId on are rows of the table "package", lower ones of "shop".
+// count by itself.
 class JPurchase : public SingletonAllTime<JPurchase> {
 public:
-    static constexpr int FirstPackageId = 2000;
-
     int LuckyStone = 0;
     int64_t SubscribeEndAt = 0, SubscribePremiumEndAt = 0;
     // As of the last Init().

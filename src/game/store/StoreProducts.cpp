@@ -1,21 +1,9 @@
 #include "game/store/StoreProducts.h"
 
 #include "base/data/Lists.h"
-#include "base/text/Parse.h"
-#include "game/events/pass/UI_PageLumenPass.h"
 #include "game/framework/data/Tables.h"
-#include "game/shop/UI_IconShopItem.h"
-#include "game/store/JPurchase.h"
 
 namespace StoreProducts {
-namespace {
-
-bool IsLumenPass(int pid) {
-    return pid == 2999 || pid == 3999;
-}
-
-} // namespace
-
 std::vector<ProductDefinition> Catalogue(bool withUnlisted) {
     std::vector<ProductDefinition> products;
     std::vector<std::string> variants;
@@ -34,17 +22,6 @@ std::vector<ProductDefinition> Catalogue(bool withUnlisted) {
 
 float PriceBeforeSale(float price, float saleRate) {
     return Round(price / (1 - saleRate) * 0.1f) * 10;
-}
-
-void Grant(const std::string& pid, const std::optional<PurchaseEvent>& e,
-           const std::optional<PurchaseData>& purchaseData) {
-    const int id = ParseInt(pid);
-    if (id < JPurchase::FirstPackageId)
-        UI_IconShopItem::BuyDiaCallback(e, pid, purchaseData);
-    else if (IsLumenPass(id))
-        UI_PageLumenPass::BuyLumenPassCallback(e, pid, purchaseData);
-    else
-        UI_IconShopItem::BuyPackageCallback(e, pid, purchaseData);
 }
 
 } // namespace StoreProducts

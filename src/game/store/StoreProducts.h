@@ -13,8 +13,4 @@ std::vector<ProductDefinition> Catalogue(bool withUnlisted = false);
 // The price before a discount of that fraction, to the nearest ten.
 float PriceBeforeSale(float price, float saleRate);
 
-// Hands a paid purchase, as the one store or the other reported it, to the flow that has the server grant it.
-void Grant(const std::string& pid, const std::optional<PurchaseEvent>& e,
-           const std::optional<PurchaseData>& purchaseData);
-
 } // namespace StoreProducts

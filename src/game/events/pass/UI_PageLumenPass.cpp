@@ -6,19 +6,17 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/requests/items/ShopRequests.h"
 #include "game/events/pass/UI_IconPassReward.h"
 #include "game/events/pass/UI_LumenPass.h"
-#include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/store/BuyType.h"
-#include "game/store/IAPOneStore.h"
 #include "game/store/IAPPurchase.h"
 #include "game/store/JPurchase.h"
+#include "game/store/StorePurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
@@ -32,20 +30,14 @@ namespace {
 
 constexpr const char* BuyPopup = "buy_lumen_pass";
 
-bool IsSecondStore() {
-    return JConfig::Instance && JConfig::Instance->IsOneStore;
-}
-
-void OnGranted(const std::optional<PurchaseEvent>& e, const std::optional<PurchaseData>& purchaseData,
-               const Value& ret) {
+void ApplyGrant(const Value& ret) {
     if (const Ref<JPopup> popup = JPopupMgr::Instance->Popups.GetOr(BuyPopup)) popup->TryDestroy();
     LumenPassData::Instance->ApplyData(ret["lumen_data"]);
     JPurchase::Instance->ApplyData(ret["purchase"]);
-    if (IsSecondStore()) {
-        if (purchaseData && IAPOneStore::Instance) IAPOneStore::Instance->Consume(*purchaseData);
-    } else if (e && IAPPurchase::Instance) {
-        IAPPurchase::Instance->SetDoneServerCallback(*e, !ret.Has("lumen_data"));
-    }
+}
+
+// The lobby's side menu, and the activation popup over the season-pass screen when it is there.
+void AfterGrant() {
     if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
     if (!UI_LumenPass::Instance || !UI_RootFront::Instance) return;
     const Ref<JPopup> ok = JPopupMgr::Instance->MakePopup("ok", true, OrvikTrans::Str("루멘 패스가 활성화 되었습니다."),
@@ -101,37 +93,18 @@ void UI_PageLumenPass::OpenBuyPopup() {
     if (!popup) return;
     popup->ShowSlot(2);
     popup->ShowSlot(3);
-    popup->AddListenerYesButton({this,
-                                 [pid] {
-                                     UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
-                                     if (!IAPPurchase::Instance || !IAPPurchase::Instance->Purchase(pid))
-                                         UI_Root::Instance->ShowNetBackImage(false);
-                                 }},
-                                true);
+    popup->AddListenerYesButton({this, [pid] { StorePurchase::Start(pid); }}, true);
 }
 
 void UI_PageLumenPass::BuyLumenPassCallback(const std::optional<PurchaseEvent>& e, const std::string& pid,
                                             const std::optional<PurchaseData>& purchaseData) {
-    const int productId = ParseInt(pid);
-    std::string storePid, currency, receipt, transaction;
-    if (e) {
-        const StoreProduct& product = e->PurchasedProduct;
-        storePid = product.StoreSpecificId;
-        currency = product.IsoCurrencyCode;
-        receipt = product.Receipt;
-        transaction = product.TransactionId;
-    } else if (purchaseData) {
-        storePid = purchaseData->ProductId;
-        currency = IAPOneStore::Instance ? IAPOneStore::Instance->GetCountryCurrencyCode() : "";
-        receipt = purchaseData->PurchaseToken;
-        transaction = ToText(purchaseData->PurchaseTime);
-    }
-    const int price = Tables::GetAsInt("package", productId, "price");
-    Common::JNet::LumenPassBuy(LumenPassData::Instance->Season, productId, price, currency, storePid, receipt,
-                               transaction,
-                               {nullptr, [e, purchaseData](const Value& ret) { OnGranted(e, purchaseData, ret); }},
-                               {nullptr, [purchaseData] {
-                                    if (IsSecondStore() && purchaseData && IAPOneStore::Instance)
-                                        IAPOneStore::Instance->Consume(*purchaseData);
-                                }});
+    StorePurchase::Grant(StorePurchase::Kind::Pass, ParseInt(pid), StorePurchase::Proof::Of(e, purchaseData),
+                         {.GrantedKey = "lumen_data", .Apply = ApplyGrant, .After = AfterGrant});
 }
+
+namespace {
+
+[[maybe_unused]] const bool PassHandled =
+    StorePurchase::Handle(StorePurchase::Kind::Pass, &UI_PageLumenPass::BuyLumenPassCallback);
+
+} // namespace

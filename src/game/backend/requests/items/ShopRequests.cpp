@@ -7,7 +7,6 @@
 #include "game/shop/UI_Shop.h"
 #include "game/store/OrvikReceipt.h"
 #include "rules/items/ShopIds.h"
-#include "services/StoreService.h"
 
 namespace Common::JNet {
 namespace {
@@ -49,26 +48,12 @@ Value PurchaseFields(int pid, int price, const std::string& currencyCode, const 
 
 } // namespace
 
-void BuyCash(int pid, int price, const PurchaseEvent& e, const ReplyCallback& callback,
-             const ErrorCallback& errorCallback) {
-    const StoreProduct& bought = e.PurchasedProduct;
-    BuyCash(pid, price, bought.IsoCurrencyCode, bought.StoreSpecificId, bought.Receipt, bought.TransactionId, callback,
-            errorCallback);
-}
-
 void BuyCash(int pid, int price, const std::string& currencyCode, const std::string& storePid,
              const std::string& receipt, const std::string& transactionId, const ReplyCallback& callback,
              const ErrorCallback& errorCallback) {
     JLog::Simple("buy cash pid = {0}", pid);
     const Value request = PurchaseFields(pid, price, currencyCode, storePid, receipt, transactionId);
     Send("buy_cash", request, callback, errorCallback);
-}
-
-void BuyPackage(int pid, int price, const PurchaseEvent& e, const ReplyCallback& callback,
-                const ErrorCallback& errorCallback) {
-    const StoreProduct& bought = e.PurchasedProduct;
-    BuyPackage(pid, price, bought.IsoCurrencyCode, bought.StoreSpecificId, bought.Receipt, bought.TransactionId,
-               callback, errorCallback);
 }
 
 void BuyPackage(int pid, int price, const std::string& currencyCode, const std::string& storePid,

@@ -3,18 +3,12 @@
 
 #include "game/backend/requests/Request.h"
 
-struct PurchaseEvent;
-
 namespace Common::JNet {
 
-void BuyCash(int pid, int price, const PurchaseEvent& e, const ReplyCallback& callback,
-             const ErrorCallback& errorCallback);
 void BuyCash(int pid, int price, const std::string& currencyCode, const std::string& storePid,
              const std::string& receipt, const std::string& transactionId, const ReplyCallback& callback,
              const ErrorCallback& errorCallback);
 // Subscriptions too. A free package has the price 0.
-void BuyPackage(int pid, int price, const PurchaseEvent& e, const ReplyCallback& callback,
-                const ErrorCallback& errorCallback);
 void BuyPackage(int pid, int price, const std::string& currencyCode, const std::string& storePid,
                 const std::optional<std::string>& receipt, const std::string& transactionId,
                 const ReplyCallback& callback, const ErrorCallback& errorCallback);

@@ -1,0 +1,121 @@
+#include "game/store/StorePurchase.h"
+
+#include "base/Log.h"
+#include "base/text/Encoding.h"
+#include "base/text/Format.h"
+#include "base/text/Parse.h"
+#include "game/backend/requests/items/ShopRequests.h"
+#include "game/framework/data/Tables.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/store/IAPOneStore.h"
+#include "game/store/IAPPurchase.h"
+#include "game/ui/UI_Root.h"
+#include "rules/items/ShopIds.h"
+
+#include <array>
+
+namespace StorePurchase {
+namespace {
+
+constexpr const char* FreeStorePid = "free";
+
+// Filled once as the program starts, by the screens' own files, and never changed after.
+std::array<Completion, 3>& Completions() {
+    static std::array<Completion, 3> completions{};
+    return completions;
+}
+
+std::string SecondStoreCurrency() {
+    return IAPOneStore::Instance ? IAPOneStore::Instance->GetCountryCurrencyCode() : "0";
+}
+
+std::string StoreCurrency() {
+    return IAPPurchase::Instance ? IAPPurchase::Instance->GetCountryCurrencyCode() : "0";
+}
+
+int TablePrice(Kind kind, int pid) {
+    return Tables::GetAsInt(kind == Kind::Gems ? "shop" : "package", pid, "price");
+}
+
+void Send(Kind kind, int pid, int price, const Proof& p, const ReplyCallback& reply, const ErrorCallback& error) {
+    switch (kind) {
+    case Kind::Gems:
+        return Common::JNet::BuyCash(pid, price, p.CurrencyCode, p.StorePid, p.Receipt, p.TransactionId, reply, error);
+    case Kind::Package:
+        return Common::JNet::BuyPackage(pid, price, p.CurrencyCode, p.StorePid, p.Receipt, p.TransactionId, reply,
+                                        error);
+    case Kind::Pass:
+        return Common::JNet::LumenPassBuy(LumenPassData::Instance->Season, pid, price, p.CurrencyCode, p.StorePid,
+                                          p.Receipt, p.TransactionId, reply, error);
+    }
+}
+
+// The store that sold the product learns that the server has answered: the app store confirms the transaction, the
+// second store consumes its record. A free package was at neither.
+void CloseAtStore(const Proof& proof, bool wasGranted) {
+    if (proof.Record) {
+        if (IAPOneStore::Instance) IAPOneStore::Instance->Consume(*proof.Record);
+    } else if (proof.Event) {
+        if (IAPPurchase::Instance) IAPPurchase::Instance->SetDoneServerCallback(*proof.Event, !wasGranted);
+    }
+}
+
+} // namespace
+
+Proof Proof::Of(const std::optional<PurchaseEvent>& e, const std::optional<PurchaseData>& record) {
+    if (e) {
+        const StoreProduct& bought = e->PurchasedProduct;
+        return {e, std::nullopt, bought.IsoCurrencyCode, bought.StoreSpecificId, bought.Receipt, bought.TransactionId};
+    }
+    if (record)
+        return {std::nullopt,          record,
+                SecondStoreCurrency(), record->ProductId,
+                record->PurchaseToken, ToText(record->PurchaseTime)};
+    return {std::nullopt, std::nullopt, StoreCurrency(), FreeStorePid, "", NewGuid()};
+}
+
+Kind KindOf(int pid) {
+    if (!ShopIds::IsPackage(pid)) return Kind::Gems;
+    return ShopIds::IsLumenPass(pid) ? Kind::Pass : Kind::Package;
+}
+
+bool Start(const std::string& pid) {
+    UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
+    return AskStore(pid);
+}
+
+bool AskStore(const std::string& pid) {
+    if (IAPPurchase::Instance && IAPPurchase::Instance->Purchase(pid)) return true;
+    UI_Root::Instance->ShowNetBackImage(false);
+    return false;
+}
+
+void Grant(Kind kind, int pid, const Proof& proof, const Handling& handling, std::optional<int> price) {
+    const std::string grantedKey = handling.GrantedKey;
+    Send(kind, pid, price.value_or(TablePrice(kind, pid)), proof,
+         {nullptr,
+          [proof, handling, grantedKey](const Value& reply) {
+              handling.Apply(reply);
+              CloseAtStore(proof, reply.Has(grantedKey));
+              handling.After(reply);
+          }},
+         {nullptr, [proof] {
+              if (proof.Record && IAPOneStore::Instance) IAPOneStore::Instance->Consume(*proof.Record);
+          }});
+}
+
+bool Handle(Kind kind, Completion completion) {
+    Completions()[static_cast<size_t>(kind)] = completion;
+    return true;
+}
+
+void Deliver(const std::string& pid, const std::optional<PurchaseEvent>& e, const std::optional<PurchaseData>& record) {
+    const Completion completion = Completions()[static_cast<size_t>(KindOf(ParseInt(pid)))];
+    if (!completion) {
+        Log::Error("no completion for the store's product " + pid);
+        return;
+    }
+    completion(e, pid, record);
+}
+
+} // namespace StorePurchase

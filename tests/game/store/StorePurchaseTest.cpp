@@ -1,0 +1,129 @@
+// Every kind of product that money buys goes through the one purchase flow, at each of the two stores: the server
+// grants it, and only then is the store that sold it told. A grant that fails leaves the app store's purchase open
+// for the store to deliver again, and consumes the second store's, which no grant follows.
+#include "game/store/StorePurchase.h"
+#include "engine/widgets/Widgets.h"
+#include "game/AccountTest.h"
+#include "game/backend/JAuth.h"
+#include "game/backend/ScriptedServer.h"
+#include "game/framework/JConfig.h"
+#include "game/framework/data/Tables.h"
+#include "game/player/events/LumenPassData.h"
+#include "game/player/profile/JUser.h"
+#include "game/shop/UI_IconShopItem.h"
+#include "game/store/IAPOneStore.h"
+#include "game/store/IAPPurchase.h"
+#include "game/store/JPurchase.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
+#include "rules/items/ShopIds.h"
+#include "server/Host.h"
+#include "server/core/PurchaseLedger.h"
+#include "services/Services.h"
+#include "services/local/LocalServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Gems = 1002, LegendChoicePackage = 2204, FreePackage = 2401;
+
+// The parameter: whether the game is the build for the second store.
+class StorePurchaseTest : protected ScriptedServer, public AccountTest, public testing::WithParamInterface<bool> {
+protected:
+    StorePurchaseTest() {
+        EnterLobby();
+        TakeOver(*Local);
+        Relays = true;
+        if (!GetParam()) return;
+        JConfig::Instance->IsOneStore = true;
+        IAPPurchase::Instance->Init();
+        Settle();
+    }
+
+    // The purchases that the store which sold them has not been told of.
+    size_t Open() const {
+        const std::string store = GetParam() ? Services::SecondStore().StoreType() : "LocalStore";
+        size_t count = 0;
+        Local->Link.RunNow([&](Server::Host& host) {
+            count = Server::PurchaseLedger(host.Db(), JAuth::Instance->Uid()).Unconfirmed(store).size();
+        });
+        return count;
+    }
+
+    // Buys at the store and waits for the grant; the request that asked for it.
+    Value Buy(int pid, const std::string& function) {
+        EXPECT_TRUE(StorePurchase::Start(ToText(pid))) << pid;
+        Settle();
+        Settle();
+        return Sent[function].empty() ? Value() : Sent[function].back();
+    }
+
+    static void ConfirmError() {
+        const Ref<JPopup> error = JPopupMgr::Instance->GetPopup("net_result_error");
+        ASSERT_TRUE(error);
+        error->ButtonOk->OnClick();
+        Settle();
+    }
+
+    // The store's proof of payment that a grant sends.
+    void ExpectProof(const Value& request, int pid) const {
+        EXPECT_EQ(request["pid"], Value(pid));
+        EXPECT_EQ(request["price"],
+                  Value(Tables::GetAsInt(pid < ShopIds::FirstPackage ? "shop" : "package", pid, "price")));
+        EXPECT_EQ(request["sid"],
+                  Value(Tables::GetAsString(pid < ShopIds::FirstPackage ? "shop" : "package", pid, "market_pid")));
+        EXPECT_EQ(request["cc"], Value("KRW"));
+        EXPECT_FALSE(request["receipt"].AsText().empty()) << pid;
+        EXPECT_FALSE(request["transaction_id"].AsText().empty()) << pid;
+        EXPECT_EQ(request.Has("is_ios"), !GetParam()) << pid;
+    }
+};
+
+TEST_P(StorePurchaseTest, EachKindIsGrantedAndOnlyThenClosedAtItsStore) {
+    const int gems = JUser::Instance->Pcash;
+    ExpectProof(Buy(Gems, "buy_cash"), Gems);
+    EXPECT_EQ(JUser::Instance->Pcash, gems + Tables::GetAsInt("shop", Gems, "value"));
+    ExpectProof(Buy(LegendChoicePackage, "buy_package"), LegendChoicePackage);
+    EXPECT_EQ(JPurchase::Instance->Purchased[LegendChoicePackage], 1);
+    ASSERT_FALSE(LumenPassData::Instance->IsPremium);
+    const Value pass = Buy(ShopIds::LumenPass, "lumenpass_buy");
+    ExpectProof(pass, ShopIds::LumenPass);
+    EXPECT_EQ(pass["season"], Value(LumenPassData::Instance->Season));
+    EXPECT_TRUE(LumenPassData::Instance->IsPremium);
+
+    EXPECT_EQ(Open(), 0u);
+    EXPECT_TRUE(IAPPurchase::Instance->OnPurchasing.empty());
+}
+
+// The festival gift is free and its window has closed, so the server refuses it; no store hears of either.
+TEST_P(StorePurchaseTest, AFreePackageReachesNoStore) {
+    ASSERT_EQ(Tables::GetAsInt("package", FreePackage, "price"), 0);
+    UI_IconShopItem::BuyPackageCallback(std::nullopt, ToText(FreePackage), std::nullopt);
+    Settle();
+    ASSERT_EQ(Sent["buy_package"].size(), 1u);
+    const Value request = Sent["buy_package"].back();
+    EXPECT_EQ(request["sid"], Value("free"));
+    EXPECT_EQ(request["receipt"], Value(""));
+    EXPECT_EQ(request["price"], Value(0));
+    EXPECT_EQ(request["cc"], Value("KRW"));
+    EXPECT_EQ(request["transaction_id"].AsText().size(), 36u);
+    EXPECT_FALSE(request.Has("payload"));
+    EXPECT_EQ(Open(), 0u);
+    EXPECT_TRUE(IAPPurchase::Instance->OnPurchasing.empty());
+}
+
+TEST_P(StorePurchaseTest, AFailedGrantLeavesOnlyTheAppStoresPurchaseOpen) {
+    const int gems = JUser::Instance->Pcash;
+    Local->Courier.Fail("buy_cash");
+    Buy(Gems, "buy_cash");
+    ConfirmError();
+    EXPECT_EQ(JUser::Instance->Pcash, gems);
+    EXPECT_EQ(Open(), GetParam() ? 0u : 1u);
+    EXPECT_EQ(IAPPurchase::Instance->OnPurchasing.size(), GetParam() ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StorePurchaseTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& store) { return store.param ? "Second" : "App"; });
+
+} // namespace
