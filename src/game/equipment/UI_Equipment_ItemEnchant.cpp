@@ -121,7 +121,7 @@ void UI_Equipment_ItemInfo::EnchantStep() {
     const int stone = isTutorial ? 0 : EquipmentInfo::EnchantStone(data->lv, data->grade);
     if (!JPopupMgr::CheckStonePopup(stone, data->PosNum())) return;
     JUser::Instance->Gold -= gold;
-    EquipmentInfo::MagicStonesOfPart(data->PosNum()) -= stone;
+    EquipmentInfo::SpendMagicStonesOfPart(data->PosNum(), stone);
     if (Equipment) Equipment->RefreshResources();
     data->lv += 1;
     if (SelectedIcon) SelectedIcon->Refresh();

@@ -64,7 +64,9 @@ int EidToPartsId(int eid, int grade) {
     return eid * 10 + look;
 }
 
-int& MagicStonesOfPart(int posNum) {
+namespace {
+
+int& WalletOfPart(int posNum) {
     JUser& user = *JUser::Instance;
     switch (posNum) {
     case 0: return user.MagicStone_Head;
@@ -73,6 +75,16 @@ int& MagicStonesOfPart(int posNum) {
     case 3: return user.MagicStone_Wing;
     default: return user.MagicStone_Ring;
     }
+}
+
+} // namespace
+
+int MagicStonesOfPart(int posNum) {
+    return WalletOfPart(posNum);
+}
+
+void SpendMagicStonesOfPart(int posNum, int amount) {
+    WalletOfPart(posNum) -= amount;
 }
 
 float GetOptionValue(int oid, int grade, int value, int lv, bool isPlanB) {

@@ -38,7 +38,9 @@ EquipType ToEquipType(int posNum);
 // The row of the parts table that draws an item of this kind and grade.
 int EidToPartsId(int eid, int grade);
 // The player's magic stones that enchant an item of that "pos_num": 0 head ... 3 wing, any other ring.
-int& MagicStonesOfPart(int posNum);
+int MagicStonesOfPart(int posNum);
+// Takes that many of them from the wallet, ahead of the server's reply.
+void SpendMagicStonesOfPart(int posNum, int amount);
 
 // `value` is the roll. Plan B is the second value of an option that has two.
 float GetOptionValue(int oid, int grade, int value, int lv, bool isPlanB = false);
