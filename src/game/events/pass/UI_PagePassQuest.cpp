@@ -99,19 +99,7 @@ bool IsTakenAlone(const TableRow& quest) {
     return false;
 }
 
-struct Amounts {
-    int Cash, Gold, SkillStone, Stones[5], Exp;
-
-    static Amounts Now() {
-        const JUser& user = *JUser::Instance;
-        return {user.Cash(),
-                user.Gold,
-                user.SkillStone,
-                {user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon, user.MagicStone_Wing,
-                 user.MagicStone_Ring},
-                Pass().Exp};
-    }
-};
+using QuestRewards::Amounts;
 
 std::string RemainText(int64_t remain, const char* days, const char* hours, const char* minutes) {
     if (remain >= JServerTime::ONE_DAY)
@@ -365,27 +353,25 @@ void UI_PagePassQuest::TakeAllQuest(bool daily) {
                                                {});
                  return;
              }
-             Common::JNet::DoneAllQuest(qids, qtypes,
-                                        {this,
-                                         [this, old, taken](const Value& reply) {
-                                             JUser::Instance->ApplyData(reply["user"]);
-                                             JEventData::WriteRetentionByQid(taken);
-                                             JEventData::Instance->ApplyData(reply["event"]);
-                                             LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-                                             RemoveFinger();
-                                             if (IsLobbyPopup && UI_LobbyMain::Instance)
-                                                 UI_LobbyMain::Instance->SetTutorial();
-                                             if (!Ref<UI_PagePassQuest>(this)) return;
-                                             Refresh(true);
-                                             RefreshAllReceipt(true);
-                                             RefreshNewObj(true);
-                                             if (UI_LumenPass::Instance)
-                                                 UI_LumenPass::Instance->RefreshGaugeGroup(old.Exp);
-                                             _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.Stones[0],
-                                                                    old.Stones[1], old.Stones[2], old.Stones[3],
-                                                                    old.Stones[4], old.Exp);
-                                         }},
-                                        {});
+             Common::JNet::DoneAllQuest(
+                 qids, qtypes,
+                 {this,
+                  [this, old, taken](const Value& reply) {
+                      JUser::Instance->ApplyData(reply["user"]);
+                      JEventData::WriteRetentionByQid(taken);
+                      JEventData::Instance->ApplyData(reply["event"]);
+                      LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+                      RemoveFinger();
+                      if (IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
+                      if (!Ref<UI_PagePassQuest>(this)) return;
+                      Refresh(true);
+                      RefreshAllReceipt(true);
+                      RefreshNewObj(true);
+                      if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(old.PassExp);
+                      _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.MagicStones[0], old.MagicStones[1],
+                                             old.MagicStones[2], old.MagicStones[3], old.MagicStones[4], old.PassExp);
+                  }},
+                 {});
          }});
 }
 
@@ -415,14 +401,14 @@ void UI_PagePassQuest::OnTakenDaily(int qid, const std::string& rtype, const Val
     } else if (rtype == "pet") {
         QuestRewards::ShowPetPieces(reply);
     } else {
-        _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.Stones[0], old.Stones[1], old.Stones[2],
-                               old.Stones[3], old.Stones[4], old.Exp);
+        _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.MagicStones[0], old.MagicStones[1],
+                               old.MagicStones[2], old.MagicStones[3], old.MagicStones[4], old.PassExp);
     }
     if (!UseTutorialInQuest && !IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
     Refresh(true);
     RefreshNewObj(true);
     RefreshAllReceipt(true);
-    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(old.Exp);
+    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(old.PassExp);
 }
 
 void UI_PagePassQuest::OnTakenSeason(const Value& reply) {
@@ -439,17 +425,16 @@ void UI_PagePassQuest::OnTakenSeason(const Value& reply) {
 void UI_PagePassQuest::_MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillStone, int oldMagicStone_1,
                                               int oldMagicStone_2, int oldMagicStone_3, int oldMagicStone_4,
                                               int oldMagicStone_5, int oldExp) {
-    for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType::Energy})
-        UI_TopBar::UpdateWithAniForced(type);
-    const Amounts now = Amounts::Now();
-    const int oldStones[] = {oldMagicStone_1, oldMagicStone_2, oldMagicStone_3, oldMagicStone_4, oldMagicStone_5};
-    const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done), false);
-    panel->AddResult_RewardItem("cash", now.Cash - oldCash);
-    panel->AddResult_RewardItem("gold", now.Gold - oldGold);
-    panel->AddResult_RewardItem("ss", now.SkillStone - oldSkillStone);
-    for (int i = 0; i < 5; ++i)
-        panel->AddResult_RewardItem(CurrencyKeys::ShownMagicStone(i + 1), now.Stones[i] - oldStones[i]);
-    panel->AddResult_RewardItem("pexp", now.Exp - oldExp);
+    const Amounts old{oldCash,
+                      oldGold,
+                      oldSkillStone,
+                      {oldMagicStone_1, oldMagicStone_2, oldMagicStone_3, oldMagicStone_4, oldMagicStone_5},
+                      {},
+                      0,
+                      0,
+                      oldExp};
+    const Ref<UI_PopupRewardPanel> panel = QuestRewards::OpenPlainReward(old, OrvikTrans::Str(Done));
+    panel->AddResult_RewardItem("pexp", Pass().Exp - old.PassExp);
     panel->PlayRewardPanel();
 }
 

@@ -20,6 +20,8 @@
 #include "game/ui/popups/gacha/JPopup_GachaResult.h"
 #include "game/ui/popups/rewards/JPopup_UpgradeResult.h"
 #include "game/ui/popups/rewards/UI_PopupRewardPanel.h"
+#include "game/ui/topbar/UI_TopBar.h"
+#include "rules/items/CurrencyKeys.h"
 #include "rules/items/RewardCodes.h"
 
 namespace QuestRewards {
@@ -77,6 +79,32 @@ void ShowPetPieces(const Value& reply) {
         JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str("퀘스트를 완료하였습니다."));
     panel->AddResult_PetPiece(pieces);
     panel->PlayRewardPanel();
+}
+
+Amounts Amounts::Now() {
+    const JUser& user = *JUser::Instance;
+    return {user.Cash(),
+            user.Gold,
+            user.SkillStone,
+            {user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon, user.MagicStone_Wing,
+             user.MagicStone_Ring},
+            {user.Essence_Head, user.Essence_Armor, user.Essence_Weapon, user.Essence_Wing, user.Essence_Ring},
+            user.MythicStone,
+            user.Elixir,
+            LumenPassData::Instance ? LumenPassData::Instance->Exp : 0};
+}
+
+Ref<UI_PopupRewardPanel> OpenPlainReward(const Amounts& old, const std::string& title) {
+    for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType::Energy})
+        UI_TopBar::UpdateWithAniForced(type);
+    const Amounts now = Amounts::Now();
+    const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(title, false);
+    panel->AddResult_RewardItem("cash", now.Cash - old.Cash);
+    panel->AddResult_RewardItem("gold", now.Gold - old.Gold);
+    panel->AddResult_RewardItem("ss", now.SkillStone - old.SkillStone);
+    for (int i = 0; i < 5; ++i)
+        panel->AddResult_RewardItem(CurrencyKeys::ShownMagicStone(i + 1), now.MagicStones[i] - old.MagicStones[i]);
+    return panel;
 }
 
 } // namespace QuestRewards

@@ -8,9 +8,22 @@
 
 class JPopup_UpgradeResult;
 class UI_IconEquipment;
+class UI_PopupRewardPanel;
 class Value;
 
 namespace QuestRewards {
+
+// The player's counts that a reward panel compares with once the reply is applied; the pass's experience is 0 without
+// the pass's data.
+struct Amounts {
+    int Cash, Gold, SkillStone, MagicStones[5], Essences[5], MythicStone, Elixir, PassExp;
+
+    static Amounts Now();
+};
+
+// The panel of a plain reward under `title`: the top bar counts up its gems, gold and energy, and the panel lists the
+// gems, gold, soul stones and magic stones gained since `old`. The caller adds its own lines and plays it.
+Ref<UI_PopupRewardPanel> OpenPlainReward(const Amounts& old, const std::string& title);
 
 // What DoneQuest sends besides the quest: its type, its first reward's kind and the equipment it gives, or 0.
 struct Request {

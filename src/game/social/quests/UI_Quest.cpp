@@ -78,23 +78,6 @@ void Tint(const Ref<Button>& button, const Ref<Text>& label, bool enabled) {
 
 } // namespace
 
-// What the reward panel compares with after a reply.
-struct UI_Quest::Amounts {
-    int Cash, Gold, SkillStone, MagicStones[5], Essences[5], MythicStone, Elixir;
-
-    static Amounts Now() {
-        const JUser& user = *JUser::Instance;
-        return {user.Cash(),
-                user.Gold,
-                user.SkillStone,
-                {user.MagicStone_Head, user.MagicStone_Armor, user.MagicStone_Weapon, user.MagicStone_Wing,
-                 user.MagicStone_Ring},
-                {user.Essence_Head, user.Essence_Armor, user.Essence_Weapon, user.Essence_Wing, user.Essence_Ring},
-                user.MythicStone,
-                user.Elixir};
-    }
-};
-
 void UI_Quest::OnCreate() {
     UI_BackKey::Attach(*this, "ui_mailbox", ButtonClose);
 }
@@ -335,21 +318,20 @@ void UI_Quest::_MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillSton
                                       int oldMagicStone_2, int oldMagicStone_3, int oldMagicStone_4,
                                       int oldMagicStone_5, int oldEssence_1, int oldEssence_2, int oldEssence_3,
                                       int oldEssence_4, int oldEssence_5, int oldMythicStone, int oldElixir) {
-    for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType::Energy})
-        UI_TopBar::UpdateWithAniForced(type);
+    const Amounts old{oldCash,
+                      oldGold,
+                      oldSkillStone,
+                      {oldMagicStone_1, oldMagicStone_2, oldMagicStone_3, oldMagicStone_4, oldMagicStone_5},
+                      {oldEssence_1, oldEssence_2, oldEssence_3, oldEssence_4, oldEssence_5},
+                      oldMythicStone,
+                      oldElixir,
+                      0};
+    const Ref<UI_PopupRewardPanel> panel = QuestRewards::OpenPlainReward(old, OrvikTrans::Str(Done));
     const Amounts now = Amounts::Now();
-    const int oldStones[] = {oldMagicStone_1, oldMagicStone_2, oldMagicStone_3, oldMagicStone_4, oldMagicStone_5};
-    const int oldEssences[] = {oldEssence_1, oldEssence_2, oldEssence_3, oldEssence_4, oldEssence_5};
-    const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup(OrvikTrans::Str(Done), false);
-    panel->AddResult_RewardItem("cash", now.Cash - oldCash);
-    panel->AddResult_RewardItem("gold", now.Gold - oldGold);
-    panel->AddResult_RewardItem("ss", now.SkillStone - oldSkillStone);
     for (int i = 0; i < 5; ++i)
-        panel->AddResult_RewardItem(CurrencyKeys::ShownMagicStone(i + 1), now.MagicStones[i] - oldStones[i]);
-    for (int i = 0; i < 5; ++i)
-        panel->AddResult_RewardItem(CurrencyKeys::Essence(i + 1), now.Essences[i] - oldEssences[i]);
-    panel->AddResult_RewardItem("mts", now.MythicStone - oldMythicStone);
-    panel->AddResult_RewardItem("el", now.Elixir - oldElixir);
+        panel->AddResult_RewardItem(CurrencyKeys::Essence(i + 1), now.Essences[i] - old.Essences[i]);
+    panel->AddResult_RewardItem("mts", now.MythicStone - old.MythicStone);
+    panel->AddResult_RewardItem("el", now.Elixir - old.Elixir);
     panel->PlayRewardPanel();
     if (std::exchange(IsTutorialClose, false) && panel->ButtonOk)
         panel->ButtonOk->OnClick.Add({this, [this] { PointAtClose(); }});

@@ -15,6 +15,9 @@ class TableRow;
 class Toggle;
 class UI_IconEquipment;
 class UI_IconQuest;
+namespace QuestRewards {
+struct Amounts;
+}
 
 class UI_Quest : public Component {
 public:
@@ -70,7 +73,7 @@ public:
     static std::string TitleOf(const TableRow& quest);
 
 private:
-    struct Amounts;
+    using Amounts = QuestRewards::Amounts;
 
     void OnCreate() override;
     void OnShow() override;
