@@ -5,7 +5,6 @@
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/social/profile/UI_UserProfile.h"
-#include "game/social/ranking/RankingBoardState.h"
 #include "game/social/ranking/RankingRewardText.h"
 #include "game/social/ranking/UI_PopupDimensionRanking.h"
 #include "game/social/ranking/UI_PopupInfiniteRanking.h"
@@ -101,52 +100,6 @@ void OpenTopRanker(const Ref<UI_UserProfile>& res, const Ref<SceneObject>& panel
     const RankingBaseData base = item(top.RankingBaseDataList);
     OpenProfile(res, {panel}, hasBase ? &base : nullptr, data, item(top.RankerEquipList),
                 item(top.RankerCostumeEquipList));
-}
-
-void ShowRanks(const RankingBoardState& board, const std::function<void()>& calcBounds, const PageRequest& request,
-               const std::function<void()>& reload, const Redraw& redraw) {
-    if (board.Ranks->Empty()) {
-        calcBounds();
-        RequestPages(board, false, request);
-    } else if (board.RefreshTimeout) {
-        reload();
-    } else {
-        redraw(false, true);
-    }
-}
-
-void ShowRewardPage(const RankingBoardState& board, const PageRequest& request, const Redraw& redraw) {
-    if (!board.Top.Empty())
-        redraw(false, true);
-    else if (!board.FirstLoadPending)
-        request(0, 2, TopCount, 1, false);
-}
-
-void RequestPages(const RankingBoardState& board, bool addRequest, const PageRequest& request) {
-    const RankingBounds& bounds = board.Bounds;
-    if (board.Ranks->Empty() && !board.FirstLoadPending)
-        request(bounds.CurMinIndex, bounds.CurMaxIndex, TopCount, 0, false);
-    if (addRequest) request(bounds.CurMinIndex, bounds.CurMaxIndex, 0, 0, true);
-}
-
-void SendPage(Component& owner, RankingBoardState& board, int min, int includeTop, bool addRequest,
-              const std::function<void(const ReplyCallback&, const ErrorCallback&)>& send, const Redraw& redraw) {
-    const RankingBounds before = board.BoundsBeforePage;
-    const Ref<Component> alive(&owner);
-    RankingBoardState* const kept = &board;
-    if (!addRequest) board.FirstLoadPending = true;
-    send({&owner,
-          [alive, kept, min, includeTop, addRequest, redraw](const Value& reply) {
-              if (!addRequest) kept->FirstLoadPending = false;
-              kept->ApplyReply(reply, min, addRequest);
-              if (alive) redraw(addRequest, includeTop > 0);
-          }},
-         {&owner, [kept, before, addRequest] {
-              if (addRequest)
-                  kept->Bounds = before;
-              else
-                  kept->FirstLoadPending = false;
-          }});
 }
 
 } // namespace RankingPopups

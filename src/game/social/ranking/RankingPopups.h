@@ -2,15 +2,11 @@
 // profile over it.
 #pragma once
 
-#include <functional>
-
-#include "game/backend/requests/Request.h"
 #include "game/social/ranking/RankingData.h"
 #include "game/social/ranking/UI_ItemRanking.h"
 
 class Button;
 class Canvas;
-class RankingBoardState;
 class RankingRewardText;
 
 namespace RankingPopups {
@@ -39,27 +35,5 @@ void FillRewardInfo(const std::vector<Ref<RankingRewardText>>& lines, std::strin
 // The top ranker's profile, from the board's top lists; closing it shows `panel` again.
 void OpenTopRanker(const Ref<UI_UserProfile>& res, const Ref<SceneObject>& panel, const RankingLists& top, int idx,
                    const RankingData& data);
-
-// How the popups page through a board. `request(min, max, includeTop, lastSeason, addRequest)` is the popup's own
-// RequestRankingList, `redraw(addRequest, top)` its RecvRankingList.
-using PageRequest = std::function<void(int, int, int, int, bool)>;
-using Redraw = std::function<void(bool, bool)>;
-
-// The top rankers that a first request asks for besides.
-constexpr int TopCount = 3;
-
-// The ranking page: the first pages when the board has none, all anew once they have grown stale, else what it holds.
-// `reload` forgets them and asks again.
-void ShowRanks(const RankingBoardState& board, const std::function<void()>& calcBounds, const PageRequest& request,
-               const std::function<void()>& reload, const Redraw& redraw);
-// The page that pays last season's reward: it needs last season's top rankers alone.
-void ShowRewardPage(const RankingBoardState& board, const PageRequest& request, const Redraw& redraw);
-// Asks for the bounds' pages: with the top rankers when the board holds none yet and none is on its way, and the page
-// scrolled to.
-void RequestPages(const RankingBoardState& board, bool addRequest, const PageRequest& request);
-// Sends one page's request through `send` and applies the reply to `board`; `redraw` follows while `owner` lives. A
-// page that fails puts the bounds back, so that the next scroll asks for it again.
-void SendPage(Component& owner, RankingBoardState& board, int min, int includeTop, bool addRequest,
-              const std::function<void(const ReplyCallback&, const ErrorCallback&)>& send, const Redraw& redraw);
 
 } // namespace RankingPopups

@@ -160,14 +160,24 @@ void UI_PopupRanking::ReturnToList() {
 void UI_PopupRanking::ChangeModePage() {
     const bool arcade = IsArcade();
     ShowList(arcade);
-    RankingPopups::ShowRanks(
-        Board(arcade), [this] { CalcRequestListBound(); }, Requests(), [this, arcade] { ReloadBoard(arcade); },
-        Redraws(arcade));
+    const RankingBoardState& board = Board(arcade);
+    if (board.Ranks->Empty()) {
+        CalcRequestListBound();
+        RefreshRankList(false);
+    } else if (board.RefreshTimeout) {
+        ReloadBoard(arcade);
+    } else {
+        RedrawBoard(arcade, false, true);
+    }
 }
 
 void UI_PopupRanking::ChangeModeGetRewardPage() {
     ButtonGetReward->Interactable = false;
-    RankingPopups::ShowRewardPage(Board(IsArcade()), Requests(), Redraws(IsArcade()));
+    const RankingBoardState& board = Board(IsArcade());
+    if (!board.Top.Empty())
+        RedrawBoard(IsArcade(), false, true);
+    else if (!board.FirstLoadPending)
+        RequestRankingList(0, 2, TopCount, 1, false);
 }
 
 void UI_PopupRanking::CalcRequestListBound() {
@@ -175,7 +185,11 @@ void UI_PopupRanking::CalcRequestListBound() {
 }
 
 void UI_PopupRanking::RefreshRankList(bool addRequest) {
-    RankingPopups::RequestPages(Board(IsArcade()), addRequest, Requests());
+    const RankingBoardState& board = Board(IsArcade());
+    const RankingBounds& bounds = board.Bounds;
+    if (board.Ranks->Empty() && !board.FirstLoadPending)
+        RequestRankingList(bounds.CurMinIndex, bounds.CurMaxIndex, TopCount, 0, false);
+    if (addRequest) RequestRankingList(bounds.CurMinIndex, bounds.CurMaxIndex, 0, 0, true);
 }
 
 void UI_PopupRanking::ReloadBoard(bool arcade) {
@@ -185,25 +199,32 @@ void UI_PopupRanking::ReloadBoard(bool arcade) {
     RefreshRankList(false);
 }
 
+// The reply is applied to the board that asked, and redrawn while the popup lives. A page that fails puts the bounds
+// back, so that the next scroll asks for it again.
 void UI_PopupRanking::RequestRankingList(int min, int max, int include_top, int last_season, bool addRequest) {
     const bool arcade = IsArcade();
-    RankingPopups::SendPage(
-        *this, Board(arcade), min, include_top, addRequest,
-        [=, this](const ReplyCallback& reply, const ErrorCallback& error) {
-            SendRanking(arcade, min, max, include_top, last_season, reply, error);
-        },
-        Redraws(arcade));
-}
-
-RankingPopups::PageRequest UI_PopupRanking::Requests() {
-    return [this](int min, int max, int top, int last, bool add) { RequestRankingList(min, max, top, last, add); };
+    RankingBoardState* const board = &Board(arcade);
+    const RankingBounds before = board->BoundsBeforePage;
+    const Ref<UI_PopupRanking> alive(this);
+    if (!addRequest) board->FirstLoadPending = true;
+    SendRanking(arcade, min, max, include_top, last_season,
+                {this,
+                 [this, alive, board, arcade, min, include_top, addRequest](const Value& reply) {
+                     if (!addRequest) board->FirstLoadPending = false;
+                     board->ApplyReply(reply, min, addRequest);
+                     if (alive) RedrawBoard(arcade, addRequest, include_top > 0);
+                 }},
+                {this, [board, before, addRequest] {
+                     if (addRequest)
+                         board->Bounds = before;
+                     else
+                         board->FirstLoadPending = false;
+                 }});
 }
 
 // The rows go to the board that asked for them, even if the other is shown by now; only that board is redrawn.
-RankingPopups::Redraw UI_PopupRanking::Redraws(bool arcade) {
-    return [this, arcade](bool addRequest, bool top) {
-        if (arcade == IsArcade()) RecvRankingList(addRequest, top);
-    };
+void UI_PopupRanking::RedrawBoard(bool arcade, bool addRequest, bool top) {
+    if (arcade == IsArcade()) RecvRankingList(addRequest, top);
 }
 
 void UI_PopupRanking::RecvRankingList(bool addRequest, bool top) {

@@ -124,8 +124,10 @@ protected:
     RankingBoardState* arcadeBoard = nullptr;
 
 private:
-    RankingPopups::PageRequest Requests();
-    RankingPopups::Redraw Redraws(bool arcade);
+    // The top rankers that a first request asks for besides.
+    static constexpr int TopCount = 3;
+
+    void RedrawBoard(bool arcade, bool addRequest, bool top);
     void OnScrollIndex(bool arcade, bool up, int value);
     void Close();
 };
