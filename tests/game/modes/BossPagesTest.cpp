@@ -69,11 +69,11 @@ TEST_F(BossPagesTest, TheEntriesLineCountsDownToTheNextEntryUntilThePoolIsFull) 
     Text& label = *SceneObject::Create("label")->AddComponent<Text>();
     constexpr int64_t Hour = JServerTime::ONE_HOUR, Double = JUser::StaminaDoubleBossRefillTime;
     EXPECT_FALSE(BossPages::WriteEntriesLeft(label, 5, 0, Double));
-    EXPECT_EQ(label.GetText(), "Entries left: 5");
+    EXPECT_EQ(label.GetText(), "Entries left : 5");
     EXPECT_TRUE(BossPages::WriteEntriesLeft(label, 2, 19 * Hour + 20 * 60'000, Double));
-    EXPECT_EQ(label.GetText(), "Entries left: 2 (03:20:00)");
+    EXPECT_EQ(label.GetText(), "Entries left : 2 (03:20:00)");
     EXPECT_TRUE(BossPages::WriteEntriesLeft(label, 0, 30 * Hour, JUser::StaminaWorldBossRefillTime));
-    EXPECT_EQ(label.GetText(), "Entries left: 0 (06:00:00)");
+    EXPECT_EQ(label.GetText(), "Entries left : 0 (06:00:00)");
 }
 
 TEST_F(BossPagesTest, EliteStartNeedsABossAndAChapterTabClearsIt) {
@@ -213,7 +213,7 @@ TEST_F(BossPagesTest, AnEmptyDoublePoolDisablesTheStartUntilAnEntryComes) {
     page->RefreshPanel();
     RunFrames();
     EXPECT_FALSE(page->StartButton->Interactable);
-    EXPECT_NE(page->TextRemain->GetText().find("Entries left: 0 ("), std::string::npos);
+    EXPECT_NE(page->TextRemain->GetText().find("Entries left : 0 ("), std::string::npos);
     user.StaminaDoubleBoss = 1;
     RunFrames();
     EXPECT_TRUE(page->StartButton->Interactable);
@@ -402,6 +402,25 @@ TEST_F(BossPagesTest, ThePagesWriteTheirTextsAndFiguresAsTheyStand) {
         EXPECT_EQ(label->GetText(), text) << label->Object().Name;
     if (elite->TextTransTitle) EXPECT_EQ(elite->TextTransTitle->GetText(), "엘리트");
     EXPECT_THAT(miracle->TextTransEventDate->GetText(), testing::StartsWith("던전 오픈 기간 : "));
+}
+
+// English keeps the blank before a label's colon where the pages set the colon themselves.
+TEST_F(BossPagesTest, TheLabelsKeepTheirSpacedColonInEnglish) {
+    LimitedEventData& events = *LimitedEventData::Instance;
+    events.Enabled[LimitedEvent::miracle_dungeon] = true;
+    events.ValueKeys[LimitedEvent::miracle_dungeon] = {"miracle_starts", "2"};
+    events.Values["miracle_starts"] = 3;
+    events.StartAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now();
+    events.EndAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now() + 5 * JServerTime::ONE_DAY;
+    const Ref<UI_PageBossElite> elite = Open<UI_PageBossElite>("elite", BossMode::elite);
+    const Ref<UI_PageBossMiracle> miracle = Open<UI_PageBossMiracle>("miracle", BossMode::miracle);
+    const std::pair<std::string, std::string> cases[] = {
+        {elite->TextWarningTodayInfo->GetText(), "Today's special reward : "},
+        {miracle->TextTransLeftNumber->GetText(), "Entries left: 3"},
+        {miracle->TextTransEventDate->GetText().substr(0, 15), "Dungeon open : "},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
 }
 
 // The world boss's page shows the notice of the moved settlement time in the same window as the infinite page: from

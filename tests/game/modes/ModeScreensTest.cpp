@@ -9,7 +9,9 @@
 #include "game/backend/JServerTime.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/modes/AbyssData.h"
+#include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -17,6 +19,7 @@
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/chapter/UI_Dungeon.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
+#include "game/modes/infinite/RankTexts.h"
 #include "game/modes/infinite/UI_Infinite.h"
 #include "game/modes/select/UI_IconModeSelect.h"
 #include "game/modes/select/UI_PageModeSelect.h"
@@ -160,6 +163,35 @@ TEST_F(ModeScreensTest, AnEmptyInfinitePoolShowsAGemPriceThatRisesWithEachRefill
     EXPECT_FALSE(page->ObjDiaGroup->IsActive());
 }
 
+// Where the screens set a label's separator themselves, English keeps it: a spaced colon after the chapter of a bonus
+// and after the end of the event, a blank after the best record.
+TEST_F(ModeScreensTest, TheLabelsKeepTheirOwnSeparatorsInEnglish) {
+    ShowMap(1, {});
+    BattleDataMgr::Instance->CurBattleType = BattleType::dungeon;
+    JDungeonData::Instance->CurChapterBonusType = EChapterBonusType::gold_drop_amount;
+    UI_Dungeon::Instance->CurChapter = 3;
+    UI_Dungeon::Instance->ButtonGiveup->OnClick();
+    RunSeconds(0.5f);
+    const Ref<JPopup> giveUp = JPopupMgr::Instance->GetPopup("giveup");
+    ASSERT_TRUE(giveUp);
+    const std::string bonus = JDungeonData::GetChapterBonusText(EChapterBonusType::gold_drop_amount);
+    JUser::Instance->InfiniteMaxFloor = 12;
+    InfiniteData::Instance->BestRank = 40;
+    InfiniteData::Instance->MaxRankCount = 500;
+    const Ref<UI_Infinite> page = Open<UI_Infinite>("UI/Mode/infinite");
+    page->SetInfiniteModeInfo(InfiniteMode::infinite);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {giveUp->TextContents->GetText(), OrvikTrans::Str("챕터를 포기할 경우, 챕터 보너스는 사라집니다.") +
+                                              "\n\nChapter 3 : " + bonus + "\n\n" +
+                                              OrvikTrans::Str("정말로 포기하시겠습니까?")},
+        {page->TransBestRank->GetText(), "Best record Floor 12"},
+        {RankTexts::EventTimeLeft().substr(0, 10), "Ends in : "},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+}
+
 TEST_F(ModeScreensTest, TheBackKeyLeavesTheInfinitePageThatNoModeSelectOpened) {
     const Ref<UI_Infinite> page = Open<UI_Infinite>("UI/Mode/infinite");
     ASSERT_FALSE(UI_PageModeSelect::Instance);
@@ -255,8 +287,8 @@ TEST_F(ModeScreensTest, AFullEventPoolCountsTheEventsEntries) {
     page->RemainEneryTime = true;
     RunFrames(1);
     EXPECT_EQ(page->TextRemain->GetText(),
-              Format("{0} {1}", OrvikTrans::Str("남은 시작 횟수 : {0}", 2),
-                     OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour())));
+              "Entries left : 2 " +
+                  OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour()));
 }
 
 // A node that has been won shows its enabled look, without its animation, and no mark of its own.

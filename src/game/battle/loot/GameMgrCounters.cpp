@@ -135,8 +135,7 @@ void GameMgr::AddScoreForDodge(int64_t score) {
 void GameMgr::AddKillCount(int cnt) {
     const int kills = DodgeData::Instance->CurKillCount += cnt;
     if (UI_Game::Instance)
-        UI_Game::Instance->TextTransKilledMonster->SetText(
-            OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("몬스터 처치"), kills));
+        UI_Game::Instance->TextTransKilledMonster->SetText(Format("{0} : {1}", OrvikTrans::Str("몬스터 처치"), kills));
 }
 
 int GameMgr::DropEssenceCount(int& fixedEnemyIndex) const {

@@ -32,7 +32,7 @@ BossBattleData& Bosses() {
 }
 
 bool WriteEntriesLeft(Text& label, int count, int64_t untilFull, int64_t refillPeriod) {
-    const std::string line = OrvikTrans::Str("남은 시작 횟수 : {0}", count);
+    const std::string line = Format("{0} : {1}", OrvikTrans::Str("남은 시작 횟수"), count);
     if (untilFull < 1) {
         label.SetText(line);
         return false;

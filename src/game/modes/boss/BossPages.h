@@ -18,7 +18,7 @@ namespace BossPages {
 
 BossBattleData& Bosses();
 
-// "Entries left: n", with the time to the next entry until the pool is full. False once it is full: the label need
+// "Entries left : n", with the time to the next entry until the pool is full. False once it is full: the label need
 // not be written again until the page is shown anew.
 bool WriteEntriesLeft(Text& label, int count, int64_t untilFull, int64_t refillPeriod);
 // The pools of the double and the world boss, brought up to date first.

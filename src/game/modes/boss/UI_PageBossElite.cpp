@@ -93,7 +93,7 @@ void UI_PageBossElite::InitTransText() {
     TextWarningDesc->SetText(OrvikTrans::Str(
         "위험 지역입니다. 일정 확률로 광폭화한 보스와 전투하게되지만, 해당 보스에게서는 특수 보상을 획득할 수 "
         "있습니다. 광폭화는 각 보스별로 하루에 1회씩만 발생합니다."));
-    TextWarningTodayInfo->SetText(OrvikTrans::Str("{0} :", OrvikTrans::Str("오늘의 특수 보상")) + " ");
+    TextWarningTodayInfo->SetText(OrvikTrans::Str("오늘의 특수 보상") + " : ");
     TextTransWarningInfo->SetText(OrvikTrans::Str("광폭화 보스 등장!"));
     TextTransWarningRefresh->SetText(OrvikTrans::Str("위험 지역 재탐색"));
     if (TextTransTitle) TextTransTitle->SetText(OrvikTrans::Str("엘리트"));

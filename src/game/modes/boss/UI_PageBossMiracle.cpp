@@ -73,8 +73,8 @@ void UI_PageBossMiracle::InitTransText() {
             TextTransEventDesc->SetText(OrvikTrans::ConvertStr(row.Text("t_desc")));
             break;
         }
-    TextTransEventDate->SetText(LimitedEventData::Instance->GetEventPeriodTimeStr(
-        Dungeon, OrvikTrans::Str("{0} :", OrvikTrans::Str("던전 오픈 기간")) + " "));
+    TextTransEventDate->SetText(
+        LimitedEventData::Instance->GetEventPeriodTimeStr(Dungeon, OrvikTrans::Str("던전 오픈 기간") + " : "));
 }
 
 void UI_PageBossMiracle::InitButtonCallback() {

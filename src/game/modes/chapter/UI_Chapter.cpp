@@ -146,8 +146,8 @@ void UI_Chapter::SetChapter(UI_IconChapter& icon, int chapter) {
     if (icon.bonusType == EChapterBonusType::none) return;
     Text& line = *At(TextTransChapterBonus, BonusTextIndex++);
     line.Object().SetActive(true);
-    line.SetText(OrvikTrans::Str("{0} {1} : {2}", OrvikTrans::Str("챕터"), chapter,
-                                 JDungeonData::GetChapterBonusText(icon.bonusType)));
+    line.SetText(
+        Format("{0} {1} : {2}", OrvikTrans::Str("챕터"), chapter, JDungeonData::GetChapterBonusText(icon.bonusType)));
 }
 
 void UI_Chapter::InitNormal() {

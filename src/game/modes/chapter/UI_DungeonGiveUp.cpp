@@ -46,10 +46,9 @@ void UI_Dungeon::AskToGiveUp() {
     const EChapterBonusType bonus = JDungeonData::Instance->CurChapterBonusType;
     std::string message = OrvikTrans::Str("정말로 포기하시겠습니까?");
     if (BattleDataMgr::Instance->CurBattleType == BattleType::dungeon && bonus != EChapterBonusType::none)
-        message = Format("{0}\n\n{1}\n\n{2}", OrvikTrans::Str("챕터를 포기할 경우, 챕터 보너스는 사라집니다."),
-                         OrvikTrans::Str("{0} {1} : {2}", OrvikTrans::Str("챕터"), CurChapter,
-                                         JDungeonData::GetChapterBonusText(bonus)),
-                         message);
+        message =
+            Format("{0}\n\n{1} {2} : {3}\n\n{4}", OrvikTrans::Str("챕터를 포기할 경우, 챕터 보너스는 사라집니다."),
+                   OrvikTrans::Str("챕터"), CurChapter, JDungeonData::GetChapterBonusText(bonus), message);
     JPopupMgr::Instance->MakePopup("giveup", false, message, false)->AddListenerYesButton({this, [this] { GiveUp(); }});
 }
 

@@ -6,7 +6,7 @@
 namespace RankTexts {
 
 std::string BestRecord(const std::string& record) {
-    return OrvikTrans::Str("최고 기록 {0}", record);
+    return OrvikTrans::Str("최고 기록") + " " + record;
 }
 
 std::string MyRanking(const std::string& rank, float share) {
@@ -15,8 +15,8 @@ std::string MyRanking(const std::string& rank, float share) {
 }
 
 std::string EventTimeLeft() {
-    return OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("종료까지"),
-                           LimitedEventData::Instance->GetRemainEventTimeStr(LimitedEvent::dungeon, 0));
+    return Format("{0} : {1}", OrvikTrans::Str("종료까지"),
+                  LimitedEventData::Instance->GetRemainEventTimeStr(LimitedEvent::dungeon, 0));
 }
 
 } // namespace RankTexts

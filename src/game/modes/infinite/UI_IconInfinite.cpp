@@ -101,8 +101,8 @@ Sprite UI_IconInfinite::GetInfiniteModeIcon(const std::string& name) {
 void UI_IconInfinite::UpdateModeInfo() {
     const InfiniteData& data = *InfiniteData::Instance;
     const bool hasBonus = data.Day >= 0 && data.Day < Count(BonusByDay);
-    TextTransReward->SetText(OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("오늘의 보너스"),
-                                             hasBonus ? OrvikTrans::Str(BonusByDay[data.Day]) : ""));
+    TextTransReward->SetText(
+        Format("{0} : {1}", OrvikTrans::Str("오늘의 보너스"), hasBonus ? OrvikTrans::Str(BonusByDay[data.Day]) : ""));
     ToggleAttributes->SetImageByAttribute(data.Attr);
     ToggleAttributes->Object().SetActive(IsArcadeMode);
 }

@@ -253,7 +253,8 @@ void UI_Infinite::UpdateRemainTime() {
 
     // A full event pool counts the event's own entries, whichever pool the page reads otherwise.
     const bool isFullEvent = !RemainEneryTime && CurMode == event_mode;
-    std::string line = OrvikTrans::Str("남은 시작 횟수 : {0}", isFullEvent ? JUser::Instance->StaminaEvent : entries);
+    std::string line =
+        Format("{0} : {1}", OrvikTrans::Str("남은 시작 횟수"), isFullEvent ? JUser::Instance->StaminaEvent : entries);
     if (RemainEneryTime)
         line += Format(" ({0})", JServerTime::GetTimeHoursMinutesSeconds(period ? untilFull % period : untilFull));
     else if (isFullEvent)

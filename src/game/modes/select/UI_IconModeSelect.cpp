@@ -102,7 +102,7 @@ void UI_IconModeSelect::CalcStamina() {
     if (IsRankingMode && !UI_PageModeSelect::EnableEntranceRankingMode())
         return TextTransStamina->SetText(OrvikTrans::Str("랭킹 집계 중"));
     if (!IsSeeRefillTime) return;
-    std::string line = OrvikTrans::Str("남은 시작 횟수 : {0}", entries.Count);
+    std::string line = OrvikTrans::Str("남은 시작 횟수") + Format(" : {0}", entries.Count);
     if (entries.UntilFull > 0)
         line += Format(" ({0})", JServerTime::GetTimeHoursMinutesSeconds(entries.UntilFull % entries.Period));
     TextTransStamina->SetText(line);

@@ -230,7 +230,7 @@ Ref<JPopup> JPopupMgr::MakeAutoCostumeMaterialUpgrade(const OrderedMap<int, int>
         const int count = makedMythicCostumeMaterial.GetOr(material);
         if (count == 0) continue;
         const std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("costume_materials", material, "t_name"));
-        popup->SetSlotText(slot++, OrvikTrans::Str("{0} : {1}", name, OrvikTrans::Str("{0}개", count)));
+        popup->SetSlotText(slot++, name + " : " + OrvikTrans::Str("{0}개", count));
     }
     while (slot < CostumeData::MYTHIC_COSTUME_MATETIAL_NUM)
         popup->ShowSlot(slot++, false);

@@ -12,7 +12,10 @@
 #include "game/battle/hud/results/UI_BossBattleResult.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/BossBattleData.h"
+#include "game/battle/skills/DpsData.h"
+#include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -104,6 +107,25 @@ TEST_F(BossResultTest, AFightWithoutDamageSaysSo) {
 }
 
 // The result owns the back key, which is its OK: it does not pause the battle beneath over the result.
+// Each row of the damage list is the dealer's name, a spaced colon and the damage with thousands separators.
+TEST_F(BossResultTest, TheDamageRowsNameTheDealerBeforeASpacedColon) {
+    Bosses().BossIds = {"3"};
+    Fight(BossMode::miracle);
+    if (!DpsData::Instance) DpsData::CreateForTest();
+    const std::string pet = OrvikTrans::ConvertStr(Tables::GetAsString("pet", "61001", "t_name"));
+    DpsData::AddDpsItem(pet, "61001");
+    DpsData::Instance->DicSkills.at(pet)->accDamage = 1'234'567;
+    Game().KillAllEnemy();
+    Game().Score = 0;
+    Game().FinishBossBattle();
+    UI_BossBattleResult& screen = ShowResult();
+    RunSeconds(2);
+    std::vector<std::string> rows;
+    for (SceneObject* row : screen.TransDamageItemPos->ChildPointers())
+        rows.push_back(row->GetComponent<Text>()->GetText());
+    EXPECT_EQ(rows, std::vector<std::string>{pet + " : 1,234,567"});
+}
+
 TEST_F(BossResultTest, TheBackKeyOnTheResultIsItsOk) {
     Bosses().BossIds = {"3"};
     const UI_BossBattleResult& screen = Finish(BossMode::miracle, 1000);

@@ -95,10 +95,11 @@ TEST_F(GameResultTest, AnEmptyWellSaysWhyUnderTheRewardsHeading) {
     EXPECT_FALSE(IsShown(won->TextNothingWon));
 }
 
-// OK and the ad's offer appear together, 1.15 s and a tenth of a second an icon after the popup opens, and the offer
-// goes as soon as it is pressed.
+// OK and the ad's offer appear together, 1.15 s and a tenth of a second an icon after the popup opens, the offer with
+// the uses left today after a spaced colon, and the offer goes as soon as it is pressed.
 TEST_F(GameResultTest, TheAdsOfferAppearsWithOkAndGoesWhenPressed) {
     Add<JAdMob>();
+    JUser::Instance->AdGameBonusStamina = 3;
     const std::pair<DropItemData, int> loots[] = {
         {{}, 0},
         {{.Gold = 300, .Stone_1 = 2}, 2},
@@ -116,6 +117,7 @@ TEST_F(GameResultTest, TheAdsOfferAppearsWithOkAndGoesWhenPressed) {
         RunSeconds(0.1f);
         EXPECT_TRUE(popup->ObjAdBonus->IsActive());
         EXPECT_TRUE(IsShown(popup->ButtonAdBonus));
+        EXPECT_EQ(popup->TextTransBonusRemain->GetText(), "Left today : 7");
         EXPECT_TRUE(IsShown(popup->ButtonOK));
         popup->ButtonAdBonus->OnClick();
         EXPECT_FALSE(popup->ObjAdBonus->IsActive());

@@ -21,6 +21,7 @@
 #include "game/battle/hud/world/UI_DamagePool.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -165,13 +166,14 @@ TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
     EXPECT_FALSE(pool.Texts[0]->IsShown());
 }
 
-// The HUD's figures are plain digits, the gold of a chapter run with the wave's share beside it, and the volume
-// switches read On and Off whatever the language.
+// The HUD's figures are plain digits, the gold of a chapter run with the wave's share beside it, the dimension's kills
+// follow their label and a spaced colon, and the volume switches read On and Off whatever the language.
 TEST_F(HudTest, ItsFiguresAndSwitchesReadAsTheyAreWritten) {
     struct Case {
         const char* what;
         std::function<std::string()> show;
         const char* text;
+        const char* korean = nullptr; // where the words differ
     };
     UI_Game& hud = *UI_Game::Instance;
     const auto inMode = [](BattleType type) { BattleDataMgr::Instance->CurBattleType = type; };
@@ -210,6 +212,14 @@ TEST_F(HudTest, ItsFiguresAndSwitchesReadAsTheyAreWritten) {
              return hud.TextDodgeScore->GetText();
          },
          "98765"},
+        {"dimension kills",
+         [&] {
+             inMode(BattleType::dodge);
+             DodgeData::Instance->CurKillCount = 1'230;
+             Game().AddKillCount(4);
+             return hud.TextTransKilledMonster->GetText();
+         },
+         "Monsters slain : 1234", "몬스터 처치 : 1234"},
         {"music on", [&] { return volume(3.7f, false); }, "On"},
         {"effects off", [&] { return volume(0.4f, true); }, "Off"},
     };
@@ -218,7 +228,8 @@ TEST_F(HudTest, ItsFiguresAndSwitchesReadAsTheyAreWritten) {
     for (const char* language : {"en", "ko"}) {
         OrvikTrans::Init(language, true);
         for (const Case& c : cases)
-            EXPECT_EQ(c.show(), c.text) << c.what << " in " << language;
+            EXPECT_EQ(c.show(), std::string(language) == "ko" && c.korean ? c.korean : c.text)
+                << c.what << " in " << language;
     }
     UI_GamePause::Instance->ButtonResume->OnClick();
     RunSeconds(0.5f);

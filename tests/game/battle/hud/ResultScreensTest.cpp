@@ -74,14 +74,14 @@ const ResultCase Cases[] = {
      R"({"user": {"miwr": 50000000, "miwra": 50000000},
          "infinite": {"total": 100000, "rank": 1234, "total_a": 100000, "rank_a": 1234},
          "clear_data": {"got_exp": 20, "is_recordable": 1}})",
-     "Challenge complete", "-", "Top", "#1234", "Best record: Floor 5", "+20 (bonus + 10%)", false},
+     "Challenge complete", "-", "Top", "#1234", "Best record : Floor 5", "+20 (bonus + 10%)", false},
     {"DimensionNewBest", [] { BattleDataMgr::Instance->StartDodgeMode(); },
      [] {
          Game().Score = 4321;
          Game().FinishDimensionGameToFunc();
      },
      nullptr, // made in the test, for the score's time
-     "Challenge complete", "4321 pts", "Top", "#30", "Best record: 4321 pts", "+1,234 (bonus + 10%)", false},
+     "Challenge complete", "4321 pts", "Top", "#30", "Best record : 4321 pts", "+1,234 (bonus + 10%)", false},
     // A new best beyond the ranks asks for another try, as any finish beyond them.
     {"DimensionBestBeyondTheRanks", [] { BattleDataMgr::Instance->StartDodgeMode(); },
      [] {
@@ -90,11 +90,11 @@ const ResultCase Cases[] = {
      },
      R"({"clear_data": {"total": 200, "rank": 300, "is_best": 1, "is_recordable": 1, "got_exp": 5,
          "score": 1234500005}})",
-     "Challenge complete", "12345 pts", "\nTry\nagain", "", "Best record: 12345 pts", "+5 (bonus + 10%)", false},
+     "Challenge complete", "12345 pts", "\nTry\nagain", "", "Best record : 12345 pts", "+5 (bonus + 10%)", false},
     // No place among the ranks is no rank at all.
     {"DimensionUnranked", [] { BattleDataMgr::Instance->StartDodgeMode(); }, [] { Game().FinishDimensionGameToFunc(); },
      R"({"clear_data": {"total": 200, "rank": 0, "is_recordable": 1, "got_exp": 3, "score": 5}})", "Challenge complete",
-     "0 pts", "\nTry\nagain", "", "Best record: 0 pts", "+3 (bonus + 10%)", false},
+     "0 pts", "\nTry\nagain", "", "Best record : 0 pts", "+3 (bonus + 10%)", false},
     {"WorldBoss",
      [] {
          BossBattleData::Instance->CurBossMode = BossMode::world;

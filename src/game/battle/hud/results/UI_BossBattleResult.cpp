@@ -140,7 +140,7 @@ void UI_BossBattleResult::ShowAccumulateDamage() {
     const auto addRow = [&](std::string_view table, const std::string& id) {
         const std::string name = OrvikTrans::ConvertStr(Tables::GetAsString(table, id, "t_name"));
         Instantiate(ResDamageText, TransDamageItemPos)
-            ->SetText(OrvikTrans::Str("{0} : {1}", name, Format("{0:#,###}", meter->GetDamageToSid(id))));
+            ->SetText(Format("{0} : {1:#,###}", name, meter->GetDamageToSid(id)));
         ++rows;
     };
     if (const std::string sid = meter->GetMainSkillSid(); !sid.empty()) addRow("skill", sid);

@@ -26,8 +26,7 @@ void UI_DimensionResult::InitDatas() {
 void UI_DimensionResult::InitTrans() {
     ResultScreen::InitTrans();
     TextTransResult->SetText(OrvikTrans::Str("결과"));
-    TextOldBestScore->SetText(
-        OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("최고 기록"), OrvikTrans::Str("{0}점", OldBestScore)));
+    TextOldBestScore->SetText(OrvikTrans::Str("최고 기록") + " : " + OrvikTrans::Str("{0}점", OldBestScore));
     TextTransBestScore->SetText(OrvikTrans::Str("최고 기록 랭킹"));
 }
 

@@ -271,8 +271,8 @@ void UI_GameResult::SetAdBonus() {
     Hud::Show(ObjAdBonus);
     Hud::Show(ObjAdIcon, !SkipsAds());
     ButtonAdBonus->OnClick.Add({this, [this] { AskForBonus(); }});
-    TextTransBonusRemain->SetText(OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("오늘 남은 횟수"),
-                                                  JUser::MaxStaminaGameAdBonus - JUser::Instance->AdGameBonusStamina));
+    TextTransBonusRemain->SetText(Format("{0} : {1}", OrvikTrans::Str("오늘 남은 횟수"),
+                                         JUser::MaxStaminaGameAdBonus - JUser::Instance->AdGameBonusStamina));
 }
 
 void UI_GameResult::AskForBonus() {

@@ -42,8 +42,7 @@ void UI_InfiniteResult::InitTrans() {
     ResultScreen::InitTrans();
     TextTransResult->SetText(OrvikTrans::Str("결과"));
     TextOldBestScore->SetText(
-        HasRecord() ? OrvikTrans::Str("{0} : {1}", OrvikTrans::Str("최고 기록"), OrvikTrans::Str("{0}층", OldBestScore))
-                    : "-");
+        HasRecord() ? OrvikTrans::Str("최고 기록") + " : " + OrvikTrans::Str("{0}층", OldBestScore) : "-");
     TextTransBestScore->SetText(OrvikTrans::Str("최고 기록 랭킹"));
 }
 
