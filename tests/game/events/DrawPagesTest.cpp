@@ -163,7 +163,8 @@ TEST_F(DrawPages, WinningThePetPosterClearsTheChosenPetAndTheStartButtonKeepsDra
 } // namespace
 
 // Each date line is its label, the label's own separator (a blank, or " : "), then the period; the dungeon line of an
-// exchange page is laid out the same way on each page. The wanted board counts its posters in plain digits.
+// exchange page is laid out the same way on each page. The wanted board counts its posters in plain digits, and the
+// bingo board its prices.
 TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
     using enum LimitedEvent;
     Fill("oh_my_pet", 12000);
@@ -184,6 +185,9 @@ TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
     const auto xmas = Open<UI_PageEventSelect>("UI/Event/event_xmas", 19);
     const auto miracle = Open<UI_PageEventMiracle>("UI/Event/event_miracle", 21);
     const auto bingo = Open<UI_PageEventBingo>("UI/Event/event_bingo", 6);
+    // A skip that costs thousands of coins.
+    bingo->NeedSkipBoardCoin = 1500;
+    bingo->InitTransText();
     struct Case {
         const char* Line;
         Ref<Text> Shown;
@@ -199,6 +203,7 @@ TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
         {"the bingo dungeon's period", bingo->TextTransEventDate, eventPeriod + period(bingo_dungeon)},
         {"the board's exchange period", bingo->TextTransDungeonDate, exchange + period(bingo_quest)},
         {"a line's reward", bingo->LineItem(0)->TextTransRewardAmount, "20000"},
+        {"the skip's price", bingo->TextNeedNextBoard, "1500"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.Shown) << c.Line;
