@@ -247,20 +247,17 @@ TEST_F(PopupFamiliesTest, APromotionListsAGainedOptionLast) {
               Common::EquipmentInfo::GetSubOptionDesc(*after, gained));
 }
 
-TEST_F(PopupFamiliesTest, AReceivedItemIsNamedOverItsOptions) {
+// A received item shows its title and its option lines; the name line is the costumes' own, and the item's icon names
+// it.
+TEST_F(PopupFamiliesTest, AReceivedItemShowsItsOptionsUnderItsTitle) {
     const Shared<EquipData> item = Own("a", 2);
     item->lv = 3;
     const Ref<JPopup_UpgradeResult> card = ItemCard();
     card->Init(item, "Received", false);
-    EXPECT_TRUE(IsShown(card->TextTransName));
-    // Its level stands on its icon.
-    EXPECT_EQ(card->TextTransName->GetText(), JEquipmentData::Instance->GetName("a", false, false));
-    EXPECT_FALSE(card->TextTransName->GetText().empty());
-
-    // An item that the player does not hold has no name line.
-    const Ref<JPopup_UpgradeResult> other = ItemCard();
-    other->Init(EquipData::Create(40101, 2), "Received", false);
-    EXPECT_FALSE(IsShown(other->TextTransName));
+    EXPECT_EQ(card->TextTransTitle->GetText(), "Received");
+    EXPECT_FALSE(IsShown(card->TextTransName));
+    EXPECT_FALSE(IsShown(card->TextTransContents));
+    EXPECT_EQ(card->TextMainOption->GetText(), Common::EquipmentInfo::GetMainOptionDesc(*item));
 }
 
 TEST_F(PopupFamiliesTest, AMythicOptionMustBePickedAndNotOwned) {

@@ -112,9 +112,6 @@ void JPopup_UpgradeResult::Init(const Shared<EquipData>& oldData, const Shared<E
 
 void JPopup_UpgradeResult::Init(const Shared<EquipData>& data, const std::string& title, bool orderSubOption) {
     BeginResult(title);
-    // The item is named, as a received costume is, its level standing on its icon; an item that is not the player's
-    // own has no name line.
-    Write(*TextTransName, JEquipmentData::Instance->GetName(data->_id, false, false));
     ShowMainLine({Info::GetMainOptionDesc(*data)});
     ShowSubLines(*data, orderSubOption ? JEquipmentData::GetOptionIDByOpsOrder(*data) : data->ops.Keys());
     ShowMythicLine(*data);
