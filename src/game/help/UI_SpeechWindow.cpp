@@ -15,6 +15,7 @@ COMPONENT(UI_SpeechWindow, Component, WindowPos, WindowObj, WindowPosObj, DefBla
 void UI_SpeechWindow::OnCreate() {
     Singleton::OnCreate();
     backKey = UI_BackKey::Attach(*this, "ui_speech_window", ButtonNext);
+    backKey->SetConfirm("ReadOn", {this, [this] { ButtonNext->Press(); }});
 }
 
 void UI_SpeechWindow::OnStart() {

@@ -50,6 +50,12 @@ void UI_BackKey::TakeTop() {
     if (IsShown()) Push();
 }
 
+void UI_BackKey::SetConfirm(std::string button, Action<> pressed) {
+    confirmButton = std::move(button);
+    confirm = std::move(pressed);
+    if (IsHeld()) JHardwareKeyListener::Instance->SetConfirm(layer, confirmButton, confirm);
+}
+
 void UI_BackKey::OnShow() {
     Push();
 }
@@ -60,8 +66,10 @@ void UI_BackKey::OnHide() {
 
 // A name that is on the stack already keeps the screen that pushed it.
 void UI_BackKey::Push() {
-    if (const Ref<JHardwareKeyListener> keys = JHardwareKeyListener::Instance; keys && !layer.empty())
-        keys->Push(action, layer);
+    const Ref<JHardwareKeyListener> keys = JHardwareKeyListener::Instance;
+    if (!keys || layer.empty()) return;
+    keys->Push(action, layer);
+    if (!confirmButton.empty() && IsHeld()) keys->SetConfirm(layer, confirmButton, confirm);
 }
 
 void UI_BackKey::Pop() {

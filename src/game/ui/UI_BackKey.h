@@ -28,11 +28,15 @@ public:
     bool IsHeld() const;
     // Puts the layer back on top, for a screen that had waited behind others.
     void TakeTop();
+    // While the layer is this one's and on top, the keys of `button` (content/input.xml) run `pressed` too.
+    void SetConfirm(std::string button, Action<> pressed);
 
 private:
     // A copy of a live object gets no layer: its own screen attaches one.
     std::string layer;
     Action<> action;
+    std::string confirmButton;
+    Action<> confirm;
 
     void OnShow() override;
     void OnHide() override;

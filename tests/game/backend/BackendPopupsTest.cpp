@@ -1,4 +1,5 @@
 #include "base/files/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
@@ -178,6 +179,33 @@ TEST_F(BackendPopupsTest, OnTheTitleEveryDeadEndLeadsBackToTheChoice) {
     Submit(&JPopup::ButtonNo, Email, Password);
     EXPECT_TRUE(JAuth::Instance->IsAuthOk());
     EXPECT_FALSE(IsWaiting());
+    EXPECT_THAT(Open(), ElementsAre());
+}
+
+// At a keyboard: Enter chooses to sign up, Tab leads from the address to the password, Enter there submits the form,
+// and Enter confirms the notice that the account was made.
+TEST_F(BackendPopupsTest, TheSignUpFormIsFilledAndSentByKeys) {
+    JAuth::Instance->Init();
+    RunSeconds(0.5f);
+    Tap(Key::Enter);
+    RunSeconds(0.5f);
+    const Ref<JPopupLogin> form = Popup("create").As<JPopupLogin>();
+    const auto type = [](const std::string& text) {
+        Input::Push(InputEvent::Text(text));
+        RunFrames();
+    };
+    form->InputEmail->Focus();
+    type(Email);
+    Tap(Key::Tab);
+    type(Password);
+    Tap(Key::Enter);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Logged("[Auth] account created"));
+    EXPECT_FALSE(form);
+    EXPECT_EQ(TextOf("error"), "Your account is ready.");
+    Tap(Key::Enter);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(JAuth::Instance->IsAuthOk());
     EXPECT_THAT(Open(), ElementsAre());
 }
 

@@ -117,18 +117,23 @@ TEST_F(GuideTest, TheFingersMoveAndHideApart) {
     EXPECT_EQ(help.TutorialFinger->Parent().Get(), &help.Object());
 }
 
-TEST_F(GuideTest, TheBackKeyReadsAGuideOn) {
+// The back key, Enter and Space each read on, as a tap does.
+TEST_F(GuideTest, TheKeysReadAGuideOn) {
     ShowMap();
-    HelpMgr::Instance->StartHelp(1, false, {});
-    RunFrames(2);
-    Tap(Key::Escape);
-    RunFrames(2);
-    EXPECT_EQ(UI_SpeechWindow::Instance->TextContents->GetText(),
-              OrvikTrans::ConvertStr(Tables::GetAsString("guide", 1002, "t_speech")));
-    Tap(Key::Escape);
-    RunFrames(2);
-    EXPECT_FALSE(UI_SpeechWindow::Instance);
-    EXPECT_EQ(Scenes::CurrentName(), "Stages");
+    for (const Key key : {Key::Escape, Key::Enter, Key::Space}) {
+        JOption::Instance->Option.IsTutorialExplanList.clear();
+        HelpMgr::Instance->StartHelp(1, false, {});
+        RunFrames(2);
+        Tap(key);
+        RunFrames(2);
+        ASSERT_TRUE(UI_SpeechWindow::Instance) << EnumName(key);
+        EXPECT_EQ(UI_SpeechWindow::Instance->TextContents->GetText(),
+                  OrvikTrans::ConvertStr(Tables::GetAsString("guide", 1002, "t_speech")));
+        Tap(key);
+        RunFrames(2);
+        EXPECT_FALSE(UI_SpeechWindow::Instance) << EnumName(key);
+        EXPECT_EQ(Scenes::CurrentName(), "Stages");
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/help/SpeechMgr.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -46,6 +48,23 @@ TEST_F(StoryTest, TheBackKeySkipsAStory) {
     RunSeconds(1.5f);
     EXPECT_FALSE(UI_TutorialSpeech::Instance);
     EXPECT_TRUE(Contains(JUser::Instance->Tutorials, 1));
+}
+
+// Enter and Space read on once the lines have begun, and not before.
+TEST_F(StoryTest, EnterAndSpaceReadAStoryOn) {
+    EnterLobby();
+    RunSeconds(1);
+    ASSERT_TRUE(UI_TutorialSpeech::Instance);
+    Tap(Key::Enter);
+    RunSeconds(4);
+    const auto line = [](int n) {
+        return OrvikTrans::ConvertStr(Tables::GetAsString("tutorial", 1000 + n, "t_speech"));
+    };
+    EXPECT_EQ(UI_TutorialSpeech::Instance->TextContents->GetText(), line(1));
+    Tap(Key::Enter);
+    EXPECT_EQ(UI_TutorialSpeech::Instance->TextContents->GetText(), line(2));
+    Tap(Key::Space);
+    EXPECT_EQ(UI_TutorialSpeech::Instance->TextContents->GetText(), line(3));
 }
 
 // The node map has the manager too, but no lobby whose frame would slide away.

@@ -45,6 +45,50 @@ TEST_F(PopupTest, TheBackKeyPressesTheButtonThatFitsTheMode) {
     }
 }
 
+// Enter agrees, as on a desktop: OK, or Yes where the popup asks, also where the back key is locked; never while the
+// popup fades in, nor for a popup below another.
+TEST_F(PopupTest, EnterPressesTheButtonThatAgrees) {
+    const struct {
+        bool Ok, Lock;
+        const char* Pressed;
+    } cases[] = {{true, false, "ok"}, {false, false, "yes"}, {false, true, "yes"}};
+    for (const auto& mode : cases) {
+        Notes->clear();
+        const Ref<JPopup> popup = Manager().MakePopup("ask", mode.Ok, "", true, mode.Lock);
+        for (const auto& [button, word] : {std::pair{&JPopup::ButtonOk, "ok"},
+                                           {&JPopup::ButtonYes, "yes"},
+                                           {&JPopup::ButtonNo, "no"},
+                                           {&JPopup::ButtonClose, "close"}})
+            ((*popup).*button)->OnClick.Add(Note(word));
+        RunFrames(2);
+        Tap(Key::Enter);
+        EXPECT_EQ(*Notes, "");
+        Fade();
+        Tap(Key::Enter);
+        Fade();
+        EXPECT_EQ(*Notes, mode.Pressed);
+        EXPECT_FALSE(popup);
+    }
+
+    Notes->clear();
+    const Ref<JPopup> below = Manager().MakePopup("below", true, "");
+    below->AddListenerOkButton(Note("below"));
+    Fade();
+    const Ref<JPopup> above = Manager().MakePopup("above", true, "");
+    above->ButtonOk->Interactable = false;
+    Fade();
+    Tap(Key::Enter);
+    Fade();
+    EXPECT_TRUE(above);
+    EXPECT_TRUE(below);
+    above->ButtonOk->Interactable = true;
+    Tap(Key::Enter);
+    Fade();
+    EXPECT_FALSE(above);
+    EXPECT_TRUE(below);
+    EXPECT_EQ(*Notes, "");
+}
+
 TEST_F(PopupTest, TheBackKeyWaitsWhileItsButtonIsHiddenAndALateLockChangesNothing) {
     const Ref<JPopup> popup = Manager().MakePopup("ask", true, "", false);
     Fade();

@@ -25,6 +25,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -209,10 +210,18 @@ private:
         Send(driver, InputEvent::KeyUp(key));
     }
 
+    // Enter agrees to the popup on top, as a tap on its Yes would.
     void PressAnyKey() {
         const auto keys = EnumValues<Key>();
         const Key key = keys[random.Range(1, Count(keys))];
-        Press(key, random.Range(0, 40));
+        const int frames = random.Range(0, 40);
+        if (key == Key::Enter && IsAskingToQuit()) return;
+        Press(key, frames);
+    }
+
+    static bool IsAskingToQuit() {
+        return std::ranges::any_of(Scenes::FindComponents<JPopup>(),
+                                   [](const Ref<JPopup>& popup) { return popup->MyName == "ask_quit"; });
     }
 
     // What a hurried hand does within a frame or a few: two controls at once, a control and the back key, the same

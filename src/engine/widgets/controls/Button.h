@@ -7,5 +7,8 @@ class Button : public Selectable {
 public:
     Event<> OnClick;
 
+    // Clicks as a tap on it would, from a key: only while it is shown and can be used. Whether it clicked.
+    bool Press();
+
     void OnPointerClick(const PointerEvent& event) override;
 };

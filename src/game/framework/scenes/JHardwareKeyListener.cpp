@@ -14,14 +14,20 @@ void JHardwareKeyListener::Pop(std::string key) {
     Callbacks.erase(key);
     RemoveFirst(Layers, key);
     RemoveFirst(passingLock, key);
+    confirms.erase(key);
 }
 
 void JHardwareKeyListener::PassLock(const std::string& key) {
     if (!Contains(passingLock, key)) passingLock.push_back(key);
 }
 
+void JHardwareKeyListener::SetConfirm(const std::string& key, std::string button, Action<> action) {
+    if (Callbacks.contains(key)) confirms[key] = {std::move(button), std::move(action)};
+}
+
 void JHardwareKeyListener::Init() {
     Callbacks.clear();
+    confirms.clear();
     Layers.clear();
     passingLock.clear();
 }
@@ -35,9 +41,20 @@ void JHardwareKeyListener::AllPopLobby() {
 }
 
 void JHardwareKeyListener::OnUpdate() {
-    if (!Input::WasButtonReleased("Back") || Layers.empty()) return;
-    if (IsLocked && !Contains(passingLock, Layers.front())) return;
-    if (ScreensTakeKey && ScreensTakeKey()) RunTopLayer();
+    if (Layers.empty()) return;
+    if (Input::WasButtonReleased("Back")) {
+        if (TopTakesKeys()) RunTopLayer();
+        return;
+    }
+    const Confirm* confirm = confirms.TryGet(Layers.front());
+    if (!confirm || !Input::WasButtonPressed(confirm->Button) || !TopTakesKeys()) return;
+    const Action<> run = confirm->Run;
+    run();
+}
+
+bool JHardwareKeyListener::TopTakesKeys() const {
+    if (IsLocked && !Contains(passingLock, Layers.front())) return false;
+    return ScreensTakeKey && ScreensTakeKey();
 }
 
 void JHardwareKeyListener::RunTopLayer() {

@@ -1,6 +1,7 @@
 // Gives the back key to whatever is on top. Each screen, page and popup pushes a named layer when it appears and pops
 // it when it goes; the key runs the newest layer's callback. It does nothing during a server call or while it is
-// locked.
+// locked. A layer may also answer the confirm keys of a desktop: Enter on a popup presses its OK or Yes, and Enter or
+// Space read a dialogue on.
 #pragma once
 
 #include "base/data/OrderedMap.h"
@@ -28,6 +29,10 @@ public:
     // The key reaches this layer, once it is on top, even while the listener is locked: a guide opened over a screen
     // that locked the key still closes with it, and the lock stays as that screen sets it. Popping the layer ends it.
     void PassLock(const std::string& key);
+    // What a press of the keys of `button` (content/input.xml) does while the layer `key` is on top, under the same
+    // conditions as the back key: on the press, so that the release reaches nothing that the press opened. Popping
+    // the layer ends it.
+    void SetConfirm(const std::string& key, std::string button, Action<> action);
     // Empties the stack.
     void Init();
     // Closes layer after layer until "lobby" is on top, or one does not close.
@@ -38,8 +43,15 @@ public:
     static inline bool (*ScreensTakeKey)() = nullptr;
 
 private:
+    struct Confirm {
+        std::string Button;
+        Action<> Run;
+    };
+
     std::vector<std::string> passingLock;
+    OrderedMap<std::string, Confirm> confirms;
 
     void OnUpdate() override;
     void RunTopLayer();
+    bool TopTakesKeys() const;
 };

@@ -29,8 +29,10 @@ std::string SpeakerName(bool isFirst) {
 
 void UI_TutorialSpeech::OnCreate() {
     Singleton::OnCreate();
-    // The back key skips the rest of the story, as its skip button does.
-    UI_BackKey::Attach(*this, "ui_tutorial_speech", ButtonSkip);
+    // The back key skips the rest of the story, as its skip button does; Enter and Space read on, as a tap does once
+    // the lines have begun.
+    const Ref<UI_BackKey> keys = UI_BackKey::Attach(*this, "ui_tutorial_speech", ButtonSkip);
+    keys->SetConfirm("ReadOn", {this, [this] { ButtonNext->Press(); }});
     for (const Ref<SceneObject>& figure : {ObjChar_1, ObjChar_2})
         figure->SetLocalScale({OrgScale, OrgScale, 1});
     for (const Ref<SceneObject>& part : {ObjTouch, ObjName_1, ObjName_2})

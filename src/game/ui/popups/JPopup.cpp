@@ -4,6 +4,7 @@
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/InputField.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/framework/IdxDispenser.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
@@ -237,13 +238,24 @@ void JPopup::OnShow() {
 void JPopup::OnStart() {
     const auto keys = JHardwareKeyListener::Instance;
     if (isClosing || !keys) return;
-    if (LockNextBackKey) return keys->Push([] {}, MyName);
+    // Enter in a field of the popup submits it, as it does in a form.
+    for (const Ref<InputField>& field : Object().FindAllInChildren<InputField>())
+        if (!field->MultiLine) field->OnSubmit.Add({this, [this] { PressConfirm(); }});
+    if (LockNextBackKey) {
+        keys->Push([] {}, MyName);
+    } else if (const Ref<Button> button = BackKeyButton()) {
+        const auto press = [button] {
+            if (button->Object().IsActive()) button->OnClick();
+        };
+        keys->Push({button, press}, MyName);
+    }
+    keys->SetConfirm(MyName, "Confirm", {this, [this] { PressConfirm(); }});
+}
 
-    const Ref<Button> button = BackKeyButton();
-    const auto press = [button] {
-        if (button->Object().IsActive()) button->OnClick();
-    };
-    if (button) keys->Push({button, press}, MyName);
+// Enter does what a tap on the button that agrees does, while a tap would reach it: OK, or Yes where the popup asks.
+void JPopup::PressConfirm() {
+    const Ref<Button> button = UseOkButton && ButtonOk ? ButtonOk : ButtonYes;
+    if (button && !isClosing) button->Press();
 }
 
 void JPopup::OnUpdate() {

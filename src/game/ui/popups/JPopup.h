@@ -111,6 +111,7 @@ protected:
 
 private:
     Ref<Button> BackKeyButton() const;
+    void PressConfirm();
     void SetFiguresActive(bool active);
     Routine FadeIn();
     Routine FadeOut();
