@@ -55,7 +55,7 @@ TEST_F(GaugeTest, LoopingFillsWrapOncePerTurnAndWaitForEachOther) {
     EXPECT_NEAR(gauge->GetBodyScale(), 0.5f, 0.05f);
     RunSeconds(0.6f);
     EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0.75f);
-    EXPECT_EQ(*Notes, "a1a2b");
+    EXPECT_EQ(*Notes, "a1a2") << "a fill of no turn runs none of its actions";
 }
 
 // A duration that is no whole number of frames: both fills take one step past it before they land on the target.
@@ -82,6 +82,18 @@ TEST_F(GaugeTest, EveryFrameOfAFillMovesByTheSameStepUntilTheFrameAfterItsDurati
         RunFrames();
     }
     EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0.5f);
+}
+
+// A result screen's level step for a level reached with nothing over: the bar runs one turn from a quarter to
+// exactly empty in (1 + 1) x 0.3 s. Summed frame by frame the run can end a hair short of the wrap, and the step,
+// which writes the new level, must still come.
+TEST_F(GaugeTest, ALevelReachedWithNothingOverStillTakesItsStep) {
+    const Ref<UI_Gauge> gauge = Gauge("UseLooping='true'");
+    gauge->SetPercentage(0.25f, true, 0);
+    gauge->SetPercentageWithLoop(0, 100, 1, false, 0.6f, {Note("level")});
+    RunSeconds(0.7f);
+    EXPECT_EQ(*Notes, "level");
+    EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0);
 }
 
 TEST_F(GaugeTest, TheFrontPictureKeepsItsMargins) {

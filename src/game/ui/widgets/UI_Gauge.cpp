@@ -173,8 +173,9 @@ Routine UI_Gauge::FillWithTurns(LoopingFill fill) {
         SetBodyScale(value);
     }
     SetBodyScale(fill.Target);
-    // A slow frame can skip a turn, but never what the turn grants.
-    for (; turns < Count(fill.Actions); ++turns)
+    // A slow frame, or a sum of frames a hair short of the last wrap, can skip a turn, but never what the turn
+    // grants. Actions beyond the turns asked for are dropped.
+    for (const int granted = Min(fill.Turns, Count(fill.Actions)); turns < granted; ++turns)
         fill.Actions[turns]();
 }
 
