@@ -13,4 +13,4 @@ ENUM(JNetResult, None = 0, Success = 1000, ShortOfEnergy = 1001, ShortOfCash = 1
      ExpiredCoupon = 3004, LimitedCoupon = 3005, DuplicatedCoupon = 3006, NoCoupon = 3007, Maintenance = 5000,
      NeedToRestart = 5001, NeedToUpdate = 5002, AlreadyPurchased = 5003, PurchaseVerifyError = 5007,
      InfiniteDungeonIsClosed = 6001, RedisErrorTryAgain = 6010, StrangeEquipment = 6020, SessionError = 6021,
-     StorageFull = 99996, StorageUnavailable = 99997, GooglePlayLoginFailed = 99998, InternalNetworkError = 99999)
+     GooglePlayLoginFailed = 99998, InternalNetworkError = 99999)

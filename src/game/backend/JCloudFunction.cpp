@@ -73,15 +73,6 @@ void ShowError(JNetResult code, const std::string& details, const ErrorCallback&
     if (code == JNetResult::AlreadyDone) BackendPopups::QuitOnOk(*popup);
 }
 
-// The server's storage failed: the disk is full, or the saved data cannot be read or written. The account is kept on
-// this machine, so the player is told that nothing is being saved rather than of an unknown error. Only these code
-// names count, not others that contain them.
-std::optional<JNetResult> StorageFailure(const std::vector<std::string>& codes) {
-    if (Contains(codes, "ResourceExhausted")) return JNetResult::StorageFull;
-    if (Contains(codes, "DataLoss") || Contains(codes, "Unavailable")) return JNetResult::StorageUnavailable;
-    return std::nullopt;
-}
-
 // Runs wherever the call completes, and touches nothing but the records.
 void Publish(JCloudFunction::Records& records, const std::string& function, const FunctionResult& result,
              const ReplyCallback& callback, const ErrorCallback& errorCallback) {
@@ -91,16 +82,13 @@ void Publish(JCloudFunction::Records& records, const std::string& function, cons
     const std::string key = NewGuid();
     if (result.Failed) {
         std::string codes, messages;
-        std::vector<std::string> names;
         for (const FunctionError& error : result.Errors) {
             JCloudFunction::Log("error code {0}/{1}/{2}", function, error.Code, error.Message);
             codes += error.Code + ";";
             messages += error.Message + ";";
-            names.push_back(error.Code);
         }
         errorMessage = codes + messages;
         if (Contains(codes, "Internal")) code = static_cast<int>(JNetResult::InternalNetworkError);
-        if (const std::optional<JNetResult> storage = StorageFailure(names)) code = static_cast<int>(*storage);
     } else {
         reply = result.Data.Clone();
         const std::optional<int> parsed =

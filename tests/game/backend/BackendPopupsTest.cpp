@@ -373,17 +373,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "check your connection and try again.\n(Internal;boom;)", "error"},
         ResultCase{"TwoFailures", Failure({{"NotFound", "a"}, {"Cancelled", "b"}}), "net_result_error",
                    "UnknownError). Please contact support.\n(NotFound;Cancelled;a;b;)", "error"},
-        // The server's storage says what is wrong, with its technical words as every failure has them; only the
-        // storage's own code names count.
+        // A failure of the server's storage is an unknown error like any other that is not internal; its own words
+        // say below what failed.
         ResultCase{"FullDisk", Failure({{"ResourceExhausted", "database or disk is full"}}), "net_result_error",
-                   "The disk is full, so the game cannot be saved.\n(ResourceExhausted;database or disk is full;)",
-                   "error"},
+                   "UnknownError). Please contact support.\n(ResourceExhausted;database or disk is full;)", "error"},
         ResultCase{"DamagedDatabase", Failure({{"DataLoss", "a stored record is damaged"}}), "net_result_error",
-                   "The saved game data cannot be opened.\n(DataLoss;a stored record is damaged;)", "error"},
-        ResultCase{"LockedDatabase", Failure({{"Unavailable", "database is locked"}}), "net_result_error",
-                   "The saved game data cannot be opened.\n(Unavailable;database is locked;)", "error"},
-        ResultCase{"CodeThatOnlyHoldsTheWord", Failure({{"ServiceUnavailableForNow", "later"}}), "net_result_error",
-                   "UnknownError). Please contact support.\n(ServiceUnavailableForNow;later;)", "error"}),
+                   "UnknownError). Please contact support.\n(DataLoss;a stored record is damaged;)", "error"}),
     [](const testing::TestParamInfo<ResultCase>& info) { return info.param.Label; });
 
 // A reply's handler that meets a missing, mistyped or oversized value stops there; the call road logs it and the game

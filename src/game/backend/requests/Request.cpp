@@ -43,8 +43,6 @@ constexpr std::pair<JNetResult, const char*> Messages[] = {
     {PurchaseVerifyError, "결제 오류가 발생했습니다. 설정창의 고객 문의를 통해 신고해 주십시오."},
     {InfiniteDungeonIsClosed, "무한던전 랭킹 정산 진행으로 입장이 불가능합니다."},
     {RedisErrorTryAgain, "서버 장애가 발생하였습니다. 다시 시도합니다."},
-    {StorageFull, "저장 공간이 가득 차서 게임 데이터를 저장할 수 없습니다."},
-    {StorageUnavailable, "저장된 게임 데이터를 열 수 없습니다."},
     {InternalNetworkError, "네트워크 상태를 확인 후 다시 시도하세요."},
 };
 
