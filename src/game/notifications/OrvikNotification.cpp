@@ -68,8 +68,8 @@ void OrvikNotification::OnStart() {
         transNotification[kind.Type] = options ? Message(kind) : "";
         if (options) isNotify[kind.Type] = kind.Switch && options->Option.*kind.Switch;
         notificationTimeMinute[kind.Type] = 0;
-        // A type that has its switch is taken into the test set-up with the factor that the template gives.
-        if (options) testFactors[kind.Type] = testMultiValue;
+        // A type that has its switch is taken into the test set-up with the test factor, until its delay is set below.
+        if (options) testNoti[kind.Type] = testMultiValue;
     }
     for (int i = 0; i < NotifyTypeCount; ++i)
         testNoti[NotifyType(i)] = minNotifyTime + float(i + 1);
@@ -162,9 +162,7 @@ void OrvikNotification::NotifiyAll() {
         const float* minutes = notificationTimeMinute.TryGet(type);
         if (!on || !*on || !message || message->empty() || !minutes) continue;
         if (!isTest && *minutes > minNotifyTime) Notify(printLumentale, *message, 0, *minutes);
-        const float* factor = testFactors.TryGet(type);
-        if (isTest && factor && *minutes * *factor > minNotifyTime)
-            Notify(printLumentale, *message, 0, testNoti.at(type));
+        if (isTest && *minutes * testMultiValue > minNotifyTime) Notify(printLumentale, *message, 0, testNoti.at(type));
     }
 }
 

@@ -39,8 +39,7 @@ public:
     OrderedMap<NotifyType, std::string> transNotification;
     OrderedMap<NotifyType, float> notificationTimeMinute; // -1 when too close or not pending
     OrderedMap<NotifyType, bool> isNotify;                // a type without an entry is never scheduled
-    OrderedMap<NotifyType, float> testNoti;    // the delay in minutes of each type in test mode, by its place
-    OrderedMap<NotifyType, float> testFactors; // the factor that test mode applies to a type's minutes
+    OrderedMap<NotifyType, float> testNoti; // the delay in minutes of each type in test mode, by its place
     std::string printLumentale;
     float mlisecondToMintue = 1.666667e-5f;
     float hourToMinute = 60;

@@ -99,9 +99,8 @@ TEST_F(OptionNotifyTest, TestModeFiresSoonInTheOrderOfTheKinds) {
     EXPECT_NEAR(double(Of(NotifyType::GachaFree)[0].FireAt), double(Clock::NowMs() + 4 * Minute), 1000);
     EXPECT_EQ(Notifications().testNoti.at(NotifyType::OneDayUntilExpirtaionLumenPass), 14);
 
-    // Each type is tested with the factor that it was registered with at the start.
-    EXPECT_EQ(Notifications().testFactors.at(NotifyType::GachaFree), 0.01f);
-    Notifications().testFactors[NotifyType::GachaFree] = 0.001f;
+    // The template's factor decides which lead times test mode takes: 310 minutes x 0.001 is not above 3.
+    Notifications().testMultiValue = 0.001f;
     Notifications().NotifiyAll();
     EXPECT_TRUE(Of(NotifyType::GachaFree).empty());
 }
