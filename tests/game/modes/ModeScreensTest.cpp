@@ -323,16 +323,26 @@ TEST_F(ModeScreensTest, TheBackKeyHidesTheChapterScreenWithItsExplanationOpen) {
 // The abyss card names its daily refresh at the template's hour in Korea, on the player's clock.
 TEST_F(ModeScreensTest, TheAbyssCardNamesItsRefreshHourOnThePlayersClock) {
     OrvikTrans::Init("ko", true);
-    const int midnight = JServerTime::Instance->GetTomorrowMidNightHour();
-    for (const int hour : {0, 5}) {
+    struct Case {
+        int gmtOffset, templateHour;
+        const char* text;
+    };
+    const Case cases[] = {
+        {9, 0, "(매일 0시에 갱신됩니다.)"},
+        {9, 5, "(매일 5시에 갱신됩니다.)"},
+        {0, 0, "(매일 15시에 갱신됩니다.)"},
+        {-5, 5, "(매일 15시에 갱신됩니다.)"},
+    };
+    for (const Case& c : cases) {
+        JServerTime::Instance->GmtOffset = c.gmtOffset;
         const Ref<SceneObject> card =
             Spawn(Format(R"(<object base="UI/Mode/mode_card"><UI_IconModeSelect SelectedBattleType="abyss"
                              IsSeeStaminaDesc="true" StaminaResetHour="{0}"/></object>)",
-                         hour),
+                         c.templateHour),
                   UI_Root::Root);
         RunFrames(1);
-        EXPECT_EQ(card->GetComponent<UI_IconModeSelect>()->TextTransStaminaDesc->GetText(),
-                  Format("(매일 {0}시에 갱신됩니다.)", (midnight + hour) % 24));
+        EXPECT_EQ(card->GetComponent<UI_IconModeSelect>()->TextTransStaminaDesc->GetText(), c.text)
+            << "UTC" << c.gmtOffset << ", hour " << c.templateHour;
         Destroy(*card);
         RunFrames(1);
     }
