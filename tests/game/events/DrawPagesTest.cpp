@@ -162,17 +162,17 @@ TEST_F(DrawPages, WinningThePetPosterClearsTheChosenPetAndTheStartButtonKeepsDra
 
 } // namespace
 
-// Each date line is its label, the label's own separator (a blank, or " : ", which English sets against the label as
-// the miracle boss's page does), then the period; the dungeon line of an exchange page is laid out the same way on
-// each page. The wanted board counts its posters in plain digits, and the bingo board its prices.
+// Each date line is its label, the label's own separator (a blank, or " : "), then the period; the dungeon line of an
+// exchange page is laid out the same way on each page. The wanted board counts its posters in plain digits, and the
+// bingo board its prices.
 TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
     using enum LimitedEvent;
     Fill("oh_my_pet", 12000);
     const LimitedEventData& events = *LimitedEventData::Instance;
     const auto period = [&](LimitedEvent kind) { return events.GetEventPeriodTimeStr(kind, ""); };
     const std::string eventPeriod = OrvikTrans::Str("이벤트 기간") + " ",
-                      exchange = OrvikTrans::Str("{0} :", OrvikTrans::Str("교환 기간")) + " ",
-                      dungeonOpen = OrvikTrans::Str("{0} :", OrvikTrans::Str("던전 오픈 기간")) + " ";
+                      exchange = OrvikTrans::Str("교환 기간") + " : ",
+                      dungeonOpen = OrvikTrans::Str("던전 오픈 기간") + " : ";
     // The dungeons whose currencies the pages exchange are open for an hour more.
     LimitedEventData& schedule = *LimitedEventData::Instance;
     const int64_t now = JServerTime::Instance->Now();
@@ -209,7 +209,8 @@ TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
         ASSERT_TRUE(c.Shown) << c.Line;
         EXPECT_EQ(c.Shown->GetText(), c.Expected) << c.Line;
     }
-    EXPECT_TRUE(miracle->TextTransEventDungeonDate->GetText().starts_with("Dungeon open: "))
+    // The separator is the screen's own, so English keeps its blank before the colon too.
+    EXPECT_TRUE(miracle->TextTransEventDungeonDate->GetText().starts_with(OrvikTrans::Str("던전 오픈 기간") + " : "))
         << miracle->TextTransEventDungeonDate->GetText();
 }
 

@@ -148,8 +148,8 @@ void UI_PageEventBingo::InitTransText() {
         TextTransEventDate->SetText(Events().GetEventPeriodTimeStr(linked, OrvikTrans::Str("이벤트 기간") + " "));
     if (TextTransDungeonDate) {
         if (Events().IsEnable(linked))
-            TextTransDungeonDate->SetText(Events().GetEventPeriodTimeStr(
-                eventType, OrvikTrans::Str("{0} :", OrvikTrans::Str("교환 기간")) + " "));
+            TextTransDungeonDate->SetText(
+                Events().GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
         else
             TextTransDungeonDate->SetText(
                 "<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + "\n" +

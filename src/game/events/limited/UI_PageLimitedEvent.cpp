@@ -70,14 +70,12 @@ void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate) {
     const LimitedEvent dungeon = LimitedEvent(int(eventType) - 1);
     if (TextTransEventDate) {
         if (events.IsEnable(dungeon))
-            TextTransEventDate->SetText(
-                events.GetEventPeriodTimeStr(eventType, OrvikTrans::Str("{0} :", OrvikTrans::Str("교환 기간")) + " "));
+            TextTransEventDate->SetText(events.GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
         else
             TextTransEventDate->SetText(
                 "<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + " " +
                 OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) + "</color>");
     }
     if (dungeonDate)
-        dungeonDate->SetText(
-            events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("{0} :", OrvikTrans::Str("던전 오픈 기간")) + " "));
+        dungeonDate->SetText(events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + " : "));
 }
