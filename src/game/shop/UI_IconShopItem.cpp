@@ -403,11 +403,33 @@ void UI_IconShopItem::InitPrice() {
     }
 }
 
+namespace {
+
+// The buy button, greyed and dead while the product is sold out.
+void ShowButtonSoldOut(UI_IconShopItem& tile, bool soldOut) {
+    tile.ImageButton->SetSprite(soldOut ? tile.SpriteButtonDeactive : tile.SpriteButtonActive);
+    tile.Button->Interactable = !soldOut;
+}
+
+// A product on sale shows its price and no wait.
+void ShowOnSale(UI_IconShopItem& tile) {
+    ShowButtonSoldOut(tile, false);
+    Show(tile.ObjTextPrice, true);
+    Show(tile.ObjTextRemain, false);
+}
+
+// What is sold out carries no "new" mark.
+void ClearMark(UI_IconShopItem& tile) {
+    JPurchase::Instance->ViewPackage(tile.Pid);
+    Show(tile.ImageFreeTag, false);
+}
+
+} // namespace
+
 void UI_IconShopItem::SetSoldoutState() {
     if (!ImageButton || !TextRemainSoldoutTime || !ShopIds::ShowsSoldOut(OriginPid)) return;
     if (SoldOut) {
-        ImageButton->SetSprite(SpriteButtonDeactive);
-        Button->Interactable = false;
+        ShowButtonSoldOut(*this, true);
         const bool waits = Isdaily || IsWeekly || IsMonthly;
         if (Isdaily)
             TextRemainSoldoutTime->SetText(JPurchase::Instance->StrRemainTimeForNextDay());
@@ -417,13 +439,9 @@ void UI_IconShopItem::SetSoldoutState() {
             TextRemainSoldoutTime->SetText(JPurchase::Instance->StrRemainTimeForNextMonth());
         Show(ObjTextPrice, !waits);
         Show(ObjTextRemain, waits);
-        JPurchase::Instance->ViewPackage(Pid);
-        Show(ImageFreeTag, false);
+        ClearMark(*this);
     } else {
-        ImageButton->SetSprite(SpriteButtonActive);
-        Button->Interactable = true;
-        Show(ObjTextPrice, true);
-        Show(ObjTextRemain, false);
+        ShowOnSale(*this);
     }
 }
 
@@ -432,17 +450,12 @@ void UI_IconShopItem::SetSoldoutForCostume() {
     const std::vector<std::string> parts = Split(Tables::GetAsString("package", Pid, "type_1"), '_');
     SoldOut = parts.size() > 1 && CostumeData::Instance->HasAllCostumeForSetNum(parts[1]);
     if (SoldOut) {
-        ImageButton->SetSprite(SpriteButtonDeactive);
-        Button->Interactable = false;
+        ShowButtonSoldOut(*this, true);
         TextPrice->SetText(OrvikTrans::Str("보유중"));
         if (const Ref<SceneObject> frame = Object().Parent()) frame->SetActive(false);
-        JPurchase::Instance->ViewPackage(Pid);
-        Show(ImageFreeTag, false);
+        ClearMark(*this);
     } else {
-        ImageButton->SetSprite(SpriteButtonActive);
-        Button->Interactable = true;
-        Show(ObjTextPrice, true);
-        Show(ObjTextRemain, false);
+        ShowOnSale(*this);
     }
     if (UI_Shop::Instance) UI_Shop::Instance->RefreshCheckMark();
 }

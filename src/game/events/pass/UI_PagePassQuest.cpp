@@ -384,10 +384,8 @@ void UI_PagePassQuest::TakeOne(const Ref<UI_IconQuest>& row, bool daily) {
         return;
     }
     RemoveFinger();
-    const QuestRewards::Request request = QuestRewards::RequestOf(qid);
-    Common::JNet::DoneQuest(
-        qid, request.Type, request.RewardType, request.Equipment,
-        {this, [this, qid, rtype = request.RewardType](const Value& reply) { OnTakenDaily(qid, rtype, reply); }}, {});
+    QuestRewards::Take(
+        qid, {this, [this, qid](const std::string& rtype, const Value& reply) { OnTakenDaily(qid, rtype, reply); }});
 }
 
 void UI_PagePassQuest::OnTakenDaily(int qid, const std::string& rtype, const Value& reply) {

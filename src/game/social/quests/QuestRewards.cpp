@@ -4,6 +4,7 @@
 #include "base/data/Value.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
+#include "game/backend/requests/items/RewardRequests.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -33,6 +34,13 @@ Request RequestOf(int qid) {
         if (quest[Format("reward_type_{0}", slot)] == "equipment")
             request.Equipment = quest.Int(Format("reward_value_{0}", slot));
     return request;
+}
+
+void Take(int qid, const Completion<const std::string&, const Value&>& taken) {
+    const Request request = RequestOf(qid);
+    Common::JNet::DoneQuest(qid, request.Type, request.RewardType, request.Equipment,
+                            {nullptr, [taken, rtype = request.RewardType](const Value& reply) { taken(rtype, reply); }},
+                            {});
 }
 
 void ApplyTaken(int qid, const Value& reply) {

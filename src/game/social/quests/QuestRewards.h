@@ -31,6 +31,8 @@ struct Request {
     int Equipment = 0;
 };
 Request RequestOf(int qid);
+// Asks for the quest's reward; `taken` hears the kind of its first reward and the reply.
+void Take(int qid, const Completion<const std::string&, const Value&>& taken);
 
 // Applies the reply of a taken quest: the player, the events and the quest's retention mark, equipment, costumes,
 // the pass and pets; and asks for a review when that took the count of legendary weapons over its mark.

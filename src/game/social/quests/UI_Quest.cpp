@@ -201,11 +201,9 @@ void UI_Quest::TakeOne(const Ref<UI_IconQuest>& row) {
     RemoveFinger();
     JSoundMgr::Instance()->PlayButtonClick();
     const int qid = row->Qid;
-    const QuestRewards::Request request = QuestRewards::RequestOf(qid);
     if (qid == BeginnerQuests::SpecialSkill && UI_LobbyMain::Instance) UI_LobbyMain::Instance->IsEquipGradeUp = false;
-    Common::JNet::DoneQuest(
-        qid, request.Type, request.RewardType, request.Equipment,
-        {this, [this, qid, rtype = request.RewardType](const Value& reply) { OnTakenOne(qid, rtype, reply); }}, {});
+    QuestRewards::Take(
+        qid, {this, [this, qid](const std::string& rtype, const Value& reply) { OnTakenOne(qid, rtype, reply); }});
 }
 
 void UI_Quest::OnTakenOne(int qid, const std::string& rtype, const Value& reply) {
