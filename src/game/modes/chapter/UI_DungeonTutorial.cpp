@@ -38,7 +38,7 @@ void UI_Dungeon::RefreshQuest() {
     if (qid < 1) return;
 
     const bool isDone = UI_Quest::IsTakeable(qid);
-    TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format(" ({0})", OrvikTrans::Str("완료")) : ""));
+    TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
     TextNewbieQuest->Color = isDone ? Completed : Color::White;
     if (!isDone) return SetForTutorial();
     if (!BeginnerQuests::IsGuided(qid)) return;
