@@ -205,7 +205,8 @@ Routine UI_LobbyMain::PlayButtonAnimAndNextScene(float delay, bool openChapterUI
         SetCardPerforming(false);
         SetStartButtonAnim(true);
         EventHandler->Refresh();
-        if (SkipsNodeMap()) {
+        // Unless a quick tap has closed the chapters already, which gave the top bar back to the lobby.
+        if (SkipsNodeMap() && Object().FindInChildren<UI_Chapter>()) {
             UI_TopBar::SetSimpleModeAndLastSibling(true);
             UI_TopBar::SetGoldObj(false);
             UI_TopBar::SetDia(false);
@@ -232,7 +233,8 @@ Routine UI_LobbyMain::EnterModeSelect() {
     SetCardPerforming(false);
     SetLobbyAllButtonInteractable(true);
     LockBackKey(false);
-    StepBehindScreen();
+    // A quick tap may have closed the page already, which showed the lobby again: it stays shown.
+    if (!UI_Lobby::Instance->IsShown()) StepBehindScreen();
 }
 
 void UI_LobbyMain::StartInfiniteGame(bool arcade, bool events, const Completion<>& callback) {

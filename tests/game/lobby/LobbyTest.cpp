@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/pointer/HitTest.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/flow/run/JGamePlay.h"
@@ -18,6 +20,8 @@
 #include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/boss/UI_PageBossBattle.h"
 #include "game/modes/boss/UI_PageBossMain.h"
+#include "game/modes/chapter/UI_Chapter.h"
+#include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
@@ -189,6 +193,65 @@ TEST_F(LobbyTest, TheBossBattleButtonLeadsToTheBossScreensMainTab) {
     RunFrames();
     EXPECT_EQ(UI_BossBattle::Instance, host);
     EXPECT_TRUE(host->Object().IsActive());
+}
+
+// A quick hand taps a screen's close in the very frame in which the screen appears: the lobby is left with a way on,
+// either the screen, or the lobby with its buttons and its whole top bar, never a top bar over nothing.
+class LobbyEntryTest : public LobbyTest {
+protected:
+    LobbyEntryTest() {
+        Call("set_chapter", Value::Object({{"c1", 19}, {"c2", 12}, {"c3", 3}, {"as", 30}}));
+        // No story stands in the way of the taps.
+        for (const TableRow& row : Tables::Get("tutorial"))
+            Call("done_tutorial", Value::Object({{"idx", row.Id() / 1000}}));
+        JUser::Instance->ApplyData(Call("login")["user"]);
+        Arrive();
+    }
+
+    // Presses a button and, the moment the screen that it opens shows, the screen's close as well.
+    template <class Screen>
+    static void CloseAtOnce(Button& opener, const std::function<Ref<Screen>()>& shownScreen) {
+        opener.OnClick();
+        for (int frame = 0; frame < 300 && !shownScreen(); ++frame)
+            RunFrames();
+        const Ref<Screen> screen = shownScreen();
+        ASSERT_TRUE(screen);
+        const Vec2 point = HitTest::ScreenCenter(screen->ButtonClose->Object());
+        const auto tap = [point] {
+            Input::Push(InputEvent::PointerDown(point));
+            Input::Push(InputEvent::PointerUp(point));
+        };
+        tap();
+        RunSeconds(0.5f);
+        if (screen->Object().IsActive()) tap();
+        RunSeconds(0.5f);
+        EXPECT_FALSE(screen->Object().IsActive());
+    }
+
+    static void ExpectTheWholeLobby() {
+        const UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
+        EXPECT_TRUE(lobby.ButtonStart->Object().IsActive());
+        EXPECT_TRUE(lobby.ButtonModeSelect->Object().IsActive());
+        EXPECT_TRUE(UI_TopBar::Instance->ButtonSetting->Object().IsActive());
+        EXPECT_TRUE(UI_TopBar::Instance->ObjGold->IsActive());
+    }
+};
+
+TEST_F(LobbyEntryTest, AdventureClosedTheMomentItOpens) {
+    CloseAtOnce<UI_PageModeSelect>(*UI_LobbyMain::Instance->ButtonModeSelect, [] {
+        const Ref<UI_PageModeSelect> page = UI_PageModeSelect::Instance;
+        return page && page->Object().IsActive() ? page : nullptr;
+    });
+    ExpectTheWholeLobby();
+}
+
+// On normal difficulty without node selection the chapters take the top bar for their own.
+TEST_F(LobbyEntryTest, TheChaptersClosedTheMomentTheyOpen) {
+    JGamePlay::Instance->IsSkipStageSelect = true;
+    JDungeonData::Instance->CurDiff = 1;
+    CloseAtOnce<UI_Chapter>(*UI_LobbyMain::Instance->ButtonStart,
+                            [] { return UI_LobbyMain::Instance->Object().FindInChildren<UI_Chapter>(); });
+    ExpectTheWholeLobby();
 }
 
 } // namespace
