@@ -91,6 +91,26 @@ TEST_F(BossPagesTest, EliteStartNeedsABossAndAChapterTabClearsIt) {
     EXPECT_TRUE(HasPopupSaying("Choose a boss first."));
 }
 
+// The boss record is shared by every boss page: the boss battles' elite tab and Adventure's own elite page, and the
+// double, world and miracle pages, write it in turn. An elite start fights the boss that its page shows chosen.
+TEST_F(BossPagesTest, AnEliteStartFightsItsPagesChoiceWhateverAnotherPageLeftInTheRecord) {
+    const Ref<UI_PageBossElite> tab = Open<UI_PageBossElite>("elite", BossMode::elite);
+    tab->BossBattleIcons[1]->ButtonBossInfo->OnClick();
+    const std::string chosen = tab->BossBattleIcons[1]->eid;
+    const Ref<UI_PageBossElite> other = Open<UI_PageBossElite>("elite", BossMode::elite);
+    other->ToggleChapters[1]->SetIsOn(true);
+    RunFrames();
+    ASSERT_TRUE(Bosses().BossIds.empty());
+    for (const std::vector<std::string>& left :
+         {std::vector<std::string>{}, std::vector{tab->BossBattleIcons[0]->eid}}) {
+        Bosses().BossIds = left;
+        Bosses().CurBossMode = BossMode::elite;
+        tab->ButtonStart->OnClick();
+        EXPECT_EQ(Bosses().BossIds, std::vector{chosen});
+        Settle();
+    }
+}
+
 TEST_F(BossPagesTest, ALockedChapterSaysWhatOpensIt) {
     JUser::Instance->MaxStage_Hard = 3;
     const Ref<UI_PageBossElite> page = Open<UI_PageBossElite>("elite", BossMode::elite);

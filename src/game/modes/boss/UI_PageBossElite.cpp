@@ -232,6 +232,7 @@ void UI_PageBossElite::RefreshItemList(int idx, const Ref<SceneObject>& parent) 
 void UI_PageBossElite::SetStartInfo(const std::string& eid) {
     BossBattleData& bosses = Bosses();
     bosses.BossIds.clear();
+    SelectedBossId.clear();
     const std::string name = Tables::GetAsString("enemy", eid, "t_name");
     if (name.empty()) {
         ObjBossInfo->SetActive(false);
@@ -255,6 +256,7 @@ void UI_PageBossElite::SetStartInfo(const std::string& eid) {
     else
         DicBossAnims[eid] = preview = EnemyFactory::MakeEnemySpine(eid, SlotPreview);
     SelectedBoss = preview;
+    SelectedBossId = eid;
     bosses.BossIds.push_back(eid);
 }
 
@@ -284,6 +286,7 @@ void UI_PageBossElite::StartBattle() {
     TextDataUseStaminaAmount->SetText("-10");
     FloatCost(*EffectStart, ButtonStart->Object());
     BossBattleData& bosses = Bosses();
+    bosses.BossIds = {SelectedBossId};
     bosses.CurBossTableIdx = CurrentPassPanelIndex;
     bosses.IsWarningArea = !Contains(bosses.TodayPlayWarningBossIds, At(bosses.BossIds, 0)) &&
                            Contains(SelectedWarningArea, CurrentPassPanelIndex + 1);

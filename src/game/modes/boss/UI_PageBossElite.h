@@ -40,6 +40,8 @@ public:
     std::vector<Ref<UI_IconBossBattle>> BossBattleIcons;
     std::vector<int> SelectedWarningArea; // the danger area's chapter row, or none
     Ref<Skeleton> SelectedBoss;
+    // The record's boss ids are every boss page's to write: the page keeps its own choice for its start.
+    std::string SelectedBossId;
     OrderedMap<std::string, Ref<Skeleton>> DicBossAnims;
     int CurrentPassPanelIndex = 0, PrevPassPanelIndex = 0;
     bool IsSelected = false, IsInit = false;
