@@ -160,14 +160,16 @@ TEST_F(ProfileTest, MailTextsAndRewards) {
     mailbox.ApplyData(R"({"broken": {"cont_en": "Pick {1} :-}", "eselect": 5, "cat": 1},
         "ticket": {"cont_ko": "Pick {0}", "cont_en_s": "Pick {0}", "eselect": 5, "cat": 3},
         "wings": {"cont_en": "{0} Wings and a ticket", "eselect": 5, "cat": 3},
+        "bundle": {"cont_ko": "전설 선택 꾸러미", "cont_en": "전설 선택 꾸러미", "eselect": 5, "cat": 0},
         "daily": {"is_sub": 1, "subv": 3, "cash": 0, "cat": 2}})"_json);
-    // A ticket's text is the server's own, in its language: the grade's name is filled in, and nothing marks it as
-    // a text that the game could not translate.
+    // A ticket's text that the game knows, as a bundle's name, is translated; one that it does not know is the
+    // server's own, in its language: the grade's name is filled in, and nothing marks it as untranslated.
     const std::pair<std::string, std::string> texts[] = {
         {mailbox.Get("broken")->contents_en, "Pick {1} :-}"},
         {mailbox.Get("ticket")->contents_ko, "Pick " + OrvikTrans::Str("전설")},
         {mailbox.Get("ticket")->contents_en, "Pick {0}"},
         {mailbox.Get("wings")->contents_en, OrvikTrans::Str("전설") + " Wings and a ticket"},
+        {mailbox.Get("bundle")->contents_en, "Pick of the Legends"},
     };
     for (const auto& [shown, expected] : texts)
         EXPECT_EQ(shown, expected);
@@ -177,7 +179,7 @@ TEST_F(ProfileTest, MailTextsAndRewards) {
 
     mailbox.ApplyData(R"({"ticket": {"read": 1}})"_json);
     mailbox.SortMails();
-    ASSERT_EQ(mailbox.Mails.size(), 4u);
+    ASSERT_EQ(mailbox.Mails.size(), 5u);
     EXPECT_EQ(mailbox.Mails.front()->read, 1);
 }
 

@@ -40,6 +40,10 @@ std::string OrvikTrans::Str(std::string_view str) {
     return translation ? *translation : MarkUntranslated(str);
 }
 
+bool OrvikTrans::Has(std::string_view key) {
+    return dictionary.TryGet(key) != nullptr;
+}
+
 std::string OrvikTrans::Formatted(std::string_view format, const FormatArg* args, size_t count) {
     const std::string* translation = dictionary.TryGet(format);
     if (!translation) return MarkUntranslated(FormatArgs(format, args, count));

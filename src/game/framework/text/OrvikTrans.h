@@ -14,6 +14,8 @@ public:
     static bool IsInit;
 
     static std::string Str(std::string_view str);
+    // Whether the current language has a translation of this key.
+    static bool Has(std::string_view key);
     // A translation whose placeholders do not fit is logged, and the key is formatted in its place.
     template <class First, class... Rest>
     static std::string Str(std::string_view format, const First& first, const Rest&... rest) {

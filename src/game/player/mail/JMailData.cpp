@@ -58,13 +58,14 @@ const OrderedMap<std::string, int MailData::*> OtherNumberKeys = {
 // After a text key, this suffix marks a text that is shown as it stands.
 constexpr std::string_view VerbatimSuffix = "_s";
 
-// The text of a mail with a choice ticket is a format for the name of the ticket's grade. The server writes each
-// language's text in that language, so it is filled in as it stands, not looked up among the game's texts.
+// The text of a mail with a choice ticket is a key of the game's texts, a format for the name of the ticket's grade,
+// as a bundle's name is. A text that the game does not know is the server's own, written in its language: it is
+// filled in as it stands, with no mark of a missing translation.
 std::string WithGradeName(const std::string& text, const Value& grade) {
     if (grade.IsNull()) return text;
     const std::string gradeName = Common::EquipmentInfo::GradeStr(grade.AsInt());
     try {
-        return Format(text, gradeName);
+        return OrvikTrans::Has(text) ? OrvikTrans::Str(text, gradeName) : Format(text, gradeName);
     } catch (const std::runtime_error& error) {
         Log::Warning(Format("mail text is not a format: {0}", error.what()));
         return text;
