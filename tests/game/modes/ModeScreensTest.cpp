@@ -150,6 +150,25 @@ TEST_F(ModeScreensTest, FiveSweepsNeedFiveLeft) {
     EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("not_enough_abyss_stamina"));
 }
 
+// On a floor not yet won both sweeps look as buttons that cannot be used do, and stay tappable to say why.
+TEST_F(ModeScreensTest, TheSweepsLookDisabledOnAFloorNotYetWon) {
+    JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
+    JUser::Instance->AbyssMaxClearStage = 3;
+    for (const int floor : {4, 3}) {
+        JOption::Instance->Option.lastPlayAbyssFloor = floor;
+        const Ref<UI_Abyss> screen = Open<UI_Abyss>("UI/Mode/abyss");
+        const bool won = floor == 3;
+        for (const Ref<Button>& button : {screen->ButtonAutoClear, screen->ButtonAutoClear_Five}) {
+            const Image& face = *button->GetComponent<Image>();
+            EXPECT_EQ(face.Grey, !won) << floor;
+            EXPECT_EQ(face.Color, won ? button->NormalColor : button->DisabledColor) << floor;
+            EXPECT_TRUE(button->IsInteractable());
+        }
+        Destroy(screen->Object());
+        RunFrames();
+    }
+}
+
 TEST_F(ModeScreensTest, AnEmptyInfinitePoolShowsAGemPriceThatRisesWithEachRefill) {
     JUser& user = *JUser::Instance;
     user.StaminaInfinite = 0;
