@@ -1,5 +1,9 @@
 #include "server/ServerTest.h"
 
+#include "server/core/PurchaseLedger.h"
+
+#include <algorithm>
+
 namespace {
 
 class Operator : public ServerTest {
@@ -37,6 +41,22 @@ protected:
     void SwitchPlayer() {
         Session = Host.Accounts().SignInAsGuest();
         Call("login");
+    }
+
+    // A store purchase of the current player's that the game closed without a grant, which the staff now owe.
+    std::string Owe(const std::string& pid) {
+        Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
+        const std::string tid =
+            ledger.Record({.Store = "local", .Product = pid, .MarketId = "lumentale_" + pid, .BoughtAt = Start}).Id;
+        Call("refund", Value::Object({{"tid", tid}}));
+        return tid;
+    }
+    std::vector<std::string> Owed(const std::string& account) {
+        auto rows = Host.Db().Query("SELECT state FROM profiles WHERE account = ?", account);
+        EXPECT_TRUE(rows.Next());
+        std::vector<std::string> tids = Value::Parse(rows.Text(0))["refunds"].Keys();
+        std::ranges::sort(tids);
+        return tids;
     }
 
     static Value Versions(const std::string& latest, const std::string& lowest, const std::string& link) {
@@ -257,6 +277,24 @@ TEST_F(Operator, ATransferCopiesOrMovesTheWholeAccount) {
               JNetResult::NoUser);
     EXPECT_EQ(Try("transfer_user_data", Value::Object({{"old_uid", copy}, {"uid", copy}}), true),
               JNetResult::UnknownError);
+}
+
+// What the staff owe for store purchases stays owed to the account that paid: a copy neither takes the receiving
+// account's debts away nor lists the old account's twice, and a move adds the old account's to the receiver's.
+TEST_F(Operator, ATransferLeavesWhatTheStaffOweWithWhomTheyOweIt) {
+    const std::string old = Session.User.Id, oldOwed = Owe("1001");
+    SwitchPlayer();
+    const std::string copy = Session.User.Id, copyOwed = Owe("1002");
+    Arrange("transfer_user_data", Value::Object({{"old_uid", old}, {"uid", copy}, {"to_dev", 0}}));
+    EXPECT_EQ(Owed(copy), std::vector{copyOwed});
+    EXPECT_EQ(Owed(old), std::vector{oldOwed});
+
+    SwitchPlayer();
+    const std::string moved = Session.User.Id, movedOwed = Owe("1003");
+    Arrange("transfer_user_data", Value::Object({{"old_uid", old}, {"uid", moved}, {"to_dev", 1}}));
+    std::vector<std::string> both = {oldOwed, movedOwed};
+    std::ranges::sort(both);
+    EXPECT_EQ(Owed(moved), both);
 }
 
 } // namespace

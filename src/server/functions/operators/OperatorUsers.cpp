@@ -47,6 +47,22 @@ void CopyProfile(Call& call, const Account& from, const Account& to) {
     }
 }
 
+Value StoredState(const Call& call, const Account& account) {
+    Rows row = call.Db.Query("SELECT state FROM profiles WHERE account = ?", account.Id);
+    return row.Next() ? row.Record(0) : Value();
+}
+
+// What the staff owe for store purchases stays owed to whom they owe it: the receiving account keeps its own debts
+// when its progress gives way, and a copy leaves the old account's debts with the old account, which keeps its
+// progress, rather than listing them twice.
+void KeepOwedRefunds(Call& call, const Account& to, const Value& owed, bool isMove) {
+    const Value state = StoredState(call, to);
+    const Value refunds = isMove ? ChildObject(state, "refunds") : Value::Object();
+    if (owed.IsObject()) Merge(refunds, owed);
+    state.Set("refunds", refunds);
+    call.Db.Execute("UPDATE profiles SET state = ? WHERE account = ?", state.ToJson(), to.Id);
+}
+
 } // namespace
 
 // The data of "old_uid" replaces that of "uid". With "to_dev" the old account is left empty, as a new one; without it
@@ -55,11 +71,14 @@ SERVER_FUNCTION(transfer_user_data, Operator) {
     const Account from = Named(call, "old_uid"), to = Named(call, "uid");
     Require(from.Id != to.Id, JNetResult::UnknownError, "an account cannot take its own data");
     Require(HasProfile(call, from), JNetResult::NoUser, "the old account has no data");
+    const Value owed = StoredState(call, to)["refunds"];
     call.Db.Execute("DELETE FROM profiles WHERE account = ?", to.Id);
-    if (call.Flag("to_dev"))
+    const bool isMove = call.Flag("to_dev");
+    if (isMove)
         call.Db.Execute("UPDATE profiles SET account = ? WHERE account = ?", to.Id, from.Id);
     else
         CopyProfile(call, from, to);
+    KeepOwedRefunds(call, to, owed, isMove);
 }
 
 // The item is checked as any new one is; the reply names its id.
