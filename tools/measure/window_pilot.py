@@ -15,9 +15,10 @@ see the boss, it stands and shoots; where the hero's bar hides under the boss's 
 
 Elsewhere it taps what a new player would: the middle card, the helper's skill level (or healing when hurt) and the
 first of its sub skills, the merchant's first skill, the story's next line, the free revival, yellow buttons (OK, Start,
-Select, and a revival for gems) and the topmost ringed node of the chapter map. Back in the lobby after a run it claims
-the quests' rewards, wears each item that raises a stat and lowers none, and enhances what it wears while the gold and
-stones last.
+Select, and a revival for gems) and the topmost ringed node of the chapter map; on a screen that it does not know it
+presses Space, which reads a guide's window or a story on. Back in the lobby after a run it claims the quests' rewards,
+wears each item that raises a stat and lowers none, and enhances what it wears while the gold and stones last, reading
+on with Space whatever guide those screens open the first time, and closing the item's panel before it leaves.
 
 It logs each floor and the end of each run, and leaves a picture in DIR (/tmp) every minute, at each map and at each
 return to the lobby. It stops, letting go of the keys, after SECONDS (600), on SIGTERM, or when it has seen a screen
@@ -40,7 +41,7 @@ def find(w, name):
 
 win = find(d.screen().root, 'Lumentale')
 W, H = 1280, 720
-KEYS = {k: d.keysym_to_keycode(XK.string_to_keysym(k)) for k in ('Left', 'Right', 'Up', 'Down', 'e')}
+KEYS = {k: d.keysym_to_keycode(XK.string_to_keysym(k)) for k in ('Left', 'Right', 'Up', 'Down', 'e', 'space')}
 SPEED = 300          # the hero walks about 3 units a second, 100 px a unit
 down = set()
 shots_dir = sys.argv[sys.argv.index('--shots') + 1] if '--shots' in sys.argv else '/tmp'
@@ -88,14 +89,21 @@ def blobs(mask, cell=8, least=6):
                     int(sum(dense[c] for c in cells))))
     return out
 
+def frame_runs(frame, gap=6):
+    """The rows' runs of the frame's colour, (y, x0, x1), joined across gaps of up to gap px: the hero's hit points
+    are written just above its bar, and a comma or a low letter of them ("1,000") cuts into the frame's top row."""
+    edges = np.diff(np.pad(frame.astype(np.int8), ((0, 0), (1, 1))), axis=1)
+    runs = []
+    for y, x in zip(*np.nonzero(edges == 1)):
+        x1 = x + np.argmax(edges[y, x:] == -1)
+        if runs and runs[-1][0] == y and x - runs[-1][2] <= gap: runs[-1] = (y, runs[-1][1], x1)
+        else: runs.append((y, x, x1))
+    return runs
+
 def framed_bars(frame, least, most):
     """Bars drawn in a thin dark frame: a row of the frame's colour from least to most px long with another as long 6
     to 20 px below it, which their 1 px sides need not join: (x0, y0, x1, y1), from the top row to the bottom one."""
-    edges = np.diff(np.pad(frame.astype(np.int8), ((0, 0), (1, 1))), axis=1)
-    lines = []
-    for y, x in zip(*np.nonzero(edges == 1)):
-        x1 = x + np.argmax(edges[y, x:] == -1)
-        if least - 8 <= x1 - x <= most: lines.append((y, x, x1))
+    lines = [(y, x0, x1) for y, x0, x1 in frame_runs(frame) if least - 8 <= x1 - x0 <= most]
     out = []
     for y, x0, x1 in lines:
         if out and out[-1][1] <= y <= out[-1][3] and abs(out[-1][0] - x0) <= 8: continue
@@ -388,14 +396,32 @@ def popup_buttons(look):
         if 110 <= n <= 200 and x > 660: out.append((x, look.px(x - n // 2 + 12, 640)))
     return out
 
+def panel_close(look):
+    """The red close button at the top right of the item's panel, which stands higher or lower as the panel's height
+    changes with the item: its middle, or None."""
+    red = (abs(look.r - 237) < 20) & (abs(look.g - 80) < 20) & (abs(look.b - 93) < 20)
+    red[:, :1150] = False; red[:60, :] = False; red[260:, :] = False
+    found = [bl for bl in blobs(red, cell=4, least=3) if 24 <= bl[2] - bl[0] <= 72 and 24 <= bl[3] - bl[1] <= 72]
+    return ((found[0][0] + found[0][2]) // 2, (found[0][1] + found[0][3]) // 2) if found else None
+
+def close_panel(wait=1):
+    at = panel_close(Look())
+    if at: tap('close', *at, wait)
+
 def tap(name, x, y, wait):
     log(name, (x, y)); click(x, y); time.sleep(wait)
+
+def read_guides(times=4):
+    """Reads on, with Space, whatever guide a screen opened the first time; where none speaks Space does nothing."""
+    for _ in range(times):
+        tap_key('space'); time.sleep(0.6)
 
 def spend():
     """Between runs, as the equipment screen invites: wears every item that raises a stat and lowers none, then
     enhances what is worn while the gold and stones last. First it claims what the quests hold, since the lobby's
     quest line points there."""
     tap('quests', 60, 125, 2.5)
+    read_guides()
     for _ in range(6):
         # a beginner's quest is claimed on its own, by its row's green button; the others all at once
         look = Look()
@@ -408,6 +434,7 @@ def spend():
         if act and act[0] == 'yellow button' and act[1][1] < 600: tap('ok', *act[1], 1.5)   # what it gave
     if near(Look().px(1127, 45), (248, 118, 126), 16): tap('close', 1127, 55, 1.5)
     tap('equipment', 233, 650, 2.5)
+    read_guides()
     tried = set()
     for _ in range(24):
         cells = [c for c in item_cells(Look()) if c not in tried]
@@ -418,16 +445,19 @@ def spend():
         buttons = popup_buttons(look)
         if buttons and near(buttons[-1][1], (251, 200, 87), 16) and up and not down:
             tap('equip', buttons[-1][0], 647, 1.5); tried.clear()
-        elif near(look.px(1236, 160), (237, 80, 93), 20):
-            tap('close', 1236, 147, 1)
+        elif panel_close(look):
+            close_panel()
     for x, y in ((65, 200), (65, 303), (65, 405), (558, 200), (558, 303), (558, 405)):
         tap('worn', x, y, 1.2)
         for _ in range(10):
             buttons = popup_buttons(Look())
             if not buttons or not near(buttons[0][1], (107, 158, 249), 24): break   # grey: too little gold or stones
             tap('enhance', buttons[0][0], 647, 1.5)
-        if near(Look().px(1236, 160), (237, 80, 93), 20): tap('close', 1236, 147, 1)
-    tap('back', 42, 30, 2.5)
+        close_panel()
+    # the back arrow closes an item's panel that is still open before it leaves the screen
+    for _ in range(3):
+        tap('back', 42, 30, 2.5)
+        if is_lobby(Look()): break
 
 def shoot(name):
     """A picture of the window in the shots folder, taken beside the play."""
@@ -439,7 +469,7 @@ def main(seconds):
     end = start + seconds
     state = dict(shots=[], when=time.time(), howl=0, hit=time.time(), idle=time.time(), pos=None, foes=0,
                  closest=1e9, since=time.time(), detours=0, detour=(0, 0), detour_until=0)
-    lost_since, floors, runs, spent, shot = None, 0, 0, False, 0
+    lost_since, floors, runs, spent, shot, read_at = None, 0, 0, False, 0, 0
     for k in KEYS:          # what a pilot killed before it let go of is held still
         xtest.fake_input(d, X.KeyRelease, KEYS[k])
     d.sync()
@@ -481,6 +511,9 @@ def main(seconds):
         if act:
             log(act[0], act[1]); click(*act[1]); time.sleep(act[2]); lost_since = None; continue
         lost_since = lost_since or time.time()
+        if time.time() - lost_since > 1.5 and time.time() - read_at > 2:
+            # a guide's window, or a story's line: Space reads on
+            read_at = time.time(); log('read on'); tap_key('space')
         if time.time() - lost_since > 30:
             path = os.path.join(shots_dir, 'pilot_unknown.png')
             os.system('import -window %d %s' % (win.id, path)); log('an unknown screen:', path); return 1
