@@ -115,7 +115,7 @@ bool JAdMob::Show(bool isShowPackageADs) {
         AdLoadTimer = 0;
         return true;
     }
-    if (IsDoneLoadTime() && isShowPackageADs && ShowPackageAds()) return false;
+    if (IsDoneLoadTime() && isShowPackageADs && ShowPackageAds && ShowPackageAds()) return false;
     ShowFailMessage();
     if (IsDoneLoadTime()) CallbackReward(Passed);
     return false;

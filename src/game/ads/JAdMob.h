@@ -53,12 +53,12 @@ public:
     static bool CheckEnableProduct(int cid, const std::string& colum, bool isCheckkAll);
     static bool GetPackageAdsCid(int cid, bool welcomeCheckAll);
 
-    // Each answers whether it opened a popup. The callback runs when that closes.
-    static bool ShowPackageAds();
-    static bool ShowPackagePromotion(const Completion<>& callback);
-    static bool ShowPackagePromotion(int cid, bool adsCheck, const Completion<>& callback);
-    static bool ShowPackagePromotionForNoCheck(int cid, const Completion<>& callback);
-    static void ShowPackagePromotion_Test(int cid);
+    // Whether a weekly offer is due again after it was last shown at `lastShownAt`, which it then notes. The lobby
+    // fills it in; while it is empty, every offer is due.
+    static bool (*IsPromotionDue)(int64_t& lastShownAt);
+    // Opens the popup of the packages that may be promoted, in place of an ad that is not there, and answers whether it
+    // did. The shop fills it in; while it is empty, no popup opens.
+    static bool (*ShowPackageAds)();
 
 private:
     void OnStart() override;

@@ -1,13 +1,11 @@
 #include "base/data/Lists.h"
 #include "game/ads/JAdMob.h"
 #include "game/framework/data/Tables.h"
-#include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/scenes/JPreloader.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/options/JOption.h"
-#include "game/shop/ads/UI_PackageAds.h"
 #include "game/store/JPurchase.h"
-#include "game/ui/UI_RootFront.h"
+
+bool (*JAdMob::IsPromotionDue)(int64_t& lastShownAt) = nullptr;
+bool (*JAdMob::ShowPackageAds)() = nullptr;
 
 namespace {
 
@@ -45,7 +43,7 @@ bool IsPromotable(int cid, const std::string& category) {
 }
 
 bool IsDueThisWeek(int64_t& lastShownAt) {
-    return !UI_LobbyMain::Instance || UI_LobbyMain::Instance->IsShowPromotion(lastShownAt);
+    return !JAdMob::IsPromotionDue || JAdMob::IsPromotionDue(lastShownAt);
 }
 
 bool IsPromotableThisWeek(int cid, const std::string& category) {
@@ -61,17 +59,6 @@ void CollectRows(std::vector<int>& cids, bool (*qualifies)(int cid, const std::s
         const std::string category = PanelCategory(row);
         if (!category.empty() && qualifies(row, category)) cids.push_back(Tables::GetAsInt(Categories, row, "cid"));
     }
-}
-
-Ref<UI_PackageAds> MakePopup(const char* path) {
-    return JPreloader::Instance->InstantiateTemp<UI_PackageAds>(path, UI_RootFront::Root);
-}
-
-template <class Rows>
-bool Promote(const Rows& rows, const Completion<>& callback) {
-    const Ref<UI_PackageAds> popup = MakePopup("UI/Popup/Modules/ui_packagePromotion");
-    if (popup) popup->StartPromotion(rows, callback);
-    return static_cast<bool>(popup);
 }
 
 } // namespace
@@ -103,32 +90,4 @@ bool JAdMob::GetPackageAdsCid(int cid, bool welcomeCheckAll) {
     if (category == "package_costume") return CheckEnableProduct(cid, category, true) && LacksACostumeSet();
     if (IsLimited(category)) return CheckEnableProduct(cid, category, false);
     return IsSeasonal(category) && CheckEnableProduct(cid, category, true);
-}
-
-bool JAdMob::ShowPackageAds() {
-    std::vector<int> cids;
-    SetPackageAdsCids(cids);
-    const Ref<UI_PackageAds> popup = cids.empty() ? nullptr : MakePopup("UI/Popup/Modules/ui_packageAds");
-    if (!popup) return false;
-    JHardwareKeyListener::Instance->IsLocked = true;
-    popup->StartADs(cids);
-    return true;
-}
-
-bool JAdMob::ShowPackagePromotion(const Completion<>& callback) {
-    std::vector<int> cids;
-    SetPackageAdsCids(cids);
-    return !cids.empty() && Promote(cids, callback);
-}
-
-bool JAdMob::ShowPackagePromotion(int cid, bool adsCheck, const Completion<>& callback) {
-    return GetPackageAdsCid(cid, !adsCheck) && Promote(cid, callback);
-}
-
-bool JAdMob::ShowPackagePromotionForNoCheck(int cid, const Completion<>& callback) {
-    return Promote(cid, callback);
-}
-
-void JAdMob::ShowPackagePromotion_Test(int cid) {
-    if (Promote(cid, nullptr)) JHardwareKeyListener::Instance->IsLocked = true;
 }

@@ -24,11 +24,11 @@
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
@@ -118,7 +118,7 @@ void UI_Equipment::OnCreate() {
 
 void UI_Equipment::OnShow() {
     // Each show.
-    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+    CurNewbieQid = Quests::GetCurrentNewbieQid(false);
     ChangedHids.clear();
     ShowInventory(true);
     if (SelectedIcon && SelectedIcon->ImageSelected) SelectedIcon->ImageSelected->SetActive(false);
@@ -415,7 +415,7 @@ void UI_Equipment::SetNotifyObjects() {
     if (!JEquipmentData::Instance) return;
     const bool upgradable = Items().HasEnableToUpgradeItem();
     ObjHasUpgradable->SetActive(upgradable);
-    if (upgradable && !UI_Quest::IsTakeable(FirstUpgradeQuest) && HelpMgr::Instance) {
+    if (upgradable && !Quests::IsTakeable(FirstUpgradeQuest) && HelpMgr::Instance) {
         if (const Ref<Canvas> canvas = ButtonAllUpgradeTutorialObj->GetComponent<Canvas>())
             canvas->Layer = SortingLayer::UI;
         HelpMgr::Instance->SetTutorialFinger(ButtonAllUpgradeTutorialObj, FingerScale);
@@ -494,14 +494,14 @@ void UI_Equipment::SetTutorialEffect(int step, bool isEquipped) {
 }
 
 void UI_Equipment::SetCurNewbidQid() {
-    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+    CurNewbieQid = Quests::GetCurrentNewbieQid(false);
 }
 
 void UI_Equipment::RemoveCurNewbieQid(int qidCondition) {
     if (qidCondition != CurNewbieQid) return;
     if (HelpMgr::Instance) {
         HelpMgr::Instance->RemoveFinger();
-        const int takeable = UI_Quest::GetCurrentNewbieQid(true);
+        const int takeable = Quests::GetCurrentNewbieQid(true);
         if (takeable == BeginnerQuests::WearItem || takeable == BeginnerQuests::Enchant) {
             if (const Ref<Canvas> canvas = ButtonCloseTutorialObj->GetComponent<Canvas>())
                 canvas->Layer = SortingLayer::UI;

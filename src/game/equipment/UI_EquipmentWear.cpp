@@ -23,11 +23,11 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/topbar/UI_TopBar.h"
@@ -352,7 +352,7 @@ void UI_Equipment::CloseItemInfo() {
         Show(button, false);
     SelectItemPosNum = -1;
     ClearSelectedItem();
-    const int quest = UI_Quest::GetCurrentNewbieQid(false);
+    const int quest = Quests::GetCurrentNewbieQid(false);
     if ((quest == BeginnerQuests::WearItem || quest == BeginnerQuests::Enchant) && HelpMgr::Instance)
         HelpMgr::Instance->SetTutorialFinger(TransformFirstInven, 0.8f);
 }

@@ -23,9 +23,9 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -44,7 +44,7 @@ JEquipmentData& Items() {
 }
 
 bool IsEnchantTutorial() {
-    return UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Enchant;
+    return Quests::GetCurrentNewbieQid(false) == BeginnerQuests::Enchant;
 }
 
 } // namespace

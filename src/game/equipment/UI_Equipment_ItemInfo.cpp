@@ -24,9 +24,9 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
@@ -307,7 +307,7 @@ void UI_Equipment_ItemInfo::SetItemEnchantButtonColor(const Shared<EquipData>& d
     if (data->lv < EquipmentInfo::GetMaxLevel(data->grade, data->ac)) {
         TintPrice(TextEnchantGold, JUser::Instance->Gold < gold);
         // The beginner quest's step takes no stones, so short stones do not shut it.
-        const bool isFree = UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Enchant;
+        const bool isFree = Quests::GetCurrentNewbieQid(false) == BeginnerQuests::Enchant;
         ButtonEnchant->Interactable = owned >= stone || isFree;
         SetText(TextTransButtonEnchant, OrvikTrans::Str("강화"));
     } else {

@@ -4,13 +4,14 @@
 #include "engine/widgets/Widgets.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/modes/chapter/UI_Dungeon.h"
 #include "game/ui/UI_BackKey.h"
 
 #include <cmath>
 
 COMPONENT(UI_SpeechWindow, Component, WindowPos, WindowObj, WindowPosObj, DefBlackOut, ObjChar, TextName, TextContents,
           ButtonNext)
+
+const std::vector<Ref<SceneObject>>* (*UI_SpeechWindow::MapSights)() = nullptr;
 
 void UI_SpeechWindow::OnCreate() {
     Singleton::OnCreate();
@@ -49,12 +50,13 @@ void UI_SpeechWindow::SetWindow(int sid, const Action<>& action) {
     WindowObj->SetParent(WindowPos.at(line.Int("posidx")));
     WindowObj->Rect().SetAnchoredPosition({});
     SetDirctionSprite(line.Int("dir") == 0);
-    DefBlackOut->SetActive(line.Int("isblackout") == 1 || !UI_Dungeon::Instance);
-    if (const Ref<UI_Dungeon> map = UI_Dungeon::Instance) {
+    const std::vector<Ref<SceneObject>>* const sights = MapSights ? MapSights() : nullptr;
+    DefBlackOut->SetActive(line.Int("isblackout") == 1 || !sights);
+    if (sights) {
         const int sight = line.Int("sightidx");
-        if (sight != -1) map->indicaters.at(sight)->SetActive(true);
+        if (sight != -1) sights->at(sight)->SetActive(true);
         if (sight == -1)
-            for (const Ref<SceneObject>& indicator : map->indicaters)
+            for (const Ref<SceneObject>& indicator : *sights)
                 indicator->SetActive(false);
     }
     TextContents->SetText(OrvikTrans::ConvertStr(line["t_speech"]));

@@ -15,6 +15,10 @@ public:
     Ref<Button> ButtonNext;
     Action<> TutorialEndCallback;
 
+    // The chapter map's sight indicators while the map is open, else null. The map fills it in; while it is empty,
+    // no map is open.
+    static const std::vector<Ref<SceneObject>>* (*MapSights)();
+
     void SetActiveWindow(bool isactive);
     void SetDirctionSprite(bool isRight);
     // Shows a row of the table "guide"; a tap then runs the action.

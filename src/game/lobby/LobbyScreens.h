@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/ui/ScreenWiring.h"
 
 #include <optional>
 
@@ -15,12 +16,9 @@ inline constexpr const char* PetsCheck = "shoppet_menupet";
 
 inline constexpr float FingerScale = 0.8f;
 
-// Brings the copy of `res` among the children of `parent` to the front, making it first if there is none.
-Ref<SceneObject> Show(const Ref<SceneObject>& res, const Ref<SceneObject>& parent);
-
-// Makes `action` the only thing that the button does, in silence or after the click sound.
-void Wire(const Ref<Button>& button, const Action<>& action);
-void WireWithClick(const Ref<Button>& button, const Action<>& action);
+using ScreenWiring::Show;
+using ScreenWiring::Wire;
+using ScreenWiring::WireWithClick;
 
 bool IsQuestChecked(const std::string& key);
 // Once the tutorial finger has settled, hands it to `parent`, with which it then slides and hides.

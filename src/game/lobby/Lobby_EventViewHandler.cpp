@@ -18,8 +18,10 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/FlowTimeDataMgr.h"
+#include "game/shop/ads/PackagePromotions.h"
 #include "game/shop/ads/UI_PackageAds.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/store/JPurchase.h"
@@ -153,7 +155,7 @@ void Lobby_EventViewHandler::RefreshDots() {
 
     ObjCheckAutoReward->SetActive(lab || now - user.AutoRewardedAdAt >= COOLTIME_AUTO_AD_REWARD);
     ObjCheckLimitedEvent->SetActive(IsEnableLimitedEvent());
-    ObjCheckQuest->SetActive(UI_Quest::HasTakableQuest(true, false, true));
+    ObjCheckQuest->SetActive(Quests::HasTakableQuest(true, false, true));
     ObjCheckPet->SetActive(pet);
     ObjCheckLab->SetActive(lab);
     ObjCheckCostume->SetActive(costume);
@@ -196,12 +198,12 @@ void Lobby_EventViewHandler::ArrangeSideButtons() {
 }
 
 void Lobby_EventViewHandler::RefreshNewbieQuest() {
-    const int qid = UI_Quest::GetCurrentNewbieQid();
+    const int qid = Quests::GetCurrentNewbieQid();
     ObjNewbieQuest->SetActive(qid >= 1);
     if (qid < 1) return;
-    const bool isDone = UI_Quest::IsTakeable(qid);
+    const bool isDone = Quests::IsTakeable(qid);
     TextNewbieQuest->Color = isDone ? Color{0, 1, 1, 1} : Color{1, 1, 1, 1};
-    TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
+    TextNewbieQuest->SetText(Quests::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
     if (!isDone || !BeginnerQuests::IsGuided(qid) || !HelpMgr::Instance) return;
     // No finger and no guide towards a quest screen that only says it is not there yet.
     if (!ResQuest || !ResQuest->GetComponent<UI_Quest>()) return;
@@ -218,7 +220,7 @@ bool Lobby_EventViewHandler::IsEnableLimitedEvent() {
 }
 
 bool Lobby_EventViewHandler::IsOpenAttendence() {
-    const int qid = UI_Quest::GetCurrentNewbieQid();
+    const int qid = Quests::GetCurrentNewbieQid();
     return qid > BeginnerQuests::LastOfFirstDays || qid == 0;
 }
 
@@ -244,7 +246,7 @@ void Lobby_EventViewHandler::InitCallback() {
     Wire(ButtonVoteEvent, {this, [this] { OpenVoteEncourageUI(); }});
     WireWithClick(ButtonWelcomeGacha, {this, [this] { Show(Templates::Load(PathWelcomeGacha), UI_Root::Root); }});
     WireWithClick(ButtonPackage,
-                  [] { JAdMob::ShowPackagePromotion(Tables::FindCidByShopCategory("welcome"), false, {}); });
+                  [] { PackagePromotions::ShowPackagePromotion(Tables::FindCidByShopCategory("welcome"), false, {}); });
     WireWithClick(ButtonPackageMonthly, {this, [this] { OpenMonthlyPackage(); }});
 
     WireWithClick(ButtonCostume, {this, [this] { OpenOverLobby(ResCostume); }});

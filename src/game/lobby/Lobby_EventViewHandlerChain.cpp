@@ -22,8 +22,9 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
-#include "game/social/quests/UI_Quest.h"
+#include "game/shop/ads/PackagePromotions.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
@@ -49,7 +50,7 @@ bool& FirstVisit() {
 }
 
 bool IsBeginnerWindow() {
-    const int qid = UI_Quest::GetCurrentNewbieQid();
+    const int qid = Quests::GetCurrentNewbieQid();
     return qid >= 1 && qid <= BeginnerQuests::LastOfFirstDays;
 }
 
@@ -172,12 +173,12 @@ std::string Lobby_EventViewHandler::GetFirstOpenPromotionCategory() const {
 }
 
 bool Lobby_EventViewHandler::ShowPromotion() {
-    return JAdMob::ShowPackagePromotion(Completion<>{});
+    return PackagePromotions::ShowPackagePromotion(Completion<>{});
 }
 
 void Lobby_EventViewHandler::OpenPackagePromotion(const std::string& category) {
     const Completion<> next{this, [this] { OnPackagePromotionClosed(); }};
-    JAdMob::ShowPackagePromotion(Tables::FindCidByShopCategory(category), true, next);
+    PackagePromotions::ShowPackagePromotion(Tables::FindCidByShopCategory(category), true, next);
 }
 
 void Lobby_EventViewHandler::OpenAttendanceUI(bool isNewUser) {

@@ -30,6 +30,7 @@
 #include "game/modes/boss/UI_BossBattle.h"
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/select/UI_PageModeSelect.h"
+#include "game/player/NewItemMarks.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
@@ -115,6 +116,14 @@ void DismissToast() {
 }
 
 } // namespace
+
+void UI_LobbyMain::OnCreate() {
+    Singleton::OnCreate();
+    NewItemMarks::Cleared.Add({this, [this](bool any) { ObjNewEquip->SetActive(any); }});
+    JPopupMgr::NicknamePopupClosed.Add({this, [this] { InitButtonCallbackDungeon(); }});
+    JPopupMgr::CostumeChoiceAsked.Add({this, [this] { OpenCostumeSelect(false, 0); }});
+    UI_TopBar::HelpAsked.Add({this, [this] { OpenHelp(); }});
+}
 
 void UI_LobbyMain::OnStart() {
     TakeHomePositions();

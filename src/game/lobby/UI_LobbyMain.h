@@ -105,6 +105,7 @@ private:
         Vec3 Home, Offset;
     };
 
+    void OnCreate() override;
     void OnStart() override;
 
     void InitButtonCallback();

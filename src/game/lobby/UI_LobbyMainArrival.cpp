@@ -12,6 +12,7 @@
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/BookingMgr.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -24,10 +25,11 @@
 #include "game/lobby/help/UI_UnlockContent.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/FlowTimeDataMgr.h"
-#include "game/social/quests/UI_Quest.h"
+#include "game/shop/ads/PackagePromotions.h"
 #include "game/ui/IAReview.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -186,7 +188,8 @@ void UI_LobbyMain::CheckPromotion() {
 
 void UI_LobbyMain::QueuePromotion(const std::string& category, bool JDungeonData::* flag) {
     const auto promote = [this, category, flag] {
-        JAdMob::ShowPackagePromotion(Tables::FindCidByShopCategory(category), true, {this, [this] { OnAction(); }});
+        PackagePromotions::ShowPackagePromotion(Tables::FindCidByShopCategory(category), true,
+                                                {this, [this] { OnAction(); }});
         (*JDungeonData::Instance).*flag = false;
         if (flag != &JDungeonData::IsLumenPassFirstChpterPackagePromotion) return;
         if (!std::exchange(JOption::Instance->Option.IsFirstLumenPassChapterChallenge, true)) JOption::Instance->Save();
@@ -224,7 +227,7 @@ void UI_LobbyMain::SetTutorial() {
     if (std::ranges::count(JUser::Instance->Tutorials, FirstTutorial) == 0)
         return PointAt(ButtonStart->Object(), TextTransStart->Object());
 
-    switch (const int quest = UI_Quest::GetCurrentNewbieQid(false)) {
+    switch (const int quest = Quests::GetCurrentNewbieQid(false)) {
     case BeginnerQuests::WearItem:
     case BeginnerQuests::Enchant: return PointAt(ButtonEquip->Object(), TextEquip->Object());
     case BeginnerQuests::OpenChest: return PointAt(ButtonShop->Object(), TextShop->Object());
@@ -240,8 +243,8 @@ void UI_LobbyMain::SetTutorial() {
         return PointAt(ButtonStart->Object(), TextTransStart->Object());
     }
 
-    const int quest = UI_Quest::GetCurrentNewbieQid();
-    UseLobbyTutorialEffect = BeginnerQuests::IsGuided(quest) && UI_Quest::IsTakeable(quest);
+    const int quest = Quests::GetCurrentNewbieQid();
+    UseLobbyTutorialEffect = BeginnerQuests::IsGuided(quest) && Quests::IsTakeable(quest);
     if (UseLobbyTutorialEffect)
         HelpMgr::Instance->SetTutorialFinger(EventHandler->ObjQuestTutoPos, FingerScale);
     else
@@ -256,9 +259,19 @@ void UI_LobbyMain::PointAt(const Ref<SceneObject>& target, const Ref<SceneObject
 
 void UI_LobbyMain::InitButtonCallbackDungeon() {
     if (!JEventData::Instance || !HelpMgr::Instance || !AbyssData::Instance->IsOpened()) return;
-    if (UI_Quest::GetCurrentNewbieQid(false) != BeginnerQuests::Abyss ||
-        UI_Quest::IsTakeable(BeginnerQuests::AbyssFirstFloor))
+    if (Quests::GetCurrentNewbieQid(false) != BeginnerQuests::Abyss ||
+        Quests::IsTakeable(BeginnerQuests::AbyssFirstFloor))
         return;
     HelpMgr::Instance->SetTutorialFingers(ModeFinger, ButtonModeSelect->Object(), FingerScale);
     AttachFingerLater(ButtonModeSelect->Object(), ModeFinger);
 }
+
+namespace {
+
+bool IsPromotionDue(int64_t& lastShownAt) {
+    return !UI_LobbyMain::Instance || UI_LobbyMain::IsShowPromotion(lastShownAt);
+}
+
+} // namespace
+
+FILL_HOOK(JAdMob::IsPromotionDue, IsPromotionDue)

@@ -6,8 +6,8 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_RootFront.h"
@@ -68,8 +68,8 @@ void OpenLobbyInfo(InfoIndex page, const Ref<SceneObject>& parent) {
 }
 
 bool IsAbyssTutorialDue() {
-    return JUser::Instance->MaxStage_Normal >= 1 && UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Abyss &&
-           !UI_Quest::IsTakeable(BeginnerQuests::AbyssFirstFloor);
+    return JUser::Instance->MaxStage_Normal >= 1 && Quests::GetCurrentNewbieQid(false) == BeginnerQuests::Abyss &&
+           !Quests::IsTakeable(BeginnerQuests::AbyssFirstFloor);
 }
 
 Vec3 CarouselScale(float curPos, float basePos, float baseOffset) {

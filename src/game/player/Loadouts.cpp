@@ -4,7 +4,6 @@
 #include "base/text/Format.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquippedIds.h"
 #include "game/player/options/JOption.h"
 #include "rules/items/EquipmentRules.h"
@@ -53,10 +52,6 @@ bool CanSave(int wornCount) {
     if (wornCount <= EquipmentRules::PartCount) return true;
     Log::Warning("can not save equipment state");
     return false;
-}
-
-void ShowNewItemBadge(bool show) {
-    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ObjNewEquip->SetActive(show);
 }
 
 } // namespace Loadouts

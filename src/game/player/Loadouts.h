@@ -28,8 +28,6 @@ int SelectedPreset();
 std::vector<int> HeroIds();
 // Logs a warning when a hero wears more than he has parts for.
 bool CanSave(int wornCount);
-// Shows or hides the lobby's badge on the equipment button, if the lobby is open.
-void ShowNewItemBadge(bool show);
 
 // What the heroes wear, hero by hero, as it goes into a file.
 template <class Record>

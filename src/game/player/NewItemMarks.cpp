@@ -1,10 +1,14 @@
 #include "game/player/NewItemMarks.h"
 
+#include "base/StaticReset.h"
 #include "base/data/Lists.h"
 #include "game/framework/data/JData.h"
 #include "game/player/Loadouts.h"
 
 using Common::JData;
+
+Event<bool> NewItemMarks::Cleared;
+STATIC_RESET(NewItemMarks::Cleared.RemoveAll())
 
 std::string NewItemMarks::Path() const {
     return Loadouts::PathOf(file);
@@ -17,7 +21,7 @@ void NewItemMarks::AddNewEquipmentState(const std::string& id) {
 void NewItemMarks::ClearNewEquipmentState() {
     NewEquipments.clear();
     JData::DeleteFile(Path());
-    Loadouts::ShowNewItemBadge(HasNewEquipment());
+    Cleared(HasNewEquipment());
 }
 
 void NewItemMarks::SaveNewEquipmentState() const {

@@ -3,11 +3,16 @@
 // Adding one does not save it.
 #pragma once
 
+#include "engine/scene/Callback.h"
+
 #include <string>
 #include <vector>
 
 class NewItemMarks {
 public:
+    // Raised once marks are cleared, with whether any are left: the lobby's badge on the equipment button follows it.
+    static Event<bool> Cleared;
+
     std::vector<std::string> NewEquipments;
 
     void AddNewEquipmentState(const std::string& id);

@@ -22,11 +22,11 @@
 #include "game/player/equipment/Gacha.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/UI_IconShopItem.h"
 #include "game/shop/UI_IconShopItemInPopup.h"
 #include "game/shop/ads/UI_Package.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -463,7 +463,7 @@ void UI_Shop::SetActiveViewport(bool isActive) {
 }
 
 void UI_Shop::SetCurNewbieQid() {
-    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+    CurNewbieQid = Quests::GetCurrentNewbieQid(false);
 }
 
 void UI_Shop::SetTutorialEffect() {
@@ -507,40 +507,4 @@ void UI_Shop::OnHide() {
 
 void UI_Shop::OnDestroy() {
     Singleton::OnDestroy();
-}
-
-// --- package grants ---
-
-namespace {
-
-struct FixedItems {
-    std::array<int, 4> Parts, Grades;
-};
-
-// The four items of each equipment package, part and grade by part and grade.
-const FixedItems* FixedItemsOf(int pid) {
-    static constexpr FixedItems Starter{{0, 1, 2, 3}, {3, 3, 4, 3}};
-    static constexpr FixedItems Advanced{{0, 1, 2, 3}, {4, 4, 5, 4}};
-    static constexpr FixedItems Rings{{4, 4, 4, 4}, {4, 4, 4, 5}};
-    static constexpr FixedItems Necklaces{{5, 5, 5, 5}, {4, 4, 4, 5}};
-    switch (pid) {
-    case ShopIds::StarterPackage:
-    case ShopIds::StarterPackageOther: return &Starter;
-    case ShopIds::AdvancedPackage:
-    case ShopIds::AdvancedPackageOther: return &Advanced;
-    case ShopIds::RingPackage: return &Rings;
-    case ShopIds::NecklacePackage: return &Necklaces;
-    default: return nullptr;
-    }
-}
-
-} // namespace
-
-void UI_Shop::SetPackageItemToPacket(int pid, const Value& datas) {
-    const FixedItems* fixed = FixedItemsOf(pid);
-    if (!fixed) return;
-    const Value items = Value::Array();
-    for (size_t k = 0; k < fixed->Parts.size(); ++k)
-        items.Push(Common::JNet::ItemToParam(*Common::Gacha::GachaSpecial(false, fixed->Grades[k], fixed->Parts[k])));
-    datas.Add("equipments", items);
 }

@@ -110,8 +110,6 @@ public:
     // The items of an equipment package as its result shows them: the higher grade first, at one grade the weapon
     // first, and otherwise by id.
     static std::vector<std::string> SortPackageEquipmentIds(const Value& equipmets);
-    // Adds "equipments" to the request that grants a package, if that comes with equipment.
-    static void SetPackageItemToPacket(int pid, const Value& datas);
     // The grant of the two starter packages from a store purchase.
     void BuyPackage(const PurchaseEvent& e);
     static int GetTurkeyIosPid(int pid, bool isPackage) { return pid; }

@@ -20,6 +20,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/UI_IconShopItem.h"
@@ -113,7 +114,7 @@ void UI_Shop::TryToGachaNormal() {
     // The free box of the beginner quest that asks for it comes without an ad.
     const auto freeRoad = [this, draw] {
         if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
-        if (UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::OpenChest) return GachaNormal(2, 1, 1, 0);
+        if (Quests::GetCurrentNewbieQid(false) == BeginnerQuests::OpenChest) return GachaNormal(2, 1, 1, 0);
         FreeRoad(this, draw);
     };
     const Ref<JPopup> popup = Confirm(*this, {ShopIds::NormalChest, free, "gacha_normal"}, draw, freeRoad);
@@ -222,7 +223,7 @@ void UI_Shop::GachaNormal(int isFree, int passAd, int count, int again) {
                  ShowPopupResult({.BoxType = GachaBoxType::normal, .Equipments = reply["equipments"]});
              if (CurNewbieQid == BeginnerQuests::OpenChest) popup->SetTutorialButton(true);
              popup->AddListenerOkButton({this, [this] {
-                                             if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::OpenChest &&
+                                             if (Quests::GetCurrentNewbieQid(true) == BeginnerQuests::OpenChest &&
                                                  ButtonCloseTutorialObj && HelpMgr::Instance) {
                                                  if (const Ref<Canvas> canvas =
                                                          ButtonCloseTutorialObj->GetComponent<Canvas>())

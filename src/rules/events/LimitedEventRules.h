@@ -33,4 +33,12 @@ constexpr bool IsBeginnerEventRunning(std::string_view event, int64_t taken, int
     return taken < steps;
 }
 
+// Where a select event keeps the currency that a reward's price type names: 'a', 'b' or 'c' in the type is the first,
+// second or third of its value keys; -1 for none.
+constexpr int CurrencyPlace(std::string_view ctype) {
+    for (int place = 0; place < 3; ++place)
+        if (ctype.find(char('a' + place)) != std::string_view::npos) return place;
+    return -1;
+}
+
 } // namespace LimitedEventRules

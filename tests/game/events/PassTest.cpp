@@ -8,6 +8,7 @@
 #include "game/events/pass/UI_PagePassReward.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/events/PassQuests.h"
 #include "game/ui/UI_Root.h"
 
 namespace {
@@ -32,10 +33,10 @@ TEST_F(SeasonPassRules, TheSeasonListPutsUnclaimedQuestsFirstTheFinishedOnesOnTo
     pass.QuestValues.Add("pns", 50);
     pass.QuestValues.Add("ee", 15);
     pass.DoneQuestIds = {103};
-    EXPECT_EQ(UI_PagePassQuest::GetQuestListForSeason(), (std::vector<int>{101, 104, 102, 103}));
-    EXPECT_TRUE(UI_PagePassQuest::HasTakableQuest(false));
+    EXPECT_EQ(PassQuests::SeasonList(), (std::vector<int>{101, 104, 102, 103}));
+    EXPECT_TRUE(PassQuests::HasTakable(false));
     pass.DoneQuestIds = {101, 103, 104};
-    EXPECT_FALSE(UI_PagePassQuest::HasTakableQuest(false));
+    EXPECT_FALSE(PassQuests::HasTakable(false));
 }
 
 // A finished quest of a week still to come waits behind its countdown: it marks nothing and the take-all leaves it,
@@ -51,9 +52,9 @@ TEST_F(SeasonPassRules, AFinishedQuestOfAWeekToComeIsNotTakableYet) {
     pass.DoneQuestIds = {};
     ASSERT_TRUE(pass.IsEnableToQuest(101));
     ASSERT_FALSE(pass.IsEnableToQuest(102));
-    EXPECT_TRUE(UI_PagePassQuest::HasTakableQuest(false));
+    EXPECT_TRUE(PassQuests::HasTakable(false));
     pass.DoneQuestIds = {101};
-    EXPECT_FALSE(UI_PagePassQuest::HasTakableQuest(false));
+    EXPECT_FALSE(PassQuests::HasTakable(false));
 }
 
 TEST_F(SeasonPassRules, RemainingTimesNeverReadLessThanAMinute) {

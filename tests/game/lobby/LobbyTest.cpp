@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
@@ -7,6 +8,7 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JConfig.h"
+#include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -22,12 +24,17 @@
 #include "game/modes/boss/UI_PageBossMain.h"
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/select/UI_PageModeSelect.h"
+#include "game/player/Loadouts.h"
+#include "game/player/NewItemMarks.h"
+#include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/topbar/UI_TopBar.h"
 
 namespace {
@@ -39,6 +46,30 @@ protected:
         RunSeconds(2);
     }
 };
+
+// What the lobby must follow reaches it through signals: the marks' file is gone when the equipment badge hears that
+// the marks were cleared, and the top bar's help button and the season pass's costume ticket open the lobby's screens.
+TEST_F(LobbyTest, TheLobbyFollowsTheSignalsOfTheDataAndThePopups) {
+    Arrive();
+    UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
+    JEquipmentData& items = *JEquipmentData::Instance;
+    items.AddNewEquipmentState("new");
+    items.SaveNewEquipmentState();
+    lobby.ObjNewEquip->SetActive(true);
+    std::vector<bool> fileLeft;
+    NewItemMarks::Cleared.Add(
+        {nullptr, [&fileLeft] { fileLeft.push_back(Common::JData::IsExistsFile(Loadouts::PathOf("/eqn"))); }});
+    items.ClearNewEquipmentState();
+    EXPECT_FALSE(lobby.ObjNewEquip->IsActive());
+    EXPECT_EQ(fileLeft, std::vector<bool>{false});
+
+    UI_TopBar::Instance->ButtonHelp->OnClick();
+    const Ref<SceneObject> help = UI_RootFront::Root->Find(lobby.ResPopupLobbyInfo->Name);
+    EXPECT_TRUE(help && help->IsActive());
+    JPopupMgr::CostumeChoiceAsked();
+    const Ref<SceneObject> costumes = UI_RootFront::Root->Find(lobby.ResCostumeSelect->Name);
+    EXPECT_TRUE(costumes && costumes->IsActive());
+}
 
 TEST_F(LobbyTest, AScreenIsMadeOnlyOnce) {
     Arrive();
@@ -114,12 +145,12 @@ TEST_F(LobbyTest, AStoryThatIsDueButDoesNotPlayHoldsNothingBack) {
 TEST_F(LobbyTest, TheBannerOfAReachedQuestSaysItIsDone) {
     Arrive();
     Lobby_EventViewHandler& menu = *Lobby_EventViewHandler::Instance;
-    const int qid = UI_Quest::GetCurrentNewbieQid();
+    const int qid = Quests::GetCurrentNewbieQid();
     ASSERT_EQ(qid, 99901);
-    EXPECT_EQ(menu.TextNewbieQuest->GetText(), UI_Quest::GetQuestTitle(qid));
+    EXPECT_EQ(menu.TextNewbieQuest->GetText(), Quests::GetQuestTitle(qid));
     JEventData::Instance->Quests["br"] = Tables::GetAsInt("quest", qid, "value");
     menu.Refresh();
-    EXPECT_EQ(menu.TextNewbieQuest->GetText(), UI_Quest::GetQuestTitle(qid) + "(" + OrvikTrans::Str("완료") + ")");
+    EXPECT_EQ(menu.TextNewbieQuest->GetText(), Quests::GetQuestTitle(qid) + "(" + OrvikTrans::Str("완료") + ")");
     EXPECT_TRUE(menu.TextNewbieQuest->Color == Color(0, 1, 1, 1));
 }
 

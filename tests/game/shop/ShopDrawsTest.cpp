@@ -12,10 +12,11 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/events/Quests.h"
 #include "game/shop/UI_IconShopItem.h"
 #include "game/shop/UI_Shop.h"
+#include "game/shop/ads/PackagePromotions.h"
 #include "game/shop/ads/UI_PackageAds.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconItem.h"
@@ -70,7 +71,7 @@ TEST_F(ShopDrawsTest, TheBeginnersFreeChestIsDrawnWithoutAnAd) {
     Settle();
     const Ref<JPopup_GachaResult> result = Scenes::FindComponent<JPopup_GachaResult>();
     ASSERT_TRUE(result);
-    ASSERT_EQ(UI_Quest::GetCurrentNewbieQid(true), 99904);
+    ASSERT_EQ(Quests::GetCurrentNewbieQid(true), 99904);
     result->ButtonOk->OnClick();
     const Ref<SceneObject> finger = HelpMgr::Instance->TutorialFingers.at(1);
     EXPECT_TRUE(finger->IsActive());
@@ -132,7 +133,7 @@ TEST_F(ShopDrawsTest, AResultIconIsPlacedStraightIntoItsSlot) {
 TEST_F(ShopDrawsTest, AnOfferSortsAPackagesItemsByGradeAndWeaponFirst) {
     // A helmet and a weapon of grade 4, and an armour of grade 5.
     Own({{"a", 40701, 4}, {"b", 40702, 5}, {"c", 40703, 4}});
-    ASSERT_TRUE(JAdMob::ShowPackagePromotionForNoCheck(Tables::FindCidByShopCategory("welcome"), nullptr));
+    ASSERT_TRUE(PackagePromotions::ShowPackagePromotionForNoCheck(Tables::FindCidByShopCategory("welcome"), nullptr));
     RunFrames(2);
     const Ref<UI_PackageAds> offer = UI_PackageAds::Instance;
     ASSERT_TRUE(offer);

@@ -6,6 +6,7 @@
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_Root.h"
@@ -100,8 +101,8 @@ TEST_F(QuestWindowTest, AFloorQuestNamesItsChapterAndFloor) {
     }
     EXPECT_EQ(shown[1], TitleAndCount("Clear floor 4 of chapter 12", "0/1"));
     EXPECT_EQ(shown[2], TitleAndCount("Enhance equipment: 1500", "20/1500"));
-    EXPECT_EQ(UI_Quest::GetQuestTitle(1), shown[1].first);
-    EXPECT_EQ(UI_Quest::GetQuestTitle(2), shown[2].first);
+    EXPECT_EQ(Quests::GetQuestTitle(1), shown[1].first);
+    EXPECT_EQ(Quests::GetQuestTitle(2), shown[2].first);
 }
 
 TEST_F(QuestWindowTest, ClosingHidesTheWindowAndTheNextOpeningShowsItAgainUpToDate) {

@@ -8,7 +8,7 @@
 #include "game/framework/data/JSecurity.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/JEventData.h"
-#include "game/social/quests/UI_Quest.h"
+#include "game/player/events/Quests.h"
 #include "game/social/ranking/RankingReply.h"
 #include "services/local/LocalServices.h"
 
@@ -131,11 +131,11 @@ TEST_F(GameTest, QuestsAreFilteredAndOrdered) {
                       "99901,beginner,a,1,x,x,0,bag\n99902,beginner,b,1,x,quest_clear,99901,x");
     const Ref<JEventData> events = Add<JEventData>();
     events->ApplyData(R"({"quests": {"a": 5}, "dquests": {"a": 2}, "done_quests": [99901], "done_dquests": [4]})"_json);
-    EXPECT_EQ(UI_Quest::GetQuestList(true, false, true), (std::vector{99902, 2, 1}));
-    EXPECT_EQ(UI_Quest::GetQuestList(false, true, false), (std::vector{5, 4}));
-    EXPECT_TRUE(UI_Quest::HasTakableQuest(true, false, true));
-    EXPECT_FALSE(UI_Quest::HasTakableQuest(false, true, false));
-    EXPECT_EQ(UI_Quest::GetCurrentNewbieQid(true), 0);
+    EXPECT_EQ(Quests::GetQuestList(true, false, true), (std::vector{99902, 2, 1}));
+    EXPECT_EQ(Quests::GetQuestList(false, true, false), (std::vector{5, 4}));
+    EXPECT_TRUE(Quests::HasTakableQuest(true, false, true));
+    EXPECT_FALSE(Quests::HasTakableQuest(false, true, false));
+    EXPECT_EQ(Quests::GetCurrentNewbieQid(true), 0);
     EXPECT_TRUE(events->GetCheckQuest("bag"));
     EXPECT_EQ(events->GetQuestIdFromCheckKey("hidden"), "");
 }

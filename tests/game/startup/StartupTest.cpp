@@ -6,8 +6,8 @@
 #include "game/backend/ScriptedServer.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/startup/SceneTitle2.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -35,7 +35,7 @@ TEST_F(AccountTest, TheLoginFillsThePlayersRecords) {
     // The first item is the first beginner quest's reward.
     EXPECT_TRUE(JEquipmentData::Instance->Equipments.empty());
     EXPECT_GT(LumenPassData::Instance->EndAt(), StartMs);
-    EXPECT_EQ(UI_Quest::GetCurrentNewbieQid(false), 99901);
+    EXPECT_EQ(Quests::GetCurrentNewbieQid(false), 99901);
 }
 
 TEST_F(AccountTest, TheLobbyRewritesDamagedPresets) {

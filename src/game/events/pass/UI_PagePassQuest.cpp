@@ -22,6 +22,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/events/PassQuests.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/QuestRewards.h"
 #include "game/ui/UI_BackKey.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr const char* Done = "퀘스트를 완료하였습니다.";
 constexpr int64_t OneMinute = 60'000;
-constexpr int FirstLaterQuest = 99001, FirstOpenPrerequisite = 91701, LastOpenPrerequisite = 91899;
 constexpr float PreviewScale = 0.75f, IdleSeconds = 3;
 constexpr int PoseCount = 6;
 
@@ -64,30 +64,6 @@ std::vector<Ref<UI_IconQuest>> ShownRowsUnder(const Ref<SceneObject>& parent) {
         if (const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>(); row && child->IsActive())
             rows.push_back(row);
     return rows;
-}
-
-int DailyProgress(const TableRow& quest) {
-    return JEventData::Instance->GetQuestValue(quest["type"], quest["category"] == "daily");
-}
-
-float Ratio(int progress, int target) {
-    return target > 0 ? float(progress) / float(target) : float(progress);
-}
-
-int SeasonProgress(int qid) {
-    return Pass().GetQuestValue(Tables::Get("season_quest", qid)["type"]);
-}
-
-bool IsSeasonComplete(int qid) {
-    return Ratio(SeasonProgress(qid), Tables::GetAsInt("season_quest", qid, "value")) >= 1;
-}
-
-// A season quest whose week has not begun is covered by its countdown: the server takes none of it yet.
-bool IsTakable(int qid, bool daily) {
-    if (!daily) return IsSeasonComplete(qid) && !Pass().IsDoneQuest(qid) && Pass().IsEnableToQuest(qid);
-    const TableRow quest = Tables::Get("quest", qid);
-    return DailyProgress(quest) >= quest.Int("value") &&
-           !JEventData::Instance->IsDoneQuest(qid, quest["category"] == "daily");
 }
 
 // These are taken one at a time: each shows its own result.
@@ -118,73 +94,6 @@ std::string UI_PagePassQuest::DailyRemainText(int64_t remain) {
 
 std::string UI_PagePassQuest::SeasonRemainText(int64_t remain) {
     return RemainText(remain, "{0}일 남음", "{0}시간 남음", "{0}분 남음");
-}
-
-std::vector<int> UI_PagePassQuest::GetQuestListForDaily() {
-    const JEventData& events = *JEventData::Instance;
-    std::vector<int> list;
-    for (const TableRow& quest : Tables::Get("quest")) {
-        const std::string& category = quest["category"];
-        if (category == "normal" || category == "beginner") continue;
-        if (quest["condition_type"] == "quest_clear" && category == "daily") {
-            const int before = quest.Int("condition_value");
-            const bool opened = Contains(events.DoneQuestsDaily, before);
-            if (!opened && (before < FirstOpenPrerequisite || before > LastOpenPrerequisite)) continue;
-        }
-        list.push_back(quest.Id());
-    }
-    struct Key {
-        bool Early, Done;
-        float Ratio;
-        int Id;
-    };
-    const auto keyOf = [&](int qid) {
-        const TableRow quest = Tables::Get("quest", qid);
-        const bool done = quest["category"] == "daily" && events.IsDoneQuest(qid, true);
-        return Key{qid < FirstLaterQuest, done, Ratio(DailyProgress(quest), quest.Int("value")), qid};
-    };
-    std::ranges::stable_sort(list, [&](int a, int b) {
-        const Key x = keyOf(a), y = keyOf(b);
-        if (x.Early != y.Early) return !x.Early;
-        if (x.Done != y.Done) return !x.Done;
-        if (x.Ratio != y.Ratio) return x.Ratio > y.Ratio;
-        return x.Id < y.Id;
-    });
-    return list;
-}
-
-std::vector<int> UI_PagePassQuest::GetQuestListForSeason() {
-    std::vector<int> positions;
-    for (int i = 0; i < Count(Pass().QuestIds); ++i)
-        positions.push_back(i);
-    std::ranges::stable_sort(positions, [](int a, int b) {
-        const int x = Pass().QuestIds[a], y = Pass().QuestIds[b];
-        const bool doneX = Pass().IsDoneQuest(x), doneY = Pass().IsDoneQuest(y);
-        if (doneX != doneY) return !doneX;
-        const bool completeX = IsSeasonComplete(x), completeY = IsSeasonComplete(y);
-        if (completeX != completeY) return completeX;
-        return a < b;
-    });
-    std::vector<int> ids;
-    for (int position : positions)
-        ids.push_back(Pass().QuestIds[position]);
-    return ids;
-}
-
-bool UI_PagePassQuest::HasTakableQuest(bool daily) {
-    if (!LumenPassData::Instance || !JEventData::Instance) return false;
-    if (!daily) {
-        for (int qid : GetQuestListForSeason())
-            if (IsTakable(qid, false)) return true;
-        return false;
-    }
-    // Takable daily quests sort first: the search ends at the second that is not.
-    int notTakable = 0;
-    for (int qid : GetQuestListForDaily()) {
-        if (IsTakable(qid, true)) return true;
-        if (++notTakable == 2) return false;
-    }
-    return false;
 }
 
 void UI_PagePassQuest::OnCreate() {
@@ -265,7 +174,7 @@ void UI_PagePassQuest::RefreshPanel(int index) {
 }
 
 void UI_PagePassQuest::Refresh(bool daily) {
-    const std::vector<int> ids = daily ? GetQuestListForDaily() : GetQuestListForSeason();
+    const std::vector<int> ids = daily ? PassQuests::DailyList() : PassQuests::SeasonList();
     const Ref<SceneObject> parent = daily ? Contents_daily : Contents;
     const std::vector<Ref<UI_IconQuest>> rows = ShownRowsUnder(parent);
     for (int i = 0; i < Count(ids); ++i) {
@@ -288,7 +197,8 @@ void UI_PagePassQuest::Refresh(bool daily) {
 }
 
 void UI_PagePassQuest::RefreshNewObj(bool runDaily) {
-    if (const Ref<SceneObject>& mark = runDaily ? ObjNewDaily : ObjNew) mark->SetActive(HasTakableQuest(runDaily));
+    if (const Ref<SceneObject>& mark = runDaily ? ObjNewDaily : ObjNew)
+        mark->SetActive(PassQuests::HasTakable(runDaily));
     if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshCheckMark();
 }
 
@@ -296,11 +206,11 @@ void UI_PagePassQuest::RefreshAllReceipt(bool daily) {
     qids.clear();
     qtypes.clear();
     if (daily) {
-        for (int qid : GetQuestListForDaily()) {
+        for (int qid : PassQuests::DailyList()) {
             const TableRow quest = Tables::Get("quest", qid);
             if (IsTakenAlone(quest)) continue;
             const int target = quest.Int("value");
-            int progress = DailyProgress(quest);
+            int progress = PassQuests::DailyProgress(quest);
             if (quest["type"] == "pge" && progress > 0) progress = 1;
             if (quest["category"] == "daily") progress = Min(progress, target);
             if (progress >= target && !JEventData::Instance->IsDoneQuest(qid, true)) {
@@ -309,9 +219,9 @@ void UI_PagePassQuest::RefreshAllReceipt(bool daily) {
             }
         }
     } else {
-        for (int qid : GetQuestListForSeason()) {
+        for (int qid : PassQuests::SeasonList()) {
             const TableRow quest = Tables::Get("season_quest", qid);
-            int progress = SeasonProgress(qid);
+            int progress = PassQuests::SeasonProgress(qid);
             if (quest["type"] == "pge" && progress > 0) progress = 1;
             if (progress >= quest.Int("value") && !Pass().IsDoneQuest(qid) && Pass().IsEnableToQuest(qid))
                 qids.push_back(qid);

@@ -41,9 +41,6 @@ public:
     void RefreshNewObj(bool runDaily);
     Routine SetAnimRandomPlay();
 
-    static bool HasTakableQuest(bool daily);
-    static std::vector<int> GetQuestListForDaily();
-    static std::vector<int> GetQuestListForSeason();
     // The texts of the time to the next daily reset and to the season's end.
     static std::string DailyRemainText(int64_t remain);
     static std::string SeasonRemainText(int64_t remain);

@@ -9,6 +9,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "rules/events/LimitedEventRules.h"
 #include "rules/items/CostumeRules.h"
 #include "rules/items/RewardCodes.h"
 
@@ -31,13 +32,6 @@ int Cell(const EventRow* row, const char* column) {
 }
 
 } // namespace
-
-int UI_IconEventSelectItem::CurrencyPlace(const std::string& ctype) {
-    if (ctype.find('a') != std::string::npos) return 0;
-    if (ctype.find('b') != std::string::npos) return 1;
-    if (ctype.find('c') != std::string::npos) return 2;
-    return -1;
-}
 
 void UI_IconEventSelectItem::InitItemState(const std::string& rIdx) {
     cvalue = 0;
@@ -99,7 +93,7 @@ void UI_IconEventSelectItem::RefreshItemData(LimitedEvent limitedEvent) {
         TextTransRequiredAmount->SetText(OrvikTrans::Str("{0}개", price));
     }
     ctype = row ? row->GetOr("ctype") : "";
-    const int place = CurrencyPlace(ctype);
+    const int place = LimitedEventRules::CurrencyPlace(ctype);
     if (ImageCurrency && place >= 0 && place < Count(SpriteCurrencyList))
         ImageCurrency->SetSprite(SpriteCurrencyList[place]);
     cvalue = price;
@@ -115,7 +109,7 @@ void UI_IconEventSelectItem::RefreshItemData(LimitedEvent limitedEvent) {
 
 void UI_IconEventSelectItem::SetItemState(LimitedEvent eventType) {
     const LimitedEventData& events = *LimitedEventData::Instance;
-    const int place = CurrencyPlace(ctype);
+    const int place = LimitedEventRules::CurrencyPlace(ctype);
     const std::vector<std::string>* keys = events.ValueKeys.TryGet(eventType);
     const int have = place >= 0 && keys && place < Count(*keys) ? events.GetValueAsInt((*keys)[place]) : 0;
     const bool shortOfCurrency = have < cvalue, usedUp = LimitCount > 0 && GetCount >= LimitCount;

@@ -33,9 +33,6 @@ public:
     void RefreshItemData(LimitedEvent limitedEvent);
     void SetItemState(LimitedEvent eventType);
 
-    // The place of the price's currency among the event's value keys: 0, 1 or 2, or -1 for none.
-    static int CurrencyPlace(const std::string& ctype);
-
 private:
     // Hides the row once the player owns its costume at the reward's level or higher.
     void HideIfCostumeOwned();

@@ -23,10 +23,10 @@
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
@@ -98,7 +98,7 @@ void UI_Costume::OnShow() {
         SetEquippedIcon();
         SetEquipped();
     }
-    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+    CurNewbieQid = Quests::GetCurrentNewbieQid(false);
     ChangedHids.clear();
     ShowInventory(true);
     if (SelectedIcon && SelectedIcon->ImageSelected) SelectedIcon->ImageSelected->SetActive(false);
@@ -386,7 +386,7 @@ void UI_Costume::RemoveCurNewbieQid(int qid) {
 }
 
 void UI_Costume::SetCurNewbidQid() {
-    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+    CurNewbieQid = Quests::GetCurrentNewbieQid(false);
 }
 
 void UI_Costume::SetTutorialEffect(int step) {

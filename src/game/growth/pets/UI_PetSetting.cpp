@@ -20,12 +20,12 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/pets/PetTexts.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/store/BuyType.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
@@ -312,7 +312,7 @@ void UI_PetSetting::SetButtonsText() {
 
 void UI_PetSetting::SetButtonsCallback() {
     ButtonCloseDetail->OnClick.Add({this, [this] {
-                                        if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::Pet)
+                                        if (Quests::GetCurrentNewbieQid(true) == BeginnerQuests::Pet)
                                             SetFinger(Ref<SceneObject>(ButtonClose->Object()));
                                         else
                                             SetTutorial();
@@ -360,7 +360,7 @@ void UI_PetSetting::SetFinger(const Ref<SceneObject>& target) {
 }
 
 void UI_PetSetting::SetCurNewbidQid() {
-    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+    CurNewbieQid = Quests::GetCurrentNewbieQid(false);
 }
 
 void UI_PetSetting::SetTutorial() {
@@ -396,7 +396,7 @@ void UI_PetSetting::OnShow() {
         PresetToggles[idx]->SetIsOnSilently(true);
         SelectPreset(idx);
     }
-    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+    CurNewbieQid = Quests::GetCurrentNewbieQid(false);
     SetTutorial();
     ShowInventory(true);
     if (SelectedIcon && SelectedIcon->ImageSelected) SelectedIcon->ImageSelected->SetActive(false);

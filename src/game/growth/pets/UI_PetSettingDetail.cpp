@@ -19,11 +19,11 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/pets/PetTexts.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopup.h"
@@ -164,7 +164,7 @@ void UI_PetSetting::ShowDeployButtons(int puid) {
         ReleaseButton->OnClick.Add({this, [this] { Release(); }});
     else
         DeployButton->OnClick.Add({this, [this] { Deploy(); }});
-    if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::Pet && TutorialStep == 1 && HelpMgr::Instance)
+    if (Quests::GetCurrentNewbieQid(true) == BeginnerQuests::Pet && TutorialStep == 1 && HelpMgr::Instance)
         HelpMgr::Instance->SetTutorialFinger(ObjectOf(*DeployButton), FingerScale);
 }
 
@@ -316,7 +316,7 @@ void UI_PetSetting::Promote() {
     popup->AddListenerYesButton(
         {this, [this, puid] {
              TutorialStep += 1;
-             const int isTutorial = UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::Pet ? 1 : 0;
+             const int isTutorial = Quests::GetCurrentNewbieQid(false) == BeginnerQuests::Pet ? 1 : 0;
              Common::JNet::PetUpgrade(puid, isTutorial, {this, [this](const Value& reply) { UpgradeResult(reply); }},
                                       {});
          }});

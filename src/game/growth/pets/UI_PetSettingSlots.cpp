@@ -13,9 +13,9 @@
 #include "game/lobby/UI_Lobby.h"
 #include "game/player/Loadouts.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/JPopupNickname.h"
@@ -218,7 +218,7 @@ void UI_PetSetting::SelectSlot() {
 }
 
 void UI_PetSetting::Deploy() {
-    if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::Pet && TutorialStep == 1 && HelpMgr::Instance)
+    if (Quests::GetCurrentNewbieQid(true) == BeginnerQuests::Pet && TutorialStep == 1 && HelpMgr::Instance)
         HelpMgr::Instance->SetTutorialFinger(Ref<SceneObject>(ButtonClose->Object()), 0.8f);
     if (!SelectedItemId) return;
     const int target = GetTargetSlot(-1);

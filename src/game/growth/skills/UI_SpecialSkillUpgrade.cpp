@@ -20,9 +20,9 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopup.h"
@@ -136,7 +136,7 @@ void UI_SpecialSkillUpgrade::InitSkills() {
 void UI_SpecialSkillUpgrade::OnCardClicked(const std::string& sid, int lv, bool pointAtLevelup) {
     infoBackKey->SetEnabled(true);
     if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
-    if (pointAtLevelup && HelpMgr::Instance && UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill)
+    if (pointAtLevelup && HelpMgr::Instance && Quests::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill)
         HelpMgr::Instance->SetTutorialFinger(Ref<SceneObject>(&ButtonLevelup->Object()), FingerScale);
     Ui::ClickSound();
     ShowSkillInfo(true, sid, lv);
@@ -331,7 +331,7 @@ bool UI_SpecialSkillUpgrade::IsAllToggleNonCheck() const {
 void UI_SpecialSkillUpgrade::LevelUp() {
     if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
     Ui::ClickSound();
-    const int quest = UI_Quest::GetCurrentNewbieQid(false);
+    const int quest = Quests::GetCurrentNewbieQid(false);
     const int gold = Skills().GetLevelupSpecialPrice(SelectedSid);
     if (quest != BeginnerQuests::SpecialSkill &&
         !JPopupMgr::CheckGoldPopup(gold, {this, [this] { RefreshLevelupButton(SelectedSid); }}, false,
@@ -401,7 +401,7 @@ Routine UI_SpecialSkillUpgrade::OnLevelUpAnimation(std::string sid, int lv) {
     const std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("skill", sid, "t_name"));
     const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup(
         "ok", true, Format("[{0}] {1}!", name, OrvikTrans::Str("레벨업 성공")), true, true);
-    if (popup && UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::SpecialSkill && HelpMgr::Instance) {
+    if (popup && Quests::GetCurrentNewbieQid(true) == BeginnerQuests::SpecialSkill && HelpMgr::Instance) {
         HelpMgr::Instance->SetTutorialFingers(0, Ref<SceneObject>(&popup->ButtonOk->Object()), FingerScale);
         popup->AddListenerOkButton({this, [] {
                                         if (HelpMgr::Instance) HelpMgr::Instance->RemoveFingers();
@@ -463,8 +463,8 @@ void UI_SpecialSkillUpgrade::ApplyReset(const Value& reply) {
 
 void UI_SpecialSkillUpgrade::CloseInfo() {
     if (const Ref<UI_TotalSkills> hub = UI_TotalSkills::Instance) {
-        if (UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill) StartRoutine(hub->SetDelayfinger());
-        if (UI_Quest::GetCurrentNewbieQid(true) == BeginnerQuests::SpecialSkill) hub->SetTutorial(true);
+        if (Quests::GetCurrentNewbieQid(false) == BeginnerQuests::SpecialSkill) StartRoutine(hub->SetDelayfinger());
+        if (Quests::GetCurrentNewbieQid(true) == BeginnerQuests::SpecialSkill) hub->SetTutorial(true);
     }
     infoBackKey->SetEnabled(false);
     Ui::ClickSound();

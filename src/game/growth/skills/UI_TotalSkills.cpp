@@ -12,9 +12,9 @@
 #include "game/lobby/help/InfoIndex.h"
 #include "game/lobby/help/UI_LobbyInfo.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_RootFront.h"
@@ -139,7 +139,7 @@ void UI_TotalSkills::SetTutorial(bool isok) {
 }
 
 void UI_TotalSkills::SetCurNewbidQid() {
-    CurNewbieQid = UI_Quest::GetCurrentNewbieQid(false);
+    CurNewbieQid = Quests::GetCurrentNewbieQid(false);
 }
 
 void UI_TotalSkills::OnCreate() {

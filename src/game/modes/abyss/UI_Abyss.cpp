@@ -7,8 +7,10 @@
 #include "engine/widgets/layout/GridLayout.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "game/backend/JServerTime.h"
+#include "game/battle/hud/results/UI_AbyssResult.h"
 #include "game/battle/modes/AbyssData.h"
 #include "game/framework/BookingMgr.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/help/HelpMgr.h"
@@ -22,6 +24,7 @@
 #include "game/ui/Parts.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Mover.h"
+#include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/UI_IconVirtualBox.h"
@@ -341,3 +344,15 @@ void UI_Abyss::ShowCost(int wings, const Button& button) {
     TextDataUseStaminaAmount->SetText(Format("-{0}", wings));
     FloatCost(*EffectStart, button.Object());
 }
+
+namespace {
+
+Ref<Button> ShowOpened(const Ref<SceneObject>& res) {
+    const Ref<UI_Abyss> screen = Instantiate(res, UI_Root::Root)->GetComponent<UI_Abyss>();
+    screen->Init(true);
+    return screen->ButtonOk;
+}
+
+} // namespace
+
+FILL_HOOK(UI_AbyssResult::ShowOpenedAbyss, ShowOpened)

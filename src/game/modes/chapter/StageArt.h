@@ -12,7 +12,7 @@ namespace StageArt {
 
 // The icon template of a node type; null for a type that the screen has no template for.
 template <class Screen>
-const Ref<UI_IconDungeon>* IconFor(const Screen& screen, DungeonType type) {
+auto IconFor(const Screen& screen, DungeonType type) -> decltype(&screen.ResStageNormal) {
     switch (type) {
     case DungeonType::normal: return &screen.ResStageNormal;
     case DungeonType::supporter: return &screen.ResStageSupporter;
@@ -37,10 +37,17 @@ const Ref<UI_IconDungeon>* IconFor(const Screen& screen, DungeonType type) {
 
 // The line from a node to its `neighbour`-th neighbour, with the art that the node names for it (the first art when
 // it names none, the last when it names one past them), first among `parent`'s children so that icons cover it.
-inline Ref<UI_Path> MakePath(const std::vector<Ref<UI_Path>>& arts, const DungeonNode& node, int neighbour,
-                             const Ref<SceneObject>& parent) {
+// The arts are paths, or the objects that hold them.
+template <class Art>
+Ref<UI_Path> MakePath(const std::vector<Ref<Art>>& arts, const DungeonNode& node, int neighbour,
+                      const Ref<SceneObject>& parent) {
     const int art = IsIndexOf(node.path_idxes, neighbour) ? node.path_idxes[neighbour] : 0;
-    const Ref<UI_Path> path = Instantiate(At(arts, Min(art, Count(arts) - 1)), parent);
+    const Ref<Art> made = Instantiate(At(arts, Min(art, Count(arts) - 1)), parent);
+    Ref<UI_Path> path;
+    if constexpr (std::is_same_v<Art, SceneObject>)
+        path = made->template GetComponent<UI_Path>();
+    else
+        path = made;
     path->Object().SetAsFirstSibling();
     return path;
 }

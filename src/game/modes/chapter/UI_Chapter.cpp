@@ -6,7 +6,9 @@
 #include "engine/widgets/layout/GridLayout.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/hud/results/UI_ChapterResult.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -19,6 +21,7 @@
 #include "game/ui/JApp.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Mover.h"
+#include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/topbar/UI_TopBar.h"
 #include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
@@ -293,3 +296,15 @@ Routine UI_Chapter::OpenStage() {
     icon->SetSelected(true);
     TextTransOpenNewChapter->Object().SetActive(true);
 }
+
+namespace {
+
+Ref<Button> ShowOpened(const Ref<SceneObject>& res) {
+    const Ref<UI_Chapter> screen = Instantiate(res, UI_Root::Root)->GetComponent<UI_Chapter>();
+    screen->Init(true);
+    return screen->ButtonOk;
+}
+
+} // namespace
+
+FILL_HOOK(UI_ChapterResult::ShowOpenedChapter, ShowOpened)

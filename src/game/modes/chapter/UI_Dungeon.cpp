@@ -9,10 +9,12 @@
 #include "game/battle/hud/results/UI_ChapterResult.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/BookingMgr.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/help/HelpMgr.h"
+#include "game/help/UI_SpeechWindow.h"
 #include "game/lobby/UI_NotAvailable.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
@@ -240,3 +242,13 @@ void UI_Dungeon::UpdateResurrectionTime() {
     else if (user.AdViewCount >= FreeRevivesADay)
         show(OrvikTrans::Str("재접속 필요"));
 }
+
+namespace {
+
+const std::vector<Ref<SceneObject>>* MapSights() {
+    return UI_Dungeon::Instance ? &UI_Dungeon::Instance->indicaters : nullptr;
+}
+
+} // namespace
+
+FILL_HOOK(UI_SpeechWindow::MapSights, MapSights)

@@ -7,9 +7,9 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/help/HelpMgr.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
+#include "game/player/events/Quests.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
-#include "game/social/quests/UI_Quest.h"
 #include "rules/events/BeginnerQuests.h"
 
 namespace {
@@ -32,13 +32,13 @@ void StartGuide(int guide, bool waits = false) {
 } // namespace
 
 void UI_Dungeon::RefreshQuest() {
-    ObjCheckQuest->SetActive(UI_Quest::HasTakableQuest(true, false, true));
-    const int qid = UI_Quest::GetCurrentNewbieQid();
+    ObjCheckQuest->SetActive(Quests::HasTakableQuest(true, false, true));
+    const int qid = Quests::GetCurrentNewbieQid();
     ObjNewbieQuest->SetActive(qid >= 1);
     if (qid < 1) return;
 
-    const bool isDone = UI_Quest::IsTakeable(qid);
-    TextNewbieQuest->SetText(UI_Quest::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
+    const bool isDone = Quests::IsTakeable(qid);
+    TextNewbieQuest->SetText(Quests::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
     TextNewbieQuest->Color = isDone ? Completed : Color::White;
     if (!isDone) return SetForTutorial();
     if (!BeginnerQuests::IsGuided(qid)) return;
@@ -52,7 +52,7 @@ void UI_Dungeon::RefreshQuest() {
 }
 
 void UI_Dungeon::SetForTutorial() {
-    const int qid = UI_Quest::GetCurrentNewbieQid();
+    const int qid = Quests::GetCurrentNewbieQid();
     if (qid == BeginnerQuests::FirstChapter && JDungeonData::Instance->CurFloor() == 4) StartGuide(FifthFloorGuide);
     if (qid == BeginnerQuests::FourthFloor) PointAtNextNode();
     if (qid == BeginnerQuests::FirstFloor && JUser::Instance->IsFirstPlay) PointAtFirstFloor();

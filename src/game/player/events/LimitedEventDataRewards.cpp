@@ -4,12 +4,12 @@
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "game/battle/modes/BossBattleData.h"
-#include "game/events/bingo/UI_PageEventBingo.h"
-#include "game/events/select/UI_IconEventSelectItem.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
+#include "rules/events/EventBoardRules.h"
+#include "rules/events/LimitedEventRules.h"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ bool LimitedEventData::HasBoardReward(LimitedEvent event) const {
 }
 
 bool LimitedEventData::HasBingoReward() const {
-    constexpr int Size = UI_PageEventBingo::BingoBoardSize, Lines = Size * 2 + 2;
+    constexpr int Size = EventBoardRules::BingoSize, Lines = Size * 2 + 2;
     const Value board = RecordAt(bingo_quest, MainRecord);
     if (board["bgc"].Or(1).AsInt() <= GachaRewardEventMaxResetCount) return CanAffordDraw(bingo_dungeon);
     std::vector<std::string> lines = board["line"].AsList<std::string>();
@@ -96,7 +96,7 @@ bool LimitedEventData::HasExchange(LimitedEvent event) const {
     for (const auto& [id, row] : EventGachaRewardDatas.at(EnumName(event))) {
         const int limit = Cell(row, "limit");
         if (limit != 0 && GetValueAsRewardGetCount(event, id, MainRecord) >= limit) continue;
-        const int place = UI_IconEventSelectItem::CurrencyPlace(row.at("ctype"));
+        const int place = LimitedEventRules::CurrencyPlace(row.at("ctype"));
         if (place >= 0 && NumberAt(event, place) >= Cell(row, "cvalue")) return true;
     }
     return false;

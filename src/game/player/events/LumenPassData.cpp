@@ -2,8 +2,8 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
-#include "game/events/pass/UI_PagePassQuest.h"
 #include "game/player/costumes/CostumeData.h"
+#include "game/player/events/PassQuests.h"
 #include "game/player/events/ReplyMerging.h"
 #include "rules/events/SeasonPassRules.h"
 #include "rules/items/CostumeRules.h"
@@ -95,7 +95,7 @@ bool LumenPassData::IsDoneQuest(int qid) const {
 
 bool LumenPassData::HasGetReward(int curPageIndex, int curRewardIdx) const {
     if (curPageIndex == DailyQuestsTab || curPageIndex == SeasonQuestsTab)
-        return UI_PagePassQuest::HasTakableQuest(curPageIndex == DailyQuestsTab);
+        return PassQuests::HasTakable(curPageIndex == DailyQuestsTab);
     return curPageIndex == RewardsTab && HasTrackReward(curRewardIdx);
 }
 

@@ -1,13 +1,15 @@
+#include "game/player/events/Quests.h"
+
 #include "base/math/Numeric.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"
-#include "game/social/quests/UI_Quest.h"
 #include "rules/modes/ModeRules.h"
 
 #include <algorithm>
 #include <tuple>
 
+namespace Quests {
 namespace {
 
 // These quests are never listed, and those up to LastWaivedQuest hold no other quest back.
@@ -44,12 +46,12 @@ using Place = std::tuple<bool, bool, float, int>;
 Place PlaceOf(const TableRow& quest) {
     const int target = quest.Int("value");
     const float ratio = target == 0 ? 1 : float(Progress(quest)) / float(target);
-    return {!UI_Quest::IsNewbieQuest(quest.Id()), IsDone(quest), -ratio, quest.Id()};
+    return {!IsNewbieQuest(quest.Id()), IsDone(quest), -ratio, quest.Id()};
 }
 
 } // namespace
 
-std::vector<int> UI_Quest::GetQuestList(bool includeNormal, bool includeDaily, bool includeBeginner) {
+std::vector<int> GetQuestList(bool includeNormal, bool includeDaily, bool includeBeginner) {
     std::vector<Place> places;
     for (const TableRow& quest : Tables::Get("quest")) {
         const std::string& category = quest["category"];
@@ -64,40 +66,42 @@ std::vector<int> UI_Quest::GetQuestList(bool includeNormal, bool includeDaily, b
     return qids;
 }
 
-bool UI_Quest::HasTakableQuest(bool includeNormal, bool includeDaily, bool includeBeginner) {
+bool HasTakableQuest(bool includeNormal, bool includeDaily, bool includeBeginner) {
     std::vector<int> qids = GetQuestList(includeNormal, includeDaily, includeBeginner);
     qids.resize(Min(Count(qids), QuestsThatRaiseTheMark));
     return std::ranges::any_of(qids, [](int qid) { return IsTakeable(qid) && !IsDone(Tables::Get("quest", qid)); });
 }
 
-bool UI_Quest::IsTakeable(int qid) {
+bool IsTakeable(int qid) {
     const TableRow quest = Tables::Get("quest", qid);
     return quest && Progress(quest) >= quest.Int("value");
 }
 
-int UI_Quest::GetCurrentNewbieQid() {
+int GetCurrentNewbieQid() {
     const std::vector<int> qids = GetQuestList(false, false, true);
     return qids.empty() ? 0 : qids.front();
 }
 
-int UI_Quest::GetCurrentNewbieQid(bool takable) {
+int GetCurrentNewbieQid(bool takable) {
     const int qid = GetCurrentNewbieQid();
     return qid < 1 || IsTakeable(qid) == takable ? qid : 0;
 }
 
-std::string UI_Quest::GetQuestTitle(int qid) {
+std::string GetQuestTitle(int qid) {
     const TableRow quest = Tables::Get("quest", qid);
     return quest.Has("value") ? TitleOf(quest) : "";
 }
 
-bool UI_Quest::AsksForAFloor(const TableRow& quest) {
+bool AsksForAFloor(const TableRow& quest) {
     const std::string& type = quest["type"];
     return type == "br" || type == "hbr" || type == "ibr";
 }
 
-std::string UI_Quest::TitleOf(const TableRow& quest) {
+std::string TitleOf(const TableRow& quest) {
     const int target = quest.Int("value");
     return AsksForAFloor(quest) ? OrvikTrans::Str(quest["t_desc"], ModeRules::ChapterOfFloorCode(target),
                                                   ModeRules::FloorOfFloorCode(target))
                                 : OrvikTrans::Str(quest["t_desc"], target, 0);
 }
+
+} // namespace Quests

@@ -8,6 +8,7 @@
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -21,6 +22,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_UserProfile, Component, ButtonChangeNickName, ButtonBan, CharSlot, CurHid, TextTransTitle,
           TextTransChangeNickname, TextTransLevelBonus, TextTransPlayStats, TextTransMonsterKill,
@@ -223,3 +225,13 @@ void UI_UserProfile::SetChar(const EquipList& eData, const CostumeList& cData) {
     const std::vector<int> parts = JEquipmentData::GetEquippedPartsIdWithCostume(equipParts, costumeParts);
     renderer->EquipAll(parts, parts);
 }
+
+namespace {
+
+void ShowProfileIn(const Ref<SceneObject>& popup) {
+    if (const Ref<UI_UserProfile> profile = popup->GetComponent<UI_UserProfile>()) profile->ShowProfile();
+}
+
+} // namespace
+
+FILL_HOOK(UI_TopBar::ShowProfileIn, ShowProfileIn)

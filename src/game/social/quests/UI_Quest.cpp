@@ -16,6 +16,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/events/Quests.h"
 #include "game/player/mail/JMailData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/QuestRewards.h"
@@ -171,12 +172,12 @@ bool UI_Quest::IsDailyTab() const {
 }
 
 void UI_Quest::RefreshNewObj(bool runDaily, bool runNormal) {
-    if (runDaily) ObjNewDaily->SetActive(HasTakableQuest(false, true, false));
-    if (runNormal) ObjNew->SetActive(HasTakableQuest(true, false, true));
+    if (runDaily) ObjNewDaily->SetActive(Quests::HasTakableQuest(false, true, false));
+    if (runNormal) ObjNew->SetActive(Quests::HasTakableQuest(true, false, true));
 }
 
 void UI_Quest::Refresh(bool daily) {
-    const std::vector<int> ids = GetQuestList(!daily, daily, !daily);
+    const std::vector<int> ids = Quests::GetQuestList(!daily, daily, !daily);
     const Ref<SceneObject> parent = daily ? Contents_daily : Contents;
     const std::vector<Ref<UI_IconQuest>> rows = RowsUnder(parent);
     for (int i = 0; i < Count(ids); ++i) {
@@ -249,10 +250,11 @@ void UI_Quest::RefreshAllReceipt(bool daily) {
     qids.clear();
     qtypes.clear();
     int takenAlone = 0;
-    for (int qid : GetQuestList(!daily, daily, !daily)) {
+    for (int qid : Quests::GetQuestList(!daily, daily, !daily)) {
         const TableRow quest = Tables::Get("quest", qid);
         if (IsTakenAlone(quest)) {
-            takenAlone += IsTakeable(qid) && !JEventData::Instance->IsDoneQuest(qid, quest["category"] == "daily");
+            takenAlone +=
+                Quests::IsTakeable(qid) && !JEventData::Instance->IsDoneQuest(qid, quest["category"] == "daily");
             continue;
         }
         const std::string& type = quest["type"];
@@ -345,7 +347,7 @@ void UI_Quest::PointAtClose() {
 
 void UI_Quest::RefreshNewbieTutorial(bool daily) {
     if (daily) {
-        if (IsGuided(GetCurrentNewbieQid(true))) PointAt(ToggleQuest->Object());
+        if (IsGuided(Quests::GetCurrentNewbieQid(true))) PointAt(ToggleQuest->Object());
         return;
     }
     UseTutorialInQuest = false;

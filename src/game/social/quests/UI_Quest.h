@@ -1,5 +1,4 @@
-// The quest window, and the quest rules that screens all over the lobby ask about. The rules keep nothing: each call
-// reads the table and the player's counters afresh.
+// The quest window: the beginner, normal and daily quests, taken one by one or all at once.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -53,24 +52,6 @@ public:
                                 int oldEssence_2, int oldEssence_3, int oldEssence_4, int oldEssence_5,
                                 int oldMythicStone, int oldElixir);
     Ref<JPopup_UpgradeResult> _MakeEquipmentResultPopup(const std::string& id);
-
-    // The open quests: beginner quests first, then the most advanced, and today's done dailies last.
-    static std::vector<int> GetQuestList(bool includeNormal, bool includeDaily, bool includeBeginner);
-    // Looks at the first two of that list only.
-    static bool HasTakableQuest(bool includeNormal, bool includeDaily, bool includeBeginner);
-    static bool IsNewbieQuest(int qid) { return BeginnerQuests::IsBeginnerQuest(qid); }
-    // Whether its target is reached, done or not. False for an unknown quest.
-    static bool IsTakeable(int qid);
-    // 0 when none is left.
-    static int GetCurrentNewbieQid();
-    // 0 also unless it is ready to be taken (true) or still in progress (false).
-    static int GetCurrentNewbieQid(bool takable);
-    // Empty for an unknown quest.
-    static std::string GetQuestTitle(int qid);
-    // Whether the quest's goal is a floor to reach, its "value" a chapter x 100 + a floor.
-    static bool AsksForAFloor(const TableRow& quest);
-    // The title of a row of the quest or the season quest table: its text with its goal.
-    static std::string TitleOf(const TableRow& quest);
 
 private:
     using Amounts = QuestRewards::Amounts;

@@ -11,7 +11,7 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
-#include "game/social/quests/UI_Quest.h"
+#include "game/player/events/Quests.h"
 #include "game/ui/icons/IconParts.h"
 #include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
@@ -39,7 +39,7 @@ int CountOf(const std::string& type, bool isSeason, bool isDaily) {
 } // namespace
 
 void UI_IconQuest::Refresh() {
-    IsNewbie = UI_Quest::IsNewbieQuest(Qid);
+    IsNewbie = Quests::IsNewbieQuest(Qid);
     ImageFrame->SetSprite(IsNewbie ? SpriteNewbie : SpriteNormal);
     DestroyEquipIcon();
 
@@ -67,8 +67,8 @@ bool UI_IconQuest::ShowProgress(const TableRow& quest, bool isDaily) {
     if (isDaily) count = std::min(count, goal);
 
     // A floor to reach is either reached or not. Other quests than the daily ones may count past their goal.
-    TextTitle->SetText(UI_Quest::TitleOf(quest));
-    if (UI_Quest::AsksForAFloor(quest)) {
+    TextTitle->SetText(Quests::TitleOf(quest));
+    if (Quests::AsksForAFloor(quest)) {
         count = count >= goal;
         goal = 1;
     }

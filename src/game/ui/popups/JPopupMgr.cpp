@@ -1,6 +1,7 @@
 // The registry, and the makers of plain questions and notices.
 #include "game/ui/popups/JPopupMgr.h"
 
+#include "base/StaticReset.h"
 #include "base/text/Format.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -17,6 +18,9 @@
 #include "game/ui/popups/JPopup.h"
 
 COMPONENT(JPopupMgr, Component)
+
+Event<> JPopupMgr::NicknamePopupClosed, JPopupMgr::CostumeChoiceAsked;
+STATIC_RESET(JPopupMgr::NicknamePopupClosed.RemoveAll(), JPopupMgr::CostumeChoiceAsked.RemoveAll())
 
 namespace {
 

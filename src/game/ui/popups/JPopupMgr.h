@@ -25,6 +25,10 @@ public:
     std::vector<Ref<UI_SkillIcon>> SelectedSkills;
     OrderedMap<std::string, Ref<JPopup>> Popups;
 
+    // What the lobby does for the popups: wire its battle buttons again once the nickname popup is closed, and open
+    // the costume choice from the season pass's costume ticket.
+    static Event<> NicknamePopupClosed, CostumeChoiceAsked;
+
     // Logs, and gives none, for a name that is not open.
     Ref<JPopup> GetPopup(const std::string& name) const;
     void RemovePopup(const std::string& name, bool withDestroy = false);

@@ -3,8 +3,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
-#include "game/social/quests/UI_Quest.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
@@ -66,7 +66,7 @@ bool JPopupMgr::CheckCashPopup(int64_t cash, const Action<>& callback, const Act
 }
 
 bool JPopupMgr::CheckGoldPopup(int64_t gold, const Action<>& callback, bool inShop, int tutoID) {
-    if (User().Gold >= gold || (tutoID != 0 && tutoID == UI_Quest::GetCurrentNewbieQid(false))) return true;
+    if (User().Gold >= gold || (tutoID != 0 && tutoID == Quests::GetCurrentNewbieQid(false))) return true;
     if (inShop)
         Tell("ask_gold_shop", OrvikTrans::Str("골드가 부족합니다."));
     else

@@ -4,7 +4,6 @@
 #include "engine/widgets/Text.h"
 #include "game/backend/requests/ProfileRequests.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
@@ -17,9 +16,7 @@
 
 Ref<JPopupNickname> JPopupMgr::MakeNickNamePopup(const std::string& name, const Completion<>& callback) {
     const Ref<JPopupNickname> popup = OpenNamePopup("UI/Popup/popup_nickname", name);
-    popup->AddListenerCloseButton([] {
-        if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->InitButtonCallbackDungeon();
-    });
+    popup->AddListenerCloseButton([] { NicknamePopupClosed(); });
     popup->WhenAccepted({this, [this, callback](const std::string& text) { ChangeNicknameCallback(text, callback); }});
     return popup;
 }

@@ -5,7 +5,6 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/popups/CostumePreview.h"
@@ -93,7 +92,7 @@ void ShowCostumeReward(const JPopup& popup, const LumenPassData& pass) {
                                  ? "모든 Lv.1 ~ Lv.3 코스튬 보유 시, 코스튬 선택권이 전설 장비 선택권으로 대체됩니다."
                                  : "모든 코스튬 보유시 코스튬 선택권은 전설 장비 뽑기권으로 대체됩니다.");
         for (PassSlot slot : {CostumeTag, CostumeTicketButton})
-            OnTap(popup, slot, [] { UI_LobbyMain::Instance->OpenCostumeSelect(false, 0); });
+            OnTap(popup, slot, [] { JPopupMgr::CostumeChoiceAsked(); });
     }
     popup.ShowSlot(CostumeTicket, !isLimited);
     Write(popup, Notice, notice);

@@ -1,5 +1,6 @@
 #include "game/ui/topbar/UI_TopBar.h"
 
+#include "base/StaticReset.h"
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
@@ -11,12 +12,10 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/UserInfo.h"
-#include "game/lobby/LobbyScreens.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
-#include "game/social/profile/UI_UserProfile.h"
+#include "game/ui/ScreenWiring.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -39,7 +38,11 @@ COMPONENT(UI_TopBar, Component, ColorNormal, ColorInc, ColorDec, TextLevel, Text
           ObjEssenceArmor, ObjEssenceWing, ObjEssenceRingAndNecklace, ButtonBuyGold, ButtonBuyDia, ButtonBuyEnergy,
           ButtonProfile, OptionPopupRes, ProfilePopupRes, ChatRes, METHOD(OpenOptionPopup), METHOD(OpenChat))
 
-using namespace LobbyScreens;
+using namespace ScreenWiring;
+
+Event<> UI_TopBar::HelpAsked;
+void (*UI_TopBar::ShowProfileIn)(const Ref<SceneObject>& popup) = nullptr;
+STATIC_RESET(UI_TopBar::HelpAsked.RemoveAll())
 
 namespace {
 
@@ -77,9 +80,7 @@ void UI_TopBar::InitTrans() {
 
 void UI_TopBar::InitCallback() {
     ButtonSetting->OnClick.Add([] { JSoundMgr::Instance()->PlayButtonClick(); });
-    ButtonHelp->OnClick.Add([] {
-        if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->OpenHelp();
-    });
+    ButtonHelp->OnClick.Add([] { HelpAsked(); });
     MakeBuyGoldAction.Add(&CountGems);
     const Action<> onGoldBought{this, [this] { MakeBuyGoldAction(); }};
     WireWithClick(ButtonBuyGold, {this, [onGoldBought] { JPopupMgr::MakeBuyGoldPopup(onGoldBought); }});
@@ -111,8 +112,8 @@ void UI_TopBar::OpenOptionPopup() {
 }
 
 void UI_TopBar::OpenUserProfile() {
-    if (const Ref<UI_UserProfile> profile = Show(ProfilePopupRes, UI_Root::Root)->GetComponent<UI_UserProfile>())
-        profile->ShowProfile();
+    const Ref<SceneObject> popup = Show(ProfilePopupRes, UI_Root::Root);
+    if (ShowProfileIn) ShowProfileIn(popup);
 }
 
 void UI_TopBar::OpenChat() {

@@ -4,8 +4,8 @@
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipType.h"
 #include "game/player/equipment/Gacha.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
-#include "game/social/quests/UI_Quest.h"
 #include "rules/events/BeginnerQuests.h"
 
 namespace Common::JNet {
@@ -18,7 +18,7 @@ constexpr int LastBeginnerDay = 7;
 
 void GachaNormal(int isFree, int passAd, int count, const ReplyCallback& callback, const ErrorCallback& errorCallback) {
     const Value items = Value::Array();
-    if (UI_Quest::GetCurrentNewbieQid(false) == BeginnerQuests::OpenChest) {
+    if (Quests::GetCurrentNewbieQid(false) == BeginnerQuests::OpenChest) {
         items.Push(ItemToParam(*EquipData::Create(BeginnerQuests::FirstChestItem, 1)));
     } else {
         for (int i = 0; i < count; ++i)

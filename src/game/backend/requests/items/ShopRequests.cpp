@@ -2,10 +2,12 @@
 
 #include "base/data/Lists.h"
 #include "game/backend/JAuth.h"
+#include "game/backend/requests/items/ItemParams.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
-#include "game/shop/UI_Shop.h"
+#include "game/player/equipment/Gacha.h"
 #include "game/store/OrvikReceipt.h"
+#include "rules/items/PackageEquipment.h"
 #include "rules/items/ShopIds.h"
 
 namespace Common::JNet {
@@ -16,6 +18,16 @@ const std::vector<int> PackagesWithEquipment = {ShopIds::StarterPackage,      Sh
                                                 ShopIds::RingPackage,         ShopIds::NecklacePackage,
                                                 ShopIds::StarterPackageOther, ShopIds::AdvancedPackageOther,
                                                 ShopIds::RingPackageOther,    ShopIds::NecklacePackageOther};
+
+// Adds "equipments" to the request that grants a package, if that comes with equipment.
+void AddPackageEquipment(int pid, const Value& request) {
+    const PackageEquipment::Items* fixed = PackageEquipment::Of(pid);
+    if (!fixed) return;
+    const Value items = Value::Array();
+    for (size_t k = 0; k < fixed->Parts.size(); ++k)
+        items.Push(ItemToParam(*Common::Gacha::GachaSpecial(false, fixed->Grades[k], fixed->Parts[k])));
+    request.Add("equipments", items);
+}
 
 // Empty for a receipt that cannot be read, which leaves it to the server to refuse the purchase.
 std::string PayloadOf(const std::string& receipt) {
@@ -61,7 +73,7 @@ void BuyPackage(int pid, int price, const std::string& currencyCode, const std::
                 const ReplyCallback& callback, const ErrorCallback& errorCallback) {
     const Value request = Value::Object();
     AddPurchase(request, pid, price, currencyCode, storePid, receipt, transactionId);
-    if (Contains(PackagesWithEquipment, pid)) UI_Shop::SetPackageItemToPacket(pid, request);
+    if (Contains(PackagesWithEquipment, pid)) AddPackageEquipment(pid, request);
     AddMainStoreProof(request, receipt.value_or(""), price > 0);
     Send(ShopIds::IsSubscription(pid) ? "buy_subscribe" : "buy_package", request, callback, errorCallback);
 }

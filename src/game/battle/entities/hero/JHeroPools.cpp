@@ -13,9 +13,9 @@
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_Summon.h"
 #include "game/battle/skills/Skills.h"
+#include "game/battle/skills/SpecialSkillTraits.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
-#include "game/growth/skills/UI_SpecialSkillUpgrade.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
@@ -70,7 +70,7 @@ const char* MainLauncherColumn() {
 
 // Empty for a skill that fires nothing.
 std::string LauncherPathOf(const std::string& sid) {
-    const std::string path = JSkillData::IsSpecialSkillSid(sid) ? UI_SpecialSkillUpgrade::GetResPath(sid)
+    const std::string path = JSkillData::IsSpecialSkillSid(sid) ? SpecialSkillTraits::GetResPath(sid)
                                                                 : Tables::GetAsString("skill", sid, "res");
     return path == "0" || path == "x" ? "" : path;
 }

@@ -10,7 +10,6 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
-#include "game/modes/chapter/StageArt.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/profile/JUser.h"
 
@@ -26,6 +25,8 @@ COMPONENT(DungeonMaker, Component, MaxFloor, MaxNodeInFloor, MinNodeInFloor, Max
           OPTIONAL(ResStageBoss), OPTIONAL(ResStageBossRush), OPTIONAL(ResStageBonusGold), OPTIONAL(ResStageBonusStone),
           OPTIONAL(ResStageBonusSoulStone), OPTIONAL(ResStageBonusPet), OPTIONAL(ResStageShop),
           OPTIONAL(ResStageRandom), OPTIONAL(ResPathes))
+
+void (*DungeonMaker::DrawTestMap)(const DungeonMaker& maker, const Ref<SceneObject>& content) = nullptr;
 
 namespace {
 
@@ -118,32 +119,10 @@ Routine DungeonMaker::_MakeDungeon(bool isSkipStage) {
 void DungeonMaker::HandOver() {
     if (IsTestMode) {
         SceneDungeonMaker::Instance->ShowOff();
-        MakeDungeonForTest();
+        if (DrawTestMap) DrawTestMap(*this, Content());
         return;
     }
     JDungeonData::Instance->Clear();
     JDungeonData::Instance->Create(Nodes);
     SendMap(JGamePlay::SkipsStageSelect(), false);
-}
-
-void DungeonMaker::MakeDungeonForTest() {
-    for (const Shared<DungeonNode>& node : Nodes) {
-        const Ref<UI_IconDungeon> icon = node->random ? MakeRandomStage() : MakeStage(node->type);
-        icon->Object().SetLocalPosition(node->pos);
-        icon->Init(node->idx, true, false, node->type);
-
-        for (int i = 0; i < Count(node->neighbor); ++i)
-            StageArt::MakePath(ResPathes, *node, i, Content())
-                ->Init(true, node->pos, At(Nodes, node->neighbor[i])->pos);
-    }
-}
-
-Ref<UI_IconDungeon> DungeonMaker::MakeStage(DungeonType type) const {
-    // The test map knows fewer kinds than the chapter's: the rest show as monsters.
-    const Ref<UI_IconDungeon>* icon = StageArt::IconFor(*this, type);
-    return Instantiate(icon ? *icon : ResStageNormal, Content());
-}
-
-Ref<UI_IconDungeon> DungeonMaker::MakeRandomStage() const {
-    return Instantiate(ResStageRandom, Content());
 }

@@ -7,9 +7,6 @@
 #include "game/battle/flow/chapter/DungeonNode.h"
 #include "game/battle/flow/chapter/StageRate.h"
 
-class UI_IconDungeon;
-class UI_Path;
-
 class DungeonMaker : public Component {
 public:
     int MaxFloor = 19;
@@ -38,11 +35,14 @@ public:
     bool IsVertical = true;
     bool UseFixedNodePos = false;
 
-    // What the map is drawn with in test mode.
-    Ref<UI_IconDungeon> ResStageNormal, ResStageElite, ResStageSupporter, ResStageBoss, ResStageBossRush;
-    Ref<UI_IconDungeon> ResStageBonusGold, ResStageBonusStone, ResStageBonusSoulStone, ResStageBonusPet;
-    Ref<UI_IconDungeon> ResStageShop, ResStageRandom;
-    std::vector<Ref<UI_Path>> ResPathes;
+    // What the map is drawn with in test mode: the map screen's node icons and paths.
+    Ref<SceneObject> ResStageNormal, ResStageElite, ResStageSupporter, ResStageBoss, ResStageBossRush;
+    Ref<SceneObject> ResStageBonusGold, ResStageBonusStone, ResStageBonusSoulStone, ResStageBonusPet;
+    Ref<SceneObject> ResStageShop, ResStageRandom;
+    std::vector<Ref<SceneObject>> ResPathes;
+    // Draws the map in test mode on `content`. The map screen fills it in; while it is empty, the map is made but not
+    // drawn.
+    static void (*DrawTestMap)(const DungeonMaker& maker, const Ref<SceneObject>& content);
 
     // The scene was opened by itself: the map is only shown.
     bool IsTestMode = false;
@@ -63,10 +63,6 @@ public:
     // Where one of `count` evenly spread nodes lies along its floor.
     float GetBaseXPos(int idx, int count) const;
     float GetBaseYPos(int idx, int count) const { return GetBaseXPos(idx, count); }
-
-    void MakeDungeonForTest();
-    Ref<UI_IconDungeon> MakeStage(DungeonType type) const;
-    Ref<UI_IconDungeon> MakeRandomStage() const;
 
 private:
     using Floor = std::vector<Shared<DungeonNode>>;

@@ -6,10 +6,11 @@
 #include "game/battle/modes/AbyssData.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/modes/abyss/UI_Abyss.h"
 #include "game/ui/UI_Root.h"
 
 COMPONENT(UI_AbyssResult, ResultScreen, ResChapter, METHOD(MakeNewChapterOpen))
+
+Ref<Button> (*UI_AbyssResult::ShowOpenedAbyss)(const Ref<SceneObject>& res) = nullptr;
 
 void UI_AbyssResult::InitDatas() {
     AbyssData& abyss = *AbyssData::Instance;
@@ -25,7 +26,6 @@ void UI_AbyssResult::WriteFigures() {
 }
 
 void UI_AbyssResult::MakeNewChapterOpen() {
-    const Ref<UI_Abyss> screen = Instantiate(ResChapter, UI_Root::Root);
-    screen->Init(true);
-    Hud::OnTap(screen->ButtonOk, {nullptr, [] { JScene::Instance->NextScene("Lobby"); }});
+    if (!ShowOpenedAbyss) return JScene::Instance->NextScene("Lobby");
+    Hud::OnTap(ShowOpenedAbyss(ResChapter), {nullptr, [] { JScene::Instance->NextScene("Lobby"); }});
 }

@@ -3,11 +3,15 @@
 
 #include "game/battle/hud/results/ResultScreen.h"
 
-class UI_Abyss;
+class Button;
 
 class UI_AbyssResult : public ResultScreen {
 public:
-    Ref<UI_Abyss> ResChapter;
+    Ref<SceneObject> ResChapter;
+
+    // Shows the screen made from `res` over the result, as it is when the next step has just opened, and gives its OK
+    // button. The abyss screen fills it in; while it is empty, the result leads on to the lobby at once.
+    static Ref<Button> (*ShowOpenedAbyss)(const Ref<SceneObject>& res);
 
     void InitDatas() override;
     void MakeNewChapterOpen();

@@ -13,7 +13,6 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/modes/chapter/UI_Chapter.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
@@ -24,6 +23,8 @@
 #include <algorithm>
 
 COMPONENT(UI_ChapterResult, ResultScreen, ResChapter, ResClearReward)
+
+Ref<Button> (*UI_ChapterResult::ShowOpenedChapter)(const Ref<SceneObject>& res) = nullptr;
 
 namespace {
 
@@ -99,12 +100,12 @@ void UI_ChapterResult::InitButtonCallback() {
 }
 
 void UI_ChapterResult::MakeNewChapterOpen() {
-    const Ref<UI_Chapter> screen = Instantiate(ResChapter, UI_Root::Root);
-    screen->Init(true);
-    Hud::OnTap(screen->ButtonOk, {nullptr, [] {
-                                      if (IsMomentForReview()) OrvikUtils::IAReview::NeedToOpenReviewPopup = true;
-                                      JScene::Instance->NextScene("Lobby");
-                                  }});
+    if (!ShowOpenedChapter) return JScene::Instance->NextScene("Lobby");
+    Hud::OnTap(ShowOpenedChapter(ResChapter), {nullptr, [] {
+                                                   if (IsMomentForReview())
+                                                       OrvikUtils::IAReview::NeedToOpenReviewPopup = true;
+                                                   JScene::Instance->NextScene("Lobby");
+                                               }});
     JDungeonData::Instance->SetCurChapter(std::min(JUser::Instance->MaxStage() + 1, JDungeonData::MAX_STAGE));
 }
 

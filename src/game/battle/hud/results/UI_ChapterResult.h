@@ -4,14 +4,18 @@
 
 #include "game/battle/hud/results/ResultScreen.h"
 
-class UI_Chapter;
+class Button;
 class UI_PopupClearReward;
 
 class UI_ChapterResult : public ResultScreen {
 public:
-    Ref<UI_Chapter> ResChapter;
+    Ref<SceneObject> ResChapter;
     Ref<UI_PopupClearReward> ResClearReward;
     bool IsUpgradeChapter = false, HasChapterClearReward = false;
+
+    // Shows the screen made from `res` over the result, as it is when the next step has just opened, and gives its OK
+    // button. The chapter screen fills it in; while it is empty, the result leads on to the lobby at once.
+    static Ref<Button> (*ShowOpenedChapter)(const Ref<SceneObject>& res);
 
     void InitDatas() override;
     void InitButtonCallback();
