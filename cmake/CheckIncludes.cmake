@@ -16,12 +16,18 @@ endfunction()
 forbid(src "\\.\\./|[^>\"]*/\\.\\./")
 forbid(src/game "SDL|box2d|sqlite3|openssl|nlohmann|pugixml|pcre2")
 
-# Each quoted include of the files in FOLDER, but for those in a folder below it that is a layer of its own, must be
-# found in the include path of LAYER.
+# Each quoted include of the files in FOLDER, but for those in the folders after LAYER, which are layers of their own,
+# must be found in the include path of LAYER.
 function(stay_in_layer folder layer)
     file(GLOB_RECURSE files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.h ${folder}/*.cpp)
     foreach(file ${files})
-        if(ARGN AND file MATCHES "^${ARGN}/")
+        set(below FALSE)
+        foreach(other ${ARGN})
+            if(file MATCHES "^${other}/")
+                set(below TRUE)
+            endif()
+        endforeach()
+        if(below)
             continue()
         endif()
         file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
@@ -44,5 +50,10 @@ stay_in_layer(src/services/local local_services)
 stay_in_layer(src/engine engine)
 stay_in_layer(src/server server)
 stay_in_layer(src/game/framework framework)
-stay_in_layer(src/game game src/game/framework)
+set(below_screens src/game/player src/game/backend src/game/ui src/game/battle src/game/store src/game/ads src/game/chat
+    src/game/help src/game/notifications)
+foreach(folder ${below_screens})
+    stay_in_layer(${folder} game_core)
+endforeach()
+stay_in_layer(src/game game src/game/framework ${below_screens})
 stay_in_layer(src/app app)

@@ -1,11 +1,11 @@
 # Sources are found by glob, so adding a file edits no list.
 function(find_sources result)
-    cmake_parse_arguments(ARG "" "EXCEPT" "FOLDER;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "EXCEPT;FOLDER;SOURCES" ${ARGN})
     list(TRANSFORM ARG_FOLDER APPEND "/*.cpp")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${ARG_FOLDER} ${ARG_SOURCES})
-    if(ARG_EXCEPT)
-        list(FILTER sources EXCLUDE REGEX "^${ARG_EXCEPT}")
-    endif()
+    foreach(except ${ARG_EXCEPT})
+        list(FILTER sources EXCLUDE REGEX "^${except}")
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -37,14 +37,14 @@ endfunction()
 # compile. It sees its own folders and all that the layers it uses see; a folder that one of them leaves out stays out
 # unless another layer brings it.
 function(give_include_path name)
-    cmake_parse_arguments(ARG "" "EXCEPT" "FOLDER;USES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "EXCEPT;FOLDER;USES" ${ARGN})
     list(TRANSFORM ARG_FOLDER REPLACE "^src/" "")
     set(sees ${ARG_FOLDER})
     set(hidden)
-    if(ARG_EXCEPT)
-        string(REGEX REPLACE "^src/(.*)/$" "\\1" except ${ARG_EXCEPT})
+    foreach(except ${ARG_EXCEPT})
+        string(REGEX REPLACE "^src/(.*)/$" "\\1" except ${except})
         list(APPEND hidden ${except})
-    endif()
+    endforeach()
     foreach(used ${ARG_USES})
         if(TARGET ${used})
             get_target_property(more ${used} LAYER_SEES)
@@ -77,10 +77,11 @@ function(give_include_path name)
     target_include_directories(${name} PRIVATE ${root})
 endfunction()
 
-# A library. USES are the layers below it; HIDES are libraries that its headers never mention.
-# Layers whose files register themselves are OBJECT libraries, because a static library would drop those files.
+# A library of the FOLDERs, without the folders of EXCEPT below them. USES are the layers below it; HIDES are libraries
+# that its headers never mention. Layers whose files register themselves are OBJECT libraries, because a static library
+# would drop those files.
 function(add_layer name kind)
-    cmake_parse_arguments(ARG "" "EXCEPT" "USES;HIDES;FOLDER" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "EXCEPT;USES;HIDES;FOLDER" ${ARGN})
     find_sources(sources FOLDER ${ARG_FOLDER} EXCEPT ${ARG_EXCEPT})
     if(NOT sources)
         file(CONFIGURE OUTPUT ${name}_empty.cpp CONTENT "")
