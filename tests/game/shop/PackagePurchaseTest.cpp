@@ -14,6 +14,7 @@
 #include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
+#include "game/ui/icons/UI_IconMail.h"
 #include "game/ui/popups/gacha/JPopup_GachaResult.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,16 @@ TEST_F(PackagePurchaseTest, AChoicePackageMailsTheChoiceAndNamesItsGrade) {
     EXPECT_EQ(popup->Gold, 500000);
     EXPECT_GT(JMailData::Instance->Mails.size(), mails);
     EXPECT_EQ(JUser::Instance->Pcash, gems + 3000);
+
+    // The mailed ticket is of the legendary grade, and its row in the mail box shows the legendary ticket.
+    Shared<MailData> ticket;
+    for (const Shared<MailData>& mail : JMailData::Instance->Mails)
+        if (mail->eselect > 0) ticket = mail;
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->eselect, 5);
+    const auto row = Instantiate(Templates::Load<UI_IconMail>("UI/Icon/icon_mail"));
+    row->Refresh(ticket, true);
+    EXPECT_EQ(row->ImageRewards[0]->GetSprite().Name(), "choice_legend");
 }
 
 // The pets that the package holds are shown as a pet draw, each with the pieces that it gave, and the pets hold them;

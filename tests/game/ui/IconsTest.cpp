@@ -71,6 +71,23 @@ TEST_F(IconsTest, AMailTicketOfAnUnknownKindHasASlotWithoutAPicture) {
     EXPECT_FALSE(row->ObjRewards[2]->IsActive());
 }
 
+// The server names a choice ticket by the grade of the item that it makes, legendary being grade 5; the grades above
+// the heroic one show the legendary ticket.
+TEST_F(IconsTest, AMailTicketShowsThePictureOfItsGrade) {
+    const auto row = Instantiate(Templates::Load<UI_IconMail>("UI/Icon/icon_mail"));
+    const struct {
+        int Grade;
+        const char* Picture;
+    } cases[] = {{1, "choice_hero"}, {4, "choice_hero"}, {5, "choice_legend"}, {7, "choice_legend"}};
+    for (const auto& [grade, picture] : cases) {
+        const auto mail = MakeShared<MailData>();
+        mail->eselect = grade;
+        row->Refresh(mail, true);
+        EXPECT_EQ(row->ImageRewards[0]->GetSprite().Name(), picture) << grade;
+        EXPECT_EQ(row->TextRewards[0]->GetText(), "1") << grade;
+    }
+}
+
 TEST_F(IconsTest, AQuestThatOpensWithinTheHourCountsItsMinutes) {
     constexpr int64_t Second = 1000, Minute = 60 * Second, Day = 24 * 60 * Minute;
     const struct {

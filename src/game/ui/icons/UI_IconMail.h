@@ -12,7 +12,7 @@ public:
     Ref<class CanvasGroup> CanvasGroup;
     Sprite SpriteSkillStone, SpriteEnergy, SpriteMagicPowerStone, SpriteGoldHotTime, SpriteNormalButton,
         SpriteReadButton;
-    std::vector<Sprite> SpriteChoiceEquipList, SpriteChangeEquipList; // by ticket kind, from 1
+    std::vector<Sprite> SpriteChoiceEquipList, SpriteChangeEquipList; // by the ticket's equipment grade, from 1
 
     std::string _id;
     bool IsChoiceItem = false;
