@@ -469,7 +469,7 @@ def main(seconds):
     end = start + seconds
     state = dict(shots=[], when=time.time(), howl=0, hit=time.time(), idle=time.time(), pos=None, foes=0,
                  closest=1e9, since=time.time(), detours=0, detour=(0, 0), detour_until=0)
-    lost_since, floors, runs, spent, shot, read_at = None, 0, 0, False, 0, 0
+    lost_since, floors, runs, spent, shot, read_at, card_taps = None, 0, 0, False, 0, 0, 0
     for k in KEYS:          # what a pilot killed before it let go of is held still
         xtest.fake_input(d, X.KeyRelease, KEYS[k])
     d.sync()
@@ -487,6 +487,12 @@ def main(seconds):
                 set_keys(set()); spend(); spent = True
                 continue
         act = cards_action(look)
+        # cards that stay after three taps are no choice but a popup that shows them, such as the skills a clear
+        # unlocked: its own button (below) closes it
+        card_taps = card_taps + 1 if act else 0
+        if act and card_taps > 3:
+            other = screen_action(look)
+            if other and other[0] == 'yellow button': act, card_taps = other, 0
         if act:
             set_keys(set()); log(act[0], act[1]); click(*act[1]); time.sleep(act[2]); continue
         if look.hero:
