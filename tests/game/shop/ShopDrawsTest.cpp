@@ -8,6 +8,7 @@
 #include "game/backend/ScriptedServer.h"
 #include "game/chat/JChat.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/help/HelpMgr.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -96,15 +97,23 @@ TEST_F(ShopDrawsTest, APetAnnouncementNamesTheShopByItsKey) {
     EXPECT_NE(announced[0].find("/상점/65001/5/10"), std::string::npos) << announced[0];
 }
 
-// A locked chapter package shows its lock over the picture, as a locked chest does.
+// A locked chapter package shows its lock over the picture, as a locked chest does, and names the chapter that opens
+// it; a locked tile of another id keeps its template's words.
 TEST_F(ShopDrawsTest, ALockedChapterPackageShowsItsLock) {
-    for (const bool locked : {true, false}) {
+    const std::string chapterFive = OrvikTrans::Str("보통 {0}챕터\n클리어 시 해금", 5);
+    const std::string chapterFour = OrvikTrans::Str("보통 {0}챕터\n클리어 시 해금", 4);
+    for (const auto& [pid, locked, named] : std::vector<std::tuple<int, bool, std::string>>{
+             {2905, true, chapterFive}, {2905, false, ""}, {2204, true, ""}}) {
         const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(
-            2905, true, Templates::Load<UI_IconShopItem>("UI/Shop/icon_shop_package"), *UI_Root::Root);
+            pid, true, Templates::Load<UI_IconShopItem>("UI/Shop/icon_shop_package"), *UI_Root::Root);
         tile->IsLock = locked;
         RunFrames(2);
-        EXPECT_EQ(tile->ImageLock->Object().IsActive(), locked) << locked;
-        EXPECT_EQ(tile->TextLock->Object().IsActive(), locked) << locked;
+        EXPECT_EQ(tile->ImageLock->Object().IsActive(), locked) << pid << " " << locked;
+        EXPECT_EQ(tile->TextLock->Object().IsActive(), locked) << pid << " " << locked;
+        if (!named.empty())
+            EXPECT_EQ(tile->TextLock->GetText(), named);
+        else
+            EXPECT_NE(tile->TextLock->GetText(), chapterFour) << pid;
         Destroy(tile->Object());
     }
 }
