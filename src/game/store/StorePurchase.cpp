@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* FreeStorePid = "free";
 
-// Filled once as the program starts, by the screens' own files, and never changed after.
+// Filled as the program starts, by the screens' own files.
 std::array<Completion, 3>& Completions() {
     static std::array<Completion, 3> completions{};
     return completions;
@@ -91,12 +91,11 @@ bool AskStore(const std::string& pid) {
 }
 
 void Grant(Kind kind, int pid, const Proof& proof, const Handling& handling, std::optional<int> price) {
-    const std::string grantedKey = handling.GrantedKey;
     Send(kind, pid, price.value_or(TablePrice(kind, pid)), proof,
          {nullptr,
-          [proof, handling, grantedKey](const Value& reply) {
+          [proof, handling](const Value& reply) {
               handling.Apply(reply);
-              CloseAtStore(proof, reply.Has(grantedKey));
+              CloseAtStore(proof, reply.Has(handling.GrantedKey));
               handling.After(reply);
           }},
          {nullptr, [proof] {

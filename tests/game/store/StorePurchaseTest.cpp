@@ -2,20 +2,26 @@
 // grants it, and only then is the store that sold it told. A grant that fails leaves the app store's purchase open
 // for the store to deliver again, and consumes the second store's, which no grant follows.
 #include "game/store/StorePurchase.h"
+#include "base/text/Parse.h"
+#include "base/time/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/UI_IconShopItem.h"
+#include "game/shop/UI_Shop.h"
 #include "game/store/IAPOneStore.h"
 #include "game/store/IAPPurchase.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/gacha/JPopup_GachaResult.h"
 #include "rules/items/ShopIds.h"
 #include "server/Host.h"
 #include "server/core/PurchaseLedger.h"
@@ -24,9 +30,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int Gems = 1002, LegendChoicePackage = 2204, FreePackage = 2401;
+constexpr int64_t FestivalsLastDayMs = 1'577'750'400'000; // 31 December 2019
 
 // The parameter: whether the game is the build for the second store.
 class StorePurchaseTest : protected ScriptedServer, public AccountTest, public testing::WithParamInterface<bool> {
@@ -86,6 +95,9 @@ TEST_P(StorePurchaseTest, EachKindIsGrantedAndOnlyThenClosedAtItsStore) {
     EXPECT_EQ(JUser::Instance->Pcash, gems + Tables::GetAsInt("shop", Gems, "value"));
     ExpectProof(Buy(LegendChoicePackage, "buy_package"), LegendChoicePackage);
     EXPECT_EQ(JPurchase::Instance->Purchased[LegendChoicePackage], 1);
+    ASSERT_FALSE(JPurchase::Instance->IsSubscribingPremium);
+    ExpectProof(Buy(ShopIds::PremiumSubscription, "buy_subscribe"), ShopIds::PremiumSubscription);
+    EXPECT_TRUE(JPurchase::Instance->IsSubscribingPremium);
     ASSERT_FALSE(LumenPassData::Instance->IsPremium);
     const Value pass = Buy(ShopIds::LumenPass, "lumenpass_buy");
     ExpectProof(pass, ShopIds::LumenPass);
@@ -96,11 +108,15 @@ TEST_P(StorePurchaseTest, EachKindIsGrantedAndOnlyThenClosedAtItsStore) {
     EXPECT_TRUE(IAPPurchase::Instance->OnPurchasing.empty());
 }
 
-// The festival gift is free and its window has closed, so the server refuses it; no store hears of either.
+// The festival gift is free: it is granted, on the day before its window closed, and no store hears of it.
 TEST_P(StorePurchaseTest, AFreePackageReachesNoStore) {
     ASSERT_EQ(Tables::GetAsInt("package", FreePackage, "price"), 0);
+    Clock::Fix(FestivalsLastDayMs, Zone);
+    const int gems = JUser::Instance->Pcash;
     UI_IconShopItem::BuyPackageCallback(std::nullopt, ToText(FreePackage), std::nullopt);
     Settle();
+    EXPECT_EQ(JUser::Instance->Pcash, gems + 600);
+    EXPECT_EQ(JPurchase::Instance->Purchased[FreePackage], 1);
     ASSERT_EQ(Sent["buy_package"].size(), 1u);
     const Value request = Sent["buy_package"].back();
     EXPECT_EQ(request["sid"], Value("free"));
@@ -121,6 +137,67 @@ TEST_P(StorePurchaseTest, AFailedGrantLeavesOnlyTheAppStoresPurchaseOpen) {
     EXPECT_EQ(JUser::Instance->Pcash, gems);
     EXPECT_EQ(Open(), GetParam() ? 0u : 1u);
     EXPECT_EQ(IAPPurchase::Instance->OnPurchasing.size(), GetParam() ? 0u : 1u);
+}
+
+// A test's own completion of a kind, in place of the screen's until the test ends.
+struct StandIn {
+    StorePurchase::Kind Kind;
+    StorePurchase::Completion Own;
+
+    StandIn(StorePurchase::Kind kind, StorePurchase::Completion own, StorePurchase::Completion standIn)
+        : Kind(kind), Own(own) {
+        StorePurchase::Handle(kind, standIn);
+    }
+    ~StandIn() { StorePurchase::Handle(Kind, Own); }
+};
+
+// A stand-in for the gems' own completion, that notes how many purchases are open at the store while the screen applies
+// the grant and once it is done with it.
+std::vector<size_t> OpenAsHandled;
+std::function<size_t()> CountOpen;
+
+void NoteOpenWhileGranting(const std::optional<PurchaseEvent>& e, const std::string& pid,
+                           const std::optional<PurchaseData>& record) {
+    const ReplyCallback note = [](const Value&) { OpenAsHandled.push_back(CountOpen()); };
+    StorePurchase::Grant(StorePurchase::KindOf(ParseInt(pid)), ParseInt(pid), StorePurchase::Proof::Of(e, record),
+                         {.Apply = note, .After = note});
+}
+
+TEST_P(StorePurchaseTest, TheStoreIsToldBetweenTheGrantsApplyingAndWhatFollows) {
+    CountOpen = [this] { return Open(); };
+    OpenAsHandled.clear();
+    const StandIn noting(StorePurchase::Kind::Gems, &UI_IconShopItem::BuyDiaCallback, NoteOpenWhileGranting);
+    Buy(Gems, "buy_cash");
+    EXPECT_EQ(OpenAsHandled, (std::vector<size_t>{1, 0}));
+}
+
+// The welcome packages' own grant from the app store's event sends the price 0, and so no payload; the shop shows
+// what they hold and the store is told.
+TEST_P(StorePurchaseTest, TheShopGrantsAWelcomePackageFromTheStoresEvent) {
+    if (GetParam()) GTEST_SKIP() << "the second store reports no event";
+    UI_LobbyMain::Instance->ButtonShop->OnClick();
+    RunSeconds(1);
+    ASSERT_TRUE(UI_Shop::Instance);
+    const StandIn byTheShop(StorePurchase::Kind::Package, &UI_IconShopItem::BuyPackageCallback,
+                            [](const std::optional<PurchaseEvent>& e, const std::string&,
+                               const std::optional<PurchaseData>&) { UI_Shop::Instance->BuyPackage(*e); });
+    Buy(ShopIds::StarterPackage, "buy_package");
+    ASSERT_EQ(Sent["buy_package"].size(), 1u);
+    const Value request = Sent["buy_package"].back();
+    EXPECT_EQ(request["price"], Value(0));
+    EXPECT_EQ(request["sid"], Value(Tables::GetAsString("package", ShopIds::StarterPackage, "market_pid")));
+    EXPECT_FALSE(request.Has("payload"));
+    EXPECT_EQ(JPurchase::Instance->Purchased[ShopIds::StarterPackage], 1);
+    EXPECT_TRUE(Scenes::FindComponent<JPopup_GachaResult>());
+    EXPECT_EQ(Open(), 0u);
+}
+
+// The store hands a purchase to the completion of its kind by the product id alone.
+TEST(StorePurchaseKinds, FollowTheProductId) {
+    using enum StorePurchase::Kind;
+    for (const auto& [pid, kind] : std::vector<std::pair<int, StorePurchase::Kind>>{
+             {1002, Gems}, {1999, Gems}, {2000, Package}, {2102, Package}, {2999, Pass}, {3999, Pass}, {3102, Package}})
+        EXPECT_EQ(StorePurchase::KindOf(pid), kind) << pid;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StorePurchaseTest, testing::Bool(),
