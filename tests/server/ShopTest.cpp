@@ -1,5 +1,6 @@
 #include "server/ServerTest.h"
 
+#include "rules/items/ShopIds.h"
 #include "server/core/PurchaseLedger.h"
 
 namespace {
@@ -10,7 +11,7 @@ protected:
     // money for the product `paidFor`, which is the product itself unless the record was forged.
     std::string Bought(const std::string& product, const std::string& paidFor = "") {
         const std::string paid = paidFor.empty() ? product : paidFor;
-        const std::string marketId = Host.Tables()[std::stoi(paid) < 2000 ? "shop" : "package"].Row(paid)["market_pid"];
+        const std::string marketId = Host.Tables()[ShopIds::TableOf(std::stoi(paid))].Row(paid)["market_pid"];
         Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
         return ledger.Record({.Store = "local", .Product = product, .MarketId = marketId, .BoughtAt = Start}).Id;
     }

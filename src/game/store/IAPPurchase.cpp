@@ -165,8 +165,8 @@ void IAPPurchase::SetDoneServerCallback(const PurchaseEvent& e, bool skipLogger)
     RemoveOnPurchasing(product.TransactionId);
     Services::Store().ConfirmPendingPurchase(unit->Product.value_or(product));
     if (skipLogger) return;
-    const char* table = ShopIds::IsPackage(ParseInt(product.Id)) ? "package" : "shop";
-    Common::OrvikLogger::Purchase(PurchaseTrackingKey, Tables::GetAsInt(table, product.Id, "price"),
+    Common::OrvikLogger::Purchase(PurchaseTrackingKey,
+                                  Tables::GetAsInt(ShopIds::TableOf(ParseInt(product.Id)), product.Id, "price"),
                                   product.TransactionId, product.Id);
 }
 

@@ -33,8 +33,8 @@ std::string StoreCurrency() {
     return IAPPurchase::Instance ? IAPPurchase::Instance->GetCountryCurrencyCode() : "0";
 }
 
-int TablePrice(Kind kind, int pid) {
-    return Tables::GetAsInt(kind == Kind::Gems ? "shop" : "package", pid, "price");
+int TablePrice(int pid) {
+    return Tables::GetAsInt(ShopIds::TableOf(pid), pid, "price");
 }
 
 void Send(Kind kind, int pid, int price, const Proof& p, const ReplyCallback& reply, const ErrorCallback& error) {
@@ -91,7 +91,7 @@ bool AskStore(const std::string& pid) {
 }
 
 void Grant(Kind kind, int pid, const Proof& proof, const Handling& handling, std::optional<int> price) {
-    Send(kind, pid, price.value_or(TablePrice(kind, pid)), proof,
+    Send(kind, pid, price.value_or(TablePrice(pid)), proof,
          {nullptr,
           [proof, handling](const Value& reply) {
               handling.Apply(reply);

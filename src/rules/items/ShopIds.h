@@ -13,6 +13,11 @@ constexpr bool IsPackage(int pid) {
     return pid >= FirstPackage;
 }
 
+// The table whose row the product is.
+constexpr const char* TableOf(int pid) {
+    return IsPackage(pid) ? "package" : "shop";
+}
+
 constexpr int NormalChest = 1201, SpecialChest = 1202, SpecialChestEleven = 1203, AccessoryChestEleven = 1901;
 constexpr int LuckyChest = 1501;
 constexpr int NormalEgg = 1601, SpecialEgg = 1602, SpecialEggEleven = 1603;

@@ -88,7 +88,7 @@ bool TakeStorePurchase(Profile& player, int pid) {
     Require(purchase.has_value() && purchase->Product == ToText(pid), JNetResult::PurchaseVerifyError,
             "no such purchase");
     // The product id is the game's word; what the store took money for is its market id.
-    const TableRow product = call.Tables[ShopIds::IsPackage(pid) ? "package" : "shop"].Find(pid);
+    const TableRow product = call.Tables[ShopIds::TableOf(pid)].Find(pid);
     Require(product && product["market_pid"] != "0" && product["market_pid"] == purchase->MarketId,
             JNetResult::PurchaseVerifyError, "not the product that was paid for");
     Require(!player.State["refunds"].Has(purchase->Id), JNetResult::PurchaseVerifyError,

@@ -78,10 +78,8 @@ protected:
     // The store's proof of payment that a grant sends.
     void ExpectProof(const Value& request, int pid) const {
         EXPECT_EQ(request["pid"], Value(pid));
-        EXPECT_EQ(request["price"],
-                  Value(Tables::GetAsInt(pid < ShopIds::FirstPackage ? "shop" : "package", pid, "price")));
-        EXPECT_EQ(request["sid"],
-                  Value(Tables::GetAsString(pid < ShopIds::FirstPackage ? "shop" : "package", pid, "market_pid")));
+        EXPECT_EQ(request["price"], Value(Tables::GetAsInt(ShopIds::TableOf(pid), pid, "price")));
+        EXPECT_EQ(request["sid"], Value(Tables::GetAsString(ShopIds::TableOf(pid), pid, "market_pid")));
         EXPECT_EQ(request["cc"], Value("KRW"));
         EXPECT_FALSE(request["receipt"].AsText().empty()) << pid;
         EXPECT_FALSE(request["transaction_id"].AsText().empty()) << pid;
