@@ -1,19 +1,26 @@
+#include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
+#include "game/backend/ScriptedServer.h"
 #include "game/events/pass/UI_LumenPass.h"
 #include "game/events/pass/UI_PagePassQuest.h"
 #include "game/events/pass/UI_PagePassReward.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/events/PassQuests.h"
+#include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
+#include "services/local/LocalServices.h"
 
 namespace {
 
 using SeasonPassRules = AccountTest;
+
+constexpr int KillMonsters = 80002; // a daily quest of 200 monsters
 
 TEST_F(SeasonPassRules, TheLevelPastTheTracksEndReadsAsItsLastStepAndAPlus) {
     const int steps = int(LumenPassData::Instance->PremiumRewardValues.size());
@@ -123,6 +130,35 @@ TEST_F(SeasonPassRules, AGreyClaimAllSaysWhyAndTheDailyTabNamesItsReset) {
         }
     }
     EXPECT_TRUE(sawLit) << "a finished season quest lights Claim all";
+}
+
+// Claim all on the daily tab applies what the server granted: the player's gold and the pass's experience, and the
+// quest reads as done.
+TEST_F(SeasonPassRules, ClaimAllOnTheDailyTabAppliesTheGrant) {
+    EnterLobby();
+    RunSeconds(2);
+    JEventData::Instance->ApplyData(Value::Parse(R"({"dquests": {"mcnt": 300}})"));
+    const Ref<UI_LumenPass> screen = Instantiate(Templates::Load<UI_LumenPass>("UI/Pass/lumen_pass"), UI_Root::Root);
+    RunFrames(3);
+    screen->ToggleList[0]->SetIsOn(true);
+    RunFrames(2);
+    const Ref<UI_PagePassQuest> page = screen->Object().FindInChildren<UI_PagePassQuest>(Search::All);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(Contains(page->qids, KillMonsters));
+    ScriptedServer server;
+    server.TakeOver(*Local);
+    const int gold = JUser::Instance->Gold, exp = LumenPassData::Instance->Exp;
+    screen->ButtonAllReceipt->OnClick();
+    ASSERT_EQ(server.Function, "done_all_quests");
+    server.Answer(JNetResult::Success,
+                  Value::Object({{"user", Value::Object({{"gold", gold + 5000}})},
+                                 {"event", Value::Object({{"done_dquests", Value::Array({KillMonsters})}})},
+                                 {"lumen_data", Value::Object({{"exp", exp + 10}})}}));
+    Settle();
+    EXPECT_EQ(JUser::Instance->Gold, gold + 5000);
+    EXPECT_EQ(LumenPassData::Instance->Exp, exp + 10);
+    EXPECT_TRUE(JEventData::Instance->IsDoneQuest(KillMonsters, true));
+    EXPECT_FALSE(Contains(page->qids, KillMonsters));
 }
 
 } // namespace

@@ -267,10 +267,7 @@ void UI_PagePassQuest::TakeAllQuest(bool daily) {
                  qids, qtypes,
                  {this,
                   [this, old, taken](const Value& reply) {
-                      JUser::Instance->ApplyData(reply["user"]);
-                      JEventData::WriteRetentionByQid(taken);
-                      JEventData::Instance->ApplyData(reply["event"]);
-                      LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+                      QuestRewards::ApplyTakenAll(taken, reply);
                       RemoveFinger();
                       if (IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
                       if (!Ref<UI_PagePassQuest>(this)) return;

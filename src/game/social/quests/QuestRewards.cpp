@@ -55,6 +55,13 @@ void ApplyTaken(int qid, const Value& reply) {
     OrvikUtils::IAReview::SetNeedToOpenReviewPopup(legendaryWeapons);
 }
 
+void ApplyTakenAll(const std::vector<int>& qids, const Value& reply) {
+    JUser::Instance->ApplyData(reply["user"]);
+    JEventData::WriteRetentionByQid(qids);
+    JEventData::Instance->ApplyData(reply["event"]);
+    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+}
+
 Ref<JPopup_UpgradeResult> MakeEquipmentCard(const Ref<JPopup_UpgradeResult>& resResult,
                                             const Ref<UI_IconEquipment>& resIcon, const std::string& id) {
     const Shared<EquipData> item = JEquipmentData::Instance->Find(id);

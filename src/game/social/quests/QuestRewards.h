@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 class JPopup_UpgradeResult;
 class UI_IconEquipment;
@@ -37,6 +38,8 @@ void Take(int qid, const Completion<const std::string&, const Value&>& taken);
 // Applies the reply of a taken quest: the player, the events and the quest's retention mark, equipment, costumes,
 // the pass and pets; and asks for a review when that took the count of legendary weapons over its mark.
 void ApplyTaken(int qid, const Value& reply);
+// Applies the reply of quests taken all at once: the player, the quests' retention marks, the events and the pass.
+void ApplyTakenAll(const std::vector<int>& qids, const Value& reply);
 
 // The card of an equipment reward, under the UI root; null, with a warning, when the item is not owned.
 Ref<JPopup_UpgradeResult> MakeEquipmentCard(const Ref<JPopup_UpgradeResult>& resResult,

@@ -15,7 +15,6 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
-#include "game/player/events/LumenPassData.h"
 #include "game/player/events/Quests.h"
 #include "game/player/mail/JMailData.h"
 #include "game/player/profile/JUser.h"
@@ -294,10 +293,7 @@ void UI_Quest::TakeAllQuest(bool daily) {
 
 // The old amounts are those of the press.
 void UI_Quest::OnTakenAll(bool daily, const std::vector<int>& taken, const Amounts& old, const Value& reply) {
-    JUser::Instance->ApplyData(reply["user"]);
-    JEventData::WriteRetentionByQid(taken);
-    JEventData::Instance->ApplyData(reply["event"]);
-    if (reply.Has("lumen_data")) LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    QuestRewards::ApplyTakenAll(taken, reply);
     RemoveFinger();
     if (IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
     if (Ref<UI_Quest>(this)) {
