@@ -14,6 +14,7 @@
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/BookingMgr.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
@@ -115,13 +116,19 @@ void DismissToast() {
     JSimpleMessage::Instance->initMessage();
 }
 
+// The season pass's costume ticket asks the lobby, which is beneath the pass whenever it is open.
+void OpenCostumeChoice() {
+    UI_LobbyMain::Instance->OpenCostumeSelect(false, 0);
+}
+
 } // namespace
+
+FILL_HOOK(JPopupMgr::OpenCostumeChoice, OpenCostumeChoice)
 
 void UI_LobbyMain::OnCreate() {
     Singleton::OnCreate();
     NewItemMarks::Cleared.Add({this, [this](bool any) { ObjNewEquip->SetActive(any); }});
     JPopupMgr::NicknamePopupClosed.Add({this, [this] { InitButtonCallbackDungeon(); }});
-    JPopupMgr::CostumeChoiceAsked.Add({this, [this] { OpenCostumeSelect(false, 0); }});
     UI_TopBar::HelpAsked.Add({this, [this] { OpenHelp(); }});
 }
 

@@ -28,14 +28,19 @@
 #include "game/player/NewItemMarks.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/events/LumenPassData.h"
 #include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
+#include "game/store/BuyType.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/topbar/UI_TopBar.h"
+
+#include <utility>
 
 namespace {
 
@@ -44,6 +49,13 @@ protected:
     void Arrive() {
         EnterLobby();
         RunSeconds(2);
+    }
+
+    static void TapCostumeTicket() {
+        constexpr int CostumeTicketButton = 16;                      // its slot in the template
+        LumenPassData::Instance->LumenPassCashRewardsValues.clear(); // a season of a costume ticket, not of one costume
+        const Ref<JPopup> popup = JPopupMgr::Instance->MakeBuyLumenPassPopup("pass", "1", BuyType::Cash, 0);
+        popup->Slot(CostumeTicketButton)->GetComponent<Button>()->OnClick();
     }
 };
 
@@ -66,9 +78,18 @@ TEST_F(LobbyTest, TheLobbyFollowsTheSignalsOfTheDataAndThePopups) {
     UI_TopBar::Instance->ButtonHelp->OnClick();
     const Ref<SceneObject> help = UI_RootFront::Root->Find(lobby.ResPopupLobbyInfo->Name);
     EXPECT_TRUE(help && help->IsActive());
-    JPopupMgr::CostumeChoiceAsked();
+    TapCostumeTicket();
     const Ref<SceneObject> costumes = UI_RootFront::Root->Find(lobby.ResCostumeSelect->Name);
     EXPECT_TRUE(costumes && costumes->IsActive());
+}
+
+// The season pass's costume ticket needs the lobby to choose in: with nothing filled in, a tap is an error, logged.
+TEST_F(LobbyTest, TheCostumeTicketWithNoScreenToChooseInIsALoggedError) {
+    Arrive();
+    void (*const filled)() = std::exchange(JPopupMgr::OpenCostumeChoice, nullptr);
+    ExpectError("The costume ticket was tapped with no screen to choose in");
+    TapCostumeTicket();
+    JPopupMgr::OpenCostumeChoice = filled;
 }
 
 TEST_F(LobbyTest, AScreenIsMadeOnlyOnce) {

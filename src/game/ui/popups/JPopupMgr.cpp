@@ -19,8 +19,9 @@
 
 COMPONENT(JPopupMgr, Component)
 
-Event<> JPopupMgr::NicknamePopupClosed, JPopupMgr::CostumeChoiceAsked;
-STATIC_RESET(JPopupMgr::NicknamePopupClosed.RemoveAll(), JPopupMgr::CostumeChoiceAsked.RemoveAll())
+Event<> JPopupMgr::NicknamePopupClosed;
+STATIC_RESET(JPopupMgr::NicknamePopupClosed.RemoveAll())
+void (*JPopupMgr::OpenCostumeChoice)() = nullptr;
 
 namespace {
 

@@ -25,9 +25,11 @@ public:
     std::vector<Ref<UI_SkillIcon>> SelectedSkills;
     OrderedMap<std::string, Ref<JPopup>> Popups;
 
-    // What the lobby does for the popups: wire its battle buttons again once the nickname popup is closed, and open
-    // the costume choice from the season pass's costume ticket.
-    static Event<> NicknamePopupClosed, CostumeChoiceAsked;
+    // What the lobby does for the popups: wire its battle buttons again once the nickname popup is closed.
+    static Event<> NicknamePopupClosed;
+    // Filled in by the lobby: opens the costume choice from the season pass's costume ticket. A tap on the ticket
+    // while it is empty is an error, logged.
+    static void (*OpenCostumeChoice)();
 
     // Logs, and gives none, for a name that is not open.
     Ref<JPopup> GetPopup(const std::string& name) const;
