@@ -55,6 +55,14 @@ constexpr uint32_t AccentRgba = 0x004cffff;
 
 } // namespace
 
+// Only the registered copy hears the player's data, as a later copy takes over `Instance`.
+void OrvikNotification::OnCreate() {
+    SingletonAllTime::OnCreate();
+    JUser::DataApplied.Add({this, [this] {
+                                if (Instance.Get() == this) UpdateAllNotifyTime();
+                            }});
+}
+
 void OrvikNotification::OnStart() {
     NotificationService& service = Services::Notifications();
     service.Initialize();

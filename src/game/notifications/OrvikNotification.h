@@ -60,6 +60,7 @@ public:
     bool SetAllNotificationOnOff(bool isNoti);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnApplicationPause(bool isPaused) override;

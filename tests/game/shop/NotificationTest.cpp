@@ -1,8 +1,10 @@
+#include "base/data/Value.h"
 #include "base/time/Clock.h"
 #include "game/AccountTest.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/backend/JServerTime.h"
 #include "game/notifications/OrvikNotification.h"
+#include "game/player/profile/JUser.h"
 #include "services/local/LocalServices.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +58,14 @@ TEST_F(OptionNotifyTest, TheNextFrameSchedulesWhatARecomputationFound) {
     RunFrames(1);
     EXPECT_FALSE(Notifications().PushNotify);
     EXPECT_EQ(Of(NotifyType::GachaFree).size(), 1u);
+}
+
+// Each reply that refreshes the player's data has the times worked out again, for the next frame to schedule.
+TEST_F(OptionNotifyTest, AReplyOfThePlayersDataWorksTheTimesOutAgain) {
+    RunFrames(1);
+    ASSERT_FALSE(Notifications().PushNotify);
+    JUser::Instance->ApplyData(Value::Object({{"ulv", JUser::Instance->Level}}));
+    EXPECT_TRUE(Notifications().PushNotify);
 }
 
 TEST_F(OptionNotifyTest, AnEventTooCloseIsNotScheduled) {

@@ -1,6 +1,7 @@
 #include "game/player/profile/JUser.h"
 
 #include "base/Log.h"
+#include "base/StaticReset.h"
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
@@ -16,6 +17,9 @@
 
 RECORD(LocalUserData, NewMenuNotifications)
 COMPONENT(JUser, Component)
+
+Event<> JUser::DataApplied;
+STATIC_RESET(JUser::DataApplied.RemoveAll())
 
 using Common::JData;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/data/OrderedMap.h"
+#include "engine/scene/Callback.h"
 #include "game/framework/Singleton.h"
 #include "game/player/profile/MenuNotificationType.h"
 #include "rules/RefillRules.h"
@@ -142,6 +143,8 @@ public:
 
     // Merges a reply's "user" object; null does nothing. A malformed value throws, and the keys before it stay applied.
     void ApplyData(const Value& record);
+    // Raised at the end of each ApplyData: the notifications work out their times again.
+    static Event<> DataApplied;
     // Runs at each login, before ApplyData.
     void InitTempData();
     void FailSync() const;

@@ -9,7 +9,6 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/DodgeData.h"
-#include "game/notifications/OrvikNotification.h"
 #include "game/player/options/JOption.h"
 #include "rules/DateCode.h"
 #include "rules/items/CurrencyKeys.h"
@@ -184,5 +183,5 @@ void JUser::ApplyData(const Value& record) {
         else if (const auto apply = OtherKeys.GetOr(key))
             apply(*this, value);
     }
-    if (OrvikNotification::Instance) OrvikNotification::Instance->UpdateAllNotifyTime();
+    DataApplied();
 }
