@@ -35,6 +35,14 @@ void JAdMob::OnUpdate() {
     AdLoadTimer += Time::UnscaledDelta;
 }
 
+// A restart ends the registered copy with the other whole-run managers.
+void JAdMob::OnCreate() {
+    SingletonAllTime::OnCreate();
+    JAuth::EndingManagers.Add({this, [this] {
+                                   if (Instance.Get() == this) DestroyForced();
+                               }});
+}
+
 void JAdMob::OnDestroy() {
     SingletonAllTime::OnDestroy();
     SetCallback(nullptr);

@@ -61,6 +61,7 @@ public:
     static bool (*ShowPackageAds)();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;

@@ -4,7 +4,6 @@
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
-#include "game/ads/JAdMob.h"
 #include "game/backend/BackendPopups.h"
 #include "game/framework/Hooks.h"
 #include "game/framework/IdxDispenser.h"
@@ -27,7 +26,8 @@ COMPONENT(JAuth, Component)
 
 bool JAuth::ForcedLoginEmail = false;
 bool JAuth::ForcedLoginWithStart = true;
-STATIC_RESET(JAuth::ForcedLoginEmail = false, JAuth::ForcedLoginWithStart = true)
+Event<> JAuth::EndingManagers;
+STATIC_RESET(JAuth::ForcedLoginEmail = false, JAuth::ForcedLoginWithStart = true, JAuth::EndingManagers.RemoveAll())
 
 namespace {
 
@@ -338,6 +338,8 @@ void JAuth::RemoveAllSingleton() {
         sound->StopBGM(false);
         Destroy(sound->Object());
     }
-    DestroyManagers<JAuth, JUser, IdxDispenser, DebugTextBox, JAdMob, JPreloader, JSimpleMessage>();
+    DestroyManagers<JAuth, JUser, IdxDispenser, DebugTextBox>();
+    EndingManagers();
+    DestroyManagers<JPreloader, JSimpleMessage>();
     if (UI_TopBar::Instance) UI_TopBar::Instance->PauseStaminaUpdate = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/text/Format.h"
+#include "engine/scene/Callback.h"
 #include "game/backend/AuthPlatform.h"
 #include "game/framework/Singleton.h"
 #include "game/framework/StateMachine.h"
@@ -99,6 +100,8 @@ public:
 
     // Ends the whole-run objects that a restart from the logo scene makes anew.
     void RemoveAllSingleton();
+    // Raised as RemoveAllSingleton ends the managers, after the account's and before the loader's: the ads end theirs.
+    static Event<> EndingManagers;
 
 private:
     using ResultHandler = void (JAuth::*)(const AuthResult&);

@@ -4,6 +4,7 @@
 #include "base/time/Clock.h"
 #include "game/ads/JAdMob.h"
 #include "game/backend/BackendTest.h"
+#include "game/backend/JAuth.h"
 #include "game/backend/OvUmpManager.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/JEventData.h"
@@ -272,6 +273,14 @@ TEST_F(JAdMobTest, TheGameGoesOnWithoutAds) {
     EXPECT_TRUE(Ads.HasInitFailed);
     RunSeconds(15);
     EXPECT_EQ(Show(), "reward 1");
+}
+
+// A restart ends the ads with the other whole-run managers that the logo scene makes anew.
+TEST_F(JAdMobTest, ARestartEndsTheAds) {
+    Start();
+    JAuth::Instance->RemoveAllSingleton();
+    EXPECT_FALSE(JAdMob::Instance);
+    EXPECT_FALSE(JAuth::Instance);
 }
 
 TEST_F(JAdMobTest, ARewardThatThrowsIsPaidOnce) {
