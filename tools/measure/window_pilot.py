@@ -378,7 +378,8 @@ def item_cells(look):
     for row in range(4):
         for col in range(5):
             x, y = 718 + 118 * col, 260 + 118 * row
-            if np.std(look.r[y - 20:y + 20, x - 20:x + 20]) > 12: cells.append((x, y))
+            # all three colours: a dark item on the green of its grade differs little in red alone
+            if np.std((look.r + look.g + look.b)[y - 20:y + 20, x - 20:x + 20]) > 10: cells.append((x, y))
     return cells
 
 def arrows(look):
@@ -390,9 +391,10 @@ def arrows(look):
     return up, down
 
 def popup_buttons(look):
-    """The buttons at the foot of the item's panel, left to right: (middle, colour beside the label)."""
+    """The buttons at the foot of the item's panel, left to right: (middle, colour beside the label). They are read
+    above their labels, where the finger that points at one does not reach."""
     out = []
-    for x, n in runs_in_row(look, 668, lambda r, g, b: r + g + b > 240, gap=8):      # below their labels
+    for x, n in runs_in_row(look, 608, lambda r, g, b: r + g + b > 240, gap=8):
         if 110 <= n <= 200 and x > 660: out.append((x, look.px(x - n // 2 + 12, 640)))
     return out
 
@@ -444,7 +446,7 @@ def spend():
         up, down = arrows(look)
         buttons = popup_buttons(look)
         if buttons and near(buttons[-1][1], (251, 200, 87), 16) and up and not down:
-            tap('equip', buttons[-1][0], 647, 1.5); tried.clear()
+            tap('equip', buttons[-1][0], 628, 1.5); tried.clear()
         elif panel_close(look):
             close_panel()
     for x, y in ((65, 200), (65, 303), (65, 405), (558, 200), (558, 303), (558, 405)):
@@ -452,7 +454,7 @@ def spend():
         for _ in range(10):
             buttons = popup_buttons(Look())
             if not buttons or not near(buttons[0][1], (107, 158, 249), 24): break   # grey: too little gold or stones
-            tap('enhance', buttons[0][0], 647, 1.5)
+            tap('enhance', buttons[0][0], 628, 1.5)
         close_panel()
     # the back arrow closes an item's panel that is still open before it leaves the screen
     for _ in range(3):
