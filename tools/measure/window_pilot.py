@@ -445,7 +445,7 @@ def spend():
         look = Look()
         up, down = arrows(look)
         buttons = popup_buttons(look)
-        if buttons and near(buttons[-1][1], (251, 200, 87), 16) and up and not down:
+        if buttons and near(buttons[-1][1], (249, 190, 70), 24) and up and not down:
             tap('equip', buttons[-1][0], 628, 1.5); tried.clear()
         elif panel_close(look):
             close_panel()
