@@ -3,7 +3,6 @@
 #include "engine/frame/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/SolverAhead.h"
 #include "engine/scene/Prefetch.h"
 
 #include <algorithm>
@@ -156,7 +155,6 @@ SolidWorld::SolidWorld() {
 void SolidWorld::Renew() {
     static LayerFilter filter;
     solver = std::make_unique<b2World>(b2Vec2(0, 0));
-    contactsInOrder.clear();
     solver->SetContactFilter(&filter);
     solver->SetAllowSleeping(false);
     // Nothing applies a force to a body, so there are none to clear after a step, which would visit every body again.
@@ -317,19 +315,16 @@ void SolidWorld::PrefetchAhead(size_t i, size_t count, auto solidAt) {
 // Launches the solids in the order of their places, keeping the places for the landings, and then those whose launches
 // must come in the solver's order.
 void SolidWorld::LaunchAll() {
-    const size_t lastLaunched = launched.size();
     launched.clear();
     launchedInOrder.clear();
     landsInOrder = false;
     std::vector<BodyPlaces>& bodies = PhysicsWorld::Get().bodies;
     if (solver->GetBodyCount() < static_cast<int>(bodies.size()) / PlacesForEachSolid) return LaunchFromSolversList();
     const auto solidAt = [&](size_t i) { return bodies[i].Solid ? &bodies[i] : nullptr; };
-    SolverAhead ahead(*solver, contactsInOrder, lastLaunched);
     for (size_t i = 0, count = bodies.size(); i < count; ++i) {
         PrefetchAhead(i, count, solidAt);
         BodyPlaces& places = bodies[i];
         if (!places.Solid) continue;
-        ahead.Pass(*places.Solid);
         launched.push_back(&places);
         places.BeginStep();
         landsInOrder |= places.BodyAbove || places.SharesObject;
@@ -346,9 +341,7 @@ void SolidWorld::LaunchAll() {
 // list is the shorter walk, and the landings take it too.
 void SolidWorld::LaunchFromSolversList() {
     landsInOrder = true;
-    SolverAhead ahead(*solver, contactsInOrder, solver->GetBodyCount());
     for (b2Body* solid = solver->GetBodyList(); solid; solid = solid->GetNext()) {
-        ahead.Pass(*solid);
         if (RigidBody* owner = OwnerOf(*solid)) {
             PhysicsWorld::Get().PlacesOf(*owner).BeginStep();
             Launch(*owner, *solid, owner->Position().XY());
@@ -419,9 +412,7 @@ void SolidWorld::NoteTouching() {
         return owner ? owner->attemptedVelocity : Vec2();
     };
     touching.clear();
-    contactsInOrder.clear();
     for (b2Contact* contact = solver->GetContactList(); contact; contact = contact->GetNext()) {
-        contactsInOrder.push_back(reinterpret_cast<uintptr_t>(contact));
         if (!contact->IsTouching()) continue;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);

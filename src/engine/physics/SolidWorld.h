@@ -74,7 +74,4 @@ private:
         ContactBook::Manifold Manifold;
     };
     std::vector<Touch> touching;
-    // Every contact's address as the last step left them, in the order of the solver's list, for the next launch to
-    // ask for.
-    std::vector<uintptr_t> contactsInOrder;
 };
