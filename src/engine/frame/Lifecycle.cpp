@@ -1,7 +1,6 @@
 #include "engine/frame/Lifecycle.h"
 
 #include "engine/frame/Routines.h"
-#include "engine/scene/Prefetch.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 
@@ -13,12 +12,6 @@ namespace {
 
 // A pass closes up the holes in its list once more than one place in this many is one.
 constexpr size_t PlacesForEachHole = 4;
-
-// How far ahead of itself an update pass asks for a component's memory, in components, and for the placement of the
-// object of the one half as far ahead, with the stretch of fields that its class names, which need the component's
-// lines at hand. Twice the usual distance: many hooks take only a few nanoseconds once their memory is at hand, so that
-// eight of them leave memory too little time to answer when the crowd has left the caches.
-constexpr size_t ComponentsAhead = 2 * PrefetchDistance, ObjectsAhead = ComponentsAhead / 2;
 
 // The components whose activity has just changed. Hooks may change more, so it is used as a stack.
 std::vector<Component*> changed;
@@ -93,8 +86,6 @@ void Lifecycle::RunActivityHooks(size_t first) {
 void Lifecycle::Create(Component& component) {
     if (component.created || component.isDying) return;
     component.created = true;
-    if (const ComponentType* type = ComponentType::OfOrNull(component))
-        component.firstBytes = static_cast<uint8_t>(std::min<size_t>(type->Size(), component.firstBytes));
     RunGuarded(component, "OnCreate", [&] { component.OnCreate(); });
 }
 
@@ -156,10 +147,8 @@ void Lifecycle::RunTicks(Component::Tick tick, void (Component::*hook)(), const 
     std::vector<Component*>& components = tickLists[tick];
     const size_t count = components.size();
     if (tickHoles[tick] * PlacesForEachHole > count) return RunTicksClosingHoles(tick, hook, name);
-    for (size_t i = 0; i < count; ++i) {
-        PrefetchTicking(components, i + ComponentsAhead, i + ObjectsAhead);
+    for (size_t i = 0; i < count; ++i)
         if (Component* const component = components[i]) RunGuarded(*component, name, [&] { (component->*hook)(); });
-    }
 }
 
 // The same, closing the holes on the way: those after the first move up, and so do those that join during the pass.
@@ -170,7 +159,6 @@ void Lifecycle::RunTicksClosingHoles(Component::Tick tick, void (Component::*hoo
     tickHoles[tick] = 0;
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        PrefetchTicking(components, i + ComponentsAhead, i + ObjectsAhead);
         Component* const component = components[i];
         if (!component) continue;
         if (kept != i) MoveTicking(tick, i, kept);
@@ -180,24 +168,6 @@ void Lifecycle::RunTicksClosingHoles(Component::Tick tick, void (Component::*hoo
     for (size_t i = count; i < components.size(); ++i)
         if (components[i]) MoveTicking(tick, i, kept++);
     components.resize(kept);
-}
-
-// Asks for the first line of the component at one place ahead; and for the one at another, whose first line has come
-// by then, for the rest of its first bytes (Component::firstBytes), for the placement of its object, which the hooks of
-// most read, and for the fields that its hooks read further in (Component::AskAheadForTicks). A component smaller than
-// what is asked for of the others is asked for no line past its end, which its hooks do not read, and a pass over a
-// crowd that the caches cannot hold waits for every line that it asks for.
-void Lifecycle::PrefetchTicking(const std::vector<Component*>& components, size_t component, size_t object) {
-    if (component < components.size())
-        if (const Component* ahead = components[component]) Prefetch(*ahead, 1);
-    if (object < components.size())
-        if (const Component* ahead = components[object]) {
-            const char* const bytes = reinterpret_cast<const char*>(ahead);
-            ahead->Object().PrefetchPlacement();
-            const size_t inFirstLine = CacheLine - reinterpret_cast<std::uintptr_t>(ahead) % CacheLine;
-            if (ahead->firstBytes > inFirstLine) Prefetch(bytes[inFirstLine], ahead->firstBytes - inFirstLine);
-            if (ahead->tickedFieldsBytes) Prefetch(bytes[ahead->tickedFieldsOffset], ahead->tickedFieldsBytes);
-        }
 }
 
 void Lifecycle::MoveTicking(Component::Tick tick, size_t from, size_t place) {

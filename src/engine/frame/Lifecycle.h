@@ -54,7 +54,6 @@ private:
     static void RunActivityHooks(size_t first);
     static void RunTicks(Component::Tick tick, void (Component::*hook)(), const char* name);
     static void RunTicksClosingHoles(Component::Tick tick, void (Component::*hook)(), const char* name);
-    static void PrefetchTicking(const std::vector<Component*>& components, size_t component, size_t object);
     static void MoveTicking(Component::Tick tick, size_t from, size_t place);
     static void StartTicking(Component& component);
     static void StopTicking(Component& component, Component::Tick tick);

@@ -1,7 +1,6 @@
 #include "engine/physics/ContactBook.h"
 
 #include "base/Log.h"
-#include "engine/scene/Prefetch.h"
 
 #include <algorithm>
 #include <array>
@@ -57,10 +56,8 @@ void ContactBook::Dispatch() {
     endedSolids.clear();
     isFiled = false;
     // A handler may end contacts, but adds none to the list.
-    for (size_t i = 0; i < current.size(); ++i) {
-        PrefetchAhead(current, i, Phase::Stay);
+    for (size_t i = 0; i < current.size(); ++i)
         Continue(current[i]);
-    }
 }
 
 // Puts the contacts found in the order of their keys and keeps, of several between one pair, the one approached
@@ -141,60 +138,6 @@ bool ContactBook::KeepFastest() {
     }
     keyed.resize(kept);
     return true;
-}
-
-template <ContactBook::Stage stage>
-[[gnu::always_inline]] void ContactBook::AskAhead(std::span<const Contact> contacts, size_t index, Phase phase) const {
-    constexpr size_t Distance = 2 * PrefetchDistance >> static_cast<int>(stage);
-    if (index + Distance >= contacts.size()) return;
-    const Contact& ahead = contacts[index + Distance];
-    const uint8_t hook = HookOf(ahead, phase);
-    for (const bool first : {true, false}) {
-        const int place = first ? ahead.FirstPlace : ahead.SecondPlace;
-        const Heard& heard = first ? ahead.FirstHeard : ahead.SecondHeard;
-        // Only a guess, without asking whether the place has changed since: a side told otherwise reads no more.
-        const bool isUnheard = heard.IsKnown && (heard.UnheardHooks & hook);
-        if (place < shown.Count() && !isUnheard) AskForSide<stage>(place, ahead.Solid != nullptr, hook);
-    }
-}
-
-// What telling the side at this place reads at the stage, which the stages before have asked for.
-template <ContactBook::Stage stage>
-[[gnu::always_inline]] void ContactBook::AskForSide(int place, bool isSolid, uint8_t hook) const {
-    const ShownColliders::Hearing& hearing = shown.HearingAt(place);
-    if constexpr (stage == Stage::Hearings) {
-        Prefetch(hearing);
-        if (isSolid) Prefetch(shown[place]);
-        return;
-    }
-    if (hearing.UnheardHooks & hook) return;
-    if (!isSolid && (hearing.OnlyHooks & hook)) {
-        if constexpr (stage == Stage::Listeners) Prefetch(*hearing.Only);
-        return;
-    }
-    const SceneObject& object = *shown[place].Object;
-    if constexpr (stage == Stage::Listeners) {
-        Prefetch(object);
-    } else if constexpr (stage == Stage::Lists) {
-        const std::span<Component* const> components = object.components;
-        if (!components.empty()) Prefetch(*components.data(), components.size() * sizeof(Component*));
-    } else {
-        for (const Component* component : object.components)
-            Prefetch(*component);
-    }
-}
-
-// Asks for what telling the contacts of a list reads, in stages, each of which reads what an earlier one asked for:
-// the sides' hearings sixteen contacts ahead, with a solid's entries, and eight ahead either the only listener that a
-// hearing names or the entry's object, whose list of components follows four ahead and the components two ahead. Each
-// stage asks half as far ahead as the one before it, whose memory has come by then; nearer and further both measured
-// worse. A side that nobody hears for the phase's hook, as its hearing or what was heard of it says, is not looked
-// into.
-void ContactBook::PrefetchAhead(std::span<const Contact> contacts, size_t index, Phase phase) const {
-    AskAhead<Stage::Hearings>(contacts, index, phase);
-    AskAhead<Stage::Listeners>(contacts, index, phase);
-    AskAhead<Stage::Lists>(contacts, index, phase);
-    AskAhead<Stage::Components>(contacts, index, phase);
 }
 
 // Walks the contacts before and those found in step, both in the order of their keys. The lists of manifolds have room

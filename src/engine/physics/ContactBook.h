@@ -45,8 +45,6 @@ public:
 
 private:
     enum class Phase { Enter, Stay, Exit };
-    // What telling a side of a contact reads, in that order: asking ahead for each takes a stage of its own.
-    enum class Stage { Hearings, Listeners, Lists, Components };
 
     // What a side's entry said of its object's hooks when the pair was found. It holds, and the side is shown at its
     // place, for as long as the place has not changed since; telling a side that nobody hears then reads nothing of it.
@@ -116,11 +114,6 @@ private:
         return (contact.Solid ? Component::CollisionEnterHook : Component::TriggerEnterHook) << static_cast<int>(phase);
     }
     static void Hear(Component& listener, const Contact& contact, bool tellFirst, Phase phase);
-    void PrefetchAhead(std::span<const Contact> contacts, size_t index, Phase phase) const;
-    template <Stage stage>
-    void AskAhead(std::span<const Contact> contacts, size_t index, Phase phase) const;
-    template <Stage stage>
-    void AskForSide(int place, bool isSolid, uint8_t hook) const;
     void CarryOver();
     // The contact found, as it is listed for the step after this one.
     Contact Carried(const Found& now);

@@ -16,14 +16,6 @@ void Component::SetEnabled(bool value) {
     if (!object.IsEmpty()) Lifecycle::RefreshShown(*this);
 }
 
-void Component::AskAheadForTicks(const void* first, std::size_t bytes) {
-    const std::ptrdiff_t offset = static_cast<const char*>(first) - reinterpret_cast<const char*>(this);
-    // A stretch outside the component, or too far into it to note, is not asked for.
-    if (offset < 0 || offset > UINT16_MAX) bytes = 0;
-    tickedFieldsOffset = bytes ? static_cast<uint16_t>(offset) : 0;
-    tickedFieldsBytes = static_cast<uint8_t>(std::min(bytes, PrefetchMostLines * CacheLine - 1));
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (Object().IsActive() && !isDying) return Routines::Start(*this, std::move(routine));
     Log::Warning("no routine can start on the inactive " + Describe());

@@ -44,11 +44,6 @@ public:
 protected:
     Component() = default;
 
-    // For a class whose ticking hooks read a stretch of its fields that lies beyond the line after the engine's part:
-    // the passes over the ticking components ask for those bytes too, at most four lines, a few places before reaching
-    // it, as they ask for the first lines of every component.
-    void AskAheadForTicks(const void* first, std::size_t bytes);
-
     // Once, when its object first becomes active. Of objects that appear together, all are created before any is shown.
     virtual void OnCreate() {}
     virtual void OnShow() {}
@@ -75,7 +70,6 @@ private:
     friend class TreeCopier;
 
     enum Tick { PhysicsStepTick, UpdateTick, LateUpdateTick, TickCount };
-    static constexpr uint8_t FirstBytesAskedFor = 128;
     static constexpr int NotTicking = -1, NeverTicks = -2;
 
     // Override these freely. They are private because reaching the default tells the engine to stop calling.
@@ -114,13 +108,6 @@ private:
     bool shown = false;
     bool started = false;
     bool isDying = false;
-    // Where the stretch of its own fields that its ticking hooks read lies, from the start of the component, if beyond
-    // the line after the engine's part (AskAheadForTicks).
-    uint16_t tickedFieldsOffset = 0;
-    uint8_t tickedFieldsBytes = 0;
-    // How much of its first bytes those passes ask for: the engine's part and the line after it, or the whole
-    // component where it is smaller, noted when it is created, so that they ask for no line beyond its end.
-    uint8_t firstBytes = FirstBytesAskedFor;
     // The object, read without its slot: the Ref keeps the object's memory for as long as the component has any.
     SceneObject* objectAddress = nullptr;
 };

@@ -15,8 +15,6 @@ public:
     float GetStateTime() const { return m_timer; }
     // Does not re-arm thresholds that have been reported.
     void SetStateTimeForced(float time) { m_timer = time; }
-    // Where what each frame reads of the machine begins, for asking for it ahead.
-    const void* WhatAFrameReads() const { return &m_state; }
     // True once for each threshold in each visit of a state: at the first query after the time has been reached.
     bool IsOverTime(float time);
 

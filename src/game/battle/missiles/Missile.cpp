@@ -59,7 +59,6 @@ float Grown(float scale, const std::vector<DeltaData>& phases, int& index, float
 
 void Missile::OnCreate() {
     JObject::OnCreate();
-    AskAheadForFrames(reinterpret_cast<const char*>(this) + sizeof(Missile));
     NotePhases();
     OrgLocalPos = Object().LocalPosition();
     OrgLocalScale = Object().LocalScale();
@@ -89,11 +88,6 @@ void Missile::Init(const Ref<JEnemy>& target, const Ref<JEnemy>& parent) {
     }
     if (ChildMissile) ChildMissile->Object().SetActive(false);
     RestartLooks();
-}
-
-void Missile::AskAheadForFrames(const void* end) {
-    const char* const first = static_cast<const char*>(state.WhatAFrameReads());
-    AskAheadForTicks(first, static_cast<std::size_t>(static_cast<const char*>(end) - first));
 }
 
 void Missile::NotePhases() {

@@ -209,9 +209,6 @@ protected:
     // Swings it round a point, and turns it by as much.
     void RotateAround(Vec3 center, float degrees);
     static void PlayIdle(const Ref<Skeleton>& figure);
-    // Has the passes over the ticking missiles ask ahead for what a frame reads of this one, from its state's clock to
-    // `end`: a kind whose frame reads fields of its own passes the end of the last.
-    void AskAheadForFrames(const void* end);
 
     bool CanHit() const { return IsEnable && !IsCollided; }
     bool HasHit(const JObject& obj) const;

@@ -155,9 +155,5 @@ public:
     OrderedMap<int, Shared<EffectObject>> AuraEffect; // by the aura's id
 
 protected:
-    // The passes over the ticking characters ask ahead for what a frame reads, from the state's clock to the movement.
-    JEnemyData() {
-        const char* const first = static_cast<const char*>(state.WhatAFrameReads());
-        AskAheadForTicks(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&mover + 1) - first));
-    }
+    JEnemyData() = default;
 };

@@ -17,7 +17,6 @@ COMPONENT(Missile_Animation, Missile, StartTime, EndTime, DamagePeriod, StartFro
 
 void Missile_Animation::OnCreate() {
     Missile::OnCreate();
-    AskAheadForFrames(&ObjAppended + 1);
     IsEnable = false;
 }
 

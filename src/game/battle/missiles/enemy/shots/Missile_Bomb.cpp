@@ -25,7 +25,6 @@ constexpr float RaisedHeight = 0.5f;
 
 void Missile_Bomb::OnCreate() {
     Missile::OnCreate();
-    AskAheadForFrames(&CheckEnableTargetPos + 1);
     IsEnable = CollidableOnMoving;
 }
 
