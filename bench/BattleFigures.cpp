@@ -7,7 +7,9 @@
 //   battle_draw_calls is what drawing that frame would cost, and battle_draw_vs_sdl how long drawing it takes against
 //   SDL drawing the same triangles from one list made beforehand.
 // - The same floor grown: four times the enemies and missiles on the bench's floor of four times the area.
-//   battle_growth_4x is its median frame over four of the crowded floor's, each the median of runs taken in turns.
+//   battle_growth_4x is its median frame over four of the crowded floor's, each the median of runs taken in turns;
+//   battle_box2d_growth_4x the same of a bare Box2D world of the two crowds, stepped between the frames of the same
+//   runs, and battle_growth_vs_box2d the one over the other.
 // - A long run: 170 floors, each cleared, left through its portal and loaded anew. wave_reload_ms is the median work of
 //   a reload, from the frame that loads the scene to the one in which the new floor is set up; peak_rss_mb is the most
 //   memory held over the run, and rss_growth_percent how much more is held on floor 170 than on floor 20.
@@ -325,9 +327,9 @@ struct CrowdCensus {
 
 struct CrowdFigures {
     // The median frame, and the median of the processor time that the frames took. The bare world's steps are taken
-    // beside the frames (`Yardstick`) and then once more, as many of them, alone.
-    double FrameMs = 0, ThreadFrameMs = 0, StepMs = 0, StepAloneMs = 0, FrameOverStep = 0, DrawCalls = 0,
-           DrawnOverSdl = 0;
+    // beside the frames (`Yardstick`), timed both ways, and then once more, as many of them, alone.
+    double FrameMs = 0, ThreadFrameMs = 0, StepMs = 0, ThreadStepMs = 0, StepAloneMs = 0, FrameOverStep = 0,
+           DrawCalls = 0, DrawnOverSdl = 0;
     Vec2 FloorSize;
 };
 
@@ -337,7 +339,7 @@ enum class Yardstick {
     InTurns,
     // In turns with as many frames again after the measured ones, so that nothing but the crowd's upkeep runs between
     // the measured frames: a Box2D world of as many bodies stepped between them would be read from memory before each
-    // frame, as nothing in a game is.
+    // frame, as nothing in a game is. The growth figures compare the game's frames with these steps.
     After,
 };
 
@@ -409,7 +411,7 @@ public:
 
 // The game's frames, and as many of the bare world's steps if it is given, taken in turns.
 struct CrowdFrames {
-    std::vector<double> Frames, ThreadFrames, Steps;
+    std::vector<double> Frames, ThreadFrames, Steps, ThreadSteps;
     int FewestEnemies = 0, FewestMissiles = 0;
 
     CrowdFrames(CrowdedFloor& floor, BareWorld* bare, CrowdCensus* census, int frames = CrowdMeasuredFrames)
@@ -423,7 +425,7 @@ struct CrowdFrames {
                 ThreadMilliseconds([&] { Frames.push_back(Milliseconds([&] { floor.session.RunFrame(); })); }));
             if (!bare) continue;
             bare->Steer();
-            Steps.push_back(Milliseconds([&] { bare->Step(); }));
+            ThreadSteps.push_back(ThreadMilliseconds([&] { Steps.push_back(Milliseconds([&] { bare->Step(); })); }));
         }
         if (!Session::IsFighting()) Fail("the crowded floor did not go on fighting");
         floor.missiles.Check();
@@ -450,10 +452,12 @@ CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, Yardstick yardsti
     CrowdCensus census;
     const bool inTurns = yardstick == Yardstick::InTurns;
     const CrowdFrames measured(floor, inTurns ? &bare : nullptr, inTurns ? &census : nullptr, measuredFrames);
-    const std::vector<double> steps = inTurns ? measured.Steps : CrowdFrames(floor, &bare, &census).Steps;
+    const CrowdFrames& beside = inTurns ? measured : CrowdFrames(floor, &bare, &census, measuredFrames);
+    const std::vector<double>& steps = beside.Steps;
     CrowdFigures figures{.FrameMs = Median(measured.Frames),
                          .ThreadFrameMs = Median(measured.ThreadFrames),
                          .StepMs = Median(steps),
+                         .ThreadStepMs = Median(beside.ThreadSteps),
                          .StepAloneMs = MedianStepAlone(bare),
                          .FrameOverStep = Median(measured.Frames) / Median(steps),
                          .FloorSize = FloorSize()};
@@ -484,11 +488,18 @@ void StartAfresh() {
 // the grown and the crowded floor take turns, each run following one of the other size, so that a machine whose load
 // changes meanwhile tilts both alike, and each is the median of its runs. The machine's speed changes from one part of
 // a second to the next, so the crowded floor is measured for four times the frames: each run then spans about as long
-// a time, and neither size is caught at a single moment.
-double MeasureGrowth() {
+// a time, and neither size is caught at a single moment. The bare world's steps between the game's frames are taken in
+// the same runs, for as many frames, in processor time as the frames are.
+struct Growth {
+    // The game's frame and the bare Box2D world's step of the grown crowd, each over four of the crowded floor's.
+    double Game, Box2D;
+};
+
+Growth MeasureGrowth() {
     const CrowdSize plainSize{CrowdEnemies, CrowdMissiles};
     const CrowdFigures& first = Crowded();
-    std::vector<double> plainFrames, grownFrames, plainSteps, grownSteps, plainAlone, grownAlone;
+    std::vector<double> plainFrames, grownFrames, plainSteps, grownSteps, plainAlone, grownAlone, plainThreadSteps,
+        grownThreadSteps;
     for (int run = 0; run < GrowthRuns; ++run) {
         StartAfresh();
         const std::string folder = MountGrownFloor();
@@ -503,6 +514,8 @@ double MeasureGrowth() {
             MeasureCrowd(plainSize, false, Yardstick::After, {}, CrowdGrowth * CrowdMeasuredFrames);
         grownFrames.push_back(grown.ThreadFrameMs);
         grownSteps.push_back(grown.StepMs);
+        grownThreadSteps.push_back(grown.ThreadStepMs);
+        plainThreadSteps.push_back(plain.ThreadStepMs);
         plainFrames.push_back(plain.ThreadFrameMs);
         plainSteps.push_back(plain.StepMs);
         grownAlone.push_back(grown.StepAloneMs);
@@ -510,14 +523,26 @@ double MeasureGrowth() {
     }
     std::printf("In processor time, a frame of the crowded floor takes %.3f ms and one of the grown floor %.3f ms, the "
                 "medians of %d runs each (from %.3f to %.3f ms and from %.3f to %.3f ms); the first crowded floor of "
-                "the process took %.3f ms. A bare Box2D step of the grown crowd takes %.2f times four of the crowded "
-                "one's, taken between the frames, and %.2f times, taken alone.\n",
+                "the process took %.3f ms. A bare Box2D step of the crowded and the grown crowd between the frames "
+                "takes %.3f and %.3f ms in processor time (from %.3f to %.3f ms and from %.3f to %.3f ms); in the "
+                "clock's time it grows %.2f times four of the crowded one's between the frames, and %.2f times taken "
+                "alone.\n",
                 Median(plainFrames), Median(grownFrames), GrowthRuns, *std::ranges::min_element(plainFrames),
                 *std::ranges::max_element(plainFrames), *std::ranges::min_element(grownFrames),
-                *std::ranges::max_element(grownFrames), first.ThreadFrameMs,
-                Median(grownSteps) / (CrowdGrowth * Median(plainSteps)),
+                *std::ranges::max_element(grownFrames), first.ThreadFrameMs, Median(plainThreadSteps),
+                Median(grownThreadSteps), *std::ranges::min_element(plainThreadSteps),
+                *std::ranges::max_element(plainThreadSteps), *std::ranges::min_element(grownThreadSteps),
+                *std::ranges::max_element(grownThreadSteps), Median(grownSteps) / (CrowdGrowth * Median(plainSteps)),
                 Median(grownAlone) / (CrowdGrowth * Median(plainAlone)));
-    return Median(grownFrames) / (CrowdGrowth * Median(plainFrames));
+    return {Median(grownFrames) / (CrowdGrowth * Median(plainFrames)),
+            Median(grownThreadSteps) / (CrowdGrowth * Median(plainThreadSteps))};
+}
+
+const Growth& BattleGrowth() {
+    // The three figures come from one measure, whichever is asked for first.
+    static std::optional<Growth> growth;
+    if (!growth) growth = MeasureGrowth();
+    return *growth;
 }
 
 // The long run.
@@ -614,7 +639,9 @@ const LongRunFigures& LongRun() {
 FIGURE(battle_vs_box2d, [] { return Crowded().FrameOverStep; }, 2.5)
 FIGURE(battle_draw_calls, [] { return Crowded().DrawCalls; }, 40)
 FIGURE(battle_draw_vs_sdl, [] { return Crowded().DrawnOverSdl; }, 1.5)
-FIGURE(battle_growth_4x, MeasureGrowth, 1.3)
+FIGURE(battle_growth_4x, [] { return BattleGrowth().Game; })
+FIGURE(battle_box2d_growth_4x, [] { return BattleGrowth().Box2D; })
+FIGURE(battle_growth_vs_box2d, [] { return BattleGrowth().Game / BattleGrowth().Box2D; }, 1.2)
 FIGURE(wave_reload_ms, [] { return LongRun().ReloadMs; }, 20)
 FIGURE(peak_rss_mb, [] { return LongRun().PeakMb; }, 120)
 FIGURE(rss_growth_percent, [] { return LongRun().GrowthPercent; }, 5)

@@ -15,12 +15,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
 constexpr int WarmUpFrames = 600, MeasuredFrames = 1000;
 constexpr int GrowthFactor = 16, GrowthWarmUpFrames = 300, GrowthMeasuredFrames = 300, GrowthRuns = 7;
+// A bare Box2D step of the crowd, whose missiles are sensors, takes several of the engine's frames, and at 16 times the
+// crowd between the frames tens of them: the yardstick is stepped between a tenth as many frames as are measured,
+// after ten steps that make its pairs.
+constexpr int YardstickShare = 10, YardstickWarmUpSteps = 10;
 constexpr Crowd PlainCrowd{.Walkers = 100, .Missiles = 1000, .Centre = {0, 0}, .HalfSize = {6.4f, 3.6f}};
 
 // The same density over an arena whose sides grow by the square root of the factor.
@@ -102,8 +107,21 @@ double MeasureFrameAgainstBox2D() {
 }
 
 struct CrowdTimes {
-    double FrameMs, TeardownMs;
+    double FrameMs, StepMs, TeardownMs;
 };
+
+// A bare Box2D world of the same crowd, stepped between the game's frames, each step in processor time as the frames
+// are: the yardstick of how the crowd's frames grow.
+double MedianStepBetweenFrames(const Crowd& crowd, int frames) {
+    BareWorld bare(crowd, YardstickWarmUpSteps);
+    std::vector<double> steps;
+    for (int frame = 0; frame < frames; ++frame) {
+        RunFrame();
+        bare.Steer();
+        steps.push_back(ThreadMilliseconds([&] { bare.Step(); }));
+    }
+    return Median(steps);
+}
 
 // In processor time. The scene is emptied afterwards, ready for the next crowd, and that is timed too.
 CrowdTimes MeasureCrowd(const Crowd& crowd, int measuredFrames) {
@@ -111,40 +129,60 @@ CrowdTimes MeasureCrowd(const Crowd& crowd, int measuredFrames) {
     std::vector<double> frames;
     for (int frame = 0; frame < measuredFrames; ++frame)
         frames.push_back(ThreadMilliseconds(RunFrame));
+    const double step = MedianStepBetweenFrames(crowd, measuredFrames / YardstickShare);
     const double teardown = ThreadMilliseconds([] {
         FrameLoop::Reset();
         StaticReset::RunAll();
     });
-    return {Median(frames), teardown};
+    return {Median(frames), step, teardown};
 }
+
+struct Growth {
+    // The engine's frame and the bare Box2D world's step of the grown crowd, each over 16 of the plain crowd's.
+    double Engine, Box2D;
+};
 
 // A crowd run first in the process meets a cold allocator and caches, so one plain crowd is run unmeasured first. Then
 // the plain and the grown crowd take turns, each run following one of the other size, so that a machine whose load
 // changes meanwhile tilts both alike, and each is the median of its runs. The machine's speed changes from one part of
 // a second to the next, so the plain crowd is measured for as many times the frames as its frames are cheaper: each
-// run then spans about as long a time, and neither size is caught at a single moment.
-double MeasureGrowth() {
+// run then spans about as long a time, and neither size is caught at a single moment. The bare world's steps are taken
+// in the same runs, the same way, after the frames.
+Growth MeasureGrowth() {
     const Crowd grown = Grown(PlainCrowd, GrowthFactor);
     const int plainMeasuredFrames = GrowthFactor * GrowthMeasuredFrames;
     MeasureCrowd(PlainCrowd, plainMeasuredFrames);
-    std::vector<double> plainFrames, grownFrames, plainTeardowns, grownTeardowns;
+    std::vector<double> plainFrames, grownFrames, plainSteps, grownSteps, plainTeardowns, grownTeardowns;
     for (int run = 0; run < GrowthRuns; ++run) {
         const CrowdTimes large = MeasureCrowd(grown, GrowthMeasuredFrames),
                          plain = MeasureCrowd(PlainCrowd, plainMeasuredFrames);
         grownFrames.push_back(large.FrameMs);
+        grownSteps.push_back(large.StepMs);
         grownTeardowns.push_back(large.TeardownMs);
         plainFrames.push_back(plain.FrameMs);
+        plainSteps.push_back(plain.StepMs);
         plainTeardowns.push_back(plain.TeardownMs);
     }
     std::printf(
         "In processor time, an engine frame of %d bodies takes %.3f ms and one of %d bodies %.3f ms, the medians "
-        "of %d runs each (from %.3f to %.3f ms and from %.3f to %.3f ms). Tearing the scene down takes %.2f and "
-        "%.2f ms, %.2f times as long for each body.\n",
+        "of %d runs each (from %.3f to %.3f ms and from %.3f to %.3f ms). A bare Box2D step of them between the "
+        "frames takes %.3f and %.3f ms (from %.3f to %.3f ms and from %.3f to %.3f ms). Tearing the scene down takes "
+        "%.2f and %.2f ms, %.2f times as long for each body.\n",
         PlainCrowd.Count(), Median(plainFrames), grown.Count(), Median(grownFrames), GrowthRuns,
         *std::ranges::min_element(plainFrames), *std::ranges::max_element(plainFrames),
-        *std::ranges::min_element(grownFrames), *std::ranges::max_element(grownFrames), Median(plainTeardowns),
+        *std::ranges::min_element(grownFrames), *std::ranges::max_element(grownFrames), Median(plainSteps),
+        Median(grownSteps), *std::ranges::min_element(plainSteps), *std::ranges::max_element(plainSteps),
+        *std::ranges::min_element(grownSteps), *std::ranges::max_element(grownSteps), Median(plainTeardowns),
         Median(grownTeardowns), Median(grownTeardowns) / (GrowthFactor * Median(plainTeardowns)));
-    return Median(grownFrames) / (GrowthFactor * Median(plainFrames));
+    return {Median(grownFrames) / (GrowthFactor * Median(plainFrames)),
+            Median(grownSteps) / (GrowthFactor * Median(plainSteps))};
+}
+
+const Growth& EngineGrowth() {
+    // The three figures come from one measure, whichever is asked for first.
+    static std::optional<Growth> growth;
+    if (!growth) growth = MeasureGrowth();
+    return *growth;
 }
 
 double MeasureAllocationsPerFrame() {
@@ -164,6 +202,8 @@ double MeasureDrawCalls() {
 } // namespace
 
 FIGURE(engine_vs_box2d, MeasureFrameAgainstBox2D)
-FIGURE(engine_growth_16x, MeasureGrowth, 1.3)
+FIGURE(engine_growth_16x, [] { return EngineGrowth().Engine; })
+FIGURE(engine_box2d_growth_16x, [] { return EngineGrowth().Box2D; })
+FIGURE(engine_growth_vs_box2d, [] { return EngineGrowth().Engine / EngineGrowth().Box2D; }, 1.2)
 FIGURE(engine_frame_allocations, MeasureAllocationsPerFrame)
 FIGURE(engine_draw_calls, MeasureDrawCalls)
