@@ -1,6 +1,5 @@
 #include "game/events/pass/UI_PagePassQuest.h"
 
-#include "base/data/Lists.h"
 #include "base/data/Value.h"
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
@@ -35,8 +34,6 @@
 #include "game/ui/topbar/UI_TopBar.h"
 #include "rules/items/CurrencyKeys.h"
 
-#include <algorithm>
-
 COMPONENT(UI_PagePassQuest, UI_PageLumenPass, ResQuest, ResIconEquipment, ResResult, PathGachaResult, Contents,
           ObjSeason, OPTIONAL(TextTransQuest), OPTIONAL(ObjNew), Contents_daily, ObjDaily,
           OPTIONAL(TextTransQuestDaily), OPTIONAL(ObjNewDaily), OPTIONAL(TextTransTitle), TextTransRemain,
@@ -56,14 +53,6 @@ const LumenPassData& Pass() {
 
 void RemoveFinger() {
     if (HelpMgr::Instance) HelpMgr::Instance->RemoveFinger();
-}
-
-std::vector<Ref<UI_IconQuest>> ShownRowsUnder(const Ref<SceneObject>& parent) {
-    std::vector<Ref<UI_IconQuest>> rows;
-    for (const Ref<SceneObject>& child : parent->Children())
-        if (const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>(); row && child->IsActive())
-            rows.push_back(row);
-    return rows;
 }
 
 // These are taken one at a time: each shows its own result.
@@ -173,27 +162,13 @@ void UI_PagePassQuest::RefreshPanel(int index) {
     RefreshAllReceipt(daily);
 }
 
+// Rows under a hidden page are not found: the surplus that this leaves goes at the next refresh while it is shown.
 void UI_PagePassQuest::Refresh(bool daily) {
     const std::vector<int> ids = daily ? PassQuests::DailyList() : PassQuests::SeasonList();
     const Ref<SceneObject> parent = daily ? Contents_daily : Contents;
-    const std::vector<Ref<UI_IconQuest>> rows = ShownRowsUnder(parent);
-    for (int i = 0; i < Count(ids); ++i) {
-        Ref<UI_IconQuest> row;
-        if (i < Count(rows)) {
-            row = rows[i];
-            row->IsSeason = !daily;
-            row->Qid = ids[i];
-            row->Refresh();
-            row->ButtonQuest->OnClick.RemoveAll();
-        } else {
-            row = Instantiate(ResQuest, parent);
-            row->IsSeason = !daily;
-            row->Qid = ids[i];
-        }
+    for (const Ref<UI_IconQuest>& row :
+         UI_IconQuest::ShowQuests(ids, UI_IconQuest::RowsUnder(parent, true), ResQuest, parent, !daily))
         row->ButtonQuest->OnClick.Add({this, [this, row, daily] { TakeOne(row, daily); }});
-    }
-    for (int i = Count(ids); i < Count(rows); ++i)
-        Destroy(rows[i]->Object());
 }
 
 void UI_PagePassQuest::RefreshNewObj(bool runDaily) {

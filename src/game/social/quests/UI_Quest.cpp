@@ -63,13 +63,6 @@ bool IsTakenAlone(const TableRow& quest) {
     return false;
 }
 
-std::vector<Ref<UI_IconQuest>> RowsUnder(const Ref<SceneObject>& parent) {
-    std::vector<Ref<UI_IconQuest>> rows;
-    for (const Ref<SceneObject>& child : parent->Children())
-        if (const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>()) rows.push_back(row);
-    return rows;
-}
-
 void Tint(const Ref<Button>& button, const Ref<Text>& label, bool enabled) {
     const Color tint = enabled ? Color(1, 1, 1, 1) : Color(0.5f, 0.5f, 0.5f, 1);
     if (const Ref<Image> face = button->Object().GetComponent<Image>()) face->Color = tint;
@@ -178,23 +171,11 @@ void UI_Quest::RefreshNewObj(bool runDaily, bool runNormal) {
 void UI_Quest::Refresh(bool daily) {
     const std::vector<int> ids = Quests::GetQuestList(!daily, daily, !daily);
     const Ref<SceneObject> parent = daily ? Contents_daily : Contents;
-    const std::vector<Ref<UI_IconQuest>> rows = RowsUnder(parent);
-    for (int i = 0; i < Count(ids); ++i) {
-        Ref<UI_IconQuest> row;
-        if (i < Count(rows)) {
-            row = rows[i];
-            row->Qid = ids[i];
-            row->Refresh();
-            row->ButtonQuest->OnClick.RemoveAll();
-        } else {
-            row = Instantiate(ResQuest, parent);
-            row->Qid = ids[i];
-        }
+    for (const Ref<UI_IconQuest>& row :
+         UI_IconQuest::ShowQuests(ids, UI_IconQuest::RowsUnder(parent), ResQuest, parent, false)) {
         row->IsDaily = daily;
         row->ButtonQuest->OnClick.Add({this, [this, row] { TakeOne(row); }});
     }
-    for (int i = Count(ids); i < Count(rows); ++i)
-        Destroy(rows[i]->Object());
 }
 
 void UI_Quest::TakeOne(const Ref<UI_IconQuest>& row) {
@@ -347,7 +328,7 @@ void UI_Quest::RefreshNewbieTutorial(bool daily) {
         return;
     }
     UseTutorialInQuest = false;
-    for (const Ref<UI_IconQuest>& row : RowsUnder(Contents)) {
+    for (const Ref<UI_IconQuest>& row : UI_IconQuest::RowsUnder(Contents)) {
         if (!row->IsTakeableNewbie || !IsGuided(row->Qid)) continue;
         PointAt(row->ImageFakeButton->Object());
         UseTutorialInQuest = true;

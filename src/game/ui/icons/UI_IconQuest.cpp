@@ -1,5 +1,6 @@
 #include "game/ui/icons/UI_IconQuest.h"
 
+#include "base/math/Numeric.h"
 #include "base/time/DateTime.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
@@ -37,6 +38,35 @@ int CountOf(const std::string& type, bool isSeason, bool isDaily) {
 }
 
 } // namespace
+
+std::vector<Ref<UI_IconQuest>> UI_IconQuest::RowsUnder(const Ref<SceneObject>& parent, bool shownOnly) {
+    std::vector<Ref<UI_IconQuest>> rows;
+    for (const Ref<SceneObject>& child : parent->Children())
+        if (const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>(); row && (!shownOnly || child->IsActive()))
+            rows.push_back(row);
+    return rows;
+}
+
+std::vector<Ref<UI_IconQuest>> UI_IconQuest::ShowQuests(const std::vector<int>& ids,
+                                                        const std::vector<Ref<UI_IconQuest>>& rows,
+                                                        const Ref<UI_IconQuest>& res, const Ref<SceneObject>& parent,
+                                                        bool isSeason) {
+    std::vector<Ref<UI_IconQuest>> shown;
+    for (int i = 0; i < Count(ids); ++i) {
+        const bool reused = i < Count(rows);
+        const Ref<UI_IconQuest> row = reused ? rows[i] : Instantiate(res, parent);
+        row->IsSeason = isSeason;
+        row->Qid = ids[i];
+        if (reused) {
+            row->Refresh();
+            row->ButtonQuest->OnClick.RemoveAll();
+        }
+        shown.push_back(row);
+    }
+    for (int i = Count(ids); i < Count(rows); ++i)
+        Destroy(rows[i]->Object());
+    return shown;
+}
 
 void UI_IconQuest::Refresh() {
     IsNewbie = Quests::IsNewbieQuest(Qid);

@@ -34,6 +34,15 @@ public:
     int PetIconIdxObj = 0;
 
     void Refresh();
+    // The quest rows under `parent`, in order; with `shownOnly` only those that lie in a shown hierarchy.
+    static std::vector<Ref<UI_IconQuest>> RowsUnder(const Ref<SceneObject>& parent, bool shownOnly = false);
+    // Shows the quests `ids` in `rows`, in order: a reused row gets its quest, is redrawn and loses its button's
+    // listeners; a missing one is made from `res` under `parent` and draws itself when it starts; the rows past the
+    // list are destroyed. Returns the rows shown, one for each id, for the caller to bind their buttons.
+    static std::vector<Ref<UI_IconQuest>> ShowQuests(const std::vector<int>& ids,
+                                                     const std::vector<Ref<UI_IconQuest>>& rows,
+                                                     const Ref<UI_IconQuest>& res, const Ref<SceneObject>& parent,
+                                                     bool isSeason);
     // Takes away the equipment and costume icons of the last redraw, and gives their slots back their own picture.
     // A reused row would otherwise gather a hidden icon at each redraw.
     void DestroyEquipIcon();
