@@ -14,7 +14,7 @@ protected:
     static constexpr int64_t Start = 1'718'161'200'000;
     static constexpr int64_t Hour = KoreaTime::Hour, Day = KoreaTime::Day;
 
-    ServerTest() {
+    explicit ServerTest(Server::Options options = LocalOptions::InMemory().Server) : Host(std::move(options)) {
         Host.SetNow(Start);
         Session = Host.Accounts().SignInAsGuest();
         Call("login");
@@ -37,7 +37,7 @@ protected:
     void Wait(int64_t milliseconds) { Host.SetNow(Host.Now() + milliseconds); }
     static Value Json(std::string_view text) { return Value::Parse(text); }
 
-    Server::Host Host{LocalOptions::InMemory().Server};
+    Server::Host Host;
     Server::Session Session;
     Value Reply;
 };

@@ -1,19 +1,27 @@
 #include "server/ServerTest.h"
 
+#include "base/files/Files.h"
+#include "base/text/Strings.h"
+
 #include "rules/items/ShopIds.h"
 #include "server/core/PurchaseLedger.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
 class Shop : public ServerTest {
 protected:
+    explicit Shop(Server::Options options = LocalOptions::InMemory().Server) : ServerTest(std::move(options)) {}
+
     // A purchase that the local store has recorded for the player, as its receipt reaches the server. The store took
     // money for the product `paidFor`, which is the product itself unless the record was forged.
-    std::string Bought(const std::string& product, const std::string& paidFor = "") {
+    std::string Bought(const std::string& product, const std::string& paidFor = "", int64_t at = Start) {
         const std::string paid = paidFor.empty() ? product : paidFor;
         const std::string marketId = Host.Tables()[ShopIds::TableOf(std::stoi(paid))].Row(paid)["market_pid"];
         Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
-        return ledger.Record({.Store = "local", .Product = product, .MarketId = marketId, .BoughtAt = Start}).Id;
+        return ledger.Record({.Store = "local", .Product = product, .MarketId = marketId, .BoughtAt = at}).Id;
     }
 
     Value Grant(std::string_view function, int pid, const std::string& transaction, Value more = Value::Object()) {
@@ -103,6 +111,46 @@ TEST_F(Shop, APurchaseDeliveredAgainAfterItsGrantIsAnsweredAndGrantsNothing) {
         JNetResult(Grant("buy_package", 2001, Bought("2001"), Value::Object({{"equipments", apprentice}}))["fc_result"]
                        .AsInt()),
         JNetResult::AlreadyPurchased);
+}
+
+// The shop's tables with the gems 1002 and the monthly gem box 2004 on sale until midnight after the test's noon.
+Server::Options TablesWithSaleEnds() {
+    Server::Options options = LocalOptions::InMemory().Server;
+    const std::string folder = Files::MakeTemporaryFolder();
+    for (const std::string& path : Files::List(options.TablesFolder, ".csv")) {
+        std::vector<std::string> lines = Split(Files::Read(path), '\n');
+        const std::vector<std::string> header = Split(lines[0], ',');
+        const size_t endAt = std::find(header.begin(), header.end(), "end_at") - header.begin();
+        for (std::string& line : lines) {
+            if (endAt == header.size() || (!line.starts_with("1002,") && !line.starts_with("2004,"))) continue;
+            std::vector<std::string> fields = Split(line, ',');
+            fields.at(endAt) = "2024-06-13 00:00:00";
+            line = Join(",", fields);
+        }
+        Files::Write(Files::Join(folder, std::filesystem::path(path).filename().string()), Join("\n", lines));
+    }
+    options.TablesFolder = folder;
+    return options;
+}
+
+class SaleEnd : public Shop {
+protected:
+    SaleEnd() : Shop(TablesWithSaleEnds()) {}
+};
+
+// The store took the money while the product was on sale, and the grant comes after its end, as when the reply of the
+// first grant was lost: the player gets what was paid for. A purchase paid after the end is still refused.
+TEST_F(SaleEnd, APurchasePaidBeforeTheEndIsGrantedAfterIt) {
+    const std::string gems = Bought("1002"), box = Bought("2004");
+    Wait(Day);
+    const int64_t before = Call("login")["user"]["pcash"].AsInt64();
+    ASSERT_EQ(JNetResult(Grant("buy_cash", 1002, gems)["fc_result"].AsInt()), JNetResult::Success) << ToText(Reply);
+    ASSERT_EQ(JNetResult(Grant("buy_package", 2004, box)["fc_result"].AsInt()), JNetResult::Success) << ToText(Reply);
+    EXPECT_EQ(Reply["dia_adder"].AsInt(), 4000);
+    EXPECT_EQ(User("pcash"), before + 420 + 4000);
+
+    EXPECT_EQ(JNetResult(Grant("buy_cash", 1002, Bought("1002", "", Host.Now()))["fc_result"].AsInt()),
+              JNetResult::AlreadyPurchased);
 }
 
 TEST_F(Shop, APackageGrantsItsLinesAndChecksTheGamesItems) {

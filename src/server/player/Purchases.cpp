@@ -10,6 +10,8 @@
 #include "server/core/Refusal.h"
 #include "server/player/Mailbox.h"
 
+#include <algorithm>
+
 namespace Server::Purchases {
 namespace {
 
@@ -56,10 +58,14 @@ void Roll(Profile& player) {
 }
 
 bool IsAllowed(const Profile& player, const TableRow& product) {
+    return IsAllowed(player, product, player.Call.Now);
+}
+
+bool IsAllowed(const Profile& player, const TableRow& product, int64_t paidAt) {
     const Value purchase = player.Section("purchase");
     if (product.Has("end_at") && product["end_at"] != "x") {
         const int64_t end = KoreaTime::FromKoreaFrame(DateTime::Parse(product["end_at"]).UnixMs());
-        if (player.Call.Now >= end) return false;
+        if (std::min(paidAt, player.Call.Now) >= end) return false;
     }
     const int limit = product.Int("limit");
     if (limit <= 0) return true;
@@ -78,7 +84,7 @@ void Record(Profile& player, int pid) {
         ChildList(purchase, list).Push(pid);
 }
 
-bool TakeStorePurchase(Profile& player, int pid) {
+std::optional<int64_t> TakeStorePurchase(Profile& player, int pid) {
     const Call& call = player.Call;
     PurchaseLedger ledger(call.Db, call.Caller.Id);
     std::optional<Purchase> purchase;
@@ -93,9 +99,9 @@ bool TakeStorePurchase(Profile& player, int pid) {
             JNetResult::PurchaseVerifyError, "not the product that was paid for");
     Require(!player.State["refunds"].Has(purchase->Id), JNetResult::PurchaseVerifyError,
             "the purchase was reported for a refund");
-    if (purchase->IsGranted) return false;
+    if (purchase->IsGranted) return std::nullopt;
     ledger.MarkGranted(purchase->Id);
-    return true;
+    return purchase->BoughtAt;
 }
 
 std::string PaidProduct(const Call& call, const Purchase& purchase) {

@@ -5,6 +5,8 @@
 
 #include "server/player/Profile.h"
 
+#include <optional>
+
 class TableRow;
 
 namespace Server {
@@ -18,18 +20,19 @@ namespace Server::Purchases {
 void Roll(Profile& player);
 
 // Whether the limit of a "shop" or "package" row still allows a purchase: "limit" purchases ever (category "none"),
-// a day, a week, or one a month; a limit of 0 or less allows any number. A row with an "end_at" sells until then.
+// a day, a week, or one a month; a limit of 0 or less allows any number. A row with an "end_at" sells until then: a
+// store purchase is sold when the store took its money (`paidAt`), however late its grant comes.
 bool IsAllowed(const Profile& player, const TableRow& product);
+bool IsAllowed(const Profile& player, const TableRow& product, int64_t paidAt);
 void Record(Profile& player, int pid);
 
 // The store's record of the purchase that the request names by "transaction_id", "payload" or "receipt": the
 // caller's, of this product, paid at the store's id of this product (its row's "market_pid"), and not reported for a
 // refund. A new one is marked granted here, inside the call's transaction, so a refused call leaves it to be granted
-// again, and the answer is true. A purchase granted before answers false: the store delivers it again while the game
-// has not confirmed it, as after a reply that a kill or the network lost, and the function then grants nothing and
-// answers with AnswerGrantedBefore, which lets the game confirm it.
-bool TakeStorePurchase(Profile& player, int pid);
-void AnswerGrantedBefore(Profile& player);
+// again, and the answer is the instant at which the store was paid. A purchase granted before answers nothing: the
+// store delivers it again while the game has not confirmed it, as after a reply that a kill or the network lost, and
+// the function then grants nothing and answers with AnswerGrantedBefore, which lets the game confirm it.
+std::optional<int64_t> TakeStorePurchase(Profile& player, int pid);
 
 // The product that a store purchase paid for: the row of "shop" or "package" that the store sells at the purchase's
 // market id, or the product that the purchase names when no row does.

@@ -16,6 +16,7 @@
 //   granted is kept once, in the section "refunds", for the staff to pay back, under the product that the store sold
 //   at its market id, and is never granted after that; a granted one is owed nothing and is not kept.
 // - A store purchase grants only the product whose "market_pid" is the market id that the store took money for.
+// - A product with an end is sold when the store took the money, so that a grant retried after the end still comes.
 #include "base/data/Lists.h"
 #include "base/math/Random.h"
 #include "base/text/Format.h"
@@ -120,9 +121,18 @@ Value GivePets(Profile& player, const std::vector<int>& pets) {
 
 // --- store purchases ---
 
-void RequireOnSale(Profile& player, const TableRow& product) {
+// A product that was on sale when it was paid for is granted, even where the grant comes after its end, as after a
+// lost reply; its limits are those of now.
+void RequireOnSale(Profile& player, const TableRow& product, int64_t paidAt) {
     Purchases::Roll(player);
-    Require(Purchases::IsAllowed(player, product), JNetResult::AlreadyPurchased, "sold out");
+    Require(Purchases::IsAllowed(player, product, paidAt), JNetResult::AlreadyPurchased, "sold out");
+}
+
+// When a package was paid for: now for a free one, when the store took the money for a new store purchase, and
+// nothing for a store purchase granted before.
+std::optional<int64_t> TakePayment(Profile& player, const TableRow& package) {
+    if (package.Int("price") <= 0) return player.Call.Now;
+    return Purchases::TakeStorePurchase(player, package.Id());
 }
 
 struct PackageGrant {
@@ -224,9 +234,9 @@ void GrantPackage(Call& call, Profile& player) {
     const TableRow package = Product(call, "package", pid);
     Require(package["category"] != "lumenpass", JNetResult::NoItem, "the pass has its own function");
     // Before the limits: a package granted before is sold out by now.
-    if (package.Int("price") > 0 && !Purchases::TakeStorePurchase(player, pid))
-        return Purchases::AnswerGrantedBefore(player);
-    RequireOnSale(player, package);
+    const std::optional<int64_t> paidAt = TakePayment(player, package);
+    if (!paidAt) return Purchases::AnswerGrantedBefore(player);
+    RequireOnSale(player, package, *paidAt);
     if (ShopIds::IsChapterPackage(package["category"]))
         Require(player.Get("mstg") >= ShopIds::ChapterOfPackage(pid), JNetResult::UnknownError,
                 "the chapter is not cleared");
@@ -278,8 +288,9 @@ PLAYER_FUNCTION(buy_cash) {
     const int pid = call.Request.At("pid").AsInt();
     const TableRow product = Product(call, "shop", pid);
     Require(product["price_type"] == "cash", JNetResult::NoItem, "not sold for money");
-    if (!Purchases::TakeStorePurchase(player, pid)) return Purchases::AnswerGrantedBefore(player);
-    RequireOnSale(player, product);
+    const std::optional<int64_t> paidAt = Purchases::TakeStorePurchase(player, pid);
+    if (!paidAt) return Purchases::AnswerGrantedBefore(player);
+    RequireOnSale(player, product, *paidAt);
     Purchases::Record(player, pid);
     Wallet::Grant(player, "pcash", product.Int("value"));
     call.Reply.Set("purchase", player.Section("purchase"));
