@@ -18,7 +18,6 @@
 #include "game/help/HelpMgr.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_Lobby.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -122,8 +121,7 @@ void UI_Equipment::EquipItem(const std::string& id, int eid, const EquipCallback
         if (JEventData::Instance && JEventData::Instance->GetQuestValue("pge", false) < 1) {
             OrvikLogger::Event("k3tavn", "Event1st_gear", true);
             JEventData::Instance->AddQuestValueForced("pge", 1);
-            if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler)
-                UI_LobbyMain::Instance->EventHandler->Refresh();
+            Lobby_EventViewHandler::RefreshInLobby();
         }
         if (GetEquipType(eid) == int(EquipType::weapon) && JEventData::Instance &&
             JEventData::Instance->GetQuestValue("pgew", false) < 1)

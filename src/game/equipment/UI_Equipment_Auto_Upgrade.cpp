@@ -12,7 +12,6 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -415,8 +414,7 @@ void UI_Equipment_Auto_Upgrade::Finish() {
             Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
         }
         JEquipmentData::Instance->HasUpdate = true;
-        if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler)
-            UI_LobbyMain::Instance->EventHandler->Refresh();
+        Lobby_EventViewHandler::RefreshInLobby();
     }
 }
 

@@ -17,7 +17,6 @@
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/help/HelpMgr.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -182,7 +181,7 @@ void UI_Equipment_ItemInfo::EnchantResult(const Value& reply) {
         SetItemEnchantButtonColor(item, false);
     }
     ApplyResetRows(upgradeMode);
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
+    Lobby_EventViewHandler::RefreshInLobby();
     if (item) {
         if (item->grade == 5)
             OrvikLogger::Event("j9rkqd", "EventLgearLvup", true);

@@ -139,6 +139,10 @@ void Lobby_EventViewHandler::Refresh() {
     RefreshNewbieQuest();
 }
 
+void Lobby_EventViewHandler::RefreshInLobby() {
+    if (Instance) Instance->Refresh();
+}
+
 void Lobby_EventViewHandler::InitLockState() {
     for (const Ref<SceneObject>& lock : {ObjLockPet, ObjLockLab, ObjLockCostume, ObjLockWarehouse})
         lock->SetActive(false);

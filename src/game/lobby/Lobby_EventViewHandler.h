@@ -33,6 +33,8 @@ public:
 
     void Init();
     void Refresh();
+    // Refresh, while the lobby is loaded; nothing elsewhere.
+    static void RefreshInLobby();
     void InitCallback();
     void InitLockState();
     void InitTransText();

@@ -78,7 +78,7 @@ void UI_Warehouse::OnHide() {
     UI_TopBar::UpdateValues();
     if (UI_TopBar::Instance) UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
     if (const Ref<UI_LobbyMain> lobby = UI_LobbyMain::Instance) {
-        if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
+        Lobby_EventViewHandler::RefreshInLobby();
         lobby->SetTutorial();
         lobby->SetUIButtonEnable();
     }

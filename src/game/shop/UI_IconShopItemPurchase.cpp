@@ -163,10 +163,6 @@ void CloseBuyPopup() {
     if (const Ref<JPopup> popup = JPopupMgr::Instance->GetPopup("buy_cash")) popup->TryDestroy();
 }
 
-void RefreshSideMenu() {
-    if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
-}
-
 // The store delivered again a purchase that the server had granted before the game heard of it: it is confirmed
 // now, and there is nothing new to show.
 bool WasGrantedBefore(const Value& reply) {
@@ -190,7 +186,7 @@ void UI_IconShopItem::BuyDiaCallback(const std::optional<PurchaseEvent>& e, cons
                                          MakeBuyDiaResultPopup()->Init(Tables::GetAsInt("shop", p, "value"));
                                  }};
     StorePurchase::Grant(StorePurchase::Kind::Gems, p, StorePurchase::Proof::Of(e, purchaseData),
-                         {.Apply = apply, .After = RefreshSideMenu});
+                         {.Apply = apply, .After = &Lobby_EventViewHandler::RefreshInLobby});
 }
 
 namespace {
@@ -349,7 +345,7 @@ void ShowCostumes(const PackageResult& r) {
         r.Shop->ShowPopupResult(contents);
     }
     r.RefreshForm();
-    RefreshSideMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
 }
 
 // The subscription's gifts come by mail from tomorrow; an OK popup says so and lists the first day's.
@@ -422,7 +418,7 @@ void UI_IconShopItem::BuyPackageCallback(const std::optional<PurchaseEvent>& e, 
         ApplyPackageReply(reply);
     };
     const ReplyCallback after = {nullptr, [p](const Value& reply) {
-                                     RefreshSideMenu();
+                                     Lobby_EventViewHandler::RefreshInLobby();
                                      ShowPackageResult(p, reply);
                                  }};
     StorePurchase::Grant(StorePurchase::Kind::Package, p, proof, {.Apply = apply, .After = after});
@@ -453,7 +449,7 @@ void UI_IconShopItem::BuyGoldByDiamond() {
                                               const int amount = Tables::GetAsInt("shop", pid, "value") * GoldTimes() *
                                                                  ParseInt(Tables::GetAsString("shop", pid, "suffix"));
                                               MakeBuyGoldResultPopup()->Init(amount);
-                                              RefreshSideMenu();
+                                              Lobby_EventViewHandler::RefreshInLobby();
                                           }},
                                          {});
                                  }});

@@ -490,7 +490,7 @@ void UI_Shop::Close() {
 void UI_Shop::OnHide() {
     UI_TopBar::UpdateValues();
     if (HelpMgr::Instance) HelpMgr::Instance->RemoveFingerAll();
-    if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
+    Lobby_EventViewHandler::RefreshInLobby();
     if (UI_LobbyMain::Instance && JEquipmentData::Instance) {
         UI_LobbyMain::Instance->ObjNewEquip->SetActive(JEquipmentData::Instance->HasNewEquipment());
         if (JRealTimeDB::Instance) UI_LobbyMain::Instance->RefreshShopCheckMark();

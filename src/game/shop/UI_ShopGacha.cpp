@@ -48,10 +48,6 @@ int TablePrice(int pid) {
     return Tables::GetAsInt("shop", pid, "price");
 }
 
-void RefreshSideMenu() {
-    if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
-}
-
 // The free road of a confirmation: the premium subscription, else a rewarded ad whose pass value goes on.
 void FreeRoad(const Ref<UI_Shop>& shop, const Completion<int>& draw) {
     if (JPurchase::Instance->IsSubscribingPremium) return draw(1);
@@ -237,7 +233,7 @@ void UI_Shop::GachaNormal(int isFree, int passAd, int count, int again) {
              popup->SetAddTenMoreButton(600, false,
                                         Repeat(*this, popup, 600, 2000, [this] { GachaNormal(0, 0, 10, 1); }));
              RefreshFreeGachaNormalBox();
-             RefreshSideMenu();
+             Lobby_EventViewHandler::RefreshInLobby();
              Common::OrvikLogger::Event("", isFree == 1 ? "EventNchestAd" : "EventNchestPay");
          }},
         {});
@@ -281,7 +277,7 @@ void UI_Shop::GachaSpecial11(bool isLimitAcc, int again) {
              popup->SetAddTenMoreButton(
                  3000, true, Repeat(*this, popup, 3000, 2000, [this, isLimitAcc] { GachaSpecial11(isLimitAcc, 1); }));
              popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
-             RefreshSideMenu();
+             Lobby_EventViewHandler::RefreshInLobby();
              Common::OrvikLogger::Event("", "EventLchest11Pay");
              RemoveTutorialEffect();
          }},
@@ -309,7 +305,7 @@ void UI_Shop::GachaLuckyBox(int count, int isFree, int passAd, bool again) {
                  price * 10, false, Repeat(*this, popup, price * 10, 2000, [this] { GachaLuckyBox(10, 0, 1, true); }));
              popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
              RefreshFreeGachaLuckyBox();
-             RefreshSideMenu();
+             Lobby_EventViewHandler::RefreshInLobby();
          }},
         {});
 }
@@ -341,7 +337,7 @@ void PetResult(UI_Shop& shop, int isFree, bool special, int enableAgain, int aga
                                    Repeat(shop, popup, 600, 2000, [self] { self->GachaPetNormalBox(10, 0, 0, 1); }));
     }
     popup->AddListenerOkButton({&shop, [self] { self->SetActiveViewport(true); }});
-    RefreshSideMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -111,5 +112,5 @@ void UI_PageEquipAwaken::AwakenResult(const Value& data) {
     equipment.HasUpdate = true;
     UI_TopBar::UpdateWithAniForced(BuyType::MythicStone);
     UI_TopBar::UpdateWithAniForced(BuyType::Essence);
-    Workshop::RefreshLobbyMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
 }

@@ -10,6 +10,7 @@
 #include "game/equipment/workshop/WorkshopReply.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
@@ -97,7 +98,7 @@ void UI_PageEquipConvert::ConvertResult(const Value& data) {
     equipment.HasUpdate = true;
     for (BuyType type : {BuyType::Diamond, BuyType::Gold, BuyType::Stone})
         UI_TopBar::UpdateWithAniForced(type);
-    Workshop::RefreshLobbyMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
     if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
 }
 

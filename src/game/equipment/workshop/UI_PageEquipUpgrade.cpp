@@ -12,6 +12,7 @@
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
@@ -170,6 +171,6 @@ void UI_PageEquipUpgrade::UpgradeResult(const Value& data) {
         UI_TopBar::UpdateWithAniForced(BuyType::MythicStone);
         UI_TopBar::UpdateWithAniForced(BuyType::Essence);
     }
-    Workshop::RefreshLobbyMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
     if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
 }

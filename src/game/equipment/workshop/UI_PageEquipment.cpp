@@ -12,6 +12,7 @@
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -333,7 +334,7 @@ void UI_PageEquipment::ShowItemsDone(const std::string& text, const std::functio
                                    if (Equipment) Equipment->RefreshEquippedIconSlot(std::nullopt, std::nullopt);
                                    redraw();
                                    JEquipmentData::Instance->HasUpdate = true;
-                                   Workshop::RefreshLobbyMenu();
+                                   Lobby_EventViewHandler::RefreshInLobby();
                                }});
 }
 
@@ -379,5 +380,5 @@ void UI_PageEquipment::JNetCallResult(const Value& data) {
         if (grade == 3) Common::OrvikLogger::Event("g7pzcu", "EventMgearPromo", true);
     }
     equipment.HasUpdate = true;
-    Workshop::RefreshLobbyMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
 }

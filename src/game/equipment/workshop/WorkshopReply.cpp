@@ -2,8 +2,6 @@
 
 #include "base/data/Value.h"
 #include "game/framework/data/Tables.h"
-#include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/profile/JUser.h"
@@ -37,10 +35,6 @@ int PosNum(int eid) {
 int Rare(int eid) {
     if (!Tables::HasValue("equipment", eid, "rare")) return 1;
     return Tables::GetAsInt("equipment", eid, "rare");
-}
-
-void RefreshLobbyMenu() {
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
 }
 
 } // namespace Workshop

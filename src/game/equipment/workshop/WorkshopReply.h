@@ -18,6 +18,5 @@ int StoneKey(int posNum);
 int PosNum(int eid);
 // The item's "equipment" row's "rare", 1 when unknown.
 int Rare(int eid);
-void RefreshLobbyMenu();
 
 } // namespace Workshop

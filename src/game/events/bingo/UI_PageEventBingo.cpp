@@ -10,19 +10,12 @@
 #include "game/events/bingo/UI_IconEventBingoItem.h"
 #include "game/events/bingo/UI_IconEventBingoSlot.h"
 #include "game/events/draw/EventDrawBoard.h"
+#include "game/events/limited/EventReplies.h"
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
-#include "game/player/equipment/JEquipmentData.h"
-#include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
-#include "game/player/events/LumenPassData.h"
-#include "game/player/mail/JMailData.h"
-#include "game/player/pets/PetData.h"
-#include "game/player/profile/JUser.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -344,19 +337,10 @@ void UI_PageEventBingo::OnLineClaim(int k) {
 }
 
 void UI_PageEventBingo::OnLineClaimReply(const Value& reply) {
-    JUser::Instance->ApplyData(reply["user"]);
-    JEventData::Instance->ApplyData(reply["events"]);
-    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-    PetData::Instance->ApplyData(reply["pets"]);
-    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
-    JMailData::Instance->ApplyData(reply["mails"], false);
-    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
+    EventReplies::Apply(reply, {"user", "events", "lumen_data", "equipments", "pets", "limited_event_value", "mails"});
+    EventReplies::RefreshLobbyStart();
     if (Ref<UI_PageEventBingo>(this)) RefreshPanel();
-    if (UI_LimitedEvent::Instance)
-        UI_LimitedEvent::Instance->RefreshCheckMark();
-    else if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler)
-        UI_LobbyMain::Instance->EventHandler->Refresh();
+    EventReplies::RefreshDots();
     JPopupMgr::Instance->MakeGetRewardPoopup(reply["rewards"], 0, false);
 }
 

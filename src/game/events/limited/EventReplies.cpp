@@ -49,8 +49,8 @@ void RefreshLobbyStart() {
 void RefreshDots() {
     if (UI_LimitedEvent::Instance)
         UI_LimitedEvent::Instance->RefreshCheckMark();
-    else if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler)
-        UI_LobbyMain::Instance->EventHandler->Refresh();
+    else
+        Lobby_EventViewHandler::RefreshInLobby();
 }
 
 void ShowRewards(const Value& reply) {

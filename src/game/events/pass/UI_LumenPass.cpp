@@ -67,7 +67,7 @@ void UI_LumenPass::OnStart() {
 
 void UI_LumenPass::OnHide() {
     UI_LobbyMain* lobby = UI_LobbyMain::Instance.Get();
-    if (lobby && lobby->EventHandler) lobby->EventHandler->Refresh();
+    Lobby_EventViewHandler::RefreshInLobby();
     if (lobby && JEquipmentData::Instance) {
         lobby->ObjNewEquip->SetActive(JEquipmentData::Instance->HasNewEquipment());
         lobby->RefreshShopCheckMark();

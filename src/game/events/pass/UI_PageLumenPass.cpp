@@ -11,7 +11,6 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/store/BuyType.h"
 #include "game/store/IAPPurchase.h"
@@ -38,7 +37,7 @@ void ApplyGrant(const Value& ret) {
 
 // The lobby's side menu, and the activation popup over the season-pass screen when it is there.
 void AfterGrant() {
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
+    Lobby_EventViewHandler::RefreshInLobby();
     if (!UI_LumenPass::Instance || !UI_RootFront::Instance) return;
     const Ref<JPopup> ok = JPopupMgr::Instance->MakePopup("ok", true, OrvikTrans::Str("루멘 패스가 활성화 되었습니다."),
                                                           false, false, true);

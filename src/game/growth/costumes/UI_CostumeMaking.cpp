@@ -15,7 +15,6 @@
 #include "game/growth/costumes/UI_Costume.h"
 #include "game/growth/costumes/UI_Costume_ItemInfo.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -564,7 +563,7 @@ void UI_Costume::UpgradeResult(const Value& reply) {
     if (made->lv > 3 && JChat::Instance)
         JChat::Instance->SendSystemMessaging(SystemChatCode::make_costume, Format("/{0}/{1}", made->cid, made->lv));
     CostumeData::Instance->HasUpdate = true;
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
+    Lobby_EventViewHandler::RefreshInLobby();
 }
 
 void UI_Costume::RefreshEquippedIconSlot(const std::string& id) {

@@ -15,7 +15,6 @@
 #include "game/growth/pets/UI_PetSetting.h"
 #include "game/help/HelpMgr.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
@@ -60,10 +59,6 @@ Shared<Pet> RecordOrDummy(int puid) {
 void NotEnoughPieces(int need) {
     JPopupMgr::Instance->MakePopup("not_enough_exp", true, OrvikTrans::Str("소환수 조각 {0}개가 필요합니다.", need),
                                    true, false, true);
-}
-
-void RefreshLobbyMenu() {
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
 }
 
 Ref<SceneObject> ObjectOf(const Component& component) {
@@ -293,7 +288,7 @@ void UI_PetSetting::EnchantResult(const Value& reply) {
     RefreshEquippedIconSlot();
     ShowInventory(false);
     ShowItemInfo(true, true, true, true, false);
-    RefreshLobbyMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
 }
 
 void UI_PetSetting::Promote() {
@@ -341,7 +336,7 @@ void UI_PetSetting::UpgradeResult(const Value& reply) {
     }
     ShowItemInfo(true, false, false, false, true);
     BookingMgr::Instance->Add({this, [this] { ShowItemInfo(false, false, true, false, true); }}, SecondFillDelay);
-    RefreshLobbyMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
 }
 
 // Emphasis.

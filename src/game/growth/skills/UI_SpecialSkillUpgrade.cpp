@@ -17,7 +17,6 @@
 #include "game/growth/skills/UI_TotalSkills.h"
 #include "game/help/HelpMgr.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/events/Quests.h"
@@ -60,10 +59,6 @@ int OpenLevel(const std::string& sid) {
 
 std::string Grouped(int64_t number) {
     return ToText(number, "N0");
-}
-
-void RefreshLobbyMenu() {
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
 }
 
 void SetLocked(const Ref<Toggle>& toggle, const Ref<Button>& button, bool clickable) {
@@ -352,7 +347,7 @@ void UI_SpecialSkillUpgrade::ApplyLevelUp(const Value& reply) {
     InitSkills();
     RefreshHasStone();
     ShowLevelUpAnimation(SelectedSid, Skills().GetLevel(SelectedSid) + 1);
-    RefreshLobbyMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
     Common::OrvikLogger::Event("uk3xwr", "EventSpSkillLvup", true);
 }
 
@@ -458,7 +453,7 @@ void UI_SpecialSkillUpgrade::ApplyReset(const Value& reply) {
     InitSkills();
     Clear();
     RefreshHasStone();
-    RefreshLobbyMenu();
+    Lobby_EventViewHandler::RefreshInLobby();
 }
 
 void UI_SpecialSkillUpgrade::CloseInfo() {

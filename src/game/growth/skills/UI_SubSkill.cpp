@@ -15,7 +15,6 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
@@ -238,7 +237,7 @@ void UI_SubSkill::ApplyLevelUp(const Value& reply) {
     SelectedSid = 0;
     UI_TopBar::UpdateWithAniForced(BuyType::Gold);
     UI_TopBar::UpdateWithAniForced(BuyType::SkillPoint);
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
+    Lobby_EventViewHandler::RefreshInLobby();
     Common::OrvikLogger::Event("qd7fmz", "EventSubSkillLvup", true);
 }
 

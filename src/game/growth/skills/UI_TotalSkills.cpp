@@ -162,7 +162,7 @@ void UI_TotalSkills::OnHide() {
     UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
     UI_TopBar::SetElixirObj(false);
     if (!UI_LobbyMain::Instance) return;
-    if (UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
+    Lobby_EventViewHandler::RefreshInLobby();
     UI_LobbyMain::Instance->SetTutorial();
     UI_LobbyMain::Instance->SetUIButtonEnable();
 }

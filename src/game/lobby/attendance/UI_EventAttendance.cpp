@@ -10,7 +10,6 @@
 #include "game/events/limited/UI_LimitedEvent.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/attendance/AttendanceChest.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
@@ -135,7 +134,7 @@ void UI_EventAttendance::OnTaken(const std::string& rtype, const Value& reply) {
         else
             OrvikUtils::IAReview::NeedToOpenReviewPopup = true;
         AttendanceChest::Open(reply["equipments"], {this, [this] { CloseAfterReward(); }});
-        if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
+        Lobby_EventViewHandler::RefreshInLobby();
     } else {
         const JUser& user = *JUser::Instance;
         const Ref<UI_PopupRewardPanel> panel = JPopupMgr::Instance->MakeSimpleRewardPopup({}, false);
@@ -154,7 +153,7 @@ void UI_EventAttendance::OnTaken(const std::string& rtype, const Value& reply) {
     _InitButtons();
     _InitDone();
     if (UI_LimitedEvent::Instance) UI_LimitedEvent::Instance->RefreshCheckMark();
-    if (Lobby_EventViewHandler::Instance) Lobby_EventViewHandler::Instance->Refresh();
+    Lobby_EventViewHandler::RefreshInLobby();
 }
 
 void UI_EventAttendance::CloseAfterReward() {

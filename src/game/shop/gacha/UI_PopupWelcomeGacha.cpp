@@ -70,5 +70,5 @@ void UI_PopupWelcomeGacha::OnGacha(const Value& reply) {
         FlowTimeDataMgr::Instance->InitRemainTime();
         FlowTimeDataMgr::Instance->StartFlowTime();
     }
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
+    Lobby_EventViewHandler::RefreshInLobby();
 }

@@ -10,6 +10,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/UI_ItemRanking.h"
 #include "game/store/BuyType.h"
@@ -85,7 +86,7 @@ void UI_PopupDimensionRanking::TakeRewardResult(const Value& reply) {
     JUser::Instance->ApplyData(reply["user"]);
     const int soulStones = AddedAmount(reply, "added_sstone");
     UI_TopBar::UpdateWithAniForced(BuyType::Gold);
-    RefreshLobbyEvents();
+    Lobby_EventViewHandler::RefreshInLobby();
 
     Dodge().BestRankLast = 0;
     if (!ForgetClaimedBoard(false, ObjNewGetHardcore)) return;

@@ -9,6 +9,7 @@
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/ReUseScrollRect.h"
 #include "game/social/ranking/UI_ItemRanking.h"
@@ -101,7 +102,7 @@ void UI_PopupInfiniteRanking::TakeRewardResult(const Value& reply) {
     const int gold = AddedAmount(reply, "added_gold");
     UI_TopBar::UpdateWithAniForced(BuyType::Diamond);
     UI_TopBar::UpdateWithAniForced(BuyType::Gold);
-    RefreshLobbyEvents();
+    Lobby_EventViewHandler::RefreshInLobby();
 
     (IsArcadeMode ? Infinite().BestRankLast : Infinite().BestRankHardcoreLast) = 0;
     if (!ForgetClaimedBoard(IsArcadeMode, IsArcadeMode ? ObjNewGetArcade : ObjNewGetHardcore)) return;

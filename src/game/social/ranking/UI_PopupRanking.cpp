@@ -10,7 +10,6 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/profile/UI_UserProfile.h"
 #include "game/social/ranking/ReUseScrollRect.h"
@@ -296,8 +295,4 @@ void UI_PopupRanking::ShowPaid(std::initializer_list<std::pair<const char*, int>
 
 int UI_PopupRanking::AddedAmount(const Value& reply, const char* key) {
     return reply[key].IsNull() ? 0 : ParseInt(reply[key].AsText());
-}
-
-void UI_PopupRanking::RefreshLobbyEvents() {
-    if (UI_LobbyMain::Instance && UI_LobbyMain::Instance->EventHandler) UI_LobbyMain::Instance->EventHandler->Refresh();
 }

@@ -91,7 +91,6 @@ protected:
     // The notice of what was paid, the items of which an amount came; its OK runs AfterRewardPanel.
     void ShowPaid(std::initializer_list<std::pair<const char*, int>> items);
     static int AddedAmount(const Value& reply, const char* key);
-    static void RefreshLobbyEvents();
 
     // The board shown, and the two boards; a popup with one board has only Hardcore.
     virtual bool IsArcade() const { return false; }

@@ -8,6 +8,7 @@
 #include "game/backend/requests/battle/BossRequests.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/UI_ItemRanking.h"
 #include "game/store/BuyType.h"
@@ -79,7 +80,7 @@ void UI_PopupWorldBossRanking::TakeRewardResult(const Value& reply) {
     Bosses().ApplyData(reply["bosses"]);
     UI_TopBar::UpdateWithAniForced(BuyType::Essence);
     UI_TopBar::UpdateWithAniForced(BuyType::BossPoint);
-    RefreshLobbyEvents();
+    Lobby_EventViewHandler::RefreshInLobby();
 
     Bosses().WorldRankLast = Bosses().WorldTotalLast = 0;
     if (!ForgetClaimedBoard(false, ObjNewGetHardcore)) return;
