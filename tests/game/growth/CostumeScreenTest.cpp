@@ -4,7 +4,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/GridLayout.h"
-#include "game/AccountTest.h"
+#include "game/LobbyAccountTest.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -17,7 +17,6 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/profile/JUser.h"
-#include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/equipment/UI_IconCostume.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
@@ -27,13 +26,9 @@
 
 namespace {
 
-class CostumeScreen : public AccountTest {
+class CostumeScreen : public LobbyAccountTest {
 protected:
-    CostumeScreen() {
-        EnterLobby();
-        RunSeconds(1);
-        JUser::Instance->ApplyData(Call("refill_resources")["user"]);
-    }
+    CostumeScreen() { JUser::Instance->ApplyData(Call("refill_resources")["user"]); }
 
     // Gives the costumes on the server and, from its reply, on this device.
     void Own(int cid, int lv) {
@@ -284,8 +279,7 @@ TEST_F(CostumeScreen, APieceOfferedAsMaterialReadsAsOnTheEquipmentPanel) {
     material.InitItemInfo(UI_Costume::Instance, icon);
     material.SetItemInfo(true, true);
     material.ShowItemInfo_Material(true, true, true, true, false);
-    const Ref<UI_Equipment_ItemInfo> item =
-        Instantiate(Templates::Load<UI_Equipment_ItemInfo>("UI/Equipment/item_info"), UI_Root::Root);
+    const Ref<UI_Equipment_ItemInfo> item = Place<UI_Equipment_ItemInfo>("UI/Equipment/item_info");
     item->InitItemInfo({}, icon);
     item->ShowItemInfo(true, true, true, true, false, false);
 

@@ -1,14 +1,12 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
-#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"
-#include "game/AccountTest.h"
+#include "game/LobbyAccountTest.h"
 #include "game/growth/costumes/UI_CostumeAutoUpgrade.h"
 #include "game/growth/costumes/UI_CostumeMaterialUpgrade.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/options/JOption.h"
-#include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconWarehouse.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -18,26 +16,20 @@ namespace {
 
 constexpr int First = CostumeData::FIRST_SPECIAL_COSTUME_MATERIAL_MID;
 
-class CostumeScrolls : public AccountTest {
+class CostumeScrolls : public LobbyAccountTest {
 protected:
-    CostumeScrolls() {
-        EnterLobby();
-        RunSeconds(1);
-    }
-
-    static Ref<UI_CostumeAutoUpgrade> OpenAuto() {
-        const Ref<UI_CostumeAutoUpgrade> panel =
-            Instantiate(Templates::Load<UI_CostumeAutoUpgrade>("UI/Costume/costume_auto_upgrade"), UI_Root::Root);
+    template <class Panel>
+    static Ref<Panel> Open(std::string_view path) {
+        const Ref<Panel> panel = Place<Panel>(path);
         panel->Init();
         RunFrames(1);
         return panel;
+    }
+    static Ref<UI_CostumeAutoUpgrade> OpenAuto() {
+        return Open<UI_CostumeAutoUpgrade>("UI/Costume/costume_auto_upgrade");
     }
     static Ref<UI_CostumeMaterialUpgrade> OpenManual() {
-        const Ref<UI_CostumeMaterialUpgrade> panel =
-            Instantiate(Templates::Load<UI_CostumeMaterialUpgrade>("UI/Costume/costume_single_upgrade"), UI_Root::Root);
-        panel->Init();
-        RunFrames(1);
-        return panel;
+        return Open<UI_CostumeMaterialUpgrade>("UI/Costume/costume_single_upgrade");
     }
     static int Held(int mid) { return CostumeData::Instance->CostumeResources.GetOr(mid); }
     // Puts the scrolls into the server's account and, through the login, on this device.

@@ -1,7 +1,6 @@
 #include "base/text/Format.h"
-#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
-#include "game/AccountTest.h"
+#include "game/LobbyAccountTest.h"
 #include "game/framework/data/Tables.h"
 #include "game/growth/costumes/UI_CostumeSelect.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -15,13 +14,8 @@
 
 namespace {
 
-class CostumeSelect : public AccountTest {
+class CostumeSelect : public LobbyAccountTest {
 protected:
-    CostumeSelect() {
-        EnterLobby();
-        RunSeconds(1);
-    }
-
     static Ref<UI_CostumeSelect> Open(bool claim, int season) {
         LumenPassData::Instance->Season = season;
         const Ref<SceneObject> screen = UI_LobbyMain::Instance->OpenCostumeSelect(claim, claim ? 3 : 0);

@@ -1,6 +1,6 @@
 #include "base/text/Format.h"
 #include "engine/widgets/Widgets.h"
-#include "game/AccountTest.h"
+#include "game/LobbyAccountTest.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -21,11 +21,9 @@ namespace {
 
 constexpr int Fox = 61001; // a fire pet, fit for the gold line
 
-class LabScreen : public AccountTest {
+class LabScreen : public LobbyAccountTest {
 protected:
     LabScreen() {
-        EnterLobby();
-        RunSeconds(1);
         JUser::Instance->ApplyData(Call("refill_resources")["user"]);
         Call("add_pet", Value::Parse(Format(R"({{"puids": [{0}], "lv": 5}})", Fox)));
         PetData::Instance->Pets[Fox] = MakeShared<Pet>(Pet{.puid = Fox, .grade = 1, .lv = 5});

@@ -1,6 +1,6 @@
 #include "base/time/Clock.h"
 #include "engine/widgets/Widgets.h"
-#include "game/AccountTest.h"
+#include "game/LobbyAccountTest.h"
 #include "game/backend/JServerTime.h"
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
@@ -15,13 +15,8 @@
 
 namespace {
 
-class GachaPopupsTest : public AccountTest {
+class GachaPopupsTest : public LobbyAccountTest {
 protected:
-    GachaPopupsTest() {
-        EnterLobby();
-        RunSeconds(1);
-    }
-
     static Ref<JPopup_GachaResult> Pets(const std::vector<GachaPet>& drawn) {
         const Ref<JPopup_GachaResult> popup = JPopup_GachaResult::Create(UI_RootFront::Root);
         popup->SetUseOkButton(true);

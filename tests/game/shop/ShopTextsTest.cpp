@@ -3,7 +3,7 @@
 #include "base/text/Format.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
-#include "game/AccountTest.h"
+#include "game/LobbyAccountTest.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
@@ -20,13 +20,8 @@
 
 namespace {
 
-class ShopTextsTest : public AccountTest {
+class ShopTextsTest : public LobbyAccountTest {
 protected:
-    ShopTextsTest() {
-        EnterLobby();
-        RunSeconds(1);
-    }
-
     // A gold pack of the table: 180 gold a step, times 20 without the Smeltry line, times its suffix 100.
     static std::string GoldTitle() {
         const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(
@@ -58,8 +53,7 @@ protected:
     }
 
     static Ref<UI_PopupGachaResultBox> Box() {
-        const Ref<UI_PopupGachaResultBox> box =
-            Instantiate(Templates::Load<UI_PopupGachaResultBox>("UI/Popup/gacha_result_box"), UI_Root::Root);
+        const Ref<UI_PopupGachaResultBox> box = Place<UI_PopupGachaResultBox>("UI/Popup/gacha_result_box");
         RunFrames(1);
         return box;
     }
@@ -82,8 +76,7 @@ protected:
     static std::string WelcomeTimeLeft(int64_t remain) {
         FlowTimeDataMgr::Instance->IsStart = false;
         FlowTimeDataMgr::Instance->RemainAt = remain;
-        const Ref<UI_PopupWelcomeGacha> popup =
-            Instantiate(Templates::Load<UI_PopupWelcomeGacha>("UI/Popup/popup_welcome_gacha"), UI_Root::Root);
+        const Ref<UI_PopupWelcomeGacha> popup = Place<UI_PopupWelcomeGacha>("UI/Popup/popup_welcome_gacha");
         RunFrames(2);
         return popup->TextRemainTime->GetText();
     }

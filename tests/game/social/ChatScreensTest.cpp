@@ -4,7 +4,7 @@
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/text/RichText.h"
-#include "game/AccountTest.h"
+#include "game/LobbyAccountTest.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/chat/JChat.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -22,13 +22,8 @@
 
 namespace {
 
-class ChatScreensTest : public AccountTest {
+class ChatScreensTest : public LobbyAccountTest {
 protected:
-    ChatScreensTest() {
-        EnterLobby();
-        RunSeconds(1);
-    }
-
     static JChat& Chat() { return *JChat::Instance; }
 
     static Ref<UI_PopupChat> OpenChat() {
@@ -261,8 +256,7 @@ TEST_F(ChatScreensTest, AChannelChangeWaitsItsTimeAndKeepsOnlyTheAnnouncements) 
 class UserProfileScreenTest : public ChatScreensTest {};
 
 TEST_F(UserProfileScreenTest, AnotherPlayersProfileShowsWhatIsKnownAndDashesForTheRest) {
-    const Ref<UI_UserProfile> profile =
-        Instantiate(Templates::Load<UI_UserProfile>("UI/Profile/user_profile"), UI_Root::Root);
+    const Ref<UI_UserProfile> profile = Place<UI_UserProfile>("UI/Profile/user_profile");
     RankingBaseData record;
     record.Init();
     record.nickName = "Bo";
@@ -298,8 +292,7 @@ TEST_F(UserProfileScreenTest, AnotherPlayersProfileShowsWhatIsKnownAndDashesForT
 }
 
 TEST_F(UserProfileScreenTest, TheLighterViewShowsTheRowsPlace) {
-    const Ref<UI_OtherUserProfile> view =
-        Instantiate(Templates::Load<UI_OtherUserProfile>("UI/Profile/other_user_profile"), UI_Root::Root);
+    const Ref<UI_OtherUserProfile> view = Place<UI_OtherUserProfile>("UI/Profile/other_user_profile");
     RunFrames(1);
     RankingData row;
     row.nickname = "Cy";

@@ -1,7 +1,6 @@
 // The profiles' and the rankings' own texts: their captions, places in plain digits, and the experience line.
-#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
-#include "game/AccountTest.h"
+#include "game/LobbyAccountTest.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/UserInfo.h"
@@ -9,30 +8,22 @@
 #include "game/social/profile/UI_OtherUserProfile.h"
 #include "game/social/profile/UI_UserProfile.h"
 #include "game/social/ranking/UI_ItemRanking.h"
-#include "game/ui/UI_Root.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SocialTextsTest : public AccountTest {
+class SocialTextsTest : public LobbyAccountTest {
 protected:
-    SocialTextsTest() {
-        EnterLobby();
-        RunSeconds(1);
-    }
-
     static Ref<UI_UserProfile> OwnProfile() {
-        const Ref<UI_UserProfile> profile =
-            Instantiate(Templates::Load<UI_UserProfile>("UI/Profile/user_profile"), UI_Root::Root);
+        const Ref<UI_UserProfile> profile = Place<UI_UserProfile>("UI/Profile/user_profile");
         profile->ShowProfile();
         RunFrames(1);
         return profile;
     }
 
     static Ref<UI_UserProfile> OthersProfile() {
-        const Ref<UI_UserProfile> profile =
-            Instantiate(Templates::Load<UI_UserProfile>("UI/Profile/user_profile"), UI_Root::Root);
+        const Ref<UI_UserProfile> profile = Place<UI_UserProfile>("UI/Profile/user_profile");
         RankingBaseData record;
         record.Init();
         record.nickName = "Bo";
@@ -43,8 +34,7 @@ protected:
     }
 
     static std::string LighterViewsPlace() {
-        const Ref<UI_OtherUserProfile> view =
-            Instantiate(Templates::Load<UI_OtherUserProfile>("UI/Profile/other_user_profile"), UI_Root::Root);
+        const Ref<UI_OtherUserProfile> view = Place<UI_OtherUserProfile>("UI/Profile/other_user_profile");
         RunFrames(1);
         RankingData row{.grade = 1234, .nickname = "Cy", .level = 5};
         view->SetDate(&row, nullptr);
@@ -52,7 +42,7 @@ protected:
     }
 
     static std::string RankingRowsPlace() {
-        const Ref<UI_ItemRanking> row = Instantiate(Templates::Load<UI_ItemRanking>("UI/Ranking/row"), UI_Root::Root);
+        const Ref<UI_ItemRanking> row = Place<UI_ItemRanking>("UI/Ranking/row");
         RankingData data{.grade = 1234, .nickname = "Di", .level = 7, .floor = 12, .recordTime = "00:01:02"};
         row->SetRankingData(&data, 123400, -1);
         return row->TextGrade->GetText();
