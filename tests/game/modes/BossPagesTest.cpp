@@ -285,7 +285,7 @@ TEST_F(BossPagesTest, AFreshWorldBossShowsItsFullHealth) {
     Bosses().WorldAttr = 0;
     const Ref<UI_PageBossWorld> page = Open<UI_PageBossWorld>("world", BossMode::world);
     EXPECT_EQ(page->TextBosHp->GetText(), "300000/300000");
-    EXPECT_THAT(page->TextBossName->GetText(), testing::StartsWith("Level 1. "));
+    EXPECT_THAT(page->TextBossName->GetText(), testing::StartsWith("Level1. "));
     EXPECT_EQ(page->TextCurRank->GetText(), OrvikTrans::Str("{0}위", "-"));
     Bosses().WorldRank = 1234;
     Bosses().WorldTotal = 5000;
@@ -424,8 +424,13 @@ TEST_F(BossPagesTest, ThePagesWriteTheirTextsAndFiguresAsTheyStand) {
     EXPECT_THAT(miracle->TextTransEventDate->GetText(), testing::StartsWith("던전 오픈 기간 : "));
 }
 
-// English keeps the blank before a label's colon where the pages set the colon themselves.
+// English keeps the blank before a label's colon where the pages set the colon themselves, and the world boss's name
+// keeps the page's own format, the level straight after its word.
 TEST_F(BossPagesTest, TheLabelsKeepTheirSpacedColonInEnglish) {
+    Bosses().WorldBossLevel = 3;
+    Bosses().WorldAttr = 0;
+    const Ref<UI_PageBossWorld> world = Open<UI_PageBossWorld>("world", BossMode::world);
+    const std::string giant = OrvikTrans::ConvertStr(Tables::GetAsString("enemy", "60001", "t_name"));
     LimitedEventData& events = *LimitedEventData::Instance;
     events.Enabled[LimitedEvent::miracle_dungeon] = true;
     events.ValueKeys[LimitedEvent::miracle_dungeon] = {"miracle_starts", "2"};
@@ -438,6 +443,7 @@ TEST_F(BossPagesTest, TheLabelsKeepTheirSpacedColonInEnglish) {
         {elite->TextWarningTodayInfo->GetText(), "Today's special reward : "},
         {miracle->TextTransLeftNumber->GetText(), "Entries left: 3"},
         {miracle->TextTransEventDate->GetText().substr(0, 15), "Dungeon open : "},
+        {world->TextBossName->GetText(), "Level3. " + giant},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);

@@ -168,9 +168,10 @@ void UI_PageBossWorld::SetBossInfo() {
     const int64_t maxHp = BossMaxHp(row ? row.Int("hp") : 0, level);
     const int64_t cur = bosses.WorldBossRemainHp < 1 ? maxHp : bosses.WorldBossRemainHp;
     ImageBossHP->SetFillAmount(maxHp > 0 ? float(cur) / float(maxHp) : 0.f);
-    // English sets a blank between the word and the number, which Korean writes together.
-    TextBossName->SetText(OrvikTrans::Str("{0}{1}. {2}", OrvikTrans::Str("레벨"), level,
-                                          OrvikTrans::ConvertStr(row ? row.Text("t_name") : "")));
+    // The name's format is the page's own, not a text to translate: the word, the level straight after it, a full
+    // stop and the name, in every language.
+    TextBossName->SetText(
+        Format("{0}{1}. {2}", OrvikTrans::Str("레벨"), level, OrvikTrans::ConvertStr(row ? row.Text("t_name") : "")));
     TextBosHp->SetText(Format("{0}/{1}", cur, maxHp));
     for (int i = 0; i < Count(ImageBossAttrObjs); ++i)
         ImageBossAttrObjs[i]->SetActive(i == bosses.WorldAttr);
