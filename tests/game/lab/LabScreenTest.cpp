@@ -86,7 +86,7 @@ TEST_F(LabScreen, TheRatesReadAsPlainIntegers) {
         {perMinute, "1512 / min"},
         {gold->TextUpgradeDesc->GetText(), "1512 (12+1500) / min → 1513 (13+1500) / min"},
         {gold->TextStoneValue->GetText(), "120"},
-        {gold->TextTitleTypeValue->GetText(), "Gold alchemy Lv.6"},
+        {gold->TextTitleTypeValue->GetText(), "Gold alchemy Lv. 6"},
     };
     for (const auto& [shown, expected] : texts)
         EXPECT_EQ(shown, expected);
