@@ -6,6 +6,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/chat/JChat.h"
 #include "game/framework/data/JSecurity.h"
+#include "game/framework/data/Tables.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/Quests.h"
@@ -138,6 +139,18 @@ TEST_F(GameTest, QuestsAreFilteredAndOrdered) {
     EXPECT_EQ(Quests::GetCurrentNewbieQid(true), 0);
     EXPECT_TRUE(events->GetCheckQuest("bag"));
     EXPECT_EQ(events->GetQuestIdFromCheckKey("hidden"), "");
+}
+
+TEST_F(GameTest, ClaimAllTakesAQuestByItsCountAsItsRowShowsIt) {
+    SetTable("quest", "qid,category,type,value,t_desc,condition_type,condition_value,check_key\n"
+                      "1,normal,a,5,x,x,0,x\n2,normal,a,6,x,x,0,x\n3,normal,pge,1,x,x,0,x\n4,normal,pge,2,x,x,0,x\n"
+                      "5,daily,a,2,x,x,0,x\n6,daily,a,2,x,x,0,x\n");
+    const Ref<JEventData> events = Add<JEventData>();
+    events->ApplyData(R"({"quests": {"a": 5, "pge": 3}, "dquests": {"a": 4}, "done_dquests": [6]})"_json);
+    // A "pge" quest counts to 1 at most; a daily quest taken today waits for tomorrow.
+    for (const auto& [qid, taken] :
+         std::vector<std::pair<int, bool>>{{1, true}, {2, false}, {3, true}, {4, false}, {5, true}, {6, false}})
+        EXPECT_EQ(Quests::IsClaimedByAll(Tables::Get("quest", qid)), taken) << qid;
 }
 
 } // namespace

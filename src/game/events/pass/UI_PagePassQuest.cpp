@@ -19,9 +19,9 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
-#include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/events/PassQuests.h"
+#include "game/player/events/Quests.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/quests/QuestRewards.h"
 #include "game/ui/UI_BackKey.h"
@@ -183,12 +183,7 @@ void UI_PagePassQuest::RefreshAllReceipt(bool daily) {
     if (daily) {
         for (int qid : PassQuests::DailyList()) {
             const TableRow quest = Tables::Get("quest", qid);
-            if (IsTakenAlone(quest)) continue;
-            const int target = quest.Int("value");
-            int progress = PassQuests::DailyProgress(quest);
-            if (quest["type"] == "pge" && progress > 0) progress = 1;
-            if (quest["category"] == "daily") progress = Min(progress, target);
-            if (progress >= target && !JEventData::Instance->IsDoneQuest(qid, true)) {
+            if (!IsTakenAlone(quest) && Quests::IsClaimedByAll(quest)) {
                 qids.push_back(qid);
                 qtypes.push_back(quest["type"]);
             }

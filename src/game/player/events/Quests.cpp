@@ -77,6 +77,14 @@ bool IsTakeable(int qid) {
     return quest && Progress(quest) >= quest.Int("value");
 }
 
+bool IsClaimedByAll(const TableRow& quest) {
+    const int target = quest.Int("value");
+    int progress = Progress(quest);
+    if (quest["type"] == "pge" && progress > 0) progress = 1;
+    if (IsDaily(quest)) progress = Min(progress, target);
+    return progress >= target && !JEventData::Instance->IsDoneQuest(quest.Id(), true);
+}
+
 int GetCurrentNewbieQid() {
     const std::vector<int> qids = GetQuestList(false, false, true);
     return qids.empty() ? 0 : qids.front();

@@ -20,6 +20,9 @@ inline bool IsNewbieQuest(int qid) {
 }
 // Whether its target is reached, done or not. False for an unknown quest.
 bool IsTakeable(int qid);
+// Whether Claim all takes the quest: its count, a "pge" quest's at most 1 and a daily quest's at most its goal, reaches
+// its "value", and the quest is not among the day's done quests.
+bool IsClaimedByAll(const TableRow& quest);
 // 0 when none is left.
 int GetCurrentNewbieQid();
 // 0 also unless it is ready to be taken (true) or still in progress (false).

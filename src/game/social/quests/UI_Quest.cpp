@@ -237,15 +237,9 @@ void UI_Quest::RefreshAllReceipt(bool daily) {
                 Quests::IsTakeable(qid) && !JEventData::Instance->IsDoneQuest(qid, quest["category"] == "daily");
             continue;
         }
-        const std::string& type = quest["type"];
-        const bool isDaily = quest["category"] == "daily";
-        const int target = quest.Int("value");
-        int progress = JEventData::Instance->GetQuestValue(type, isDaily);
-        if (type == "pge" && progress > 0) progress = 1;
-        if (isDaily) progress = Min(progress, target);
-        if (progress >= target && !JEventData::Instance->IsDoneQuest(qid, true)) {
+        if (Quests::IsClaimedByAll(quest)) {
             qids.push_back(qid);
-            qtypes.push_back(type);
+            qtypes.push_back(quest["type"]);
         }
         if (IsGuided(qid)) IsTutorialClose = true;
     }
