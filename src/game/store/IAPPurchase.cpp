@@ -128,8 +128,12 @@ PurchaseProcessing IAPPurchase::ProcessPurchase(const PurchaseEvent& e) {
     const Shared<JPurchaseUnit> unit = GetOnPurchasing(tid);
     if (!unit) {
         trace("process forced complete");
-        Common::JNet::AddToRefund(product.Id, tid, product.Receipt, nullptr);
-        return PurchaseProcessing::Complete;
+        // Closed at the store only once the server has listed it among the purchases owed back; a report that goes
+        // unanswered leaves it open, and the store delivers it again.
+        Common::JNet::AddToRefund(
+            product.Id, tid, product.Receipt,
+            {this, [product](const Value&) { Services::Store().ConfirmPendingPurchase(product); }});
+        return PurchaseProcessing::Pending;
     }
     if (!unit->Product) unit->Product = product;
     const auto traceUnit = [&](const char* step) {

@@ -60,6 +60,17 @@ void CloseAtStore(const Proof& proof, bool wasGranted) {
     }
 }
 
+// A failed grant closes the second store's record, which the store would otherwise deliver with no end, but only once
+// the server has listed the purchase among those owed back (or found it granted after all): a report that goes
+// unanswered leaves the record for the store to deliver again.
+void CloseUngranted(int pid, const Proof& proof) {
+    if (!proof.Record) return;
+    Common::JNet::AddToRefund(ToText(pid), proof.Record->PurchaseToken, proof.Receipt,
+                              {nullptr, [record = *proof.Record](const Value&) {
+                                   if (IAPOneStore::Instance) IAPOneStore::Instance->Consume(record);
+                               }});
+}
+
 } // namespace
 
 Proof Proof::Of(const std::optional<PurchaseEvent>& e, const std::optional<PurchaseData>& record) {
@@ -98,9 +109,7 @@ void Grant(Kind kind, int pid, const Proof& proof, const Handling& handling, std
               CloseAtStore(proof, reply.Has(handling.GrantedKey));
               handling.After(reply);
           }},
-         {nullptr, [proof] {
-              if (proof.Record && IAPOneStore::Instance) IAPOneStore::Instance->Consume(*proof.Record);
-          }});
+         {nullptr, [pid, proof] { CloseUngranted(pid, proof); }});
 }
 
 bool Handle(Kind kind, Completion completion) {

@@ -39,8 +39,8 @@ bool Start(const std::string& pid);
 bool AskStore(const std::string& pid);
 
 // Has the server grant the product by the request of that kind, sending the price of its table row, or `price` when
-// given. A failed grant consumes the second store's record, as no grant follows it, and leaves the app store's
-// purchase open for it to come again.
+// given. A failed grant leaves the app store's purchase open for it to come again; the second store's record, which
+// no grant follows, is reported for a refund and consumed once the server has listed it.
 void Grant(Kind kind, int pid, const Proof& proof, const Handling& handling, std::optional<int> price = std::nullopt);
 
 // The screen's completion of one kind of product, which makes its Handling and calls Grant.

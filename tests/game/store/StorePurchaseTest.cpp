@@ -1,6 +1,7 @@
 // Every kind of product that money buys goes through the one purchase flow, at each of the two stores: the server
 // grants it, and only then is the store that sold it told. A grant that fails leaves the app store's purchase open
-// for the store to deliver again, and consumes the second store's, which no grant follows.
+// for the store to deliver again, and has the second store's, which no grant follows, listed for a refund and then
+// consumed.
 #include "game/store/StorePurchase.h"
 #include "base/text/Parse.h"
 #include "base/time/Clock.h"
@@ -58,6 +59,16 @@ protected:
             count = Server::PurchaseLedger(host.Db(), JAuth::Instance->Uid()).Unconfirmed(store).size();
         });
         return count;
+    }
+
+    // The purchases that the server lists for the staff to pay back, by transaction id.
+    Value Refunds() const {
+        Value refunds;
+        Local->Link.RunNow([&](Server::Host& host) {
+            auto rows = host.Db().Query("SELECT state FROM profiles WHERE account = ?", JAuth::Instance->Uid());
+            if (rows.Next()) refunds = Value::Parse(rows.Text(0))["refunds"].Or(Value::Object());
+        });
+        return refunds;
     }
 
     // Buys at the store and waits for the grant; the request that asked for it.
@@ -135,6 +146,32 @@ TEST_P(StorePurchaseTest, AFailedGrantLeavesOnlyTheAppStoresPurchaseOpen) {
     EXPECT_EQ(JUser::Instance->Pcash, gems);
     EXPECT_EQ(Open(), GetParam() ? 0u : 1u);
     EXPECT_EQ(IAPPurchase::Instance->OnPurchasing.size(), GetParam() ? 0u : 1u);
+}
+
+// The second store forgets a record once it is consumed, so a failed grant's record is consumed only once the server
+// has listed the purchase among those owed back: a report that is lost leaves it for the store to deliver again, and
+// the purchase is then granted or owed, never neither.
+TEST_P(StorePurchaseTest, ASecondStorePurchaseWhoseGrantFailedIsOwedBeforeItIsConsumed) {
+    if (!GetParam()) GTEST_SKIP() << "the app store keeps the purchase of a failed grant open";
+    const int gems = JUser::Instance->Pcash;
+    Local->Courier.Fail("buy_cash");
+    Local->Courier.Fail("refund");
+    Buy(Gems, "buy_cash");
+    ConfirmError();
+    ConfirmError();
+    EXPECT_EQ(Open(), 1u);
+    EXPECT_EQ(Refunds().Size(), 0);
+
+    Local->Courier.Fail("buy_cash");
+    IAPOneStore::Instance->RetryPurchased();
+    Settle();
+    ConfirmError();
+    EXPECT_EQ(Open(), 0u);
+    const Value refunds = Refunds();
+    ASSERT_EQ(refunds.Size(), 1) << ToText(refunds);
+    for (const auto& [tid, refund] : refunds.Members())
+        EXPECT_EQ(refund["pid"].AsText(), ToText(Gems)) << tid;
+    EXPECT_EQ(JUser::Instance->Pcash, gems);
 }
 
 // A test's own completion of a kind, in place of the screen's until the test ends.
