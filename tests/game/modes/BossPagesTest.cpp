@@ -58,6 +58,16 @@ protected:
 
     static BossBattleData& Bosses() { return *BossBattleData::Instance; }
 
+    // The miracle dungeon's event, begun now and ending in five days, with `starts` starts left.
+    static void StartMiracleEvent(int starts) {
+        LimitedEventData& events = *LimitedEventData::Instance;
+        events.Enabled[LimitedEvent::miracle_dungeon] = true;
+        events.ValueKeys[LimitedEvent::miracle_dungeon] = {"miracle_starts", "2"};
+        events.Values["miracle_starts"] = starts;
+        events.StartAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now();
+        events.EndAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now() + 5 * JServerTime::ONE_DAY;
+    }
+
     static bool HasPopupSaying(const std::string& text) {
         for (const auto& [name, popup] : JPopupMgr::Instance->Popups)
             if (popup && popup->TextContents && popup->TextContents->GetText() == text) return true;
@@ -400,12 +410,7 @@ TEST_F(BossPagesTest, ThePagesWriteTheirTextsAndFiguresAsTheyStand) {
     constexpr int Material = 50001;
     CostumeData::Instance->CostumeResources[Material] = 1'234'567;
     elite->SetRewardIcon("cres", ToText(Material), 0);
-    LimitedEventData& events = *LimitedEventData::Instance;
-    events.Enabled[LimitedEvent::miracle_dungeon] = true;
-    events.ValueKeys[LimitedEvent::miracle_dungeon] = {"miracle_starts", "2"};
-    events.Values["miracle_starts"] = 3;
-    events.StartAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now();
-    events.EndAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now() + 5 * JServerTime::ONE_DAY;
+    StartMiracleEvent(3);
     const Ref<UI_PageBossMiracle> miracle = Open<UI_PageBossMiracle>("miracle", BossMode::miracle);
     const std::string giant = OrvikTrans::ConvertStr(Tables::GetAsString("enemy", "60001", "t_name"));
 
@@ -431,12 +436,7 @@ TEST_F(BossPagesTest, TheLabelsKeepTheirSpacedColonInEnglish) {
     Bosses().WorldAttr = 0;
     const Ref<UI_PageBossWorld> world = Open<UI_PageBossWorld>("world", BossMode::world);
     const std::string giant = OrvikTrans::ConvertStr(Tables::GetAsString("enemy", "60001", "t_name"));
-    LimitedEventData& events = *LimitedEventData::Instance;
-    events.Enabled[LimitedEvent::miracle_dungeon] = true;
-    events.ValueKeys[LimitedEvent::miracle_dungeon] = {"miracle_starts", "2"};
-    events.Values["miracle_starts"] = 3;
-    events.StartAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now();
-    events.EndAt[LimitedEvent::miracle_dungeon] = JServerTime::Instance->Now() + 5 * JServerTime::ONE_DAY;
+    StartMiracleEvent(3);
     const Ref<UI_PageBossElite> elite = Open<UI_PageBossElite>("elite", BossMode::elite);
     const Ref<UI_PageBossMiracle> miracle = Open<UI_PageBossMiracle>("miracle", BossMode::miracle);
     const std::pair<std::string, std::string> cases[] = {
