@@ -124,14 +124,17 @@ protected:
     JNetResult Report(const std::string& tid) {
         return Try("refund", Value::Object({{"pid", "2001"}, {"tid", tid}, {"receipt", "{}"}}));
     }
+    // A purchase of `product` that the local store recorded at the start, having taken money for `marketId`.
+    std::string Recorded(const std::string& product, const std::string& marketId) {
+        Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
+        return ledger.Record({.Store = "local", .Product = product, .MarketId = marketId, .BoughtAt = Start}).Id;
+    }
 };
 
 TEST_F(Refund, AnUngrantedPurchaseIsKeptOnceAndAGrantedOneNot) {
     Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
-    const std::string open =
-        ledger.Record({.Store = "local", .Product = "2001", .MarketId = "lumentale_2001", .BoughtAt = Start}).Id;
-    const std::string granted =
-        ledger.Record({.Store = "local", .Product = "1002", .MarketId = "lumentale_1002", .BoughtAt = Start}).Id;
+    const std::string open = Recorded("2001", "lumentale_2001");
+    const std::string granted = Recorded("1002", "lumentale_1002");
     ledger.MarkGranted(granted);
 
     EXPECT_EQ(Report("nothing"), JNetResult::PurchaseVerifyError);
@@ -148,11 +151,8 @@ TEST_F(Refund, AnUngrantedPurchaseIsKeptOnceAndAGrantedOneNot) {
 // A purchase is either granted or paid back: once reported, no grant takes it, and it is kept under the product that
 // the store took money for, whatever the record names.
 TEST_F(Refund, AReportedPurchaseIsNeverGrantedAndIsOwedWhatWasPaid) {
-    Server::PurchaseLedger ledger(Host.Db(), Session.User.Id);
-    const std::string gems =
-        ledger.Record({.Store = "local", .Product = "1002", .MarketId = "lumentale_1002", .BoughtAt = Start}).Id;
-    const std::string forged =
-        ledger.Record({.Store = "local", .Product = "1006", .MarketId = "lumentale_1001", .BoughtAt = Start}).Id;
+    const std::string gems = Recorded("1002", "lumentale_1002");
+    const std::string forged = Recorded("1006", "lumentale_1001");
     EXPECT_EQ(Report(gems), JNetResult::Success);
     EXPECT_EQ(Report(forged), JNetResult::Success);
     const Value before = Call("login");

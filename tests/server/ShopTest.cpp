@@ -45,6 +45,18 @@ protected:
             items.Push(Item(eid, grade));
         return items;
     }
+    // The pieces that the game chooses for the apprentice's bundle 2001 and sends with its grant.
+    static Value ApprenticeChoice() {
+        return Value::Object(
+            {{"equipments", Value::Array({Item(40101, 3), Item(40102, 3), Item(40103, 4), Item(40104, 3)})}});
+    }
+
+    // A grant of a product through its function, with what the game sends beside the purchase.
+    struct GrantCase {
+        const char* Function;
+        int Pid;
+        Value More;
+    };
 };
 
 TEST_F(Shop, GemsAreGrantedOnceForAPurchaseOfThatProduct) {
@@ -59,15 +71,10 @@ TEST_F(Shop, GemsAreGrantedOnceForAPurchaseOfThatProduct) {
 
 // A purchase recorded under a dearer product than the one that the store took money for grants nothing, at any grant.
 TEST_F(Shop, APurchaseGrantsOnlyTheProductThatTheStoreWasPaidFor) {
-    const Value apprentice = Value::Array({Item(40101, 3), Item(40102, 3), Item(40103, 4), Item(40104, 3)});
-    const struct {
-        const char* Function;
-        int Pid;
-        Value More;
-    } cases[] = {{"buy_cash", 1006, Value::Object()},
-                 {"buy_package", 2004, Value::Object()},
-                 {"buy_package", 2001, Value::Object({{"equipments", apprentice}})},
-                 {"buy_subscribe", 2102, Value::Object()}};
+    const GrantCase cases[] = {{"buy_cash", 1006, Value::Object()},
+                               {"buy_package", 2004, Value::Object()},
+                               {"buy_package", 2001, ApprenticeChoice()},
+                               {"buy_subscribe", 2102, Value::Object()}};
     const Value before = Call("login");
     for (const auto& [function, pid, more] : cases) {
         const std::string forged = Bought(ToText(pid), "1001");
@@ -84,14 +91,9 @@ TEST_F(Shop, APurchaseGrantsOnlyTheProductThatTheStoreWasPaidFor) {
 // reply: the server answers it so that the game can confirm it, and grants nothing again, even where the limit of the
 // product is reached by now.
 TEST_F(Shop, APurchaseDeliveredAgainAfterItsGrantIsAnsweredAndGrantsNothing) {
-    const Value apprentice = Value::Array({Item(40101, 3), Item(40102, 3), Item(40103, 4), Item(40104, 3)});
-    const struct {
-        const char* Function;
-        int Pid;
-        Value More;
-    } cases[] = {{"buy_cash", 1002, Value::Object()},
-                 {"buy_package", 2001, Value::Object({{"equipments", apprentice}})},
-                 {"buy_subscribe", 2102, Value::Object()}};
+    const GrantCase cases[] = {{"buy_cash", 1002, Value::Object()},
+                               {"buy_package", 2001, ApprenticeChoice()},
+                               {"buy_subscribe", 2102, Value::Object()}};
     for (const auto& [function, pid, more] : cases) {
         const std::string id = Bought(ToText(pid));
         ASSERT_EQ(JNetResult(Grant(function, pid, id, more.Clone())["fc_result"].AsInt()), JNetResult::Success)
@@ -107,10 +109,8 @@ TEST_F(Shop, APurchaseDeliveredAgainAfterItsGrantIsAnsweredAndGrantsNothing) {
         EXPECT_EQ(now["purchase"], held["purchase"]) << function;
     }
     // A new purchase of a product that is sold out is still refused.
-    EXPECT_EQ(
-        JNetResult(Grant("buy_package", 2001, Bought("2001"), Value::Object({{"equipments", apprentice}}))["fc_result"]
-                       .AsInt()),
-        JNetResult::AlreadyPurchased);
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2001, Bought("2001"), ApprenticeChoice())["fc_result"].AsInt()),
+              JNetResult::AlreadyPurchased);
 }
 
 // The shop's tables with the gems 1002 and the monthly gem box 2004 on sale until midnight after the test's noon.
@@ -159,17 +159,14 @@ TEST_F(Shop, APackageGrantsItsLinesAndChecksTheGamesItems) {
     const Value wrong = Value::Array({Item(40103, 4), Item(40101, 3), Item(40102, 3), Item(40102, 3), Item(40104, 3)});
     EXPECT_EQ(JNetResult(Grant("buy_package", 2001, id, Value::Object({{"equipments", wrong}}))["fc_result"].AsInt()),
               JNetResult::StrangeEquipment);
-    const Value right = Value::Array({Item(40101, 3), Item(40102, 3), Item(40103, 4), Item(40104, 3)});
-    Grant("buy_package", 2001, id, Value::Object({{"equipments", right}}));
+    Grant("buy_package", 2001, id, ApprenticeChoice());
     ASSERT_EQ(JNetResult(Reply["fc_result"].AsInt()), JNetResult::Success) << ToText(Reply);
     EXPECT_EQ(Reply["dia_adder"].AsInt(), 500);
     EXPECT_EQ(Reply["gold_adder"].AsInt(), 50000);
     EXPECT_EQ(Reply["equipments"].Size(), 4);
     // Its limit is one.
-    EXPECT_EQ(
-        JNetResult(
-            Grant("buy_package", 2001, Bought("2001"), Value::Object({{"equipments", right}}))["fc_result"].AsInt()),
-        JNetResult::AlreadyPurchased);
+    EXPECT_EQ(JNetResult(Grant("buy_package", 2001, Bought("2001"), ApprenticeChoice())["fc_result"].AsInt()),
+              JNetResult::AlreadyPurchased);
 }
 
 TEST_F(Shop, WeeklyPackagesSellAgainNextWeekAndStonesAreShared) {
