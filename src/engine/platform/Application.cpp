@@ -3,11 +3,11 @@
 #include "base/BuildInfo.h"
 #include "base/Log.h"
 #include "base/StaticReset.h"
+#include "base/text/Strings.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #if !defined(_WIN32)
@@ -147,8 +147,7 @@ bool Application::IsPlaceholderAddress(std::string_view url) {
     host = host.substr(0, host.find_first_of("/?#"));
     if (const size_t at = host.rfind('@'); at != std::string_view::npos) host.remove_prefix(at + 1);
     host = host.substr(0, host.find(':'));
-    std::string name(host);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::string name = ToLower(host);
     while (name.ends_with('.'))
         name.pop_back();
     // The names that are kept for examples and tests, and lead nowhere.
