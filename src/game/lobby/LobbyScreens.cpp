@@ -1,8 +1,6 @@
 #include "game/lobby/LobbyScreens.h"
 
-#include "engine/widgets/controls/Button.h"
 #include "game/framework/BookingMgr.h"
-#include "game/framework/sound/JSoundMgr.h"
 #include "game/help/HelpMgr.h"
 #include "game/player/events/JEventData.h"
 

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-class Button;
-
 namespace LobbyScreens {
 
 // The quest checks that open the skills, packages and costumes, and the pets.
