@@ -214,42 +214,42 @@ void UI_PagePassQuest::TakeAllQuest(bool daily) {
     ButtonAllReceipt->OnClick.Add(
         {this, [this, daily] {
              JSoundMgr::Instance()->PlayButtonClick();
-             const Amounts old = Amounts::Now();
-             const std::vector<int> taken = qids;
              if (!daily) {
                  Common::JNet::DoneSeasonQuest(qids, Pass().Season,
-                                               {this,
-                                                [this](const Value& reply) {
-                                                    const int oldExp = Pass().Exp;
-                                                    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-                                                    if (!Ref<UI_PagePassQuest>(this)) return;
-                                                    Refresh(false);
-                                                    RefreshAllReceipt(false);
-                                                    RefreshNewObj(false);
-                                                    if (UI_LumenPass::Instance)
-                                                        UI_LumenPass::Instance->RefreshGaugeGroup(oldExp);
-                                                    _MakeSeasonResultPopup(oldExp);
-                                                }},
-                                               {});
+                                               {this, [this](const Value& reply) { OnTakenAllSeason(reply); }}, {});
                  return;
              }
+             const Amounts old = Amounts::Now();
+             const std::vector<int> taken = qids;
              Common::JNet::DoneAllQuest(
-                 qids, qtypes,
-                 {this,
-                  [this, old, taken](const Value& reply) {
-                      QuestRewards::ApplyTakenAll(taken, reply);
-                      RemoveFinger();
-                      if (IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
-                      if (!Ref<UI_PagePassQuest>(this)) return;
-                      Refresh(true);
-                      RefreshAllReceipt(true);
-                      RefreshNewObj(true);
-                      if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(old.PassExp);
-                      _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.MagicStones[0], old.MagicStones[1],
-                                             old.MagicStones[2], old.MagicStones[3], old.MagicStones[4], old.PassExp);
-                  }},
+                 qids, qtypes, {this, [this, old, taken](const Value& reply) { OnTakenAllDaily(taken, old, reply); }},
                  {});
          }});
+}
+
+// The old amounts are those of the press.
+void UI_PagePassQuest::OnTakenAllDaily(const std::vector<int>& taken, const Amounts& old, const Value& reply) {
+    QuestRewards::ApplyTakenAll(taken, reply);
+    RemoveFinger();
+    if (IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
+    if (!Ref<UI_PagePassQuest>(this)) return;
+    Refresh(true);
+    RefreshAllReceipt(true);
+    RefreshNewObj(true);
+    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(old.PassExp);
+    _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.MagicStones[0], old.MagicStones[1],
+                           old.MagicStones[2], old.MagicStones[3], old.MagicStones[4], old.PassExp);
+}
+
+void UI_PagePassQuest::OnTakenAllSeason(const Value& reply) {
+    const int oldExp = Pass().Exp;
+    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    if (!Ref<UI_PagePassQuest>(this)) return;
+    Refresh(false);
+    RefreshAllReceipt(false);
+    RefreshNewObj(false);
+    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(oldExp);
+    _MakeSeasonResultPopup(oldExp);
 }
 
 void UI_PagePassQuest::TakeOne(const Ref<UI_IconQuest>& row, bool daily) {

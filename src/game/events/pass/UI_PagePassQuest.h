@@ -9,6 +9,9 @@ class SpineRenderer;
 class UI_IconEquipment;
 class UI_IconQuest;
 class Value;
+namespace QuestRewards {
+struct Amounts;
+}
 
 class UI_PagePassQuest : public UI_PageLumenPass {
 public:
@@ -55,6 +58,8 @@ private:
     void TakeOne(const Ref<UI_IconQuest>& row, bool daily);
     void OnTakenDaily(int qid, const std::string& rtype, const Value& reply);
     void OnTakenSeason(const Value& reply);
+    void OnTakenAllDaily(const std::vector<int>& taken, const QuestRewards::Amounts& old, const Value& reply);
+    void OnTakenAllSeason(const Value& reply);
     void _MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillStone, int oldMagicStone_1, int oldMagicStone_2,
                                 int oldMagicStone_3, int oldMagicStone_4, int oldMagicStone_5, int oldExp);
     void _MakeSeasonResultPopup(int oldExp);
