@@ -527,15 +527,12 @@ Growth MeasureGrowth() {
                 "takes %.3f and %.3f ms in processor time (from %.3f to %.3f ms and from %.3f to %.3f ms); in the "
                 "clock's time it grows %.2f times four of the crowded one's between the frames, and %.2f times taken "
                 "alone.\n",
-                Median(plainFrames), Median(grownFrames), GrowthRuns, *std::ranges::min_element(plainFrames),
-                *std::ranges::max_element(plainFrames), *std::ranges::min_element(grownFrames),
-                *std::ranges::max_element(grownFrames), first.ThreadFrameMs, Median(plainThreadSteps),
-                Median(grownThreadSteps), *std::ranges::min_element(plainThreadSteps),
-                *std::ranges::max_element(plainThreadSteps), *std::ranges::min_element(grownThreadSteps),
-                *std::ranges::max_element(grownThreadSteps), Median(grownSteps) / (CrowdGrowth * Median(plainSteps)),
-                Median(grownAlone) / (CrowdGrowth * Median(plainAlone)));
-    return {Median(grownFrames) / (CrowdGrowth * Median(plainFrames)),
-            Median(grownThreadSteps) / (CrowdGrowth * Median(plainThreadSteps))};
+                Median(plainFrames), Median(grownFrames), GrowthRuns, Least(plainFrames), Most(plainFrames),
+                Least(grownFrames), Most(grownFrames), first.ThreadFrameMs, Median(plainThreadSteps),
+                Median(grownThreadSteps), Least(plainThreadSteps), Most(plainThreadSteps), Least(grownThreadSteps),
+                Most(grownThreadSteps), GrowthOf(grownSteps, plainSteps, CrowdGrowth),
+                GrowthOf(grownAlone, plainAlone, CrowdGrowth));
+    return {GrowthOf(grownFrames, plainFrames, CrowdGrowth), GrowthOf(grownThreadSteps, plainThreadSteps, CrowdGrowth)};
 }
 
 const Growth& BattleGrowth() {
@@ -595,8 +592,7 @@ LongRunFigures MeasureLongRun() {
     const double kbAtEnd = StatusKb("VmRSS"), peakKb = StatusKb("VmHWM");
     std::printf("A floor loads in %.1f ms at the median, %.1f ms at most; %.0f MB are held on floor %d and %.0f MB on "
                 "floor %d.\n",
-                Median(reloads), *std::ranges::max_element(reloads), kbAtGrowthStart / 1024, GrowthFromFloor,
-                kbAtEnd / 1024, LongRunFloors);
+                Median(reloads), Most(reloads), kbAtGrowthStart / 1024, GrowthFromFloor, kbAtEnd / 1024, LongRunFloors);
     return {Median(reloads), peakKb / 1024, (kbAtEnd - kbAtGrowthStart) / kbAtGrowthStart * 100};
 }
 

@@ -168,14 +168,11 @@ Growth MeasureGrowth() {
         "of %d runs each (from %.3f to %.3f ms and from %.3f to %.3f ms). A bare Box2D step of them between the "
         "frames takes %.3f and %.3f ms (from %.3f to %.3f ms and from %.3f to %.3f ms). Tearing the scene down takes "
         "%.2f and %.2f ms, %.2f times as long for each body.\n",
-        PlainCrowd.Count(), Median(plainFrames), grown.Count(), Median(grownFrames), GrowthRuns,
-        *std::ranges::min_element(plainFrames), *std::ranges::max_element(plainFrames),
-        *std::ranges::min_element(grownFrames), *std::ranges::max_element(grownFrames), Median(plainSteps),
-        Median(grownSteps), *std::ranges::min_element(plainSteps), *std::ranges::max_element(plainSteps),
-        *std::ranges::min_element(grownSteps), *std::ranges::max_element(grownSteps), Median(plainTeardowns),
-        Median(grownTeardowns), Median(grownTeardowns) / (GrowthFactor * Median(plainTeardowns)));
-    return {Median(grownFrames) / (GrowthFactor * Median(plainFrames)),
-            Median(grownSteps) / (GrowthFactor * Median(plainSteps))};
+        PlainCrowd.Count(), Median(plainFrames), grown.Count(), Median(grownFrames), GrowthRuns, Least(plainFrames),
+        Most(plainFrames), Least(grownFrames), Most(grownFrames), Median(plainSteps), Median(grownSteps),
+        Least(plainSteps), Most(plainSteps), Least(grownSteps), Most(grownSteps), Median(plainTeardowns),
+        Median(grownTeardowns), GrowthOf(grownTeardowns, plainTeardowns, GrowthFactor));
+    return {GrowthOf(grownFrames, plainFrames, GrowthFactor), GrowthOf(grownSteps, plainSteps, GrowthFactor)};
 }
 
 const Growth& EngineGrowth() {

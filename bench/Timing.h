@@ -17,3 +17,17 @@ inline double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
 }
+
+// The least and the greatest of a figure's runs, which the pages give beside its median.
+inline double Least(const std::vector<double>& values) {
+    return *std::ranges::min_element(values);
+}
+inline double Most(const std::vector<double>& values) {
+    return *std::ranges::max_element(values);
+}
+
+// How a figure grows with a crowd grown `factor` times: the grown runs' median over `factor` times the plain runs'. It
+// is 1 where the figure grows as the crowd does.
+inline double GrowthOf(const std::vector<double>& grown, const std::vector<double>& plain, int factor) {
+    return Median(grown) / (factor * Median(plain));
+}
