@@ -16,17 +16,14 @@ endfunction()
 forbid(src "\\.\\./|[^>\"]*/\\.\\./")
 forbid(src/game "SDL|box2d|sqlite3|openssl|nlohmann|pugixml|pcre2")
 
+include(${CMAKE_CURRENT_LIST_DIR}/Folders.cmake)
+
 # Each quoted include of the files in FOLDER, but for those in the folders after LAYER, which are layers of their own,
 # must be found in the include path of LAYER.
 function(stay_in_layer folder layer)
     file(GLOB_RECURSE files RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.h ${folder}/*.cpp)
     foreach(file ${files})
-        set(below FALSE)
-        foreach(other ${ARGN})
-            if(file MATCHES "^${other}/")
-                set(below TRUE)
-            endif()
-        endforeach()
+        lies_inside(below ${file} ${ARGN})
         if(below)
             continue()
         endif()

@@ -1,0 +1,10 @@
+# Sets RESULT to TRUE where PATH lies inside one of the folders named after it, and to FALSE otherwise.
+function(lies_inside result path)
+    foreach(folder ${ARGN})
+        if(path MATCHES "^${folder}/")
+            set(${result} TRUE PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${result} FALSE PARENT_SCOPE)
+endfunction()
