@@ -1,5 +1,5 @@
-// One row of a quest list: what to do, how far it has got, the rewards and the take button. Lists reuse rows by setting
-// Qid and calling Refresh.
+// One row of a quest list: what to do, how far it has got, the rewards and the take button. A list lays out its rows
+// with ShowQuests, which reuses rows by setting Qid and calling Refresh.
 #pragma once
 
 #include "game/ui/icons/RewardRow.h"
