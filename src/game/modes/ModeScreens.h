@@ -5,6 +5,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 
+class Button;
 class CanvasGroup;
 class UI_Mover;
 enum class InfoIndex : int;
@@ -47,6 +48,15 @@ Ref<T> ShowOrCreate(const Ref<T>& res, const Ref<SceneObject>& parent = UI_Root:
     kept->Object().SetAsLastSibling();
     kept->Object().SetActive(true);
     return kept;
+}
+
+// A mode screen of `T` made from `res` on the UI root as the next step opens after a result; its OK button, which the
+// result binds.
+template <class T>
+Ref<Button> ShowOpened(const Ref<SceneObject>& res) {
+    const Ref<T> screen = Instantiate(res, UI_Root::Root)->template GetComponent<T>();
+    screen->Init(true);
+    return screen->ButtonOk;
 }
 
 } // namespace ModeScreens

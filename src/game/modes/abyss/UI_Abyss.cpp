@@ -345,14 +345,4 @@ void UI_Abyss::ShowCost(int wings, const Button& button) {
     FloatCost(*EffectStart, button.Object());
 }
 
-namespace {
-
-Ref<Button> ShowOpened(const Ref<SceneObject>& res) {
-    const Ref<UI_Abyss> screen = Instantiate(res, UI_Root::Root)->GetComponent<UI_Abyss>();
-    screen->Init(true);
-    return screen->ButtonOk;
-}
-
-} // namespace
-
-FILL_HOOK(UI_AbyssResult::ShowOpenedAbyss, ShowOpened)
+FILL_HOOK(UI_AbyssResult::ShowOpenedAbyss, ShowOpened<UI_Abyss>)

@@ -297,14 +297,4 @@ Routine UI_Chapter::OpenStage() {
     TextTransOpenNewChapter->Object().SetActive(true);
 }
 
-namespace {
-
-Ref<Button> ShowOpened(const Ref<SceneObject>& res) {
-    const Ref<UI_Chapter> screen = Instantiate(res, UI_Root::Root)->GetComponent<UI_Chapter>();
-    screen->Init(true);
-    return screen->ButtonOk;
-}
-
-} // namespace
-
-FILL_HOOK(UI_ChapterResult::ShowOpenedChapter, ShowOpened)
+FILL_HOOK(UI_ChapterResult::ShowOpenedChapter, ShowOpened<UI_Chapter>)
