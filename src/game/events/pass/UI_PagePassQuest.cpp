@@ -233,10 +233,7 @@ void UI_PagePassQuest::OnTakenAllDaily(const std::vector<int>& taken, const Amou
     RemoveFinger();
     if (IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
     if (!Ref<UI_PagePassQuest>(this)) return;
-    Refresh(true);
-    RefreshAllReceipt(true);
-    RefreshNewObj(true);
-    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(old.PassExp);
+    ShowTaken(true, old.PassExp);
     _MakeNormalResultPopup(old.Cash, old.Gold, old.SkillStone, old.MagicStones[0], old.MagicStones[1],
                            old.MagicStones[2], old.MagicStones[3], old.MagicStones[4], old.PassExp);
 }
@@ -245,11 +242,17 @@ void UI_PagePassQuest::OnTakenAllSeason(const Value& reply) {
     const int oldExp = Pass().Exp;
     LumenPassData::Instance->ApplyData(reply["lumen_data"]);
     if (!Ref<UI_PagePassQuest>(this)) return;
-    Refresh(false);
-    RefreshAllReceipt(false);
-    RefreshNewObj(false);
-    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(oldExp);
+    ShowTaken(false, oldExp);
     _MakeSeasonResultPopup(oldExp);
+}
+
+// A tab after its rewards were taken: its rows, what Claim all would take, its mark, and the pass's gauge rising from
+// `oldExp`.
+void UI_PagePassQuest::ShowTaken(bool daily, int oldExp) {
+    Refresh(daily);
+    RefreshAllReceipt(daily);
+    RefreshNewObj(daily);
+    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(oldExp);
 }
 
 void UI_PagePassQuest::TakeOne(const Ref<UI_IconQuest>& row, bool daily) {
@@ -280,10 +283,7 @@ void UI_PagePassQuest::OnTakenDaily(int qid, const std::string& rtype, const Val
                                old.MagicStones[2], old.MagicStones[3], old.MagicStones[4], old.PassExp);
     }
     if (!UseTutorialInQuest && !IsLobbyPopup && UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetTutorial();
-    Refresh(true);
-    RefreshNewObj(true);
-    RefreshAllReceipt(true);
-    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(old.PassExp);
+    ShowTaken(true, old.PassExp);
 }
 
 void UI_PagePassQuest::OnTakenSeason(const Value& reply) {
@@ -291,10 +291,7 @@ void UI_PagePassQuest::OnTakenSeason(const Value& reply) {
     LumenPassData::Instance->ApplyData(reply["lumen_data"]);
     if (!Ref<UI_PagePassQuest>(this)) return;
     _MakeSeasonResultPopup(oldExp);
-    Refresh(false);
-    RefreshNewObj(false);
-    RefreshAllReceipt(false);
-    if (UI_LumenPass::Instance) UI_LumenPass::Instance->RefreshGaugeGroup(oldExp);
+    ShowTaken(false, oldExp);
 }
 
 void UI_PagePassQuest::_MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillStone, int oldMagicStone_1,

@@ -60,6 +60,7 @@ private:
     void OnTakenSeason(const Value& reply);
     void OnTakenAllDaily(const std::vector<int>& taken, const QuestRewards::Amounts& old, const Value& reply);
     void OnTakenAllSeason(const Value& reply);
+    void ShowTaken(bool daily, int oldExp);
     void _MakeNormalResultPopup(int oldCash, int oldGold, int oldSkillStone, int oldMagicStone_1, int oldMagicStone_2,
                                 int oldMagicStone_3, int oldMagicStone_4, int oldMagicStone_5, int oldExp);
     void _MakeSeasonResultPopup(int oldExp);
