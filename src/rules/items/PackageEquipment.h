@@ -17,7 +17,7 @@ inline constexpr Items Advanced{{0, 1, 2, 3}, {4, 4, 5, 4}};
 inline constexpr Items Rings{{4, 4, 4, 4}, {4, 4, 4, 5}};
 inline constexpr Items Necklaces{{5, 5, 5, 5}, {4, 4, 4, 5}};
 
-// Null for a product that brings none.
+// Null for a product that brings none, as the other store's rings and necklaces.
 constexpr const Items* Of(int pid) {
     switch (pid) {
     case ShopIds::StarterPackage:

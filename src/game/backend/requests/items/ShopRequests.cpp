@@ -1,6 +1,5 @@
 #include "game/backend/requests/items/ShopRequests.h"
 
-#include "base/data/Lists.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/requests/items/ItemParams.h"
 #include "game/framework/JConfig.h"
@@ -14,10 +13,6 @@ namespace Common::JNet {
 namespace {
 
 constexpr int MainStore = 2;
-const std::vector<int> PackagesWithEquipment = {ShopIds::StarterPackage,      ShopIds::AdvancedPackage,
-                                                ShopIds::RingPackage,         ShopIds::NecklacePackage,
-                                                ShopIds::StarterPackageOther, ShopIds::AdvancedPackageOther,
-                                                ShopIds::RingPackageOther,    ShopIds::NecklacePackageOther};
 
 // Adds "equipments" to the request that grants a package, if that comes with equipment.
 void AddPackageEquipment(int pid, const Value& request) {
@@ -73,7 +68,7 @@ void BuyPackage(int pid, int price, const std::string& currencyCode, const std::
                 const ReplyCallback& callback, const ErrorCallback& errorCallback) {
     const Value request = Value::Object();
     AddPurchase(request, pid, price, currencyCode, storePid, receipt, transactionId);
-    if (Contains(PackagesWithEquipment, pid)) AddPackageEquipment(pid, request);
+    AddPackageEquipment(pid, request);
     AddMainStoreProof(request, receipt.value_or(""), price > 0);
     Send(ShopIds::IsSubscription(pid) ? "buy_subscribe" : "buy_package", request, callback, errorCallback);
 }
