@@ -75,6 +75,9 @@ public:
     Entity::StateMachine<GameState> State{GameState::prepare};
     bool DonePrepare = false;
     bool LockPause = true; // going to the background opens no pause screen
+    // The battle's finish has begun: from then on its result owns the screen, and the loop of the wave, its clocks and
+    // its spawns act no more beneath it.
+    bool IsOver = false;
     bool AskInfiniteSkip = false;
     bool IsWaveStart = false, IsClear = false, IsTakePortal = false;
     bool IsHeroDied = false, IsBossDead = false, DeadBossIsElite = false;

@@ -158,6 +158,41 @@ TEST_F(BossResultTest, AFightGivenUpFromThePauseLeavesThePauseOutOfTheBackKeysRe
     EXPECT_EQ(Scenes::CurrentName(), "Lobby");
 }
 
+// A fight given up leaves the boss standing and its clock running when the result comes, which sets the game's time
+// going again for its own show: the battle must not go on beneath it, neither its clock to a time-out nor the boss
+// struck down by one.
+TEST_F(BossResultTest, NothingOfAFightGivenUpActsBeneathItsResult) {
+    AddAsset("scenes/Game3.xml", Files::Read(Files::Join(BuildInfo::ContentFolder, "scenes/Game3.xml")));
+    Bosses().CurBossMode = BossMode::elite;
+    Bosses().BossIds = {"2019901"};
+    BattleDataMgr::Instance->StartBossBattleMode();
+    LoadBattle();
+    ASSERT_TRUE(RunUntil([] { return !Game().Enemies.empty(); }));
+    for (const std::string& name : JPopupMgr::Instance->Popups.Keys())
+        JPopupMgr::Instance->RemovePopup(name, true);
+    Game().PauseAllObjects(false, false);
+    Game().State.ChangeStateForced(GameState::start);
+    RunSeconds(1);
+    UI_Game::Instance->ButtonPause->OnClick();
+    RunSeconds(0.5f);
+    UI_GamePause::Instance->ButtonQuit->OnClick();
+    RunSeconds(0.5f);
+    JPopupMgr::Instance->GetPopup("giveup")->ButtonYes->OnClick();
+    RunFrames();
+    ShowResult();
+    const float clock = Game().TimeAttackRemainTime;
+    const int bossHp = Game().Enemies.front()->Hp();
+    ASSERT_LT(clock, BossBattleData::BOSS_TIME_LIMIT);
+    ASSERT_GT(bossHp, 0);
+
+    RunSeconds(BossBattleData::BOSS_TIME_LIMIT + 10);
+    EXPECT_EQ(Game().TimeAttackRemainTime, clock);
+    EXPECT_FALSE(Game().IsTimeOver);
+    EXPECT_EQ(Game().Enemies.front()->Hp(), bossHp);
+    EXPECT_EQ(Game().State.GetState(), GameState::start);
+    EXPECT_EQ(Scenes::FindComponents<UI_BossBattleResult>().size(), 1u);
+}
+
 // Once the result is up the current battle type is the chapter's again; a portal of the boss battle still leads to its
 // end, without the chapter's waves.
 TEST_F(BossResultTest, ABossBattlesPortalLeadsToItsEnd) {

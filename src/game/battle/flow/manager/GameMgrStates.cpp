@@ -158,7 +158,7 @@ void ContinueState(GameMgr& game) {
 } // namespace
 
 void GameMgr::OnUpdate() {
-    if (!DonePrepare) return;
+    if (!DonePrepare || IsOver) return;
     try {
         if (State.IsFirstFrame()) EnterState(*this);
         ContinueState(*this);

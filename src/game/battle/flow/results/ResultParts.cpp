@@ -12,6 +12,7 @@
 
 void CloseBattle(GameMgr& game) {
     game.LockPause = true;
+    game.IsOver = true;
     JPreloader::Instance->Clear(false);
 }
 

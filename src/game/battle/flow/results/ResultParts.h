@@ -7,7 +7,7 @@
 class GameMgr;
 class JHero;
 
-// From here on the battle can no longer be paused.
+// From here on the battle can no longer be paused, and nothing of it acts beneath its result (GameMgr::IsOver).
 void CloseBattle(GameMgr& game);
 // Every mode notes them in the chapter record, where they would stay locked for the next battle.
 void UnlockOnceInStageSkills();
