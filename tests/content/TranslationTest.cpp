@@ -19,11 +19,13 @@ using testing::Pair;
 
 namespace {
 
-std::set<std::string> Placeholders(const std::string& text) {
+// The placeholders of a text in the order in which they stand, each as often as it stands: an English text fills in
+// what the Korean one does, in the Korean one's order.
+std::vector<std::string> Placeholders(const std::string& text) {
     static const Regex Placeholder(R"(\{\d[^}]*\})");
-    std::set<std::string> found;
+    std::vector<std::string> found;
     for (const Regex::Match& match : Placeholder.FindAll(text))
-        found.insert(match.Groups[0]);
+        found.push_back(match.Groups[0]);
     return found;
 }
 
@@ -95,12 +97,20 @@ std::string ResetHourFault(const std::string& key, const std::string& english) {
     return "";
 }
 
-// English sets a label's colon against its word ("Best record: 12"), where Korean leaves a space before it.
+// A blank and a colon that the Korean text sets between a label and the value filled in after it ("남은 소탕 횟수 : {0}",
+// "{0} : {1}", "{0} :", or a label ending in " :" that the screen follows with its value) are the screen's format, and
+// the English text sets them alike. A colon inside a sentence is the wording's own.
 std::string ColonFault(const std::string& key, const std::string& english) {
-    static const Regex SpacedColon(R"(\s:(?!:))");
-    if (!SpacedColon.IsMatch(english)) return "";
-    return Format("{0}: a space before a colon, as \"{1}\"\n", Replace(key, "\n", "\\n"),
-                  Replace(english, "\n", "\\n"));
+    static const Regex Joint(R"(\s:\s*\{\d[^}]*\}|\{\d[^}]*\}\s:)");
+    std::string faults;
+    for (const Regex::Match& match : Joint.FindAll(key))
+        if (!Contains(english, match.Groups[0]))
+            faults += Format("{0}: \"{1}\" is set otherwise, as \"{2}\"\n", Replace(key, "\n", "\\n"), match.Groups[0],
+                             Replace(english, "\n", "\\n"));
+    if (key.ends_with(" :") && !english.ends_with(" :"))
+        faults += Format("{0}: the label's closing \" :\" is set otherwise, as \"{1}\"\n", Replace(key, "\n", "\\n"),
+                         Replace(english, "\n", "\\n"));
+    return faults;
 }
 
 std::vector<GlossaryTerm> Glossary() {
@@ -143,8 +153,8 @@ TEST(English, GivesEachKoreanTextOneTranslation) {
     EXPECT_TRUE(differing.empty()) << "content/text/en/ translates these in more than one way:\n" << differing;
 }
 
-// One English word for each game term, as the glossary has it, one hour for the daily reset, and colons set as English
-// sets them.
+// One English word for each game term, as the glossary has it, one hour for the daily reset, and a label joined to its
+// value as the Korean text joins them.
 TEST(English, KeepsToTheGlossaryAndOneResetHour) {
     const std::vector<GlossaryTerm> terms = Glossary();
     ASSERT_FALSE(terms.empty());
@@ -203,12 +213,22 @@ TEST(Glossary, LeavesTheResetHourToTheGame) {
     EXPECT_NE(ResetHourFault("매일 {0}시에 갱신됩니다.", "Resets every day."), "");
 }
 
-TEST(Glossary, SetsTheColonAgainstItsWord) {
-    EXPECT_EQ(ColonFault("최고 기록 : {0}", "Best record: {0}"), "");
-    EXPECT_EQ(ColonFault("{0} :", "{0}:"), "");
-    EXPECT_EQ(ColonFault("오늘의 특수 보상 :", "Today's special reward :"),
-              "오늘의 특수 보상 :: a space before a colon, as \"Today's special reward :\"\n");
-    EXPECT_NE(ColonFault("최고 기록\n: {0}", "Best record\n: {0}"), "");
+TEST(Glossary, KeepsTheColonThatJoinsALabelToItsValue) {
+    EXPECT_EQ(ColonFault("최고 기록 : {0}", "Best record : {0}"), "");
+    EXPECT_EQ(ColonFault("{0} :", "{0} :"), "");
+    EXPECT_EQ(ColonFault("- 엘리트 : 보스의 체력과 공격력 증가", "- Elite: more HP and attack"), "");
+    EXPECT_EQ(ColonFault("현재 {0}회", "So far {0}"), "");
+    EXPECT_EQ(ColonFault("최고 기록 : {0}", "Best record: {0}"),
+              "최고 기록 : {0}: \" : {0}\" is set otherwise, as \"Best record: {0}\"\n");
+    EXPECT_NE(ColonFault("{0} : {1}", "{0}: {1}"), "");
+    EXPECT_NE(ColonFault("{0} :", "{0}:"), "");
+    EXPECT_NE(ColonFault("도란의 회복까지 남은 시간 :", "Doran rests for:"), "");
+}
+
+TEST(English, KeepsThePlaceholdersInTheirOrder) {
+    EXPECT_THAT(Placeholders("{2}님이 {3}에서 {4}를 달성했습니다."), ElementsAre("{2}", "{3}", "{4}"));
+    EXPECT_THAT(Placeholders("{0:N0}/{1} {0}"), ElementsAre("{0:N0}", "{1}", "{0}"));
+    EXPECT_NE(Placeholders("{2} reached {4} in {3}."), Placeholders("{2}님이 {3}에서 {4}를 달성했습니다."));
 }
 
 TEST(SourceTexts, AreFoundInCodeButNotInItsComments) {

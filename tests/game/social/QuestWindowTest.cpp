@@ -99,7 +99,7 @@ TEST_F(QuestWindowTest, AFloorQuestNamesItsChapterAndFloor) {
         const Ref<UI_IconQuest> row = child->GetComponent<UI_IconQuest>();
         shown[row->Qid] = {row->TextTitle->GetText(), row->TextValue->GetText()};
     }
-    EXPECT_EQ(shown[1], TitleAndCount("Clear floor 4 of chapter 12", "0/1"));
+    EXPECT_EQ(shown[1], TitleAndCount("Clear chapter 12, floor 4", "0/1"));
     EXPECT_EQ(shown[2], TitleAndCount("Enhance equipment: 1500", "20/1500"));
     EXPECT_EQ(Quests::GetQuestTitle(1), shown[1].first);
     EXPECT_EQ(Quests::GetQuestTitle(2), shown[2].first);

@@ -33,7 +33,7 @@ TEST_F(ChatTest, MessagesComeBackThroughTheDatabaseAsLiteralText) {
 
     Chat().SendSystemMessaging(SystemChatCode::ranking, "/시스템/<size=99>");
     Settle();
-    EXPECT_EQ(LastLine(), "System : " + nickname + " reached #<size=99> in System.");
+    EXPECT_EQ(LastLine(), "System : " + nickname + ", in System, reached #<size=99>.");
     Chat().ChatToggleNum = JChat::ShowChannel;
     EXPECT_EQ(LastLine(), nickname + " : hi <size=99>all");
 }
