@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -97,7 +98,8 @@ std::string ResetHourFault(const std::string& key, const std::string& english) {
     return "";
 }
 
-// A blank and a colon that the Korean text sets between a label and the value filled in after it ("남은 소탕 횟수 : {0}",
+// A blank and a colon that the Korean text sets between a label and the value filled in after it ("남은 소탕 횟수 :
+// {0}",
 // "{0} : {1}", "{0} :", or a label ending in " :" that the screen follows with its value) are the screen's format, and
 // the English text sets them alike. A colon inside a sentence is the wording's own.
 std::string ColonFault(const std::string& key, const std::string& english) {
@@ -111,6 +113,17 @@ std::string ColonFault(const std::string& key, const std::string& english) {
         faults += Format("{0}: the label's closing \" :\" is set otherwise, as \"{1}\"\n", Replace(key, "\n", "\\n"),
                          Replace(english, "\n", "\\n"));
     return faults;
+}
+
+// A count of things that Korean writes after their name ("전설 상자 {0}개") stands after the name in English too
+// ("Legendary Chest ×{0}"), so that a list of rewards reads name first in every language.
+std::string AmountFault(const std::string& key, const std::string& english) {
+    static const Regex Tags(R"(<[^>]*>)");
+    static const Regex CountAfterName(R"(^[^{]+(\{\d\})개$)");
+    const std::string korean = Tags.Replace(key, ""), shown = Tags.Replace(english, "");
+    const std::optional<Regex::Match> count = CountAfterName.Find(korean);
+    if (!count || !shown.starts_with(count->Groups[1])) return "";
+    return Format("{0}: the count stands before its name, as \"{1}\"\n", key, english);
 }
 
 std::vector<GlossaryTerm> Glossary() {
@@ -160,8 +173,8 @@ TEST(English, KeepsToTheGlossaryAndOneResetHour) {
     ASSERT_FALSE(terms.empty());
     std::string faults;
     for (const auto& [key, translation] : TranslationReport::ReadLanguage(BuildInfo::ContentFolder, "en"))
-        faults +=
-            GlossaryFaults(terms, key, translation) + ResetHourFault(key, translation) + ColonFault(key, translation);
+        faults += GlossaryFaults(terms, key, translation) + ResetHourFault(key, translation) +
+                  ColonFault(key, translation) + AmountFault(key, translation);
     EXPECT_TRUE(faults.empty()) << "content/text/en/ strays from content/text/glossary-en.csv:\n" << faults;
 }
 
@@ -223,6 +236,16 @@ TEST(Glossary, KeepsTheColonThatJoinsALabelToItsValue) {
     EXPECT_NE(ColonFault("{0} : {1}", "{0}: {1}"), "");
     EXPECT_NE(ColonFault("{0} :", "{0}:"), "");
     EXPECT_NE(ColonFault("도란의 회복까지 남은 시간 :", "Doran rests for:"), "");
+}
+
+TEST(Glossary, KeepsACountAfterItsName) {
+    EXPECT_EQ(AmountFault("전설 상자 {0}개", "Legendary Chest ×{0}"), "");
+    EXPECT_EQ(AmountFault("<color=#F9BA32>크리스마스 별 {0}개</color>", "<color=#F9BA32>Christmas stars ×{0}</color>"),
+              "");
+    EXPECT_EQ(AmountFault("{0}개 남음", "{0} left"), "");
+    EXPECT_EQ(AmountFault("전설 상자 {0}개", "{0} legendary chest"),
+              "전설 상자 {0}개: the count stands before its name, as \"{0} legendary chest\"\n");
+    EXPECT_NE(AmountFault("<color=#52E252>크리스마스 양말 {0}개</color>", "<color=#52E252>{0} stockings</color>"), "");
 }
 
 TEST(English, KeepsThePlaceholdersInTheirOrder) {
