@@ -15,6 +15,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/gacha/JPopup_GachaResult.h"
 #include "game/ui/popups/gacha/UI_PopupGachaResultBox.h"
+#include "rules/items/ShopIds.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,16 @@ protected:
         return box->TextSetOptions[0]->GetText();
     }
 
+    // A chest that may be opened for free shows the shop's one tag, the new mark, as a new offer does.
+    static std::string FreeChestTag() {
+        const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(
+            ShopIds::NormalChest, false, Templates::Load<UI_IconShopItem>("UI/Shop/icon_shop_gacha"), *UI_Root::Root);
+        RunFrames(2);
+        tile->SetFreeState(true);
+        if (!tile->ImageFreeTag->Object().IsActiveSelf()) return "no tag";
+        return tile->ImageFreeTag->Object().FindDescendant("TagText")->GetComponent<Text>()->GetText();
+    }
+
     static std::string WelcomeTimeLeft(int64_t remain) {
         FlowTimeDataMgr::Instance->IsStart = false;
         FlowTimeDataMgr::Instance->RemainAt = remain;
@@ -102,6 +113,7 @@ TEST_F(ShopTextsTest, EachTextKeepsItsOwnNumbersAndSeparators) {
         {"a set option", SetOption(), OrvikTrans::Str(Tables::GetAsString("option", 90102, "t_desc"), "5.0")},
         {"the welcome draw's wait", WelcomeTimeLeft(599'000), OrvikTrans::Str("남은 시간") + " : 09:59"},
         {"the welcome draw once ready", WelcomeTimeLeft(0), OrvikTrans::Str("10회 뽑기")},
+        {"a free chest's tag", FreeChestTag(), "NEW"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.Shown, c.Expected) << c.Text;
