@@ -17,6 +17,7 @@ forbid(src "\\.\\./|[^>\"]*/\\.\\./")
 forbid(src/game "SDL|box2d|sqlite3|openssl|nlohmann|pugixml|pcre2")
 
 include(${CMAKE_CURRENT_LIST_DIR}/Folders.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/GameFolders.cmake)
 
 # Each quoted include of the files in FOLDER, but for those in the folders after LAYER, which are layers of their own,
 # must be found in the include path of LAYER.
@@ -47,8 +48,7 @@ stay_in_layer(src/services/local local_services)
 stay_in_layer(src/engine engine)
 stay_in_layer(src/server server)
 stay_in_layer(src/game/framework framework)
-set(below_screens src/game/player src/game/backend src/game/ui src/game/battle src/game/store src/game/ads src/game/chat
-    src/game/help src/game/notifications)
+list(TRANSFORM GAME_BELOW_SCREENS PREPEND src/game/ OUTPUT_VARIABLE below_screens)
 foreach(folder ${below_screens})
     stay_in_layer(${folder} game_core)
 endforeach()
