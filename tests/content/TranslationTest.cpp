@@ -98,6 +98,13 @@ std::string ResetHourFault(const std::string& key, const std::string& english) {
     return "";
 }
 
+size_t Occurrences(std::string_view text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 // A blank and a colon that the Korean text sets between a label and the value filled in after it ("남은 소탕 횟수 :
 // {0}",
 // "{0} : {1}", "{0} :", or a label ending in " :" that the screen follows with its value) are the screen's format, and
@@ -109,6 +116,10 @@ std::string ColonFault(const std::string& key, const std::string& english) {
         if (!Contains(english, match.Groups[0]))
             faults += Format("{0}: \"{1}\" is set otherwise, as \"{2}\"\n", Replace(key, "\n", "\\n"), match.Groups[0],
                              Replace(english, "\n", "\\n"));
+    // A text that fills in values keeps each " : " of its Korean, also between a label and a list of values.
+    if (faults.empty() && Contains(key, "{") && Occurrences(english, " : ") != Occurrences(key, " : "))
+        faults += Format("{0}: its \" : \" are set otherwise, as \"{1}\"\n", Replace(key, "\n", "\\n"),
+                         Replace(english, "\n", "\\n"));
     if (key.ends_with(" :") && !english.ends_with(" :"))
         faults += Format("{0}: the label's closing \" :\" is set otherwise, as \"{1}\"\n", Replace(key, "\n", "\\n"),
                          Replace(english, "\n", "\\n"));
@@ -235,6 +246,7 @@ TEST(Glossary, KeepsTheColonThatJoinsALabelToItsValue) {
               "최고 기록 : {0}: \" : {0}\" is set otherwise, as \"Best record: {0}\"\n");
     EXPECT_NE(ColonFault("{0} : {1}", "{0}: {1}"), "");
     EXPECT_NE(ColonFault("{0} :", "{0}:"), "");
+    EXPECT_NE(ColonFault("레벨 보너스 : 공격력 + {0}%", "Level bonus: Attack + {0}%"), "");
     EXPECT_NE(ColonFault("도란의 회복까지 남은 시간 :", "Doran rests for:"), "");
 }
 

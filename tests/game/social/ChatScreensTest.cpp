@@ -280,7 +280,7 @@ TEST_F(UserProfileScreenTest, AnotherPlayersProfileShowsWhatIsKnownAndDashesForT
     row.level = 30;
     profile->UpdateValues(nullptr, &row, {}, {}, true);
     EXPECT_EQ(profile->TextDataNickname->GetText(), "Bo2");
-    EXPECT_EQ(profile->TextTransLevelBonus->GetText(), "Level bonus: Attack +29%, HP +29%");
+    EXPECT_EQ(profile->TextTransLevelBonus->GetText(), "Level bonus : Attack + 29%, HP + 29%");
     EXPECT_EQ(profile->TextDataWaepon->GetText(), "-");
     EXPECT_TRUE(profile->ButtonBan->Object().IsActive());
 
@@ -299,7 +299,7 @@ TEST_F(UserProfileScreenTest, TheLighterViewShowsTheRowsPlace) {
     row.level = 5;
     view->SetDate(&row, nullptr);
     EXPECT_EQ(view->TextDataHardcoreRanking->GetText(), "-");
-    EXPECT_EQ(view->TextTransLevelBonus->GetText(), "Level bonus: Attack +4%, HP +4%");
+    EXPECT_EQ(view->TextTransLevelBonus->GetText(), "Level bonus : Attack + 4%, HP + 4%");
     row.grade = 12;
     const EquipList items = {EquipData::Create(40803, 7)};
     view->SetDate(&row, &items);
