@@ -51,10 +51,12 @@ TEST_F(ApplicationTest, OnTheDesktopAnAddressOpensOnlyThroughTheDesktopsOpener) 
     Files::Write(opener, "#!/bin/sh\necho \"$1\" > " + opened + "\n");
     chmod(opener.c_str(), 0755);
     EXPECT_TRUE(Application::OpenUrl("https://lumentale.net/a"));
-    // The opener runs on its own; it has a moment to write what it was given.
-    for (int wait = 0; wait < 200 && !Files::Exists(opened); ++wait)
+    // The opener runs on its own; it has a moment to write what it was given. Its file is there, empty, before the
+    // line is written into it, so the wait is for the whole line.
+    const auto written = [&opened] { return Files::Exists(opened) ? Files::Read(opened) : ""; };
+    for (int wait = 0; wait < 200 && !written().ends_with('\n'); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(Files::Exists(opened) ? Files::Read(opened) : "", "https://lumentale.net/a\n");
+    EXPECT_EQ(written(), "https://lumentale.net/a\n");
 
     setenv("PATH", oldPath.c_str(), 1);
     Application::SetDesktopAttached(false);
