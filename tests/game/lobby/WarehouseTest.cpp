@@ -72,6 +72,32 @@ TEST_F(WarehouseTest, ShownAgainItListsTheAmountsOfNow) {
     EXPECT_EQ(Listed().back(), "mts:9");
 }
 
+// A material's picture is the slot's own for its key, under either name of a magic stone; a key that is no material
+// of the slot, as gems or wings, clears the picture.
+TEST_F(WarehouseTest, EachMaterialTakesTheSlotsOwnPictureForItsKey) {
+    JUser::Instance->MagicStone_Armor = 2;
+    Open();
+    const UI_IconWarehouse& slot = *UI_Warehouse::Instance->listContent.front();
+    ASSERT_EQ(slot.Iid, "stone_2");
+    EXPECT_EQ(slot.ImageChoose->GetSprite(), slot.SpriteStone_2);
+    const std::pair<const char*, Sprite> cases[] = {
+        {"stone_1", slot.SpriteStone_1},
+        {"ms_5", slot.SpriteStone_5},
+        {"mc_3", slot.SpriteEssence_3},
+        {"ss", slot.SpriteSoulStone},
+        {"sstone", slot.SpriteSoulStone},
+        {"el", slot.SpriteElixir},
+        {"mts", slot.SpriteMts},
+        {"mps", slot.SpriteMps},
+        {"dia", {}},
+        {"wing", {}},
+        {"gold", {}},
+    };
+    for (const auto& [key, picture] : cases)
+        EXPECT_EQ(slot.GetRewardIconSprite(key), picture) << key;
+    EXPECT_TRUE(slot.SpriteStone_1 && slot.SpriteStone_1 != slot.SpriteStone_5);
+}
+
 TEST_F(WarehouseTest, TheBackKeyClosesIt) {
     UI_Warehouse& warehouse = Open();
     Tap(Key::Escape);
