@@ -71,7 +71,8 @@ TEST_F(LabScreen, AnAssistantShowsAtOnceAndReachesTheServerWhenThePageGoes) {
     EXPECT_EQ(JUser::Instance->SmeltryEquipPets.GetOr("1001", "0"), ToText(Fox));
 }
 
-// The rates read as plain integers, however large an assistant makes them, and the line's title keeps its blank.
+// The rates read as plain integers, however large an assistant makes them, the base and the assistant's share bracketed
+// straight after the total as in Korean, and the line's title keeps its blank.
 TEST_F(LabScreen, TheRatesReadAsPlainIntegers) {
     PetData::Instance->Pets[Fox]->lv = 1500;
     JUser::Instance->SmeltryEquipPets["1001"] = ToText(Fox);
@@ -84,7 +85,7 @@ TEST_F(LabScreen, TheRatesReadAsPlainIntegers) {
     const Ref<ui_item_smeltry> gold = Smeltry().ItemSmeltryList[0];
     const std::pair<std::string, const char*> texts[] = {
         {perMinute, "1512 / min"},
-        {gold->TextUpgradeDesc->GetText(), "1512 (12+1500) / min → 1513 (13+1500) / min"},
+        {gold->TextUpgradeDesc->GetText(), "1512(12+1500) / min → 1513(13+1500) / min"},
         {gold->TextStoneValue->GetText(), "120"},
         {gold->TextTitleTypeValue->GetText(), "Gold alchemy Lv. 6"},
     };
