@@ -57,7 +57,7 @@ constexpr const char* ErrorPopup = "net_result_error";
 // failed meanwhile. An error that comes while another's popup is open waits until that one closes, so that each
 // caller's reaction runs, a call sent again among them.
 void ShowError(JNetResult code, const std::string& details, const ErrorCallback& errorCallback, bool isUnanswered) {
-    if (const Ref<JPopup> shown = JPopupMgr::Instance->GetPopup(ErrorPopup)) {
+    if (const Ref<JPopup> shown = JPopupMgr::Instance->Popups.GetOr(ErrorPopup)) {
         shown->ClosedAction.Add({nullptr, [code, details, errorCallback, isUnanswered] {
                                      ShowError(code, details, errorCallback, isUnanswered);
                                  }});

@@ -160,7 +160,7 @@ namespace {
 
 void CloseBuyPopup() {
     if (!JPopupMgr::Instance) return;
-    if (const Ref<JPopup> popup = JPopupMgr::Instance->GetPopup("buy_cash")) popup->TryDestroy();
+    JPopupMgr::Instance->ClosePopup("buy_cash");
 }
 
 // The store delivered again a purchase that the server had granted before the game heard of it: it is confirmed

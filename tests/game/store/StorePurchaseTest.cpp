@@ -148,6 +148,17 @@ TEST_P(StorePurchaseTest, AFailedGrantLeavesOnlyTheAppStoresPurchaseOpen) {
     EXPECT_EQ(IAPPurchase::Instance->OnPurchasing.size(), GetParam() ? 0u : 1u);
 }
 
+// A grant closes the buy popup when it is still open, and the failure's popup waits for one already shown; neither
+// finding none is an error for the log.
+TEST_P(StorePurchaseTest, APopupThatIsNotOpenIsNoErrorForTheLog) {
+    Buy(Gems, "buy_cash");
+    Buy(ShopIds::LumenPass, "lumenpass_buy");
+    Local->Courier.Fail("buy_cash");
+    Buy(Gems, "buy_cash");
+    ConfirmError();
+    EXPECT_FALSE(Logged("is not exists"));
+}
+
 // The second store forgets a record once it is consumed, so a failed grant's record is consumed only once the server
 // has listed the purchase among those owed back: a report that is lost leaves it for the store to deliver again, and
 // the purchase is then granted or owed, never neither.

@@ -122,6 +122,18 @@ TEST_F(PopupTest, AReplacedPopupLeavesItsSuccessorTheNameAndTheBackKey) {
     }
 }
 
+TEST_F(PopupTest, APopupClosedByNameKeepsItUntilItHasFadedAndNoneToCloseIsNoError) {
+    const Ref<JPopup> popup = Manager().MakePopup("ask", true, "");
+    RunFrames(2);
+    Manager().ClosePopup("ask");
+    EXPECT_EQ(Manager().Popups.GetOr("ask"), popup);
+    Fade();
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(Manager().Popups.contains("ask"));
+    Manager().ClosePopup("ask");
+    EXPECT_FALSE(Logged("is not exists"));
+}
+
 TEST_F(PopupTest, TheClosedActionRunsOnceEvenInAPauseButNotAtTheScenesEnd) {
     const Completion<> closed{nullptr, Note("closed")};
     const Ref<JPopup> popup = Manager().MakePopup("timed", true, "");

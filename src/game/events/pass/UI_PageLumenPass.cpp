@@ -30,7 +30,7 @@ namespace {
 constexpr const char* BuyPopup = "buy_lumen_pass";
 
 void ApplyGrant(const Value& ret) {
-    if (const Ref<JPopup> popup = JPopupMgr::Instance->Popups.GetOr(BuyPopup)) popup->TryDestroy();
+    JPopupMgr::Instance->ClosePopup(BuyPopup);
     LumenPassData::Instance->ApplyData(ret["lumen_data"]);
     JPurchase::Instance->ApplyData(ret["purchase"]);
 }

@@ -48,6 +48,10 @@ void JPopupMgr::RemovePopup(const std::string& name, bool withDestroy) {
     Popups.erase(name);
 }
 
+void JPopupMgr::ClosePopup(const std::string& name) const {
+    if (const Ref<JPopup> popup = Popups.GetOr(name)) popup->TryDestroy();
+}
+
 Ref<JPopup> JPopupMgr::MakePopup(const std::string& name, bool useOkButton, const std::string& contents,
                                  bool useCloseButton, bool lockBackKey, bool rootfront) {
     return MakePopup(Preloaded("UI/Popup/popup_flexible"), name, useOkButton, contents, useCloseButton, lockBackKey,

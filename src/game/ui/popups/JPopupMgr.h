@@ -34,6 +34,8 @@ public:
     // Logs, and gives none, for a name that is not open.
     Ref<JPopup> GetPopup(const std::string& name) const;
     void RemovePopup(const std::string& name, bool withDestroy = false);
+    // Closes the popup of that name if one is open, and says nothing when none is. It keeps its name while it fades.
+    void ClosePopup(const std::string& name) const;
 
     Ref<JPopup> MakePopup(const std::string& name, bool useOkButton, const std::string& contents,
                           bool useCloseButton = true, bool lockBackKey = false, bool rootfront = false);
