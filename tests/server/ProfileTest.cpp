@@ -87,6 +87,21 @@ TEST_F(Profile, AQuestIsClaimedInTurnAndOnce) {
     EXPECT_EQ(Call("done_all_quests", R"({"qids": [99902, 99903]})")["event"]["done_quests"].Size(), 3);
 }
 
+// The quest for finishing the day's dailies shows the day's claims and is granted by the counter "all": the two keep
+// step, and start again with the day.
+TEST_F(Profile, TheDaysClaimsAreCountedAsTheyAreListed) {
+    for (const char* counter : {"pns", "box"})
+        Arrange("change_quest_value", Value::Object({{"quest_name", counter}, {"quest_value", 5}}));
+    Call("done_quest", R"({"qid": 80001})");
+    const Value events = Call("done_all_quests", R"({"qids": [80005]})")["event"];
+    EXPECT_EQ(events["dquests"]["all"], 2);
+    EXPECT_EQ(events["done_dquests"].Size(), 2);
+    Wait(24 * Hour);
+    const Value fresh = Call("login")["events"];
+    EXPECT_EQ(fresh["dquests"]["all"], 0);
+    EXPECT_EQ(fresh["done_dquests"].Size(), 0);
+}
+
 TEST_F(Profile, EveryQuestOfTheTableCanBePaid) {
     for (const TableRow& quest : Host.Tables()["quest"])
         Arrange("change_quest_value", Value::Object({{"quest_name", quest["type"]}, {"quest_value", 10'000'000}}));

@@ -33,6 +33,7 @@ constexpr float FingerScale = 0.8f, RewardIconScale = 0.6f;
 
 int CountOf(const std::string& type, bool isSeason, bool isDaily) {
     if (isSeason) return LumenPassData::Instance->GetQuestValue(type);
+    // The day's claims, which the server counts under "all" as well: that counter is what Claim all reads.
     if (type == "all") return static_cast<int>(JEventData::Instance->DoneQuestsDaily.size());
     return JEventData::Instance->GetQuestValue(type, isDaily);
 }
