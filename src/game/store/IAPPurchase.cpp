@@ -1,7 +1,6 @@
 #include "game/store/IAPPurchase.h"
 
 #include "base/text/Parse.h"
-#include "base/text/Regex.h"
 #include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/BackendPopups.h"
@@ -189,9 +188,7 @@ std::string IAPPurchase::GetPriceString(const std::string& pid, float saleRate) 
     const std::string& text = product->LocalizedPriceString;
     if (saleRate == 1) return text;
 
-    const float price = StoreProducts::PriceBeforeSale(static_cast<float>(product->LocalizedPrice), saleRate);
-    const std::string symbol = Regex(R"([\d,.])").Replace(text, "");
-    return Regex("^[0-9]").IsMatch(text) ? Format("{0:N0} {1}", price, symbol) : Format("{0} {1:N0}", symbol, price);
+    return StoreProducts::PriceTextBeforeSale(text, static_cast<float>(product->LocalizedPrice), saleRate);
 }
 
 std::string IAPPurchase::GetCurrency(const std::string& pid) const {

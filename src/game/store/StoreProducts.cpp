@@ -1,6 +1,8 @@
 #include "game/store/StoreProducts.h"
 
 #include "base/data/Lists.h"
+#include "base/text/Format.h"
+#include "base/text/Regex.h"
 #include "game/framework/data/Tables.h"
 
 namespace StoreProducts {
@@ -22,6 +24,13 @@ std::vector<ProductDefinition> Catalogue(bool withUnlisted) {
 
 float PriceBeforeSale(float price, float saleRate) {
     return Round(price / (1 - saleRate) * 0.1f) * 10;
+}
+
+std::string PriceTextBeforeSale(const std::string& localizedPrice, float price, float saleRate) {
+    const float before = PriceBeforeSale(price, saleRate);
+    const std::string symbol = Regex(R"([\d,.])").Replace(localizedPrice, "");
+    return Regex("^[0-9]").IsMatch(localizedPrice) ? Format("{0:N0} {1}", before, symbol)
+                                                   : Format("{0} {1:N0}", symbol, before);
 }
 
 } // namespace StoreProducts

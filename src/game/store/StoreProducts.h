@@ -13,4 +13,8 @@ std::vector<ProductDefinition> Catalogue(bool withUnlisted = false);
 // The price before a discount of that fraction, to the nearest ten.
 float PriceBeforeSale(float price, float saleRate);
 
+// The app store's price text of a product on sale at that rate: the price before the sale beside the store's symbol,
+// on the side where the store's own text has it, with a blank between them.
+std::string PriceTextBeforeSale(const std::string& localizedPrice, float price, float saleRate);
+
 } // namespace StoreProducts

@@ -11,8 +11,10 @@
 #include "game/shop/FlowTimeDataMgr.h"
 #include "game/shop/UI_IconShopItem.h"
 #include "game/shop/gacha/UI_PopupWelcomeGacha.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
+#include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/gacha/JPopup_GachaResult.h"
 #include "game/ui/popups/gacha/UI_PopupGachaResultBox.h"
 #include "rules/items/ShopIds.h"
@@ -29,6 +31,31 @@ protected:
             1103, false, Templates::Load<UI_IconShopItem>("UI/Shop/icon_shop_item"), *UI_Root::Root);
         RunFrames(2);
         return tile->TextTransTitle->GetText();
+    }
+
+    static Ref<UI_IconShopItem> Tile(int pid, const char* kind = "icon_shop_item") {
+        const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(
+            pid, ShopIds::IsPackage(pid), Templates::Load<UI_IconShopItem>(std::string("UI/Shop/") + kind),
+            *UI_Root::Root);
+        RunFrames(2);
+        return tile;
+    }
+
+    // What a tile says of its limit, or that it says nothing.
+    static std::string Limit(int pid) {
+        const Ref<UI_IconShopItem> tile = Tile(pid);
+        return tile->TextLimit->Object().IsActiveSelf() ? tile->TextLimit->GetText() : "hidden";
+    }
+
+    // The first line of what a package holds.
+    static std::string FirstContents(int pid) {
+        const std::string text = Tile(pid, "icon_shop_package")->TextSub->GetText();
+        return text.substr(0, text.find('\n'));
+    }
+
+    static std::string MonthlyGems() {
+        const Ref<UI_IconShopItem> tile = Tile(ShopIds::GemSubscription, "icon_shop_package");
+        return tile->TextMiddle->GetText() + (tile->Button->Object().IsActiveSelf() ? " with a button" : "");
     }
 
     static Ref<JPopup_GachaResult> Popup() {
@@ -102,7 +129,18 @@ TEST_F(ShopTextsTest, EachTextKeepsItsOwnNumbersAndSeparators) {
         const char* Text;
         std::string Shown, Expected;
     };
+    // Two of the week's three bought, the month's one bought, and two packages without periods.
+    JPurchase::Instance->PurchasedWeekly[1704] = 2;
+    JPurchase::Instance->PurchasedMonthly.push_back(1701);
+    const auto stones = [](int n) { return Format(JPopupMgr::GetItemStr("stone", 0), ToText(n, "N0")); };
     const Case cases[] = {
+        {"a weekly limit", Limit(1704), OrvikTrans::Str("주 {0}회 제한", 3) + " 1/3"},
+        {"a monthly limit", Limit(1701), OrvikTrans::Str("월 {0}회 제한", 1) + " 0/1"},
+        {"a daily limit", Limit(1703), OrvikTrans::Str("일 {0}회 제한", 3) + " 3/3"},
+        {"a lifetime limit", Limit(2201), OrvikTrans::Str("구매 제한 {0}회", 1)},
+        {"no limit", Limit(1002), "hidden"},
+        {"a fifth of the stones", FirstContents(2051), stones(160)},
+        {"the ended monthly gems", MonthlyGems(), OrvikTrans::Str("판매 종료")},
         {"a gold pack's title", GoldTitle(),
          OrvikTrans::ConvertStr(Tables::GetAsString("shop", 1103, "t_name")) + " 360000"},
         {"ten more", more->TextValueAddTenPrice->GetText(), "3000"},

@@ -7,6 +7,7 @@
 #include "game/backend/JAuth.h"
 #include "game/backend/OvUmpManager.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"
 #include "game/store/IAPOneStore.h"
 #include "game/store/IAPPurchase.h"
@@ -99,6 +100,20 @@ TEST_F(StoreTest, BothStoresPriceTheWholeCatalogue) {
     }
 }
 
+// The store's symbol stays on its own side of the price before the sale, with whatever blank stood beside it.
+TEST(StorePriceTextTest, ThePriceBeforeASaleKeepsTheStoresSymbolWhereItStood) {
+    struct Case {
+        const char* Localized;
+        float Price, SaleRate;
+        const char* Text;
+    };
+    for (const Case& c : std::vector<Case>{{"₩5,500", 5500, 0.5f, "₩ 11,000"},
+                                           {"4,900 ₩", 4900, 0.5f, "9,800  ₩"},
+                                           {"$4.99", 4.99f, 0.3f, "$ 10"},
+                                           {"₩1,100", 1100, 0.3f, "₩ 1,570"}})
+        EXPECT_EQ(StoreProducts::PriceTextBeforeSale(c.Localized, c.Price, c.SaleRate), c.Text) << c.Localized;
+}
+
 TEST_F(StoreTest, TheSecondStoreReportsWhatWasNotConsumed) {
     KeepUser();
     JConfig::Instance->IsOneStore = true;
@@ -163,6 +178,43 @@ TEST_F(JPurchaseTest, CountsDownToResetsAndToTheEndOfTheWelcomeWeek) {
     EXPECT_EQ(History.StrRemainTimeForNextWeek(), "4 d left");
     Clock::Advance(12 * 3600);
     EXPECT_EQ(History.StrRemainTimeForNextDay(), "Restart the game to buy");
+}
+
+// The day's and the week's purchases are counted anew from each reply, while the month's list only grows; a
+// subscription ends at its very millisecond.
+TEST_F(JPurchaseTest, EachReplyRecountsTheDayAndTheWeekAndAddsToTheMonth) {
+    History.PurchasedDaily[2071] = 5;
+    History.PurchasedDaily[3] = 1;
+    History.ApplyData(Value::Parse(R"({"hsd": [2101, 2101, 2071], "hsm": [4, 5]})"));
+    History.ApplyData(Value::Parse(R"({"hsm": [4, 5]})"));
+    EXPECT_EQ(History.PurchasedDaily.size(), 2u);
+    EXPECT_EQ(History.PurchasedDaily[2101], 2);
+    EXPECT_EQ(History.PurchasedDaily[2071], 1);
+    EXPECT_THAT(History.PurchasedMonthly, ElementsAre(4, 5, 4, 5));
+    for (const auto& [pid, soldOut] : std::vector<std::pair<int, bool>>{{4, true}, {5, true}, {6, false}})
+        EXPECT_EQ(History.IsSoldout(pid, 0, 1), soldOut) << pid;
+
+    const int64_t now = JServerTime::Instance->Now();
+    History.ApplyData(Value::Object({{"sub_end_at", now}, {"sub_end_at_p", now + 1}}));
+    History.Init();
+    EXPECT_FALSE(History.IsSubscribing);
+    EXPECT_TRUE(History.IsSubscribingPremium);
+}
+
+// The last minute before the week's reset still reads as a minute; past the reset only a restart sells again.
+TEST_F(JPurchaseTest, TheWeeksLastMinuteReadsAsOneAndItsEndAsARestart) {
+    History.InitPackageEnableAt();
+    const int64_t reset = JServerTime::Instance->Now() + History.RemainNextWeek().TotalMilliseconds();
+    JServerTime::Instance->Init(reset - 30'000);
+    EXPECT_EQ(History.StrRemainTimeForNextWeek(), OrvikTrans::Str("{0}분 남음", 1));
+    JServerTime::Instance->Init(reset + 1'000);
+    EXPECT_EQ(History.StrRemainTimeForNextWeek(), OrvikTrans::Str("앱 재실행 후 구매 가능"));
+}
+
+TEST_F(JPurchaseTest, AShopCategoryWithoutMarksSaysSo) {
+    SetTable("shop_category", "cid,category,pid_list,is_package\n2,box,1201,0");
+    EXPECT_FALSE(History.CheckEmphasisCategory("box"));
+    EXPECT_TRUE(Logged("no define in IsNewPackageCategory, category : box"));
 }
 
 TEST_F(JPurchaseTest, MarksOutliveTheRunAndADamagedFileGivesTheDefaults) {
