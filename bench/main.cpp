@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
         }
         FrameLoop::Reset();
         StaticReset::RunAll();
+        // A figure's words go out whole before the next one's game writes its log to the unbuffered error stream.
+        std::fflush(stdout);
     }
     Log::SetSink(nullptr);
     for (const auto& [name, value] : results)
