@@ -1,6 +1,7 @@
 #include "base/BuildInfo.h"
 #include "base/data/Lists.h"
 #include "base/files/Files.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
@@ -19,6 +20,8 @@
 #include "game/player/profile/JUser.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+
+#include <optional>
 
 namespace {
 
@@ -74,6 +77,35 @@ TEST_F(BossResultTest, AWorldFightShowsItsPointsAndTheWeekSoFarButNoBest) {
     EXPECT_FALSE(screen.ObjBestScore->IsActive());
     EXPECT_TRUE(screen.ButtonOK->Object().IsActive());
     EXPECT_TRUE(Bosses().IsWorldBossUIOpen);
+}
+
+// An elite fight holds its score against the boss's best before the fight: a best that stands is named and nothing is
+// celebrated; a first fight of that boss names no best and celebrates the score as one, its effect at 1 s, its mark
+// at 1.3 s.
+TEST_F(BossResultTest, AnEliteFightCelebratesOnlyABestItSets) {
+    OrvikTrans::Init("ko", true);
+    struct Case {
+        std::optional<int64_t> storedBest;
+        bool namesBest;
+        const char* line;
+    };
+    for (const Case& c : {Case{500, true, "최고 기록 500점"}, Case{std::nullopt, false, nullptr}}) {
+        BossBattleData::DicBestScore.clear();
+        if (c.storedBest) BossBattleData::DicBestScore["2019901"] = *c.storedBest;
+        Bosses().BossIds = {"2019901"};
+        UI_BossBattleResult& screen = Finish(BossMode::elite, 400 * BossBattleData::SCORE_SEPARATE);
+        EXPECT_EQ(screen.TextScore->GetText(), "400점");
+        RunSeconds(0.95f);
+        EXPECT_FALSE(screen.EffBest->Object().IsActiveSelf());
+        RunSeconds(0.1f);
+        EXPECT_EQ(screen.EffBest->Object().IsActiveSelf(), !c.namesBest);
+        RunSeconds(0.3f);
+        EXPECT_EQ(screen.ObjBestScore->IsActiveSelf(), !c.namesBest);
+        EXPECT_EQ(screen.TextTransBestScore->Object().IsActiveSelf(), c.namesBest);
+        if (c.line) EXPECT_EQ(screen.TextTransBestScore->GetText(), c.line);
+        Destroy(screen.Object());
+        RunFrames();
+    }
 }
 
 TEST_F(BossResultTest, AFinishOutsideTheRankingWarnsBeforeItLetsThePlayerGo) {

@@ -1,13 +1,17 @@
 // The popup that lists a battle's or a sweep's loot, as the player meets it: laid out once, closed by its OK.
+#include "base/data/Lists.h"
 #include "engine/templates/Templates.h"
 #include "game/ads/JAdMob.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/StageTest.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconItem.h"
+#include "game/ui/icons/UI_IconPet.h"
 
 #include <optional>
 
@@ -151,6 +155,26 @@ TEST_F(GameResultTest, TheTitleFollowsHowTheRunEnded) {
         Destroy(popup->Object());
         RunFrames();
     }
+}
+
+// An infinite run's floor reward is marked with the floor that earned it, and its pet pieces count twice.
+TEST_F(GameResultTest, AnInfiniteRunMarksItsFloorsRewardAndDoublesItsPets) {
+    OrvikTrans::Init("ko", true);
+    const Ref<UI_GameResult> popup = Instantiate(Templates::Load<UI_GameResult>("UI/InGame/result"), UI_Root::Root);
+    OrderedMap<int, int> pets;
+    pets[61001] = 3;
+    popup->IsInfiniteMode = true;
+    popup->Init({}, pets, {.Gold = 300}, 1, 1, 0, 0);
+    popup->InitAppended(12, {.Gold = 500, .Stone_1 = 4});
+    RunSeconds(3);
+    std::vector<std::string> marks;
+    for (const Ref<UI_IconItem>& icon : popup->Contents->FindAllInChildren<UI_IconItem>())
+        if (icon->IsBonus) marks.push_back(icon->TextBonus->GetText());
+    EXPECT_EQ(marks, (std::vector<std::string>{"12층", "12층"}));
+    ASSERT_EQ(Count(popup->IconDropsPet), 1);
+    EXPECT_TRUE(popup->IconDropsPet[0]->IsBonus);
+    EXPECT_EQ(popup->IconDropsPet[0]->TextBonus->GetText(), "X2");
+    EXPECT_FALSE(IsShown(popup->ButtonAdBonus));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/data/Lists.h"
+#include "base/text/Format.h"
 #include "engine/frame/Time.h"
 #include "engine/input/Key.h"
 #include "engine/templates/Templates.h"
@@ -233,6 +234,112 @@ TEST_F(HudTest, ItsFiguresAndSwitchesReadAsTheyAreWritten) {
     }
     UI_GamePause::Instance->ButtonResume->OnClick();
     RunSeconds(0.5f);
+}
+
+// The HUD's setters as the battle calls them: the clock turns red at 30 seconds and never in the dimension, the level
+// caps at MAX with a full gauge, the boss's hit points stay between 0 and their maximum and its empty gauge goes 2
+// seconds later outside a boss battle, the boss's name puts its affixes where the language wants them, and the fury
+// countdown counts seconds and hundredths while its label waits.
+TEST_F(HudTest, ItsSettersDrawWhatTheBattleTellsThem) {
+    UI_Game& hud = *UI_Game::Instance;
+    OrvikTrans::Init("ko", true);
+    struct Timer {
+        float remain;
+        bool isDodge;
+        const char* text;
+        bool red;
+    };
+    for (const Timer& c : {Timer{30, false, "30.00", true}, Timer{30.01f, false, "30.01", false},
+                           Timer{5, true, "5.00", false}, Timer{-3, false, "0.00", true}}) {
+        hud.SetTimer(c.remain, c.isDodge);
+        EXPECT_EQ(hud.TextTimer->GetText(), c.text) << c.remain;
+        EXPECT_EQ(hud.TextTimer->Color == Color::Red, c.red) << c.remain;
+        EXPECT_TRUE(hud.TextTimer->Object().Parent()->IsActive());
+    }
+
+    hud.SetLevel(998, 999);
+    EXPECT_EQ(hud.TextLv->GetText(), "998");
+    EXPECT_EQ(hud.TextLv->FontSize(), 25);
+    hud.SetLevel(999, 999);
+    EXPECT_EQ(hud.TextLv->GetText(), "MAX");
+    EXPECT_EQ(hud.TextLv->FontSize(), 18);
+    EXPECT_EQ(hud.GaugeExp->GetBodyScale(), 1);
+
+    const std::string scoreBefore = hud.TextScore->GetText();
+    hud.SetScoreText(777);
+    EXPECT_EQ(hud.TextScore->GetText(), scoreBefore) << "outside a boss battle";
+
+    hud.SetBossMaxHp(1'000);
+    hud.DecBossHp(-500);
+    EXPECT_EQ(hud.CurHpBoss, 1'000) << "a heal stops at the maximum";
+    hud.BossGauge->Object().SetActive(true);
+    hud.DecBossHp(5'000);
+    EXPECT_EQ(hud.CurHpBoss, 0);
+    RunSeconds(1.9f);
+    EXPECT_TRUE(hud.BossGauge->Object().IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(hud.BossGauge->Object().IsActiveSelf());
+
+    // German has no texts here, so its name reads as a missing entry does; what counts is where it stands.
+    struct Name {
+        const char* language;
+        const char* affixes;
+        std::function<std::string(const std::string&)> shown;
+    };
+    const Name names[] = {
+        {"ko", "", [](const std::string& name) { return name; }},
+        {"ko", "강철", [](const std::string& name) { return "강철 " + name; }},
+        {"de", "강철", [](const std::string& name) { return name + " 강철"; }},
+    };
+    for (const Name& c : names) {
+        OrvikTrans::Init(c.language, true);
+        hud.SetBossName(c.affixes, "슬라임", true);
+        EXPECT_EQ(hud.BossNameText->GetText(), c.shown(OrvikTrans::Str("슬라임"))) << c.language << " " << c.affixes;
+    }
+    OrvikTrans::Init("ko", true);
+
+    hud.SetBossFuryTimer(true, 12.345f);
+    EXPECT_EQ(hud.TextFuryTimer->GetText(), "광폭화까지 12:34");
+    EXPECT_TRUE(hud.TextFuryTimer->Object().IsActiveSelf());
+    EXPECT_FALSE(hud.TextFury->Object().Parent()->IsActiveSelf());
+    hud.SetBossFuryTimer(false, 0);
+    EXPECT_FALSE(hud.TextFuryTimer->Object().IsActiveSelf());
+    EXPECT_TRUE(hud.TextFury->Object().Parent()->IsActiveSelf());
+    EXPECT_EQ(hud.TextFury->GetText(), "광폭화");
+}
+
+// The pause offers a give-up in every battle but the abyss, names it after the chapter in a chapter run, and warns of
+// the wings only while the run has cleared no node; its bonus texts colour a loss and leave no gain uncoloured.
+TEST_F(HudTest, ThePauseOffersTheGiveUpThatTheModeAllows) {
+    OrvikTrans::Init("ko", true);
+    struct Case {
+        BattleType type;
+        std::vector<int> cleared;
+        bool quit, wings;
+        const char* label;
+    };
+    const Case cases[] = {
+        {BattleType::abyss, {}, false, false, "게임 포기"},
+        {BattleType::dodge, {}, true, false, "게임 포기"},
+        {BattleType::dungeon, {3}, true, false, "챕터 포기"},
+        {BattleType::dungeon, {}, true, true, "챕터 포기"},
+    };
+    for (const Case& c : cases) {
+        BattleDataMgr::Instance->CurBattleType = c.type;
+        JDungeonData::Instance->Cleared = c.cleared;
+        const Ref<UI_GamePause> pause = UI_Game::Instance->ShowGamePause();
+        pause->Init({}, 0, 0, 0, true);
+        RunFrames(1);
+        EXPECT_EQ(pause->ButtonQuit->Object().IsActiveSelf(), c.quit) << int(c.type);
+        EXPECT_EQ(pause->ObjWingGroup->IsActiveSelf(), c.wings) << int(c.type);
+        EXPECT_EQ(pause->IsActiveWingGroup, c.wings) << int(c.type);
+        EXPECT_EQ(pause->TextTransButtonQuit->GetText(), c.label) << int(c.type);
+        EXPECT_EQ(Format(pause->GetStatValueColor(0, false), 100, 0), "(100 + 0)");
+        EXPECT_EQ(Format(pause->GetStatValueColor(-10, false), 100, 10), "(100<color=#FC0D1B> - 10</color>)");
+        EXPECT_EQ(Format(pause->GetStatValueColor(5, true), 10, 5), "(10%<color=#5EFD41> + 5%</color>)");
+        Destroy(pause->Object());
+        RunFrames(1);
+    }
 }
 
 // A loading page of a kind beyond the known ones shows its page as its template has it, under the template's titles.

@@ -3,6 +3,7 @@
 #include "base/data/Value.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
+#include "game/backend/JServerTime.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/enemy/JEnemy.h"
@@ -163,6 +164,64 @@ TEST_F(MerchantTest, ADiscountShowsThePriceWithSeparatorsAndTheListPricePlain) {
     EXPECT_EQ(stall.SaleOriginPrice->GetText(), "50000");
     EXPECT_EQ(stall.TextPrice->GetText(), "40,000");
     EXPECT_EQ(stall.TextSale->GetText(), "-20%");
+}
+
+// A discount rounds the price down and its badge names the discount drawn: a common item for 70 gems at 15 % off costs
+// 59 (59.5 rounded down), a legendary one for 6,250,000 gold at 10 % off 5,625,000.
+TEST_F(MerchantTest, ADiscountRoundsThePriceDownAndNamesItself) {
+    User().Gold = 100'000;
+    JPopup_MerchantShop& shop = Visit();
+    struct Case {
+        int grade;
+        bool isGold;
+        int* rate;
+        int list, final;
+        const char* shown;
+        const char* badge;
+    };
+    const Case cases[] = {
+        {1, false, &shop.RateSale15, 70, 59, "59", "-15%"},
+        {5, true, &shop.RateSale10, 6'250'000, 5'625'000, "5,625,000", "-10%"},
+        {1, true, &shop.RateSale25, 10'000, 7'500, "7,500", "-25%"},
+    };
+    MerchantStall& stall = *shop.EquipmentSlots[0];
+    for (const Case& c : cases) {
+        for (int* rate : {&shop.RateNoSale, &shop.RateSale10, &shop.RateSale15, &shop.RateSale20, &shop.RateSale25})
+            *rate = rate == c.rate ? 100 : 0;
+        const MerchantPrice price =
+            shop.ApplySalePrice(JPopup_MerchantShop::GetEquipmentPrice(c.grade, c.isGold), c.isGold);
+        EXPECT_EQ(price.List, c.list) << c.grade;
+        EXPECT_EQ(price.Final, c.final) << c.grade;
+        stall.Offer(price, true);
+        EXPECT_EQ(stall.TextPrice->GetText(), c.shown) << c.grade;
+        EXPECT_EQ(stall.TextSale->GetText(), c.badge) << c.grade;
+        EXPECT_EQ(stall.DiaIcon->IsActiveSelf(), !c.isGold) << c.grade;
+    }
+}
+
+// The grades on offer follow the player's gold: heroic from 500,000, legendary from 5,000,000 once the lock after the
+// last legendary purchase has passed, and one legendary offer a visit at most.
+TEST_F(MerchantTest, TheGradesOnOfferFollowTheGoldHeld) {
+    JPopup_MerchantShop& shop = Visit();
+    const int64_t now = JServerTime::Instance->Now();
+    struct Case {
+        int gold;
+        int64_t lockedUntil;
+        int bestOffered;
+        bool heroic, legendary;
+    };
+    const Case cases[] = {
+        {499'999, 0, 1, false, false}, {500'000, 0, 1, true, false},   {4'999'999, 0, 1, true, false},
+        {5'000'000, 0, 1, true, true}, {5'000'000, 0, 5, true, false}, {5'000'000, now + 3'600'000, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        User().Gold = c.gold;
+        User().AvailableLegendaryPurchase = c.lockedUntil;
+        const std::vector<int> rates = shop.GradeRates(c.bestOffered);
+        ASSERT_EQ(rates.size(), 5u);
+        EXPECT_EQ(rates[3] > 0, c.heroic) << c.gold << " " << c.bestOffered;
+        EXPECT_EQ(rates[4] > 0, c.legendary) << c.gold << " " << c.bestOffered << " " << c.lockedUntil;
+    }
 }
 
 TEST_F(MerchantTest, LeavingEmptyHandedIsConfirmedAndStillSendsTheMerchantAway) {

@@ -16,6 +16,7 @@
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
@@ -36,6 +37,7 @@ struct ResultCase {
     const char* BestLine; // none when the page has no such line
     const char* Exp;
     bool WarnsOfRanking;
+    const char* Language = "en";
 };
 
 GameMgr& Game() {
@@ -58,6 +60,21 @@ const ResultCase Cases[] = {
     {"ChapterLostOnTheFirstFloor", [] { JDungeonData::Instance->Cleared.clear(); },
      [] { Game().FinishChapter(false, false); }, R"({"clear_data": {"total": 100, "cnt": 99, "got_exp": 0}})", nullptr,
      "Chapter 1 Floor 1", "\nTry\nagain", "", nullptr, "+0 (bonus + 10%)", false},
+    // Above a tenth the share has no decimal.
+    {"ChapterJustBelowATenth", [] {}, [] { Game().FinishChapter(false, false); },
+     R"({"clear_data": {"total": 10000, "cnt": 1001, "got_exp": 50}})", nullptr, "Chapter 1 Floor 2", "Top", "10%",
+     nullptr, "+50 (bonus + 10%)", false},
+    // A won run names the floors it cleared.
+    {"ChapterOfAHardRunInKorean",
+     [] {
+         JDungeonData& run = *JDungeonData::Instance;
+         run.CurDiff = 2;
+         run.SetCurChapter(4);
+         run.Cleared = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+     },
+     [] { Game().FinishChapter(false, false); },
+     R"({"clear_data": {"total": 1000, "cnt": 100, "got_exp": 1234, "is_success": 1}})", nullptr, "어려움 4챕터 12층",
+     "상위", "10.0%", nullptr, "+1,234 (bonus + 10%)", false, "ko"},
     {"AbyssLastPlace",
      [] {
          AbyssData::Instance->CurStage = 3;
@@ -75,6 +92,21 @@ const ResultCase Cases[] = {
          "infinite": {"total": 100000, "rank": 1234, "total_a": 100000, "rank_a": 1234},
          "clear_data": {"got_exp": 20, "is_recordable": 1}})",
      "Challenge complete", "-", "Top", "#1234", "Best record : Floor 5", "+20 (bonus + 10%)", false},
+    // 999 of 1000 lies just beyond the last place that counts once the share is widened; 998 does not.
+    {"InfiniteNextToLast", [] { BattleDataMgr::Instance->StartInfinite(); }, [] { Game().FinishInfiniteGameToFunc(); },
+     R"({"user": {"miwr": 50000000, "miwra": 50000000},
+         "infinite": {"total": 1000, "rank": 999, "total_a": 1000, "rank_a": 999},
+         "clear_data": {"got_exp": 20, "is_recordable": 1}})",
+     "Challenge complete", "-", "\nTry\nagain", "", "Best record : Floor 5", "+20 (bonus + 10%)", false},
+    {"InfiniteTwoFromLast", [] { BattleDataMgr::Instance->StartInfinite(); }, [] { Game().FinishInfiniteGameToFunc(); },
+     R"({"user": {"miwr": 50000000, "miwra": 50000000},
+         "infinite": {"total": 1000, "rank": 998, "total_a": 1000, "rank_a": 998},
+         "clear_data": {"got_exp": 20, "is_recordable": 1}})",
+     "Challenge complete", "-", "Top", "#998", "Best record : Floor 5", "+20 (bonus + 10%)", false},
+    // The only one ranked is the first, and no more than that.
+    {"DimensionAlone", [] { BattleDataMgr::Instance->StartDodgeMode(); }, [] { Game().FinishDimensionGameToFunc(); },
+     R"({"clear_data": {"total": 1, "rank": 1, "is_recordable": 1, "got_exp": 3, "score": 5}})", "Challenge complete",
+     "0 pts", "Top", "#1", "Best record : 0 pts", "+3 (bonus + 10%)", false},
     {"DimensionNewBest", [] { BattleDataMgr::Instance->StartDodgeMode(); },
      [] {
          Game().Score = 4321;
@@ -133,6 +165,7 @@ protected:
 TEST_P(ResultScreensTest, RevealsTheRunsFigures) {
     const ResultCase& c = GetParam();
     JPurchase::Instance->IsSubscribing = true;
+    OrvikTrans::Init(c.Language, true);
     c.Start();
     Enter();
     c.Finish();

@@ -43,6 +43,8 @@ public:
     bool IsBuy = false; // an item or a material
 
     static int GetEquipmentPrice(int grade, bool isGold);
+    // The price of an offer once its discount has been drawn by the sale rates above.
+    MerchantPrice ApplySalePrice(int listPrice, bool isGold) const;
     std::vector<int> GradeRates(int bestGradeOffered) const;
     void UpdateResourcesFromUserData();
     void MakeBuySkillPopup(int slot);
@@ -59,7 +61,6 @@ private:
     void InitSkills();
     void InitEquipments();
     void InitStones();
-    MerchantPrice ApplySalePrice(int listPrice, bool isGold) const;
     Ref<UI_IconMaterial> MakeMaterialIcon(int index, int amount, const Ref<SceneObject>& parent) const;
 
     bool CheckFunds(const MerchantStall& stall);
