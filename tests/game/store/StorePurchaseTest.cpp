@@ -79,6 +79,12 @@ protected:
         return Sent[function].empty() ? Value() : Sent[function].back();
     }
 
+    static void OpenShop() {
+        UI_LobbyMain::Instance->ButtonShop->OnClick();
+        RunSeconds(1);
+        ASSERT_TRUE(UI_Shop::Instance);
+    }
+
     static void ConfirmError() {
         const Ref<JPopup> error = JPopupMgr::Instance->GetPopup("net_result_error");
         ASSERT_TRUE(error);
@@ -217,13 +223,27 @@ TEST_P(StorePurchaseTest, TheStoreIsToldBetweenTheGrantsApplyingAndWhatFollows) 
     EXPECT_EQ(OpenAsHandled, (std::vector<size_t>{1, 0}));
 }
 
-// The welcome packages' own grant from the app store's event sends the price 0, and so no payload; the shop shows
-// what they hold and the store is told.
-TEST_P(StorePurchaseTest, TheShopGrantsAWelcomePackageFromTheStoresEvent) {
+// A welcome package bought at a tile is granted with its four fixed pieces, and the shop shows them.
+TEST_P(StorePurchaseTest, AWelcomePackageIsGrantedWithItsFourPieces) {
+    OpenShop();
+    const Value request = Buy(ShopIds::StarterPackage, "buy_package");
+    ExpectProof(request, ShopIds::StarterPackage);
+    EXPECT_EQ(request["equipments"].Size(), 4);
+    EXPECT_EQ(JPurchase::Instance->Purchased[ShopIds::StarterPackage], 1);
+    EXPECT_TRUE(Scenes::FindComponent<JPopup_GachaResult>());
+    EXPECT_EQ(Open(), 0u);
+}
+
+// Two grants that no screen of the game starts, each from the app store's event: the shop's own grant of the two
+// welcome packages, which sends the price 0 and so no payload and ignores any other product, and the store client's
+// default completion of a product id.
+TEST_P(StorePurchaseTest, TheShopsAndTheStoresOwnGrantsFromTheStoresEvent) {
     if (GetParam()) GTEST_SKIP() << "the second store reports no event";
-    UI_LobbyMain::Instance->ButtonShop->OnClick();
-    RunSeconds(1);
-    ASSERT_TRUE(UI_Shop::Instance);
+    OpenShop();
+    UI_Shop::Instance->BuyPackage({StoreProduct{.Id = ToText(ShopIds::RingPackage)}});
+    Settle();
+    EXPECT_TRUE(Sent["buy_package"].empty());
+
     const StandIn byTheShop(StorePurchase::Kind::Package, &UI_IconShopItem::BuyPackageCallback,
                             [](const std::optional<PurchaseEvent>& e, const std::string&,
                                const std::optional<PurchaseData>&) { UI_Shop::Instance->BuyPackage(*e); });
@@ -235,6 +255,17 @@ TEST_P(StorePurchaseTest, TheShopGrantsAWelcomePackageFromTheStoresEvent) {
     EXPECT_FALSE(request.Has("payload"));
     EXPECT_EQ(JPurchase::Instance->Purchased[ShopIds::StarterPackage], 1);
     EXPECT_TRUE(Scenes::FindComponent<JPopup_GachaResult>());
+    EXPECT_EQ(Open(), 0u);
+
+    const int gems = JUser::Instance->Pcash;
+    const StandIn byDefault(
+        StorePurchase::Kind::Gems, &UI_IconShopItem::BuyDiaCallback,
+        [](const std::optional<PurchaseEvent>& e, const std::string& pid, const std::optional<PurchaseData>&) {
+            IAPPurchase::Instance->SetDefaultCallback(pid);
+            IAPPurchase::Instance->PurchaseCallback[pid](*e);
+        });
+    EXPECT_EQ(Buy(Gems, "buy_cash")["price"], Value(0));
+    EXPECT_EQ(JUser::Instance->Pcash, gems + Tables::GetAsInt("shop", Gems, "value"));
     EXPECT_EQ(Open(), 0u);
 }
 
