@@ -6,6 +6,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/events/pass/UI_LumenPass.h"
+#include "game/events/pass/UI_PageLumenPass.h"
 #include "game/events/pass/UI_PagePassQuest.h"
 #include "game/events/pass/UI_PagePassReward.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -62,6 +63,33 @@ TEST_F(SeasonPassRules, AFinishedQuestOfAWeekToComeIsNotTakableYet) {
     EXPECT_TRUE(PassQuests::HasTakable(false));
     pass.DoneQuestIds = {101};
     EXPECT_FALSE(PassQuests::HasTakable(false));
+}
+
+// The later dailies first, then the unclaimed by how far along they are and by id, the claimed last; a quest that waits
+// on another shows only while that one is of the dailies' own range or done. Claim all looks no further than the
+// second quest that cannot be taken.
+TEST_F(SeasonPassRules, TheDailyListPutsTheLaterQuestsFirstAndTheClaimedLast) {
+    SetTable("quest", "qid,category,type,value,condition_type,condition_value\n"
+                      "90001,daily,pns,5,x,0\n90002,daily,mcnt,200,x,0\n90003,daily,bcnt,2,x,0\n"
+                      "90004,daily,ee,4,x,0\n90005,daily,gcnt,1,quest_clear,91750\n"
+                      "90006,daily,gcnt,1,quest_clear,92000\n90007,normal,pns,1,x,0\n99001,daily,box,1,x,0");
+    JEventData& events = *JEventData::Instance;
+    events.QuestsDaily.clear();
+    events.QuestsDaily.Add("pns", 5);
+    events.QuestsDaily.Add("mcnt", 100);
+    events.QuestsDaily.Add("bcnt", 2);
+    events.QuestsDaily.Add("ee", 2);
+    events.DoneQuestsDaily = {90001};
+    EXPECT_EQ(PassQuests::DailyList(), (std::vector<int>{99001, 90003, 90002, 90004, 90005, 90001}));
+    EXPECT_TRUE(PassQuests::HasTakable(true));
+
+    // Two later quests that cannot be taken hide a finished one behind them.
+    SetTable("quest", "qid,category,type,value,condition_type,condition_value\n"
+                      "90005,daily,gcnt,1,quest_clear,91750\n99001,daily,box,1,x,0\n99002,daily,hcnt,1,x,0");
+    events.QuestsDaily.Add("gcnt", 1);
+    ASSERT_TRUE(PassQuests::IsTakable(90005, true));
+    EXPECT_EQ(PassQuests::DailyList(), (std::vector<int>{99001, 99002, 90005}));
+    EXPECT_FALSE(PassQuests::HasTakable(true));
 }
 
 TEST_F(SeasonPassRules, RemainingTimesNeverReadLessThanAMinute) {
@@ -130,6 +158,35 @@ TEST_F(SeasonPassRules, AGreyClaimAllSaysWhyAndTheDailyTabNamesItsReset) {
         }
     }
     EXPECT_TRUE(sawLit) << "a finished season quest lights Claim all";
+}
+
+// A purchase reward above the costume mark is a costume of the season, the mark itself a choice ticket; a pass already
+// owned shows its button closed.
+TEST_F(SeasonPassRules, TheScreenNamesThePurchaseRewardByItsValueAndClosesAnOwnedPassesButton) {
+    EnterLobby();
+    RunSeconds(2);
+    LumenPassData& pass = *LumenPassData::Instance;
+    pass.IsPremium = true;
+    for (const auto& [value, title, name] : std::vector<std::tuple<int, const char*, const char*>>{
+             {LumenPassData::DistingNumCostumeSelect, "특별 보상", "코스튬 선택권"},
+             {LumenPassData::DistingNumCostumeSelect + 1, "시즌 특별 보상", "한정 코스튬"}}) {
+        pass.LumenPassCashRewardsValues = {value};
+        const Ref<UI_LumenPass> screen =
+            Instantiate(Templates::Load<UI_LumenPass>("UI/Pass/lumen_pass"), UI_Root::Root);
+        RunFrames(3);
+        EXPECT_EQ(screen->TextLimitedProductTitle->GetText(), OrvikTrans::Str(title)) << value;
+        EXPECT_EQ(screen->TextLimitedProductName->GetText(), OrvikTrans::Str(name)) << value;
+        int buttons = 0;
+        for (const Ref<UI_PageLumenPass>& page : screen->Object().FindAllInChildren<UI_PageLumenPass>()) {
+            if (!page->ButtonBuyPass) continue;
+            ++buttons;
+            EXPECT_FALSE(page->ButtonBuyPass->Interactable);
+            EXPECT_EQ(page->TextTransButtonBuyPass->GetText(), OrvikTrans::Str("구매 완료"));
+            EXPECT_EQ(page->ImageButtonBuyPass->GetSprite(), page->SpriteButtonLumenPass[1]);
+        }
+        EXPECT_GT(buttons, 0);
+        DestroyNow(screen->Object());
+    }
 }
 
 // Claim all on the daily tab applies what the server granted: the player's gold and the pass's experience, and the
