@@ -1,5 +1,6 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -58,6 +59,43 @@ TEST_F(MailBoxTest, AWingMailThatIsAlsoAChoiceTicketPaysBothOnceTheItemIsChosen)
     ASSERT_EQ(JEquipmentData::Instance->Equipments.size(), items + 1);
     EXPECT_EQ(JEquipmentData::Instance->Equipments.back()->grade, 3);
     EXPECT_EQ(JMailData::Instance->Mails.front()->read, 1);
+}
+
+TEST_F(MailBoxTest, AnEmptyBoxSaysSoAndListsNothing) {
+    JMailData::Instance->Mails.clear();
+    const Ref<UI_MailBox> box = OpenBox();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->ObjEmpty->IsActiveSelf());
+    EXPECT_EQ(box->TextEmpty->GetText(), OrvikTrans::Str("우편이 없습니다."));
+    EXPECT_EQ(box->Contents->ChildCount(), 0);
+}
+
+// Wings past the stack stay in their mail, which says why; with room they are claimed at once, the row fades and the
+// lobby's mark goes once the box is closed.
+TEST_F(MailBoxTest, WingsThatWouldPassTheStackStayInTheirMail) {
+    JMailData::Instance->Mails.clear();
+    Receive(Value::Object({{"st", 5}}));
+    JUser::Instance->Stamina = JUser::MaxStaminaStack - 4;
+    const Ref<UI_MailBox> box = OpenBox();
+    EXPECT_FALSE(box->ObjEmpty->IsActiveSelf());
+    ClickFirstRow(box);
+    Settle();
+    const Ref<JPopup> refused = JPopupMgr::Instance->GetPopup("ask_cash_shop");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->TextContents->GetText(),
+              OrvikTrans::Str("최대 날개 수량 {0}개를 초과하여 수령할 수 없습니다.", JUser::MaxStaminaStack));
+    EXPECT_EQ(JMailData::Instance->Mails.front()->read, 0);
+    refused->ButtonOk->OnClick();
+    RunFrames();
+
+    JUser::Instance->Stamina = JUser::MaxStaminaStack - 5;
+    ClickFirstRow(box);
+    Settle();
+    EXPECT_EQ(JMailData::Instance->Mails.front()->read, 1);
+    EXPECT_FALSE(box->Contents->Child(0).GetComponent<UI_IconMail>()->ButtonMail->Interactable);
+    box->ButtonClose->OnClick();
+    RunFrames();
+    EXPECT_FALSE(UI_LobbyMain::Instance->ObjNewMail->IsActiveSelf());
 }
 
 } // namespace

@@ -125,6 +125,26 @@ TEST_F(RankingTest, ASliceGivesRowsOutfitsAndStatistics) {
     EXPECT_EQ(own.wbscore + " " + own.recordTime, "37 00:01:35");
 }
 
+// A score packs the floor or the points with the time left of a fixed span: the infinite board's 10,000 seconds in
+// milliseconds, the dimension's 100,000 seconds, whose whole day a time text drops.
+TEST(RankingScoreTest, AScoreUnpacksToItsFloorAndItsTime) {
+    const struct {
+        RankingBoard Board;
+        int64_t Score;
+        int Floor;
+        const char* Time;
+    } cases[] = {
+        {RankingBoard::Infinite, 1'239'245'679, 123, "00:12:34"},
+        {RankingBoard::Infinite, 0, 0, "02:46:40"},
+        {RankingBoard::Dimension, 3'799'905, 37, "00:01:35"},
+        {RankingBoard::Dimension, 0, 0, "03:46:40"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RankingReply::GetFloorByScore(c.Board, c.Score), c.Floor) << c.Score;
+        EXPECT_EQ(RankingReply::GetPlayTimeTextByScore(c.Board, c.Score), c.Time) << c.Score;
+    }
+}
+
 TEST_F(GameTest, QuestsAreFilteredAndOrdered) {
     SetTable("quest", "qid,category,type,value,t_desc,condition_type,condition_value,check_key\n"
                       "1,normal,a,10,x,x,0,x\n2,normal,a,5,x,quest_clear,91750,x\n3,normal,a,1,x,quest_clear,91950,x\n"
