@@ -280,8 +280,10 @@ TEST_F(Operator, ATransferCopiesOrMovesTheWholeAccount) {
 }
 
 // What the staff owe for store purchases stays owed to the account that paid: a copy neither takes the receiving
-// account's debts away nor lists the old account's twice, and a move adds the old account's to the receiver's.
+// account's debts away nor lists the old account's twice, and a move adds the old account's to the receiver's, with
+// the purchases themselves, so that neither account is granted one that the staff owe.
 TEST_F(Operator, ATransferLeavesWhatTheStaffOweWithWhomTheyOweIt) {
+    const Server::Session oldSession = Session;
     const std::string old = Session.User.Id, oldOwed = Owe("1001");
     SwitchPlayer();
     const std::string copy = Session.User.Id, copyOwed = Owe("1002");
@@ -295,6 +297,12 @@ TEST_F(Operator, ATransferLeavesWhatTheStaffOweWithWhomTheyOweIt) {
     std::vector<std::string> both = {oldOwed, movedOwed};
     std::ranges::sort(both);
     EXPECT_EQ(Owed(moved), both);
+
+    const Value grant = Value::Object({{"pid", 1001}, {"transaction_id", oldOwed}, {"receipt", "{}"}});
+    EXPECT_EQ(Try("buy_cash", grant), JNetResult::PurchaseVerifyError) << "owed to the receiver";
+    Session = oldSession;
+    Call("login");
+    EXPECT_EQ(Try("buy_cash", grant), JNetResult::PurchaseVerifyError) << "left with the emptied account";
 }
 
 } // namespace

@@ -65,8 +65,9 @@ void KeepOwedRefunds(Call& call, const Account& to, const Value& owed, bool isMo
 
 } // namespace
 
-// The data of "old_uid" replaces that of "uid". With "to_dev" the old account is left empty, as a new one; without it
-// the old account keeps its data and the other gets a copy, without the old account's places on the boards.
+// The data of "old_uid" replaces that of "uid". With "to_dev" the old account is left empty, as a new one, and its
+// store purchases move too; without it the old account keeps its data and purchases and the other gets a copy, without
+// the old account's places on the boards.
 SERVER_FUNCTION(transfer_user_data, Operator) {
     const Account from = Named(call, "old_uid"), to = Named(call, "uid");
     Require(from.Id != to.Id, JNetResult::UnknownError, "an account cannot take its own data");
@@ -74,10 +75,13 @@ SERVER_FUNCTION(transfer_user_data, Operator) {
     const Value owed = StoredState(call, to)["refunds"];
     call.Db.Execute("DELETE FROM profiles WHERE account = ?", to.Id);
     const bool isMove = call.Flag("to_dev");
-    if (isMove)
+    if (isMove) {
         call.Db.Execute("UPDATE profiles SET account = ? WHERE account = ?", to.Id, from.Id);
-    else
+        // The store purchases go with the debts that name them, which the grant honours.
+        call.Db.Execute("UPDATE purchases SET account = ? WHERE account = ?", to.Id, from.Id);
+    } else {
         CopyProfile(call, from, to);
+    }
     KeepOwedRefunds(call, to, owed, isMove);
 }
 
