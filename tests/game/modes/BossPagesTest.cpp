@@ -82,6 +82,8 @@ TEST_F(BossPagesTest, TheEntriesLineCountsDownToTheNextEntryUntilThePoolIsFull) 
     EXPECT_EQ(label.GetText(), "Entries left : 5");
     EXPECT_TRUE(BossPages::WriteEntriesLeft(label, 2, 19 * Hour + 20 * 60'000, Double));
     EXPECT_EQ(label.GetText(), "Entries left : 2 (03:20:00)");
+    EXPECT_TRUE(BossPages::WriteEntriesLeft(label, 2, 9 * Hour + 30 * 60'000, Double));
+    EXPECT_EQ(label.GetText(), "Entries left : 2 (01:30:00)");
     EXPECT_TRUE(BossPages::WriteEntriesLeft(label, 0, 30 * Hour, JUser::StaminaWorldBossRefillTime));
     EXPECT_EQ(label.GetText(), "Entries left : 0 (06:00:00)");
 }
@@ -412,9 +414,16 @@ TEST_F(BossPagesTest, ThePagesWriteTheirTextsAndFiguresAsTheyStand) {
     elite->SetRewardIcon("cres", ToText(Material), 0);
     StartMiracleEvent(3);
     const Ref<UI_PageBossMiracle> miracle = Open<UI_PageBossMiracle>("miracle", BossMode::miracle);
+    LimitedEventData& events = *LimitedEventData::Instance;
+    events.Enabled[LimitedEvent::fight_boss] = true;
+    events.StartAt[LimitedEvent::fight_boss] = JServerTime::Instance->Now();
+    events.EndAt[LimitedEvent::fight_boss] = JServerTime::Instance->Now() + JServerTime::ONE_DAY;
+    const Ref<UI_PageBossDouble> pair = Open<UI_PageBossDouble>("double", BossMode::double_mode);
     const std::string giant = OrvikTrans::ConvertStr(Tables::GetAsString("enemy", "60001", "t_name"));
 
     const std::pair<Ref<Text>, std::string> cases[] = {
+        {pair->TextEventKillCount_1, "?/5"},
+        {pair->TextEventKillCount_2, "?/5"},
         {world->TextBossName, "레벨3. " + giant},
         {world->TextBosHp, "432000/432000"},
         {world->TextCurRank, "1234위 (~24.68%)"},

@@ -11,6 +11,7 @@
 #include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -18,6 +19,7 @@
 #include "game/modes/abyss/UI_Abyss.h"
 #include "game/modes/chapter/UI_Chapter.h"
 #include "game/modes/chapter/UI_Dungeon.h"
+#include "game/modes/chapter/UI_IconChapter.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
 #include "game/modes/infinite/RankTexts.h"
 #include "game/modes/infinite/UI_Infinite.h"
@@ -27,6 +29,7 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/scrolling/SwipeOnebyOne.h"
@@ -140,6 +143,35 @@ TEST_F(ModeScreensTest, OnlyAnOpenChapterCanBeSelected) {
     }
 }
 
+// In Korean, with six normal chapters cleared: the seventh is the last open one and says what clearing it opens, the
+// explanation names the chapter that opens each difficulty, and every card names its chapter.
+TEST_F(ModeScreensTest, TheChapterScreenSaysWhatOpensWhat) {
+    OrvikTrans::Init("ko", true);
+    JUser::Instance->MaxStage_Normal = 6;
+    const Ref<UI_Chapter> screen = Open<UI_Chapter>("UI/Mode/chapter");
+    const std::pair<Ref<Text>, const char*> labels[] = {
+        {screen->TextTransTitle, "챕터 선택"},
+        {screen->TextTransSelect, "선택"},
+        {screen->TextTransDiffTitle, "난이도"},
+        {screen->TextTransDiff[0], "보통"},
+        {screen->TextTransDiff[1], "어려움"},
+        {screen->TextTransDiff[2], "지옥"},
+        {screen->TextTransInfoTitle, "챕터를 클리어하면 상위 난이도가 해금됩니다."},
+        {screen->TextTransHardUnlock, "보통 7챕터 클리어 시 해금"},
+        {screen->TextTransHellUnlock, "어려움 7챕터 클리어 시 해금"},
+    };
+    for (const auto& [label, text] : labels)
+        EXPECT_EQ(label->GetText(), text);
+    const std::vector<Ref<UI_IconChapter>> icons = screen->Contents->FindAllInChildren<UI_IconChapter>(Search::All);
+    ASSERT_EQ(Count(icons), JDungeonData::MAX_STAGE);
+    for (const Ref<UI_IconChapter>& icon : icons) {
+        EXPECT_EQ(icon->TextTransChapter->GetText(), "챕터 " + std::to_string(icon->Chapter));
+        EXPECT_EQ(icon->IsLock, icon->Chapter > 7) << icon->Chapter;
+        EXPECT_EQ(icon->TextTransUnLock->Object().IsActiveSelf(), icon->Chapter == 7) << icon->Chapter;
+    }
+    EXPECT_EQ(icons[6]->TextTransUnLock->GetText(), "클리어 시 어려움 난이도 오픈");
+}
+
 TEST_F(ModeScreensTest, FiveSweepsNeedFiveLeft) {
     JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
     JUser::Instance->AbyssMaxClearStage = 3;
@@ -148,6 +180,36 @@ TEST_F(ModeScreensTest, FiveSweepsNeedFiveLeft) {
     EXPECT_TRUE(screen->TextTransAutoClear->Object().IsActive());
     screen->ButtonAutoClear_Five->OnClick();
     EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("not_enough_abyss_stamina"));
+}
+
+// With every floor of the tower won the top floor stays in focus, offers its challenge's reward and its sweep; the
+// sweep shows its stones by how they are multiplied, the challenge by their amount.
+TEST_F(ModeScreensTest, TheTopFloorWonOffersItsChallengeAndItsSweep) {
+    OrvikTrans::Init("ko", true);
+    JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
+    JUser::Instance->AbyssMaxClearStage = ModeRules::LastAbyssStage;
+    JOption::Instance->Option.lastPlayAbyssFloor = ModeRules::LastAbyssStage;
+    const Ref<UI_Abyss> screen = Open<UI_Abyss>("UI/Mode/abyss");
+    EXPECT_EQ(screen->TextTransFirstClearReward->GetText(), "도전 클리어 보상");
+    EXPECT_FALSE(screen->ButtonAutoClear->GetComponent<Image>()->Grey);
+    EXPECT_TRUE(screen->TextTransAutoClear->Object().IsActive());
+    const auto stones = [](const Ref<SceneObject>& list) {
+        std::vector<std::pair<std::string, bool>> shown; // the bonus mark, and whether the amount shows
+        for (const Ref<UI_IconItem>& icon : list->FindAllInChildren<UI_IconItem>())
+            if (icon->IsBonus)
+                shown.emplace_back(icon->TextBonus->Object().IsActiveSelf() ? icon->TextBonus->GetText() : "",
+                                   icon->TextTitle->Object().IsActiveSelf());
+        return shown;
+    };
+    const auto sweep = stones(screen->ObjIconPos_autoClear), challenge = stones(screen->ObjIconPos);
+    ASSERT_FALSE(sweep.empty());
+    for (const auto& [mark, amount] : sweep) {
+        EXPECT_EQ(mark, "X3");
+        EXPECT_FALSE(amount);
+    }
+    ASSERT_FALSE(challenge.empty());
+    for (const auto& [mark, amount] : challenge)
+        EXPECT_TRUE(amount);
 }
 
 // On a floor not yet won both sweeps look as buttons that cannot be used do, and stay tappable to say why.
@@ -209,6 +271,32 @@ TEST_F(ModeScreensTest, TheLabelsKeepTheirOwnSeparatorsInEnglish) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
+}
+
+// The infinite and dimension pages follow the player's place with its share of the board in hundredths of a percent,
+// never less than one percent.
+TEST_F(ModeScreensTest, TheEndlessPagesGiveThePlaceAndItsShare) {
+    OrvikTrans::Init("ko", true);
+    const Ref<UI_Infinite> page = Open<UI_Infinite>("UI/Mode/infinite");
+    struct Case {
+        InfiniteMode mode;
+        int place, ranked;
+        const char* line;
+    };
+    const Case cases[] = {
+        {InfiniteMode::infinite, 50, 1'000, "내 랭킹 50위(~5.00%)"},
+        {InfiniteMode::infinite, 5, 1'000, "내 랭킹 5위(~1.00%)"},
+        {InfiniteMode::dimension, 3, 1'000, "내 랭킹 3위(~1.00%)"},
+        {InfiniteMode::dimension, 250, 1'000, "내 랭킹 250위(~25.00%)"},
+    };
+    for (const Case& c : cases) {
+        EndlessData& board = c.mode == InfiniteMode::infinite ? static_cast<EndlessData&>(*InfiniteData::Instance)
+                                                              : *DodgeData::Instance;
+        board.BestRank = c.place;
+        board.MaxRankCount = c.ranked;
+        page->SetInfiniteModeInfo(c.mode);
+        EXPECT_EQ(page->TransMyRanking->GetText(), c.line) << c.place;
+    }
 }
 
 TEST_F(ModeScreensTest, TheBackKeyLeavesTheInfinitePageThatNoModeSelectOpened) {

@@ -426,25 +426,36 @@ TEST_F(HudTest, TheBackKeyResumesThePauseWithASkillsDetailsOpen) {
     EXPECT_EQ(Time::Scale, 1);
 }
 
-// Each tutorial caption shows its own part; the Howl's stands a skill icon above the Howl button, as the first stands
-// above the first button, and leaves the third caption as the template has it.
+// Each tutorial caption shows its own part and words, and a fifth changes nothing; the Howl's stands a skill icon above
+// the Howl button, as the first stands above the first button, and leaves the third caption as the template has it.
 TEST_F(HudTest, EachTutorialCaptionShowsItsOwnPart) {
     const std::vector<Vec2>& buttons = JOption::Instance->Option.skillPositionList;
     const Vec2 raise(0, UI_SkillController::SkillIconSize);
     struct Case {
         int caption;
         std::vector<bool> shown;
+        const char* text; // of its own part, in Korean
     };
     const Case cases[] = {
-        {1, {true, false, false, false}}, {2, {false, true, false, false}}, {3, {false, false, true, false}},
-        {4, {false, false, false, true}}, {5, {true, true, false, true}},
+        {1, {true, false, false, false}, "조이스틱으로 이동\n다음 웨이브 입장"},
+        {2, {false, true, false, false}, "제자리에 멈추면 자동으로 공격합니다!"},
+        {3, {false, false, true, false}, "장애물을 피해서 공격하세요!"},
+        {4, {false, false, false, true}, "하울을 사용해 보세요.\n주변 몬스터에게 큰 피해를 입힙니다."},
+        {5, {true, true, false, true}, nullptr},
     };
+    OrvikTrans::Init("ko", true);
     for (const Case& c : cases) {
         const Ref<UI_TutorialInGame> tutorial = Instantiate(Game().ResTutorial, UI_Root::Root);
+        const std::vector<std::string> before = {tutorial->Text_1->GetText(), tutorial->Text_2->GetText(),
+                                                 tutorial->Text_3->GetText(), tutorial->Text_4->GetText()};
         tutorial->Init(c.caption);
         const std::vector<bool> shown = {tutorial->Obj_1->IsActiveSelf(), tutorial->Obj_2->IsActiveSelf(),
                                          tutorial->Obj_3->IsActiveSelf(), tutorial->Obj_4->IsActiveSelf()};
         EXPECT_EQ(shown, c.shown) << c.caption;
+        const std::vector<std::string> texts = {tutorial->Text_1->GetText(), tutorial->Text_2->GetText(),
+                                                tutorial->Text_3->GetText(), tutorial->Text_4->GetText()};
+        for (int part = 0; part < 4; ++part)
+            EXPECT_EQ(texts[part], c.text && part == c.caption - 1 ? c.text : before[part]) << c.caption;
         if (c.caption == 1) EXPECT_EQ(tutorial->Rect_Skill_1->Rect().AnchoredPosition(), buttons.at(0) + raise);
         if (c.caption == 4) EXPECT_EQ(tutorial->Rect_Skill_2->Rect().AnchoredPosition(), buttons.at(1) + raise);
         Destroy(tutorial->Object());
