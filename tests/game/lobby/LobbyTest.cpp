@@ -1,3 +1,4 @@
+#include "base/text/Format.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Button.h"
@@ -137,6 +138,83 @@ TEST_F(LobbyTest, ThePassiveShortcutOpensTheSkillsOnTheirPassivePage) {
 }
 
 // The skills open with a beginner quest; until then their button shows the lock and no red dot.
+// The lab's dots light at four hours since the free collection, the idle reward's also at eight since the advert's, and
+// the income is full at 48 whole hours; a clock set back lights nothing.
+TEST_F(LobbyTest, TheIdleRewardsDotsAndItsFullIncomeFollowTheHoursSinceTheCollections) {
+    Arrive();
+    constexpr int64_t Minute = 60'000, Hour = 60 * Minute;
+    Lobby_EventViewHandler& menu = *Lobby_EventViewHandler::Instance;
+    JUser& user = *JUser::Instance;
+    const int64_t now = JServerTime::Instance->Now();
+    const struct {
+        int64_t SinceFree, SinceAdvert;
+        bool Lab, IdleReward, Full;
+    } cases[] = {
+        {4 * Hour - Minute, 8 * Hour - Minute, false, false, false},
+        {4 * Hour, 0, true, true, false},
+        {Hour, 8 * Hour, false, true, false},
+        {48 * Hour - Minute, 0, true, true, false},
+        {48 * Hour, 0, true, true, true},
+        {-Hour, -Hour, false, false, false},
+    };
+    for (const auto& c : cases) {
+        user.AutoRewardedAt = now - c.SinceFree;
+        user.AutoRewardedAdAt = now - c.SinceAdvert;
+        menu.Refresh();
+        SCOPED_TRACE(Format("{0} min since the free collection", c.SinceFree / Minute));
+        EXPECT_EQ(menu.ObjCheckLab->IsActiveSelf(), c.Lab);
+        EXPECT_EQ(menu.ObjCheckAutoReward->IsActiveSelf(), c.IdleReward);
+        EXPECT_EQ(menu.IsFullAutoReward, c.Full);
+    }
+}
+
+// Each language has its own community.
+TEST_F(LobbyTest, TheCommunityButtonFollowsTheLanguage) {
+    Arrive();
+    Lobby_EventViewHandler& menu = *Lobby_EventViewHandler::Instance;
+    const std::string running = OrvikTrans::Language;
+    for (const char* language : {"en", "ko", "ja"}) {
+        OrvikTrans::Language = language;
+        menu.Refresh();
+        const std::string shown = std::string(menu.ButtonDiscord->Object().IsActiveSelf() ? "discord" : "") +
+                                  (menu.ButtonCafe->Object().IsActiveSelf() ? "cafe" : "") +
+                                  (menu.ButtonTwitter->Object().IsActiveSelf() ? "twitter" : "");
+        EXPECT_EQ(shown, std::string(language) == "en"   ? "discord"
+                         : std::string(language) == "ko" ? "cafe"
+                                                         : "twitter");
+    }
+    OrvikTrans::Language = running;
+}
+
+// The shown wings gain one for every 180 seconds since the refill began, up to the cap, and the countdown reads the
+// time to the next one.
+TEST_F(LobbyTest, TheWingsCounterAddsTheRefillsSinceTheLastUseUpToTheCap) {
+    Arrive();
+    constexpr int64_t Refill = 180'000;
+    UI_TopBar& bar = *UI_TopBar::Instance;
+    const int64_t now = JServerTime::Instance->Now();
+    const struct {
+        int64_t SinceUse, UntilFull;
+        const char* Wings;
+        const char* Countdown;
+    } cases[] = {
+        {600'000, 7 * Refill, "143", "(00:00)"},
+        {600'000, 7 * Refill - 1'000, "143", "(02:59)"},
+        {100 * Refill, 1 * Refill + 61'000, "150", "(01:01)"},
+    };
+    for (const auto& c : cases) {
+        bar.CurStamina = 140;
+        bar.MaxStamina = 150;
+        bar.StaminaUsedAt = now - c.SinceUse;
+        bar.RemainEnergyRefillTime = true;
+        bar.PauseStaminaUpdate = false;
+        JUser::Instance->MaxStaminaTick = now + c.UntilFull;
+        bar.UpdateRemainTime();
+        EXPECT_EQ(bar.TextEnergy->GetText(), c.Wings) << c.SinceUse;
+        EXPECT_EQ(bar.TextEnergyCooltime->GetText(), c.Countdown) << c.UntilFull;
+    }
+}
+
 TEST_F(LobbyTest, TheLockedSkillsButtonHasNoRedDot) {
     Arrive();
     UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
