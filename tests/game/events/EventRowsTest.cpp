@@ -5,6 +5,7 @@
 #include "game/backend/JServerTime.h"
 #include "game/battle/modes/BossBattleData.h"
 #include "game/events/limited/UI_IconEventAccumulateItem.h"
+#include "game/events/limited/UI_IconEventRewardItem.h"
 #include "game/events/miracle/UI_IconEventMiracleItem.h"
 #include "game/events/miracle/UI_PageEventMiracle.h"
 #include "game/events/quest/UI_IconEventGaugeItem.h"
@@ -54,6 +55,28 @@ protected:
 constexpr const char* Goals = R"("gauge", "claims", {"1": ["gold", 5000, 1, "mcnt", 300],
     "2": ["cash", 50, 3, "pns", 10], "3": ["sstone", 20, 1, "ulv", 5], "4": ["pet_l", 1, 0, "bcnt", 5]},
     "bases", "steps", {"1": ["gold", 1, 0, "gauge", 1]})";
+
+// Some reward keys share a picture; an empty key or one outside the table has none.
+TEST_F(EventRowsTest, RewardKeysThatNameOneThingShareItsPicture) {
+    const Ref<UI_IconEventRewardItem> icon = Row<UI_IconEventRewardItem>("UI/Event/event_smeltry_item");
+    ASSERT_TRUE(icon);
+    const auto picture = [&](const char* key) {
+        const Sprite* sprite = icon->GetRewardIconSprite(key);
+        return sprite ? *sprite : Sprite();
+    };
+    const std::pair<const char*, const char*> alike[] = {
+        {"select_lw", "select_ll"}, {"sstone", "ss"},    {"fcash", "cash"},
+        {"ms_1", "stone_1"},        {"ms_3", "stone_3"}, {"ms_5", "stone_5"},
+    };
+    for (const auto& [key, other] : alike) {
+        EXPECT_TRUE(icon->GetRewardIconSprite(key)) << key;
+        EXPECT_EQ(picture(key), picture(other)) << key;
+    }
+    EXPECT_NE(picture("stone_1"), picture("stone_2"));
+    EXPECT_EQ(icon->GetRewardIconSprite(""), nullptr);
+    EXPECT_EQ(icon->GetRewardIconSprite("Gold"), nullptr);
+    EXPECT_EQ(icon->GetRewardIconSprite("nothing"), nullptr);
+}
 
 TEST_F(EventRowsTest, AGoalRowIsClaimableAtItsTargetAndHidesBehindItsCheckAtItsLimit) {
     struct Case {

@@ -2,12 +2,16 @@
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/Toggle.h"
 #include "game/AccountTest.h"
+#include "game/backend/ScriptedServer.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/options/UI_GameOption.h"
 #include "game/notifications/OrvikNotification.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/shop/OrvikCoupon.h"
+#include "game/shop/OrvikEmail.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -168,6 +172,86 @@ TEST_F(OptionScreenTest, TheBackKeyHidesTheScreen) {
     UI_TopBar::Instance->OpenOptionPopup();
     RunFrames(1);
     EXPECT_TRUE(screen.Object().IsActive());
+}
+
+// The information page's two forms, with what they send.
+class SupportFormsTest : protected ScriptedServer, public OptionScreenTest {
+protected:
+    SupportFormsTest() {
+        TakeOver(*Local);
+        Relays = true;
+    }
+
+    // The text of the refusal that the last send showed, and closes it; empty when there was none.
+    static std::string Refusal() {
+        const Ref<JPopup> error = JPopupMgr::Instance->GetPopup("error");
+        if (!error) return "";
+        const std::string text = error->TextContents->GetText();
+        error->ButtonOk->OnClick();
+        RunFrames(2);
+        return text;
+    }
+};
+
+// A code is sent as it was typed once it has three characters.
+TEST_F(SupportFormsTest, ACouponCodeOfThreeCharactersIsSentAsTyped) {
+    UI_GameOption& screen = Open();
+    screen.ButtonCoupon->OnClick();
+    RunFrames(2);
+    OrvikCoupon& coupon = *screen.ObjCoupon->GetComponent<OrvikCoupon>();
+    coupon.InputCoupon->SetText("ab");
+    coupon.Send();
+    RunFrames(2);
+    EXPECT_EQ(Refusal(), OrvikTrans::Str("올바른 쿠폰 번호를 입력하세요."));
+    EXPECT_TRUE(Sent["use_coupon"].empty());
+    coupon.InputCoupon->SetText("aB ");
+    coupon.Send();
+    RunFrames(2);
+    ASSERT_EQ(Sent["use_coupon"].size(), 1u);
+    EXPECT_EQ(Sent["use_coupon"].back()["coupon_id"], Value("aB "));
+}
+
+// An address needs more than five characters and an address in it; a message of twenty characters or more is titled
+// by its first nineteen. Outside Korean no confirmation is asked.
+TEST_F(SupportFormsTest, TheSupportMailNeedsAnAddressAndTitlesItselfByItsStart) {
+    ASSERT_NE(OrvikTrans::Language, "ko");
+    UI_GameOption& screen = Open();
+    screen.ButtonSupporter->OnClick();
+    RunFrames(2);
+    OrvikEmail& mail = *screen.ObjSupport->GetComponent<OrvikEmail>();
+    EXPECT_FALSE(mail.ToggleNotTeenager->Object().IsActiveSelf());
+    EXPECT_TRUE(mail.ButtonSend->Interactable);
+    const std::string nineteen = "My gems are missing", twentyFive = "The shop froze on the box";
+    const struct {
+        const char* Address;
+        std::string Message;
+        const char* Title; // null when it is refused
+    } cases[] = {
+        {"a@b.c", nineteen, nullptr},
+        {"ab@c.de", nineteen, "My gems are missing"},
+        {"write to ab@c.de please", twentyFive, "The shop froze on t"},
+    };
+    for (const auto& c : cases) {
+        const size_t before = Sent["send_mail"].size();
+        mail.InputEmail->SetText(c.Address);
+        mail.InputContents->SetText(c.Message);
+        mail.Send();
+        RunFrames(2);
+        if (!c.Title) {
+            EXPECT_EQ(Refusal(), OrvikTrans::Str("올바른 메일 주소를 입력하세요.")) << c.Address;
+            EXPECT_EQ(Sent["send_mail"].size(), before) << c.Address;
+            continue;
+        }
+        ASSERT_EQ(Sent["send_mail"].size(), before + 1) << c.Address;
+        const Value& sent = Sent["send_mail"].back();
+        EXPECT_EQ(sent["from"], Value(c.Address));
+        EXPECT_EQ(sent["title"], Value(c.Title));
+        EXPECT_EQ(sent["contents"], Value(c.Message));
+        Settle();
+        if (const Ref<JPopup> ok = JPopupMgr::Instance->GetPopup("ok")) ok->ButtonOk->OnClick();
+        screen.ButtonSupporter->OnClick();
+        RunFrames(2);
+    }
 }
 
 } // namespace
