@@ -6,6 +6,7 @@ namespace Server {
 namespace {
 
 constexpr int LongestAddress = 254, LongestMessage = 4000, LongestLine = 256, KeptMails = 20;
+// What the form says of the player and the device, beside the address and the message.
 constexpr const char* Lines[] = {"title", "currency", "device", "os", "app_ver", "nick", "adid"};
 
 } // namespace
@@ -18,8 +19,8 @@ PLAYER_FUNCTION(send_mail) {
     for (const char* key : Lines)
         Require(Utf16Length(ToText(call.Request[key])) <= LongestLine, JNetResult::UnknownError, "too long");
     const Value mails = ChildList(player.Section("support"), "mails");
-    Value mail = Value::Object({{"at", call.Now}});
-    for (const char* key : {"from", "title", "contents", "currency", "device", "os", "app_ver", "nick", "adid"})
+    Value mail = Value::Object({{"at", call.Now}, {"from", from}, {"contents", contents}});
+    for (const char* key : Lines)
         mail.Set(key, ToText(call.Request[key]));
     mails.Push(mail);
     while (mails.Size() > KeptMails)
