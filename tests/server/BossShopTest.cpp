@@ -116,11 +116,7 @@ TEST_F(BossShop, ARefusedPurchaseChangesNothing) {
 
 class Refund : public ServerTest {
 protected:
-    Value Refunds() {
-        auto rows = Host.Db().Query("SELECT state FROM profiles WHERE account = ?", Session.User.Id);
-        EXPECT_TRUE(rows.Next());
-        return Value::Parse(rows.Text(0))["refunds"];
-    }
+    Value Refunds() { return Stored()["refunds"]; }
     JNetResult Report(const std::string& tid) {
         return Try("refund", Value::Object({{"pid", "2001"}, {"tid", tid}, {"receipt", "{}"}}));
     }

@@ -52,9 +52,7 @@ protected:
         return tid;
     }
     std::vector<std::string> Owed(const std::string& account) {
-        auto rows = Host.Db().Query("SELECT state FROM profiles WHERE account = ?", account);
-        EXPECT_TRUE(rows.Next());
-        std::vector<std::string> tids = Value::Parse(rows.Text(0))["refunds"].Keys();
+        std::vector<std::string> tids = Stored(account)["refunds"].Keys();
         std::ranges::sort(tids);
         return tids;
     }

@@ -158,9 +158,7 @@ TEST_F(Profile, ARepeatedGuestTransferKeepsWhatTheFirstMoved) {
 
     Call("buy_cash", Value::Object({{"pid", 1002}, {"price", 5900}, {"transaction_id", open}, {"receipt", "{}"}}));
     EXPECT_FALSE(Reply.Has("granted_before"));
-    auto rows = Host.Db().Query("SELECT state FROM profiles WHERE account = ?", Session.User.Id);
-    ASSERT_TRUE(rows.Next());
-    EXPECT_EQ(rows.Record(0)["refunds"][owed]["pid"], "1001");
+    EXPECT_EQ(Stored()["refunds"][owed]["pid"], "1001");
 
     // Another account that signs in on the device cannot take the progress again.
     const Server::Session other = Host.Accounts().SignUp("bo@example.com", "feathers");

@@ -4,6 +4,7 @@
 #include "rules/JNetResult.h"
 #include "rules/KoreaTime.h"
 #include "server/Host.h"
+#include "server/storage/Database.h"
 #include "services/local/LocalServices.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,12 @@ protected:
     // A number of the "user" in the last reply.
     int64_t User(std::string_view key) const { return Reply["user"].At(key).AsInt64(); }
     void Wait(int64_t milliseconds) { Host.SetNow(Host.Now() + milliseconds); }
+    // The profile as the server keeps it, also what no reply shows: the player's own, or that of `account`.
+    Value Stored(const std::string& account = "") {
+        Server::Rows row = Host.Db().Query("SELECT state FROM profiles WHERE account = ?",
+                                           account.empty() ? Session.User.Id : account);
+        return row.Next() ? row.Record(0) : Value();
+    }
     static Value Json(std::string_view text) { return Value::Parse(text); }
 
     Server::Host Host;
