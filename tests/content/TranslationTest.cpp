@@ -157,7 +157,9 @@ TEST(English, CoversEveryKoreanText) {
 }
 
 TEST(English, KeepsThePlaceholdersAndHoldsNoKorean) {
-    for (const auto& [key, translation] : TranslationReport::ReadLanguage(BuildInfo::ContentFolder, "en")) {
+    const auto english = TranslationReport::ReadLanguage(BuildInfo::ContentFolder, "en");
+    ASSERT_FALSE(english.empty());
+    for (const auto& [key, translation] : english) {
         EXPECT_EQ(Placeholders(translation), Placeholders(key)) << key;
         EXPECT_FALSE(ContainsHangul(translation)) << key;
     }
@@ -171,6 +173,7 @@ TEST(English, GivesEachKoreanTextOneTranslation) {
     for (const std::string& path : Files::ListRecursively(Files::Join(BuildInfo::ContentFolder, "text/en"), ".csv"))
         for (const auto& [text, translation] : Csv::ReadShallow(WithoutByteOrderMark(Files::Read(path))))
             translations[text].insert(translation);
+    ASSERT_FALSE(translations.empty());
     std::string differing;
     for (const auto& [text, english] : translations)
         if (english.size() > 1) differing += Replace(text, "\n", "\\n") + ": " + Join(" / ", english) + "\n";
@@ -182,8 +185,10 @@ TEST(English, GivesEachKoreanTextOneTranslation) {
 TEST(English, KeepsToTheGlossaryAndOneResetHour) {
     const std::vector<GlossaryTerm> terms = Glossary();
     ASSERT_FALSE(terms.empty());
+    const auto english = TranslationReport::ReadLanguage(BuildInfo::ContentFolder, "en");
+    ASSERT_FALSE(english.empty());
     std::string faults;
-    for (const auto& [key, translation] : TranslationReport::ReadLanguage(BuildInfo::ContentFolder, "en"))
+    for (const auto& [key, translation] : english)
         faults += GlossaryFaults(terms, key, translation) + ResetHourFault(key, translation) +
                   ColonFault(key, translation) + AmountFault(key, translation);
     EXPECT_TRUE(faults.empty()) << "content/text/en/ strays from content/text/glossary-en.csv:\n" << faults;
