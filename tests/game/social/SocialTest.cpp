@@ -38,6 +38,31 @@ TEST_F(ChatTest, MessagesComeBackThroughTheDatabaseAsLiteralText) {
     EXPECT_EQ(LastLine(), nickname + " : hi <size=99>all");
 }
 
+// A message of the very moment of connecting is old; a channel change waits its full five minutes, though the
+// countdown reads 0 in its last second; a bad word is found inside a longer word in its own letter case only.
+TEST_F(ChatTest, TheChatsLimitsHoldAtTheirExactEdges) {
+    const int64_t now = JServerTime::Instance->Now();
+    Chat().ChannelDatas.clear();
+    Chat().ServerConnectTime = now;
+    for (const int64_t late : {0, 1}) {
+        ChatData message("other", "Bo", "hello " + std::to_string(late));
+        message.send_time = now + late;
+        Chat().ListenMessagesCallback(message);
+    }
+    ASSERT_EQ(Chat().ChannelDatas.size(), 1u);
+    EXPECT_EQ(Chat().ChannelDatas.front()->text, "hello 1");
+
+    Chat().LastServerChange = now - 299'500;
+    EXPECT_EQ(Chat().RemainServerChangeTime(), 0);
+    EXPECT_FALSE(Chat().IsChangeServer());
+    Chat().LastServerChange = now - JChat::ServerChangeTime;
+    EXPECT_TRUE(Chat().IsChangeServer());
+
+    Chat().badwordList = {"rude"};
+    EXPECT_TRUE(Chat().FindBadWords("so crudely said"));
+    EXPECT_FALSE(Chat().FindBadWords("RUDE"));
+}
+
 TEST_F(ChatTest, UnreadableRecordsAreSkipped) {
     for (const char* text : {"", "none/u/n/1", "gossip/u/n/1", "get_pet/u/n/shop/1"})
         Chat().ListenMessagesCallback(ChatData(JChat::SystemId, "", text));
