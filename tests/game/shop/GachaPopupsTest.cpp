@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 class GachaPopupsTest : public LobbyAccountTest {
@@ -116,6 +118,21 @@ TEST_F(GachaPopupsTest, TheRatesAreTheFixedWeightsOfEachChest) {
     EXPECT_EQ(special.front().substr(special.front().size() - 6), "7.333%");
     EXPECT_EQ(special.back().substr(special.back().size() - 6), "1.333%");
     EXPECT_TRUE(Rows(*open(1234)).empty());
+
+    // Each equipment row gives one row for each of the chest's three grades, whose rates are fixed.
+    const auto rates = [](const std::vector<std::string>& rows) {
+        std::set<std::string> seen;
+        for (const std::string& row : rows)
+            seen.insert(row.substr(row.rfind(' ') + 1));
+        return seen;
+    };
+    EXPECT_EQ(rates(normal), (std::set<std::string>{"1.429%", "0.476%", "0.095%"}));
+    const std::vector<std::string> specialChest = Rows(*open(1202));
+    EXPECT_EQ(rates(specialChest), (std::set<std::string>{"1.535%", "0.384%", "0.081%"}));
+    EXPECT_EQ(specialChest.size(), normal.size());
+    for (const char* pieces : {"1</color> : 50.794%", "2</color> : 25.397%", "3</color> : 12.698%",
+                               "4</color> : 6.349%", "5</color> : 3.175%"})
+        EXPECT_NE(pets->TextPetNum->GetText().find(pieces), std::string::npos) << pieces;
 }
 
 // Ten minutes played before the last quit leave five; a pause does not count.

@@ -7,6 +7,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/pets/PetData.h"
 #include "game/shop/FlowTimeDataMgr.h"
 #include "game/shop/UI_IconShopItem.h"
@@ -118,6 +119,13 @@ protected:
         RunFrames(2);
         return popup->TextRemainTime->GetText();
     }
+
+    static std::string WelcomeDrawsTaken(int taken) {
+        JEventData::Instance->WelcomeGachaCount = taken;
+        const Ref<UI_PopupWelcomeGacha> popup = Place<UI_PopupWelcomeGacha>("UI/Popup/popup_welcome_gacha");
+        RunFrames(2);
+        return popup->TextRemainCount->GetText();
+    }
 };
 
 TEST_F(ShopTextsTest, EachTextKeepsItsOwnNumbersAndSeparators) {
@@ -151,6 +159,7 @@ TEST_F(ShopTextsTest, EachTextKeepsItsOwnNumbersAndSeparators) {
         {"a set option", SetOption(), OrvikTrans::Str(Tables::GetAsString("option", 90102, "t_desc"), "5.0")},
         {"the welcome draw's wait", WelcomeTimeLeft(599'000), OrvikTrans::Str("남은 시간") + " : 09:59"},
         {"the welcome draw once ready", WelcomeTimeLeft(0), OrvikTrans::Str("10회 뽑기")},
+        {"the welcome draws taken", WelcomeDrawsTaken(30), "30/100"},
         {"a free chest's tag", FreeChestTag(), "NEW"},
     };
     for (const Case& c : cases)
