@@ -13,16 +13,20 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/UI_TutorialInGame.h"
+#include "game/battle/hud/cards/UI_DisplayAttr.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/controls/UI_SkillControlIcon.h"
 #include "game/battle/hud/controls/UI_SkillController.h"
+#include "game/battle/hud/loading/UI_LoadingFloorInfo.h"
 #include "game/battle/hud/loading/UI_LoadingPage.h"
 #include "game/battle/hud/pause/UI_GamePause.h"
+#include "game/battle/hud/results/UI_PopupClearReward.h"
 #include "game/battle/hud/world/TextDamage.h"
 #include "game/battle/hud/world/UI_DamagePool.h"
 #include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/DodgeData.h"
+#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -31,6 +35,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/widgets/ImageToggleGroup.h"
 #include "game/ui/widgets/UI_Gauge.h"
 #include "game/ui/widgets/UI_InfoPage.h"
 
@@ -339,6 +344,103 @@ TEST_F(HudTest, ThePauseOffersTheGiveUpThatTheModeAllows) {
         EXPECT_EQ(Format(pause->GetStatValueColor(5, true), 10, 5), "(10%<color=#5EFD41> + 5%</color>)");
         Destroy(pause->Object());
         RunFrames(1);
+    }
+}
+
+// The stage's element beside the cards: an arcade run's own, titled by its kind, a hell chapter's from its table row
+// under the chapter's number, and the neutral picture under the template's title elsewhere.
+TEST_F(HudTest, TheStagesElementNamesWhereItComesFrom) {
+    OrvikTrans::Init("ko", true);
+    InfiniteData& tower = *InfiniteData::Instance;
+    JDungeonData& run = *JDungeonData::Instance;
+    struct Case {
+        BattleType type;
+        bool arcade, event;
+        int diff, chapter; // hell is 3
+        const char* title; // none: the template's
+        int picture;
+    };
+    const Case cases[] = {
+        {BattleType::infinite, true, true, 3, 5, "이벤트", 2},
+        {BattleType::infinite, true, false, 1, 1, "아케이드", 2},
+        {BattleType::dungeon, false, false, 3, 5, "챕터 5", 4},
+        {BattleType::dungeon, false, false, 3, 6, "챕터 6", 2},
+        {BattleType::dungeon, false, false, 1, 5, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        BattleDataMgr::Instance->CurBattleType = c.type;
+        tower.IsArcadeMode = c.arcade;
+        tower.IsEventMode = c.event;
+        tower.Attr = "ice";
+        run.CurDiff = c.diff;
+        run.SetCurChapter(c.chapter);
+        const Ref<UI_DisplayAttr> shown =
+            Instantiate(Templates::Load<UI_DisplayAttr>("UI/InGame/dungeon_attr"), UI_Root::Root);
+        const std::string title = shown->TextTransTitle->GetText();
+        shown->Init(50);
+        EXPECT_EQ(shown->TextTransTitle->GetText(), c.title ? c.title : title) << c.title;
+        EXPECT_EQ(shown->ToggleAttributes->CurIdx, c.picture) << c.title;
+        EXPECT_EQ(UI_DisplayAttr::StageHasAttribute(), c.title != nullptr) << c.title;
+        Destroy(shown->Object());
+    }
+}
+
+// The first clear's reward names its difficulty, normal for any but hard and hell, shows OK a second after it opens,
+// and goes with the back key even before then, running what its opener added.
+TEST_F(HudTest, TheFirstClearsRewardNamesItsDifficultyAndGoesWithTheBackKey) {
+    OrvikTrans::Init("ko", true);
+    JDungeonData& run = *JDungeonData::Instance;
+    run.ChapterClearRewardEquipList.clear();
+    const std::pair<int, const char*> cases[] = {{1, "보통"}, {2, "어려움"}, {3, "지옥"}, {4, "보통"}};
+    for (const auto& [diff, name] : cases) {
+        run.CurDiff = diff;
+        run.SetCurChapter(3);
+        const Ref<UI_PopupClearReward> popup =
+            Instantiate(Templates::Load<UI_PopupClearReward>("UI/InGame/clear_reward"), UI_Root::Root);
+        int continued = 0;
+        popup->closePopupAction.Add({nullptr, [&continued] { ++continued; }});
+        RunFrames(2);
+        EXPECT_EQ(popup->TextTransTitle->GetText(), std::string(name) + " 3챕터 최초 클리어 보상!");
+        EXPECT_FALSE(popup->ButtonOk->Object().IsActiveSelf());
+        // No chapter has a row on a fourth difficulty, which leaves it without rewards and without OK.
+        if (diff == 4) ExpectError("read of a table row that does not exist");
+        if (diff == 1 || diff == 4) {
+            Tap(Key::Escape);
+            RunFrames();
+            EXPECT_FALSE(popup);
+            EXPECT_EQ(continued, 1);
+            continue;
+        }
+        RunSeconds(1.05f);
+        EXPECT_TRUE(popup->ButtonOk->Object().IsActiveSelf());
+        popup->ButtonOk->OnClick();
+        RunFrames();
+        EXPECT_FALSE(popup);
+        EXPECT_EQ(continued, 1);
+    }
+}
+
+// The page before a floor counts floors from 1 and names the node's kind, and no kind for a pet's bonus.
+TEST_F(HudTest, TheFloorsLoadingPageNamesItsFloorAndKind) {
+    OrvikTrans::Init("ko", true);
+    struct Case {
+        int depth;
+        DungeonType type;
+        const char* floor;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {0, DungeonType::normal, "1층", "일반 몬스터"},
+        {4, DungeonType::bonus_pet, "5층", ""},
+        {8, DungeonType::bonus_soulstone, "9층", "마법석 보너스"},
+        {11, DungeonType::magic_jewellery, "12층", "마법의 보석"},
+    };
+    const Ref<UI_LoadingFloorInfo> page =
+        Instantiate(Templates::Load<UI_LoadingFloorInfo>("UI/Loading/floor_info"), UI_Root::Root);
+    for (const Case& c : cases) {
+        page->SetStageInfo(DungeonNode{.depth = c.depth, .type = c.type});
+        EXPECT_EQ(page->TextTransFloor->GetText(), c.floor);
+        EXPECT_EQ(page->TextTransInfo->GetText(), c.kind) << c.floor;
     }
 }
 
