@@ -68,6 +68,42 @@ TEST_F(HudTest, APickedCardCostsOnePointAndIsRecordedWhenItArrives) {
     EXPECT_EQ(Skills::Instance->GetHasSkillLevel("7713"), 0);
 }
 
+// The three cards turn over at 0.8 s, 1.075 s and 1.35 s, with the battle's time stopped beneath them; a gamepad's X,
+// Y and A pick the first, second and third card, and only one of them counts.
+TEST_F(HudTest, TheCardsTurnInTurnAndAnswerTheGamepad) {
+    for (const int pick : {0, 1, 2}) {
+        const std::vector<std::string> offer = {"7708", "7713", "7710"};
+        const Ref<JPopup> popup =
+            JPopupMgr::Instance->MakeSkillSelectPopup(offer, {0, 0, 0}, false, false, false, false);
+        ASSERT_EQ(Time::Scale, 0);
+        // A card turns once its face has left its back, 180 degrees away.
+        const auto turning = [&] {
+            std::vector<bool> faces;
+            for (int slot = 0; slot < 3; ++slot)
+                faces.push_back(popup->Slot(slot)->FindInChildren<UI_SkillIcon>()->Object().LocalRotationY() < 179);
+            return faces;
+        };
+        const std::pair<float, std::vector<bool>> steps[] = {
+            {0.78f, {false, false, false}}, {0.05f, {true, false, false}}, {0.22f, {true, false, false}},
+            {0.05f, {true, true, false}},   {0.22f, {true, true, false}},  {0.05f, {true, true, true}},
+        };
+        for (const auto& [wait, faces] : steps) {
+            RunSeconds(wait);
+            EXPECT_EQ(turning(), faces) << pick;
+        }
+        EXPECT_EQ(Time::Scale, 0);
+        RunSeconds(1);
+        Hero().Sp = 1;
+        const Key pads[] = {Key::PadX, Key::PadY, Key::PadA};
+        Tap(pads[pick]);
+        Tap(pads[(pick + 1) % 3]);
+        ASSERT_TRUE(RunUntil([&] { return Contains(JDungeonData::Instance->Skills, offer[pick]); }, 3)) << pick;
+        EXPECT_FALSE(Contains(JDungeonData::Instance->Skills, offer[(pick + 1) % 3])) << pick;
+        JDungeonData::Instance->Skills.clear();
+        RunSeconds(2);
+    }
+}
+
 TEST_F(HudTest, AChoiceNeedsNoMorePicksThanItHasCards) {
     Ref<JPopup> popup = JPopupMgr::Instance->MakeSkillSelectAbyssPopup({"7708"}, {0}, 3, true, false, false);
     Pick(popup, 1);
