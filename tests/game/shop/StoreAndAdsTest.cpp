@@ -9,6 +9,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"
+#include "game/shop/ads/UI_Package.h"
 #include "game/store/IAPOneStore.h"
 #include "game/store/IAPPurchase.h"
 #include "game/store/JPurchase.h"
@@ -164,6 +165,23 @@ TEST_F(JPurchaseTest, LimitsAndSaleWindowsDecideWhatMayBeBought) {
     History.ApplyPackageLimitTimeData(Value::Object({{"1", StartMs + 1}, {"6", StartMs + 1}, {"7", StartMs}}));
     EXPECT_THAT(Buyable(&JPurchase::IsEnableDefault), ElementsAre(1, 5, 6));
     EXPECT_THAT(Buyable(&JPurchase::IsEnablePackage), ElementsAre(2, 5, 6));
+}
+
+// The offer panel's own test: a product without a date keeps to its limit, a daily one never reaches it; a dated one
+// keeps to its date alone, unless the player has a time of their own on it, which its limit then joins.
+TEST_F(JPurchaseTest, AnOfferPanelSellsByItsOwnRule) {
+    const UI_Package& panel = *Add<UI_Package>();
+    const auto buyable = [&] {
+        std::vector<int> pids;
+        for (int pid = 1; pid <= 8; ++pid) {
+            if (panel.IsEnablePackage(pid)) pids.push_back(pid);
+        }
+        return pids;
+    };
+    History.ApplyData(Value::Parse(R"({"lpced": {"1": 2, "5": 1}, "hsd": [2], "hsw": [3, 3], "hsm": [4]})"));
+    EXPECT_THAT(buyable(), ElementsAre(2, 5, 7));
+    History.ApplyPackageLimitTimeData(Value::Object({{"5", StartMs + 1}, {"7", StartMs}}));
+    EXPECT_THAT(buyable(), ElementsAre(2, 7));
 }
 
 TEST_F(JPurchaseTest, CountsDownToResetsAndToTheEndOfTheWelcomeWeek) {
