@@ -2,6 +2,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
+#include "game/backend/JServerTime.h"
+#include "game/shop/UI_IconShopItem.h"
 #include "game/shop/UI_Shop.h"
 #include "game/ui/UI_Root.h"
 
@@ -30,6 +32,25 @@ TEST_F(ShopScreenTest, EachTabOpensAtItsTop) {
         ++checked;
     }
     EXPECT_GE(checked, 2);
+}
+
+// A chest's countdown counts whole hours past a day; once the chest is free it leaves the tile as it was.
+TEST_F(ShopScreenTest, AChestsCountdownCountsHoursPastADay) {
+    EnterLobby();
+    RunSeconds(2);
+    const Ref<UI_Shop> shop = Instantiate(Templates::Load<UI_Shop>("UI/Lobby/shop"), UI_Root::Root);
+    RunFrames(3);
+    const Ref<UI_IconShopItem> tile = shop->ItemSpecialGacha;
+    ASSERT_TRUE(tile && tile->TextFreeRemainTime);
+    const int64_t now = JServerTime::Instance->Now();
+    const std::pair<int64_t, const char*> cases[] = {
+        {5 * 86'400'000LL, "120:00:00"}, {3'723'000, "01:02:03"}, {999, "00:00:00"}};
+    for (const auto& [left, text] : cases) {
+        EXPECT_TRUE(shop->UpdateFreeTime(now + left, tile)) << left;
+        EXPECT_EQ(tile->TextFreeRemainTime->GetText(), text) << left;
+    }
+    EXPECT_FALSE(shop->UpdateFreeTime(now, tile));
+    EXPECT_EQ(tile->TextFreeRemainTime->GetText(), "00:00:00");
 }
 
 } // namespace
