@@ -231,6 +231,27 @@ TEST_F(DrawPages, TheHubLoadsEveryPageThatItOpens) {
     EXPECT_FALSE(Logged("no preloaded res"));
 }
 
+// The two login boards and a page of the attendance kind (row 3), which are laid out at sizes of their own, are
+// stretched over the hub's stage: anchored at its corners with no offsets.
+TEST_F(DrawPages, TheLoginBoardsAndAnAttendancePageAreStretchedOverTheStage) {
+    const Ref<UI_LimitedEvent> hub = Instantiate(Templates::Load<UI_LimitedEvent>("UI/Lobby/events"), UI_Root::Root);
+    RunFrames(2);
+    for (int tab : {1, 2, 3}) {
+        hub->CurrentEventIndex(tab);
+        hub->RefreshEventPage();
+        RunFrames(3);
+        const Ref<UI_PageLimitedEvent> page = hub->TransEventPos->FindInChildren<UI_PageLimitedEvent>();
+        ASSERT_TRUE(tab < 3 || page);
+        const RectTransform& shown = tab == 1   ? hub->NewUserUI->Rect()
+                                     : tab == 2 ? hub->AttendanceUI->Rect()
+                                                : page->Rect();
+        EXPECT_EQ(shown.AnchorMin(), Vec2(0, 0)) << tab;
+        EXPECT_EQ(shown.AnchorMax(), Vec2(1, 1)) << tab;
+        EXPECT_EQ(shown.OffsetMin(), Vec2(0, 0)) << tab;
+        EXPECT_EQ(shown.OffsetMax(), Vec2(0, 0)) << tab;
+    }
+}
+
 // The login boards are popups of their own at login; inside the hub they lose their close, which would empty the
 // stage under the lit tab, and the hub's back closes the hub.
 TEST_F(DrawPages, TheLoginBoardsInsideTheHubHaveNoCloseOfTheirOwn) {
