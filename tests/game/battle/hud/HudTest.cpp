@@ -20,6 +20,7 @@
 #include "game/battle/hud/loading/UI_LoadingFloorInfo.h"
 #include "game/battle/hud/loading/UI_LoadingPage.h"
 #include "game/battle/hud/pause/UI_GamePause.h"
+#include "game/battle/hud/results/JPopup_FailGudie.h"
 #include "game/battle/hud/results/UI_PopupClearReward.h"
 #include "game/battle/hud/world/TextDamage.h"
 #include "game/battle/hud/world/UI_DamagePool.h"
@@ -30,6 +31,9 @@
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/equipment/EquipData.h"
+#include "game/player/equipment/EquipmentInfo.h"
+#include "game/player/equipment/JEquipmentData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
@@ -477,6 +481,35 @@ TEST_F(HudTest, TheFloorsLoadingPageNamesItsFloorAndKind) {
         page->SetStageInfo(DungeonNode{.depth = c.depth, .type = c.type});
         EXPECT_EQ(page->TextTransFloor->GetText(), c.floor);
         EXPECT_EQ(page->TextTransInfo->GetText(), c.kind) << c.floor;
+    }
+}
+
+// After a defeat the guide offers an item's enhancement only to a player who holds strictly more than its cost, in
+// gold and in the stones of its part, and the weapon before the head when both could be enhanced.
+TEST_F(HudTest, TheGuideAfterADefeatOffersWhatCanBePaidAndTheWeaponFirst) {
+    using namespace Common::EquipmentInfo;
+    JUser& user = *JUser::Instance;
+    const Shared<EquipData> head = EquipData::Create(40101, 1), weapon = EquipData::Create(40103, 1);
+    for (const Shared<EquipData>& item : {head, weapon}) {
+        item->lv = 3;
+        item->owner = 1001;
+    }
+    JEquipmentData::Instance->Equipments = {head, weapon};
+    const int gold = EnchantGold(3, 1), stones = EnchantStone(3, 1);
+    struct Case {
+        int gold, headStones, weaponStones;
+        int part;
+    };
+    const Case cases[] = {
+        {gold, stones + 1, stones + 1, -1}, {gold + 1, stones, stones, -1},        {gold + 1, stones + 1, stones, 0},
+        {gold + 1, stones, stones + 1, 2},  {gold + 1, stones + 1, stones + 1, 2},
+    };
+    for (const Case& c : cases) {
+        user.Gold = c.gold;
+        user.MagicStone_Head = c.headStones;
+        user.MagicStone_Weapon = c.weaponStones;
+        EXPECT_EQ(JPopup_FailGudie::IsEquipUp(), c.part)
+            << c.gold - gold << " " << c.headStones - stones << " " << c.weaponStones - stones;
     }
 }
 
