@@ -21,6 +21,7 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 #include "game/modes/chapter/UI_IconChapter.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
+#include "game/modes/chapter/UI_Path.h"
 #include "game/modes/infinite/RankTexts.h"
 #include "game/modes/infinite/UI_Infinite.h"
 #include "game/modes/select/UI_IconModeSelect.h"
@@ -337,6 +338,28 @@ TEST_F(ModeScreensTest, RankedModesCloseOnMondayAfternoonInKorea) {
     }
 }
 
+// The settlement notice names the closed hours on the player's own clock: Monday 4 to 8 in the morning at UTC, Sunday
+// 6 to 10 in the evening at UTC-10, Monday 1 to 5 in the afternoon in Korea.
+TEST_F(ModeScreensTest, TheSettlementNoticeNamesItsHoursOnThePlayersClock) {
+    OrvikTrans::Init("ko", true);
+    const int64_t closing = DateTime(2026, 3, 9, 4).UnixMs();
+    const std::pair<int, const char*> cases[] = {
+        {0, "월요일 4:00 AM~8:00 AM"}, {-10, "일요일 6:00 PM~10:00 PM"}, {9, "월요일 1:00 PM~5:00 PM"}};
+    for (const auto& [gmtOffset, hours] : cases) {
+        JServerTime::Instance->Init(closing + 30 * 60'000);
+        JServerTime::Instance->GmtOffset = gmtOffset;
+        ASSERT_FALSE(UI_PageModeSelect::EnableEntranceRankingMode());
+        UI_PageModeSelect::OpenNotEntranceRankingMode();
+        const Ref<JPopup> notice = JPopupMgr::Instance->GetPopup("warning_entrance");
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->TextContents->GetText(),
+                  std::string("랭킹 정산 시간이므로 입장이 불가능합니다. (") + hours + ")")
+            << gmtOffset;
+        JPopupMgr::Instance->RemovePopup("warning_entrance", true);
+        RunFrames(1);
+    }
+}
+
 // Each frame of a fade adds its share, the first frame's too, and the last one reaches full opacity.
 TEST_F(ModeScreensTest, TheChapterAndTheTowerFadeInFromTheirFirstFrame) {
     JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
@@ -396,6 +419,42 @@ TEST_F(ModeScreensTest, AFullEventPoolCountsTheEventsEntries) {
     EXPECT_EQ(page->TextRemain->GetText(),
               "Entries left : 2 " +
                   OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour()));
+}
+
+// The map's gold hot time counts minutes and seconds in its last hour and hours too before, and goes at its end.
+TEST_F(ModeScreensTest, TheGoldHotTimeCountsDownInItsOwnForm) {
+    ShowMap(1, {});
+    UI_Dungeon& map = *UI_Dungeon::Instance;
+    const std::pair<int64_t, const char*> cases[] = {
+        {3'599'500, "59:59"}, {3'600'500, "01:00:00"}, {2 * JServerTime::ONE_HOUR + 61'500, "02:01:01"}, {-1, nullptr}};
+    for (const auto& [left, shown] : cases) {
+        JUser::Instance->GoldHotTime = JServerTime::Instance->Now() + left;
+        map.IsHotTime = true;
+        map.ObjHotTime->SetActive(true);
+        RunFrames(1);
+        EXPECT_EQ(map.ObjHotTime->IsActiveSelf(), shown != nullptr) << left;
+        if (shown) EXPECT_EQ(map.TextRemainHottime->GetText(), shown) << left;
+    }
+}
+
+// A path turns from its first node towards its second and stretches to reach it; one whose ends meet has no length and
+// no turn.
+TEST_F(ModeScreensTest, APathTurnsAndStretchesFromNodeToNode) {
+    const Ref<UI_Path> path = Instantiate(Templates::Load<UI_Path>("UI/Mode/path_1"), UI_Root::Root);
+    struct Case {
+        Vec2 to;
+        float angle, scale;
+    };
+    const Vec2 from{100, 300};
+    const Case cases[] = {
+        {{100, 100}, -90, 1}, {{100, 500}, 90, 1}, {{-300, 300}, 180, 2}, {{300, 300}, 0, 1}, {from, 0, 0},
+    };
+    for (const Case& c : cases) {
+        path->Init(true, from, c.to);
+        EXPECT_FLOAT_EQ(path->Object().LocalRotation(), c.angle) << c.to.X << " " << c.to.Y;
+        EXPECT_FLOAT_EQ(path->Object().LocalScale().X, c.scale) << c.to.X << " " << c.to.Y;
+        EXPECT_EQ(path->Object().LocalPosition().XY(), from);
+    }
 }
 
 // A node that has been won shows its enabled look, without its animation, and no mark of its own.
