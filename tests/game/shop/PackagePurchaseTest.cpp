@@ -4,6 +4,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
+#include "game/framework/data/Tables.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/mail/JMailData.h"
 #include "game/player/pets/PetData.h"
@@ -15,7 +17,10 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconMail.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/gacha/JPopup_GachaResult.h"
+#include "rules/items/ShopIds.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +112,19 @@ TEST_F(PackagePurchaseTest, ACostumeSetShowsTheCostumesThatItGranted) {
     for (const std::string& id : popup->CostumeIds)
         EXPECT_TRUE(CostumeData::Instance->Find(id)) << id;
     EXPECT_TRUE(popup->EquipmentIds.empty());
+}
+
+// The premium subscription tells of its daily mail, with one number for the gems and the soul stones alike, and shows
+// no draw.
+TEST_F(PackagePurchaseTest, ThePremiumSubscriptionTellsOfItsDailyMail) {
+    EXPECT_FALSE(Buy(ShopIds::PremiumSubscription));
+    EXPECT_TRUE(JPurchase::Instance->IsSubscribingPremium);
+    const Ref<JPopup> told = JPopupMgr::Instance->GetPopup("ok");
+    ASSERT_TRUE(told);
+    const int daily = Tables::GetAsInt("package", ShopIds::PremiumSubscription, "value_1");
+    EXPECT_EQ(told->TextContents->GetText(),
+              OrvikTrans::Str("내일부터 29일 동안 접속 시에 보석 {0}개와 영혼석 {1}개가 우편함으로 지급됩니다.", daily,
+                              daily));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/LobbyAccountTest.h"
+#include "game/backend/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
@@ -54,9 +55,30 @@ protected:
         return text.substr(0, text.find('\n'));
     }
 
+    static std::string MonthlyLines() {
+        std::string lines = "\n\n";
+        for (int i = 1; i <= 4; ++i)
+            lines += Format(JPopupMgr::GetItemStr(
+                                Tables::GetAsString("package", ShopIds::GemSubscription, Format("type_{0}", i)), 0),
+                            Tables::GetAsString("package", ShopIds::GemSubscription, Format("value_{0}", i))) +
+                     "\n";
+        return lines;
+    }
+
     static std::string MonthlyGems() {
         const Ref<UI_IconShopItem> tile = Tile(ShopIds::GemSubscription, "icon_shop_package");
         return tile->TextMiddle->GetText() + (tile->Button->Object().IsActiveSelf() ? " with a button" : "");
+    }
+
+    // The monthly gems while they run: each day's lines in plain digits, when they may be bought again, and a closed
+    // button.
+    static std::string RunningMonthlyGems() {
+        JPurchase::Instance->SubscribeEndAt = JServerTime::Instance->Now() + 86'400'000;
+        const Ref<UI_IconShopItem> tile = Tile(ShopIds::GemSubscription, "icon_shop_package");
+        JPurchase::Instance->SubscribeEndAt = 0;
+        const std::string text = tile->TextSub->GetText();
+        return text.substr(0, text.find(OrvikTrans::Str("다음 구매 가능 시간"))) +
+               (tile->Button->Interactable ? "open" : "closed");
     }
 
     static Ref<JPopup_GachaResult> Popup() {
@@ -149,6 +171,7 @@ TEST_F(ShopTextsTest, EachTextKeepsItsOwnNumbersAndSeparators) {
         {"no limit", Limit(1002), "hidden"},
         {"a fifth of the stones", FirstContents(2051), stones(160)},
         {"the ended monthly gems", MonthlyGems(), OrvikTrans::Str("판매 종료")},
+        {"the running monthly gems", RunningMonthlyGems(), MonthlyLines() + "\nclosed"},
         {"a gold pack's title", GoldTitle(),
          OrvikTrans::ConvertStr(Tables::GetAsString("shop", 1103, "t_name")) + " 360000"},
         {"ten more", more->TextValueAddTenPrice->GetText(), "3000"},
