@@ -5,6 +5,7 @@
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
 #include "game/backend/ScriptedServer.h"
+#include "game/events/pass/UI_IconPassReward.h"
 #include "game/events/pass/UI_LumenPass.h"
 #include "game/events/pass/UI_PageLumenPass.h"
 #include "game/events/pass/UI_PagePassQuest.h"
@@ -186,6 +187,48 @@ TEST_F(SeasonPassRules, TheScreenNamesThePurchaseRewardByItsValueAndClosesAnOwne
         }
         EXPECT_GT(buttons, 0);
         DestroyNow(screen->Object());
+    }
+}
+
+// The repeat reward past the track's end counts the steps of experience not yet turned into it: white while some wait,
+// grey and covered once none does, and refused while a step of the track is still to be taken.
+TEST_F(SeasonPassRules, TheRepeatRewardCountsTheStepsPastTheTrack) {
+    EnterLobby();
+    RunSeconds(2);
+    LumenPassData& pass = *LumenPassData::Instance;
+    const int steps = int(pass.RewardTypes.size()) - 1;
+    ASSERT_GT(steps, 1);
+    ASSERT_GT(pass.ExpUnit, 0);
+    pass.Exp = pass.ExpUnit * (steps + 2);
+    const Ref<UI_LumenPass> screen = Instantiate(Templates::Load<UI_LumenPass>("UI/Pass/lumen_pass"), UI_Root::Root);
+    RunFrames(3);
+    screen->ToggleList[2]->SetIsOn(true);
+    RunFrames(3);
+    Ref<UI_IconPassRewardItem> repeat;
+    for (const Ref<UI_IconPassRewardItem>& icon :
+         screen->Object().FindAllInChildren<UI_IconPassRewardItem>(Search::All))
+        if (icon->IsRepeatRewardItem) repeat = icon;
+    ASSERT_TRUE(repeat && repeat->TextTransRepeatButton);
+    const struct {
+        int Taken;
+        const char* Label;
+        int Count;
+        bool White, Allowed;
+    } cases[] = {
+        {steps - 1, "{0}개 수령", 2, true, false},
+        {steps, "{0}개 수령", 2, true, true},
+        {steps + 2, "수령", 0, false, true},
+    };
+    for (const auto& c : cases) {
+        pass.RewardIdx = c.Taken;
+        repeat->RefreshRewardIcon();
+        SCOPED_TRACE(Format("{0} taken", c.Taken));
+        EXPECT_EQ(repeat->RepeatCount(), c.Count);
+        EXPECT_EQ(repeat->TextTransRepeatButton->GetText(),
+                  c.Count > 0 ? OrvikTrans::Str(c.Label, c.Count) : OrvikTrans::Str(c.Label));
+        EXPECT_EQ(repeat->TextTransRepeatButton->Color == Color(1, 1, 1, 1), c.White);
+        EXPECT_EQ(repeat->ObjBlackBg->IsActiveSelf(), c.Count == 0);
+        if (pass.RewardTypes[steps - 1] != "costume") EXPECT_EQ(repeat->IsRealEnableGetReward(), c.Allowed);
     }
 }
 
