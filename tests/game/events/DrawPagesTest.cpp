@@ -21,6 +21,8 @@
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
 
 #include <algorithm>
 
@@ -111,6 +113,40 @@ TEST_F(DrawPages, ABingoDrawPaysTenCoinsAndMarksTheServersNumberAfterItsSparkleR
     EXPECT_TRUE(page->ListSlot[page->ExceptIndexs[0]]->IsActived);
     EXPECT_EQ(page->TextLeftCoin->GetText(), "0");
     EXPECT_TRUE(page->ButtonGetNumber->Interactable);
+}
+
+// A skip asks first; with a coin short of its price it is refused with nothing sent, at its price the board is reset.
+TEST_F(DrawPages, ABingoSkipAsksAndNeedsItsThirtyCoins) {
+    const auto skip = [](UI_PageEventBingo& page, bool yes) {
+        page.ButtonNextBoard->OnClick();
+        RunFrames(2);
+        const Ref<JPopup> ask = JPopupMgr::Instance->GetPopup("event_reset");
+        EXPECT_TRUE(ask);
+        if (!ask) return;
+        (yes ? ask->ButtonYes : ask->ButtonNo)->OnClick();
+        Settle();
+    };
+    const auto shown = [](const char* name) {
+        const Ref<JPopup> popup = JPopupMgr::Instance->GetPopup(name);
+        if (!popup) return std::string();
+        const std::string text = popup->TextContents->GetText();
+        popup->ButtonOk->OnClick();
+        RunFrames(2);
+        return text;
+    };
+    Fill("bingo_dungeon", 29);
+    const Ref<UI_PageEventBingo> page = Open<UI_PageEventBingo>("UI/Event/event_bingo", 6);
+    ASSERT_EQ(page->NeedSkipBoardCoin, 30);
+    skip(*page, true);
+    EXPECT_EQ(shown("not_enough_bingo_coin"), OrvikTrans::Str("빙고 코인이 부족합니다."));
+    EXPECT_EQ(shown("complete_reset"), "");
+
+    Fill("bingo_dungeon", 30);
+    skip(*page, false);
+    EXPECT_EQ(shown("complete_reset"), "");
+    skip(*page, true);
+    EXPECT_EQ(shown("not_enough_bingo_coin"), "");
+    EXPECT_EQ(shown("complete_reset"), OrvikTrans::Str("초기화 되었습니다."));
 }
 
 TEST_F(DrawPages, TheLastSmeltryPrizeOfABoardClearsItsChecksAndCountsTheRound) {
