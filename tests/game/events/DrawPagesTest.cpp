@@ -3,6 +3,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
+#include "game/backend/ScriptedServer.h"
 #include "game/events/bingo/UI_IconEventBingoItem.h"
 #include "game/events/bingo/UI_IconEventBingoSlot.h"
 #include "game/events/bingo/UI_PageEventBingo.h"
@@ -23,6 +24,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "services/local/LocalServices.h"
 
 #include <algorithm>
 
@@ -173,6 +175,37 @@ TEST_F(DrawPages, TheLastSmeltryPrizeOfABoardClearsItsChecksAndCountsTheRound) {
     EXPECT_EQ(page->ResetsDone(), 1);
     EXPECT_NE(page->TextTransRoundDesc->GetText().find("2 / 5"), std::string::npos);
     EXPECT_TRUE(page->ButtonStart->Interactable);
+}
+
+// The wanted board's draws as they reach the server.
+class WantedDraws : protected ScriptedServer, public DrawPages {
+protected:
+    WantedDraws() {
+        TakeOver(*Local);
+        Relays = true;
+    }
+};
+
+// A draw needs ten posters: with nine it is refused and nothing is sent; with ten it asks for the chosen pet.
+TEST_F(WantedDraws, ADrawNeedsTenPostersAndNamesTheChosenPet) {
+    Fill("oh_my_pet", 9);
+    JOption::Instance->Option.latestSelectPetIDForEvent = 61001;
+    const Ref<UI_PageEventWanted> page = Open<UI_PageEventWanted>("UI/Event/event_wanted", 5);
+    page->ButtonStart->OnClick();
+    Settle();
+    const Ref<JPopup> refused = JPopupMgr::Instance->GetPopup("not_enough_eventpaper");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->TextContents->GetText(), OrvikTrans::Str("현상수배지가 부족합니다."));
+    refused->ButtonOk->OnClick();
+    EXPECT_TRUE(Sent["event_gacha"].empty());
+
+    Fill("oh_my_pet", 10);
+    page->ButtonStart->OnClick();
+    Settle();
+    EXPECT_FALSE(JPopupMgr::Instance->GetPopup("not_enough_eventpaper"));
+    ASSERT_EQ(Sent["event_gacha"].size(), 1u);
+    EXPECT_EQ(Sent["event_gacha"].back()["event_name"], Value("oh_my_pet"));
+    EXPECT_EQ(Sent["event_gacha"].back()["adder_id"], Value(61001));
 }
 
 TEST_F(DrawPages, WinningThePetPosterClearsTheChosenPetAndTheStartButtonKeepsDrawing) {
