@@ -1,4 +1,5 @@
 #include "base/math/Numeric.h"
+#include "base/time/Clock.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
@@ -60,6 +61,20 @@ TEST_F(AttendanceTest, TheDailyGridWrapsAfterFourWeeks) {
     popup->_InitDone();
     EXPECT_TRUE(popup->ObjDone[2]->IsActive());
     EXPECT_FALSE(popup->ObjDone[3]->IsActive());
+}
+
+// The grid renews at the local hour of midnight in Korea, which its text names.
+TEST_F(AttendanceTest, TheDailyGridNamesTheLocalHourOfKoreasMidnight) {
+    for (const auto& [offset, hour] : std::vector<std::pair<int, int>>{{-5, 10}, {0, 15}, {9, 0}, {10, 1}}) {
+        Clock::Fix(StartMs, TimeSpan(offset, 0, 0));
+        JServerTime::Instance->Init(StartMs);
+        EXPECT_EQ(UI_EventAttendance::ResetHour(), hour) << offset;
+        const Ref<UI_EventAttendance> popup = Open<UI_EventAttendance>("UI/Popup/popup_event_002");
+        EXPECT_EQ(popup->TextUpdate->GetText(), OrvikTrans::Str("매일 {0}시에 갱신됩니다.", hour)) << offset;
+        DestroyNow(popup->Object());
+    }
+    Clock::Fix(StartMs, Zone);
+    JServerTime::Instance->Init(StartMs);
 }
 
 TEST_F(AttendanceTest, ABeginnerDayIsTakableOnlyOnceUnlocked) {
