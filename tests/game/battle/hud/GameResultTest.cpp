@@ -2,8 +2,12 @@
 #include "base/data/Lists.h"
 #include "engine/templates/Templates.h"
 #include "game/ads/JAdMob.h"
+#include "game/backend/ScriptedServer.h"
+#include "game/battle/BattleTest.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/results/UI_GameResult.h"
+#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/profile/JUser.h"
@@ -175,6 +179,41 @@ TEST_F(GameResultTest, AnInfiniteRunMarksItsFloorsRewardAndDoublesItsPets) {
     EXPECT_TRUE(popup->IconDropsPet[0]->IsBonus);
     EXPECT_EQ(popup->IconDropsPet[0]->TextBonus->GetText(), "X2");
     EXPECT_FALSE(IsShown(popup->ButtonAdBonus));
+}
+
+// The ad's bonus, asked for in a battle: a premium subscriber is spared the video and the request says so; a run that
+// skips the stage map asks for the count alone and takes back only the player's and the events' data.
+class AdBonusTest : protected ScriptedServer, public BattleTest {
+protected:
+    AdBonusTest() { TakeOver(*Local); }
+};
+
+TEST_F(AdBonusTest, APremiumSubscriberIsSparedTheVideoAndASkippingRunAsksForTheCount) {
+    StartFight();
+    JPurchase::Instance->IsSubscribingPremium = true;
+    JUser::Instance->AdGameBonusStamina = 3;
+    for (const bool skipsStages : {false, true}) {
+        JGamePlay::Instance->IsSkipStageSelect = skipsStages;
+        JDungeonData::Instance->CurDiff = 1;
+        const int goldBefore = JDungeonData::Instance->TotalGold;
+        const Ref<UI_GameResult> popup = UI_Game::Instance->ShowGameResult(false);
+        popup->Init({}, {}, {.Gold = 300}, 1, 1, 0, 0);
+        popup->IsActiveAds = true;
+        RunSeconds(2);
+        ASSERT_TRUE(popup->ObjAdBonus->IsActive());
+        EXPECT_FALSE(popup->ObjAdIcon->IsActiveSelf());
+        popup->ButtonAdBonus->OnClick();
+        EXPECT_FALSE(popup->ObjAdBonus->IsActive());
+        EXPECT_EQ(Function, "finish_game_bonus");
+        EXPECT_EQ(Request["pass_ad"].AsInt(), 1) << skipsStages;
+        EXPECT_EQ(Request["skip_stage"].AsInt(), skipsStages ? 1 : 0);
+        Answer(JNetResult::Success, Value::Parse(R"({"user": {"gold": 900}})"));
+        RunFrames(2);
+        EXPECT_EQ(JUser::Instance->Gold, 900);
+        EXPECT_EQ(JDungeonData::Instance->TotalGold, goldBefore + (skipsStages ? 0 : 300)) << skipsStages;
+        Destroy(popup->Object());
+        RunFrames();
+    }
 }
 
 } // namespace

@@ -212,6 +212,19 @@ TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
     EXPECT_FALSE(pool.Texts[0]->IsShown());
 }
 
+// A heal floats its amount after a plus sign in the pool's green; the next text takes the next slot of the ring.
+TEST_F(HudTest, AHealFloatsItsAmountInGreen) {
+    UI_DamagePool& pool = *UI_DamagePool::Instance;
+    pool.StopAll();
+    pool.RunHeal(120, {}, Hero().Object());
+    EXPECT_EQ(pool.Texts[0]->TargetText->GetText(), "+120");
+    EXPECT_EQ(pool.Texts[0]->TargetText->Color, pool.Heal);
+    EXPECT_GT(pool.Heal.G, pool.Heal.R);
+    EXPECT_GT(pool.Heal.G, pool.Heal.B);
+    pool.RunHeal(7, {}, Hero().Object());
+    EXPECT_EQ(pool.Texts[1]->TargetText->GetText(), "+7");
+}
+
 // The HUD's figures are plain digits, the gold of a chapter run with the wave's share beside it, the dimension's kills
 // follow their label and a spaced colon, and the volume switches read On and Off whatever the language.
 TEST_F(HudTest, ItsFiguresAndSwitchesReadAsTheyAreWritten) {
