@@ -6,6 +6,7 @@
 #include "game/battle/modes/BossBattleData.h"
 #include "game/events/limited/UI_IconEventAccumulateItem.h"
 #include "game/events/limited/UI_IconEventRewardItem.h"
+#include "game/events/limited/UI_PageEventAccumulate.h"
 #include "game/events/miracle/UI_IconEventMiracleItem.h"
 #include "game/events/miracle/UI_PageEventMiracle.h"
 #include "game/events/quest/UI_IconEventGaugeItem.h"
@@ -55,6 +56,20 @@ protected:
 constexpr const char* Goals = R"("gauge", "claims", {"1": ["gold", 5000, 1, "mcnt", 300],
     "2": ["cash", 50, 3, "pns", 10], "3": ["sstone", 20, 1, "ulv", 5], "4": ["pet_l", 1, 0, "bcnt", 5]},
     "bases", "steps", {"1": ["gold", 1, 0, "gauge", 1]})";
+
+// The hot time's first value keys are percentages: the pieces' share as it stands, the three bonuses past a hundred.
+TEST_F(EventRowsTest, TheHotTimeNamesItsPercentages) {
+    Schedule(hottime_wboss, R"("30", "200", "150", "120")", "{}");
+    const Ref<UI_PageEventAccumulate> page = Row<UI_PageEventAccumulate>("UI/Event/event_accumulate");
+    ASSERT_TRUE(page && page->TextTransAccumulate);
+    ASSERT_EQ(page->ListTextTransInfoAdds.size(), 3u);
+    page->eventType = hottime_wboss;
+    page->InitTransText();
+    EXPECT_EQ(page->TextTransAccumulate->GetText(), OrvikTrans::Str("이계의 조각 {0}% 획득", 30));
+    EXPECT_EQ(page->ListTextTransInfoAdds[0]->GetText(), OrvikTrans::Str("경험치 획득량 {0}% 증가", 100));
+    EXPECT_EQ(page->ListTextTransInfoAdds[1]->GetText(), OrvikTrans::Str("골드 획득량 {0}% 증가", 50));
+    EXPECT_EQ(page->ListTextTransInfoAdds[2]->GetText(), OrvikTrans::Str("마법석 획득량 {0}% 증가", 20));
+}
 
 // Some reward keys share a picture; an empty key or one outside the table has none.
 TEST_F(EventRowsTest, RewardKeysThatNameOneThingShareItsPicture) {
