@@ -134,6 +134,19 @@ TEST_F(BossPagesTest, ALockedChapterSaysWhatOpensIt) {
 }
 
 // A chapter tab without a table row has no bosses, and so cannot be the danger area.
+// Before a hell chapter is cleared the danger area's re-search is covered by its lock, which says what opens it.
+TEST_F(BossPagesTest, TheResearchWaitsForTheFirstHellChapter) {
+    OrvikTrans::Init("ko", true);
+    JUser::Instance->MaxStage_Inferno = 0;
+    const Ref<UI_PageBossElite> page = Open<UI_PageBossElite>("elite", BossMode::elite);
+    ASSERT_TRUE(page->ButtonLockWarningRefresh->Object().IsActive());
+    page->ButtonLockWarningRefresh->OnClick();
+    RunFrames();
+    const Ref<JPopup> lock = JPopupMgr::Instance->GetPopup("lock_todayreward");
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->TextContents->GetText(), "지옥 1챕터 클리어 시 해금");
+}
+
 TEST_F(BossPagesTest, TheDangerAreaIsDrawnFromTheSeedAndNeedsABossLeftToFight) {
     SetTable("bossbattle", "idx,chapter,open_condition_chapter,boss_ids,map_ids,boss_id,map_id\n"
                            "1,1,1,2019902;2019903,2019902;2019903,2019901,2019901\n"
