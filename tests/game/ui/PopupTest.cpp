@@ -281,4 +281,13 @@ TEST_F(PopupTest, AMissingPlatformAppLeadsToItsStorePageAndARestart) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+// Whether a popup is open is asked where none may be, as before every server error's popup: the answer says nothing
+// of an error.
+TEST_F(PopupTest, APopupThatIsNotOpenIsNoneAndNoError) {
+    EXPECT_FALSE(Manager().GetPopup("net_result_error"));
+    const Ref<JPopup> popup = Manager().MakePopup("net_result_error", true, "");
+    EXPECT_EQ(Manager().GetPopup("net_result_error"), popup);
+    EXPECT_FALSE(Logged("[Error]")) << "the log named an error where none was";
+}
+
 } // namespace

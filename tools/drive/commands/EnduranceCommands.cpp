@@ -142,8 +142,8 @@ std::string Differences(const Value& was, const Value& now) {
 
 constexpr std::string_view DriverCallingPrefix = "[drive] calling ", DriverCalledPrefix = "[drive] called ";
 
-// Appends a line for each call that the game sends and each reply that it hears, with the ledger after a success.
-// Each line is one write, which outlives a kill of the process.
+// Appends a line for each call that the game sends and each reply that it hears, with the ledger after a success or a
+// failure. Each line is one write, which outlives a kill of the process.
 class Journal : public Log::Sink {
 public:
     explicit Journal(std::string path) : path(std::move(path)), start(ReadLedger()), previous(Log::SetSink(this)) {
@@ -176,7 +176,9 @@ private:
             if (function == "login" && !start.IsNull() && !Differences(start, ledger).empty())
                 Log::Error("the login changed the ledger:" + Differences(start, ledger));
         } else if (rest.starts_with("error code ")) {
-            Add(Value::Object({{"failed", std::string(rest.substr(11, rest.find('/', 11) - 11))}}));
+            // A reply lost after the server did the call (fail-rate ... after) leaves its effect behind the failure.
+            Add(Value::Object(
+                {{"failed", std::string(rest.substr(11, rest.find('/', 11) - 11))}, {"ledger", ReadLedger()}}));
         }
     }
 

@@ -39,7 +39,6 @@ void ShowBrokenTablePopup(const std::string& asset, const std::string& error) {
 FILL_HOOK(Tables::ShowBrokenTable, ShowBrokenTablePopup)
 
 Ref<JPopup> JPopupMgr::GetPopup(const std::string& name) const {
-    if (!Popups.contains(name)) JLog::Simple("[Error] popup name {0} is not exists!", name);
     return Popups.GetOr(name);
 }
 
