@@ -11,7 +11,6 @@
 #include "game/battle/hud/world/UI_World.h"
 #include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
-#include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"

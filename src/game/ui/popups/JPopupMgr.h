@@ -31,7 +31,7 @@ public:
     // while it is empty is an error, logged.
     static void (*OpenCostumeChoice)();
 
-    // The open popup of that name, or none: no popup of it is open is no fault, as after its close.
+    // The open popup of that name, or none, as after its close: asking is no fault.
     Ref<JPopup> GetPopup(const std::string& name) const;
     void RemovePopup(const std::string& name, bool withDestroy = false);
     // Closes the popup of that name if one is open, and says nothing when none is. It keeps its name while it fades.
