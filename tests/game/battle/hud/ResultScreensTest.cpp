@@ -52,19 +52,28 @@ std::string DimensionScore(int64_t points) {
 const ResultCase Cases[] = {
     {"ChapterLost", [] {}, [] { Game().FinishChapter(false, false); },
      R"({"clear_data": {"total": 1000, "cnt": 100, "got_exp": 50, "is_success": 0, "is_best": 1}})", nullptr,
-     "Chapter 1 Floor 2", "Top", "10.0%", nullptr, "+50 (bonus + 10%)", false},
+     "Chapter 1 Floor 1", "Top", "10.0%", nullptr, "+50 (bonus + 10%)", false},
     {"ChapterNearTheBottom", [] {}, [] { Game().FinishChapter(false, false); },
-     R"({"clear_data": {"total": 100, "cnt": 99, "got_exp": 0}})", nullptr, "Chapter 1 Floor 2", "\nTry\nagain", "",
+     R"({"clear_data": {"total": 100, "cnt": 99, "got_exp": 0}})", nullptr, "Chapter 1 Floor 1", "\nTry\nagain", "",
      nullptr, "+0 (bonus + 10%)", false},
-    // A first run that falls before clearing a floor ends on the first floor.
+    // The floor is the count of floors cleared, won or lost: a run that falls before clearing one reads 0.
     {"ChapterLostOnTheFirstFloor", [] { JDungeonData::Instance->Cleared.clear(); },
      [] { Game().FinishChapter(false, false); }, R"({"clear_data": {"total": 100, "cnt": 99, "got_exp": 0}})", nullptr,
-     "Chapter 1 Floor 1", "\nTry\nagain", "", nullptr, "+0 (bonus + 10%)", false},
+     "Chapter 1 Floor 0", "\nTry\nagain", "", nullptr, "+0 (bonus + 10%)", false},
     // Above a tenth the share has no decimal.
     {"ChapterJustBelowATenth", [] {}, [] { Game().FinishChapter(false, false); },
-     R"({"clear_data": {"total": 10000, "cnt": 1001, "got_exp": 50}})", nullptr, "Chapter 1 Floor 2", "Top", "10%",
+     R"({"clear_data": {"total": 10000, "cnt": 1001, "got_exp": 50}})", nullptr, "Chapter 1 Floor 1", "Top", "10%",
      nullptr, "+50 (bonus + 10%)", false},
-    // A won run names the floors it cleared.
+    {"ChapterOfALostHardRunInKorean",
+     [] {
+         JDungeonData& run = *JDungeonData::Instance;
+         run.CurDiff = 2;
+         run.SetCurChapter(4);
+         run.Cleared = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+     },
+     [] { Game().FinishChapter(false, false); },
+     R"({"clear_data": {"total": 1000, "cnt": 100, "got_exp": 1234, "is_success": 0}})", nullptr, "어려움 4챕터 12층",
+     "상위", "10.0%", nullptr, "+1,234 (bonus + 10%)", false, "ko"},
     {"ChapterOfAHardRunInKorean",
      [] {
          JDungeonData& run = *JDungeonData::Instance;

@@ -109,22 +109,13 @@ void UI_ChapterResult::MakeNewChapterOpen() {
     JDungeonData::Instance->SetCurChapter(std::min(JUser::Instance->MaxStage() + 1, JDungeonData::MAX_STAGE));
 }
 
-namespace {
-
-// The floor that the run ended on: the last one cleared when the chapter was won, else the one being played.
-int FloorReached(const JDungeonData& run) {
-    return Count(run.Cleared) + (run.IsSuccess ? 0 : 1);
-}
-
-} // namespace
-
 void UI_ChapterResult::WriteFigures() {
     const JDungeonData& run = *JDungeonData::Instance;
     const std::string difficulty = run.CurDiff == Hard   ? OrvikTrans::Str("어려움") + " "
                                    : run.CurDiff == Hell ? OrvikTrans::Str("지옥") + " "
                                                          : "";
     TextScore->SetText(Format("{0}{1} {2}", difficulty, OrvikTrans::Str("{0}챕터", run.CurChapter()),
-                              OrvikTrans::Str("{0}층", FloorReached(run))));
+                              OrvikTrans::Str("{0}층", Count(run.Cleared))));
     if (double(Rank) > WorstShownRank)
         WriteRetry();
     else
