@@ -77,6 +77,20 @@ TEST_F(AttendanceTest, TheDailyGridNamesTheLocalHourOfKoreasMidnight) {
     JServerTime::Instance->Init(StartMs);
 }
 
+// A day's claim lies over its picture and leaves the day's amount to be read, on every day of the grid.
+TEST_F(AttendanceTest, ADaysClaimLeavesItsAmountInView) {
+    const Ref<UI_EventAttendance> popup = Open<UI_EventAttendance>("UI/Popup/popup_event_002");
+    ASSERT_EQ(Count(popup->ButtonTake), 28);
+    for (const Ref<Button>& button : popup->ButtonTake)
+        button->Object().SetActive(true);
+    RunFrames(1);
+    for (int i = 0; i < 28; ++i) {
+        const Bounds claim = popup->ButtonTake[i]->Object().Rect().WorldBounds();
+        EXPECT_TRUE(claim.Overlaps(popup->ImageRewards[i]->Object().Rect().WorldBounds())) << "day " << i + 1;
+        EXPECT_FALSE(claim.Overlaps(popup->TextValues[i]->Object().Rect().WorldBounds())) << "day " << i + 1;
+    }
+}
+
 TEST_F(AttendanceTest, ABeginnerDayIsTakableOnlyOnceUnlocked) {
     Events().NewUserValue_1 = 3;
     Events().NewUserValue_2 = 3;

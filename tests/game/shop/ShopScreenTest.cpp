@@ -11,14 +11,21 @@
 
 namespace {
 
-using ShopScreenTest = AccountTest;
+class ShopScreenTest : public AccountTest {
+protected:
+    // The shop as the lobby's button opens it.
+    Ref<UI_Shop> OpenShop() {
+        EnterLobby();
+        RunSeconds(2);
+        const Ref<UI_Shop> shop = Instantiate(Templates::Load<UI_Shop>("UI/Lobby/shop"), UI_Root::Root);
+        RunFrames(3);
+        return shop;
+    }
+};
 
 // A tab opens at its top: the scroll where the tab before it was left does not cut its first row.
 TEST_F(ShopScreenTest, EachTabOpensAtItsTop) {
-    EnterLobby();
-    RunSeconds(2);
-    const Ref<UI_Shop> shop = Instantiate(Templates::Load<UI_Shop>("UI/Lobby/shop"), UI_Root::Root);
-    RunFrames(3);
+    const Ref<UI_Shop> shop = OpenShop();
     const Ref<ScrollView> scroll = shop->ObjScrollPanel->FindInChildren<ScrollView>(Search::All);
     ASSERT_TRUE(scroll);
     int checked = 0;
@@ -36,10 +43,7 @@ TEST_F(ShopScreenTest, EachTabOpensAtItsTop) {
 
 // A chest's countdown counts whole hours past a day; once the chest is free it leaves the tile as it was.
 TEST_F(ShopScreenTest, AChestsCountdownCountsHoursPastADay) {
-    EnterLobby();
-    RunSeconds(2);
-    const Ref<UI_Shop> shop = Instantiate(Templates::Load<UI_Shop>("UI/Lobby/shop"), UI_Root::Root);
-    RunFrames(3);
+    const Ref<UI_Shop> shop = OpenShop();
     const Ref<UI_IconShopItem> tile = shop->ItemSpecialGacha;
     ASSERT_TRUE(tile && tile->TextFreeRemainTime);
     const int64_t now = JServerTime::Instance->Now();
@@ -51,6 +55,18 @@ TEST_F(ShopScreenTest, AChestsCountdownCountsHoursPastADay) {
     }
     EXPECT_FALSE(shop->UpdateFreeTime(now, tile));
     EXPECT_EQ(tile->TextFreeRemainTime->GetText(), "00:00:00");
+}
+
+// The chests' buttons stand level, the splendid chest's line of draws to its next heroic item included.
+TEST_F(ShopScreenTest, TheChestsButtonsStandLevel) {
+    const Ref<UI_Shop> shop = OpenShop();
+    for (const Ref<SceneObject>& group : {shop->ObjGachaNormal, shop->ObjGachaBig, shop->ObjLuckyBox})
+        group->SetActive(true);
+    RunFrames(2);
+    ASSERT_TRUE(shop->ButtonGachaSBox->Object().IsActive());
+    const float foot = shop->ButtonGachaBox->Object().Rect().WorldBounds().Min.Y;
+    EXPECT_FLOAT_EQ(shop->ButtonGachaSBox->Object().Rect().WorldBounds().Min.Y, foot);
+    EXPECT_FLOAT_EQ(shop->ButtonLuckyBox->Object().Rect().WorldBounds().Min.Y, foot);
 }
 
 } // namespace

@@ -64,6 +64,8 @@ TEST_F(QuestWindowTest, TakeAllTakesOnlyReachedQuestsThatPayPlainAmounts) {
     EXPECT_EQ(quests->qtypes, (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(quests->ButtonAllReceipt->Interactable);
     EXPECT_EQ(quests->TextAllReceipt->Color, Color(1, 1, 1, 1));
+    EXPECT_FALSE(quests->TextTransRemain->Object().IsActive());
+    const Bounds placed = quests->ButtonAllReceipt->Object().Rect().WorldBounds();
     // The one tab cannot be switched off, yet it does not look out of use.
     EXPECT_FALSE(quests->ToggleQuest->Interactable);
     EXPECT_FALSE(quests->ToggleQuest->CurrentShading().Grey);
@@ -76,6 +78,10 @@ TEST_F(QuestWindowTest, TakeAllTakesOnlyReachedQuestsThatPayPlainAmounts) {
     EXPECT_TRUE(quests->qids.empty());
     EXPECT_FALSE(quests->ButtonAllReceipt->Interactable);
     EXPECT_EQ(quests->TextAllReceipt->Color, Color(0.5f, 0.5f, 0.5f, 1));
+    // The note that says why comes beside the button, which stays where it stood.
+    RunFrames(1);
+    EXPECT_TRUE(quests->TextTransRemain->Object().IsActive());
+    EXPECT_EQ(quests->ButtonAllReceipt->Object().Rect().WorldBounds(), placed);
 
     // Fewer quests than rows: the rows are reused in order and the rest go.
     quests->Refresh(false);
