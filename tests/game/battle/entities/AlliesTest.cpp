@@ -72,6 +72,15 @@ protected:
     }
 };
 
+// The allies' figures are loaded with the skill, as an enemy's summons are with their summoner, and not in the
+// middle of the fight.
+TEST_F(AlliesTest, TheAlliesFiguresAreLoadedWithTheSkill) {
+    Foe(Hero().GetPos().XY() + Vec2(2.5f, 0));
+    ASSERT_TRUE(RunUntil([&] { return Summoned("20601") && Summoned("20602"); }, 20));
+    for (const char* figure : {"Char/Enemy/spirit_wolf", "Char/Enemy/spirit_hawk"})
+        EXPECT_FALSE(Logged(Format("no preloaded res = {0}", figure))) << figure;
+}
+
 TEST_F(AlliesTest, EachAllyWandersNearTheRestingHeroAndChasesAFoeInSight) {
     const Vec2 home = Hero().GetPos().XY();
     const Ref<JEnemy> foe = Foe(home + Vec2(2.5f, 0));

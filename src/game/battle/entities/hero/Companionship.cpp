@@ -115,6 +115,8 @@ void ApplyTransparency(const MissileOption& launcher) {
 }
 
 std::vector<Ref<JEnemy>> MakeSummons(const Missile_Summon& summon, const Ref<SceneObject>& root) {
+    // Loaded with the skill, as an enemy's summons are with their summoner.
+    EnemyFactory::PreloadFigures(summon.SummonEnemyId);
     std::vector<Ref<JEnemy>> allies;
     for (const std::string& eid : summon.SummonEnemyId) {
         for (int i = 0; i < summon.PoolItemCountPerOneSummon; ++i) {
