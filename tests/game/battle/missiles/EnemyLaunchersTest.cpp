@@ -59,6 +59,8 @@ TEST_F(EnemyAttackTest, ATransformationHandsOverTheWounds) {
     snowman->SetHp(17);
     ASSERT_TRUE(RunUntil([] { return Game().Enemies.size() == 1 && Game().Enemies[0]->Eid == "11404"; }, 15));
     EXPECT_EQ(Game().Enemies[0]->Hp(), 17);
+    // Its other form's figure is loaded with the sleeper, as a summoner's summons are, and not as it wakes.
+    EXPECT_FALSE(Logged("no preloaded res = Char/Enemy/woken_glacier"));
 }
 
 // Struck down after its last phase has begun and before that phase has run, in the gap between a hit and the start of

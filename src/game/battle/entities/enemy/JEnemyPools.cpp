@@ -52,6 +52,7 @@ void FillOtherForms(JEnemy& maker, const SceneObject& launcher) {
     for (const Ref<Missile_Transform>& transform : launcher.FindAllInChildren<Missile_Transform>(Search::All)) {
         Ref<JEnemy> form = maker.TransformedEnemy;
         if (!form) {
+            EnemyFactory::PreloadFigures({transform->TransformEnemyId});
             form = MakeOffspring(maker, transform->TransformEnemyId);
             form->Level = maker.Level;
             form->TransformedEnemy = maker;
