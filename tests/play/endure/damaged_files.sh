@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each local file in turn is filled with noise, cut in half or emptied, and the game started on it: it says so in its
-# log and plays on, or tells the player what is wrong. The server's database is also cut to one byte and has a byte of
-# the profile flipped, and drafts of interrupted writes are left to be cleared. Usage: damaged_files.sh DRIVE
+# log and plays on, or tells the player what is wrong. The options also hold values out of range. The server's database
+# is also cut to one byte and has a byte of the profile flipped, and drafts of interrupted writes are left to be
+# cleared. Usage: damaged_files.sh DRIVE
 set -u
 drive=$1 status=0 cases=0
 work=$(mktemp -d)
@@ -94,6 +95,10 @@ for how in noise cut empty; do
         check "$file" "$how" quiet
     done
     check device/device.json "$how" session
+done
+# Files that read but hold what the game never writes: an index past its list, a list too short for its readers.
+for how in "set equippedPresetIdx 12" "set PresetName []" "set skillSizeList [1]"; do
+    check option "$how" warned
 done
 check backend/lumentale.db noise database
 check backend/lumentale.db cut database

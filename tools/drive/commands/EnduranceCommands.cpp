@@ -8,12 +8,14 @@
 #include "base/text/Strings.h"
 #include "drive/Command.h"
 #include "engine/platform/Application.h"
+#include "game/framework/data/JData.h"
 #include "game/player/profile/JUser.h"
 #include "rules/RefillRules.h"
 #include "server/player/Wallet.h"
 #include "server/storage/Database.h"
 #include "services/local/LocalServices.h"
 
+#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -30,10 +32,33 @@ std::string LocalFile(const std::string& name) {
                                                : Files::Join(Application::PersistentDataPath(), name);
 }
 
-// Noise of the file's own length (and some, if it was short), its first half, its first byte, or nothing.
+// A save file that still reads, with one member of its record set to the JSON that follows, or dropped when none
+// follows. The file keeps the pass phrase that it was written under.
+void EditRecord(const std::string& path, const ScriptLine& line) {
+    if (line.Count() < 3) Fail("damage FILE set takes the member to change");
+    for (const bool soft : {true, false}) {
+        std::optional<Value> record;
+        try {
+            record = Common::JData::_LoadJsonFile<Value>(path, true, soft);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!record) Fail("there is no {0}", path);
+        if (line.Count() > 3)
+            record->Set(line.Text(2), Value::Parse(line.Rest(3)));
+        else if (!record->Remove(line.Text(2)))
+            Fail("{0} holds no {1}", path, line.Text(2));
+        return Common::JData::_SaveJsonFile(path, *record, true, soft);
+    }
+    Fail("{0} is not a readable save file", path);
+}
+
+// Noise of the file's own length (and some, if it was short), its first half, its first byte, or nothing; or a
+// record that reads but holds what the game never writes.
 void Damage(Driver&, const ScriptLine& line) {
     const std::string path = LocalFile(line.Text(0));
     const std::string how = line.Count() > 1 ? line.Text(1) : "noise";
+    if (how == "set") return EditRecord(path, line);
     const std::string bytes = Files::TryRead(path).value_or("");
     if (how == "noise") {
         RandomGenerator draws(static_cast<int64_t>(bytes.size()) + 1);
@@ -48,7 +73,7 @@ void Damage(Driver&, const ScriptLine& line) {
     } else if (how == "empty") {
         Files::Write(path, "");
     } else {
-        Fail("damage takes noise, cut, byte or empty, not {0}", how);
+        Fail("damage takes noise, cut, byte, empty or set, not {0}", how);
     }
 }
 
@@ -284,7 +309,7 @@ void CheckStore(Driver&, const ScriptLine&) {
 } // namespace
 
 DRIVER_COMMAND("store-check", "", 0, 0, CheckStore);
-DRIVER_COMMAND("damage", "FILE [noise|cut|byte|empty]", 1, 2, Damage);
+DRIVER_COMMAND("damage", "FILE [noise|cut|byte|empty|set MEMBER [JSON]]", 1, INT_MAX, Damage);
 DRIVER_COMMAND("full-disk", "FOLDER|off", 1, 1, FullDisk);
 DRIVER_COMMAND("fail-rate", "RATE [SEED] [after]", 1, 3, FailAtRate);
 DRIVER_COMMAND("ledger", "JOURNAL", 1, 1, StartJournal);

@@ -7,6 +7,9 @@
 
 #include "game/framework/data/Json.h"
 
+#include <functional>
+#include <stdexcept>
+
 namespace Common {
 
 class JData {
@@ -27,11 +30,15 @@ public:
         return Json::FromJson<T>(ReadString(path), decrypt, useSoftKey);
     }
 
-    // For an owner that can start afresh: a file that cannot be read is logged and counts as missing.
+    // For an owner that can start afresh: a file that cannot be read is logged and counts as missing. So does one that
+    // reads but holds what its readers cannot take, such as an index past a list: `isSound` tells, once, here.
     template <class T>
-    static std::optional<T> TryLoadJsonFile(const std::string& path, bool decrypt, bool useSoftKey = false) {
+    static std::optional<T> TryLoadJsonFile(const std::string& path, bool decrypt, bool useSoftKey = false,
+                                            const std::function<bool(const T&)>& isSound = {}) {
         try {
-            return _LoadJsonFile<T>(path, decrypt, useSoftKey);
+            std::optional<T> record = _LoadJsonFile<T>(path, decrypt, useSoftKey);
+            if (record && isSound && !isSound(*record)) throw std::out_of_range("it holds values out of range");
+            return record;
         } catch (const std::exception& problem) {
             LogUnreadable(path, problem);
             return std::nullopt;

@@ -8,6 +8,7 @@
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/Loadouts.h"
 #include "game/ui/JApp.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -42,6 +43,14 @@ void LayOutSkillButtons(OptionData& option) {
                                     OppositeJoystick(JOption::DefaultSkillPos_2, option.joystickLeft)};
     if (option.skillSizeList == std::vector<float>(2))
         option.skillSizeList = {JOption::DefaultSkillSize_1, JOption::DefaultSkillSize_2};
+}
+
+// What the screens take by index: the selected preset and its name, and the two skill buttons' places and sizes. A
+// record that lacks them is not the game's own, and counts as unreadable.
+bool IsSound(const OptionData& option) {
+    const int preset = option.equippedPresetIdx;
+    return preset >= -1 && preset < Loadouts::PresetCount && Count(option.PresetName) >= OptionData::PresetNameCount &&
+           Count(option.skillPositionList) >= 2 && Count(option.skillSizeList) >= 2;
 }
 
 void ReloadInChosenLanguage() {
@@ -80,7 +89,7 @@ void JOption::OnStart() {
 }
 
 void JOption::Load() {
-    const std::optional<OptionData> stored = JData::TryLoadJsonFile<OptionData>(GetSaveFilePath(), true, true);
+    const std::optional<OptionData> stored = JData::TryLoadJsonFile<OptionData>(GetSaveFilePath(), true, true, IsSound);
     Option = stored.value_or(OptionData());
     if (!stored) Option.lang = OrvikTrans::Localization();
     if (HasStarted()) LayOutSkillButtons(Option);

@@ -9,6 +9,8 @@
 #include <vector>
 
 struct OptionData {
+    static constexpr int PresetNameCount = 10;
+
     // Sound and language
     float bgm = 1;
     float effect = 1;
@@ -34,7 +36,7 @@ struct OptionData {
 
     // Choices that screens remember. -1 and an empty list mean that none has been made.
     int equippedPresetIdx = -1;
-    std::vector<std::string> PresetName = std::vector<std::string>(10);
+    std::vector<std::string> PresetName = std::vector<std::string>(PresetNameCount);
     int equipInvenSortIndex = -1;
     std::vector<int> autoUpgradePosNumSelectList;
     std::vector<int> autoUpgradeGradeSelectList;

@@ -1,0 +1,78 @@
+// Local files that read well but hold what the game never writes: an index past its list, a list too short for its
+// readers. Their owner starts afresh as for an unreadable file, and a file that the game wrote reads as it was.
+#include "base/data/Value.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Text.h"
+#include "game/AccountTest.h"
+#include "game/framework/data/JData.h"
+#include "game/lobby/UI_Lobby.h"
+#include "game/player/options/JOption.h"
+
+#include <gtest/gtest.h>
+
+using Common::JData;
+
+namespace {
+
+struct Edit {
+    const char* member;
+    const char* json;
+};
+
+class OutOfRangeFiles : public AccountTest {
+protected:
+    // The file as the game writes it, with one member of its record replaced.
+    static void StoreEdited(const std::string& path, bool soft, const Edit& edit) {
+        const Value record = *JData::_LoadJsonFile<Value>(path, true, soft);
+        record.Set(edit.member, Value::Parse(edit.json));
+        JData::_SaveJsonFile(path, record, true, soft);
+    }
+    static OptionData& Options() { return JOption::Instance->Option; }
+    // Settings that a player has made, for the file to hold.
+    static void SaveChosenOptions() {
+        Options().bgm = 0.25f;
+        Options().equippedPresetIdx = 4;
+        Options().PresetName[4] = "Night";
+        JOption::Instance->Save();
+    }
+};
+
+const Edit OptionEdits[] = {
+    {"equippedPresetIdx", "5"},  {"equippedPresetIdx", "12"},
+    {"equippedPresetIdx", "-2"}, {"PresetName", R"(["a", "b", "c", "d", "e"])"},
+    {"PresetName", "[]"},        {"skillPositionList", R"([{"x": 1, "y": 2}])"},
+    {"skillPositionList", "[]"}, {"skillSizeList", "[1]"},
+};
+
+TEST_F(OutOfRangeFiles, OptionsStartAfresh) {
+    for (const Edit& edit : OptionEdits) {
+        SaveChosenOptions();
+        StoreEdited(JOption::GetSaveFilePath(), true, edit);
+        JOption::Instance->Load();
+        EXPECT_EQ(Options().bgm, 1) << edit.member << " " << edit.json;
+        EXPECT_EQ(Options().equippedPresetIdx, -1) << edit.member << " " << edit.json;
+        EXPECT_EQ(Options().PresetName, std::vector<std::string>(OptionData::PresetNameCount));
+    }
+    EXPECT_TRUE(Logged("it holds values out of range"));
+
+    SaveChosenOptions();
+    StoreEdited(JOption::GetSaveFilePath(), true,
+                {"PresetName", R"(["", "", "", "", "Dawn", "", "", "", "", "", "x"])"});
+    JOption::Instance->Load();
+    EXPECT_EQ(Options().bgm, 0.25f);
+    EXPECT_EQ(Options().equippedPresetIdx, 4);
+    EXPECT_EQ(Options().PresetName.at(4), "Dawn");
+}
+
+// The lobby names the selected preset as it opens.
+TEST_F(OutOfRangeFiles, TheLobbyOpensOnAPresetPastItsNames) {
+    SaveChosenOptions();
+    StoreEdited(JOption::GetSaveFilePath(), true, {"equippedPresetIdx", "12"});
+    JOption::Instance->Load();
+    EnterLobby();
+    RunSeconds(1);
+    ASSERT_TRUE(UI_Lobby::Instance);
+    EXPECT_FALSE(UI_Lobby::Instance->ObjPresetName->IsActiveSelf());
+}
+
+} // namespace
