@@ -33,8 +33,9 @@ std::optional<std::vector<std::string>> ReadIds(const std::string& path) {
     return IdsIn(JData::_LoadJsonFile<EquippedIds>(path, true, false));
 }
 
-std::optional<std::vector<std::string>> TryReadIds(const std::string& path) {
-    return IdsIn(JData::TryLoadJsonFile<EquippedIds>(path, true, false));
+std::optional<std::vector<std::string>> TryReadIds(const std::string& path, const IdsCheck& isSound) {
+    const auto holdsSoundIds = [&isSound](const EquippedIds& file) { return !isSound || isSound(file.ids); };
+    return IdsIn(JData::TryLoadJsonFile<EquippedIds>(path, true, false, holdsSoundIds));
 }
 
 int SelectedPreset() {

@@ -6,6 +6,8 @@
 #include "game/AccountTest.h"
 #include "game/framework/data/JData.h"
 #include "game/lobby/UI_Lobby.h"
+#include "game/player/Loadouts.h"
+#include "game/player/costumes/CostumeData.h"
 #include "game/player/options/JOption.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,15 @@ TEST_F(OutOfRangeFiles, TheLobbyOpensOnAPresetPastItsNames) {
     RunSeconds(1);
     ASSERT_TRUE(UI_Lobby::Instance);
     EXPECT_FALSE(UI_Lobby::Instance->ObjPresetName->IsActiveSelf());
+}
+
+// The worn costumes are short codes, which the lobby puts on as it opens.
+TEST_F(OutOfRangeFiles, TheLobbyOpensOnWornCostumesThatAreNoCodes) {
+    Loadouts::WriteIds(CostumeData::GetSaveFilePath(), {"abc", "99999999999"});
+    EnterLobby();
+    RunSeconds(1);
+    EXPECT_TRUE(UI_Lobby::Instance);
+    EXPECT_TRUE(Logged("co: it holds values out of range"));
 }
 
 } // namespace

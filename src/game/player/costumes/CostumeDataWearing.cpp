@@ -9,6 +9,8 @@
 #include "game/player/Loadouts.h"
 #include "game/player/profile/JUser.h"
 
+#include <algorithm>
+
 using Common::EquipType;
 using Common::JData;
 using CostumeRules::CostumeOf;
@@ -47,8 +49,12 @@ void ApplyWornCodes(CostumeData& data, const Value& codes) {
     }
 }
 
+// The file holds short codes as texts; one that holds anything else is not the game's own.
 std::optional<std::vector<int>> ReadWornCodes() {
-    const auto ids = Loadouts::TryReadIds(CostumeData::GetSaveFilePath());
+    const auto areCodes = [](const std::vector<std::string>& ids) {
+        return std::ranges::all_of(ids, [](const std::string& id) { return TryParseInt(id).has_value(); });
+    };
+    const auto ids = Loadouts::TryReadIds(CostumeData::GetSaveFilePath(), areCodes);
     if (!ids) return std::nullopt;
     std::vector<int> codes;
     for (const std::string& id : *ids)
