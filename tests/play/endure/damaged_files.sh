@@ -97,7 +97,7 @@ for how in noise cut empty; do
     check device/device.json "$how" session
 done
 # Files that read but hold what the game never writes: an index past its list, a list too short for its readers.
-for how in "set equippedPresetIdx 12" "set PresetName []" "set skillSizeList [1]"; do
+for how in "set equippedPresetIdx 12" "set PresetName []" "set skillSizeList [1]" 'set lang "xx"'; do
     check option "$how" warned
 done
 check backend/lumentale.db noise database

@@ -12,6 +12,7 @@
 #include "game/ui/JApp.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/tables/TransLanguage.h"
 
 RECORD(OptionData, bgm, effect, bgmMute, effectMute, joystick, handed, joystickPosition, skillPosition,
        joystickSensitive, ButtonTransparency, joystickLeft, openControlSettingHelpPopup, lang, lastReviewAt,
@@ -45,12 +46,13 @@ void LayOutSkillButtons(OptionData& option) {
         option.skillSizeList = {JOption::DefaultSkillSize_1, JOption::DefaultSkillSize_2};
 }
 
-// What the screens take by index: the selected preset and its name, and the two skill buttons' places and sizes. A
-// record that lacks them is not the game's own, and counts as unreadable.
+// What the screens take by index: the selected preset and its name, and the two skill buttons' places and sizes; and a
+// language that the texts have. A record that lacks them is not the game's own, and counts as unreadable.
 bool IsSound(const OptionData& option) {
     const int preset = option.equippedPresetIdx;
     return preset >= -1 && preset < Loadouts::PresetCount && Count(option.PresetName) >= OptionData::PresetNameCount &&
-           Count(option.skillPositionList) >= 2 && Count(option.skillSizeList) >= 2;
+           Count(option.skillPositionList) >= 2 && Count(option.skillSizeList) >= 2 &&
+           TryParseEnum<TransLanguage>(option.lang);
 }
 
 void ReloadInChosenLanguage() {
