@@ -219,9 +219,15 @@ TEST_F(BossPagesTest, TheDoubleStartSendsBothBossesAfterSevenSeconds) {
     page->StartButton->OnClick();
     EXPECT_TRUE(JHardwareKeyListener::Instance->IsLocked);
     EXPECT_FALSE(page->StartButton->Interactable);
+    // Both portraits turn black while they spin, and each turns white once its boss is fixed.
+    RunFrames(2);
+    EXPECT_EQ(page->ImageBoss_1->Color, Color(0, 0, 0, 1));
+    EXPECT_EQ(page->ImageBoss_2->Color, Color(0, 0, 0, 1));
     RunSeconds(3.1f);
     EXPECT_TRUE(page->IsBossSelected_1);
     EXPECT_FALSE(page->IsBossSelected_2);
+    EXPECT_EQ(page->ImageBoss_1->Color, Color::White);
+    EXPECT_EQ(page->ImageBoss_2->Color, Color(0, 0, 0, 1));
     RunSeconds(2.4f);
     EXPECT_TRUE(page->IsBossSelected_2);
     EXPECT_TRUE(Bosses().BossIds.empty());

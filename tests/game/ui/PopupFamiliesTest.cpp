@@ -5,7 +5,6 @@
 #include "engine/widgets/layout/LayoutElement.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
-#include "game/framework/util/JColor.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -260,6 +259,15 @@ TEST_F(PopupFamiliesTest, AReceivedItemShowsItsOptionsUnderItsTitle) {
     EXPECT_EQ(card->TextMainOption->GetText(), Common::EquipmentInfo::GetMainOptionDesc(*item));
 }
 
+// The making of a costume warns in plain red that the piece it takes is used up, then asks.
+TEST_F(PopupFamiliesTest, ACostumesMakingWarnsInRedOfThePieceItUses) {
+    Own("a", 1);
+    const Ref<JPopup_UpgradeResult> card = ItemCard();
+    card->Init_CostumeUpgradeInfo(80101, "a");
+    EXPECT_THAT(card->TextTransContents->GetText(), testing::StartsWith("<color=red>"));
+    EXPECT_THAT(card->TextTransContents->GetText(), HasSubstr("</color>\n"));
+}
+
 TEST_F(PopupFamiliesTest, AMythicOptionMustBePickedAndNotOwned) {
     User->MythicStone = 300;
     User->Essence_Head = 699;
@@ -274,7 +282,7 @@ TEST_F(PopupFamiliesTest, AMythicOptionMustBePickedAndNotOwned) {
     EXPECT_EQ(card->SelectedMythicOption, "53021");
     EXPECT_TRUE(card->ButtonYes->Interactable);
     EXPECT_EQ(card->SlotLabel(5)->Color, Color::White);
-    EXPECT_EQ(card->SlotLabel(6)->Color, Common::JColor::bad);
+    EXPECT_EQ(card->SlotLabel(6)->Color, Color(1, 0, 0, 1));
     RunFrames(2);
     EXPECT_LT(card->ObjSelectMythicOption->Rect().WorldBounds().Max.X, UI_Root::Root->Rect().WorldBounds().Max.X);
 }

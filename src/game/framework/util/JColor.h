@@ -9,7 +9,5 @@ inline constexpr Color red = Color::Red, blue = Color::Blue, green = Color::Gree
                        white = Color::White, cyan = Color::Cyan, gray = Color::Gray, magenta = Color::Magenta;
 inline constexpr Color yellow = Color::Bytes(255, 235, 4);
 inline constexpr Color orange{1, 0.588f, 0};
-// The text styles' "bad": a red that reads on the windows' purple, where a pure red does not.
-inline constexpr Color bad = Color::Rgb(0xff6b78);
 
 } // namespace Common::JColor

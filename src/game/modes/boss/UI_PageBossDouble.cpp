@@ -39,8 +39,8 @@ using BossPages::ShowTip;
 namespace {
 
 constexpr float RevealStep = 0.05f, SelectVolume = 0.6f;
-// A portrait still turning is dimmed: a portrait is square on its backdrop, so black would leave a black box.
-constexpr Color Turning{0.3f, 0.28f, 0.45f};
+// A portrait still turning is a black shape until its boss is fixed.
+constexpr Color Turning{0, 0, 0, 1};
 
 std::string Pick(const std::vector<std::string>& list) {
     return list[Random::Range(0, Count(list))];

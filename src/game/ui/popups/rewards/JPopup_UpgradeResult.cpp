@@ -10,7 +10,6 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/framework/util/JColor.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/equipment/JEquipmentData.h"
@@ -72,7 +71,7 @@ void FillChangeRow(SceneObject& row, const std::string& label, const std::string
 
 void ShowCost(Text& label, std::string_view currency, int cost) {
     label.SetText(ToText(cost, "N0"));
-    label.Color = JUser::Instance->IsEnoughCurrency(currency, cost) ? Color::White : Common::JColor::bad;
+    label.Color = JUser::Instance->IsEnoughCurrency(currency, cost) ? Color::White : Color::Red;
 }
 
 std::string DescribePassive(const std::string& oid, int level) {
@@ -175,7 +174,7 @@ void JPopup_UpgradeResult::Init_CostumeUpgradeInfo(int eid, const std::string& e
                                                 JEquipmentData::Instance->GetName(equip_id, false, true));
     const std::string question =
         OrvikTrans::Str("{0}을(를) 제조하시겠습니까?", costumes.GetName(eid, true, true, true));
-    BeginQuestion(OrvikTrans::Str("제조 목표 확인"), Format("<color=#ff6b78>{0}</color>\n{1}", warning, question));
+    BeginQuestion(OrvikTrans::Str("제조 목표 확인"), Format("<color=red>{0}</color>\n{1}", warning, question));
     const Shared<CostumeEquipData> owned = costumes.Find(eid);
     ShowPassives(eid, owned ? owned->lv + 1 : 1, false);
 }
