@@ -209,7 +209,11 @@ TEST_P(ResultScreensTest, RevealsTheRunsFigures) {
         EXPECT_EQ(screen->TextTransRank->GetText(), c.RankLabel);
         EXPECT_EQ(screen->TextRank->GetText(), c.Rank);
     }
-    if (c.BestLine) EXPECT_EQ(screen->TextOldBestScore->GetText(), c.BestLine);
+    if (c.BestLine) {
+        EXPECT_EQ(screen->TextOldBestScore->GetText(), c.BestLine);
+        // Shown whenever the run set no best, also as "-" when there is no best to name.
+        EXPECT_TRUE(screen->TextOldBestScore->Object().IsActive());
+    }
     EXPECT_EQ(screen->TextExp->GetText(), c.Exp);
     const Ref<JPopup> warning = JPopupMgr::Instance ? JPopupMgr::Instance->GetPopup("ranking_warning") : nullptr;
     EXPECT_EQ(bool(warning), c.WarnsOfRanking);

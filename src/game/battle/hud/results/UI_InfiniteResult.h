@@ -14,7 +14,5 @@ private:
     void WriteFigures() override;
     std::string RankingWarning() const override;
     bool OpensSkillOfLevel(int level) const override { return level == Lv; }
-    // A first run that climbed nothing has no best floor to name.
-    bool ShowsOldBest() const override { return ResultScreen::ShowsOldBest() && HasRecord(); }
     bool HasRecord() const;
 };
