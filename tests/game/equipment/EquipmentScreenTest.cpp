@@ -7,6 +7,7 @@
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/help/HelpMgr.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipmentInfo.h"
@@ -124,6 +125,11 @@ TEST_F(EquipmentScreenTest, APresetWithoutAFileTakesEverythingOffAndTheFirstPuts
     screen.ItemInfo_right->ButtonEquip->OnClick();
     RunFrames(1);
     EXPECT_EQ(JEquipmentData::Instance->FindEquippedIdAll(1001), std::vector<std::string>{hood->_id});
+    // The slot's icon, which goes without the new mark, says that its item is worn, as every worn item's icon does.
+    const Ref<UI_IconEquipment> worn = screen.SlotEquip_1->Children().front()->GetComponent<UI_IconEquipment>();
+    EXPECT_TRUE(worn->SkipSubImages);
+    EXPECT_TRUE(worn->ObjEquipped->IsActiveSelf());
+    EXPECT_EQ(worn->TextEquipped->GetText(), OrvikTrans::Str("착용중"));
 
     screen.PresetToggles[2]->SetIsOn(true);
     RunFrames(1);

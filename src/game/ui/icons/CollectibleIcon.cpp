@@ -64,9 +64,8 @@ void GradedIcon::ShowPicture(const std::string& path) {
 }
 
 void GradedIcon::ShowWornMark(int owner) {
-    // An icon that is refreshed after its item was taken off loses the mark; a slot's icon, which shows only what is
-    // worn, never needs it.
-    if (owner <= 0 || SkipSubImages) return Icons::Show(ObjEquipped, false);
+    // An icon that is refreshed after its item was taken off loses the mark.
+    if (owner <= 0) return Icons::Show(ObjEquipped, false);
     if (!TextEquipped) return;
     TextEquipped->SetText(OrvikTrans::Str("착용중"));
     Icons::Show(ObjEquipped, true);
