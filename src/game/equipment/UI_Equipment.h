@@ -248,8 +248,6 @@ private:
     void HostPages();
     Ref<UI_PageEquipment> GetPage(int index) const;
     void InitResetLeftPage(const Ref<UI_PageEquipment>& page);
-    // The level-reset page of a tab, made over both halves the first time and again after its close removed it.
-    Ref<UI_PageEquipReset> MakeResetPage(TabType tab, Ref<UI_PageEquipReset> page);
 
     Vec2 lastSize;
 };

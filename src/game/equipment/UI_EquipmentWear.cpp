@@ -482,16 +482,9 @@ void UI_Equipment::OpenUpgradePage() {
         OrvikTrans::Str("승급"), OrvikTrans::Str("승급에 사용할 장비를 오른쪽에서 선택해 주세요."), &descs, &samples);
 }
 
-// The inventory's reset button: its texts and the left side promise a level reset, so its tab holds a reset page, in
-// place of a disassembly that would break the chosen items up under those words.
 void UI_Equipment::OpenDisassemblePage() {
-    const Ref<UI_PageEquipment> shown = GetPage(int(TabType::disassemble));
-    const Ref<UI_PageEquipReset> page =
-        MakeResetPage(TabType::disassemble, shown ? shown.As<UI_PageEquipReset>() : Ref<UI_PageEquipReset>());
-    if (!page) return;
-    ItemDisassembleInfo = &page->Object();
     ShowEquipPage(TabType::disassemble, "초기화");
-    InitResetLeftPage(page);
+    if (const Ref<UI_PageEquipment> page = GetPage(int(TabType::disassemble))) InitResetLeftPage(page);
 }
 
 void UI_Equipment::OpenAwakenPage() {
@@ -517,22 +510,16 @@ void UI_Equipment::InitResetLeftPage(const Ref<UI_PageEquipment>& page) {
         OrvikTrans::Str("초기화"), explain, nullptr, nullptr);
 }
 
-Ref<UI_PageEquipReset> UI_Equipment::MakeResetPage(TabType tab, Ref<UI_PageEquipReset> page) {
-    if (!page) {
-        if (!ItemResetObj) return {};
+void UI_Equipment::OpenResetPage() {
+    if (!ItemResetInfo) {
+        if (!ItemResetObj) return;
         // Made over both halves, where the other pages lie.
         const Ref<SceneObject> regions = RegionsLeft[0]->Parent();
-        page = Instantiate(ItemResetObj, regions ? regions->Parent() : Ref<SceneObject>(&Object()));
+        ItemResetInfo = Instantiate(ItemResetObj, regions ? regions->Parent() : Ref<SceneObject>(&Object()));
     }
-    page->Equipment = this;
-    if (EquipPages.size() <= size_t(tab)) EquipPages.resize(size_t(tab) + 1);
-    EquipPages[int(tab)] = page;
-    return page;
-}
-
-void UI_Equipment::OpenResetPage() {
-    ItemResetInfo = MakeResetPage(TabType::reset, ItemResetInfo);
-    if (!ItemResetInfo) return;
+    ItemResetInfo->Equipment = this;
+    if (EquipPages.size() <= size_t(TabType::reset)) EquipPages.resize(size_t(TabType::reset) + 1);
+    EquipPages[int(TabType::reset)] = ItemResetInfo;
     const std::string id = SelectedItemId;
     CloseItemInfo();
     ShowEquipPage(ItemResetInfo, TabType::reset, "초기화");

@@ -6,6 +6,7 @@
 #include "game/equipment/UI_Equipment.h"
 #include "game/equipment/UI_Equipment_Auto_Upgrade.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
+#include "game/equipment/workshop/UI_PageEquipDisassemble.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/help/HelpMgr.h"
@@ -147,6 +148,25 @@ TEST_F(EquipmentScreenTest, APresetWithoutAFileTakesEverythingOffAndTheFirstPuts
 
 // The beginner quest that asks for a piece put on guides through the equip button of an item's information, and
 // once the information closes, back to the first place of the inventory.
+// The inventory's reset button opens the disassembly page in the second tab, under the reset title and words; the item
+// panel's reset buttons open the level reset in the fifth.
+TEST_F(EquipmentScreenTest, TheInventorysResetButtonOpensTheDisassemblyUnderTheResetWords) {
+    Own({{"100000000001", "40101 2 5"}});
+    UI_Equipment& screen = Open();
+    screen.ButtonAllDisassemble->OnClick();
+    RunFrames(1);
+    EXPECT_EQ(screen.CurTab, UI_Equipment::TabType::disassemble);
+    const Ref<UI_PageEquipDisassemble> page = screen.EquipPages[2].As<UI_PageEquipDisassemble>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->Object().IsActive());
+    EXPECT_EQ(screen.TextTransMenuName->GetText(), OrvikTrans::Str("초기화"));
+    EXPECT_EQ(page->TextTransMainDesc->GetText(),
+              OrvikTrans::Str("장비를 초기화하여, 강화에 들어간 재료를 반환합니다. 장비 인벤토리에서 초기화할 장비를 "
+                              "선택해 주세요."));
+    EXPECT_EQ(page->TextTransButtonRun->GetText(), OrvikTrans::Str("초기화"));
+    EXPECT_FALSE(screen.ItemResetInfo);
+}
+
 TEST_F(EquipmentScreenTest, TheEquipQuestPointsAtTheEquipButtonAndThenAtTheFirstPlace) {
     Call("remove_all_equipments");
     Call("change_quest_value", Value::Object({{"quest_name", "br"}, {"quest_value", 9999}}));
