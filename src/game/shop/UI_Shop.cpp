@@ -71,6 +71,10 @@ void UI_Shop::OnCreate() {
     Singleton::OnCreate();
     UI_BackKey::Attach(*this, "ui_shop", ButtonClose);
     ResToggle->Object().SetActive(false);
+    // The gem, gold and wing products are shared with the small shops of a short currency; here they are the shop's.
+    for (const Ref<SceneObject>& group : {ObjCashBox, ObjEnergyBox, ObjGoldBox})
+        for (const Ref<UI_IconShopItem>& tile : group->FindAllInChildren<UI_IconShopItem>(Search::All))
+            tile->IsInShop = true;
 }
 
 void UI_Shop::OnShow() {

@@ -20,6 +20,7 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_PopupHelp.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconItem.h"
@@ -217,7 +218,8 @@ constexpr Family Families[] = {
     {"event", OpenEventInfo},
     {"tooltip", [] { UI_PopupHelp::Instance->Show(true, {6, 3}, Heading(), Sentence()); }},
     {"no_gems", [] { JPopupMgr::CheckCashPopup(JUser::Instance->Cash() + 1); }},
-    {"gem_box", [] { JPopupMgr::MakeBuyDiaPopup(); }},
+    // The gems' prices are the store's, so this one needs an account; the shop boxes' tour shows it.
+    {"gem_box", [] { JPopupMgr::MakeBuyDiaPopup(); }, false},
     {"gold_box", [] { JPopupMgr::MakeBuyGoldPopup(); }},
     {"wing_box", [] { JPopupMgr::MakeBuyEnergyPopup(); }},
     {"buy_item", OpenBuyItem},
@@ -269,7 +271,8 @@ void Open(Driver& driver, const Family& family) {
     AddMissing<Common::JSecurity>();
     Tables::InitTables(UI_Root::Instance);
     if (!JPreloader::Instance) Instantiate(Templates::Load("preloader"));
-    AddMissing<JHardwareKeyListener, JServerTime, JUser, JOption, JEquipmentData, CostumeData, LumenPassData>();
+    AddMissing<JHardwareKeyListener, JServerTime, JUser, JOption, JPurchase, JEquipmentData, CostumeData,
+               LumenPassData>();
     family.Open();
     driver.RunSeconds(SettlingTime);
 }
