@@ -582,8 +582,8 @@ TEST_F(HudTest, AHeldChargeKeepsTheFirstCooldownGaugeAsItWas) {
     EXPECT_NEAR(dash.GaugeCooltime->GetBodyScale(), 0.5f, 1e-5f);
 }
 
-// A special card shows its element's badge, and one of no element none at all.
-TEST_F(HudTest, ASpecialCardWearsTheBadgeOfItsElementOnly) {
+// A special card shows its element's badge, and one of no element the badge that stands for any other.
+TEST_F(HudTest, ASpecialCardWearsTheBadgeOfItsElement) {
     const Ref<JPopup> popup =
         JPopupMgr::Instance->MakeSkillSelectPopup({"7101", "7115"}, {0, 0}, false, false, false, false);
     RunSeconds(1);
@@ -595,7 +595,7 @@ TEST_F(HudTest, ASpecialCardWearsTheBadgeOfItsElementOnly) {
         return shown;
     };
     EXPECT_EQ(badges(0), std::vector<int>{0});
-    EXPECT_EQ(badges(1), std::vector<int>{});
+    EXPECT_EQ(badges(1), std::vector<int>{4});
 }
 
 // With a skill's details open the back key still resumes the battle, as the resume button does.

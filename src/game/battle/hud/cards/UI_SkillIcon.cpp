@@ -211,10 +211,9 @@ void UI_SkillIcon::ShowAttributeAndTimer(bool isShow, int lv, const std::string&
     int element = 0;
     while (isShow && element < Count(Elements) && Elements[element] != Cell(sid, "attr"))
         ++element;
-    // A skill of no element wears no badge: the bare disc would read as a missing picture.
-    const bool hasElement = element < Count(Elements);
+    // The entry after the four elements stands for any other.
     for (int i = 0; i < Count(ImageAttribute); ++i)
-        Show(ImageAttribute[i], isShow && hasElement && i == element);
+        Show(ImageAttribute[i], isShow && i == element);
 
     Show(TextTime, false);
     if (isShow && TextTime)
