@@ -46,13 +46,14 @@ void LayOutSkillButtons(OptionData& option) {
         option.skillSizeList = {JOption::DefaultSkillSize_1, JOption::DefaultSkillSize_2};
 }
 
-// What the screens take by index: the selected preset and its name, and the two skill buttons' places and sizes; and a
-// language that the texts have. A record that lacks them is not the game's own, and counts as unreadable.
+// What the screens take by index: the selected preset and its name, and the two skill buttons' places and sizes; a
+// language that the texts have; and a sensitivity that the stick's touch distance is divided by, which the settings'
+// slider keeps above zero. A record that lacks them is not the game's own, and counts as unreadable.
 bool IsSound(const OptionData& option) {
     const int preset = option.equippedPresetIdx;
     return preset >= -1 && preset < Loadouts::PresetCount && Count(option.PresetName) >= OptionData::PresetNameCount &&
            Count(option.skillPositionList) >= 2 && Count(option.skillSizeList) >= 2 &&
-           TryParseEnum<TransLanguage>(option.lang);
+           TryParseEnum<TransLanguage>(option.lang) && option.joystickSensitive > 0;
 }
 
 void ReloadInChosenLanguage() {
