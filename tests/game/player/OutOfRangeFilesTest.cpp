@@ -44,6 +44,8 @@ const Edit OptionEdits[] = {
     {"equippedPresetIdx", "-2"}, {"PresetName", R"(["a", "b", "c", "d", "e"])"},
     {"PresetName", "[]"},        {"skillPositionList", R"([{"x": 1, "y": 2}])"},
     {"skillPositionList", "[]"}, {"skillSizeList", "[1]"},
+    {"lang", R"("xx")"},         {"lang", R"("../en")"},
+    {"joystickSensitive", "0"},  {"joystickSensitive", "-1"},
 };
 
 TEST_F(OutOfRangeFiles, OptionsStartAfresh) {
