@@ -95,6 +95,9 @@ TEST_F(AttendanceTest, ABeginnerDayIsTakableOnlyOnceUnlocked) {
     Events().NewUserValue_1 = 3;
     Events().NewUserValue_2 = 3;
     const Ref<UI_NewUserEvent> popup = Open<UI_NewUserEvent>("UI/Popup/popup_event_001");
+    // The headline's two parts, led by two and five blanks.
+    EXPECT_EQ(popup->TextDesc->GetText(), "  " + OrvikTrans::Str("7일 출석 시"));
+    EXPECT_EQ(popup->TextDesc_2->GetText(), "     " + OrvikTrans::Str("전설 장비 뽑기권 지급!"));
     EXPECT_EQ(popup->TextDays[2]->GetText(), "Received");
     EXPECT_EQ(popup->TextDays[3]->GetText(), "Day 4");
     EXPECT_FALSE(popup->Buttons[3]->Interactable);

@@ -45,9 +45,9 @@ void UI_NewUserEvent::OnStart() {
 }
 
 void UI_NewUserEvent::InitTitles() {
-    // One headline in two colours: the row between the two parts spaces the words.
-    TextDesc->SetText(OrvikTrans::Str("7일 출석 시"));
-    TextDesc_2->SetText(OrvikTrans::Str("전설 장비 뽑기권 지급!"));
+    // One headline in two colours, each part led by its own blanks.
+    TextDesc->SetText("  " + OrvikTrans::Str("7일 출석 시"));
+    TextDesc_2->SetText("     " + OrvikTrans::Str("전설 장비 뽑기권 지급!"));
     const std::string titles[] = {
         OrvikTrans::Str("보석 {0}개", 100),      OrvikTrans::Str("전설 상자 {0}개", 1),
         OrvikTrans::Str("골드 {0}개", "10,000"), OrvikTrans::Str("전설 상자 {0}개", 1),
