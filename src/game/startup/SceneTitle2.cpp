@@ -11,6 +11,7 @@
 #include "game/ads/JAdMob.h"
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
+#include "game/backend/JCloudFunction.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/backend/OvUmpManager.h"
 #include "game/backend/requests/AccountRequests.h"
@@ -233,8 +234,17 @@ void SceneTitle2::TransferData() {
         Login();
         JOption::Instance->Option.GuestUID.clear();
     };
+    const ErrorCallback retry = RetryWith(&SceneTitle2::TransferData);
+    const auto failed = [this, retry] {
+        // A reply that never came may hide a transfer done, and asking again finds it so. A refusal would only come
+        // again, at every start: the guest's progress stays where it is, and the player starts on the account.
+        if (JCloudFunction::Instance->IsLastFailureUnanswered) return retry();
+        JOption::Instance->Option.GuestUID.clear();
+        JOption::Instance->Save();
+        Login();
+    };
     Common::JNet::TransferGuestData(JOption::Instance->Option.GuestUID, JAuth::Instance->Uid(), {this, transferred},
-                                    RetryWith(&SceneTitle2::TransferData));
+                                    {this, failed});
 }
 
 ErrorCallback SceneTitle2::RetryWith(void (SceneTitle2::*call)()) {

@@ -11,6 +11,8 @@
 #include "game/startup/SceneTitle2.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "server/Host.h"
+#include "services/local/LocalServices.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ protected:
         Local->Courier.Delay(Operation::StoreInit, 2);
         RunSeconds(1.5f);
         TakeOver(*Local);
+    }
+
+    // The error callback runs once the player confirms the popup of the failed call.
+    void ConfirmTheError() {
+        Function.clear();
+        Settle();
+        Confirm("net_result_error");
+        Settle();
     }
 };
 
@@ -103,5 +113,57 @@ TEST_F(ScriptedTitleTest, AGuestIsCarriedOverBeforeTheLogin) {
     EXPECT_EQ(Function, "login");
     EXPECT_EQ(JOption::Instance->Option.GuestUID, "");
 }
+
+TEST_F(ScriptedTitleTest, OnlyAGuestTransferWithoutAnAnswerIsSentAgain) {
+    JOption::Instance->Option.GuestUID = "guest-1";
+    RunSeconds(2);
+    ASSERT_EQ(Function, "transfer_guest_user_data");
+    Complete({.Failed = true, .Errors = {{"Unavailable", "the server could not be reached"}}});
+    ConfirmTheError();
+    EXPECT_EQ(Function, "transfer_guest_user_data") << "the lost reply may hide a transfer done";
+    EXPECT_EQ(JOption::Instance->Option.GuestUID, "guest-1");
+
+    Answer(JNetResult::NoUser);
+    ConfirmTheError();
+    EXPECT_EQ(Function, "login") << "a refusal comes again at every start";
+    JOption::Instance->Load();
+    EXPECT_EQ(JOption::Instance->Option.GuestUID, "") << "the options file still names the guest";
+}
+
+// The embedded server refuses the guest that the options name.
+class RefusedGuestTest : public StartupTest, public testing::WithParamInterface<std::string> {
+protected:
+    std::string Guest() {
+        if (GetParam() == "unknown") return "nobody-ever-played-this";
+        // The guest's progress went to another account already, which ended its sessions.
+        std::string guest;
+        Local->Link.RunNow([&](Server::Host& host) {
+            const Server::Session played = host.Accounts().SignInAsGuest();
+            const Server::Session other = host.Accounts().SignUp("bo@example.com", "feathers");
+            const Value move =
+                Value::Object({{"old_uid", played.User.Id}, {"old_session", played.Token}, {"uid", other.User.Id}});
+            ASSERT_EQ(host.Call(other.Token, "transfer_guest_user_data", move)["fc_result"],
+                      Value(int(JNetResult::Success)));
+            guest = played.User.Id;
+        });
+        return guest;
+    }
+};
+
+TEST_P(RefusedGuestTest, TheTitleStartsOnTheAccount) {
+    while (!JOption::Instance)
+        RunFrames();
+    JOption::Instance->Option.GuestUID = Guest();
+    while (!JPopupMgr::Instance || !JPopupMgr::Instance->GetPopup("net_result_error"))
+        RunFrames();
+    Confirm("net_result_error");
+    FinishTitle();
+    EXPECT_EQ(JOption::Instance->Option.GuestUID, "");
+    EnterLobby();
+    EXPECT_EQ(Scenes::CurrentName(), "Lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, RefusedGuestTest, testing::Values("unknown", "moved"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
