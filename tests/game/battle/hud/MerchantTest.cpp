@@ -130,6 +130,12 @@ TEST_F(MerchantTest, AnEquipmentOfferIsPaidInItsCurrencyAndARefusalCostsNothing)
     EXPECT_EQ(stall.Price.List, 70);
     const Shared<EquipData> item = shop.EquipmentIcons[0]->VirtualData;
     shop.EquipmentIcons[0]->ButtonClick->OnClick();
+    // The stall names its item; the confirmation shows the item's icon without its name.
+    EXPECT_TRUE(shop.EquipmentIcons[0]->TextTitle->Object().IsActiveSelf());
+    const Ref<UI_IconEquipment> picture =
+        JPopupMgr::Instance->GetPopup("buy_equipment")->Object().FindInChildren<UI_IconEquipment>();
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->TextTitle->Object().IsActiveSelf());
     Confirm("buy_equipment");
     EXPECT_EQ(User().Fcash, 300 - 59);
     EXPECT_EQ(User().Gold, 0);

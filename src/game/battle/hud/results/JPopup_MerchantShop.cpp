@@ -128,7 +128,6 @@ void JPopup_MerchantShop::MakeBuyEquipmentPopup(int slot) {
         return;
     }
     const Ref<UI_IconEquipment> picture = UI_IconEquipment::Create(ResEquipmentIcon, item->eid, item->grade, Object());
-    Hud::Show(picture->TextTitle); // named as on its stall and as a skill's confirmation is
     const Action<> buy{this, [this, slot, item] {
                            if (!CheckFunds(*EquipmentSlots[slot]) || !Pay(*EquipmentSlots[slot], true)) return;
                            AddedEquipments.push_back(item);
