@@ -402,9 +402,8 @@ TEST_F(ModeScreensTest, TheFirstDescentOfTheMapBeginsWithAWholeFramesStep) {
 TEST_F(ModeScreensTest, TheStageScreensChapterTitleJoinsNameAndDescriptionWithATilde) {
     const Ref<SceneObject> title = Spawn(R"(<text><UI_Stage ChapterId="2" ChapterTitle="#."/></text>)", UI_Root::Root);
     RunFrames(1);
-    const TableRow row = Tables::Get("chapter", 2);
-    EXPECT_EQ(title->GetComponent<Text>()->GetText(),
-              OrvikTrans::ConvertStr(row["t_name"]) + " ~" + OrvikTrans::ConvertStr(row["t_desc"]));
+    // Untranslated, in any language: the table's own texts.
+    EXPECT_EQ(title->GetComponent<Text>()->GetText(), "속삭이는 숲 ~나무들이 낯선 이의 소문을 나누는 곳");
 }
 
 // An event page whose pool is full counts the event's entries, and says when they come back.
