@@ -227,9 +227,9 @@ void UI_LobbyMain::SetUIButtonEnable() {
     const JUser& user = *JUser::Instance;
     const bool hasSkills = IsQuestChecked(SkillsCheck);
     ObjSkillLock->SetActive(!hasSkills);
-    // A locked button has nothing new behind it.
-    ObjNewSkill->SetActive(hasSkills && (!user.CheckMenuNotification(MenuNotificationType::SKILL) ||
-                                         !JOption::Instance->Option.IsFirstSubSkillConbine));
+    // Sub skills never combined mark the button, locked or not.
+    ObjNewSkill->SetActive((hasSkills && !user.CheckMenuNotification(MenuNotificationType::SKILL)) ||
+                           !JOption::Instance->Option.IsFirstSubSkillConbine);
 
     const bool hasCleared = user.MaxStage_Normal > 0;
     ButtonLumenPass->Object().SetActive(hasCleared);

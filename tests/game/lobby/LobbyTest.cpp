@@ -31,6 +31,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/events/Quests.h"
+#include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
@@ -137,7 +138,6 @@ TEST_F(LobbyTest, ThePassiveShortcutOpensTheSkillsOnTheirPassivePage) {
     EXPECT_FALSE(JDungeonData::Instance->IsPassiveSkillOpen);
 }
 
-// The skills open with a beginner quest; until then their button shows the lock and no red dot.
 // The lab's dots light at four hours since the free collection, the idle reward's also at eight since the advert's, and
 // the income is full at 48 whole hours; a clock set back lights nothing.
 TEST_F(LobbyTest, TheIdleRewardsDotsAndItsFullIncomeFollowTheHoursSinceTheCollections) {
@@ -215,15 +215,22 @@ TEST_F(LobbyTest, TheWingsCounterAddsTheRefillsSinceTheLastUseUpToTheCap) {
     }
 }
 
-TEST_F(LobbyTest, TheLockedSkillsButtonHasNoRedDot) {
+// The skills open with a beginner quest, and their button shows the lock until then. Its red dot marks sub skills never
+// combined even on the locked button; once they are, only skills that are open and not yet seen.
+TEST_F(LobbyTest, TheSkillsRedDotMarksSubSkillsNeverCombinedEvenOnTheLockedButton) {
     Arrive();
     UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
-    EXPECT_TRUE(lobby.ObjSkillLock->IsActive());
-    EXPECT_FALSE(lobby.ObjNewSkill->IsActive());
-    JEventData::Instance->QuestCheck["skill_shoppackage_costume"] = true;
-    lobby.SetUIButtonEnable();
-    EXPECT_FALSE(lobby.ObjSkillLock->IsActive());
-    EXPECT_TRUE(lobby.ObjNewSkill->IsActive());
+    const struct {
+        bool Open, Combined, Dot;
+    } cases[] = {{false, false, true}, {false, true, false}, {true, true, true}, {true, false, true}};
+    for (const auto& c : cases) {
+        JEventData::Instance->QuestCheck["skill_shoppackage_costume"] = c.Open;
+        JOption::Instance->Option.IsFirstSubSkillConbine = c.Combined;
+        lobby.SetUIButtonEnable();
+        SCOPED_TRACE(Format("open {0}, combined {1}", c.Open, c.Combined));
+        EXPECT_EQ(lobby.ObjSkillLock->IsActive(), !c.Open);
+        EXPECT_EQ(lobby.ObjNewSkill->IsActive(), c.Dot);
+    }
 }
 
 // While the stages are picked for the player the first story waits, and the lobby must not wait for its end.
