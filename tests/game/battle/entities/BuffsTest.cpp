@@ -36,6 +36,18 @@ TEST_F(StatusEffects, DamageOverTimeTicksItsFullCount) {
     }
 }
 
+TEST_F(StatusEffects, ABurningTakesHoldAgainOnlyOnceItsGraceIsOver) {
+    Carrier->SetHp(1000);
+    Effects.AddBuff(BuffType::burning, 1, 10);
+    RunSeconds(1.5f);
+    Effects.AddBuff(BuffType::burning, 5, 20);
+    RunSeconds(0.5f);
+    EXPECT_EQ(1000 - Carrier->Hp(), 10) << "given within the grace, the second one did nothing";
+    Effects.AddBuff(BuffType::burning, 2, 30);
+    RunSeconds(2.1f);
+    EXPECT_EQ(1000 - Carrier->Hp(), 70);
+}
+
 TEST_F(StatusEffects, BleedingLowersAttackForItsTime) {
     Carrier->MissilePower[0] = 1001;
     Effects.AddBuff(BuffType::bleeding, 1, 0);
@@ -59,6 +71,19 @@ TEST_F(StatusEffects, ThreeSlowsFreezeAndThenCoolDown) {
         EXPECT_NEAR(hit(), 0.8f, 1e-6);
     RunSeconds(20);
     EXPECT_NEAR(hit(), 0.3f, 1e-6);
+}
+
+TEST_F(StatusEffects, EndingEverythingCancelsTheCoolDownOfAStrongSlow) {
+    for (int i = 0; i < 3; ++i)
+        Effects.AddBuff(BuffType::slow_addable, 60, 0);
+    EXPECT_NEAR(Carrier->SpeedMultiValue, 0.3f, 1e-6);
+    Effects.RemoveAllBuff();
+    EXPECT_NEAR(Carrier->SpeedMultiValue, 1, 1e-6);
+    for (const float speed : {0.8f, 0.8f, 0.3f}) {
+        Effects.AddBuff(BuffType::slow_addable, 60, 0);
+        EXPECT_NEAR(Carrier->SpeedMultiValue, speed, 1e-6);
+    }
+    EXPECT_TRUE(Effects.HasBuff(BuffType::slow_strong, true));
 }
 
 TEST_F(StatusEffects, WeaknessStacksUpToTheLimitAndEachStackKeepsItsTime) {

@@ -177,6 +177,45 @@ TEST_F(WaveTest, TheNearestEnemyIsTheFirstListedAmongEquals) {
     EXPECT_FALSE(Game().GetNearestEnemy({}, 0.9f));
 }
 
+TEST_F(WaveTest, TheTowerHalvesExperienceBeforeRaisingItAndTheDimensionModeHalvesIt) {
+    StartFight();
+    const struct {
+        bool Infinite, Dodge;
+        int Exp, Gained;
+    } cases[] = {// (3 / 2) x 1.7 = 1.7 and (5 / 2) x 1.7 = 3.4; 2.5 and 3.5 round to even.
+                 {false, false, 3, 3}, {true, false, 3, 2}, {true, false, 5, 3}, {true, false, 1, 0},
+                 {false, true, 5, 2},  {false, true, 7, 4}, {false, true, 1, 0}};
+    for (const auto& [infinite, dodge, exp, gained] : cases) {
+        Game().IsInfiniteMode = infinite;
+        Game().IsDodgeMode = dodge;
+        const int before = Hero().AdderExp();
+        Game().AddExpToHero(exp);
+        EXPECT_EQ(Hero().AdderExp() - before, gained) << exp << (infinite ? " in the tower" : dodge ? " dodging" : "");
+    }
+}
+
+TEST_F(WaveTest, AWaveStartsBlowTakesItsShareOfOneEnemyAndFromAHundredMoreThanItsWholeButSparesBosses) {
+    StartFight();
+    Game().StopMainSkill = Game().StopEnemySkill = true;
+    const Ref<JEnemy> slime = SpawnEnemy(Slime, {4, 0});
+    slime->SetMaxHp(1000);
+    slime->SetHp(1000);
+    Game().RandomDamageToEnemy(25);
+    EXPECT_EQ(slime->Hp(), 750);
+    EXPECT_FALSE(slime->IsSkipDeathFire);
+    // 1.1999999 x 1000 rounds to 1200.
+    slime->SetHp(2000);
+    Game().RandomDamageToEnemy(100);
+    EXPECT_EQ(slime->Hp(), 800);
+    EXPECT_TRUE(slime->IsSkipDeathFire);
+
+    // Bosses are spared.
+    slime->IsBoss = true;
+    slime->SetHp(1000);
+    Game().RandomDamageToEnemy(30);
+    EXPECT_EQ(slime->Hp(), 1000);
+}
+
 TEST_F(WaveTest, AChapterRunBuysOneRevivalAndTheNextDeathEndsIt) {
     JUser::Instance->Fcash = 50;
     StartFight();
