@@ -168,6 +168,33 @@ TEST_F(HudTest, OpeningThePauseScreenKeepsTheVolumes) {
     EXPECT_EQ(Time::Scale, 1);
 }
 
+// The volume switches read On in the game's yellow and Off in grey.
+TEST_F(HudTest, TheVolumeSwitchesReadOnInYellowAndOffInGrey) {
+    UI_Game::Instance->ButtonPause->OnClick();
+    RunSeconds(0.5f);
+    UI_GamePause& pause = *UI_GamePause::Instance;
+    const Color yellow{1, 235 / 255.f, 4 / 255.f, 1}, grey{0.5f, 0.5f, 0.5f, 1};
+    struct Case {
+        const char* what;
+        Slider& slider;
+        Text& label;
+        float value;
+        Color color;
+    };
+    const Case cases[] = {
+        {"music on", *pause.SliderBGM, *pause.TextBGMOnOff, 3.7f, yellow},
+        {"music off", *pause.SliderBGM, *pause.TextBGMOnOff, 0.4f, grey},
+        {"effects on", *pause.SliderEffect, *pause.TextEffectOnOff, 5, yellow},
+        {"effects off", *pause.SliderEffect, *pause.TextEffectOnOff, 0, grey},
+    };
+    for (const Case& c : cases) {
+        c.slider.SetValue(c.value);
+        EXPECT_EQ(c.label.Color, c.color) << c.what;
+    }
+    pause.ButtonResume->OnClick();
+    RunSeconds(0.5f);
+}
+
 // A pause holds the battle and switches the experience gauge on; a soft pause only locks the controls.
 TEST_F(HudTest, APauseHoldsTheBattleAndSwitchesOnTheExperienceGauge) {
     UI_Gauge& gauge = *UI_Game::Instance->GaugeExp;
@@ -210,6 +237,26 @@ TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
     EXPECT_NEAR(pool.Texts[0]->Position().X, 3, 0.31f);
     RunSeconds(0.7f);
     EXPECT_FALSE(pool.Texts[0]->IsShown());
+}
+
+// A new pool's colours, which its template may change: white hits, red criticals, violet extreme ones, a yellow
+// evasion, a cyan block, a grey death and a green heal.
+TEST_F(HudTest, ANewDamagePoolHasItsOwnColours) {
+    const UI_DamagePool pool;
+    const struct {
+        const char* what;
+        Color have, want;
+    } colours[] = {
+        {"normal", pool.Normal, {1, 1, 1, 1}},
+        {"critical", pool.Critical, {1, 0, 0, 1}},
+        {"extreme critical", pool.ExtremeCritical, {0.55f, 0, 1, 1}},
+        {"miss", pool.Miss, {1, 235 / 255.f, 4 / 255.f, 1}},
+        {"phoenix", pool.Phoenix, {0, 1, 1, 1}},
+        {"death", pool.Death, {0.5f, 0.5f, 0.5f, 1}},
+        {"heal", pool.Heal, {0, 1, 0, 1}},
+    };
+    for (const auto& c : colours)
+        EXPECT_EQ(c.have, c.want) << c.what;
 }
 
 // A heal floats its amount after a plus sign in the pool's green; the next text takes the next slot of the ring.

@@ -18,6 +18,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/framework/util/JColor.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/options/JOption.h"
@@ -68,7 +69,7 @@ std::vector<std::string> SkillsOfSavedRun() {
 
 void ShowVolume(Text& label, Slider& slider, float volume, bool updateSlider) {
     label.SetText(volume != 0 ? "On" : "Off");
-    label.Color = volume != 0 ? Color::Yellow : Color::Gray;
+    label.Color = volume != 0 ? Common::JColor::yellow : Color::Gray;
     if (updateSlider) slider.SetValueSilently(volume);
 }
 

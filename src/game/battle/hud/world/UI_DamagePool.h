@@ -4,6 +4,7 @@
 
 #include "base/math/Color.h"
 #include "game/framework/Singleton.h"
+#include "game/framework/util/JColor.h"
 
 class TextDamage;
 
@@ -12,7 +13,7 @@ public:
     int CurIdx = 0, CurStateIdx = 0;
     std::vector<Ref<TextDamage>> Texts, TextsState;
     Color Normal, Critical = Color::Red, ExtremeCritical{0.55f, 0, 1};
-    Color Miss = Color::Yellow, Phoenix = Color::Cyan, Death = Color::Gray, Heal = Color::Green;
+    Color Miss = Common::JColor::yellow, Phoenix = Color::Cyan, Death = Color::Gray, Heal = Color::Green;
     std::string MessageMiss, MessagePhoenix, MessageDeath, MessageBonusScore, MessageBonusCoin;
 
     void StopAll();
