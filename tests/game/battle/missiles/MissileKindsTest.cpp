@@ -5,19 +5,23 @@
 #include "base/files/Files.h"
 #include "base/text/Regex.h"
 #include "base/text/Strings.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/flow/world/MissilePool.h"
+#include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/results/JPopup_MerchantShop.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/text/JSimpleMessage.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
@@ -243,8 +247,9 @@ TEST_P(MissileKindsTest, FliesStrikesOrEndsAndEverythingGoesBackToItsPool) {
 INSTANTIATE_TEST_SUITE_P(, MissileKindsTest, testing::ValuesIn(KindsInTheContent()),
                          [](const auto& info) { return info.param; });
 
-// The supporter's cards for a skill's next level have their own title, and no message floats over them.
-TEST_F(MissileKindsTest, TheSupportersCardsAreNotCoveredByAMessage) {
+// While the supporter's cards for a skill's next level are open, a reminder to choose one comes and goes on the
+// screen's middle line, clear of the cards and of their title at every width; picking a card ends it.
+TEST_F(MissileKindsTest, TheSupportersCardsRemindOfTheChoiceUntilOneIsPicked) {
     const Ref<JSimpleMessage> toast = Instantiate(Templates::Load<JSimpleMessage>("toast"));
     Skills::Instance->AddSkill("7701");
     const Ref<MissileOption> launcher = FireAtTheHero(FirstLauncherWith("Missile_Supporter"), 0.5f);
@@ -253,8 +258,27 @@ TEST_F(MissileKindsTest, TheSupportersCardsAreNotCoveredByAMessage) {
     const Ref<JPopup> choice = JPopupMgr::Instance->Popups.GetOr("supporter");
     ASSERT_TRUE(choice->ButtonNo->Interactable);
     choice->ButtonNo->OnClick();
+    const Ref<JPopup> cards = JPopupMgr::Instance->Popups.GetOr("skill_levelup");
+    ASSERT_TRUE(cards && cards->ChildsRoot->ChildCount() > 0);
     RunSeconds(1.5f);
+    for (const int width : {1280, 960, 1680}) {
+        // Each showing finds the line anew, so the first after a change of size is the one to measure.
+        if (width != 1280) {
+            Screen::SetSize(width, 720);
+            RunSeconds(8);
+        }
+        ASSERT_TRUE(toast->ImageBox->Object().IsActive()) << width;
+        EXPECT_EQ(toast->TextMessage->GetText(), OrvikTrans::Str("서브스킬 카드 한 장을 선택하세요."));
+        const Bounds line = toast->ImageBox->Rect().WorldBounds();
+        EXPECT_NEAR(line.Center().Y, toast->Rect().WorldBounds().Center().Y, 1e-3) << width;
+        EXPECT_FALSE(line.Overlaps(cards->TextTitle->Object().Parent()->Rect().WorldBounds())) << width;
+        for (const Ref<SceneObject>& card : cards->ChildsRoot->Children())
+            EXPECT_FALSE(line.Overlaps(card->Rect().WorldBounds())) << width << " " << card->Name;
+    }
+    cards->ChildsRoot->Children().front()->GetComponent<UI_SkillIcon>()->ButtonSkill->OnClick();
+    RunSeconds(9);
     EXPECT_FALSE(toast->ImageBox->Object().IsActive());
+    EXPECT_FALSE(JPopupMgr::Instance->Popups.GetOr("skill_levelup"));
 }
 
 class LauncherTemplatesTest : public GameTest {};

@@ -102,7 +102,8 @@ void Missile_Supporter::ChooseHeal() {
 }
 
 void Missile_Supporter::ChooseLevelUp(const std::vector<std::string>& sids, const std::vector<int>& levels) {
-    // The cards' own title asks for the choice; a message floating over them would only hide their texts.
+    if (JSimpleMessage::Instance)
+        JSimpleMessage::Instance->RepeatToastMessage(OrvikTrans::Str("서브스킬 카드 한 장을 선택하세요."));
     GameMgr::Instance->LockPause = false;
     GameMgr::Instance->PauseAllObjects(true, /*isSoftPause=*/true);
 
