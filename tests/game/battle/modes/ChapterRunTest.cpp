@@ -306,6 +306,51 @@ TEST_F(ChapterRunTest, LimitsPetPiecesByKindAndByNumber) {
     EXPECT_EQ(Count(Chapter().DroppedPet), 11);
 }
 
+TEST_F(ChapterRunTest, TheFloorCountsTheClearedNodesUntilOneIsEntered) {
+    Chapter().CurNode = nullptr;
+    Chapter().Cleared = {0, 1, 2};
+    EXPECT_EQ(Chapter().CurFloor(), 3);
+    Chapter().CurNode = MakeShared<DungeonNode>(DungeonNode{.idx = 9, .depth = 4});
+    EXPECT_EQ(Chapter().CurFloor(), 5);
+    EXPECT_FALSE(Chapter().IsFirstStage());
+    Chapter().CurNode = nullptr;
+    Chapter().Cleared.clear();
+    Chapter().Lv = 2;
+    EXPECT_TRUE(Chapter().IsFirstStage()) << "floor 0";
+}
+
+TEST_F(ChapterRunTest, TheBigBossChaptersAreThoseOfTheCurrentDifficulty) {
+    Chapter().CurChapterNormal = 4;
+    Chapter().CurChapterHard = 9;
+    Chapter().CurDiff = 2;
+    EXPECT_TRUE(Chapter().IsBigBossChapter());
+    Chapter().CurDiff = 1;
+    EXPECT_FALSE(Chapter().IsBigBossChapter());
+    for (const int chapter : {3, 6, 12}) {
+        Chapter().CurChapterNormal = chapter;
+        EXPECT_TRUE(Chapter().IsBigBossChapter()) << chapter;
+    }
+}
+
+TEST_F(ChapterRunTest, ClearingTheRunKeepsTheChaptersAndTheBankedLoot) {
+    Chapter().CurDiff = 2;
+    Chapter().SetCurChapter(7);
+    Chapter().DropData.gold = 120;
+    Chapter().Hp = 350;
+    Chapter().Lv = 6;
+    Chapter().Cleared = {0, 1};
+    Chapter().ResurrectionCnt = 1;
+    Chapter().ClearSyncData();
+    EXPECT_EQ(Chapter().Hp, 1000);
+    EXPECT_EQ(Chapter().Lv, 1);
+    EXPECT_EQ(Chapter().Selected, -1);
+    EXPECT_TRUE(Chapter().Cleared.empty());
+    EXPECT_EQ(Chapter().ResurrectionCnt, 0);
+    EXPECT_EQ(Chapter().CurDiff, 2);
+    EXPECT_EQ(Chapter().CurChapterHard, 7);
+    EXPECT_EQ(Chapter().DropData.gold, 120);
+}
+
 TEST_F(ChapterRunTest, TheDailyBonusesFollowFromTheSeed) {
     User().ChapterBonusExcept = 105;
     for (int seed = 1; seed <= 30; ++seed) {

@@ -191,3 +191,17 @@ TEST_F(ModeRecordsTest, OneTimeFlagsComeBack) {
     EXPECT_TRUE(loaded.IsFirstUnlockedAbyss);
     EXPECT_FALSE(loaded.IsFirstUnlockedInfinite);
 }
+
+TEST_F(ModeRecordsTest, TheAbyssAndBossRecordsHoldNineDropsInAll) {
+    for (BattleData* record : {static_cast<BattleData*>(&Abyss()), static_cast<BattleData*>(&Bosses())}) {
+        record->Dropped.assign(5, Loot());
+        record->DroppedPet.assign(3, Piece(1));
+        EXPECT_TRUE(record->EnableToDropEquipmentPetPiece());
+        EXPECT_TRUE(record->DropEquipment(Loot()));
+        EXPECT_FALSE(record->EnableToDropEquipmentPetPiece()) << "5 + 4";
+        record->Dropped.resize(5);
+        record->DroppedPet.push_back(Piece(2));
+        EXPECT_FALSE(record->DropEquipment(Loot()));
+        EXPECT_EQ(Count(record->Dropped), 5);
+    }
+}
