@@ -146,6 +146,24 @@ TEST_F(EnemyLife, KnockBackHasACoolDownAndVibrationLeavesNoTrace) {
     EXPECT_FALSE(victim->LockBasePos);
 }
 
+TEST_F(EnemyLife, ABossLevelsItsPatternsSpeedFromTheFirstSpeedItHad) {
+    const auto controller = SceneObject::Create("patterns")->AddComponent<BossPatternController>();
+    const Shared<AttackPattern> pattern = MakeShared<AttackPattern>(AttackPattern{.Delay = 0.5f, .MovingSpeed = 2});
+    controller->PatternSet = {{{pattern}}};
+    const struct {
+        int Step;
+        bool First;
+        float Speed;
+    } steps[] = {{-1, true, 4}, {0, false, 4}, {4, false, 5.6f}, {1, false, 4.4f}, {-1, false, 4}};
+    for (const auto& [step, first, speed] : steps) {
+        controller->UpgradeSpeedForLevel(step, first);
+        EXPECT_FLOAT_EQ(pattern->MovingSpeed, speed) << step;
+        EXPECT_FLOAT_EQ(pattern->OrgMovingSpeed, 2);
+    }
+    controller->DecDelay(0.75f);
+    EXPECT_FLOAT_EQ(pattern->Delay, -0.25f);
+}
+
 TEST_F(EnemyLife, ADestroyedBossGivesItsPathFinderBack) {
     const Ref<JEnemy> boss = MakeEnemy([](JEnemy& enemy) {
         enemy.IsBoss = true;
