@@ -97,6 +97,59 @@ TEST_F(EquipmentTest, OptionValuesAndTheirTexts) {
     EXPECT_EQ(GetDeltaValueString(*sword, *upgraded, 3, false), "");
 }
 
+TEST_F(EquipmentTest, NamesPartsRollLettersAndChangeTexts) {
+    const std::pair<std::string, const char*> texts[] = {
+        {GradeStr(7, true), "<color=#FF591F>신화</color>"},
+        {GradeStr(6), "고대전설"},
+        {GradeStr(0, true), "<color=#8C8C8C>일반</color>"},
+        {PosNumStr(0), "투구"},
+        {PosNumStr(1), "투구"},
+        {PosNumStr(2), "방어구"},
+        {PosNumStr(6), "목걸이"},
+        {PosNumStr(7), "투구"},
+        {GetOpsValueGrade(2, 110, 0), "C"},
+        {GetOpsValueGrade(2, 60, 1), "S"},
+        {GetOpsValueGrade(1, 95, 0), "S"},
+        {GetOpsValueGrade(1, 94, 0), "A"},
+        {GetOpsValueGrade(1, 85, 0), "A"},
+        {GetOpsValueGrade(1, 84, 0), "B"},
+        {GetOpsValueGrade(1, 75, 0), "B"},
+        {GetOpsValueGrade(1, 74, 0), "C"},
+        {GetOptionString(12.34f, "add_pow", true), "12.3%"},
+        {GetOptionString(12.34f, "add_pow", false), "12"},
+        {GetOptionString(6, "add_cri", false), "6.0%"},
+        {GetOptionString(6, "add_spd", true), "6.0"},
+        {GetOptionString(12.6f, "add_hp", true), "13%"},
+        {GetOptionValueString(2.5f, "flame"), "2"}, // rounded half to even
+        {GetOptionValueString(3.5f, "flame"), "4"},
+        {GetOptionValueStringForWorldBoss(12.34f, "add_pow", true), "12.3"},
+        {GetOptionValueStringForWorldBoss(12.34f, "add_pow", false), "12"},
+        {GetOptionValueStringForWorldBoss(2.5f, "burn_occur", false), "2.5"},
+        {GetOptionValueStringForWorldBoss(12.34f, "add_hp", false), "12.3"},
+        {GetOptionValueStringForWorldBoss(2.5f, "flame", false), "2"},
+        {GetOptionDesc(52041, 1, 100, 0, 100), "Speed +2.0 / Damage +34.0%"},
+        {GetAdderOptionDesc(1, 3, 120, 10), "(60.0 + 40.6)"},
+    };
+    for (const auto& [text, expected] : texts)
+        EXPECT_EQ(text, expected);
+
+    const std::pair<int, int> partsIds[] = {{EidToPartsId(Ring, 7), 401051},  {EidToPartsId(Sword, 7), 401037},
+                                            {EidToPartsId(Sword, 5), 401035}, {EidToPartsId(Sword, 4), 401033},
+                                            {EidToPartsId(Sword, 2), 401031}, {EidToPartsId(Helmet, 3), 401013}};
+    for (const auto& [id, expected] : partsIds)
+        EXPECT_EQ(id, expected);
+
+    // The second value of the speed option is the stronger one; no other option has one. A fixed value ignores the
+    // roll and still grows with the level.
+    EXPECT_FLOAT_EQ(GetOptionValue(52041, 1, 100, 0, true), 3.4f);
+    EXPECT_FLOAT_EQ(GetOptionValue(52041, 1, 100, 0, false), 2);
+    EXPECT_FLOAT_EQ(GetOptionValue(1, 1, 100, 0, true), 10);
+    EXPECT_FLOAT_EQ(GetOptionValue(4, 5, 150, 10), 10.08f);
+    EXPECT_FLOAT_EQ(GetSetOptionValue(1), 10);
+    EXPECT_FLOAT_EQ(GradeColor(6).G, 0.6601781f);
+    EXPECT_FLOAT_EQ(GradeColor(0).B, 1);
+}
+
 TEST_F(EquipmentTest, OptionsAreShownBySlot) {
     const struct {
         int Eid;
