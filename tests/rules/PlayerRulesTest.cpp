@@ -168,6 +168,9 @@ TEST(SkillRules, PackedValuesCapsAndPrices) {
     EXPECT_TRUE(ChoicesOf(5).empty());
     EXPECT_EQ(MaxSpecialLevel(5), 7);
     EXPECT_EQ(MaxSpecialLevel(6), 12);
+    for (auto [level, chapter] : {std::pair{1, 0}, {2, 0}, {3, 1}, {7, 5}, {8, 5}, {12, 5}})
+        EXPECT_EQ(ChaptersNeededForSpecialLevel(level), chapter) << level;
+    EXPECT_EQ(MaxSpecialLevel(0), 2);
     for (int level = 3; level <= 7; ++level)
         EXPECT_EQ(MaxSpecialLevel(ChaptersNeededForSpecialLevel(level)), level);
     for (auto [level, gold, stones] :

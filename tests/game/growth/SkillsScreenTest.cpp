@@ -197,6 +197,43 @@ TEST_F(SkillsScreenTest, ThePointsAndTraitLinesReadAsComposed) {
         EXPECT_EQ(shown, expected);
 }
 
+// The level-up asks the prices of the next level, the reset names its free resets while any are left and then asks
+// gems, red when they are short.
+TEST_F(SkillsScreenTest, TheSpecialPanelsPricesFollowTheNextLevelAndTheFreeResets) {
+    Open();
+    JUser::Instance->Gold = 1'000'000;
+    JUser::Instance->SkillStone = 100'000;
+    const struct {
+        int Stored;
+        const char *Gold, *Stones;
+    } levels[] = {{0, "10,000", "10"}, {5, "115,000", "2,160"}, {6, "216,000", "4,320"}};
+    for (const auto& [stored, gold, stones] : levels) {
+        ShowSpecial("7102", stored, 7);
+        EXPECT_EQ(Special().TextNeedGold->GetText(), gold) << stored;
+        EXPECT_EQ(Special().TextNeedStone->GetText(), stones) << stored;
+    }
+
+    UI_SpecialSkillUpgrade& page = Special();
+    const struct {
+        int FreeLeft, Gems;
+        std::string Shown;
+        bool Red, GemMark;
+    } resets[] = {
+        {3, 0, OrvikTrans::Str("무료 {0}회", 3), false, false},
+        {0, 50, "100", true, true},
+        {0, 500, "100", false, true},
+    };
+    for (const auto& [freeLeft, gems, shown, red, gemMark] : resets) {
+        JSkillData::Instance->RemainFreeInitCount = freeLeft;
+        JUser::Instance->Pcash = 0;
+        JUser::Instance->Fcash = gems;
+        page.RefreshInitButton("7102");
+        EXPECT_EQ(page.TextNeedInitCash->GetText(), shown);
+        EXPECT_EQ(page.TextNeedInitCash->Color == (Color{1, 0, 0, 1}), red) << shown;
+        EXPECT_EQ(Shown(page.ObjButtonDia), gemMark) << shown;
+    }
+}
+
 TEST_F(SkillsScreenTest, TheTraitButtonWhoseToggleChangedLastHasTheFocus) {
     Open();
     ShowSpecial("7102", 2, 7);

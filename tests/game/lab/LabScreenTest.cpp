@@ -140,6 +140,37 @@ TEST_F(LabScreen, TheIncomeWaitsFourHoursAndTheIntensiveResearchFollowsTheLevel)
     EXPECT_EQ(income.TextTransTakeDouble->GetText(), OrvikTrans::Str("보상 2배"));
 }
 
+// The income accrues for 48 hours at most, gold by the minute and the rest by the hour, and shows before it can be
+// taken.
+TEST_F(LabScreen, TheIncomeShowsWhatAccruedUpToFortyEightHours) {
+    JUser& user = *JUser::Instance;
+    const struct {
+        int64_t Away;
+        const char* Hours;
+        int Minutes, Gold, EachOther;
+        bool Ready;
+    } cases[] = {
+        {60 * 3'600'000LL, "48", 0, 48 * 60 * 7, 48, true},
+        {(3 * 60 + 59) * 60'000LL + 30'000, "3", 59, 239 * 7, 3, false},
+    };
+    Open(0);
+    UI_AutoReward& income = *UI_Lab::Instance->TransPagePos->FindInChildren<UI_AutoReward>();
+    for (const auto& [away, hours, minutes, gold, eachOther, ready] : cases) {
+        user.AutoRewardedAt = JServerTime::Instance->Now() - away;
+        income.Refresh();
+        income.RefreshButtonState(true, false);
+        RunFrames(1);
+        EXPECT_EQ(income.TextTransTimer->GetText(),
+                  OrvikTrans::Str("{0} : {1} {2}", OrvikTrans::Str("연구 시간"), OrvikTrans::Str("{0}시간", hours),
+                                  OrvikTrans::Str("{0}분", minutes)));
+        std::vector<int> amounts;
+        for (const Ref<UI_IconItem>& icon : income.Contents->FindAllInChildren<UI_IconItem>(Search::All))
+            amounts.push_back(int(icon->Value_1));
+        EXPECT_EQ(amounts, (std::vector<int>{gold, eachOther, eachOther, eachOther})) << hours;
+        EXPECT_EQ(income.ButtonTake->Interactable, ready) << hours;
+    }
+}
+
 // On the lab's page the income takes no back key of its own: with the intensive research's window open, the key
 // closes the lab.
 TEST_F(LabScreen, TheBackKeyClosesTheLabOverTheIncomesWindow) {
