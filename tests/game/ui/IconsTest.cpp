@@ -14,6 +14,7 @@
 #include "game/ui/icons/UI_IconMail.h"
 #include "game/ui/icons/UI_IconMaterial.h"
 #include "game/ui/icons/UI_IconQuest.h"
+#include "game/ui/icons/UI_IconWarehouse.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/help/JPopup_HelpWithImage.h"
@@ -167,6 +168,26 @@ TEST_F(IconsTest, ACoveredSeasonQuestTakesNoTapUntilItsWeekHasBegun) {
 // The shared widgets write their figures as plain digits: a gauge's value, a material's amount, a quest's goal and its
 // count, which only a daily quest holds at its goal, and the days before a mail expires; the elements' guide keeps the
 // mark of its heading.
+TEST_F(IconsTest, AWarehouseSlotCapsItsCountAndHidesASingleOne) {
+    const Ref<UI_IconWarehouse> slot = Instantiate(Templates::Load<UI_IconWarehouse>("UI/Icon/icon_warehouse"));
+    const struct {
+        int Given, Kept;
+        const char* Shown;
+    } cases[] = {{1'234'567, 999'999, "999,999+"}, {999'999, 999'999, "999,999"}, {1'500, 1'500, "1,500"}, {1, 1, ""}};
+    for (const auto& [given, kept, shown] : cases) {
+        slot->Init("stone_3", given, true, false);
+        EXPECT_EQ(slot->Num, kept);
+        EXPECT_EQ(slot->TextChoose->Object().IsActiveSelf(), given != 1) << given;
+        if (given != 1) EXPECT_EQ(slot->TextChoose->GetText(), shown);
+        EXPECT_EQ(slot->ImageChoose->GetSprite(), slot->SpriteStone_3);
+        EXPECT_FALSE(slot->ObjDisable->IsActiveSelf());
+    }
+    slot->ClearIcon();
+    EXPECT_EQ(slot->Num, 0);
+    EXPECT_TRUE(slot->ObjDisable->IsActiveSelf());
+    EXPECT_FALSE(slot->ButtonChoose->Interactable);
+}
+
 TEST_F(IconsTest, TheWidgetsWriteTheirTextsAndFiguresAsTheyStand) {
     OrvikTrans::Init("ko", true);
     JEventData::Instance->Quests["bcnt"] = 7;

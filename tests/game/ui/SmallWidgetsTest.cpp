@@ -4,6 +4,7 @@
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
+#include "game/ui/widgets/UI_CardRotater.h"
 #include "game/ui/widgets/layout/UI_SafeArea.h"
 #include "game/ui/widgets/scrolling/DragUIEvent.h"
 
@@ -33,6 +34,26 @@ TEST_F(SmallWidgetsTest, EachMoveHasItsEasingAndArrives) {
     for (const Ref<UI_Mover>& mover : {linear, slowing, speeding, curved})
         EXPECT_EQ(mover->Position(), Vec3(100, 0));
     EXPECT_EQ(*Notes, "aa");
+}
+
+TEST_F(SmallWidgetsTest, ACardShowsItsBackOnlyWhileItsTurnLiesPastAQuarterUpToThreeQuarters) {
+    const Ref<UI_CardRotater> card =
+        Spawn("<object><UI_CardRotater ImageFront='#front' ImageBack='#back'/><object name='front'/>"
+              "<object name='back'/></object>")
+            ->GetComponent<UI_CardRotater>();
+    for (const auto [degrees, showsBack] : {std::pair{0.f, false},
+                                            {90.f, false},
+                                            {90.5f, true},
+                                            {270.f, true},
+                                            {270.5f, false},
+                                            {450.5f, true},
+                                            {-90.f, true},
+                                            {-89.5f, false}}) {
+        card->Object().SetLocalRotationY(degrees);
+        RunFrames();
+        EXPECT_EQ(card->ImageBack->IsActiveSelf(), showsBack) << degrees;
+        EXPECT_NE(card->ImageFront->IsActiveSelf(), showsBack) << degrees;
+    }
 }
 
 TEST_F(SmallWidgetsTest, ADelayedTweenStartsWhereTheLastOneEnded) {
