@@ -127,8 +127,8 @@ void JAuth::OnCreateResult(AuthError error) {
     BackendPopups::HideWait();
     if (error == AuthError::EmailAlreadyInUse) return ShowExistWarningPopup();
     const Ref<JPopup> popup = Notice("error", DescribeSignUp(error));
-    if (error == AuthError::None) return Log("account created");
-    popup->AddListenerOkButton({this, [this] { ShowAuthSelectPopup(); }});
+    if (error != AuthError::None) popup->AddListenerOkButton({this, [this] { ShowAuthSelectPopup(); }});
+    // The line names the outcome, a success too.
     Log("create error = " + EnumName(error));
 }
 

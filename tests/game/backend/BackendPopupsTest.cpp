@@ -200,7 +200,7 @@ TEST_F(BackendPopupsTest, TheSignUpFormIsFilledAndSentByKeys) {
     type(Password);
     Tap(Key::Enter);
     RunSeconds(0.5f);
-    EXPECT_TRUE(Logged("[Auth] account created"));
+    EXPECT_TRUE(Logged("[Auth] create error = None"));
     EXPECT_FALSE(form);
     EXPECT_EQ(TextOf("error"), "Your account is ready.");
     Tap(Key::Enter);
@@ -212,8 +212,8 @@ TEST_F(BackendPopupsTest, TheSignUpFormIsFilledAndSentByKeys) {
 TEST_F(BackendPopupsTest, ANewAccountIsKeptAtAQuit) {
     JAuth::Instance->Init();
     Submit(&JPopup::ButtonYes, Email, Password);
-    EXPECT_TRUE(Logged("[Auth] account created"));
-    EXPECT_FALSE(Logged("create error"));
+    // The sign-up's line names its outcome, a success as any other.
+    EXPECT_TRUE(Logged("[Auth] create error = None"));
     Press("error");
     EXPECT_TRUE(JAuth::Instance->IsAuthOk());
     EXPECT_TRUE(JAuth::Instance->AuthenticatedPlatform);
