@@ -96,6 +96,29 @@ TEST_F(GaugeTest, ALevelReachedWithNothingOverStillTakesItsStep) {
     EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 0);
 }
 
+// A gauge tints its bars: front green, background grey and delayed red, unless its template gives other colours.
+TEST_F(GaugeTest, ItsBarsTakeTheirTints) {
+    const Color green{0, 1, 0, 1}, grey{0.5f, 0.5f, 0.5f, 1}, red{1, 0, 0, 1}, gold = *Color::Parse("#ffd23c");
+    const struct {
+        std::string_view settings;
+        Color body, back, middle;
+    } cases[] = {
+        {"", green, grey, red},
+        {"BodyColor='#ffd23c' BackColor='#ffffff' MiddleColor='#ffffff'", gold, Color::White, Color::White},
+    };
+    for (const auto& c : cases) {
+        const Ref<SceneObject> object = Spawn(Format(R"(<image style="gauge" size="200 20"><UI_Gauge {0}/>
+            <image id="Back" style="bar"/><image id="Middle" style="bar"/><image id="Body" style="bar"/></image>)",
+                                                     c.settings),
+                                              UI_Root::Root);
+        RunFrames();
+        const UI_Gauge& gauge = *object->GetComponent<UI_Gauge>();
+        EXPECT_EQ(gauge.Body->GetComponent<Image>()->Color, c.body) << c.settings;
+        EXPECT_EQ(gauge.Back->GetComponent<Image>()->Color, c.back) << c.settings;
+        EXPECT_EQ(gauge.Middle->GetComponent<Image>()->Color, c.middle) << c.settings;
+    }
+}
+
 TEST_F(GaugeTest, TheFrontPictureKeepsItsMargins) {
     const Ref<UI_Gauge> gauge = Gauge("OffsetStart='0.1' OffsetEnd='0.1' UseMaxDecoImage='true'");
     const Ref<Image> front = gauge->Body->GetComponent<Image>();

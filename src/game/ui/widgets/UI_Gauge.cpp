@@ -52,7 +52,7 @@ void UI_Gauge::Init(bool onStart) {
 void UI_Gauge::SetUpBar(const Ref<SceneObject>& bar, Color color, Sprite sprite) const {
     if (!bar) return;
     Image& image = *bar->GetComponent<Image>();
-    if (color != Color::White) image.Color = color;
+    image.Color = color;
     if (sprite) image.SetSprite(sprite);
     image.FillMethod = UseRadial ? FillMethod::Radial : IsVertical ? FillMethod::Vertical : FillMethod::Horizontal;
     image.FillOrigin = UseRadial ? FillOrigin : ::FillOrigin::Bottom;

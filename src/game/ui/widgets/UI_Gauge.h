@@ -13,7 +13,7 @@ public:
     Ref<SceneObject> Body, Back, Middle;
     Ref<SceneObject> BG, DecoMaxPercentage;
     Ref<Text> TextHp;
-    Color BodyColor, BackColor, MiddleColor;
+    Color BodyColor{0, 1, 0, 1}, BackColor{0.5f, 0.5f, 0.5f, 1}, MiddleColor{1, 0, 0, 1};
     // These replace the bars' own sprites. A bar that has none is filled by scaling it.
     Sprite BodyImage, BackImage, MiddleImage;
     bool IsVertical = false, UseRadial = false, ClockWise = true;
