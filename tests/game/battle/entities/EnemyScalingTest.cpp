@@ -1,3 +1,4 @@
+#include "game/battle/effects/EffectPool.h"
 #include "game/battle/entities/CharacterTest.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/modes/AbyssData.h"
@@ -160,6 +161,18 @@ TEST_F(EnemyScaling, AnEliteBossIsEliteOnceAtEachLevelAndAlternatesFury) {
     EXPECT_FALSE(boss->IsFury);
     // The calm power of level 2 again, round(36) x 10, without the elite's share.
     EXPECT_EQ(boss->MissilePower[0], 360);
+}
+
+TEST_F(EnemyScaling, FuryStepsUpEveryTenLevelsToItsFifthStep) {
+    const Ref<JEnemy> boss = StartBossBattle(BossMode::miracle);
+    for (const auto [level, step] : {std::pair{1, 0}, {10, 0}, {11, 1}, {40, 3}, {41, 4}, {120, 4}, {21, 2}}) {
+        boss->Level = level;
+        boss->Fury(true);
+        EXPECT_EQ(boss->CurFuryStep, step) << level;
+        EXPECT_TRUE(boss->BossFuryEffectObject[step]->instance->IsActiveSelf()) << level;
+    }
+    boss->UnFury();
+    EXPECT_FALSE(boss->BossFuryEffectObject[2]->instance->IsActiveSelf());
 }
 
 TEST_F(EnemyScaling, ALevelUpWhileBleedingEndsAtTheTruePower) {
