@@ -58,3 +58,25 @@ TEST_F(RunStateTest, AChapterWithoutAGeneratorLeadsBackToTheLobby) {
     RunFrames(2);
     EXPECT_EQ(JScene::nextScene, "Lobby");
 }
+
+TEST_F(RunStateTest, TheRunRemembersItsLastFourKindsOfChoiceAndFiveDrops) {
+    for (const int kind : {1, 1, 1})
+        Play().AddSelectedSkill(kind);
+    EXPECT_FALSE(Play().LatestSkillIsAllSpecial()) << "three are not enough";
+    EXPECT_FALSE(Play().LatestSkillIsAllSub());
+    Play().AddSelectedSkill(0);
+    Play().AddSelectedSkill(1);
+    EXPECT_EQ(Play().LatestSelectedSkill, (std::vector{1, 1, 0, 1}));
+    EXPECT_FALSE(Play().LatestSkillIsAllSpecial());
+    for (int i = 0; i < 3; ++i)
+        Play().AddSelectedSkill(1);
+    EXPECT_TRUE(Play().LatestSkillIsAllSpecial());
+    for (int i = 0; i < 4; ++i)
+        Play().AddSelectedSkill(0);
+    EXPECT_TRUE(Play().LatestSkillIsAllSub());
+
+    for (int i = 0; i < 6; ++i)
+        Play().DropEquipment(Loot(Sword + i));
+    ASSERT_EQ(Play().Dropped.size(), 5u);
+    EXPECT_EQ(Play().Dropped.back()->eid, Sword + 4);
+}

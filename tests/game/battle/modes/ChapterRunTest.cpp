@@ -385,6 +385,10 @@ TEST_F(ChapterRunTest, ABonusIsUsedUpWhenTheRunEnds) {
 TEST_F(ChapterRunTest, StageIdsStepAcrossChapters) {
     using namespace Common::StageRule;
     SetTable("stage", "sid,type\n101101,a\n101102,a\n101103,a\n102101,a\n102102,a");
+    EXPECT_EQ(GetStageId(3, 5, 2), 103205);
+    EXPECT_EQ(GetChapterFromStageId(103205), 3);
+    EXPECT_EQ(GetDiffFromStageId(103205), 2);
+    EXPECT_EQ(GetStageInChapterFromStageId(103205), 5);
     EXPECT_EQ(GetNextStage(101103), 102101);
     EXPECT_EQ(GetNextStage(102102), 102102);
     EXPECT_EQ(GetPrevStage(102101), 101103);
