@@ -16,6 +16,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/player/stats/JStat.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -247,6 +248,37 @@ TEST_F(EquipmentScreenTest, TheEnhancePricesAndLabelsReadAsTheRulesWriteThem) {
     EXPECT_TRUE(info.ButtonEnchant->Interactable);
     EXPECT_EQ(info.TextEnchantGold->GetText() + " / " + info.TextEnchantStone->GetText(), "1,600 / 16");
     EXPECT_TRUE(info.TextEnchantStone->Object().IsActive());
+}
+
+// The panel raises HP and attack by one per cent for each player level above the first, HP rounded down and attack to
+// the nearest, halves to even; evasion stops at its cap and says so only when it reaches it.
+TEST_F(EquipmentScreenTest, TheStatPanelScalesByLevelAndCapsEvasion) {
+    using Common::JStat;
+    using Common::StatType;
+    UI_Equipment& screen = Open();
+    const struct {
+        int Level;
+        float Evasion;
+        const char *Hp, *Power, *Shown;
+    } cases[] = {
+        {1, 12.34f, "1,001", "333", "12.3%"},
+        {51, 80, "1,501", "500", "80.0% MAX"},
+        {51, 79.96f, "1,501", "500", "80.0%"},
+        {101, 95, "2,002", "666", "80.0% MAX"},
+    };
+    for (const auto& [level, evasion, hp, power, shown] : cases) {
+        JUser::Instance->Level = level;
+        JStat::MultiStat.clear();
+        JStat::AddedStat.clear();
+        JStat::BaseStat.clear();
+        JStat::BaseStat[StatType::hp] = 1001;
+        JStat::BaseStat[StatType::power] = 333;
+        JStat::BaseStat[StatType::evasion] = evasion;
+        screen.RefreshStat(false);
+        EXPECT_EQ(screen.TextValueHp->GetText(), hp) << level;
+        EXPECT_EQ(screen.TextValuePower->GetText(), power) << level;
+        EXPECT_EQ(screen.TextValueEvasion->GetText(), shown) << evasion;
+    }
 }
 
 TEST_F(EquipmentScreenTest, TheMaxEnchantCountsOnlyTheLevelsThatCanBePaid) {

@@ -153,6 +153,30 @@ TEST_F(WorkshopPages, TheSwitchAndTheConversionCountReadAsComposed) {
         EXPECT_EQ(shown, expected);
 }
 
+// Only two items of one part and grade pair, and the pair costs the gems of its grade.
+TEST_F(WorkshopPages, AConversionPairsOnePartAndGradeForTheGemsOfItsGrade) {
+    Own("h1", Helmet, 5);
+    Own("h2", Helmet, 5);
+    Own("a1", Armor, 5);
+    Own("low1", Helmet, 1);
+    Own("low2", Helmet, 1);
+    const Ref<UI_PageEquipConvert> page = Open<UI_PageEquipConvert>("UI/Workshop/convert");
+    const struct {
+        const char* Target;
+        Ids Partners;
+        int Gems;
+    } cases[] = {{"h1", {"h2"}, 900}, {"low1", {"low2"}, 10}};
+    for (const auto& [target, partners, gems] : cases) {
+        Pick(*page, target);
+        EXPECT_EQ(Pickable(*page), partners) << target;
+        const UI_PageEquipment::CostList cost = page->GetNeedCurrencyList();
+        ASSERT_TRUE(cost && cost->size() == 1u) << target;
+        EXPECT_EQ(cost->front().CurrencyType, "dia");
+        EXPECT_EQ(cost->front().CurrencyValue, gems) << target;
+        page->ClosePageInfo();
+    }
+}
+
 TEST_F(WorkshopPages, ResetListsEnhancedItemsAndPreviewsTheirRefund) {
     Own("1", Sword, 7, 10);
     Own("2", Helmet, 3, 0);

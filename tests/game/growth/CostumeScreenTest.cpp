@@ -235,6 +235,8 @@ TEST_F(CostumeScreen, TheDetailShowsPassivesByLevelAndTheLevelToMakeFirst) {
     ASSERT_TRUE(third && second);
     screen.SelectUpgradeTargetItem(third);
     EXPECT_TRUE(screen.ItemInfo->ObjNeedBeforeCostumeGroup->IsActive());
+    const std::string name = OrvikTrans::ConvertStr(Tables::GetAsString("costume", 80101, "t_name"));
+    EXPECT_EQ(screen.ItemInfo->TextTransNeedBeforeInfo->GetText(), "Make " + name + " Lv.2 first.");
     EXPECT_FALSE(screen.ItemInfo->ButtonUpgrade->Object().IsActive());
     screen.SelectUpgradeTargetItem(second);
     EXPECT_FALSE(screen.ItemInfo->ObjNeedBeforeCostumeGroup->IsActive());
@@ -247,6 +249,17 @@ TEST_F(CostumeScreen, TheDetailShowsPassivesByLevelAndTheLevelToMakeFirst) {
     screen.SelectUpgradeTargetItem(offered);
     ASSERT_TRUE(screen.ItemInfo_right->Object().IsActive());
     EXPECT_FALSE(screen.ItemInfo_right->ObjMaterial->IsActive());
+}
+
+// A basic costume names its level in the colour of the equipment grade that the level stands for.
+TEST_F(CostumeScreen, ABasicCostumesGradeLineNamesItsLevelInItsGradesColour) {
+    Own(80101, 2);
+    UI_Costume& screen = Open();
+    screen.SelectItem(IconOf(80101, 2));
+    const UI_Costume_ItemInfo& panel = *screen.ItemInfo_right;
+    ASSERT_TRUE(panel.Object().IsActive());
+    EXPECT_EQ(panel.TextItemGradeInfo->GetText(), "Basic costume Lv.2");
+    EXPECT_EQ(panel.TextItemGradeInfo->Color, Common::EquipmentInfo::GradeColor(3));
 }
 
 // The skill table with one main skill given a bonus skill, written out as the table's own text.

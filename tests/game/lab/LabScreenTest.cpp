@@ -171,6 +171,13 @@ TEST_F(LabScreen, TheIncomeShowsWhatAccruedUpToFortyEightHours) {
     }
 }
 
+TEST_F(LabScreen, TheTabsTitleTheirPagesAndEveryLaterTabIsTheDisassembly) {
+    const std::pair<int, const char*> titles[] = {{0, "연구 성과"}, {1, "연금술"},    {2, "장비 변환"},
+                                                  {3, "장비 분해"}, {4, "장비 분해"}, {-1, "장비 분해"}};
+    for (const auto& [tab, title] : titles)
+        EXPECT_EQ(UI_Lab::GetTransTexts(tab), OrvikTrans::Str(title)) << tab;
+}
+
 // On the lab's page the income takes no back key of its own: with the intensive research's window open, the key
 // closes the lab.
 TEST_F(LabScreen, TheBackKeyClosesTheLabOverTheIncomesWindow) {

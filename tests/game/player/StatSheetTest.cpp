@@ -112,6 +112,36 @@ TEST_F(StatSheetTest, EachKindOfOptionReachesItsLayer) {
     }
 }
 
+// Options that act by themselves are listed once for each time they are applied, in that order; the plague keeps its
+// strongest value whichever comes first.
+TEST_F(StatSheetTest, SpecialOptionsAreListedAndThePlagueKeepsItsStrongest) {
+    const auto apply = [](const char* type, std::initializer_list<float> values, float planB) {
+        StatLayer multi, added;
+        std::vector<SpecialStat> special;
+        for (float value : values)
+            Common::JOption::Apply(type, value, false, multi, added, special, planB);
+        return std::tuple{multi, added, special};
+    };
+    const auto [flameMulti, flameAdded, flames] = apply("flame", {2, 3}, 7601);
+    ASSERT_EQ(flames.size(), 2u);
+    EXPECT_EQ(std::pair(flames[0].Stat, flames[0].Value), std::pair(flame, 2.f));
+    EXPECT_EQ(std::pair(flames[1].Value, flames[1].Static_Value), std::pair(3.f, 7601.f));
+    EXPECT_TRUE(flameMulti.empty() && flameAdded.empty());
+
+    const auto [startMulti, startAdded, start] = apply("damage_with_start", {4}, 9);
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(start[0].Static_Value, 0);
+
+    const auto [subMulti, subAdded, bundle] = apply("add_sub_skill", {7501}, 0);
+    ASSERT_EQ(bundle.size(), 1u);
+    EXPECT_EQ(std::pair(bundle[0].Stat, bundle[0].Value), std::pair(bundle_sub_skill, 7501.f));
+
+    for (const auto& order : {std::initializer_list<float>{5, 3}, {3, 5}, {5, 5}}) {
+        const auto [multi, added, special] = apply("covid", order, 0);
+        EXPECT_EQ(added, (StatLayer{{covid, 5}}));
+    }
+}
+
 // The sums read as plain integers, without thousands separators.
 TEST_F(StatSheetTest, SummaryLinesSumByStat) {
     UseSmallTables();

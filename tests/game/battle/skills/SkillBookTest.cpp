@@ -204,6 +204,17 @@ TEST_F(SkillBookTest, TraitsPickTheLauncherAndMultiplyThePower) {
     EXPECT_FLOAT_EQ(SpecialSkillTraits::GetMultiPowerByCustom(FireBreath),
                     traits.Float("value_d") * traits.Float("value_a"));
     EXPECT_EQ(SpecialSkillTraits::GetAppneded(FireBreath, true), "d");
+    EXPECT_EQ(SpecialSkillTraits::GetAppneded(FireBreath), "ad"); // sorted, whichever was chosen first
+    EXPECT_FLOAT_EQ(SpecialSkillTraits::GetAddedCooltime(FireBreath, 7.5f), 7.5f);
+
+    // Slots are counted from 1; any number outside them reads as the first.
+    const std::pair<std::string, const char*> letters[] = {
+        {SpecialSkillTraits::IdxToAlphabet(1), "a"},      {SpecialSkillTraits::IdxToAlphabet(4), "d"},
+        {SpecialSkillTraits::IdxToAlphabet(0), "a"},      {SpecialSkillTraits::IdxToAlphabet(5), "a"},
+        {SpecialSkillTraits::IdxToAlphabet(1, true), ""}, {SpecialSkillTraits::IdxToAlphabet(2, true), "b"},
+    };
+    for (const auto& [letter, expected] : letters)
+        EXPECT_EQ(letter, expected);
 }
 
 TEST_F(SkillBookTest, TheMeterSortsItsSourcesAndItsWindowFollows) {
