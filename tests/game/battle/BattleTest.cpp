@@ -4,8 +4,11 @@
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/world/Root_Monster.h"
@@ -17,6 +20,7 @@
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/data/Tables.h"
+#include "game/framework/text/JSimpleMessage.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
@@ -109,6 +113,23 @@ Ref<JEnemy> BattleTest::SpawnEnemy(const std::string& eid, Vec2 position) {
     Root_Monster::Instance->InitEnemyFromTransform(holder, 1, 1, false);
     enemy->StartAction();
     return enemy;
+}
+
+void BattleTest::ExpectTheReminderClearOf(const JSimpleMessage& toast, const std::string& text,
+                                          const std::vector<Ref<SceneObject>>& parts) {
+    for (const int width : {1280, 960, 1680}) {
+        // Each showing finds the line anew, so the first after a change of size is the one to measure.
+        if (width != Screen::Width()) {
+            Screen::SetSize(width, 720);
+            RunSeconds(8);
+        }
+        ASSERT_TRUE(toast.ImageBox->Object().IsActive()) << width;
+        EXPECT_EQ(toast.TextMessage->GetText(), text) << width;
+        const Bounds line = toast.ImageBox->Rect().WorldBounds();
+        EXPECT_NEAR(line.Center().Y, toast.Rect().WorldBounds().Center().Y, 1e-3) << width;
+        for (const Ref<SceneObject>& part : parts)
+            EXPECT_FALSE(line.Overlaps(part->Rect().WorldBounds())) << width << " " << part->Name;
+    }
 }
 
 bool BattleTest::RunUntilState(GameState state, float seconds) {

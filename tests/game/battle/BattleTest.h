@@ -11,6 +11,8 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/chapter/DungeonType.h"
 
+class JSimpleMessage;
+
 class BattleTest : public BackendTest {
 protected:
     // An enemy that every test can count on.
@@ -45,4 +47,9 @@ protected:
         return isMet();
     }
     [[nodiscard]] static bool RunUntilState(GameState state, float seconds = 10);
+
+    // While a choice of cards is open, a reminder of it comes and goes on the screen's middle line: at 1280, 960 and
+    // 1680 wide it says the text and stands clear of each of these parts, which are measured anew at every width.
+    static void ExpectTheReminderClearOf(const JSimpleMessage& toast, const std::string& text,
+                                         const std::vector<Ref<SceneObject>>& parts);
 };

@@ -24,12 +24,15 @@
 #include "game/battle/hud/results/UI_PopupClearReward.h"
 #include "game/battle/hud/world/TextDamage.h"
 #include "game/battle/hud/world/UI_DamagePool.h"
+#include "game/battle/modes/AbyssData.h"
 #include "game/battle/modes/BattleDataMgr.h"
+#include "game/battle/modes/BossBattleData.h"
 #include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/modes/endless/InfiniteData.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
+#include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/EquipmentInfo.h"
@@ -116,6 +119,37 @@ TEST_F(HudTest, AChoiceNeedsNoMorePicksThanItHasCards) {
     Pick(popup, 0);
     EXPECT_TRUE(RunUntil([&] { return !popup; }, 1));
     EXPECT_EQ(Time::Scale, 1);
+}
+
+// A run of the abyss or of the boss battles begins with three special skills to pick and then three sub skills, each
+// choice with a reminder of how many on the screen's middle line: the title and the count stand above that line, the
+// cards below it, at every width.
+TEST_F(HudTest, TheFirstChoicesOfARunLeaveTheirReminderALineOfItsOwn) {
+    const Ref<JSimpleMessage> toast = Instantiate(Templates::Load<JSimpleMessage>("toast"));
+    const std::pair<const char*, bool GameMgr::*> runs[] = {{"abyss", &GameMgr::IsAbyssMode},
+                                                            {"boss", &GameMgr::IsBossMode}};
+    for (const auto& [run, mode] : runs) {
+        SCOPED_TRACE(run);
+        AbyssData::Instance->Lv = AbyssData::Instance->Wave = BossBattleData::Instance->Lv =
+            BossBattleData::Instance->Wave = 1;
+        Game().*mode = true;
+        Game().WaitGame();
+        for (const char* skills : {"special", "sub"}) {
+            SCOPED_TRACE(skills);
+            ASSERT_TRUE(RunUntil([] { return bool(JPopupMgr::Instance->Popups.GetOr("skill_select_abyss")); }, 3));
+            const Ref<JPopup> popup = JPopupMgr::Instance->Popups.GetOr("skill_select_abyss");
+            RunSeconds(2.6f);
+            std::vector<Ref<SceneObject>> parts = {popup->TextTitle->Object().Parent(), popup->TextContents->Object()};
+            for (int slot = 0; slot < Count(popup->TransformSlots); ++slot)
+                parts.push_back(popup->Slot(slot)->FindInChildren<UI_SkillIcon>()->Object());
+            ExpectTheReminderClearOf(*toast, OrvikTrans::Str("획득할 스킬을 {0}개 선택하세요.", 3), parts);
+            for (const int slot : {0, 1, 2})
+                Pick(popup, slot);
+            ASSERT_TRUE(RunUntil([&] { return !popup; }, 2));
+        }
+        EXPECT_TRUE(RunUntilState(GameState::start, 1));
+        Game().*mode = false;
+    }
 }
 
 // Below the opening level of every skill, each draw comes up empty.

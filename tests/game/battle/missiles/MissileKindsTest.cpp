@@ -5,7 +5,6 @@
 #include "base/files/Files.h"
 #include "base/text/Regex.h"
 #include "base/text/Strings.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
@@ -261,20 +260,9 @@ TEST_F(MissileKindsTest, TheSupportersCardsRemindOfTheChoiceUntilOneIsPicked) {
     const Ref<JPopup> cards = JPopupMgr::Instance->Popups.GetOr("skill_levelup");
     ASSERT_TRUE(cards && cards->ChildsRoot->ChildCount() > 0);
     RunSeconds(1.5f);
-    for (const int width : {1280, 960, 1680}) {
-        // Each showing finds the line anew, so the first after a change of size is the one to measure.
-        if (width != 1280) {
-            Screen::SetSize(width, 720);
-            RunSeconds(8);
-        }
-        ASSERT_TRUE(toast->ImageBox->Object().IsActive()) << width;
-        EXPECT_EQ(toast->TextMessage->GetText(), OrvikTrans::Str("서브스킬 카드 한 장을 선택하세요."));
-        const Bounds line = toast->ImageBox->Rect().WorldBounds();
-        EXPECT_NEAR(line.Center().Y, toast->Rect().WorldBounds().Center().Y, 1e-3) << width;
-        EXPECT_FALSE(line.Overlaps(cards->TextTitle->Object().Parent()->Rect().WorldBounds())) << width;
-        for (const Ref<SceneObject>& card : cards->ChildsRoot->Children())
-            EXPECT_FALSE(line.Overlaps(card->Rect().WorldBounds())) << width << " " << card->Name;
-    }
+    std::vector<Ref<SceneObject>> parts = cards->ChildsRoot->Children();
+    parts.push_back(cards->TextTitle->Object().Parent());
+    ExpectTheReminderClearOf(*toast, OrvikTrans::Str("서브스킬 카드 한 장을 선택하세요."), parts);
     cards->ChildsRoot->Children().front()->GetComponent<UI_SkillIcon>()->ButtonSkill->OnClick();
     RunSeconds(9);
     EXPECT_FALSE(toast->ImageBox->Object().IsActive());
