@@ -22,7 +22,7 @@ COMPONENT(UI_Lobby, Component, SlotHero, SlotSupporter, ObjPresetName, CenterCar
 namespace {
 
 constexpr int Hard = 2, Hell = 3;
-constexpr float AppearDelay = 2.5f;
+constexpr float AppearDelay = 2.5f, ShadowScale = 0.8f;
 
 } // namespace
 
@@ -53,7 +53,9 @@ void UI_Lobby::SetHeroes() {
     figure->Play("idle", true);
     RepackHero(hid);
 
-    Instantiate(Templates::Load("Char/ui_shadow"), SlotHero)->SetAsFirstSibling();
+    const Ref<SceneObject> shadow = Instantiate(Templates::Load("Char/ui_shadow"), SlotHero);
+    shadow->SetLocalScale({ShadowScale, ShadowScale, 1});
+    shadow->SetAsFirstSibling();
     Supporter = SlotSupporter->FindInChildren<SpineRenderer>();
 }
 

@@ -16,6 +16,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/skills/UI_TotalSkills.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/help/TutorialMgr.h"
 #include "game/lobby/help/UI_TutorialSpeech.h"
@@ -92,6 +93,14 @@ TEST_F(LobbyTest, TheCostumeTicketWithNoScreenToChooseInIsALoggedError) {
     ExpectError("The costume ticket was tapped with no screen to choose in");
     TapCostumeTicket();
     JPopupMgr::OpenCostumeChoice = filled;
+}
+
+// The hero stands on a shadow at four fifths of its template's size, drawn behind the hero.
+TEST_F(LobbyTest, TheHeroStandsOnItsShadow) {
+    Arrive();
+    const SceneObject& shadow = UI_Lobby::Instance->SlotHero->Child(0);
+    EXPECT_EQ(shadow.Name, "ui_shadow");
+    EXPECT_EQ(shadow.LocalScale(), Vec3(0.8f, 0.8f, 1));
 }
 
 TEST_F(LobbyTest, AScreenIsMadeOnlyOnce) {
