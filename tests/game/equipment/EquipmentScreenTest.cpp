@@ -151,6 +151,20 @@ TEST_F(EquipmentScreenTest, APresetWithoutAFileTakesEverythingOffAndTheFirstPuts
 // once the information closes, back to the first place of the inventory.
 // The inventory's reset button opens the disassembly page in the second tab, under the reset title and words; the item
 // panel's reset buttons open the level reset in the fifth.
+TEST_F(EquipmentScreenTest, APresetWithoutANameIsCalledByItsNumber) {
+    UI_Equipment& screen = Open();
+    OptionData& option = JOption::Instance->Option;
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {2, "", "Preset 3"}, {4, "Boss", "Boss"}, {0, "", "Preset 1"}};
+    for (const auto& [preset, name, title] : cases) {
+        option.PresetName[preset] = name;
+        screen.PresetToggles.at(preset)->SetIsOn(true);
+        RunFrames(1);
+        EXPECT_EQ(option.equippedPresetIdx, preset);
+        EXPECT_EQ(screen.TextTransPresetTitle->GetText(), title);
+    }
+}
+
 TEST_F(EquipmentScreenTest, TheInventorysResetButtonOpensTheDisassemblyUnderTheResetWords) {
     Own({{"100000000001", "40101 2 5"}});
     UI_Equipment& screen = Open();

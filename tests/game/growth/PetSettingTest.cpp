@@ -215,6 +215,20 @@ TEST_F(PetSettingTest, AnAcquisitionCostsTheGoldThatItsButtonShows) {
 
 // The back key closes the detail panel when it shows, else the screen: the slot chooser has no layer of its own and
 // goes with the screen.
+// A preset without a name of its own is called by its number counted from 1, on the pet screen as on the equipment
+// screen.
+TEST_F(PetSettingTest, APresetWithoutANameIsCalledByItsNumber) {
+    const UI_PetSetting& screen = Open();
+    OptionData& option = JOption::Instance->Option;
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {2, "", "Preset 3"}, {0, "", "Preset 1"}, {4, "Boss", "Boss"}};
+    for (const auto& [preset, name, title] : cases) {
+        option.equippedPresetIdx = preset;
+        option.PresetName[preset] = name;
+        EXPECT_EQ(screen.PresetTitle(), title);
+    }
+}
+
 TEST_F(PetSettingTest, TheBackKeyClosesTheDetailOrTheScreen) {
     UI_PetSetting& screen = Open();
     screen.SlotChooser->SetActive(true);
