@@ -165,6 +165,31 @@ TEST_F(EquipmentScreenTest, APresetWithoutANameIsCalledByItsNumber) {
     }
 }
 
+// The re-roll lists each slot's candidates with the even chance of each, as a whole percentage, and the range that a
+// new roll can give.
+TEST_F(EquipmentScreenTest, TheReRollListsEachSlotsCandidatesWithTheirChance) {
+    JEquipmentData::Instance->ApplyData(Value::Parse(R"({"100000000001": {"eid": 40101, "grade": 5, "lv": 0,
+        "owner": 0, "ops": {"52061": 80, "50001": 90}}})"),
+                                        false);
+    UI_Equipment& screen = Open();
+    screen.SelectItem(screen.ContentsInven->Children().front()->GetComponent<UI_IconEquipment>());
+    RunFrames(1);
+    screen.ShowItemOptionChangeInfo();
+    RunFrames(1);
+    std::vector<std::string> lines;
+    for (const Ref<SceneObject>& child : screen.ContentsOptionChange->Children())
+        if (const Ref<Text> text = child->GetComponent<Text>(); text && child->IsActiveSelf())
+            lines.push_back(text->GetText());
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "Sub option 1");
+    EXPECT_EQ(lines[5], "Sub option 2");
+    for (const size_t candidate : {1u, 2u, 3u, 6u, 7u, 8u})
+        EXPECT_EQ(lines[candidate].rfind("[33%] ", 0), 0u) << lines[candidate];
+    EXPECT_EQ(lines[1], "[33%] " + Common::EquipmentInfo::GetOptionChangableDesc(52061, 5, 1, 1, 0, 0));
+    EXPECT_NE(lines[1].find("(7.0 ~ 10.0)"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[4], "");
+}
+
 TEST_F(EquipmentScreenTest, TheInventorysResetButtonOpensTheDisassemblyUnderTheResetWords) {
     Own({{"100000000001", "40101 2 5"}});
     UI_Equipment& screen = Open();
