@@ -278,6 +278,29 @@ TEST_F(WorkshopPages, AnUnaffordableCostIsRedAndKeepsTheRunButtonOffWithTheSlots
     EXPECT_TRUE(page->IsMainSlotEmpty());
 }
 
+// Up to the fourth awakening the material is an ancient legend copy, from the fifth a mythic one, and the price
+// doubles after the fourth.
+TEST_F(WorkshopPages, TheAwakeningsMaterialAndPriceFollowItsCount) {
+    const struct {
+        int Awakened;
+        Ids Materials;
+        const char *Stones, *Essences;
+    } cases[] = {{3, {"ancient"}, "750", "1,750"}, {4, {"mythic"}, "1,800", "4,200"}};
+    for (const auto& [awakened, materials, stones, essences] : cases) {
+        Items().Equipments.clear();
+        Own("target", Ring, 7, 80 + 5 * awakened)->ac = awakened;
+        Own("ancient", Ring, 6);
+        Own("mythic", Ring, 7);
+        const Ref<UI_PageEquipAwaken> page = Open<UI_PageEquipAwaken>("UI/Workshop/awaken");
+        EXPECT_EQ(Pickable(*page), (Ids{"target"})) << awakened;
+        Pick(*page, "target");
+        RunFrames(1);
+        EXPECT_EQ(Pickable(*page), materials) << awakened;
+        EXPECT_EQ(page->TextRunCurrency[0]->GetText(), stones);
+        EXPECT_EQ(page->TextRunCurrency[1]->GetText(), essences);
+    }
+}
+
 TEST_F(WorkshopPages, AMythicTargetTakesACopyOfItsKindAndTheListComesBackOnRelease) {
     Own("m", Ring, 7, 80);
     Own("m2", Ring, 7, 79); // below its highest level

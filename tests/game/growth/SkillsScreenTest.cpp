@@ -318,6 +318,30 @@ TEST_F(SkillsScreenTest, LeavingWithASubSkillOpenTakesItsBackKeyLayerAlong) {
     EXPECT_FALSE(Contains(keys.Layers, std::string("ui_subskillinfo")));
 }
 
+// A draw costs one skill point, red without one whatever the gold, and the gold of the skills' levels together.
+TEST_F(SkillsScreenTest, TheSubSkillDrawAsksOnePointAndItsGold) {
+    UI_TotalSkills& hub = Open();
+    hub.ToggleSub->SetIsOn(true);
+    RunFrames(2);
+    UI_SubSkill& page = *UI_SubSkill::Instance;
+    const Color red{1, 0, 0}, white{1, 1, 1};
+    const int price = JSkillData::Instance->GetLevelupPrice();
+    const struct {
+        int Points;
+        int64_t Gold;
+        Color PointColour, GoldColour;
+    } cases[] = {{0, 100'000'000, red, white}, {3, 100'000'000, white, white}, {3, price - 1, white, red}};
+    for (const auto& [points, gold, pointColour, goldColour] : cases) {
+        JUser::Instance->SkillPoint = points;
+        JUser::Instance->Gold = gold;
+        page.RefreshStatus();
+        EXPECT_EQ(page.TextNeedSkillPoint->GetText(), "SP 1");
+        EXPECT_EQ(page.TextNeedSkillPoint->Color, pointColour) << points;
+        EXPECT_EQ(page.TextNeedGold->Color, goldColour) << gold;
+        EXPECT_EQ(page.TextSkillPoint->GetText(), std::to_string(points));
+    }
+}
+
 TEST_F(SkillsScreenTest, TheDrawOffersUpToThreeDifferentSubSkills) {
     UI_TotalSkills& hub = Open();
     hub.ToggleSub->SetIsOn(true);
