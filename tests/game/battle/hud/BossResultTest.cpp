@@ -127,16 +127,15 @@ TEST_F(BossResultTest, AMiracleFightHidesTheBossPointsAndTheBestLine) {
     EXPECT_TRUE(Bosses().IsMiracleBossUIOpen);
 }
 
-// The damage list has a row for each dealer that the meter holds, and nothing more: a fight whose meter holds none
-// leaves the list empty.
-TEST_F(BossResultTest, AFightWithoutDealersLeavesTheDamageListEmpty) {
+// A fight that dealt no damage says so where the damage of each skill would stand.
+TEST_F(BossResultTest, AFightWithoutDamageSaysSo) {
     Bosses().BossIds = {"3"};
     UI_BossBattleResult& screen = Finish(BossMode::miracle, 0);
     RunSeconds(2);
     std::vector<std::string> rows;
     for (SceneObject* row : screen.TransDamageItemPos->ChildPointers())
         rows.push_back(row->GetComponent<Text>()->GetText());
-    EXPECT_EQ(rows, std::vector<std::string>{});
+    EXPECT_EQ(rows, std::vector<std::string>{"No damage was dealt"});
 }
 
 // The result owns the back key, which is its OK: it does not pause the battle beneath over the result.

@@ -1,7 +1,6 @@
 // The popup that lists a battle's or a sweep's loot, as the player meets it: laid out once, closed by its OK.
 #include "base/data/Lists.h"
 #include "engine/templates/Templates.h"
-#include "engine/widgets/Widgets.h"
 #include "game/ads/JAdMob.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/BattleTest.h"
@@ -91,16 +90,17 @@ TEST_F(GameResultTest, OutsideABattleOkAndTheBackKeyCloseIt) {
     EXPECT_FALSE(keys.Callbacks.contains("ui_gameResult"));
 }
 
-// The heading names the rewards, won or not; a popup that won nothing holds no icon and nothing else in its well.
-TEST_F(GameResultTest, AnEmptyWellHoldsNothingUnderTheRewardsHeading) {
+// The heading names the rewards, won or not; an empty well says why it is empty.
+TEST_F(GameResultTest, AnEmptyWellSaysWhyUnderTheRewardsHeading) {
     const Ref<UI_GameResult> empty = Instantiate(Templates::Load<UI_GameResult>("UI/InGame/result"), UI_Root::Root);
     empty->Init({}, {}, {}, 1, 1, 0, 0);
     const Ref<UI_GameResult> won = Open("UI/InGame/result", false);
     RunFrames(2);
     EXPECT_EQ(empty->TextTransGetItem->GetText(), "Rewards");
-    EXPECT_EQ(empty->Contents->ChildCount(), 0);
-    EXPECT_TRUE(empty->scrollRect->Object().Parent()->FindAllInChildren<Text>().empty());
+    ASSERT_TRUE(IsShown(empty->TextNothingWon));
+    EXPECT_EQ(empty->TextNothingWon->GetText(), "Nothing was won this time");
     EXPECT_EQ(won->TextTransGetItem->GetText(), "Rewards");
+    EXPECT_FALSE(IsShown(won->TextNothingWon));
 }
 
 // OK and the ad's offer appear together, 1.15 s and a tenth of a second an icon after the popup opens, the offer with

@@ -136,16 +136,20 @@ void UI_BossBattleResult::WriteBestLine() {
 void UI_BossBattleResult::ShowAccumulateDamage() {
     DpsData* meter = DpsData::Instance.Get();
     if (!meter) return;
+    int rows = 0;
     const auto addRow = [&](std::string_view table, const std::string& id) {
         const std::string name = OrvikTrans::ConvertStr(Tables::GetAsString(table, id, "t_name"));
         Instantiate(ResDamageText, TransDamageItemPos)
             ->SetText(Format("{0} : {1:#,###}", name, meter->GetDamageToSid(id)));
+        ++rows;
     };
     if (const std::string sid = meter->GetMainSkillSid(); !sid.empty()) addRow("skill", sid);
     for (const std::string& sid : meter->GetSpecialSkillSid())
         addRow("skill", sid);
     for (const std::string& pid : meter->GetPetPid())
         addRow("pet", pid);
+    // An empty list says why it is empty.
+    if (rows == 0) Instantiate(ResDamageText, TransDamageItemPos)->SetText(OrvikTrans::Str("입힌 피해가 없습니다"));
     meter->ClearData(false);
 }
 

@@ -31,7 +31,8 @@
 
 COMPONENT(UI_GameResult, Component, ResEquipment, ResItem, ResPetSimple, ResVirtualBox, Contents, scrollRect,
           TextTransTitle, TextTransGetItem, TextTransButtonOk, TextTransButtonOpen, TextTransAdBonus,
-          TextTransBonusRemain, ButtonOK, ButtonOpen, ButtonAdBonus, ObjAdBonus, ObjAdIcon, OPTIONAL(ObjWindow), IsMini)
+          TextTransBonusRemain, ButtonOK, ButtonOpen, ButtonAdBonus, ObjAdBonus, ObjAdIcon, OPTIONAL(ObjWindow),
+          OPTIONAL(TextNothingWon), IsMini)
 
 namespace {
 
@@ -186,6 +187,11 @@ void UI_GameResult::_InitItems() {
     AddBoxIcons();
 
     const int count = int(appended.size() + Items.size() + DicPuids.size() + IconDrops.size() + boxItems.size());
+    // An empty well says why it is empty, under the heading that names the rewards.
+    if (TextNothingWon) {
+        TextNothingWon->SetText(OrvikTrans::Str("이번에는 얻은 보상이 없습니다"));
+        Hud::Show(TextNothingWon, count == 0);
+    }
     if (count <= IconsInOneRow && !IsMini) {
         // One row, which has nothing to scroll and needs no room for a second.
         scrollRect->SetEnabled(false);

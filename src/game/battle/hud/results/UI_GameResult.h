@@ -29,7 +29,8 @@ public:
         TextTransBonusRemain;
     Ref<Button> ButtonOK, ButtonOpen, ButtonAdBonus;
     Ref<SceneObject> ObjAdBonus, ObjAdIcon, ObjWindow;
-    bool IsMini = false; // the treasure box's form, which closes itself on OK, as a sweep's result does
+    Ref<Text> TextNothingWon; // a note in the well, shown while it holds no reward
+    bool IsMini = false;      // the treasure box's form, which closes itself on OK, as a sweep's result does
 
     bool IsInfiniteMode = false, IsAbyssMode = false;
     bool IsClear = true, IsTimeOver = true;
