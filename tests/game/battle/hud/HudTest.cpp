@@ -273,27 +273,28 @@ TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
     EXPECT_FALSE(pool.Texts[0]->IsShown());
 }
 
-// A new pool's colours, which its template may change: white hits, red criticals, violet extreme ones, a yellow
-// evasion, a cyan block, a grey death and a green heal.
-TEST_F(HudTest, ANewDamagePoolHasItsOwnColours) {
-    const UI_DamagePool pool;
-    const struct {
-        const char* what;
-        Color have, want;
-    } colours[] = {
-        {"normal", pool.Normal, {1, 1, 1, 1}},
-        {"critical", pool.Critical, {1, 0, 0, 1}},
-        {"extreme critical", pool.ExtremeCritical, {0.55f, 0, 1, 1}},
-        {"miss", pool.Miss, {1, 235 / 255.f, 4 / 255.f, 1}},
-        {"phoenix", pool.Phoenix, {0, 1, 1, 1}},
-        {"death", pool.Death, {0.5f, 0.5f, 0.5f, 1}},
-        {"heal", pool.Heal, {0, 1, 0, 1}},
-    };
-    for (const auto& c : colours)
-        EXPECT_EQ(c.have, c.want) << c.what;
+// The colours of the floating texts, of a new pool and of the battle's own: white hits, red criticals, violet extreme
+// ones, a yellow evasion, a cyan block, a grey death and a green heal.
+TEST_F(HudTest, TheFloatingTextsKeepTheirColours) {
+    UI_DamagePool fresh;
+    for (const UI_DamagePool* pool : {&fresh, &*UI_DamagePool::Instance}) {
+        const struct {
+            const char* what;
+            Color have, want;
+        } colours[] = {
+            {"normal", pool->Normal, {1, 1, 1, 1}},
+            {"critical", pool->Critical, {1, 0, 0, 1}},
+            {"extreme critical", pool->ExtremeCritical, {0.55f, 0, 1, 1}},
+            {"miss", pool->Miss, {1, 235 / 255.f, 4 / 255.f, 1}},
+            {"phoenix", pool->Phoenix, {0, 1, 1, 1}},
+            {"death", pool->Death, {0.5f, 0.5f, 0.5f, 1}},
+            {"heal", pool->Heal, {0, 1, 0, 1}},
+        };
+        for (const auto& c : colours)
+            EXPECT_EQ(c.have, c.want) << c.what << (pool == &fresh ? " of a new pool" : "");
+    }
 }
 
-// A heal floats its amount after a plus sign in the pool's green; the next text takes the next slot of the ring.
 TEST_F(HudTest, AHealFloatsItsAmountInGreen) {
     UI_DamagePool& pool = *UI_DamagePool::Instance;
     pool.StopAll();

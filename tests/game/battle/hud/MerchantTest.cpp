@@ -122,7 +122,7 @@ TEST_F(MerchantTest, AnEquipmentOfferIsPaidInItsCurrencyAndARefusalCostsNothing)
     EXPECT_TRUE(JPopupMgr::Instance->GetPopup("ask_gold_shop"));
     EXPECT_FALSE(JPopupMgr::Instance->GetPopup("buy_skill"));
     JPopupMgr::Instance->RemovePopup("ask_gold_shop", true);
-    EXPECT_EQ(shop.SkillSlots[0]->TextPrice->Color, shop.SkillSlots[0]->ColorTextLack);
+    EXPECT_EQ(shop.SkillSlots[0]->TextPrice->Color, Color(1, 0, 0, 1));
 
     // A grade-1 item for gems, 15 percent off.
     MerchantStall& stall = *shop.EquipmentSlots[0];
