@@ -89,6 +89,17 @@ TEST_F(PetsAndCostumesTest, ACostumeReplacesTheLookOfItsPart) {
     EXPECT_EQ(CostumeData::EidToPartsId(90101, 4), 901012);
     EXPECT_EQ(CostumeData::EidToPartsId(90103, 4), 901031);
     EXPECT_EQ(CostumeData::GetPartsIdList({8010109, 101, 9010101}), (Numbers{401017, 901011}));
+    // A basic costume looks like its equipment at the grade of its level; another takes its own parts, the last one
+    // beyond their list.
+    const std::pair<int, int> looks[] = {
+        {CostumeData::EidToPartsId(80101, 1), 401011},          {CostumeData::EidToPartsId(80101, 2), 401013},
+        {CostumeData::EidToPartsId(80101, 3), 401015},          {CostumeData::EidToPartsId(80101, 4), 401017},
+        {CostumeData::EidToPartsId(90101, 1), 901011},          {CostumeData::EidToPartsId(90101, 9), 901012},
+        {CostumeData::GetPartsIdList({8010102}).at(0), 401013},
+    };
+    for (const auto& [look, expected] : looks)
+        EXPECT_EQ(look, expected);
+    EXPECT_EQ(Costumes().GetName(90103, true, false), "Weapon Lv.1"); // not owned
 
     Own("helmet", Helmet, 1, 0, Hero);
     Own("sword", Sword, 2, 0, Hero);

@@ -64,7 +64,7 @@ std::string GetMythicOptionDesc(const EquipData& item, int oid);
 // With the range that a re-roll can give in place of the value.
 std::string GetOptionChangableDesc(int oid, int grade, int rare, int ov, int lv, int valuePlanB);
 
-// "Attack +1,167.6 (1,100 + 67.6)": the main option with its base and what the level adds. Level 0 means the item's
+// "Attack +1167.6 (1100 + 67.6)": the main option with its base and what the level adds. Level 0 means the item's
 // own.
 std::string GetAdderMainOptionDesc(const EquipData& item, int forcedLevel = 0);
 // The part in brackets alone, for any option.
