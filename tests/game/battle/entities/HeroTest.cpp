@@ -90,6 +90,9 @@ TEST_F(HeroTest, TheStickWaitsOutItsDeadZoneAndDragsThePadAlong) {
     EXPECT_EQ(Vec2(stick.H, stick.V), Vec2(1, 0));
     EXPECT_LT(Distance(onScreen(stick.TouchPad), {700 - radius, 300}), 1.f);
     EXPECT_LT(Distance(onScreen(stick.TouchPadStick), {700, 300}), 1.f);
+    // A touched pad is half transparent white and its stick half transparent red; both fade further once let go.
+    EXPECT_EQ(stick.TouchPad->Color, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(stick.TouchPadStick->Color, Color(1, 0, 0, 0.5f));
     // Once out of the dead zone, 2 pixels from the centre are full speed.
     Input::Push(InputEvent::PointerMove({702 - radius, 300}));
     RunFrames();
@@ -97,6 +100,8 @@ TEST_F(HeroTest, TheStickWaitsOutItsDeadZoneAndDragsThePadAlong) {
     Input::Push(InputEvent::PointerUp({702 - radius, 300}));
     RunFrames();
     EXPECT_EQ(Vec2(stick.H, stick.V), Vec2());
+    EXPECT_EQ(stick.TouchPad->Color, Color(1, 1, 1, 0.3f));
+    EXPECT_EQ(stick.TouchPadStick->Color, Color(1, 0, 0, 0.3f));
 }
 
 TEST_F(HeroTest, ShootsTheNearestEnemy) {
