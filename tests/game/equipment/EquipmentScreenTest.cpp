@@ -119,6 +119,19 @@ TEST_F(EquipmentScreenTest, TheSortEntriesOrderTheGrid) {
     EXPECT_EQ(JOption::Instance->Option.equipInvenSortIndex, 2);
 }
 
+TEST_F(EquipmentScreenTest, ASavedSortOfMinusOneOrdersAsTheFirstEntry) {
+    Own({{"100000000001", "40101 2 5"},
+         {"100000000002", "40103 4 0"},
+         {"100000000003", "40102 2 9"},
+         {"100000000004", "40201 2 5"}});
+    JOption::Instance->Option.equipInvenSortIndex = -1;
+    JOption::Instance->Save();
+    UI_Equipment& screen = Open();
+    EXPECT_EQ(screen.DropdownInvenSort->GetValue(), 0);
+    EXPECT_EQ(ShownIds(screen),
+              (std::vector<std::string>{"100000000002", "100000000003", "100000000001", "100000000004"}));
+}
+
 TEST_F(EquipmentScreenTest, APresetWithoutAFileTakesEverythingOffAndTheFirstPutsItBack) {
     Own({{"100000000001", "40101 2 0"}, {"100000000002", "40103 2 0"}});
     UI_Equipment& screen = Open();
