@@ -1,3 +1,4 @@
+#include "base/data/Bounds.h"
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 
@@ -13,6 +14,18 @@ TEST(Numeric, RoundsToEvenAndSaturates) {
     EXPECT_ANY_THROW(Divide(1, 0));
     EXPECT_EQ(Divide(INT32_MIN, -1), INT32_MIN);
     EXPECT_ANY_THROW(At(std::vector{1}, -1));
+}
+
+TEST(Bounds, HoldBothEndsAndNothingBeyond) {
+    EXPECT_TRUE(IsWithin(0, 0, 3) && IsWithin(3, 0, 3));
+    EXPECT_FALSE(IsWithin(-1, 0, 3) || IsWithin(4, 0, 3) || IsWithin(INT64_MAX, int64_t{0}, int64_t{INT32_MAX}));
+    EXPECT_FALSE(IsWithin(0.0f / 0.0f, -1e9f, 1e9f));
+    EXPECT_FALSE(IsWithin(1e30f, 0.0f, 1.0f));
+    EXPECT_TRUE(AllWithin(std::vector<int>{}, 1, 2));
+    EXPECT_FALSE(AllWithin(std::vector{1, 2, 3}, 1, 2));
+    EXPECT_FALSE(HasRepeats(std::vector<int>{}) || HasRepeats(std::vector{3, 1, 2}));
+    EXPECT_TRUE(HasRepeats(std::vector{3, 1, 3}));
+    EXPECT_TRUE(HasRepeats(std::vector<std::string>(10000, "61001")));
 }
 
 TEST(Numeric, SmoothDampArrivesWithinItsSpeedAndNeverOvershoots) {

@@ -19,6 +19,10 @@ std::optional<std::vector<std::string>> IdsIn(const std::optional<EquippedIds>& 
     return file ? std::optional(file->ids) : std::nullopt;
 }
 
+std::function<bool(const EquippedIds&)> HoldsSoundIds(const IdsCheck& isSound) {
+    return [isSound](const EquippedIds& file) { return !isSound || isSound(file.ids); };
+}
+
 } // namespace
 
 std::string PathOf(std::string_view name, int slotNum) {
@@ -29,13 +33,12 @@ void WriteIds(const std::string& path, const std::vector<std::string>& ids) {
     JData::_SaveJsonFile(path, EquippedIds{ids, {}}, true, false, false);
 }
 
-std::optional<std::vector<std::string>> ReadIds(const std::string& path) {
-    return IdsIn(JData::_LoadJsonFile<EquippedIds>(path, true, false));
+std::optional<std::vector<std::string>> ReadIds(const std::string& path, const IdsCheck& isSound) {
+    return IdsIn(JData::_LoadJsonFile<EquippedIds>(path, true, false, HoldsSoundIds(isSound)));
 }
 
 std::optional<std::vector<std::string>> TryReadIds(const std::string& path, const IdsCheck& isSound) {
-    const auto holdsSoundIds = [&isSound](const EquippedIds& file) { return !isSound || isSound(file.ids); };
-    return IdsIn(JData::TryLoadJsonFile<EquippedIds>(path, true, false, holdsSoundIds));
+    return IdsIn(JData::TryLoadJsonFile<EquippedIds>(path, true, false, HoldsSoundIds(isSound)));
 }
 
 int SelectedPreset() {

@@ -20,11 +20,11 @@ constexpr int CurrentSet = -1;
 // `name` in the data folder, followed by the slot's number unless it is the current set.
 std::string PathOf(std::string_view name, int slotNum = CurrentSet);
 
-// Files of EquippedIds. ReadIds throws on an unreadable file; TryReadIds logs it and takes it for missing, as it does
-// a file whose ids `isSound` refuses.
+// Files of EquippedIds. ReadIds throws on an unreadable file, and on one whose ids `isSound` refuses; TryReadIds logs
+// either and takes it for missing.
 using IdsCheck = std::function<bool(const std::vector<std::string>&)>;
 void WriteIds(const std::string& path, const std::vector<std::string>& ids);
-std::optional<std::vector<std::string>> ReadIds(const std::string& path);
+std::optional<std::vector<std::string>> ReadIds(const std::string& path, const IdsCheck& isSound = {});
 std::optional<std::vector<std::string>> TryReadIds(const std::string& path, const IdsCheck& isSound = {});
 
 int SelectedPreset();

@@ -123,6 +123,18 @@ TEST_F(SaveFile, ADamagedOneThrowsOrCountsAsMissing) {
     EXPECT_TRUE(Logged("unreadable save file"));
 }
 
+// A file that reads, but holds what the game never writes, takes the damaged one's path.
+TEST_F(SaveFile, OneHeldOutsideItsBoundsCountsAsUnreadable) {
+    const std::string path = JData::PathOf("/note");
+    JData::_SaveJsonFile(path, Note{"hi"}, true);
+    const std::function<bool(const Note&)> isShort = [](const Note& note) { return note.text.size() < 3; };
+    EXPECT_EQ(JData::_LoadJsonFile<Note>(path, true, false, isShort)->text, "hi");
+    JData::_SaveJsonFile(path, Note{"hello"}, true);
+    EXPECT_THROW(JData::_LoadJsonFile<Note>(path, true, false, isShort), std::out_of_range);
+    EXPECT_FALSE(JData::TryLoadJsonFile<Note>(path, true, false, isShort));
+    EXPECT_TRUE(Logged("unreadable save file"));
+}
+
 TEST_F(SaveFile, OnAFullDiskTheOldOneStaysAndTheGameGoesOn) {
     const std::string path = JData::PathOf("/note");
     JData::_SaveJsonFile(path, Note{"old"}, true);

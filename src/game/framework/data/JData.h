@@ -23,22 +23,25 @@ public:
         WriteString(path, Json::ToJson(obj, encrypt, useSoftKey, pretty));
     }
 
-    // Nothing when there is no such file. Throws when the file is damaged or was written under another pass phrase.
+    // Nothing when there is no such file. Throws when the file is damaged or was written under another pass phrase,
+    // and when it reads but holds what the game never writes, such as an index past a list or a negative amount:
+    // `isSound` tells (base/data/Bounds.h has the usual checks), so that such a file takes the unreadable one's path.
     template <class T>
-    static std::optional<T> _LoadJsonFile(const std::string& path, bool decrypt, bool useSoftKey = false) {
+    static std::optional<T> _LoadJsonFile(const std::string& path, bool decrypt, bool useSoftKey = false,
+                                          const std::function<bool(const T&)>& isSound = {}) {
         if (!IsExistsFile(path)) return std::nullopt;
-        return Json::FromJson<T>(ReadString(path), decrypt, useSoftKey);
+        T record = Json::FromJson<T>(ReadString(path), decrypt, useSoftKey);
+        if (isSound && !isSound(record)) throw std::out_of_range("it holds values out of range");
+        return record;
     }
 
-    // For an owner that can start afresh: a file that cannot be read is logged and counts as missing. So does one that
-    // reads but holds what its readers cannot take, such as an index past a list: `isSound` tells, once, here.
+    // For an owner that can start afresh: a file that cannot be read, or that `isSound` refuses, is logged and counts
+    // as missing.
     template <class T>
     static std::optional<T> TryLoadJsonFile(const std::string& path, bool decrypt, bool useSoftKey = false,
                                             const std::function<bool(const T&)>& isSound = {}) {
         try {
-            std::optional<T> record = _LoadJsonFile<T>(path, decrypt, useSoftKey);
-            if (record && isSound && !isSound(*record)) throw std::out_of_range("it holds values out of range");
-            return record;
+            return _LoadJsonFile<T>(path, decrypt, useSoftKey, isSound);
         } catch (const std::exception& problem) {
             LogUnreadable(path, problem);
             return std::nullopt;
