@@ -4,7 +4,7 @@
 
 #include "base/math/Numeric.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/modes/endless/InfiniteData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/skills/JSkillData.h"
 
 #include <cstdint>

@@ -16,11 +16,11 @@
 #include "game/backend/requests/battle/BossRequests.h"
 #include "game/backend/requests/battle/DimensionRequests.h"
 #include "game/backend/requests/battle/InfiniteRequests.h"
-#include "game/battle/modes/endless/DodgeData.h"
 #include "game/console/ConsoleForms.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/endless/DodgeData.h"
 #include "rules/modes/ModeRules.h"
 
 COMPONENT(UI_Maintenance_Ranking, Component, TextRank, InputRankUids, ButtonsRankRemove, ButtonsRankDetail,

@@ -10,9 +10,9 @@
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/HeroFactory.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 

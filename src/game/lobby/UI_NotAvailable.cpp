@@ -3,10 +3,10 @@
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 

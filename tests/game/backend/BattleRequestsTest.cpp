@@ -6,8 +6,8 @@
 #include "game/backend/requests/battle/InfiniteRequests.h"
 #include "game/backend/requests/items/ItemParams.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/ModesTest.h"
 #include "game/framework/data/JData.h"
+#include "game/player/modes/ModesTest.h"
 
 #include <gmock/gmock.h>
 

@@ -4,9 +4,9 @@
 #include "game/backend/requests/items/GachaRequests.h"
 #include "game/backend/requests/items/RewardRequests.h"
 #include "game/backend/requests/items/ShopRequests.h"
-#include "game/battle/modes/ModesTest.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/modes/ModesTest.h"
 
 #include <gmock/gmock.h>
 

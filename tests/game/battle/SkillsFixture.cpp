@@ -4,13 +4,13 @@
 #include "game/battle/entities/body/CharInfo.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/DodgeData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 SkillsFixture::SkillsFixture() {

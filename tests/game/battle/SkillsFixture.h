@@ -4,9 +4,9 @@
 
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/modes/BattleType.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/PlayerTest.h"
+#include "game/player/modes/BattleType.h"
 
 class SkillsFixture : public PlayerTest {
 protected:

@@ -3,7 +3,6 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/events/limited/UI_IconEventAccumulateItem.h"
 #include "game/events/limited/UI_IconEventRewardItem.h"
 #include "game/events/limited/UI_PageEventAccumulate.h"
@@ -18,6 +17,7 @@
 #include "game/player/PlayerTest.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/BossBattleData.h"
 #include "game/ui/UI_Root.h"
 
 using enum LimitedEvent;

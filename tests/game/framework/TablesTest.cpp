@@ -4,10 +4,10 @@
 #include "base/math/Random.h"
 #include "engine/assets/Assets.h"
 #include "game/GameTest.h"
-#include "game/battle/modes/BattleGold.h"
-#include "game/battle/modes/BattleType.h"
 #include "game/framework/data/JSecurity.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/BattleGold.h"
+#include "game/player/modes/BattleType.h"
 #include "rules/tables/TableSet.h"
 
 #include <gmock/gmock.h>

@@ -4,7 +4,6 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/help/SpeechMgr.h"
@@ -12,6 +11,7 @@
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/lobby/help/TutorialMgr.h"
 #include "game/lobby/help/UI_TutorialSpeech.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
 

@@ -2,10 +2,10 @@
 
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/player/equipment/Gacha.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/store/JPurchase.h"
 
 #include <set>

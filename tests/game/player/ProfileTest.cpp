@@ -3,9 +3,9 @@
 #include "base/time/Clock.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/mail/JMailData.h"
+#include "game/player/modes/BossBattleData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/skills/JSkillData.h"
 

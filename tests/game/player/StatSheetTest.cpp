@@ -1,10 +1,10 @@
 #include "game/player/PlayerTest.h"
 
 #include "base/text/Format.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/equipment/EquipmentInfo.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/BossBattleData.h"
 #include "game/player/stats/AddStatsStr.h"
 #include "game/player/stats/JOption.h"
 #include "game/player/stats/JStat.h"

@@ -1,9 +1,9 @@
 // The profiles' and the rankings' own texts: their captions, places in plain digits, and the experience line.
 #include "engine/widgets/Widgets.h"
 #include "game/LobbyAccountTest.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/framework/util/UserInfo.h"
+#include "game/player/modes/BossBattleData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/profile/UI_OtherUserProfile.h"
 #include "game/social/profile/UI_UserProfile.h"

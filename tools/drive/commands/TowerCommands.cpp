@@ -9,7 +9,7 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/GameTest.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/endless/InfiniteData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/popups/JPopupMgr.h"
 

@@ -1,8 +1,8 @@
 #include "game/backend/requests/EventPayload.h"
 
 #include "base/math/Numeric.h"
-#include "game/battle/modes/BattleData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/BattleData.h"
 
 namespace Common::JNet {
 

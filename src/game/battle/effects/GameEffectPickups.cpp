@@ -12,11 +12,11 @@
 #include "game/battle/loot/ItemGold.h"
 #include "game/battle/loot/ItemIngameBonus.h"
 #include "game/battle/loot/ItemPetPiece.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/BossBattleData.h"
 
 using namespace Spawning;
 

@@ -5,9 +5,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/loot/ItemEquipment.h"
 #include "game/battle/loot/ItemGold.h"
-#include "game/battle/modes/BattleGold.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/BattleGold.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
 namespace Spawning {
 

@@ -3,9 +3,9 @@
 #include "engine/physics/RigidBody.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/BossBattleData.h"
 
 namespace CurrentBattle {
 

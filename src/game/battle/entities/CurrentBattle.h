@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "game/battle/modes/BattleType.h"
-#include "game/battle/modes/BossMode.h"
+#include "game/player/modes/BattleType.h"
+#include "game/player/modes/BossMode.h"
 
 class AudioClip;
 class JHero;

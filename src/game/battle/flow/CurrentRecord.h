@@ -2,7 +2,7 @@
 // of the battle that they are in is in game/battle/entities/CurrentBattle.h.)
 #pragma once
 
-#include "game/battle/modes/BattleDataMgr.h"
+#include "game/player/modes/BattleDataMgr.h"
 
 inline BattleType CurrentBattleType() {
     return BattleDataMgr::Instance->CurBattleType;

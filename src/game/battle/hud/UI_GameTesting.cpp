@@ -12,12 +12,12 @@
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/controls/UI_SpecialSkills.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/DpsData.h"
 #include "game/battle/skills/DpsViewer.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 

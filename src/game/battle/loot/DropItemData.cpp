@@ -1,8 +1,8 @@
 #include "game/battle/loot/DropItemData.h"
 
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/modes/chapter/BonusBoxData.h"
-#include "game/battle/modes/chapter/DropData.h"
+#include "game/player/modes/chapter/BonusBoxData.h"
+#include "game/player/modes/chapter/DropData.h"
 
 DropItemData DropItemData::Get() {
     const GameMgr& game = *GameMgr::Instance;

@@ -1,7 +1,7 @@
 #include "game/battle/loot/Essence.h"
 
 #include "base/math/Random.h"
-#include "game/battle/modes/BossBattleData.h"
+#include "game/player/modes/BossBattleData.h"
 
 int DrawEssenceKind() {
     constexpr int Kinds = 5;

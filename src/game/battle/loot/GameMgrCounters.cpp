@@ -7,11 +7,11 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/loot/Essence.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
 #include "game/player/profile/JUser.h"
 
 #include <cmath>

@@ -8,10 +8,10 @@
 #include "game/battle/loot/ItemGold.h"
 #include "game/battle/loot/ItemPetPiece.h"
 #include "game/battle/loot/ItemSingleGold.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/equipment/EquipData.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/BossBattleData.h"
 #include "game/player/pets/Pet.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/results/UI_GameResult.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/BookingMgr.h"
 #include "game/player/equipment/Gacha.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/profile/JUser.h"
 
 COMPONENT(ItemBoxBonusStage, Component, Collider, Animation, Shadow, ObjLadingEffect, ObjOpenEffect, ObjDyingEffect)

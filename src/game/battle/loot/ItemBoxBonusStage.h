@@ -5,8 +5,8 @@
 
 #include "base/data/Enum.h"
 #include "engine/scene/Component.h"
-#include "game/battle/modes/chapter/BonusBoxData.h"
 #include "game/framework/StateMachine.h"
+#include "game/player/modes/chapter/BonusBoxData.h"
 
 class CircleCollider;
 class Skeleton;

@@ -10,11 +10,11 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/hud/controls/UI_SkillController.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/stats/JStat.h"
 #include "game/ui/UI_Root.h"
 

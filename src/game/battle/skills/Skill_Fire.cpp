@@ -15,11 +15,11 @@
 #include "game/battle/missiles/enemy/support/Missile_ManagerTarget.h"
 #include "game/battle/missiles/hero/Missile_HeroBuff.h"
 #include "game/battle/missiles/hero/Missile_HeroThunderBolt.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/battle/skills/SpecialSkillTraits.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/stats/JStat.h"
 
 COMPONENT(Skill_Fire, Skill)

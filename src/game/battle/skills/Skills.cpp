@@ -5,10 +5,10 @@
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/skills/Skill.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/BattleDataMgr.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/player/stats/JStat.h"
 

@@ -2,11 +2,11 @@
 
 #include "base/math/Random.h"
 #include "base/text/Parse.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/battle/skills/Skill.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/BossBattleData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/player/stats/JStat.h"

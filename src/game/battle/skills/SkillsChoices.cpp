@@ -2,8 +2,8 @@
 
 #include "base/math/Random.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JRandom.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"

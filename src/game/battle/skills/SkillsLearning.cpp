@@ -4,12 +4,12 @@
 #include "base/text/Parse.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/controls/UI_SpecialSkills.h"
-#include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/skills/Skill.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/player/modes/BattleDataMgr.h"
 #include "game/player/skills/JSkillData.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/profile/JUser.h"
 
 COMPONENT(UI_IconEventQuestItem, UI_IconEventRewardItem, OPTIONAL(TextTransQuest), OPTIONAL(TextTransNeedValue),

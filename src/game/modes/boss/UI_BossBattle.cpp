@@ -3,11 +3,11 @@
 #include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/boss/UI_PageBossElite.h"
+#include "game/player/modes/BossBattleData.h"
 #include "game/ui/UI_BackKey.h"
 #include "game/ui/topbar/UI_TopBar.h"
 

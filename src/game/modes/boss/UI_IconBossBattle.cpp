@@ -4,11 +4,11 @@
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/modes/boss/BossPages.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/BossBattleData.h"
 #include "game/ui/UI_PopupHelp.h"
 
 COMPONENT(UI_IconBossBattle, Component, ButtonBossInfo, OPTIONAL(ButtonEventInfo), SpriteBoss, SpriteCheck, TextNum,

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "base/data/OrderedMap.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/modes/boss/UI_PageBossBattle.h"
+#include "game/player/modes/BossBattleData.h"
 
 class Image;
 class JPopup;

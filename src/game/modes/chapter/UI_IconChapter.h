@@ -3,7 +3,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "game/battle/modes/chapter/EChapterBonusType.h"
+#include "game/player/modes/chapter/EChapterBonusType.h"
 
 class Button;
 class Image;

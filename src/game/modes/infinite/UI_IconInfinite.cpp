@@ -5,10 +5,10 @@
 #include "engine/render/effects/ClipPlayer.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/modes/ModeScreens.h"
 #include "game/modes/infinite/RankTexts.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/social/ranking/UI_PopupInfiniteRanking.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
 

@@ -3,11 +3,11 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/modes/select/ModeFacts.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/endless/DodgeData.h"
 #include "game/player/profile/JUser.h"
 
 COMPONENT(UI_IconModeSelect, Component, ButtonModeSelect, ObjLock, ObjCheckNew, TextTransTitle, TextTransStamina,

@@ -4,9 +4,9 @@
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "rules/events/LimitedEventRules.h"
 
 #include <algorithm>

@@ -7,10 +7,10 @@
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/JData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "rules/items/CurrencyKeys.h"
 
 #include <algorithm>

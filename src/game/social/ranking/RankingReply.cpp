@@ -7,10 +7,10 @@
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/costumes/CostumeEquipData.h"
 #include "game/player/equipment/EquipData.h"
+#include "game/player/modes/endless/DodgeData.h"
 #include "game/player/profile/JUser.h"
 
 namespace RankingReply {

@@ -6,10 +6,10 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "game/battle/entities/buffs/DebuffIndicator.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/scenes/JScene.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
 COMPONENT(UI_Gauge, Component, OPTIONAL(Body), OPTIONAL(Back), OPTIONAL(Middle), OPTIONAL(BG),
           OPTIONAL(DecoMaxPercentage), OPTIONAL(TextHp), BodyColor, BackColor, MiddleColor, BodyImage, BackImage,

@@ -9,14 +9,14 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/world/Root_Object.h"
 #include "game/battle/hud/world/UI_World.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/DodgeData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/IdxDispenser.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 
 namespace {
 

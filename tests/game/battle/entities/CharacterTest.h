@@ -5,8 +5,8 @@
 #include "game/GameTest.h"
 #include "game/battle/entities/buffs/Buffs.h"
 #include "game/battle/entities/enemy/JEnemy.h"
-#include "game/battle/modes/BattleType.h"
-#include "game/battle/modes/BossMode.h"
+#include "game/player/modes/BattleType.h"
+#include "game/player/modes/BossMode.h"
 
 class GameMgr;
 class JHero;

@@ -14,9 +14,9 @@
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/modes/BattleGold.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/BattleGold.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/stats/JStat.h"
 
 #include <climits>

@@ -1,12 +1,12 @@
 #include "game/battle/effects/EffectPool.h"
 #include "game/battle/entities/CharacterTest.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/DodgeData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/battle/entities/pets/JPet.h"
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/skills/Skills.h"
+#include "game/player/modes/BattleDataMgr.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/stats/JStat.h"
 

@@ -5,8 +5,8 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/waves/DungeonWaveInfo.h"
 #include "game/battle/flow/waves/WaveCandidatesRule.h"
-#include "game/battle/modes/ModesTest.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/ModesTest.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/ModesTest.h"
 #include "game/framework/scenes/JScene.h"
+#include "game/player/modes/ModesTest.h"
 
 class RunStateTest : public ModesTest {
 protected:

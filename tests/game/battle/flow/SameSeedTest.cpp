@@ -22,8 +22,8 @@
 #include "game/battle/flow/world/Portal.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/endless/InfiniteData.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 #ifdef __GLIBC__

@@ -6,8 +6,8 @@
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/MapMgr.h"
 #include "game/battle/flow/world/Root_Monster.h"
-#include "game/battle/modes/ModesTest.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/ModesTest.h"
 
 #include <set>
 

@@ -14,8 +14,8 @@
 #include "game/battle/flow/world/MapMgr.h"
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/modes/ModesTest.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/ModesTest.h"
 
 class WorldTest : public ModesTest {
 protected:

@@ -13,7 +13,7 @@
 #include "game/battle/loot/ItemGold.h"
 #include "game/battle/loot/ItemIngameBonus.h"
 #include "game/battle/loot/ItemSingleGold.h"
-#include "game/battle/modes/BossBattleData.h"
+#include "game/player/modes/BossBattleData.h"
 
 namespace {
 

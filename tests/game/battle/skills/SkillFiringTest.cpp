@@ -6,10 +6,10 @@
 #include "game/battle/entities/body/CharInfo.h"
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skill_Fire.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
 namespace {
 

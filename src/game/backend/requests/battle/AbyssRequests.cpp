@@ -3,8 +3,8 @@
 #include "base/math/Numeric.h"
 #include "game/backend/requests/battle/BattleFragments.h"
 #include "game/backend/requests/items/ItemParams.h"
-#include "game/battle/modes/AbyssData.h"
 #include "game/player/equipment/Gacha.h"
+#include "game/player/modes/AbyssData.h"
 #include "game/player/pets/Pet.h"
 #include "game/player/profile/JUser.h"
 

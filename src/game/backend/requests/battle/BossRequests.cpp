@@ -3,8 +3,8 @@
 #include "base/math/Numeric.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/requests/battle/BattleFragments.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/BossBattleData.h"
 
 namespace Common::JNet {
 

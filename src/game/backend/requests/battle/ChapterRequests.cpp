@@ -3,13 +3,13 @@
 #include "game/backend/requests/battle/BattleFragments.h"
 #include "game/backend/requests/items/ItemParams.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/modes/BattleGold.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/equipment/EquipType.h"
 #include "game/player/equipment/Gacha.h"
 #include "game/player/equipment/JEquipmentData.h"
+#include "game/player/modes/BattleGold.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/profile/JUser.h"
 
 namespace Common::JNet {

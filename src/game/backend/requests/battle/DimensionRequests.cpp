@@ -1,7 +1,7 @@
 #include "game/backend/requests/battle/DimensionRequests.h"
 
 #include "game/backend/requests/battle/BattleFragments.h"
-#include "game/battle/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/DodgeData.h"
 
 namespace Common::JNet {
 

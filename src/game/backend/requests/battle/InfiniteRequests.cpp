@@ -2,11 +2,11 @@
 
 #include "base/math/Numeric.h"
 #include "game/backend/requests/battle/BattleFragments.h"
-#include "game/battle/modes/BattleGold.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/BattleGold.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/profile/JUser.h"
 
 namespace Common::JNet {

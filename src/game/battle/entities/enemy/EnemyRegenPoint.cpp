@@ -2,8 +2,8 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/enemy/JEnemy.h"
-#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/JRandom.h"
+#include "game/player/modes/endless/DodgeData.h"
 
 COMPONENT(EnemyRegenPoint, Component)
 

@@ -10,13 +10,13 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/world/UI_Enemy.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 
 using Entity::BuffType;
 

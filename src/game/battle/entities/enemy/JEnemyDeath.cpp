@@ -17,11 +17,11 @@
 #include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/hud/world/UI_Enemy.h"
 #include "game/battle/missiles/enemy/areas/Missile_Splash.h"
-#include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/player/modes/endless/DodgeData.h"
 #include "game/player/stats/JStat.h"
 
 using Common::JStat;

@@ -12,8 +12,8 @@
 #include "game/battle/entities/pets/Aura.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/BossBattleData.h"
 #include "game/player/pets/PetData.h"
 
 using Entity::BuffType;

@@ -12,15 +12,15 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/world/UI_Enemy.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/DodgeData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/util/OrvikMath.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 
 #include <cmath>
 

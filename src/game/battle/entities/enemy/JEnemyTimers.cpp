@@ -4,7 +4,7 @@
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/world/GameMap.h"
-#include "game/battle/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/DodgeData.h"
 
 namespace {
 

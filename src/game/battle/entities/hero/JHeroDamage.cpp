@@ -15,11 +15,11 @@
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/moves/Missile_Dash.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/stats/JStat.h"
 
 using Common::JStat;

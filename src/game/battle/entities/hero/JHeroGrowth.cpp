@@ -11,13 +11,13 @@
 #include "game/battle/hud/world/UI_Hero.h"
 #include "game/battle/missiles/Missile.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/endless/DodgeData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/stats/JStat.h"
 
 using Entity::GameConstant;

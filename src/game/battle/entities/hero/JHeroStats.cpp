@@ -4,10 +4,10 @@
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/missiles/MissileOption.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BattleDataMgr.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/JLog.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BattleDataMgr.h"
 #include "game/player/stats/JStat.h"
 
 #include <cmath>

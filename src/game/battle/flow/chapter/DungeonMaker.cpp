@@ -7,10 +7,10 @@
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/scenes/SceneDungeonMaker.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/profile/JUser.h"
 
 RECORD(NumberRate, num, rate)

@@ -2,10 +2,10 @@
 #include "game/battle/flow/chapter/DungeonMaker.h"
 
 #include "base/math/Random.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/JLog.h"
 #include "game/framework/JRandom.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
 using Common::JRandom;
 

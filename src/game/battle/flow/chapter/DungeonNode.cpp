@@ -1,7 +1,7 @@
 #include "game/battle/flow/chapter/DungeonNode.h"
 
 #include "base/text/Format.h"
-#include "game/battle/modes/ReplyFields.h"
+#include "game/player/modes/ReplyFields.h"
 
 Value DungeonNode::ToCloudData() const {
     return Value::Object({

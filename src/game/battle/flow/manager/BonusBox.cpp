@@ -6,10 +6,10 @@
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/loot/ItemBoxBonusStage.h"
-#include "game/battle/modes/BattleGold.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
+#include "game/player/modes/BattleGold.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
 namespace {
 

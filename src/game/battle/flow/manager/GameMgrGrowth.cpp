@@ -7,10 +7,10 @@
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameTest.h"
 #include "game/battle/hud/UI_Game.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/DodgeData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 

@@ -19,14 +19,14 @@
 #include "game/battle/hud/world/UI_DamagePool.h"
 #include "game/battle/hud/world/UI_Enemy.h"
 #include "game/battle/loot/DropItemData.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/EndlessData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/EndlessData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/world/UI_Enemy.h"
-#include "game/battle/modes/BossBattleData.h"
+#include "game/player/modes/BossBattleData.h"
 
 namespace {
 

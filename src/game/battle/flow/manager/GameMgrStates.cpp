@@ -11,14 +11,14 @@
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/UI_TutorialInGame.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/DodgeData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/util/GamePlayTimer.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 
 #include "game/battle/flow/manager/BonusBox.h"
 

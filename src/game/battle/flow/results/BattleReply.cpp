@@ -1,7 +1,6 @@
 #include "game/battle/flow/results/BattleReply.h"
 
 #include "base/text/Format.h"
-#include "game/battle/modes/BattleData.h"
 #include "game/chat/JChat.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
@@ -10,6 +9,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/modes/BattleData.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "rules/items/PetRules.h"

@@ -10,10 +10,10 @@
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/results/UI_AbyssResult.h"
 #include "game/battle/hud/results/UI_GameResult.h"
-#include "game/battle/modes/AbyssData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/AbyssData.h"
 #include "game/player/profile/JUser.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/results/ResultParts.h"
 #include "game/battle/hud/results/UI_BossBattleResult.h"
-#include "game/battle/modes/BossBattleData.h"
 #include "game/chat/JChat.h"
 #include "game/framework/util/OrvikConverter.h"
 #include "game/player/costumes/CostumeData.h"
+#include "game/player/modes/BossBattleData.h"
 
 using OrvikUtils::OrvikConverter;
 

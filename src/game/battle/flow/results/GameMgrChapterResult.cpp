@@ -14,12 +14,12 @@
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/results/JPopup_FailGudie.h"
 #include "game/battle/hud/results/UI_GameResult.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/chat/JChat.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 

@@ -12,10 +12,10 @@
 #include "game/battle/hud/results/UI_DimensionResult.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/battle/hud/results/UI_InfiniteResult.h"
-#include "game/battle/modes/endless/DodgeData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/chat/JChat.h"
 #include "game/player/mail/JMailData.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "rules/items/CurrencyKeys.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "game/battle/hud/results/UI_BossBattleResult.h"
 #include "game/battle/hud/results/UI_DimensionResult.h"
 #include "game/battle/hud/results/UI_InfiniteResult.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/endless/DodgeData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/ui/UI_Root.h"
 
 void GameMgr::UploadResult(bool isClear) {

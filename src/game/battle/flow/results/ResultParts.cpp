@@ -3,10 +3,10 @@
 #include "game/backend/JServerTime.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/util/GamePlayTimer.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/stats/JStat.h"
 #include "game/store/JPurchase.h"
 

@@ -7,11 +7,11 @@
 #include "engine/templates/Templates.h"
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/waves/WaveCandidatesRule.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 
 COMPONENT(MapMgr, Component)
 

@@ -7,7 +7,7 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/modes/AbyssData.h"
+#include "game/player/modes/AbyssData.h"
 
 COMPONENT(Portal, Component, ObjNormal, ObjBoss, ObjComplete)
 

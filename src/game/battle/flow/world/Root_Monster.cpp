@@ -8,12 +8,12 @@
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/DodgeData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/JLog.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 
 COMPONENT(Root_Monster, Component, OPTIONAL(EnemyPoints), OPTIONAL(SpecialEnemyPoints), OPTIONAL(BossEnemyPoints))
 

@@ -6,11 +6,11 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 #include "game/battle/hud/controls/UI_SpecialSkills.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/ui/UI_Mover.h"
 #include "game/ui/UI_Root.h"
 

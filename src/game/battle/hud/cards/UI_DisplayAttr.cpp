@@ -4,10 +4,10 @@
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
 

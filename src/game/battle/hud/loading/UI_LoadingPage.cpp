@@ -8,9 +8,9 @@
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/ui/widgets/UI_InfoPage.h"
 
 COMPONENT(UI_LoadingPage, Component, LoadingPagePathList, OPTIONAL(LoadingAnimation), TextTransMainTitle,

@@ -5,9 +5,9 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JStat.h"
 

@@ -3,9 +3,9 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/battle/modes/AbyssData.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/AbyssData.h"
 #include "game/ui/UI_Root.h"
 
 COMPONENT(UI_AbyssResult, ResultScreen, ResChapter, METHOD(MakeNewChapterOpen))

@@ -3,8 +3,8 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/modes/endless/DodgeData.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/endless/DodgeData.h"
 #include "game/player/profile/JUser.h"
 
 COMPONENT(UI_DimensionResult, ResultScreen)

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/profile/JUser.h"
 
 COMPONENT(UI_InfiniteResult, ResultScreen)

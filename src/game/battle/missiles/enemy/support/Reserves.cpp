@@ -4,7 +4,7 @@
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/hud/world/UI_Enemy.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
 namespace Reserves {
 

@@ -2,8 +2,8 @@
 // scores by its kind and the chosen difficulty. It also opens the skill cards in the middle of the fight.
 #pragma once
 
-#include "game/battle/modes/endless/EndlessData.h"
 #include "game/framework/StateMachine.h"
+#include "game/player/modes/endless/EndlessData.h"
 #include "rules/modes/ModeRules.h"
 
 ENUM(DodgeState, playing, skill_levelup)

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "game/battle/flow/chapter/DungeonNode.h"
-#include "game/battle/modes/BattleData.h"
-#include "game/battle/modes/chapter/DropData.h"
-#include "game/battle/modes/chapter/EChapterBonusType.h"
+#include "game/player/modes/BattleData.h"
+#include "game/player/modes/chapter/DropData.h"
+#include "game/player/modes/chapter/EChapterBonusType.h"
 #include "rules/modes/ModeRules.h"
 
 class Sprite;

@@ -1,9 +1,9 @@
-#include "game/battle/modes/BattleGold.h"
+#include "game/player/modes/BattleGold.h"
 
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/profile/JUser.h"
 
 namespace {

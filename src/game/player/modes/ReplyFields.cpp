@@ -1,4 +1,4 @@
-#include "game/battle/modes/ReplyFields.h"
+#include "game/player/modes/ReplyFields.h"
 
 bool ReplyFields::Apply(std::string_view key, const Value& value) const {
     for (const ReplyField& entry : fields) {

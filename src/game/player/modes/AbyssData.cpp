@@ -1,4 +1,4 @@
-#include "game/battle/modes/AbyssData.h"
+#include "game/player/modes/AbyssData.h"
 
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"

@@ -1,4 +1,4 @@
-#include "game/battle/modes/DisposableOption.h"
+#include "game/player/modes/DisposableOption.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/JData.h"

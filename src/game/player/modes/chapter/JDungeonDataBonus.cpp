@@ -1,5 +1,5 @@
 // The daily chapter bonuses.
-#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
 #include "base/math/Random.h"
 #include "game/framework/JRandom.h"

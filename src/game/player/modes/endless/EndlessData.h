@@ -2,7 +2,7 @@
 // drawn from the chapters that the player has reached, an element of the day, and a seasonal ranking.
 #pragma once
 
-#include "game/battle/modes/BattleData.h"
+#include "game/player/modes/BattleData.h"
 
 class TableRow;
 

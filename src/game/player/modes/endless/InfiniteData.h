@@ -2,7 +2,7 @@
 // chapters that the player has reached. It has two boards, arcade and hardcore, and lets a strong hero start high up.
 #pragma once
 
-#include "game/battle/modes/endless/EndlessData.h"
+#include "game/player/modes/endless/EndlessData.h"
 #include "rules/modes/ModeRules.h"
 
 // The contents of the continue file.

@@ -1,4 +1,4 @@
-#include "game/battle/modes/BattleDataMgr.h"
+#include "game/player/modes/BattleDataMgr.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/battle/flow/waves/DungeonWaveInfo.h"

@@ -6,8 +6,8 @@
 #include "base/data/OrderedMap.h"
 #include "game/battle/flow/chapter/DungeonType.h"
 #include "game/battle/flow/waves/WaveInfo.h"
-#include "game/battle/modes/BattleType.h"
 #include "game/framework/Singleton.h"
+#include "game/player/modes/BattleType.h"
 
 class Value;
 struct DropItemData;

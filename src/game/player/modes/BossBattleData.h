@@ -2,8 +2,8 @@
 // record picks its arena, now and then with a seasonal boss in place of the chosen one, and keeps the best scores.
 #pragma once
 
-#include "game/battle/modes/BattleData.h"
-#include "game/battle/modes/BossMode.h"
+#include "game/player/modes/BattleData.h"
+#include "game/player/modes/BossMode.h"
 #include "rules/modes/ModeRules.h"
 
 // Bonus options of the world boss: rows of the table "option", and the value of each.

@@ -1,14 +1,14 @@
-#include "game/battle/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/DodgeData.h"
 
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/loot/DropItemData.h"
-#include "game/battle/modes/ReplyFields.h"
-#include "game/battle/modes/endless/Ranking.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/ReplyFields.h"
+#include "game/player/modes/endless/Ranking.h"
 #include "game/player/profile/JUser.h"
 
 COMPONENT(DodgeData, EndlessData)

@@ -2,7 +2,7 @@
 // agreed, just before it loads the battle.
 #pragma once
 
-#include "game/battle/modes/BattleData.h"
+#include "game/player/modes/BattleData.h"
 
 class BattleDataMgr : public SingletonAllTime<BattleDataMgr> {
 public:

@@ -1,13 +1,13 @@
-#include "game/battle/modes/endless/EndlessData.h"
+#include "game/player/modes/endless/EndlessData.h"
 
 #include "base/math/Random.h"
 #include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/Ranking.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/Ranking.h"
 #include "game/player/pets/Pet.h"
 #include "game/player/profile/JUser.h"
 

@@ -2,8 +2,8 @@
 #include "game/battle/flow/chapter/StageRule.h"
 #include "game/battle/flow/waves/DungeonWaveInfo.h"
 #include "game/battle/loot/DropItemData.h"
-#include "game/battle/modes/ModesTest.h"
 #include "game/framework/data/JData.h"
+#include "game/player/modes/ModesTest.h"
 #include "game/player/skills/JSkillData.h"
 
 #include <set>

@@ -1,11 +1,11 @@
-#include "game/battle/modes/BattleData.h"
+#include "game/player/modes/BattleData.h"
 
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/loot/DropItemData.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/ReplyFields.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/ReplyFields.h"
 
 COMPONENT(BattleData, Component)
 

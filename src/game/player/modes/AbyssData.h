@@ -2,7 +2,7 @@
 // of the table "abyss".
 #pragma once
 
-#include "game/battle/modes/BattleData.h"
+#include "game/player/modes/BattleData.h"
 #include "rules/modes/ModeRules.h"
 
 struct AbyssClearReward {

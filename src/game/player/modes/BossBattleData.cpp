@@ -1,15 +1,15 @@
-#include "game/battle/modes/BossBattleData.h"
+#include "game/player/modes/BossBattleData.h"
 
 #include "base/StaticReset.h"
 #include "base/data/Lists.h"
 #include "base/math/Random.h"
 #include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/modes/ReplyFields.h"
-#include "game/battle/modes/endless/Ranking.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
+#include "game/player/modes/ReplyFields.h"
+#include "game/player/modes/endless/Ranking.h"
 #include "game/player/profile/JUser.h"
 
 COMPONENT(BossBattleData, BattleData)

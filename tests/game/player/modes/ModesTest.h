@@ -2,14 +2,14 @@
 
 #include "base/text/Format.h"
 #include "game/backend/ScriptedServer.h"
-#include "game/battle/modes/AbyssData.h"
-#include "game/battle/modes/BattleDataMgr.h"
-#include "game/battle/modes/BossBattleData.h"
-#include "game/battle/modes/chapter/JDungeonData.h"
-#include "game/battle/modes/endless/DodgeData.h"
-#include "game/battle/modes/endless/InfiniteData.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/LimitedEvent.h"
+#include "game/player/modes/AbyssData.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 
 // A logged-in player with the record of every battle mode, in front of a server that the test answers for.
 // The server is a base so that it outlives the managers.

@@ -1,9 +1,9 @@
 #include "base/data/Lists.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/loot/DropItemData.h"
-#include "game/battle/modes/DisposableOption.h"
-#include "game/battle/modes/ModesTest.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/modes/DisposableOption.h"
+#include "game/player/modes/ModesTest.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 // The run as the server keeps it.
-#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
-#include "game/battle/modes/ReplyFields.h"
+#include "game/player/modes/ReplyFields.h"
 #include "game/player/profile/JUser.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // What a run keeps on the device: the hero's hit points, and the banked loot.
-#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
 #include "base/data/Lists.h"
 #include "base/data/Record.h"

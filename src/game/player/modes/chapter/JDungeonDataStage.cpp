@@ -1,5 +1,5 @@
 // Starting a node: its waves, its maps and its bosses.
-#include "game/battle/modes/chapter/JDungeonData.h"
+#include "game/player/modes/chapter/JDungeonData.h"
 
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/waves/DungeonWaveInfo.h"

@@ -1,4 +1,4 @@
-#include "game/battle/modes/ModesTest.h"
+#include "game/player/modes/ModesTest.h"
 
 #include "base/math/Numeric.h"
 #include "game/backend/JAuth.h"
