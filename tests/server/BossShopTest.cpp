@@ -1,8 +1,11 @@
 #include "server/ServerTest.h"
 
+#include "base/files/Files.h"
 #include "rules/tables/TableSet.h"
 #include "server/core/PurchaseLedger.h"
 #include "server/storage/Database.h"
+
+#include <functional>
 
 namespace {
 
@@ -116,7 +119,15 @@ TEST_F(BossShop, ARefusedPurchaseChangesNothing) {
 
 class Refund : public ServerTest {
 protected:
-    Value Refunds() { return Stored()["refunds"]; }
+    // What the staff owe the player, by transaction id: the product paid for and when the game reported it.
+    Value Refunds(const std::string& account = "") {
+        Server::Rows rows = Host.Db().Query("SELECT purchase, product, reported_at FROM refunds WHERE account = ?",
+                                            account.empty() ? Session.User.Id : account);
+        const Value owed = Value::Object();
+        while (rows.Next())
+            owed.Set(rows.Text(0), Value::Object({{"pid", rows.Text(1)}, {"at", rows.Int64(2)}}));
+        return owed;
+    }
     JNetResult Report(const std::string& tid) {
         return Try("refund", Value::Object({{"pid", "2001"}, {"tid", tid}, {"receipt", "{}"}}));
     }
@@ -159,6 +170,93 @@ TEST_F(Refund, AReportedPurchaseIsNeverGrantedAndIsOwedWhatWasPaid) {
     EXPECT_EQ(refunds.Size(), 2) << ToText(refunds);
     EXPECT_EQ(refunds[gems]["pid"].AsText(), "1002");
     EXPECT_EQ(refunds[forged]["pid"].AsText(), "1001");
+}
+
+// What the staff owe is kept apart from the profile: removing it, or progress that replaces it, or the account's own
+// deletion, leaves the purchase owed, and no grant takes it, whichever function asks.
+TEST_F(Refund, WhatIsOwedOutlivesTheProfileAndNoGrantTakesIt) {
+    const std::string me = Session.User.Id;
+    const std::string gems = Recorded("1005", "lumentale_1005");
+    ASSERT_EQ(Report(gems), JNetResult::Success);
+    const auto grants = [&] {
+        const Value claim = Value::Object({{"pid", 1005}, {"price", 59000}, {"transaction_id", gems}});
+        const JNetResult result = Try("buy_cash", claim);
+        EXPECT_EQ(Call("login")["user"]["pcash"].Or(0).AsInt(), 0);
+        return result;
+    };
+    const Server::Session guest = Host.Accounts().SignInAsGuest();
+    Host.Call(guest.Token, "login", Value::Object());
+    const std::pair<const char*, std::function<void()>> erasures[] = {
+        {"the player removes its data", [&] { Call("remove_block_user_data", Value::Object({{"uid", me}})); }},
+        {"a guest's progress replaces it",
+         [&] {
+             Call("transfer_guest_user_data",
+                  Value::Object({{"old_uid", guest.User.Id}, {"old_session", guest.Token}, {"uid", me}}));
+         }},
+        {"an operator copies another's progress over it",
+         [&] {
+             const Server::Session other = Host.Accounts().SignInAsGuest();
+             Host.Call(other.Token, "login", Value::Object());
+             Arrange("transfer_user_data", Value::Object({{"old_uid", other.User.Id}, {"uid", me}}));
+         }},
+        {"an operator moves another's progress onto it",
+         [&] {
+             const Server::Session other = Host.Accounts().SignInAsGuest();
+             Host.Call(other.Token, "login", Value::Object());
+             Arrange("transfer_user_data", Value::Object({{"old_uid", other.User.Id}, {"uid", me}, {"to_dev", 1}}));
+         }},
+    };
+    for (const auto& [erasure, erase] : erasures) {
+        SCOPED_TRACE(erasure);
+        erase();
+        Call("login");
+        EXPECT_EQ(grants(), JNetResult::PurchaseVerifyError);
+        EXPECT_EQ(Refunds(me)[gems]["pid"], "1005");
+        EXPECT_FALSE(Stored(me).Has("refunds"));
+    }
+    Host.Accounts().Delete(me);
+    EXPECT_EQ(Refunds(me)[gems]["pid"], "1005");
+}
+
+// A database of an older server kept what the staff owe in each profile's section "refunds"; its first opening moves
+// that to the table, and a damaged profile beside them stops nothing.
+TEST(OlderDatabase, MovesWhatTheProfilesOweToTheTable) {
+    const std::string folder = Files::MakeTemporaryFolder();
+    Server::Options options = LocalOptions::InMemory().Server;
+    options.DatabasePath = Files::Join(folder, "server.db");
+    Server::Session player;
+    std::string tid;
+    {
+        Server::Host older(options);
+        player = older.Accounts().SignInAsGuest();
+        older.Call(player.Token, "login", Value::Object());
+        tid = Server::PurchaseLedger(older.Db(), player.User.Id)
+                  .Record({.Store = "local", .Product = "1005", .MarketId = "lumentale_1005"})
+                  .Id;
+        const Value state = [&] {
+            Server::Rows row = older.Db().Query("SELECT state FROM profiles WHERE account = ?", player.User.Id);
+            return row.Next() ? row.Record(0) : Value::Object();
+        }();
+        state.Set("refunds", Value::Object({{tid, Value::Object({{"pid", "1005"}, {"at", 77}})}}));
+        older.Db().Execute("UPDATE profiles SET state = ? WHERE account = ?", state.ToJson(), player.User.Id);
+        older.Db().Execute("INSERT INTO accounts (id, is_guest, created_at) VALUES ('damaged', 1, 0)");
+        older.Db().Execute("INSERT INTO profiles (account, state) VALUES ('damaged', '{\"refunds\": {')");
+        older.Db().Execute("DROP TABLE refunds");
+        older.Db().SetVersion(older.Db().Version() - 1);
+    }
+    Server::Host host(options);
+    const Value grant = Value::Object({{"pid", 1005}, {"price", 59000}, {"transaction_id", tid}});
+    EXPECT_EQ(host.Call(player.Token, "buy_cash", grant)["fc_result"], int(JNetResult::PurchaseVerifyError));
+    Server::Rows owed = host.Db().Query("SELECT account, product, reported_at FROM refunds WHERE purchase = ?", tid);
+    ASSERT_TRUE(owed.Next());
+    EXPECT_EQ(owed.Text(0), player.User.Id);
+    EXPECT_EQ(owed.Text(1), "1005");
+    EXPECT_EQ(owed.Int64(2), 77);
+    Server::Rows state = host.Db().Query("SELECT state FROM profiles WHERE account = ?", player.User.Id);
+    ASSERT_TRUE(state.Next());
+    EXPECT_FALSE(state.Record(0).Has("refunds"));
+    EXPECT_GT(state.Record(0)["user"]["nick"].AsText().size(), 0u);
+    Files::Remove(folder);
 }
 
 } // namespace

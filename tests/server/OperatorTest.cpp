@@ -52,8 +52,10 @@ protected:
         return tid;
     }
     std::vector<std::string> Owed(const std::string& account) {
-        std::vector<std::string> tids = Stored(account)["refunds"].Keys();
-        std::ranges::sort(tids);
+        std::vector<std::string> tids;
+        Server::Rows rows = Host.Db().Query("SELECT purchase FROM refunds WHERE account = ? ORDER BY purchase", account);
+        while (rows.Next())
+            tids.push_back(rows.Text(0));
         return tids;
     }
 

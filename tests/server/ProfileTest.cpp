@@ -158,7 +158,10 @@ TEST_F(Profile, ARepeatedGuestTransferKeepsWhatTheFirstMoved) {
 
     Call("buy_cash", Value::Object({{"pid", 1002}, {"price", 5900}, {"transaction_id", open}, {"receipt", "{}"}}));
     EXPECT_FALSE(Reply.Has("granted_before"));
-    EXPECT_EQ(Stored()["refunds"][owed]["pid"], "1001");
+    Server::Rows refund = Host.Db().Query("SELECT account, product FROM refunds WHERE purchase = ?", owed);
+    ASSERT_TRUE(refund.Next());
+    EXPECT_EQ(refund.Text(0), Session.User.Id);
+    EXPECT_EQ(refund.Text(1), "1001");
 
     // Another account that signs in on the device cannot take the progress again.
     const Server::Session other = Host.Accounts().SignUp("bo@example.com", "feathers");

@@ -41,4 +41,13 @@ void PurchaseLedger::Confirm(const std::string& id) {
     database.Execute("UPDATE purchases SET is_confirmed = 1 WHERE id = ? AND account = ?", id, accountId);
 }
 
+void PurchaseLedger::OweRefund(const std::string& id, const std::string& product, int64_t reportedAt) {
+    database.Execute("INSERT OR IGNORE INTO refunds (purchase, account, product, reported_at) VALUES (?, ?, ?, ?)", id,
+                     accountId, product, reportedAt);
+}
+
+bool PurchaseLedger::IsOwedRefund(const std::string& id) const {
+    return database.Exists("SELECT 1 FROM refunds WHERE purchase = ?", id);
+}
+
 } // namespace Server

@@ -19,7 +19,8 @@ struct Purchase {
 };
 
 // What one account has bought from the local stores. The store records a purchase, a server function checks the
-// receipt against it and grants it once, and the game confirms it; until then the store delivers it again.
+// receipt against it and grants it once, and the game confirms it; until then the store delivers it again. A purchase
+// that the game reports for a refund instead is owed back by the staff and never granted.
 class PurchaseLedger {
 public:
     PurchaseLedger(Database& database, std::string accountId) : database(database), accountId(std::move(accountId)) {}
@@ -31,6 +32,11 @@ public:
 
     void MarkGranted(const std::string& id);
     void Confirm(const std::string& id);
+
+    // Keeps a purchase that the game closed without a grant as owed to this account, once, under `product`, what the
+    // store took money for. What is owed stays when the profile or the account goes, and wherever the purchase moves.
+    void OweRefund(const std::string& id, const std::string& product, int64_t reportedAt);
+    bool IsOwedRefund(const std::string& id) const;
 
 private:
     Database& database;

@@ -38,20 +38,10 @@ void DeleteProfile(Call& call) {
     call.Db.Execute("DELETE FROM profiles WHERE account = ?", call.Caller.Id);
 }
 
-Value StoredState(Call& call, const std::string& account) {
-    Rows row = call.Db.Query("SELECT state FROM profiles WHERE account = ?", account);
-    return row.Next() ? row.Record(0) : Value();
-}
-
-// The caller's progress gives way to the guest's, but the store purchases that the staff owe the caller stay owed.
+// The caller's progress gives way to the guest's. What the staff owe the caller is kept apart and stays owed.
 void ReplaceProgress(Call& call, const std::string& guest) {
-    const Value owed = StoredState(call, call.Caller.Id)["refunds"];
     DeleteProfile(call);
     call.Db.Execute("UPDATE profiles SET account = ? WHERE account = ?", call.Caller.Id, guest);
-    if (!owed.IsObject() || owed.Size() == 0) return;
-    const Value state = StoredState(call, call.Caller.Id);
-    Merge(ChildObject(state, "refunds"), owed);
-    call.Db.Execute("UPDATE profiles SET state = ? WHERE account = ?", state.ToJson(), call.Caller.Id);
 }
 
 } // namespace
@@ -100,6 +90,7 @@ SERVER_FUNCTION(transfer_guest_user_data, Player) {
     if (guest.Id == call.Caller.Id) return;
     if (call.Db.Exists("SELECT 1 FROM profiles WHERE account = ?", guest.Id)) ReplaceProgress(call, guest.Id);
     call.Db.Execute("UPDATE purchases SET account = ? WHERE account = ?", call.Caller.Id, guest.Id);
+    call.Db.Execute("UPDATE refunds SET account = ? WHERE account = ?", call.Caller.Id, guest.Id);
     call.Db.Execute("INSERT INTO transfers (guest, account) VALUES (?, ?)", guest.Id, call.Caller.Id);
     call.Db.Execute("DELETE FROM sessions WHERE account = ?", guest.Id);
 }

@@ -97,7 +97,7 @@ std::optional<int64_t> TakeStorePurchase(Profile& player, int pid) {
     const TableRow product = call.Tables[ShopIds::TableOf(pid)].Find(pid);
     Require(product && product["market_pid"] != "0" && product["market_pid"] == purchase->MarketId,
             JNetResult::PurchaseVerifyError, "not the product that was paid for");
-    Require(!player.State["refunds"].Has(purchase->Id), JNetResult::PurchaseVerifyError,
+    Require(!ledger.IsOwedRefund(purchase->Id), JNetResult::PurchaseVerifyError,
             "the purchase was reported for a refund");
     if (purchase->IsGranted) return std::nullopt;
     ledger.MarkGranted(purchase->Id);

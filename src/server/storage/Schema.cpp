@@ -83,6 +83,25 @@ constexpr Sql Steps[] = {
         account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE
     );
     )",
+    // What the staff owe for store purchases that the game closed without a grant, by transaction id. It refers to no
+    // account, so that no removal, replacement or deletion of a profile or an account takes it away. The refunds that
+    // profiles kept in their section "refunds" move here.
+    R"(
+    CREATE TABLE refunds (
+        purchase TEXT PRIMARY KEY,
+        account TEXT NOT NULL,
+        product TEXT NOT NULL,
+        reported_at INTEGER NOT NULL
+    );
+    INSERT OR IGNORE INTO refunds (purchase, account, product, reported_at)
+        SELECT owed.key, profiles.account,
+               COALESCE(json_extract(profiles.state, owed.fullkey || '.pid'), ''),
+               COALESCE(json_extract(profiles.state, owed.fullkey || '.at'), 0)
+        FROM profiles, json_each(profiles.state, '$.refunds') AS owed
+        WHERE json_valid(profiles.state) AND json_type(profiles.state, '$.refunds') = 'object';
+    UPDATE profiles SET state = json_remove(state, '$.refunds')
+        WHERE json_valid(state) AND json_type(state, '$.refunds') IS NOT NULL;
+    )",
 };
 
 } // namespace

@@ -47,22 +47,6 @@ void CopyProfile(Call& call, const Account& from, const Account& to) {
     }
 }
 
-Value StoredState(const Call& call, const Account& account) {
-    Rows row = call.Db.Query("SELECT state FROM profiles WHERE account = ?", account.Id);
-    return row.Next() ? row.Record(0) : Value();
-}
-
-// What the staff owe for store purchases stays owed to whom they owe it: the receiving account keeps its own debts
-// when its progress gives way, and a copy leaves the old account's debts with the old account, which keeps its
-// progress, rather than listing them twice.
-void KeepOwedRefunds(Call& call, const Account& to, const Value& owed, bool isMove) {
-    const Value state = StoredState(call, to);
-    const Value refunds = isMove ? ChildObject(state, "refunds") : Value::Object();
-    if (owed.IsObject()) Merge(refunds, owed);
-    state.Set("refunds", refunds);
-    call.Db.Execute("UPDATE profiles SET state = ? WHERE account = ?", state.ToJson(), to.Id);
-}
-
 } // namespace
 
 // The data of "old_uid" replaces that of "uid". With "to_dev" the old account is left empty, as a new one, and its
@@ -72,17 +56,16 @@ SERVER_FUNCTION(transfer_user_data, Operator) {
     const Account from = Named(call, "old_uid"), to = Named(call, "uid");
     Require(from.Id != to.Id, JNetResult::UnknownError, "an account cannot take its own data");
     Require(HasProfile(call, from), JNetResult::NoUser, "the old account has no data");
-    const Value owed = StoredState(call, to)["refunds"];
     call.Db.Execute("DELETE FROM profiles WHERE account = ?", to.Id);
     const bool isMove = call.Flag("to_dev");
     if (isMove) {
         call.Db.Execute("UPDATE profiles SET account = ? WHERE account = ?", to.Id, from.Id);
-        // The store purchases go with the debts that name them, which the grant honours.
+        // The store purchases go along with what the staff owe for them, which no grant takes on either account.
         call.Db.Execute("UPDATE purchases SET account = ? WHERE account = ?", to.Id, from.Id);
+        call.Db.Execute("UPDATE refunds SET account = ? WHERE account = ?", to.Id, from.Id);
     } else {
         CopyProfile(call, from, to);
     }
-    KeepOwedRefunds(call, to, owed, isMove);
 }
 
 // The item is checked as any new one is; the reply names its id.

@@ -13,8 +13,9 @@
 // - The monthly gem subscription (2101) is no longer sold. The premium subscription runs 30 days, pays its first day
 //   at once and each later day by mail, and cannot be bought again while it runs.
 // - A refund report names a store purchase of the caller's that the game closed without a grant. One that was never
-//   granted is kept once, in the section "refunds", for the staff to pay back, under the product that the store sold
-//   at its market id, and is never granted after that; a granted one is owed nothing and is not kept.
+//   granted is kept once, in the table "refunds" beside the ledger, where no change of the profile or the account
+//   reaches it, for the staff to pay back, under the product that the store sold at its market id, and is never
+//   granted after that; a granted one is owed nothing and is not kept.
 // - A store purchase grants only the product whose "market_pid" is the market id that the store took money for.
 // - A product with an end is sold when the store took the money, so that a grant retried after the end still comes.
 #include "base/data/Lists.h"
@@ -405,10 +406,8 @@ PLAYER_FUNCTION(refund) {
     const std::optional<Purchase> purchase = PurchaseLedger(call.Db, call.Caller.Id).Find(tid);
     Require(purchase.has_value(), JNetResult::PurchaseVerifyError, "no such purchase");
     if (purchase->IsGranted) return;
-    const Value refunds = player.Section("refunds");
-    if (refunds.Has(tid)) return;
     // The staff pay back what the store took money for, whatever product the purchase names.
-    refunds.Set(tid, Value::Object({{"pid", Purchases::PaidProduct(call, *purchase)}, {"at", call.Now}}));
+    PurchaseLedger(call.Db, call.Caller.Id).OweRefund(tid, Purchases::PaidProduct(call, *purchase), call.Now);
 }
 
 } // namespace Server
