@@ -26,7 +26,7 @@ protected:
     }
 
     static void ChangeLoadout() {
-        Pets().Equipped = {5};
+        Pets().Equipped = {61001};
         Pets().SaveEquipmentState(-1);
         Costumes().SaveEquipmentState();
         Items().SaveEquipmentState(-1);
@@ -54,7 +54,7 @@ TEST_F(BattleRequestsTest, ALoadoutChangeIsKeptUntilAStartSucceeds) {
                    for (const char* file : {"/pet", "/co", "/eq"})
                        seen->push_back(Common::JData::IsExistsFile(Common::JData::PathOf(file)));
                }});
-        ExpectSent(Function, R"({"pets": [5], "costumes": [0, 0, 0, 0], "equipped": ["a"], "equipped_hid": 1001,
+        ExpectSent(Function, R"({"pets": [61001], "costumes": [0, 0, 0, 0], "equipped": ["a"], "equipped_hid": 1001,
                                  "efs": [], "evs": [], "limited_events": []})"_json);
         Answer();
         RunFrames();

@@ -1,5 +1,6 @@
 #include "game/player/PlayerTest.h"
 
+#include "game/player/Loadouts.h"
 #include "game/player/options/JOption.h"
 
 class PetsAndCostumesTest : public PlayerTest {
@@ -58,6 +59,44 @@ TEST_F(PetsAndCostumesTest, APresetWithAnEmptySlotKeepsItsOtherPet) {
     Pets().UpdateEquipmentStateWithSaveFile(0);
     EXPECT_EQ(Pets().Equipped, Numbers{7});
     EXPECT_EQ(Pets().FindEquippedIdInSlotAll(0), Numbers{7});
+}
+
+// A set that the pet screen never writes would be refused by every battle start: it counts as unreadable, so that the
+// start sends none and the lobby writes its presets anew.
+TEST_F(PetsAndCostumesTest, APetSetThatThePetScreenNeverWritesCountsAsUnreadable) {
+    const std::vector<Numbers> unsound = {Numbers(10000, 6), {6, 6}, {5, 6, 7}, {999999}, {0, 0, 7}};
+    for (const Numbers& ids : unsound) {
+        Pets().SetEquipped(ids);
+        Pets().SaveEquipmentState(-1);
+        Pets().SaveEquipmentState(2);
+        EXPECT_FALSE(Pets().GetChangedEquippedList(false)) << ids.size();
+        EXPECT_ANY_THROW(Pets().UpdateEquipmentStateWithSaveFile(2)) << ids.size();
+        EXPECT_ANY_THROW(Pets().CheckEquipmentData()) << ids.size();
+        EXPECT_TRUE(Pets().FindEquippedIdInSlotAll(2).empty());
+    }
+    for (const Numbers& ids : {Numbers{0, 7}, Numbers{6, 7}, Numbers{}}) {
+        Pets().SetEquipped(ids);
+        Pets().SaveEquipmentState(-1);
+        EXPECT_EQ(Pets().GetChangedEquippedList(false), ids);
+    }
+}
+
+// So does a worn-costume file that the costume screen never writes: a costume twice, one that the table lacks, or a
+// look beyond the costume's level.
+TEST_F(PetsAndCostumesTest, AWornCostumeFileThatTheScreenNeverWritesCountsAsUnreadable) {
+    LogInWithCostumes();
+    const std::vector<Ids> unsound = {
+        Ids(10000, "9010104"), {"9010104", "9010102"}, {"8010103"}, {"8010199"}, {"8010100"}, {"9910101"}, {"80101x"}};
+    for (const Ids& codes : unsound) {
+        Loadouts::WriteIds(CostumeData::GetSaveFilePath(), codes);
+        EXPECT_FALSE(Costumes().GetChangedEquippedList(Hero, false)) << codes.front();
+        Costumes().UpdateEquipmentStateWithSaveFile();
+        EXPECT_EQ(Costumes().FindEquippedIdAll(), Ids{"80101"}) << codes.front();
+        EXPECT_EQ(Costumes().Find(80101)->step, 2) << codes.front();
+    }
+    // Costumes that are not owned are skipped, as ones sold since.
+    Loadouts::WriteIds(CostumeData::GetSaveFilePath(), {"9010104", "8010101", "9010301"});
+    EXPECT_EQ(Costumes().GetChangedEquippedList(Hero, false), (Numbers{9010104, 8010101, 0, 0}));
 }
 
 TEST_F(PetsAndCostumesTest, AWornCodeWithoutACostumeIsSkipped) {

@@ -32,10 +32,22 @@ std::string LocalFile(const std::string& name) {
                                                : Files::Join(Application::PersistentDataPath(), name);
 }
 
+// The JSON that follows `set MEMBER`, or for `repeat MEMBER COUNT` a list of COUNT copies of it.
+Value NewValue(const ScriptLine& line) {
+    if (line.Text(1) == "set") return Value::Parse(line.Rest(3));
+    const int count = ParseInt(line.Text(3));
+    const Value entry = Value::Parse(line.Rest(4));
+    const Value list = Value::Array();
+    for (int i = 0; i < count; ++i)
+        list.Push(entry);
+    return list;
+}
+
 // A save file that still reads, with one member of its record set to the JSON that follows, or dropped when none
 // follows. The file keeps the pass phrase that it was written under.
 void EditRecord(const std::string& path, const ScriptLine& line) {
     if (line.Count() < 3) Fail("damage FILE set takes the member to change");
+    if (line.Text(1) == "repeat" && line.Count() < 5) Fail("damage FILE repeat takes the member, a count and the JSON");
     for (const bool soft : {true, false}) {
         std::optional<Value> record;
         try {
@@ -45,7 +57,7 @@ void EditRecord(const std::string& path, const ScriptLine& line) {
         }
         if (!record) Fail("there is no {0}", path);
         if (line.Count() > 3)
-            record->Set(line.Text(2), Value::Parse(line.Rest(3)));
+            record->Set(line.Text(2), NewValue(line));
         else if (!record->Remove(line.Text(2)))
             Fail("{0} holds no {1}", path, line.Text(2));
         return Common::JData::_SaveJsonFile(path, *record, true, soft);
@@ -58,7 +70,7 @@ void EditRecord(const std::string& path, const ScriptLine& line) {
 void Damage(Driver&, const ScriptLine& line) {
     const std::string path = LocalFile(line.Text(0));
     const std::string how = line.Count() > 1 ? line.Text(1) : "noise";
-    if (how == "set") return EditRecord(path, line);
+    if (how == "set" || how == "repeat") return EditRecord(path, line);
     const std::string bytes = Files::TryRead(path).value_or("");
     if (how == "noise") {
         RandomGenerator draws(static_cast<int64_t>(bytes.size()) + 1);
@@ -73,7 +85,7 @@ void Damage(Driver&, const ScriptLine& line) {
     } else if (how == "empty") {
         Files::Write(path, "");
     } else {
-        Fail("damage takes noise, cut, byte, empty or set, not {0}", how);
+        Fail("damage takes noise, cut, byte, empty, set or repeat, not {0}", how);
     }
 }
 
@@ -309,7 +321,7 @@ void CheckStore(Driver&, const ScriptLine&) {
 } // namespace
 
 DRIVER_COMMAND("store-check", "", 0, 0, CheckStore);
-DRIVER_COMMAND("damage", "FILE [noise|cut|byte|empty|set MEMBER [JSON]]", 1, INT_MAX, Damage);
+DRIVER_COMMAND("damage", "FILE [noise|cut|byte|empty|set MEMBER [JSON]|repeat MEMBER COUNT JSON]", 1, INT_MAX, Damage);
 DRIVER_COMMAND("full-disk", "FOLDER|off", 1, 1, FullDisk);
 DRIVER_COMMAND("fail-rate", "RATE [SEED] [after]", 1, 3, FailAtRate);
 DRIVER_COMMAND("ledger", "JOURNAL", 1, 1, StartJournal);

@@ -1,6 +1,7 @@
 #include "game/player/costumes/CostumeData.h"
 
 #include "base/StaticReset.h"
+#include "base/data/Bounds.h"
 #include "base/data/Value.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
@@ -8,8 +9,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/player/Loadouts.h"
 #include "game/player/profile/JUser.h"
-
-#include <algorithm>
+#include "rules/items/EquipmentRules.h"
 
 using Common::EquipType;
 using Common::JData;
@@ -49,17 +49,39 @@ void ApplyWornCodes(CostumeData& data, const Value& codes) {
     }
 }
 
-// The file holds short codes as texts; one that holds anything else is not the game's own.
-std::optional<std::vector<int>> ReadWornCodes() {
-    const auto areCodes = [](const std::vector<std::string>& ids) {
-        return std::ranges::all_of(ids, [](const std::string& id) { return TryParseInt(id).has_value(); });
-    };
-    const auto ids = Loadouts::TryReadIds(CostumeData::GetSaveFilePath(), areCodes);
-    if (!ids) return std::nullopt;
+std::optional<std::vector<int>> CodesOf(const std::vector<std::string>& ids) {
     std::vector<int> codes;
-    for (const std::string& id : *ids)
-        codes.push_back(ParseInt(id));
+    for (const std::string& id : ids) {
+        const std::optional<int> code = TryParseInt(id);
+        if (!code) return std::nullopt;
+        codes.push_back(*code);
+    }
     return codes;
+}
+
+// What the costume screen writes: the short codes, as texts, of costumes of the table, each once, at no more than a
+// hero's parts apiece, and each in a look from the first to the one that its level has reached. A file that holds
+// anything else is not the game's own.
+bool AreWornCodes(const CostumeData& data, const std::vector<std::string>& ids) {
+    const std::optional<std::vector<int>> codes = CodesOf(ids);
+    if (!codes) return false;
+    std::vector<int> costumes;
+    OrderedMap<int, int> wornByHero;
+    for (int code : *codes) {
+        const int cid = CostumeOf(code), step = StepOf(code);
+        const Shared<CostumeEquipData> owned = data.Find(cid);
+        if (!Tables::Get("costume", cid) || !IsWithin(step, 1, owned ? owned->lv : CostumeData::MAX_LEVEL) ||
+            ++wornByHero[HeroOfKind(cid)] > EquipmentRules::PartCount)
+            return false;
+        costumes.push_back(cid);
+    }
+    return !HasRepeats(costumes);
+}
+
+std::optional<std::vector<int>> ReadWornCodes(const CostumeData& data) {
+    const auto areCodes = [&data](const std::vector<std::string>& ids) { return AreWornCodes(data, ids); };
+    const auto ids = Loadouts::TryReadIds(CostumeData::GetSaveFilePath(), areCodes);
+    return ids ? CodesOf(*ids) : std::nullopt;
 }
 
 } // namespace
@@ -138,7 +160,7 @@ void CostumeData::SaveEquipmentState() const {
 }
 
 void CostumeData::UpdateEquipmentStateWithSaveFile() {
-    const std::optional<std::vector<int>> codes = ReadWornCodes();
+    const std::optional<std::vector<int>> codes = ReadWornCodes(*this);
     if (!codes) return;
     ClearEquipmentState();
     for (int code : *codes) {
@@ -152,7 +174,7 @@ void CostumeData::UpdateEquipmentStateWithSaveFile() {
 }
 
 std::optional<std::vector<int>> CostumeData::GetChangedEquippedList(int hid, bool removeFile) const {
-    std::optional<std::vector<int>> codes = ReadWornCodes();
+    std::optional<std::vector<int>> codes = ReadWornCodes(*this);
     if (removeFile) RemoveEquipmentChangedStateFile();
     if (!codes) return std::nullopt;
     std::erase_if(*codes, [&](int code) { return !Find(CostumeOf(code)) || HeroOfKind(CostumeOf(code)) != hid; });

@@ -1,6 +1,7 @@
 #include "game/player/pets/PetData.h"
 
 #include "base/Log.h"
+#include "base/data/Bounds.h"
 #include "base/data/Value.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
@@ -20,13 +21,21 @@ using Loadouts::PresetCount;
 
 namespace {
 
+// What the pet screen writes: the places of the deployed pets, each a pet of the table, or 0 for a place emptied, and
+// no pet twice. A file that holds more is not the game's own, and counts as unreadable.
+bool IsSound(const PetEquippedIds& set) {
+    const std::vector<int> pets = Where(set.ids, [](int puid) { return puid != 0; });
+    return Count(set.ids) <= PetRules::MaxEquipped && !HasRepeats(pets) &&
+           FindIndex(pets, [](int puid) { return !Tables::Get("pet", puid); }) < 0;
+}
+
 // Throws on an unreadable file.
 std::optional<PetEquippedIds> ReadPreset(int slotNum) {
-    return JData::_LoadJsonFile<PetEquippedIds>(PetData::GetSaveFilePath(slotNum), true, false);
+    return JData::_LoadJsonFile<PetEquippedIds>(PetData::GetSaveFilePath(slotNum), true, false, IsSound);
 }
 
 std::optional<PetEquippedIds> TryReadPreset(int slotNum) {
-    return JData::TryLoadJsonFile<PetEquippedIds>(PetData::GetSaveFilePath(slotNum), true, false);
+    return JData::TryLoadJsonFile<PetEquippedIds>(PetData::GetSaveFilePath(slotNum), true, false, IsSound);
 }
 
 // An empty slot is written as 0, and is no pet that the player could have lost.
