@@ -6,9 +6,9 @@
 #include "game/GameTest.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/body/CharInfo.h"
-#include "game/battle/flow/waves/DungeonWaveInfo.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/player/modes/waves/DungeonWaveInfo.h"
 
 #include <algorithm>
 

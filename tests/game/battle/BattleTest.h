@@ -9,7 +9,7 @@
 #include "game/backend/BackendTest.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/flow/chapter/DungeonType.h"
+#include "game/player/modes/chapter/DungeonType.h"
 
 class JSimpleMessage;
 

@@ -7,7 +7,6 @@
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
-#include "game/battle/flow/waves/WaveInfo.h"
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
@@ -18,6 +17,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/waves/WaveInfo.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 

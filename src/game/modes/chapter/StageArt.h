@@ -4,9 +4,9 @@
 
 #include "base/data/Lists.h"
 #include "base/math/Numeric.h"
-#include "game/battle/flow/chapter/DungeonNode.h"
 #include "game/modes/chapter/UI_IconDungeon.h"
 #include "game/modes/chapter/UI_Path.h"
+#include "game/player/modes/chapter/DungeonNode.h"
 
 namespace StageArt {
 

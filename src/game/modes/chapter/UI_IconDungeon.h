@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/battle/flow/chapter/DungeonType.h"
+#include "game/player/modes/chapter/DungeonType.h"
 
 class Button;
 class ClipPlayer;

@@ -3,8 +3,8 @@
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
-#include "game/battle/loot/DropItemData.h"
 #include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/DropItemData.h"
 #include "game/player/modes/ReplyFields.h"
 
 COMPONENT(BattleData, Component)

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "base/data/OrderedMap.h"
-#include "game/battle/flow/chapter/DungeonType.h"
-#include "game/battle/flow/waves/WaveInfo.h"
 #include "game/framework/Singleton.h"
 #include "game/player/modes/BattleType.h"
+#include "game/player/modes/chapter/DungeonType.h"
+#include "game/player/modes/waves/WaveInfo.h"
 
 class Value;
 struct DropItemData;

@@ -1,7 +1,7 @@
 #include "game/player/modes/BattleDataMgr.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/flow/waves/DungeonWaveInfo.h"
+#include "game/player/modes/waves/DungeonWaveInfo.h"
 
 COMPONENT(BattleDataMgr, Component)
 

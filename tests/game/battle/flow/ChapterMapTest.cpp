@@ -3,10 +3,10 @@
 #include "engine/templates/Templates.h"
 #include "game/battle/flow/chapter/DungeonMaker.h"
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/flow/waves/DungeonWaveInfo.h"
 #include "game/battle/flow/waves/WaveCandidatesRule.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/modes/ModesTest.h"
+#include "game/player/modes/waves/DungeonWaveInfo.h"
 
 #include <set>
 

@@ -7,13 +7,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/effects/GameEffect.h"
-#include "game/battle/loot/DropItemData.h"
 #include "game/battle/loot/ItemBoxBonusStage.h"
 #include "game/battle/loot/ItemEquipment.h"
 #include "game/battle/loot/ItemGold.h"
 #include "game/battle/loot/ItemIngameBonus.h"
 #include "game/battle/loot/ItemSingleGold.h"
 #include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/DropItemData.h"
 
 namespace {
 

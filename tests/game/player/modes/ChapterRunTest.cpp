@@ -1,9 +1,9 @@
 #include "base/data/Lists.h"
 #include "game/battle/flow/chapter/StageRule.h"
-#include "game/battle/flow/waves/DungeonWaveInfo.h"
-#include "game/battle/loot/DropItemData.h"
 #include "game/framework/data/JData.h"
+#include "game/player/modes/DropItemData.h"
 #include "game/player/modes/ModesTest.h"
+#include "game/player/modes/waves/DungeonWaveInfo.h"
 #include "game/player/skills/JSkillData.h"
 
 #include <set>

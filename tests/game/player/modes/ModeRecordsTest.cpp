@@ -1,8 +1,8 @@
 #include "base/data/Lists.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/loot/DropItemData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/modes/DisposableOption.h"
+#include "game/player/modes/DropItemData.h"
 #include "game/player/modes/ModesTest.h"
 
 #include <set>

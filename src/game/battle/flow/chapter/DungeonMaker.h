@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/battle/flow/chapter/DungeonNode.h"
 #include "game/battle/flow/chapter/StageRate.h"
+#include "game/player/modes/chapter/DungeonNode.h"
 
 class DungeonMaker : public Component {
 public:

@@ -3,10 +3,10 @@
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
-#include "game/battle/flow/chapter/DungeonNode.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/framework/JLog.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/modes/chapter/DungeonNode.h"
 
 COMPONENT(UI_LoadingFloorInfo, Component, TextTransFloor, TextTransInfo, ObjStageImage, NonObject)
 

@@ -4,8 +4,8 @@
 
 #include "base/data/OrderedMap.h"
 #include "engine/scene/Component.h"
-#include "game/battle/loot/DropItemData.h"
 #include "game/player/equipment/VirtualItemBoxData.h"
+#include "game/player/modes/DropItemData.h"
 
 class Button;
 class ItemBoxBonusStage;

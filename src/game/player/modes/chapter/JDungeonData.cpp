@@ -1,12 +1,12 @@
 #include "game/player/modes/chapter/JDungeonData.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/flow/waves/DungeonWaveInfo.h"
-#include "game/battle/loot/DropItemData.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/DropItemData.h"
+#include "game/player/modes/waves/DungeonWaveInfo.h"
 #include "game/player/pets/Pet.h"
 #include "game/player/skills/JSkillData.h"
 

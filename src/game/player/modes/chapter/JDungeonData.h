@@ -3,9 +3,9 @@
 // local file pins the hero's hit points within one, so that closing the game does not heal.
 #pragma once
 
-#include "game/battle/flow/chapter/DungeonNode.h"
 #include "game/player/modes/BattleData.h"
 #include "game/player/modes/chapter/DropData.h"
+#include "game/player/modes/chapter/DungeonNode.h"
 #include "game/player/modes/chapter/EChapterBonusType.h"
 #include "rules/modes/ModeRules.h"
 

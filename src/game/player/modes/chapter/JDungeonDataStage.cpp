@@ -2,9 +2,9 @@
 #include "game/player/modes/chapter/JDungeonData.h"
 
 #include "game/battle/flow/run/JGamePlay.h"
-#include "game/battle/flow/waves/DungeonWaveInfo.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/modes/waves/DungeonWaveInfo.h"
 #include "game/player/profile/JUser.h"
 
 using Common::JRandom;

@@ -1,4 +1,4 @@
-#include "game/battle/flow/waves/DungeonWaveInfo.h"
+#include "game/player/modes/waves/DungeonWaveInfo.h"
 
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"

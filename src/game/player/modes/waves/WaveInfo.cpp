@@ -1,4 +1,4 @@
-#include "game/battle/flow/waves/WaveInfo.h"
+#include "game/player/modes/waves/WaveInfo.h"
 
 #include "base/text/Format.h"
 #include "base/text/Parse.h"

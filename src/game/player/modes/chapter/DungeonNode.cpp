@@ -1,4 +1,4 @@
-#include "game/battle/flow/chapter/DungeonNode.h"
+#include "game/player/modes/chapter/DungeonNode.h"
 
 #include "base/text/Format.h"
 #include "game/player/modes/ReplyFields.h"

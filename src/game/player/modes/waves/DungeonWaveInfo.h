@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/battle/flow/waves/WaveInfo.h"
+#include "game/player/modes/waves/WaveInfo.h"
 
 // The lists from which the nodes of a band of floors draw. A run records a played list as set * 10 + index, so a set
 // holds ten at most.

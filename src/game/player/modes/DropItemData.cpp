@@ -1,4 +1,4 @@
-#include "game/battle/loot/DropItemData.h"
+#include "game/player/modes/DropItemData.h"
 
 #include "game/battle/flow/GameMgr.h"
 #include "game/player/modes/chapter/BonusBoxData.h"

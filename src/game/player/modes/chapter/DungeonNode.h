@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/math/Vector.h"
-#include "game/battle/flow/chapter/DungeonType.h"
+#include "game/player/modes/chapter/DungeonType.h"
 
 #include <cstdint>
 #include <vector>
