@@ -10,6 +10,7 @@
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/modes/BattleDataMgr.h"
 #include "game/player/modes/BossBattleData.h"
+#include "game/player/modes/DropItemData.h"
 #include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/modes/endless/DodgeData.h"
 #include "game/player/profile/JUser.h"
@@ -150,4 +151,34 @@ void GameMgr::DropEssence() {
     int enemyIndex = 0;
     const int count = DropEssenceCount(enemyIndex);
     if (count >= 1) AddEssence(count, DrawEssenceKind(), false);
+}
+
+DropItemData DropItemData::Get() {
+    const GameMgr& game = *GameMgr::Instance;
+    return {
+        .Gold = game.Gold,
+        .Dia = game.Dia,
+        .Stone_1 = game.Stone_1,
+        .Stone_2 = game.Stone_2,
+        .Stone_3 = game.Stone_3,
+        .Stone_4 = game.Stone_4,
+        .Stone_5 = game.Stone_5,
+        .SkillStone = game.SkillStone,
+        .MagicPowerStone = game.MagicPowerStone,
+        .MythicStone = game.MythicStone,
+        .Elixir = game.Elixir,
+        .EventBall = game.Event_ball,
+        .EventPaper = game.Event_petpaper,
+        .EventXmasBall = game.Event_ornament_ball,
+        .EventXmasSock = game.Event_ornament_sock,
+        .EventXmasStar = game.Event_ornament_star,
+        .AnotherPiece = game.AnotherPiece,
+        .EventJewelSapphire = game.Event_ornament_sapphire,
+        .EventJewelEmerald = game.Event_ornament_emerald,
+        .EventJewelRuby = game.Event_ornament_ruby,
+        .EventMiracleBlood = game.EventMiracleBlood,
+        .EventMiracleTeeth = game.EventMiracleTeeth,
+        .EventMiracleChain = game.EventMiracleChain,
+        .EventBingoCoin = game.Event_Bingo,
+    };
 }

@@ -1,38 +1,7 @@
 #include "game/player/modes/DropItemData.h"
 
-#include "game/battle/flow/GameMgr.h"
 #include "game/player/modes/chapter/BonusBoxData.h"
 #include "game/player/modes/chapter/DropData.h"
-
-DropItemData DropItemData::Get() {
-    const GameMgr& game = *GameMgr::Instance;
-    return {
-        .Gold = game.Gold,
-        .Dia = game.Dia,
-        .Stone_1 = game.Stone_1,
-        .Stone_2 = game.Stone_2,
-        .Stone_3 = game.Stone_3,
-        .Stone_4 = game.Stone_4,
-        .Stone_5 = game.Stone_5,
-        .SkillStone = game.SkillStone,
-        .MagicPowerStone = game.MagicPowerStone,
-        .MythicStone = game.MythicStone,
-        .Elixir = game.Elixir,
-        .EventBall = game.Event_ball,
-        .EventPaper = game.Event_petpaper,
-        .EventXmasBall = game.Event_ornament_ball,
-        .EventXmasSock = game.Event_ornament_sock,
-        .EventXmasStar = game.Event_ornament_star,
-        .AnotherPiece = game.AnotherPiece,
-        .EventJewelSapphire = game.Event_ornament_sapphire,
-        .EventJewelEmerald = game.Event_ornament_emerald,
-        .EventJewelRuby = game.Event_ornament_ruby,
-        .EventMiracleBlood = game.EventMiracleBlood,
-        .EventMiracleTeeth = game.EventMiracleTeeth,
-        .EventMiracleChain = game.EventMiracleChain,
-        .EventBingoCoin = game.Event_Bingo,
-    };
-}
 
 DropItemData DropItemData::Get(const DropData& dropData) {
     return {

@@ -21,7 +21,7 @@ struct DropItemData {
     int EventMiracleBlood = 0, EventMiracleTeeth = 0, EventMiracleChain = 0;
     int EventBingoCoin = 0;
 
-    // The counters of the running battle.
+    // The counters of the running battle; the battle defines it beside them (battle/loot/GameMgrCounters.cpp).
     static DropItemData Get();
     static DropItemData Get(const DropData& dropData);
     static DropItemData Get(const BonusBoxData& dropData);
