@@ -10,6 +10,8 @@ constexpr int MaxFreeInitCount = 30;
 constexpr int LimitLevelSpecialSkill = 12;
 constexpr int SpecialInitPrice = 100; // gems, once the free resets are used up
 constexpr int InitPrice = 100'000;
+// The main attack of a hero whose weapon brings none.
+constexpr const char* DefaultMainSkillId = "7500";
 
 constexpr bool IsSubSkill(int sid) {
     return sid >= 7701 && sid <= 7799;

@@ -6,6 +6,7 @@
 #include "base/data/OrderedMap.h"
 #include "game/battle/skills/SkillPassives.h"
 #include "game/framework/Singleton.h"
+#include "rules/items/SkillRules.h"
 
 class JHero;
 class JPopup;
@@ -30,7 +31,7 @@ public:
     using Levels = OrderedMap<std::string, int>;
 
     // The main attack of a hero whose weapon brings none.
-    static constexpr const char* DefaultMainSkillId = "7500";
+    static constexpr const char* DefaultMainSkillId = SkillRules::DefaultMainSkillId;
     // How many launchers the hero prepares for a skill.
     static constexpr int MinSkillPoolCount = 3;
 

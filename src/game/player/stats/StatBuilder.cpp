@@ -4,7 +4,6 @@
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
-#include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipData.h"
@@ -15,6 +14,7 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/stats/JOption.h"
 #include "rules/items/EquipmentRules.h"
+#include "rules/items/SkillRules.h"
 
 namespace Common {
 namespace {
@@ -81,7 +81,7 @@ void StatBuilder::Equip(const EquipData& item, int level) {
 
 void StatBuilder::CheckDefaultWeapon() {
     if (Added.GetOr(StatType::default_atk_speed) <= 0)
-        ApplyAttackSpeedOf(*this, Tables::Get("skill").Row(Skills::DefaultMainSkillId));
+        ApplyAttackSpeedOf(*this, Tables::Get("skill").Row(SkillRules::DefaultMainSkillId));
 }
 
 void StatBuilder::ApplySetOption(const std::vector<int>& eids) {
