@@ -6,6 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/flow/CurrentRecord.h"
+#include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/waves/WaveCandidatesRule.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
@@ -96,7 +97,11 @@ std::vector<std::string> Without(const Candidates& candidates, const std::vector
 } // namespace
 
 std::string MapMgr::GetMapForDungeon(int wave, bool isInfinite) {
-    if (isInfinite) return InfiniteData::Instance->GetMap(wave);
+    if (isInfinite) {
+        InfiniteData& tower = *InfiniteData::Instance;
+        if (tower.IsSupporterFloor(wave)) GameMgr::Instance->IsInfiniteSuppoter = true;
+        return tower.GetMap(wave);
+    }
     if (CurrentBattleType() == BattleType::boss || CurrentBattleType() == BattleType::dodge)
         return CurrentRecord().GetMap(wave);
 

@@ -4,7 +4,6 @@
 #include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JServerTime.h"
-#include "game/battle/flow/GameMgr.h"
 #include "game/framework/JLog.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/JData.h"
@@ -99,8 +98,12 @@ std::string InfiniteData::GetMap(int wave) {
     return "Map/Infinite/" + DrawWithoutRepeat(MapCandidates, UsedMaps);
 }
 
+bool InfiniteData::IsSupporterFloor(int wave) const {
+    const Common::WaveInfo& floor = At(CurStageWaveInfo->Waves, WaveInfoIndexOf(wave));
+    return floor.is_supporter && !floor.is_boss;
+}
+
 std::string InfiniteData::EnterSupporterFloor(int level) {
-    GameMgr::Instance->IsInfiniteSuppoter = true;
     OrvikUtils::GamePlayTimer::StartPause(JServerTime::Instance->Now());
     return Format("Map/Chapter{0}/2{0:00}{1:00}01", ParseInt(JRandom::Select(ClearedChapter)), level);
 }

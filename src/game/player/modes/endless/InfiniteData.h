@@ -44,6 +44,8 @@ public:
     void Init() override;
     // A supporter's floor also stops the play clock.
     std::string GetMap(int wave) override;
+    // A floor that a supporter plays, on which the battle keeps the play clock stopped; a boss's floor is none.
+    bool IsSupporterFloor(int wave) const;
     std::string GetEid() const;
     // Pieces come in pairs.
     int DropPetPiece(const Shared<Pet>& data) override;
