@@ -264,6 +264,8 @@ public:
     // After the clear. Each call offers one choice of skills, or moves on when none is owed.
     void OpenSkillSelectPopup();
     void OpenSkillSelectPopupForDodge();
+    // The cards of the hero's oldest unspent point, which the dimension mode offers in the middle of the fight.
+    void OfferSkillCards();
     void MakePortal();
     void RunPortal(bool IsAuto);
     void ClearForNextWave();

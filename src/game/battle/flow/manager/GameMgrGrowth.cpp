@@ -77,6 +77,10 @@ void GameMgr::OpenSkillSelectPopup() {
         State.ChangeState(ForcedClearInBonusStage ? GameState::forced_clear : GameState::check_fight_stage);
 }
 
+void GameMgr::OfferSkillCards() {
+    OfferCards(*Hero, false);
+}
+
 void GameMgr::OpenSkillSelectPopupForDodge() {
     if (!IsDodgeMode || JPopupMgr::Instance->IsLevelUp) return;
     if (DodgeData::Instance->HasSpecialSkillBonus)

@@ -59,9 +59,12 @@ void StartFight(GameMgr& game) {
 }
 
 // The dimension mode has no end of the wave at which skill points could be spent.
-void OfferSkillsInMidFight(const GameMgr& game) {
-    if (game.IsDodgeMode && game.Hero->Sp > 0 && !JDungeonData::Instance->IsTestMode && !game.CheckFinalChapter())
-        DodgeData::Instance->DState.ChangeState(DodgeState::skill_levelup);
+void OfferSkillsInMidFight(GameMgr& game) {
+    if (!game.IsDodgeMode || game.Hero->Sp <= 0 || JDungeonData::Instance->IsTestMode || game.CheckFinalChapter())
+        return;
+    DodgeData& dimension = *DodgeData::Instance;
+    if (!dimension.OfferCards.CanRun()) dimension.OfferCards = {&game, [&game] { game.OfferSkillCards(); }};
+    dimension.DState.ChangeState(DodgeState::skill_levelup);
 }
 
 void CollectSpoils(GameMgr& game) {

@@ -5,6 +5,7 @@
 #include "engine/frame/Time.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/effects/GameEffect.h"
+#include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/CurrentRecord.h"
 #include "game/battle/flow/world/Root_Monster.h"
@@ -92,11 +93,19 @@ void FeedSpecialExp(GameMgr& game) {
     }
 }
 
+std::vector<std::string> IdsOf(const std::vector<Ref<JEnemy>>& enemies) {
+    std::vector<std::string> ids;
+    ids.reserve(enemies.size());
+    for (const Ref<JEnemy>& enemy : enemies)
+        ids.push_back(enemy->Eid);
+    return ids;
+}
+
 Root_Monster::EnemyList TakeFromBench(const GameMgr& game, DodgeEnemyType type) {
     Root_Monster& root = *Root_Monster::Instance;
     DodgeData& dimension = *DodgeData::Instance;
     if (type == DodgeEnemyType::nondie) return root.RegenEnemyForDodge_Test(Count(DodgeData::NonDieEnemyIds));
-    if (!dimension.GetRegenable(type == DodgeEnemyType::boss)) return {};
+    if (!dimension.GetRegenable(type == DodgeEnemyType::boss, IdsOf(game.WaveEnemies))) return {};
     if (type == DodgeEnemyType::boss) return root.RegenBossEnemyForDodge(1);
     if (DodgeData::MaxEnemyCount - Count(game.WaveEnemies) < DodgeData::RegenEnemyCount) return {};
     Root_Monster::EnemyList taken = root.RegenEnemyForDodge(DodgeData::RegenEnemyCount);
@@ -146,7 +155,7 @@ void GameMgr::UpdateRegenDodge() {
     if (!IsDodgeMode || !IsFighting(*this)) return;
     FeedSpecialExp(*this);
     RegenDodgeTimer += Time::Delta;
-    if (RegenDodgeTimer < DodgeData::Instance->GetRegenDelay()) return;
+    if (RegenDodgeTimer < DodgeData::Instance->GetRegenDelay(Count(WaveEnemies))) return;
     RegenEnemyForDodge(DodgeEnemyType::normal);
     if (!std::exchange(DodgeData::Instance->IsNonDieEnemyRegen, true)) RegenEnemyForDodge(DodgeEnemyType::nondie);
 }

@@ -1,9 +1,6 @@
 #include "game/player/modes/endless/DodgeData.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/battle/entities/hero/JHero.h"
-#include "game/battle/flow/GameMgr.h"
-#include "game/battle/skills/Skills.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/modes/DropItemData.h"
@@ -25,18 +22,12 @@ namespace {
 
 constexpr float ScoreFactorByDiff[] = {1.0f, 1.5f, 2.2f, 3.4f, 5.0f};
 constexpr int WavesPerChapter = 3;
-constexpr int OfferedCards = 3;
 constexpr float SecondsBetweenOffers = 1;
 
 int BaseScoreOf(const std::string& eid) {
     if (Contains(DodgeData::BossEnemyIds, eid)) return 100;
     if (Contains(DodgeData::SummonEnemyIds, eid)) return 50;
     return (IndexOf(DodgeData::EnemyIds, eid) + 1) * 10;
-}
-
-void OfferSkillCards() {
-    const JHero& hero = *GameMgr::Instance->Hero;
-    Skills::Instance->RunSkillSelectPopup(false, hero.Level - hero.Sp + 1, false, OfferedCards);
 }
 
 } // namespace
@@ -65,8 +56,8 @@ void DodgeData::Init() {
 
 void DodgeData::OnUpdate() {
     if (DState.GetState() == DodgeState::skill_levelup) {
-        // The battle may have ended in the frame that asked.
-        if (DState.IsFirstFrame() && GameMgr::Instance) OfferSkillCards();
+        // The battle may have ended in the frame that asked, and its offer with it.
+        if (DState.IsFirstFrame()) OfferCards();
         if (DState.IsOverTime(SecondsBetweenOffers)) DState.ChangeState(DodgeState::playing);
     }
     DState.Update();
@@ -101,21 +92,21 @@ std::string DodgeData::GetEid(int targetChapter) const {
     return JRandom::Select(At(EnemyCadidatesForChapter, targetChapter));
 }
 
-float DodgeData::GetRegenDelay() const {
-    return float(Count(GameMgr::Instance->WaveEnemies)) * 0.1f + 1;
+float DodgeData::GetRegenDelay(int alive) const {
+    return float(alive) * 0.1f + 1;
 }
 
-bool DodgeData::GetRegenable(bool isBoss) {
-    const bool isCrowded = GetCurRegenEnemyCount(isBoss) >= (isBoss ? MaxBossEnemyCount : MaxEnemyCount);
+bool DodgeData::GetRegenable(bool isBoss, const std::vector<std::string>& alive) {
+    const bool isCrowded = GetCurRegenEnemyCount(isBoss, alive) >= (isBoss ? MaxBossEnemyCount : MaxEnemyCount);
     if (isCrowded || (isBoss && !GetBossRegenable())) IsRecordable = false;
     return true;
 }
 
-int DodgeData::GetCurRegenEnemyCount(bool isBoss) const {
+int DodgeData::GetCurRegenEnemyCount(bool isBoss, const std::vector<std::string>& alive) const {
     const std::vector<std::string>& otherClass = isBoss ? EnemyIds : BossEnemyIds;
     int count = 0;
-    for (const Ref<JEnemy>& enemy : GameMgr::Instance->WaveEnemies)
-        if (!Contains(otherClass, enemy->Eid) && !Contains(NonDieEnemyIds, enemy->Eid)) ++count;
+    for (const std::string& eid : alive)
+        if (!Contains(otherClass, eid) && !Contains(NonDieEnemyIds, eid)) ++count;
     return count;
 }
 

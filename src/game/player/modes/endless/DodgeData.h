@@ -2,6 +2,7 @@
 // scores by its kind and the chosen difficulty. It also opens the skill cards in the middle of the fight.
 #pragma once
 
+#include "engine/scene/Callback.h"
 #include "game/framework/StateMachine.h"
 #include "game/player/modes/endless/EndlessData.h"
 #include "rules/modes/ModeRules.h"
@@ -35,6 +36,9 @@ public:
     int CurKillCount = 0;
     std::vector<std::vector<std::string>> EnemyCadidatesForChapter;
     Entity::StateMachine<DodgeState> DState{DodgeState::playing};
+    // Opens the skill cards on the first frame of skill_levelup: the battle hands it over as it asks for them, so it
+    // ends with the battle.
+    Action<> OfferCards;
 
     bool IsDimensionUIOpen = false; // the lobby is to open on this mode's page
     int BetaSeason = 0;
@@ -52,12 +56,14 @@ public:
     std::string GetBossEnemyRegenId() const;
     std::string GetEid() const;
     std::string GetEid(int targetChapter) const;
-    float GetRegenDelay() const;
+    // By the number of the wave's enemies alive.
+    float GetRegenDelay(int alive) const;
     bool GetBossRegenable() const { return BossRegenCount < RegenBossEnemyCount; }
-    // Always true, as the battle caps its spawns itself; a crowded field takes the run off the ranking.
-    bool GetRegenable(bool isBoss);
+    // Always true, as the battle caps its spawns itself; a crowded field takes the run off the ranking. `alive` holds
+    // the ids of the wave's enemies alive.
+    bool GetRegenable(bool isBoss, const std::vector<std::string>& alive);
     // Summons count on both sides, and the undying on neither.
-    int GetCurRegenEnemyCount(bool isBoss) const;
+    int GetCurRegenEnemyCount(bool isBoss, const std::vector<std::string>& alive) const;
     int GetEnemyScore(const std::string& eid) const;
 
     // Takes a reply's "dimension"; null does nothing.
