@@ -82,7 +82,7 @@ TEST_F(BattleRequestsTest, AChapterIsPaidForByTheNodeOrAtOnce) {
 TEST_F(BattleRequestsTest, ReportsANode) {
     RunEvents({bingo_dungeon, xmas_drop, exchange_pet_ice});
     BeginRun({DungeonType::christmas});
-    Chapter().SaveWithStart(0, 1000);
+    Chapter().SaveWithStart(0, 1000, false);
     Chapter().DropEquipment(Loot());
     Chapter().Dropped[0]->ops = {{50001, 73}};
     Chapter().DropPetPiece(Piece(9));
@@ -118,7 +118,7 @@ TEST_F(BattleRequestsTest, WithoutTheMapScreenLootIsBankedOnceAndReportedAtTheEn
     const auto play = [](int node, int eid) {
         Chapter().ClearVolatileData();
         Chapter().IsAddDropData = false;
-        Chapter().SaveWithStart(node, 1000);
+        Chapter().SaveWithStart(node, 1000, JGamePlay::SkipsStageSelect());
         Chapter().DropEquipment(Loot(eid));
         Chapter().EventJewelRuby = 2;
     };

@@ -69,7 +69,7 @@ void BattleTest::BeginStage(std::string_view waves, DungeonType type) {
     JGamePlay::Instance->UpdateValues();
     run.Lv = 1;
     run.Hp = JGamePlay::Instance->volatilityHp;
-    run.SaveWithStart(1, run.Hp);
+    run.SaveWithStart(1, run.Hp, JGamePlay::SkipsStageSelect());
     run.CurStageWaveInfo = MakeShared<Common::StageWaveInfo>();
     for (const std::string& wave : Split(waves, ','))
         ParseField(run.CurStageWaveInfo->Waves.emplace_back(), Trim(wave));

@@ -5,6 +5,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/results/BattleReply.h"
+#include "game/battle/flow/run/JGamePlay.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
@@ -78,7 +79,7 @@ void UI_IconDungeon::EnterBattle(const Value& reply) {
     BattleReply(reply).ApplyToAccount();
 
     UI_TopBar::Instance->UpdateValues();
-    run.SaveWithStart(Idx, UI_TopBar::Instance->CurMaxHp);
+    run.SaveWithStart(Idx, UI_TopBar::Instance->CurMaxHp, JGamePlay::SkipsStageSelect());
     run.SetIsGoldHotTime(JUser::Instance->GetRemainGoldHotTime() > 0);
     DonePrepare = true;
     UI_Root::Instance->ShowNetBackImage(false);

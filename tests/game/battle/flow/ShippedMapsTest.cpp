@@ -74,7 +74,7 @@ TEST_F(ShippedMapsTest, EveryWaveOfEveryChapterHasItsMap) {
 TEST_F(ShippedMapsTest, EveryEventStageHasItsMaps) {
     for (DungeonType type : {DungeonType::christmas, DungeonType::magic_jewellery}) {
         BeginRun({type, DungeonType::boss});
-        Chapter().SaveWithStart(0, 1);
+        Chapter().SaveWithStart(0, 1, false);
         ASSERT_TRUE(Chapter().IsChristmasStage() || Chapter().IsMagicJewelleryStage());
         for (int diff : {1, 2}) {
             Chapter().CurDiff = diff;

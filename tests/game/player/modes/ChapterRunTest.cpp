@@ -37,7 +37,7 @@ TEST_F(ChapterRunTest, SurvivesTheTripThroughItsRequestAndLoginForms) {
     Chapter().SetCurChapter(5);
     BeginRun({normal, elite, boss});
     *Chapter().Nodes[1] = {1, {12.25f, 0.1f}, 1, 2, {2}, elite, true, {6}};
-    Chapter().SaveWithStart(0, 1000);
+    Chapter().SaveWithStart(0, 1000, false);
     Chapter().AddSkill("7604");
     Chapter().AddSelectedSkill(1);
     Chapter().UseExtraSkill(1);
@@ -100,7 +100,7 @@ TEST_F(ChapterRunTest, ARunSaveWorkedByHand) {
     BeginRun({normal, normal});
 
     // The first stage starts with the hero's full hit points.
-    Chapter().SaveWithStart(0, 1800);
+    Chapter().SaveWithStart(0, 1800, false);
     EXPECT_EQ(Chapter().GetCurHp(), 1800);
     Chapter().ClearWave(1240, 3, 17, 1, 260, 9, {.Gold = 150, .Dia = 7, .Stone_2 = 3, .SkillStone = 4}, 4242, 2, false);
     EXPECT_EQ((Numbers{Chapter().Wave, Chapter().Gold, Chapter().TotalGold}), (Numbers{2, 150, 0}));
@@ -135,26 +135,26 @@ TEST_F(ChapterRunTest, AMalformedLoginRecordStopsAtItsKey) {
 
 TEST_F(ChapterRunTest, ClosingTheGameDoesNotHeal) {
     BeginRun({normal, normal});
-    Chapter().SaveWithStart(0, HugeHp + 5);
+    Chapter().SaveWithStart(0, HugeHp + 5, false);
     EXPECT_EQ(Chapter().GetCurHp(), HugeHp + 5);
     EXPECT_FALSE(Chapter().StartWithHavingSaveData);
 
     Chapter().Save(350);
-    Chapter().SaveWithStart(0, 1000);
+    Chapter().SaveWithStart(0, 1000, false);
     EXPECT_EQ(Chapter().Hp, 350);
     EXPECT_TRUE(Chapter().StartWithHavingSaveData);
 
     // Later nodes carry the hit points over, and a damaged file counts as none.
     ClearWave(200, true);
     DamageFile(JDungeonData::GetSaveFilePath());
-    Chapter().SaveWithStart(1, 1000);
+    Chapter().SaveWithStart(1, 1000, false);
     EXPECT_EQ(Chapter().GetCurHp(), 200);
 }
 
 TEST_F(ChapterRunTest, SafeNodesWriteNoFile) {
     for (DungeonType type : {supporter, bonus_gold, bonus_pet, christmas, magic_jewellery}) {
         BeginRun({type});
-        Chapter().SaveWithStart(0, 640);
+        Chapter().SaveWithStart(0, 640, false);
         Chapter().Save(10);
         EXPECT_EQ(Chapter().GetCurHp(), -1) << EnumName(type);
         if (type != supporter) EXPECT_EQ(Chapter().OrgHp, 640);
@@ -248,7 +248,7 @@ TEST_F(ChapterRunTest, WaveListsDoNotRepeatUntilTheirSetIsPlayedOut) {
 TEST_F(ChapterRunTest, ANewPlayerStartsWithTheTutorial) {
     User().IsFirstPlay = true;
     BeginRun({elite, normal});
-    Chapter().SaveWithStart(0, 1000);
+    Chapter().SaveWithStart(0, 1000, false);
     EXPECT_EQ(Chapter().CurWaveInfo().diff, 21);
     for (int wave = 1; wave < 5; ++wave)
         ClearWave(900, false);
@@ -257,7 +257,7 @@ TEST_F(ChapterRunTest, ANewPlayerStartsWithTheTutorial) {
     EXPECT_EQ(Chapter().TotalGold, 40);
     EXPECT_FALSE(Chapter().IsLastStage());
 
-    Chapter().SaveWithStart(1, 1000);
+    Chapter().SaveWithStart(1, 1000, false);
     EXPECT_EQ(Chapter().CurWaveInfo().diff, 1);
     EXPECT_TRUE(Chapter().IsLastStage());
     EXPECT_EQ(Chapter().CurStage(), 102);
@@ -268,7 +268,7 @@ TEST_F(ChapterRunTest, EveryLesserBossIsMetBeforeAnyReturns) {
     BeginRun({boss_rush, boss_rush, boss_single});
     Numbers met;
     for (int node = 0; node < 3; ++node) {
-        Chapter().SaveWithStart(node, 1000);
+        Chapter().SaveWithStart(node, 1000, false);
         for (int left = Count(Chapter().CurStageWaveInfo->Waves); left > 0; --left) {
             Chapter().SetCurMapBossId();
             met.push_back(Chapter().CurMapBossId);

@@ -100,7 +100,7 @@ void JGamePlay::EnterBattle(int idx, const Value& reply) {
     if (!reply.IsNull()) BattleReply(reply).ApplyToAccount();
 
     UpdateValues();
-    run.SaveWithStart(idx, volatilityHp);
+    run.SaveWithStart(idx, volatilityHp, SkipsStageSelect());
     run.SetIsGoldHotTime(JUser::Instance->GetRemainGoldHotTime() > 0);
     if (UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(false);
     JScene::Instance->NextScene("Game3");

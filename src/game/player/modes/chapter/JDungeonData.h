@@ -146,8 +146,9 @@ public:
     bool EnableToDropEquipmentPetPiece(int puid, int cnt) const;
     int DropPetPiece(const Shared<Pet>& data) override;
 
-    // Starting a node. `hp` is the hero's full health, which counts only on the first.
-    void SaveWithStart(int idx, int64_t hp);
+    // Starting a node. `hp` is the hero's full health, which counts only on the first. Where the nodes are picked for
+    // the player, the drop record keeps the pick.
+    void SaveWithStart(int idx, int64_t hp, bool nodesPickedForPlayer);
     void InitMapIdx();
     void SetCurWaveInfo(const Shared<DungeonNode>& node);
     void SetCurMapBossId();

@@ -1,7 +1,6 @@
 // Starting a node: its waves, its maps and its bosses.
 #include "game/player/modes/chapter/JDungeonData.h"
 
-#include "game/battle/flow/run/JGamePlay.h"
 #include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/modes/waves/DungeonWaveInfo.h"
@@ -30,10 +29,10 @@ int WaveCode(int set, int index) {
 
 } // namespace
 
-void JDungeonData::SaveWithStart(int idx, int64_t hp) {
+void JDungeonData::SaveWithStart(int idx, int64_t hp, bool nodesPickedForPlayer) {
     Selected = idx;
     BeginFirstWave();
-    if (JGamePlay::SkipsStageSelect()) {
+    if (nodesPickedForPlayer) {
         DropData.selectedNodeIdx = idx;
         SaveDropData();
     }
