@@ -1,17 +1,15 @@
 #include "game/player/options/JOption.h"
 
+#include "base/Log.h"
 #include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
-#include "game/battle/flow/GameMgr.h"
 #include "game/framework/Hooks.h"
 #include "game/framework/data/JData.h"
-#include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/Loadouts.h"
 #include "game/ui/JApp.h"
-#include "game/ui/popups/JPopup.h"
-#include "game/ui/popups/JPopupMgr.h"
 #include "rules/tables/TransLanguage.h"
 
 RECORD(OptionData, bgm, effect, bgmMute, effectMute, joystick, handed, joystickPosition, skillPosition,
@@ -56,20 +54,6 @@ bool IsSound(const OptionData& option) {
            TryParseEnum<TransLanguage>(option.lang) && option.joystickSensitive > 0;
 }
 
-void ReloadInChosenLanguage() {
-    OrvikTrans::Init(JOption::Instance->Option.lang, true);
-    // A battle is left as its own ways out leave it, or its hero and pets would live on in the lobby.
-    if (GameMgr::Instance) return GameMgr::Instance->LeaveTo("Lobby");
-    JScene::Instance->NextScene("Lobby");
-}
-
-void OfferLanguageReload() {
-    const std::string message = OrvikTrans::Str("새로운 언어를 적용하려면 앱을 재시작하여야 합니다.");
-    const Ref<JPopup> popup = JPopupMgr::Instance->MakePopup("ask_restart", true, message, false, false);
-    popup->SetTextOkButton(OrvikTrans::Str("확인"));
-    popup->AddListenerOkButton(ReloadInChosenLanguage);
-}
-
 std::optional<SoundLevels> ReadSoundLevels() {
     if (!JOption::Instance) return std::nullopt;
     const OptionData& option = JOption::Instance->Option;
@@ -100,7 +84,11 @@ void JOption::Load() {
 
 void JOption::Save() {
     JData::_SaveJsonFile(GetSaveFilePath(), Option, true, true, false);
-    if (Option.lang != OrvikTrans::Language) OfferLanguageReload();
+    if (Option.lang == OrvikTrans::Language) return;
+    if (OfferLanguageReload) return OfferLanguageReload();
+    Log::Warning(Format("the texts stay in {0}, not {1}: JOption::OfferLanguageReload is empty, which "
+                        "UI_GameOptionLanguage.cpp fills in",
+                        OrvikTrans::Language, Option.lang));
 }
 
 void JOption::Refresh() const {

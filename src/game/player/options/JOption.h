@@ -22,6 +22,9 @@ public:
     void Load();
     // Also offers to reload the lobby when the chosen language is not the running one.
     void Save();
+    // That offer, which a screen makes, as it opens a popup and may leave a battle: the options screen fills it in
+    // (UI_GameOptionLanguage.cpp). While it is empty, a save logs that the texts stay as they are.
+    static inline void (*OfferLanguageReload)() = nullptr;
     // Applies the sound settings and, unless one is loaded already, the language.
     void Refresh() const;
     static std::string GetSaveFilePath();
