@@ -8,7 +8,7 @@
 
 ENUM(AuthError, Blocked = -1, None = 0, Failure, UserDisabled, EmailAlreadyInUse, CredentialAlreadyInUse, InvalidEmail,
      WrongPassword, UserNotFound, WeakPassword, Cancelled, InvalidCredential, NoSignedInUser, NetworkRequestFailed,
-     StorageUnavailable, StorageFull)
+     StorageUnavailable, StorageFull, StorageReadOnly)
 
 struct AuthUser {
     std::string UserId;

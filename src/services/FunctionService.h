@@ -9,6 +9,13 @@
 struct FunctionError {
     std::string Code; // such as "Internal" or "Unauthenticated"
     std::string Message;
+
+    // The codes of a failure of the server's storage, as the hosted backend names them: the disk has no room, the
+    // saved data may not be written, is damaged, or cannot be opened otherwise (it is locked, say).
+    static constexpr const char* StorageFull = "ResourceExhausted";
+    static constexpr const char* StorageReadOnly = "PermissionDenied";
+    static constexpr const char* StorageDamaged = "DataLoss";
+    static constexpr const char* StorageUnavailable = "Unavailable";
 };
 
 // A call either failed without a reply, or brought one.

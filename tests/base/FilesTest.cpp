@@ -50,6 +50,20 @@ TEST_F(FilesTest, ASimulatedFullDiskRefusesWritesBelowItsFolderOnly) {
     EXPECT_EQ(Files::Read(path), "new");
 }
 
+TEST_F(FilesTest, ASimulatedReadOnlyFolderRefusesWritesAndRemovalsButReads) {
+    const std::string path = Write("deep/save", "old");
+    Files::SimulateReadOnly(Files::Join(folder, "deep"));
+    EXPECT_THAT([&] { Write("deep/save", "new"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Read-only")));
+    EXPECT_ANY_THROW(Files::Append(path, "more"));
+    EXPECT_ANY_THROW(Files::Remove(path));
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_EQ(Files::SimulatedWriteError(Files::Join(folder, "other")), 0);
+    Files::SimulateReadOnly("");
+    EXPECT_EQ(Files::SimulatedWriteError(path), 0);
+    Write("deep/save", "new");
+    EXPECT_EQ(Files::Read(path), "new");
+}
+
 // How a draft names its writer: its id and when it started, in the system's ticks since boot.
 std::string WriterOf(pid_t pid) {
     const std::string stat = Files::Read(Format("/proc/{0}/stat", pid));

@@ -299,6 +299,36 @@ TEST_F(LocalServicesOnDisk, AFullDiskSaysSo) {
     EXPECT_EQ(rig.SignUp("bo@example.com").Error, AuthError::StorageFull);
 }
 
+// The driver's full disk and read-only folder reach the database as real ones do, call after call, and change nothing.
+TEST_F(LocalServicesOnDisk, ASimulatedFullOrReadOnlyDiskRefusesEveryWriteOfTheDatabase) {
+    {
+        LocalRig rig(Options("one"));
+        rig.SignUp();
+        ASSERT_FALSE(rig.Call("login").Failed);
+    }
+    const auto kept = [&] { return Files::Read(database) + Files::TryRead(database + "-wal").value_or(""); };
+    const std::string before = kept();
+    for (const bool readOnly : {false, true}) {
+        readOnly ? Files::SimulateReadOnly(folder) : Files::SimulateFullDisk(folder);
+        LocalRig rig(Options("one"));
+        for (int call = 0; call < 3; ++call) {
+            const FunctionResult login = rig.Call("login");
+            ASSERT_TRUE(login.Failed) << readOnly << " " << call;
+            EXPECT_EQ(login.Errors.at(0).Code, readOnly ? "PermissionDenied" : "ResourceExhausted");
+        }
+        EXPECT_EQ(rig.SignUp("bo@example.com").Error, readOnly ? AuthError::StorageReadOnly : AuthError::StorageFull);
+        readOnly ? Files::SimulateReadOnly("") : Files::SimulateFullDisk("");
+        EXPECT_EQ(kept(), before);
+    }
+    // A folder made read-only under an open database refuses its writes too.
+    LocalRig rig(Options("one"));
+    ASSERT_FALSE(rig.Call("login").Failed);
+    Files::SimulateReadOnly(folder);
+    EXPECT_EQ(rig.Call("login").Errors.at(0).Code, "PermissionDenied");
+    Files::SimulateReadOnly("");
+    EXPECT_FALSE(rig.Call("login").Failed);
+}
+
 // A device folder whose permissions cannot be set, as a read-only one, is read all the same.
 TEST_F(LocalServicesOnDisk, TheDeviceKeepsItsSessionInAFolderItCannotChange) {
     const std::string device = Files::Join(folder, "one");

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <unistd.h>
 
 #include "base/StaticReset.h"
@@ -140,12 +141,28 @@ bool IsWriting(const Writer& writer) {
     return !start.empty() && (writer.Start.empty() || start == writer.Start) && !RunsNoMore(writer.Id);
 }
 
-std::string fullFolder;
-STATIC_RESET(fullFolder.clear())
+// The folders of a simulated full disk and a read-only one. The server's thread reads them as it writes.
+struct Simulation {
+    std::mutex lock;
+    std::string fullFolder, readOnlyFolder;
+    std::atomic<bool> isOn = false;
+
+    void Set(std::string Simulation::* folder, std::string path) {
+        const std::lock_guard guard(lock);
+        this->*folder = std::move(path);
+        isOn = !fullFolder.empty() || !readOnlyFolder.empty();
+    }
+};
+Simulation simulation;
+STATIC_RESET(simulation.Set(&Simulation::fullFolder, ""); simulation.Set(&Simulation::readOnlyFolder, ""))
+
+bool IsBelow(std::string_view path, const std::string& folder) {
+    return !folder.empty() && path.starts_with(folder);
+}
 
 void CheckRoom(const std::string& path) {
-    if (!fullFolder.empty() && path.starts_with(fullFolder))
-        Check(std::error_code(ENOSPC, std::generic_category()), "write", path);
+    if (const int error = Files::SimulatedWriteError(path))
+        Check(std::error_code(error, std::generic_category()), "write", path);
 }
 
 template <class Walk>
@@ -226,10 +243,23 @@ void RemoveDrafts(const std::string& folder) {
 }
 
 void SimulateFullDisk(std::string folder) {
-    fullFolder = std::move(folder);
+    simulation.Set(&Simulation::fullFolder, std::move(folder));
+}
+
+void SimulateReadOnly(std::string folder) {
+    simulation.Set(&Simulation::readOnlyFolder, std::move(folder));
+}
+
+int SimulatedWriteError(std::string_view path) {
+    if (!simulation.isOn) return 0;
+    const std::lock_guard guard(simulation.lock);
+    if (IsBelow(path, simulation.readOnlyFolder)) return EROFS;
+    return IsBelow(path, simulation.fullFolder) ? ENOSPC : 0;
 }
 
 bool Remove(const std::string& path) {
+    // A full disk still lets a file go.
+    if (SimulatedWriteError(path) == EROFS) Check(std::error_code(EROFS, std::generic_category()), "remove", path);
     std::error_code error;
     const uintmax_t removed = fs::remove_all(path, error);
     Check(error, "remove", path);

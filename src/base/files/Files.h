@@ -29,8 +29,12 @@ void Append(const std::string& path, std::string_view bytes);
 // draft of a process that still runs, such as another copy of the program on the same folder, stays.
 void RemoveDrafts(const std::string& folder);
 
-// For tests: from now on each write and append below the folder fails as on a full disk. An empty folder ends it.
+// For tests: from now on each write and append below the folder fails as on a full disk, or as on a file system
+// mounted read-only. An empty folder ends it. The server's database meets them too.
 void SimulateFullDisk(std::string folder);
+void SimulateReadOnly(std::string folder);
+// What a write of the path meets while a test simulates one of those: 0, ENOSPC or EROFS. Any thread may ask.
+int SimulatedWriteError(std::string_view path);
 
 // Removes a file, or a folder with all that it holds. Returns whether there was one.
 bool Remove(const std::string& path);

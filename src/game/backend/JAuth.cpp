@@ -15,6 +15,7 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/DebugTextBox.h"
+#include "game/ui/popups/JPopup.h"
 #include "game/ui/topbar/UI_TopBar.h"
 #include "services/AnalyticsService.h"
 #include "services/BackendService.h"
@@ -285,6 +286,7 @@ void JAuth::OnSocialSignIn(const AuthResult& result) {
         ::Log::Warning(result.Error == AuthError::Cancelled
                            ? "[Auth] social network sign-in was cancelled"
                            : "[Auth] social network sign-in failed: " + result.Message);
+        TellStorageFailure(result.Error);
         return State.ChangeState(AuthState::fail);
     }
     SignedIn(result.User);
@@ -296,6 +298,9 @@ void JAuth::OnGuestSignIn(const AuthResult& result) {
     if (!result.Succeeded()) {
         Log(result.Error == AuthError::Cancelled ? "guest sign-in was cancelled"
                                                  : "guest sign-in failed: " + result.Message);
+        // Its OK signs the guest in again, once the player has made room.
+        if (const Ref<JPopup> told = TellStorageFailure(result.Error))
+            told->AddListenerOkButton({this, [this] { Init(); }});
         return State.ChangeState(AuthState::fail);
     }
     SignedIn(result.User);
@@ -314,6 +319,14 @@ void JAuth::OnUserCreated(const AuthResult& result) {
         State.ChangeState(AuthState::fail);
     }
     HasResultSignUp = true;
+}
+
+// A sign-in that fails in silence otherwise still tells of the server's storage, as every other call does.
+Ref<JPopup> JAuth::TellStorageFailure(AuthError error) {
+    const std::string text = DescribeStorageFailure(error);
+    if (text.empty()) return nullptr;
+    BackendPopups::HideWait();
+    return BackendPopups::Notice("error", text);
 }
 
 void JAuth::AuthStateChanged() {

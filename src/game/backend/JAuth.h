@@ -97,6 +97,9 @@ public:
     // What proves to the server that this device played as the guest; empty when it never did.
     static std::string GuestSession(const std::string& guestUid);
     static std::string GetSaveFilePath();
+    // What the player is told of a failure of the server's storage, in the words that every call's popup has for it;
+    // empty for any other error.
+    static std::string DescribeStorageFailure(AuthError error);
 
     // Ends the whole-run objects that a restart from the logo scene makes anew.
     void RemoveAllSingleton();
@@ -129,6 +132,7 @@ private:
     void OnUserDeleted(const AuthResult& result);
 
     void OnLinkResult(AuthError error);
+    Ref<JPopup> TellStorageFailure(AuthError error);
 
     void SetCredential();
     void RequestGameCenterCredential();

@@ -78,7 +78,7 @@ void JAuth::OnLinkResult(AuthError error) {
         contents = OrvikTrans::Str("계정 연동을 완료하였습니다.");
     else if (error == AuthError::Failure && linkAttempts < MaxLinkAttempts)
         LinkAuth();
-    else
+    else if (contents = DescribeStorageFailure(error); contents.empty())
         contents = EnumName(error);
 
     BackendPopups::Notice("link_result", contents);
@@ -112,7 +112,10 @@ void JAuth::OnUserDeleted(const AuthResult& result) {
         State.ChangeState(AuthState::fail);
         const std::string text =
             OrvikTrans::Str("계정 삭제에 실패하였습니다.") + "\n" + OrvikTrans::Str("앱을 종료합니다.");
-        return BackendPopups::QuitOnOk(*BackendPopups::Alert("error", Format("{0}\n({1})", text, result.Error)));
+        // A failure of the storage says which, as every call does.
+        const std::string storage = DescribeStorageFailure(result.Error);
+        const std::string why = storage.empty() ? Format("({0})", result.Error) : storage;
+        return BackendPopups::QuitOnOk(*BackendPopups::Alert("error", Format("{0}\n{1}", text, why)));
     }
     Auth().SignOut();
     Log("User Delete in successfully: " + User.value().UserId);

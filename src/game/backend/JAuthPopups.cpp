@@ -5,12 +5,14 @@
 #include "engine/widgets/controls/InputField.h"
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
+#include "game/backend/requests/Request.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupLogin.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/UI_BlockedCs.h"
+#include "rules/JNetResult.h"
 
 using BackendPopups::Notice;
 using BackendPopups::Question;
@@ -20,10 +22,8 @@ namespace {
 std::string Describe(AuthError error) {
     if (error == AuthError::InvalidEmail) return OrvikTrans::Str("잘못된 이메일 주소입니다.");
     if (error == AuthError::Cancelled) return OrvikTrans::Str("취소 되었습니다.");
-    if (error == AuthError::StorageUnavailable) return OrvikTrans::Str("저장된 게임 데이터를 열 수 없습니다.");
-    if (error == AuthError::StorageFull)
-        return OrvikTrans::Str("저장 공간이 가득 차서 게임 데이터를 저장할 수 없습니다.");
-    return EnumName(error);
+    const std::string storage = JAuth::DescribeStorageFailure(error);
+    return storage.empty() ? EnumName(error) : storage;
 }
 
 std::string DescribeSignIn(AuthError error) {
@@ -40,6 +40,17 @@ std::string DescribeSignUp(AuthError error) {
 }
 
 } // namespace
+
+std::string JAuth::DescribeStorageFailure(AuthError error) {
+    switch (error) {
+    case AuthError::StorageFull: return Common::JNet::GetErrorMessage(static_cast<int>(JNetResult::StorageFull));
+    case AuthError::StorageReadOnly:
+        return Common::JNet::GetErrorMessage(static_cast<int>(JNetResult::StorageReadOnly));
+    case AuthError::StorageUnavailable:
+        return Common::JNet::GetErrorMessage(static_cast<int>(JNetResult::StorageUnavailable));
+    default: return "";
+    }
+}
 
 void JAuth::ShowAuthSelectPopup() {
     if (BlockCreate) return ShowLoginPopup();

@@ -64,13 +64,28 @@ void ShowError(JNetResult code, const std::string& details, const ErrorCallback&
         return;
     }
     const std::string message = Common::JNet::GetErrorMessage(static_cast<int>(code));
-    const Ref<JPopup> popup =
-        BackendPopups::Alert(ErrorPopup, details.empty() ? message : Format("{0}\n({1})", message, details));
+    // A storage failure is told in the game's words alone; the storage's own are in the log.
+    const bool isStorage = Common::JNet::IsStorageFailure(static_cast<int>(code));
+    const Ref<JPopup> popup = BackendPopups::Alert(
+        ErrorPopup, details.empty() || isStorage ? message : Format("{0}\n({1})", message, details));
     popup->AddListenerOkButton({nullptr, [errorCallback, isUnanswered] {
                                     JCloudFunction::Instance->IsLastFailureUnanswered = isUnanswered;
                                     errorCallback();
                                 }});
     if (code == JNetResult::AlreadyDone) BackendPopups::QuitOnOk(*popup);
+}
+
+// The server's storage failed: the disk is full, its folder may not be written, or the saved data cannot be opened.
+// Whichever call meets it, a login, a sign-in or any request of the lobby or a battle, the player is told which, and
+// not of an unknown error. Only these code names count, not others that contain them.
+std::optional<JNetResult> StorageFailure(const std::vector<FunctionError>& errors) {
+    for (const FunctionError& error : errors) {
+        if (error.Code == FunctionError::StorageFull) return JNetResult::StorageFull;
+        if (error.Code == FunctionError::StorageReadOnly) return JNetResult::StorageReadOnly;
+        if (error.Code == FunctionError::StorageDamaged || error.Code == FunctionError::StorageUnavailable)
+            return JNetResult::StorageUnavailable;
+    }
+    return std::nullopt;
 }
 
 // Runs wherever the call completes, and touches nothing but the records.
@@ -89,6 +104,7 @@ void Publish(JCloudFunction::Records& records, const std::string& function, cons
         }
         errorMessage = codes + messages;
         if (Contains(codes, "Internal")) code = static_cast<int>(JNetResult::InternalNetworkError);
+        if (const std::optional<JNetResult> storage = StorageFailure(result.Errors)) code = static_cast<int>(*storage);
     } else {
         reply = result.Data.Clone();
         const std::optional<int> parsed =
@@ -164,7 +180,10 @@ void JCloudFunction::UpdateProcess() {
             BackendPopups::HideWait();
             if (code >= 0) {
                 Services::CrashLog().Log(Format("[functions] call result = {0}", code));
-                if (code != static_cast<int>(JNetResult::Success)) IsLastFailureUnanswered = done.IsErrors.GetOr(key);
+                if (code != static_cast<int>(JNetResult::Success)) {
+                    IsLastFailureUnanswered = done.IsErrors.GetOr(key);
+                    LastFailure = static_cast<JNetResult>(code);
+                }
                 React(code, done.ErrorMessages.GetOr(key), done.LatestDatas.GetOr(key),
                       done.SuccessCallbacks.GetOr(key), done.FailCallbacks.GetOr(key));
             }

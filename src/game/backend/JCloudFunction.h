@@ -5,6 +5,7 @@
 #include "base/text/Format.h"
 #include "game/backend/requests/Request.h"
 #include "game/framework/Singleton.h"
+#include "rules/JNetResult.h"
 
 #include <memory>
 #include <mutex>
@@ -42,6 +43,8 @@ public:
     // Whether the last call to fail went unanswered, so that the server may have done it all the same. While a
     // failed call's reaction runs, whether that one did.
     bool IsLastFailureUnanswered = false;
+    // The code of the last call that did not succeed, such as a full disk's.
+    JNetResult LastFailure = JNetResult::None;
 
     void Init();
     void Call(const std::string& funcName, const Value& data, const ReplyCallback& callback,

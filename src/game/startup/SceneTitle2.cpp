@@ -181,7 +181,10 @@ void SceneTitle2::OfferRetry() {
         PreparePercentages = 0;
         State.ChangeState(TitleState::auth);
     };
-    BackendPopups::Notice("warning", MessageOf(JNetResult::InternalNetworkError))
+    // The tries that a full disk or unwritable saved data refused are not the network's fault.
+    const JNetResult last = JCloudFunction::Instance->LastFailure;
+    const bool isStorage = Common::JNet::IsStorageFailure(static_cast<int>(last));
+    BackendPopups::Notice("warning", MessageOf(isStorage ? last : JNetResult::InternalNetworkError))
         ->AddListenerOkButton({this, startOver}, false, true, true);
 }
 

@@ -1,6 +1,7 @@
 #include "server/storage/Database.h"
 
 #include "base/text/Format.h"
+#include "server/storage/DiskLayer.h"
 
 #include <cerrno>
 #include <fstream>
@@ -20,6 +21,11 @@ DatabaseError::Cause CauseOf(sqlite3* connection) {
         ((code & 0xFF) == SQLITE_IOERR && (system == ENOSPC || system == EFBIG || system == EDQUOT)))
         return DatabaseError::Cause::Full;
     if ((code & 0xFF) == SQLITE_CORRUPT || code == SQLITE_NOTADB) return DatabaseError::Cause::Damaged;
+    // A file system mounted read-only, or a file or folder that may not be written.
+    if ((code & 0xFF) == SQLITE_READONLY || code == SQLITE_PERM ||
+        (((code & 0xFF) == SQLITE_IOERR || (code & 0xFF) == SQLITE_CANTOPEN) &&
+         (system == EROFS || system == EACCES || system == EPERM)))
+        return DatabaseError::Cause::ReadOnly;
     return DatabaseError::Cause::Unavailable;
 }
 
@@ -93,7 +99,9 @@ void Rows::Check(int status) const {
 Database::Database(const std::string& path, int lockTimeoutMs) {
     RequireDatabaseFile(path);
     try {
-        if (sqlite3_open(path.c_str(), &connection) != SQLITE_OK) throw ErrorOf(connection);
+        if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, DiskLayer()) !=
+            SQLITE_OK)
+            throw ErrorOf(connection);
         sqlite3_busy_timeout(connection, lockTimeoutMs);
         // The write-ahead log lets a second copy of the game read while this one writes. In that mode only FULL syncs
         // the log at each commit: NORMAL would keep a reply that has been sent from outliving a power cut.

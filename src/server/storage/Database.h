@@ -17,8 +17,9 @@ namespace Server {
 // The database is locked, full, damaged or too new, or a statement broke one of its constraints.
 class DatabaseError : public std::runtime_error {
 public:
-    // What the player can be told: the disk has no room, the file or a record in it is damaged, or anything else.
-    enum class Cause { Unavailable, Full, Damaged };
+    // What the player can be told: the disk has no room, the file or a record in it is damaged, the file may not be
+    // written, or anything else.
+    enum class Cause { Unavailable, Full, Damaged, ReadOnly };
 
     explicit DatabaseError(const std::string& what, Cause cause = Cause::Unavailable)
         : std::runtime_error(what), Why(cause) {}

@@ -24,15 +24,23 @@ Server::Credential ToServer(const AuthCredential& credential) {
     return {credential.ProviderId, credential.Secret, credential.Email};
 }
 
+AuthError StorageError(const Server::DatabaseError& error) {
+    switch (error.Why) {
+    case Server::DatabaseError::Cause::Full: return AuthError::StorageFull;
+    case Server::DatabaseError::Cause::ReadOnly: return AuthError::StorageReadOnly;
+    case Server::DatabaseError::Cause::Damaged:
+    case Server::DatabaseError::Cause::Unavailable: break;
+    }
+    return AuthError::StorageUnavailable;
+}
+
 AuthResult ToResult(const Outcome<Session>& outcome) {
     try {
         return {.User = ToUser(outcome.Get().User)};
     } catch (const Server::AccountRefusal& refusal) {
         return {ParseEnum<AuthError>(EnumName(refusal.Error)), EnumName(refusal.Error)};
     } catch (const Server::DatabaseError& error) {
-        return {error.Why == Server::DatabaseError::Cause::Full ? AuthError::StorageFull
-                                                                : AuthError::StorageUnavailable,
-                error.what()};
+        return {StorageError(error), error.what()};
     } catch (const ConnectionLost& error) {
         return {AuthError::NetworkRequestFailed, error.what()};
     } catch (const std::exception& error) {

@@ -9,11 +9,12 @@ namespace {
 // As the hosted backend names them: the game tells the player which.
 const char* StorageErrorCode(const Server::DatabaseError& error) {
     switch (error.Why) {
-    case Server::DatabaseError::Cause::Full: return "ResourceExhausted";
-    case Server::DatabaseError::Cause::Damaged: return "DataLoss";
+    case Server::DatabaseError::Cause::Full: return FunctionError::StorageFull;
+    case Server::DatabaseError::Cause::ReadOnly: return FunctionError::StorageReadOnly;
+    case Server::DatabaseError::Cause::Damaged: return FunctionError::StorageDamaged;
     case Server::DatabaseError::Cause::Unavailable: break;
     }
-    return "Unavailable";
+    return FunctionError::StorageUnavailable;
 }
 
 FunctionResult ToResult(const Outcome<Value>& outcome) {

@@ -334,8 +334,10 @@ TEST_P(ResultCodeTest, HasItsReaction) {
     ASSERT_EQ(Run(c.Result), c.Popup);
     if (!c.Popup.empty()) {
         EXPECT_THAT(TextOf(c.Popup), HasSubstr(c.Text));
-        // Only a failed call has details to add.
-        if (!c.Result.Failed) EXPECT_THAT(TextOf(c.Popup), testing::Not(HasSubstr("\n(")));
+        // Only a failed call has details to add, and a storage failure's stay in the log.
+        if (!c.Result.Failed || c.Text.starts_with("The "))
+            EXPECT_THAT(TextOf(c.Popup), testing::Not(HasSubstr("\n(")));
+        EXPECT_THAT(TextOf(c.Popup), testing::Not(HasSubstr("database")));
         EXPECT_EQ(Heard, "");
         Press(c.Popup);
     }
@@ -373,12 +375,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "check your connection and try again.\n(Internal;boom;)", "error"},
         ResultCase{"TwoFailures", Failure({{"NotFound", "a"}, {"Cancelled", "b"}}), "net_result_error",
                    "UnknownError). Please contact support.\n(NotFound;Cancelled;a;b;)", "error"},
-        // A failure of the server's storage is an unknown error like any other that is not internal; its own words
-        // say below what failed.
+        // A failure of the server's storage, met by any call, says what failed in the game's words, and leaves the
+        // storage's own to the log; only the storage's own code names count.
         ResultCase{"FullDisk", Failure({{"ResourceExhausted", "database or disk is full"}}), "net_result_error",
-                   "UnknownError). Please contact support.\n(ResourceExhausted;database or disk is full;)", "error"},
+                   "The disk is full, so the game cannot be saved.", "error"},
+        ResultCase{"ReadOnlyDatabase", Failure({{"PermissionDenied", "attempt to write a readonly database"}}),
+                   "net_result_error", "The data folder cannot be written to, so the game cannot be saved.", "error"},
         ResultCase{"DamagedDatabase", Failure({{"DataLoss", "a stored record is damaged"}}), "net_result_error",
-                   "UnknownError). Please contact support.\n(DataLoss;a stored record is damaged;)", "error"}),
+                   "The saved game data cannot be opened.", "error"},
+        ResultCase{"LockedDatabase", Failure({{"Unavailable", "database is locked"}}), "net_result_error",
+                   "The saved game data cannot be opened.", "error"},
+        ResultCase{"CodeThatOnlyHoldsTheWord", Failure({{"ServiceUnavailableForNow", "later"}}), "net_result_error",
+                   "UnknownError). Please contact support.\n(ServiceUnavailableForNow;later;)", "error"}),
     [](const testing::TestParamInfo<ResultCase>& info) { return info.param.Label; });
 
 // A reply's handler that meets a missing, mistyped or oversized value stops there; the call road logs it and the game

@@ -39,8 +39,8 @@ $log_in
 until text \"The saved game data cannot be opened.\" within 5
 wait 1
 shot damaged_database.png"
-    # A profile that the server cannot read: the game's error says so below its message.
-    [profile]='until text "(DataLoss;" within 15
+    # A profile that the server cannot read: the login's error says so, as a sign-in's does.
+    [profile]='until text "The saved game data cannot be opened." within 15
 wait 1
 shot damaged_profile.png'
     # An empty database is a new one: the account is unknown there.

@@ -42,7 +42,7 @@ run "ledger-check journal" account "wait 1" || fail "with room again the game di
 (
     trap '' XFSZ
     ulimit -f 33
-    run account 'autoplay until text "(ResourceExhausted;" within 120'
+    run account 'autoplay until text "The disk is full, so the game cannot be saved." within 120'
 ) || fail "when the disk filled up during play the player was not told"
 grep -q 'error code .*/ResourceExhausted/' "$work/log" || fail "the log does not say which call the full disk refused"
 run account "wait 1" || fail "with room again the game did not play on"

@@ -89,9 +89,16 @@ void Damage(Driver&, const ScriptLine& line) {
     }
 }
 
-// Writes below the folder of the data folder fail as on a full disk, until `full-disk off`.
+// Writes below the folder of the data folder, the server's database among them, fail as on a full disk, until
+// `full-disk off`.
 void FullDisk(Driver&, const ScriptLine& line) {
     Files::SimulateFullDisk(line.Text(0) == "off" ? "" : Files::Join(DataFolder(), line.Text(0)));
+}
+
+// The folder of the data folder is read as a file system mounted read-only is, until `read-only off`: its files read,
+// and no write there succeeds. A database opened meanwhile opens for reading only.
+void ReadOnly(Driver&, const ScriptLine& line) {
+    Files::SimulateReadOnly(line.Text(0) == "off" ? "" : Files::Join(DataFolder(), line.Text(0)));
 }
 
 void FailAtRate(Driver&, const ScriptLine& line) {
@@ -323,6 +330,7 @@ void CheckStore(Driver&, const ScriptLine&) {
 DRIVER_COMMAND("store-check", "", 0, 0, CheckStore);
 DRIVER_COMMAND("damage", "FILE [noise|cut|byte|empty|set MEMBER [JSON]|repeat MEMBER COUNT JSON]", 1, INT_MAX, Damage);
 DRIVER_COMMAND("full-disk", "FOLDER|off", 1, 1, FullDisk);
+DRIVER_COMMAND("read-only", "FOLDER|off", 1, 1, ReadOnly);
 DRIVER_COMMAND("fail-rate", "RATE [SEED] [after]", 1, 3, FailAtRate);
 DRIVER_COMMAND("ledger", "JOURNAL", 1, 1, StartJournal);
 DRIVER_COMMAND("ledger-check", "JOURNAL", 1, 1, CheckJournal);

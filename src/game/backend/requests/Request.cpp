@@ -43,6 +43,9 @@ constexpr std::pair<JNetResult, const char*> Messages[] = {
     {PurchaseVerifyError, "결제 오류가 발생했습니다. 설정창의 고객 문의를 통해 신고해 주십시오."},
     {InfiniteDungeonIsClosed, "무한던전 랭킹 정산 진행으로 입장이 불가능합니다."},
     {RedisErrorTryAgain, "서버 장애가 발생하였습니다. 다시 시도합니다."},
+    {StorageReadOnly, "데이터 폴더에 쓸 수 없어 게임을 저장할 수 없습니다."},
+    {StorageFull, "저장 공간이 가득 차서 게임 데이터를 저장할 수 없습니다."},
+    {StorageUnavailable, "저장된 게임 데이터를 열 수 없습니다."},
     {InternalNetworkError, "네트워크 상태를 확인 후 다시 시도하세요."},
 };
 
@@ -51,6 +54,11 @@ constexpr std::pair<JNetResult, const char*> Messages[] = {
 void Send(const std::string& function, const Value& request, const ReplyCallback& callback,
           const ErrorCallback& errorCallback, BackImageType backImage) {
     JCloudFunction::Instance->Call(function, request, callback, errorCallback, backImage);
+}
+
+bool IsStorageFailure(int code) {
+    const auto result = static_cast<JNetResult>(code);
+    return result == StorageReadOnly || result == StorageFull || result == StorageUnavailable;
 }
 
 std::string GetErrorMessage(int code) {

@@ -18,5 +18,8 @@ void Send(const std::string& function, const Value& request, const ReplyCallback
 
 // What the player is told about a result code (rules/JNetResult.h), in the current language.
 std::string GetErrorMessage(int code);
+// Whether the code tells of the server's storage: a full disk, a folder that may not be written, or saved data that
+// cannot be opened. Whichever call meets one, the player is told so, and not to contact support.
+bool IsStorageFailure(int code);
 
 } // namespace Common::JNet
