@@ -3,3 +3,7 @@
 # form the layer game_core, whose include path holds no screen; the build and the check of includes
 # (CheckIncludes.cmake) both take them from here.
 set(GAME_BELOW_SCREENS player backend ui battle store ads chat help notifications)
+# Of these, the player's data stand below the battle as well: they form the layer game_data, whose include path holds
+# all of the folders above but battle/, which game_core compiles beside the rest.
+set(GAME_DATA player)
+set(GAME_ABOVE_DATA battle)

@@ -74,18 +74,18 @@ function(give_include_path name)
     target_include_directories(${name} PRIVATE ${root})
 endfunction()
 
-# A library of the FOLDERs, without the folders of EXCEPT below them. USES are the layers below it; HIDES are libraries
-# that its headers never mention. Layers whose files register themselves are OBJECT libraries, because a static library
-# would drop those files.
+# A library of the FOLDERs, without the folders of EXCEPT below them. It may also include the folders of SEES, which a
+# layer above it compiles. USES are the layers below it; HIDES are libraries that its headers never mention. Layers
+# whose files register themselves are OBJECT libraries, because a static library would drop those files.
 function(add_layer name kind)
-    cmake_parse_arguments(ARG "" "" "EXCEPT;USES;HIDES;FOLDER" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "EXCEPT;USES;HIDES;FOLDER;SEES" ${ARGN})
     find_sources(sources FOLDER ${ARG_FOLDER} EXCEPT ${ARG_EXCEPT})
     if(NOT sources)
         file(CONFIGURE OUTPUT ${name}_empty.cpp CONTENT "")
         set(sources ${CMAKE_BINARY_DIR}/${name}_empty.cpp)
     endif()
     add_library(${name} ${kind} ${sources})
-    give_include_path(${name} FOLDER ${ARG_FOLDER} EXCEPT ${ARG_EXCEPT} USES ${ARG_USES})
+    give_include_path(${name} FOLDER ${ARG_FOLDER} ${ARG_SEES} EXCEPT ${ARG_EXCEPT} USES ${ARG_USES})
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_HIDES})
 endfunction()
 
