@@ -63,10 +63,11 @@ protected:
 
     // The purchases that the server lists for the staff to pay back, by transaction id.
     Value Refunds() const {
-        Value refunds;
+        const Value refunds = Value::Object();
         Local->Link.RunNow([&](Server::Host& host) {
-            auto rows = host.Db().Query("SELECT state FROM profiles WHERE account = ?", JAuth::Instance->Uid());
-            if (rows.Next()) refunds = Value::Parse(rows.Text(0))["refunds"].Or(Value::Object());
+            auto rows = host.Db().Query("SELECT purchase, product FROM refunds WHERE account = ?", JAuth::Instance->Uid());
+            while (rows.Next())
+                refunds.Set(rows.Text(0), Value::Object({{"pid", rows.Text(1)}}));
         });
         return refunds;
     }
