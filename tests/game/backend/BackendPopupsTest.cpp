@@ -13,6 +13,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupLogin.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "server/Host.h"
 #include "server/core/Call.h"
 
 #include <gmock/gmock.h>
@@ -260,6 +261,46 @@ TEST_F(BackendPopupsTest, ADeferredPurchaseEndsTheWait) {
     EXPECT_FALSE(IsWaiting());
     EXPECT_FALSE(IAPPurchase::Instance->Purchase("7"));
     EXPECT_THAT(TextOf("fail_prepare_purchase"), HasSubstr("10402"));
+}
+
+// The server's database takes no more writes, as on a read-only file system.
+void LockTheDatabase(LocalServices& local) {
+    local.Link.RunNow([](Server::Host& host) { host.Db().RunScript("PRAGMA query_only = 1"); });
+}
+
+constexpr const char* ReadOnlyText = "The data folder cannot be written to, so the game cannot be saved.";
+
+// Each way to an account, and its deletion, says what the storage refused, as every call does, and not its code.
+TEST_F(BackendPopupsTest, AStorageFailureIsToldAtEverySignInLinkAndDeletion) {
+    Local->Device.RunsOn = DevicePlatform::Android;
+    LockTheDatabase(*Local);
+    JAuth::Instance->LoginGuest();
+    Settle();
+    EXPECT_EQ(TextOf("error"), ReadOnlyText);
+    Local->Link.RunNow([](Server::Host& host) { host.Db().RunScript("PRAGMA query_only = 0"); });
+    // Its OK signs in again.
+    Press("error");
+    Settle();
+    ASSERT_TRUE(JAuth::Instance->IsAuthOk());
+
+    const std::string player = JAuth::Instance->Uid();
+    LockTheDatabase(*Local);
+    JAuth::Instance->StartLogin(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf("link_result"), ReadOnlyText);
+    EXPECT_EQ(JAuth::Instance->Uid(), player);
+    Press("link_result");
+
+    // The server's part of a deletion is done before its account's part meets the storage.
+    Local->Link.RunNow([](Server::Host& host) { host.Db().RunScript("PRAGMA query_only = 0"); });
+    Local->Courier.Delay("remove_block_user_data", 1);
+    JAuth::Instance->DeleteAccount();
+    RunFrames(3);
+    LockTheDatabase(*Local);
+    RunSeconds(1.5f);
+    EXPECT_THAT(TextOf("error"), HasSubstr(ReadOnlyText));
+    EXPECT_THAT(TextOf("error"), testing::Not(HasSubstr("Storage")));
+    EXPECT_TRUE(Local->Backend.Auth().CurrentUser());
 }
 
 // Needs the server function "remove_block_user_data".
