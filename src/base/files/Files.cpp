@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <unistd.h>
 
 #include "base/StaticReset.h"
@@ -18,8 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The error keeps the system's reason, which tells a full disk or a read-only one from other failures.
 void Check(std::error_code error, const char* action, const std::string& path) {
-    if (error) Fail("cannot {0} {1}: {2}", action, path, error.message());
+    if (error) throw std::system_error(error, Format("cannot {0} {1}", action, path));
 }
 
 // For a system call, which leaves its reason in errno.

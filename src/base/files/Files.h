@@ -1,4 +1,4 @@
-// Whole files and folders by path. A failure throws std::runtime_error with the path and the system's reason.
+// Whole files and folders by path. A failure throws std::system_error with the path and the system's reason.
 #pragma once
 
 #include <cstdint>

@@ -1,16 +1,29 @@
 #include "game/backend/BackendPopups.h"
 
+#include "base/StaticReset.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "game/backend/requests/Request.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
+#include "game/framework/data/JData.h"
+#include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/JNetResult.h"
+
+#include <cerrno>
+#include <utility>
 
 namespace BackendPopups {
 namespace {
 
 constexpr Vec2 UpdatePopupSize{960, 480};
+// A note of a refused save stands in the middle of the screen for a while.
+constexpr float NoteSeconds = 4, NoteHeight = 360;
+constexpr int NoteFontSize = 30;
 
 std::string StoreHelp() {
     constexpr const char* Lines[] = {
@@ -30,7 +43,34 @@ Action<> Open(const std::string& url) {
     return {nullptr, [url] { JPopupMgr::OpenPage(url); }};
 }
 
+// A local save that the disk refused says so as the server's refusals do, in a note that leaves play going on.
+// The refusal of a local save that the player has yet to hear of: ENOSPC or EROFS.
+int refusedSave = 0;
+STATIC_RESET(refusedSave = 0)
+
+bool KeepRefusedSave(int error) {
+    refusedSave = error;
+    return true;
+}
+
+// A fader or a loading page would hide the note.
+bool IsCovered() {
+    return Scenes::IsLoading() || Scenes::Find("Fader") || Scenes::Find("ObjLoading");
+}
+
 } // namespace
+
+FILL_HOOK(Common::JData::TellRefusedSave, KeepRefusedSave)
+
+// A local save that the disk refused says so as the server's refusals do, in a note that leaves play going on, once
+// the screen shows it.
+void TellRefusedSaves() {
+    if (!refusedSave || !JSimpleMessage::Instance || IsCovered()) return;
+    const JNetResult code =
+        std::exchange(refusedSave, 0) == EROFS ? JNetResult::StorageReadOnly : JNetResult::StorageFull;
+    JSimpleMessage::Instance->ShowMessage(Common::JNet::GetErrorMessage(static_cast<int>(code)), Color::White, 0,
+                                          NoteHeight, NoteSeconds, NoteFontSize, false);
+}
 
 void ShowWait() {
     if (UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(true);

@@ -9,6 +9,8 @@ namespace BackendPopups {
 
 // The network overlay. A scene without a main canvas has none.
 void ShowWait();
+// Tells the player of a local save that the disk refused, once the screen can show it. Called every frame.
+void TellRefusedSaves();
 void HideWait();
 
 // With an OK button, or Yes and No, and no close button. The back key presses OK or No.

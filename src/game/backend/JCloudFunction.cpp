@@ -134,6 +134,7 @@ void JCloudFunction::OnStart() {
 }
 
 void JCloudFunction::OnUpdate() {
+    BackendPopups::TellRefusedSaves();
     if (IsReady)
         UpdateProcess();
     else if (JAuth::Instance && JAuth::Instance->IsAuthOk())

@@ -5,6 +5,9 @@
 #include "base/text/Format.h"
 #include "engine/platform/Application.h"
 
+#include <cerrno>
+#include <system_error>
+
 namespace Common {
 namespace {
 
@@ -39,6 +42,21 @@ std::optional<size_t> TakeLength(std::string_view& bytes) {
     return std::nullopt;
 }
 
+// ENOSPC for a disk without room, EROFS for a file or folder that may not be written, or 0.
+int RefusalOf(const std::exception& problem) {
+    const auto* system = dynamic_cast<const std::system_error*>(&problem);
+    if (!system || system->code().category() != std::generic_category()) return 0;
+    switch (system->code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return ENOSPC;
+    case EROFS:
+    case EACCES:
+    case EPERM: return EROFS;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 std::string JData::PathOf(std::string_view name) {
@@ -59,11 +77,16 @@ void JData::DeleteAllFile(std::string_view exceptFileName) {
 }
 
 void JData::WriteString(const std::string& path, std::string_view text) {
-    // What is saved here the device can do without: on a full disk the old file stays, and the game plays on.
+    // What is saved here the device can do without: on a full disk the old file stays, and the game plays on. The
+    // player hears of it, as of every call that the server's full disk refuses.
+    static bool told = false;
     try {
         Files::Write(path, std::string(Preamble).append(EncodeLength(text.size())).append(text) + MessageEnd);
+        told = false;
     } catch (const std::exception& problem) {
         Log::Warning(Format("the save is not kept: {0}", problem.what()));
+        const int error = RefusalOf(problem);
+        if (error && !told && TellRefusedSave) told = TellRefusedSave(error);
     }
 }
 

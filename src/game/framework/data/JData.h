@@ -54,6 +54,11 @@ public:
     // Empties the persistent data folder but for one file, such as "option". Subfolders stay.
     static void DeleteAllFile(std::string_view exceptFileName = {});
 
+    // Tells the player that a save is not kept because the disk is full (ENOSPC) or its folder may not be written
+    // (EROFS): once, until a save is kept again. Returns whether the player could be told. While empty, the log alone
+    // says so.
+    static inline bool (*TellRefusedSave)(int error) = nullptr;
+
 private:
     static void WriteString(const std::string& path, std::string_view text);
     static std::string ReadString(const std::string& path);
