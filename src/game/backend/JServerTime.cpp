@@ -1,5 +1,6 @@
 #include "game/backend/JServerTime.h"
 
+#include "base/data/Bounds.h"
 #include "base/math/Numeric.h"
 #include "base/time/Clock.h"
 #include "engine/frame/Time.h"
@@ -45,6 +46,11 @@ void JServerTime::Init(int64_t serverNow) {
     GmtOffset = RoundToInt(static_cast<float>((Clock::Now() - DateTime::FromUnixMs(serverNow)).TotalHours()));
     _now = serverNow;
     _now_delta = 0;
+}
+
+bool JServerTime::IsStoredInstant(int64_t instant) {
+    const int64_t server = Instance && Instance->_now > 0 ? Instance->Now() : 0;
+    return IsWithin(instant, 0, Max(Clock::NowMs(), server) + ONE_DAY);
 }
 
 int64_t JServerTime::Now() const {

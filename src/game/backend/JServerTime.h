@@ -29,6 +29,11 @@ public:
     int GetTomorrowMidNightHour() const;
     int GetWorldBossOptionResetHour() const;
 
+    // Whether a stored instant can have been written by now: not before 1970, and not later than the device's clock or
+    // the server's, whichever is later, by more than the day that the two may lie apart. Before the first
+    // synchronisation only the device's clock counts.
+    static bool IsStoredInstant(int64_t instant);
+
     // A date that is not of the UTC kind is read as the device's local time.
     static int64_t DateTimeToMilliSeconds(DateTime date);
     int64_t DateTimeToMilliSecondsGmtOffset(DateTime date, bool applyGmtOffset) const;
