@@ -60,8 +60,7 @@ TEST_F(OutOfRangeFiles, OptionsStartAfresh) {
     EXPECT_TRUE(Logged("it holds values out of range"));
 
     SaveChosenOptions();
-    StoreEdited(JOption::GetSaveFilePath(), true,
-                {"PresetName", R"(["", "", "", "", "Dawn", "", "", "", "", "", "x"])"});
+    StoreEdited(JOption::GetSaveFilePath(), true, {"PresetName", R"(["", "", "", "", "Dawn", "", "", "", "", ""])"});
     JOption::Instance->Load();
     EXPECT_EQ(Options().bgm, 0.25f);
     EXPECT_EQ(Options().equippedPresetIdx, 4);

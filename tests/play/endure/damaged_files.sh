@@ -97,7 +97,9 @@ for how in noise cut empty; do
     check device/device.json "$how" session
 done
 # Files that read but hold what the game never writes: an index past its list, a list too short for its readers.
-for how in "set equippedPresetIdx 12" "set PresetName []" "set skillSizeList [1]" 'set lang "xx"'; do
+for how in "set equippedPresetIdx 12" "set PresetName []" "set skillSizeList [1]" 'set lang "xx"' \
+    "set skillSizeList [1e30,1e30]" "set joystickSensitive 1e30" "set ButtonTransparency -99999" "set bgm -3" \
+    "set TransparencyMissileIdx 99" "set equipInvenSortIndex 99" "set lastPlayAbyssFloor 100000"; do
     check option "$how" warned
 done
 check backend/lumentale.db noise database

@@ -1,16 +1,24 @@
 #include "game/player/options/JOption.h"
 
 #include "base/Log.h"
+#include "base/data/Bounds.h"
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
+#include "game/backend/JAuth.h"
+#include "game/backend/JServerTime.h"
 #include "game/framework/Hooks.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/Loadouts.h"
 #include "game/ui/JApp.h"
+#include "game/ui/UI_Root.h"
+#include "game/ui/popups/JPopupNickname.h"
+#include "rules/modes/ModeRules.h"
 #include "rules/tables/TransLanguage.h"
+
+#include <limits>
 
 RECORD(OptionData, bgm, effect, bgmMute, effectMute, joystick, handed, joystickPosition, skillPosition,
        joystickSensitive, ButtonTransparency, joystickLeft, openControlSettingHelpPopup, lang, lastReviewAt,
@@ -36,7 +44,22 @@ Vec2 OppositeJoystick(Vec2 place, bool joystickLeft) {
     return joystickLeft ? place : Vec2(-Common::JApp::GetRealWidth() - place.X, place.Y);
 }
 
+// A layout made on a wider or taller screen than this one may leave a control beyond its far edges: such a control
+// takes its default place again.
+void FitToScreen(OptionData& option) {
+    if (!UI_Root::Instance) return;
+    const Vec2 screen(Common::JApp::GetRealWidth(), Common::JApp::GetRealHeight());
+    const auto reaches = [screen](Vec2 fromInside) { return fromInside.X <= screen.X && fromInside.Y <= screen.Y; };
+    if (!reaches(option.joystickPosition)) {
+        const Vec2 place = OptionData().joystickPosition;
+        option.joystickPosition = option.joystickLeft ? place : Vec2(screen.X - place.X, place.Y);
+    }
+    const auto skillReaches = [&](Vec2 place) { return reaches(Vec2(-place.X, place.Y)); };
+    if (!std::ranges::all_of(option.skillPositionList, skillReaches)) option.skillPositionList = std::vector<Vec2>(2);
+}
+
 void LayOutSkillButtons(OptionData& option) {
+    FitToScreen(option);
     if (option.skillPositionList == std::vector<Vec2>(2))
         option.skillPositionList = {OppositeJoystick(JOption::DefaultSkillPos_1, option.joystickLeft),
                                     OppositeJoystick(JOption::DefaultSkillPos_2, option.joystickLeft)};
@@ -44,14 +67,71 @@ void LayOutSkillButtons(OptionData& option) {
         option.skillSizeList = {JOption::DefaultSkillSize_1, JOption::DefaultSkillSize_2};
 }
 
-// What the screens take by index: the selected preset and its name, and the two skill buttons' places and sizes; a
-// language that the texts have; and a sensitivity that the stick's touch distance is divided by, which the settings'
-// slider keeps above zero. A record that lacks them is not the game's own, and counts as unreadable.
+bool IsChoice(int value, int count) {
+    return IsWithin(value, 0, count - 1);
+}
+
+bool AreChoices(const std::vector<int>& ticks, int count) {
+    return Count(ticks) <= count && AllWithin(ticks, 0, 1);
+}
+
+// A skill button's place is measured from the lower right corner, and the stick's from the lower left one, towards the
+// screen's inside. How far inside depends on the screen, and the first frame holds that (FitToScreen).
+bool IsSkillPlace(Vec2 place) {
+    return IsWithin(place.X, -std::numeric_limits<float>::max(), 0) &&
+           IsWithin(place.Y, 0, std::numeric_limits<float>::max());
+}
+
+bool IsStickPlace(Vec2 place) {
+    return AllWithin(std::vector{place.X, place.Y}, 0, std::numeric_limits<float>::max());
+}
+
+// Both zero stands for a layout still to be made (LayOutSkillButtons).
+bool AreSkillSizes(const std::vector<float>& sizes) {
+    return sizes == std::vector<float>(OptionData::SkillButtonCount) ||
+           AllWithin(sizes, OptionData::SmallestSkillSize, OptionData::LargestSkillSize);
+}
+
+bool AreInstants(std::initializer_list<int64_t> instants) {
+    for (int64_t instant : instants)
+        if (!JServerTime::IsStoredInstant(instant)) return false;
+    return true;
+}
+
+// An unnamed preset, or a name that the naming popup takes.
+bool IsPresetName(const std::string& name) {
+    return name.empty() || JPopupNickname::HasNameShape(name);
+}
+
+// What the screens write: choices among theirs, the controls' sizes and places within what the control settings can
+// set, volumes from silent to full, instants that have come, and lists of their length without repeats. A record that
+// holds anything else is not the game's own, and counts as unreadable. (Which ids the tables hold is not known yet
+// when the options load: those are held to their form only.)
 bool IsSound(const OptionData& option) {
     const int preset = option.equippedPresetIdx;
-    return preset >= -1 && preset < Loadouts::PresetCount && Count(option.PresetName) >= OptionData::PresetNameCount &&
-           Count(option.skillPositionList) >= 2 && Count(option.skillSizeList) >= 2 &&
-           TryParseEnum<TransLanguage>(option.lang) && option.joystickSensitive > 0;
+    const std::vector<float> volumes{option.bgm, option.effect};
+    return AllWithin(volumes, 0, 1) && TryParseEnum<TransLanguage>(option.lang) &&
+           IsChoice(option.joystick, OptionData::JoystickTypeCount) && IsChoice(option.handed, 2) &&
+           IsStickPlace(option.joystickPosition) && IsSkillPlace(option.skillPosition) &&
+           IsWithin(option.joystickSensitive, OptionData::LeastSensitivity, OptionData::MostSensitivity) &&
+           IsWithin(option.ButtonTransparency, 0, OptionData::MostButtonTransparency) &&
+           IsChoice(option.diagonalType, 2) && Count(option.skillPositionList) == OptionData::SkillButtonCount &&
+           std::ranges::all_of(option.skillPositionList, IsSkillPlace) &&
+           Count(option.skillSizeList) == OptionData::SkillButtonCount && AreSkillSizes(option.skillSizeList) &&
+           AllWithin(option.IsTutorialExplanList, 1, INT32_MAX) && !HasRepeats(option.IsTutorialExplanList) &&
+           option.latestSelectPetIDForEvent >= 0 && preset >= -1 && preset < Loadouts::PresetCount &&
+           IsWithin(option.lastPlayAbyssFloor, -1, ModeRules::LastAbyssStage) &&
+           AreChoices(option.autoUpgradePosNumSelectList, OptionData::AutoUpgradePartChoices) &&
+           AreChoices(option.autoUpgradeGradeSelectList, OptionData::AutoUpgradeGradeChoices) &&
+           Count(option.AutoUpgradeCostumeMaterial) <= OptionData::CostumeMaterialChoices &&
+           IsWithin(option.equipInvenSortIndex, -1, OptionData::InventorySortCount - 1) &&
+           IsChoice(option.TransparencyMissileIdx, OptionData::MissileTransparencyCount) &&
+           option.IsOpenPackagePromotion >= 0 && Count(option.PresetName) == OptionData::PresetNameCount &&
+           std::ranges::all_of(option.PresetName, IsPresetName) &&
+           (option.LoginType.empty() || option.LoginType == JAuth::StringLoginGuest) &&
+           AreInstants({option.lastReviewAt, option.lastPromotionMonthlyAt, option.lastPromotionWelcomeAt,
+                        option.lastVoteEventAt, option.lastPromotionLimitedAt, option.lastPromotionGoldAt,
+                        option.lastFreeGachaStartAt, option.lastAppQuitAt});
 }
 
 std::optional<SoundLevels> ReadSoundLevels() {

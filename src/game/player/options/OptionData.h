@@ -10,6 +10,19 @@
 
 struct OptionData {
     static constexpr int PresetNameCount = 10;
+    // What the screens that set them can set: a stored value beyond these is not the game's own.
+    static constexpr int SkillButtonCount = 2;       // the handles of the control settings
+    static constexpr float SmallestSkillSize = 0.5f; // its size slider's ends
+    static constexpr float LargestSkillSize = 1.5f;
+    static constexpr float LeastSensitivity = 0.1f; // its sensitivity slider's ends
+    static constexpr float MostSensitivity = 2;
+    static constexpr int MostButtonTransparency = 90;  // its transparency slider's end
+    static constexpr int JoystickTypeCount = 3;        // moving, half fixed and fixed
+    static constexpr int MissileTransparencyCount = 3; // the options' choices
+    static constexpr int InventorySortCount = 3;       // the equipment inventory's sort orders
+    static constexpr int AutoUpgradePartChoices = 7;   // all parts, then each of the six
+    static constexpr int AutoUpgradeGradeChoices = 5;
+    static constexpr int CostumeMaterialChoices = 10;
 
     // Sound and language
     float bgm = 1;

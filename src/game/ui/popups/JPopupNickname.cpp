@@ -49,11 +49,16 @@ void JPopupNickname::WhenAccepted(const Action<const std::string&>& action) {
     AddListenerOkButton({this, [this, action] { Submit(action); }}, true);
 }
 
-bool JPopupNickname::CheckValidNickname() const {
-    const std::string& text = InputNickname->Text();
+bool JPopupNickname::HasNameShape(std::string_view text) {
     if (const int length = Utf16Length(text); length < ShortestName || length > LongestName) return false;
     for (char32_t character : DecodeUtf8(text))
         if (!IsNameCharacter(character)) return false;
+    return true;
+}
+
+bool JPopupNickname::CheckValidNickname() const {
+    const std::string& text = InputNickname->Text();
+    if (!HasNameShape(text)) return false;
     for (const TableRow& row : table)
         if (Contains(text, row["word"])) return false;
     return true;

@@ -21,6 +21,8 @@ public:
 
     // 2 to 12 Latin letters, digits, or Korean, Chinese or Japanese characters, without a banned word.
     bool CheckValidNickname() const;
+    // The same but for the banned words, which need the tables: also for a name read back from a file.
+    static bool HasNameShape(std::string_view text);
     void SetActiveInvalidWarning(bool active);
     void InitInputField();
 
