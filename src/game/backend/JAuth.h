@@ -100,6 +100,9 @@ public:
     // What the player is told of a failure of the server's storage, in the words that every call's popup has for it;
     // empty for any other error.
     static std::string DescribeStorageFailure(AuthError error);
+    // Whether a stored text can be a user id: one that can also name a node of the realtime database, where the free
+    // chests' timers may lie under it.
+    static bool IsUserId(std::string_view text);
 
     // Ends the whole-run objects that a restart from the logo scene makes anew.
     void RemoveAllSingleton();

@@ -1,4 +1,5 @@
 #include "base/data/Record.h"
+#include "base/text/Strings.h"
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/requests/AccountRequests.h"
@@ -127,7 +128,9 @@ void JAuth::OnUserDeleted(const AuthResult& result) {
 
 void JAuth::CheckLocalUserData() const {
     if (!User) return;
-    const std::optional<UserData> owner = JData::TryLoadJsonFile<UserData>(GetSaveFilePath(), true);
+    // An owner without a user id is a damaged file, not another account, and wipes nothing: it is written anew.
+    const auto isSound = [](const UserData& record) { return IsUserId(record.uid); };
+    const std::optional<UserData> owner = JData::TryLoadJsonFile<UserData>(GetSaveFilePath(), true, false, isSound);
     if (owner && owner->uid == User->UserId) return;
     if (owner) {
         JData::DeleteAllFile("option");
@@ -142,6 +145,15 @@ bool JAuth::IsCoverGuestLoginExistAuth() {
 
 std::string JAuth::GuestSession(const std::string& guestUid) {
     return Auth().GuestSession(guestUid);
+}
+
+// The realtime database takes a node's name of at most 128 bytes of text.
+bool JAuth::IsUserId(std::string_view text) {
+    constexpr size_t LongestName = 128;
+    if (text.empty() || text.size() > LongestName || !IsValidUtf8(text)) return false;
+    for (char character : text)
+        if (static_cast<unsigned char>(character) < ' ' || character == '\x7f') return false;
+    return true;
 }
 
 std::string JAuth::GetSaveFilePath() {

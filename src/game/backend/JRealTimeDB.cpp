@@ -6,6 +6,7 @@
 #include "base/text/Parse.h"
 #include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
+#include "game/backend/JServerTime.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/framework/data/JData.h"
@@ -30,6 +31,19 @@ constexpr Chest Chests[] = {
 
 using RealtimeInfo = OrderedMap<std::string, int64_t>;
 
+bool IsChestKey(const std::string& key) {
+    for (const Chest& chest : Chests)
+        if (key == chest.Key) return true;
+    return false;
+}
+
+// The file holds the chests' keys only, each with an instant that the device's clock had reached when it was written.
+bool IsSound(const RealtimeInfo& info) {
+    for (const auto& [key, openAt] : info)
+        if (!IsChestKey(key) || !JServerTime::IsStoredInstant(openAt)) return false;
+    return true;
+}
+
 } // namespace
 
 void JRealTimeDB::OnStart() {
@@ -44,8 +58,9 @@ bool JRealTimeDB::HasPassed(int64_t instant) {
     return instant < Clock::NowMs();
 }
 
+// An instant that no clock has reached yet comes from no opening: it would keep the chest shut for good.
 void JRealTimeDB::Raise(int64_t& openAt, int64_t other) {
-    openAt = Max(openAt, other);
+    if (JServerTime::IsStoredInstant(other)) openAt = Max(openAt, other);
 }
 
 RealtimeDatabase& JRealTimeDB::Database() {
@@ -87,7 +102,11 @@ void JRealTimeDB::Save() const {
 }
 
 void JRealTimeDB::Load() {
-    ApplySnapshot(Common::JData::TryLoadJsonFile<RealtimeInfo>(GetSaveFilePath(), true, true));
+    const std::optional<RealtimeInfo> stored =
+        Common::JData::TryLoadJsonFile<RealtimeInfo>(GetSaveFilePath(), true, true, IsSound);
+    if (!stored) return;
+    for (const Chest& chest : Chests)
+        Raise(this->*chest.OpenAt, stored->GetOr(chest.Key, 0));
 }
 
 std::string JRealTimeDB::GetSaveFilePath() {
