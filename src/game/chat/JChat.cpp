@@ -1,5 +1,6 @@
 #include "game/chat/JChat.h"
 
+#include "base/data/Bounds.h"
 #include "base/data/Lists.h"
 #include "base/files/Settings.h"
 #include "base/text/Format.h"
@@ -96,12 +97,34 @@ std::string JChat::GetSaveFilePath() {
     return JData::PathOf("/chb");
 }
 
+// A ban as the chat writes it: of a player's message that the database gave, at a time that has come.
+bool JChat::IsBan(const ChatData& ban) {
+    return JAuth::IsUserId(ban.uid) && ban.uid != SystemId && ban.nick.size() <= LongestValueBytes &&
+           ban.text.size() <= LongestValueBytes && JServerTime::IsStoredInstant(ban.send_time);
+}
+
+// What Save writes: the bans, each player once, and a channel of the login's list, or the one that stands for none of
+// them. A channel that the list has moved is found again by its name.
+bool JChat::IsSound(const ChatOptionData& stored) const {
+    std::vector<std::string> banned;
+    for (const ChatData& ban : stored.banlist)
+        banned.push_back(ban.uid);
+    const bool isChannel =
+        stored.servername.empty() || stored.servername == DefaultChannel || FindChannel(stored.servername) >= 0;
+    return Count(stored.banlist) <= MaxBanCnt && std::ranges::all_of(stored.banlist, IsBan) && !HasRepeats(banned) &&
+           isChannel && stored.servernum >= 0;
+}
+
 void JChat::Load() {
-    Option = JData::TryLoadJsonFile<ChatOptionData>(GetSaveFilePath(), true, true).value_or(ChatOptionData());
+    const auto isSound = [this](const ChatOptionData& stored) { return IsSound(stored); };
+    Option = JData::TryLoadJsonFile<ChatOptionData>(GetSaveFilePath(), true, true, isSound).value_or(ChatOptionData());
     BanDic.clear();
     for (const ChatData& banned : Option.banlist)
         BanDic[banned.uid] = banned;
-    if (Option.servername.empty() || !IsIndexOf(ChatServer, Option.servernum)) ChooseChannelByLanguage();
+    if (const int listed = FindChannel(Option.servername); listed >= 0)
+        Option.servernum = listed;
+    else
+        ChooseChannelByLanguage();
     nowChannelName = Option.servername;
     nowChannelCnt = Option.servernum;
     isNewMessageforbox = isNewMessage = true;

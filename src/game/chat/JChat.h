@@ -30,6 +30,8 @@ public:
     static constexpr const char* SystemId = "RoRcFoEeZxChCwM";
     static constexpr int64_t ServerChangeTime = 300'000;
     static constexpr int MaxMessage = 50, MaxBanCnt = 50;
+    // The most that a line of the database holds, and so each text of a message.
+    static constexpr size_t LongestValueBytes = 4096;
 
     ChatOptionData Option;
     int64_t LastServerChange = 0;
@@ -99,6 +101,8 @@ private:
     int Listen(const std::string& node, const Received& callback, const Failed& fallback);
     Received Receiver();
     int FindChannel(const std::string& doc_name) const;
+    static bool IsBan(const ChatData& ban);
+    bool IsSound(const ChatOptionData& stored) const;
     void ChooseChannelByLanguage();
     bool PassesFilter(const ChatData& message) const;
 
