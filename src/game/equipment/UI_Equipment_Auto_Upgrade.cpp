@@ -20,7 +20,6 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/IAReview.h"
-#include "game/ui/UI_BackKey.h"
 
 COMPONENT(UI_Equipment_Auto_Upgrade, JPopup, TextTransTitle, TextTransContents, TextTransUpgrade, TextTransOk,
           TextTransUpgradeProgress, TextTransNoResult, TextTransAllSelects, TextDataPercent, TextTransResultTitle,
@@ -44,10 +43,10 @@ std::string PercentText(float percent) {
 // Each time the popup shows, its back-key layer goes on the stack (a layer already there is kept as it is).
 void UI_Equipment_Auto_Upgrade::OnCreate() {
     JPopup::OnCreate();
-    UI_BackKey::Attach(*this, LayerName, {this, [this] { RunBackKey(); }});
+    HoldOwnBackKey(LayerName, {this, [this] { RunBackKey(); }});
 }
 
-void UI_Equipment_Auto_Upgrade::OnStart() {
+void UI_Equipment_Auto_Upgrade::OnPopupStart() {
     MyName = LayerName;
 }
 

@@ -58,7 +58,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
+    void OnPopupStart() override;
     void OnUpdate() override;
     void OnHide() override;
     void OnDestroy() override;

@@ -1,8 +1,10 @@
 #include "base/files/Files.h"
 #include "base/files/Settings.h"
+#include "base/text/Format.h"
 #include "engine/frame/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
 #include "game/backend/JServerTime.h"
@@ -20,6 +22,25 @@
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
+
+// A popup with a start of its own, and one that also holds a back-key layer of its own.
+class SelfStartingPopup : public JPopup {
+public:
+    bool HasStarted = false;
+
+protected:
+    void OnPopupStart() override { HasStarted = true; }
+};
+COMPONENT(SelfStartingPopup, JPopup)
+
+class OwnLayerPopup : public SelfStartingPopup {
+protected:
+    void OnCreate() override {
+        JPopup::OnCreate();
+        HoldOwnBackKey("own_layer", {this, [this] { ButtonNo->OnClick(); }});
+    }
+};
+COMPONENT(OwnLayerPopup, SelfStartingPopup)
 
 namespace {
 
@@ -87,6 +108,35 @@ TEST_F(PopupTest, EnterPressesTheButtonThatAgrees) {
     EXPECT_FALSE(above);
     EXPECT_TRUE(below);
     EXPECT_EQ(*Notes, "");
+}
+
+// The keys are the base's, whatever a subclass does in its own start; one with a layer of its own lets go of it as it
+// closes.
+TEST_F(PopupTest, APopupWithAStartOfItsOwnKeepsTheBackKeyAndEnter) {
+    const struct {
+        const char* Kind;
+        Key Pressed;
+        const char* Heard;
+    } cases[] = {{"SelfStartingPopup", Key::Enter, "ok"},
+                 {"SelfStartingPopup", Key::Escape, "close"},
+                 {"OwnLayerPopup", Key::Enter, "ok"},
+                 {"OwnLayerPopup", Key::Escape, "no"}};
+    for (const auto& [kind, key, heard] : cases) {
+        Notes->clear();
+        const Ref<SelfStartingPopup> popup =
+            Spawn(Format(R"(<panel base="UI/Popup/dialog"><{0}/></panel>)", kind), UI_Root::Root)
+                ->GetComponent<SelfStartingPopup>();
+        popup->AddListenerOkButton(Note("ok"));
+        popup->AddListenerCloseButton(Note("close"));
+        popup->AddListenerNoButton(Note("no"));
+        Fade();
+        EXPECT_TRUE(popup->HasStarted);
+        Tap(key);
+        EXPECT_THAT(JHardwareKeyListener::Instance->Layers, testing::IsEmpty()) << kind;
+        Fade();
+        EXPECT_EQ(*Notes, heard) << kind;
+        EXPECT_FALSE(popup);
+    }
 }
 
 TEST_F(PopupTest, TheBackKeyWaitsWhileItsButtonIsHiddenAndALateLockChangesNothing) {

@@ -9,7 +9,6 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/LimitedEventData.h"
-#include "game/ui/UI_BackKey.h"
 
 COMPONENT(JPopup_MiracleRecipe, JPopup, ResOneRecipe, ContentRecipe, ContentBonusRecipe, ObjRecipes,
           OPTIONAL(ObjBonuesRecipes), OPTIONAL(TextTransRecipe), OPTIONAL(TextTransSubTitle),
@@ -40,12 +39,10 @@ void Show(const Ref<Text>& text, bool shown) {
 // close button only while it shows, and the material view hides it.
 void JPopup_MiracleRecipe::OnCreate() {
     JPopup::OnCreate();
-    UI_BackKey::Attach(*this, "mircle_popup", {this, [this] {
-                                                   if (ButtonClose) ButtonClose->OnClick();
-                                               }});
+    HoldOwnBackKey("mircle_popup", {this, [this] {
+                                        if (ButtonClose) ButtonClose->OnClick();
+                                    }});
 }
-
-void JPopup_MiracleRecipe::OnStart() {}
 
 void JPopup_MiracleRecipe::Init(LimitedEvent eventType, bool isViewRecipe) {
     EventType = eventType;

@@ -27,7 +27,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
 
 private:
     void InitTextTrans();

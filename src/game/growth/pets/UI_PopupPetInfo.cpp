@@ -10,7 +10,6 @@
 #include "game/growth/pets/PetPanel.h"
 #include "game/player/pets/PetData.h"
 #include "game/player/pets/PetTexts.h"
-#include "game/ui/UI_BackKey.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/widgets/ImageToggleGroup.h"
 #include "game/ui/widgets/UI_Gauge.h"
@@ -73,14 +72,14 @@ void UI_PopupPetInfo::SetButtonsCallback() {
                            true);
 }
 
-void UI_PopupPetInfo::OnStart() {
+void UI_PopupPetInfo::OnPopupStart() {
     InitTransText();
     SetButtonsCallback();
 }
 
 void UI_PopupPetInfo::OnCreate() {
     JPopup::OnCreate();
-    UI_BackKey::Attach(*this, "popup_eventPetInfo", {this, [this] {
-                                                         if (ButtonClose) ButtonClose->OnClick();
-                                                     }});
+    HoldOwnBackKey("popup_eventPetInfo", {this, [this] {
+                                              if (ButtonClose) ButtonClose->OnClick();
+                                          }});
 }

@@ -38,5 +38,5 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
+    void OnPopupStart() override;
 };

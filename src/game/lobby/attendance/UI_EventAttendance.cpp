@@ -61,8 +61,7 @@ int UI_EventAttendance::ResetHour() {
     return delta < 0 ? delta + 24 : delta;
 }
 
-void UI_EventAttendance::OnStart() {
-    JPopup::OnStart();
+void UI_EventAttendance::OnPopupStart() {
     AttendanceChest::Preload();
     _InitTexts();
     _InitRewardIcons();

@@ -33,7 +33,7 @@ public:
     static int ResetHour();
 
 private:
-    void OnStart() override;
+    void OnPopupStart() override;
 
     void Take();
     void OnTaken(const std::string& rtype, const Value& reply);

@@ -36,8 +36,7 @@ void Show(const std::vector<Ref<SceneObject>>& objects, int i, bool shown) {
 
 } // namespace
 
-void UI_NewUserEvent::OnStart() {
-    JPopup::OnStart();
+void UI_NewUserEvent::OnPopupStart() {
     AttendanceChest::Preload();
     InitTitles();
     InitLabels();

@@ -18,7 +18,7 @@ public:
     void InitButtons();
 
 private:
-    void OnStart() override;
+    void OnPopupStart() override;
 
     void Take(int day);
     void OnTaken(int day, const Value& reply);

@@ -43,8 +43,7 @@ void Write(Text& label, std::string_view text) {
 
 } // namespace
 
-void UI_UnlockContent::OnStart() {
-    JPopup::OnStart();
+void UI_UnlockContent::OnPopupStart() {
     TextTitle->SetText(OrvikTrans::Str("새로운 콘텐츠!"));
 }
 

@@ -26,5 +26,5 @@ public:
     void InitPopup(int index);
 
 private:
-    void OnStart() override;
+    void OnPopupStart() override;
 };

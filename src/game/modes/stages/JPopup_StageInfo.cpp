@@ -12,8 +12,7 @@
 
 COMPONENT(JPopup_StageInfo, JPopup, StageId, OPTIONAL(IconGrade), TextEnergy)
 
-void JPopup_StageInfo::OnStart() {
-    JPopup::OnStart();
+void JPopup_StageInfo::OnPopupStart() {
     const StageRow stage(StageId);
     TextTitle->SetText(OrvikTrans::ConvertStr(stage["t_name"]));
     TextContents->SetText(OrvikTrans::ConvertStr(stage["t_desc"]));

@@ -16,6 +16,6 @@ public:
     void MakeErrorPopup();
 
 private:
-    void OnStart() override;
+    void OnPopupStart() override;
     void OnUpdate() override;
 };

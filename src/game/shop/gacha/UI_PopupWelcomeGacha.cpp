@@ -28,8 +28,7 @@ int DrawsTaken() {
 
 } // namespace
 
-void UI_PopupWelcomeGacha::OnStart() {
-    JPopup::OnStart();
+void UI_PopupWelcomeGacha::OnPopupStart() {
     TextTitle->SetText(OrvikTrans::Str("웰컴 100회 뽑기"));
     TextContents->SetText(OrvikTrans::Str("15분 동안 접속을 유지하면, 무료뽑기가 10회 제공됩니다."));
     const Ref<UI_PopupWelcomeGacha> self = this;

@@ -13,6 +13,6 @@ public:
     static void OnGacha(const class Value& reply);
 
 protected:
-    void OnStart() override;
+    void OnPopupStart() override;
     void OnUpdate() override;
 };

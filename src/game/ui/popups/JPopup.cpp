@@ -13,6 +13,7 @@
 #include "game/help/HelpMgr.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
@@ -196,6 +197,7 @@ void JPopup::TryDestroy() {
     if (isClosing || !IsAlive()) return;
     isClosing = RunCloseAction = true;
     if (const auto keys = JHardwareKeyListener::Instance) keys->Pop(MyName);
+    if (ownBackKey) ownBackKey->SetEnabled(false);
     if (!CanvasGroup || !Object().IsActive()) return Destroy(Object());
 
     CanvasGroup->BlocksPointer = false;
@@ -236,11 +238,22 @@ void JPopup::OnShow() {
 }
 
 void JPopup::OnStart() {
+    TakeKeys();
+    OnPopupStart();
+}
+
+void JPopup::HoldOwnBackKey(std::string layer, Action<> action) {
+    ownBackKey = UI_BackKey::Attach(*this, std::move(layer), std::move(action));
+}
+
+void JPopup::TakeKeys() {
     const auto keys = JHardwareKeyListener::Instance;
     if (isClosing || !keys) return;
+    const Action<> confirm{this, [this] { PressConfirm(); }};
     // Enter in a field of the popup submits it, as it does in a form.
     for (const Ref<InputField>& field : Object().FindAllInChildren<InputField>())
         if (!field->MultiLine) field->OnSubmit.Add({this, [this] { PressConfirm(); }});
+    if (ownBackKey) return ownBackKey->SetConfirm("Confirm", confirm);
     if (LockNextBackKey) {
         keys->Push([] {}, MyName);
     } else if (const Ref<Button> button = BackKeyButton()) {
@@ -249,12 +262,16 @@ void JPopup::OnStart() {
         };
         keys->Push({button, press}, MyName);
     }
-    keys->SetConfirm(MyName, "Confirm", {this, [this] { PressConfirm(); }});
+    keys->SetConfirm(MyName, "Confirm", confirm);
 }
 
-// Enter does what a tap on the button that agrees does, while a tap would reach it: OK, or Yes where the popup asks.
+Ref<Button> JPopup::AgreeingButton() const {
+    return UseOkButton && ButtonOk ? ButtonOk : ButtonYes;
+}
+
+// Enter does what a tap on the button that agrees does, while a tap would reach it.
 void JPopup::PressConfirm() {
-    const Ref<Button> button = UseOkButton && ButtonOk ? ButtonOk : ButtonYes;
+    const Ref<Button> button = AgreeingButton();
     if (button && !isClosing) button->Press();
 }
 

@@ -5,12 +5,15 @@
 class Button;
 class CanvasGroup;
 class Text;
+class UI_BackKey;
 class UI_IconCostume;
 class UI_IconEquipment;
 class UI_IconPet;
 
-// The base of every modal popup. It fades in, holds a back-key layer under its name, closes on any of its buttons,
-// fades out, and then runs its closed action. Its template decides which of the optional parts it has.
+// The base of every modal popup. It fades in, holds a back-key layer under its name, on which Enter presses its OK or
+// Yes, closes on any of its buttons, fades out, and then runs its closed action. Its template decides which of the
+// optional parts it has. The keys are the base's own: a subclass starts in `OnPopupStart`, and one whose back key does
+// something else names its layer with `HoldOwnBackKey`.
 class JPopup : public Component {
 public:
     std::string MyName;
@@ -102,7 +105,15 @@ public:
 protected:
     void OnCreate() override;
     void OnShow() override;
-    void OnStart() override;
+    // Takes the back key and Enter, and then runs the subclass's start.
+    void OnStart() final;
+    // The subclass's own first frame, once the popup holds its keys.
+    virtual void OnPopupStart() {}
+    // The button that Enter presses: OK in OK mode, else Yes.
+    virtual Ref<Button> AgreeingButton() const;
+    // For a popup whose back key does something other than the button of its mode, called in its creation step: it
+    // holds `layer` while it is shown, until it starts to close, and Enter goes with that layer.
+    void HoldOwnBackKey(std::string layer, Action<> action);
     void OnUpdate() override;
     void OnHide() override;
     void OnDestroy() override;
@@ -111,12 +122,14 @@ protected:
 
 private:
     Ref<Button> BackKeyButton() const;
+    void TakeKeys();
     void PressConfirm();
     void SetFiguresActive(bool active);
     Routine FadeIn();
     Routine FadeOut();
 
     RoutineHandle fadingIn;
+    Ref<UI_BackKey> ownBackKey;
     bool isClosing = false;
     bool interactableWhenShown = true;
 };

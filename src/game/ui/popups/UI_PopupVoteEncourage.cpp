@@ -3,7 +3,6 @@
 #include "base/files/Settings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_PopupVoteEncourage, JPopup, ButtonAndroidOK, ButtonIosOK, AndroidObj, IosObj, ToggleNoExposure)
@@ -15,8 +14,14 @@ void UI_PopupVoteEncourage::Init(bool isAndroid) {
 }
 
 // The banner answers the back key under a layer of its own, not under the popup's name.
-void UI_PopupVoteEncourage::OnStart() {
-    UI_BackKey::Attach(*this, "ui_voteevent", ButtonClose);
+void UI_PopupVoteEncourage::OnCreate() {
+    JPopup::OnCreate();
+    HoldOwnBackKey("ui_voteevent", {this, [this] { ButtonClose->OnClick(); }});
+}
+
+// The OK of the variant shown.
+Ref<Button> UI_PopupVoteEncourage::AgreeingButton() const {
+    return AndroidObj->IsActive() ? ButtonAndroidOK : ButtonIosOK;
 }
 
 void UI_PopupVoteEncourage::OpenSurvey() {

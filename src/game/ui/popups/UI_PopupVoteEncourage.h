@@ -15,7 +15,8 @@ public:
     void Init(bool isAndroid);
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
+    Ref<Button> AgreeingButton() const override;
 
     void OpenSurvey();
 };

@@ -126,8 +126,7 @@ bool JPopup_FailGudie::IsGachaUp() {
     return JRealTimeDB::Instance->IsGachaSpecialFree();
 }
 
-void JPopup_FailGudie::OnStart() {
-    JPopup::OnStart();
+void JPopup_FailGudie::OnPopupStart() {
     Init();
 }
 

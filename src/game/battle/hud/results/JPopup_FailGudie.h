@@ -27,6 +27,6 @@ public:
     void OnButtonClickedReset();
 
 private:
-    void OnStart() override;
+    void OnPopupStart() override;
     void LeadTo(const Ref<Button>& button, bool JDungeonData::* screen);
 };

@@ -57,8 +57,7 @@ void ListOptions(const JPopup& popup, const EquipData& item) {
 
 } // namespace
 
-void JPopup_MerchantShop::OnStart() {
-    JPopup::OnStart();
+void JPopup_MerchantShop::OnPopupStart() {
     Random::InitState(Skills::Instance->RandomSeed);
     if (UI_TopBar::Instance) {
         UI_TopBar::SetSimpleModeAndLastSibling(true, false, true);

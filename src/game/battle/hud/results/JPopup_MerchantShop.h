@@ -57,7 +57,7 @@ public:
 private:
     static constexpr int LegendaryGrade = 5, StoneKinds = 5, SoulStoneIdx = 30, MagicPowerStoneIdx = 31;
 
-    void OnStart() override;
+    void OnPopupStart() override;
     void InitSkills();
     void InitEquipments();
     void InitStones();

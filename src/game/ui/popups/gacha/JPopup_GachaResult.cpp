@@ -99,8 +99,7 @@ void JPopup_GachaResult::AddListenerAddSaleButton(const Action<>& action) {
 
 // The start step.
 
-void JPopup_GachaResult::OnStart() {
-    JPopup::OnStart();
+void JPopup_GachaResult::OnPopupStart() {
     if (BoxType == GachaBoxType::package || BoxType == GachaBoxType::lucky) {
         GraphicType = GachaGraphicType::box;
         const std::string data = BoxType == GachaBoxType::package ? ResBoxPackage : ResBoxLucky;

@@ -117,7 +117,7 @@ public:
     Ref<Skeleton> ChestAnimation;
 
 protected:
-    void OnStart() override;
+    void OnPopupStart() override;
     void OnUpdate() override;
 
 private:

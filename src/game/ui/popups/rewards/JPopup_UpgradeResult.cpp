@@ -186,8 +186,7 @@ void JPopup_UpgradeResult::RefreshPopupWidth() {
     Rect().SetAnchoredX(-chooser / 2);
 }
 
-void JPopup_UpgradeResult::OnStart() {
-    JPopup::OnStart();
+void JPopup_UpgradeResult::OnPopupStart() {
     AddListenerOkButton([] {
         if (OrvikUtils::IAReview::NeedToOpenReviewPopup) OrvikUtils::IAReview::StartReview(UI_Root::Instance);
     });

@@ -59,7 +59,7 @@ private:
         std::string Description, Increase = "";
     };
 
-    void OnStart() override;
+    void OnPopupStart() override;
     void OnUpdate() override;
 
     void BeginResult(const std::string& title);
