@@ -56,6 +56,10 @@ void UI_BackKey::SetConfirm(std::string button, Action<> pressed) {
     if (IsHeld()) JHardwareKeyListener::Instance->SetConfirm(layer, confirmButton, confirm);
 }
 
+void UI_BackKey::SetConfirm(const Ref<Button>& agree) {
+    SetConfirm("Confirm", {agree, [agree] { agree->Press(); }});
+}
+
 void UI_BackKey::OnShow() {
     Push();
 }

@@ -30,6 +30,8 @@ public:
     void TakeTop();
     // While the layer is this one's and on top, the keys of `button` (content/input.xml) run `pressed` too.
     void SetConfirm(std::string button, Action<> pressed);
+    // Enter presses `agree`, the screen's OK or Yes, as a tap would: only while it is shown and can be used.
+    void SetConfirm(const Ref<Button>& agree);
 
 private:
     // A copy of a live object gets no layer: its own screen attaches one.

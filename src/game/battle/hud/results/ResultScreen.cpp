@@ -55,15 +55,20 @@ void ResultScreen::OnCreate() {
 }
 
 void ResultScreen::OnStart() {
-    HoldBackKey("ui_result");
+    HoldKeys();
+    Begin();
+}
+
+void ResultScreen::Begin() {
     SetUp();
     InitItems();
 }
 
-void ResultScreen::HoldBackKey(std::string layer) {
-    UI_BackKey::Attach(*this, std::move(layer), {this, [this] {
-                                                     if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
-                                                 }});
+void ResultScreen::HoldKeys() {
+    const Action<> pressOk{this, [this] {
+                               if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
+                           }};
+    UI_BackKey::Attach(*this, BackKeyLayer(), pressOk)->SetConfirm(ButtonOK);
 }
 
 void ResultScreen::SetUp() {

@@ -1,6 +1,7 @@
 // The reveal that every mode's result page shares: the score fades in, the rank gauges fill, the experience runs
 // through each level gained, and OK shows once the level-up popup and any ranking warning are out of the way. A mode's
-// page supplies the figures and its own texts; a part that its template lacks is skipped.
+// page supplies the figures and its own texts; a part that its template lacks is skipped. The keys are the base's own:
+// once OK shows, the back key and Enter press it, and a mode's page starts in `Begin`.
 #pragma once
 
 #include "engine/render/Sprite.h"
@@ -55,10 +56,12 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
-    // The back key presses OK once OK is there to press, and does nothing before: the battle's own layer, and a battle
-    // result popup or a pause left open beneath, must not have it.
-    void HoldBackKey(std::string layer);
+    // Takes the keys, and then begins the page.
+    void OnStart() final;
+    // The layer under which the page holds the back key.
+    virtual std::string BackKeyLayer() const { return "ui_result"; }
+    // The page's first frame, once it holds its keys: the set-up and the reveal.
+    virtual void Begin();
     // Everything short of the reveal.
     void SetUp();
     // `oldLv` and `oldExp` are the account's before the run.
@@ -78,6 +81,9 @@ protected:
     virtual bool OpensSkillOfLevel(int level) const { return OldLv < level && level <= Lv; }
 
 private:
+    // The back key presses OK once OK is there to press, and does nothing before: the battle's own layer, and a battle
+    // result popup or a pause left open beneath, must not have it. Enter presses OK as a tap would.
+    void HoldKeys();
     Routine Wait(float seconds) const;
     Routine IncNumber(int start, int end, float delay, float duration, Ref<Text> target, std::string format);
     Routine MakeLevelupPopup(float delay);

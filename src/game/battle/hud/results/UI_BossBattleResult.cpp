@@ -60,8 +60,7 @@ void ReopenPageInLobby(BossBattleData& bosses) {
 
 } // namespace
 
-void UI_BossBattleResult::OnStart() {
-    HoldBackKey("ui_bossResult");
+void UI_BossBattleResult::Begin() {
     Time::Scale = 1;
     SetUp();
     InitButtonCallback();

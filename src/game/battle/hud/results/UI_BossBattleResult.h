@@ -31,7 +31,8 @@ public:
     void ShowAccumulateDamage();
 
 private:
-    void OnStart() override;
+    std::string BackKeyLayer() const override { return "ui_bossResult"; }
+    void Begin() override;
     void WriteFigures() override;
     bool CelebratesBest() const override;
     std::string ExpSuffix() const override;

@@ -17,7 +17,6 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/IAReview.h"
-#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 
 #include <algorithm>
@@ -60,15 +59,9 @@ bool IsMomentForReview() {
 
 } // namespace
 
-void UI_ChapterResult::OnStart() {
+void UI_ChapterResult::Begin() {
     SetUp();
     InitButtonCallback();
-    // The back key is OK, once OK is there to press: the map's own layer beneath would lead to the lobby and leave the
-    // ended run standing, whose map the lobby would then show again. The page comes up with the map, so its layer is
-    // taken once the map has taken its own.
-    UI_BackKey::Attach(*this, "ui_chapterResult", {this, [this] {
-                                                       if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
-                                                   }});
     RaisePromotion(HasChapterClearReward);
     if (!HasChapterClearReward) return InitItems();
     Instantiate(ResClearReward, UI_Root::Root)->closePopupAction.Add({this, [this] { InitItems(); }});

@@ -22,7 +22,10 @@ public:
     void MakeNewChapterOpen();
 
 private:
-    void OnStart() override;
+    // The map's own layer beneath would lead to the lobby and leave the ended run standing, whose map the lobby would
+    // then show again. The page comes up with the map, so its layer is taken once the map has taken its own.
+    std::string BackKeyLayer() const override { return "ui_chapterResult"; }
+    void Begin() override;
     void WriteFigures() override;
     static bool CheckConditionForDifficultyAndChapter(int diff, int chapter);
     static void RaiseUnlocks();

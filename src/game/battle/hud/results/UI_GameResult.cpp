@@ -111,11 +111,12 @@ void UI_GameResult::InitAppended(int record, int dia, int gold, int stone_1, int
                           .SkillStone = skillStone});
 }
 
-// The back key is OK, once OK is there to press.
+// The back key is OK, once OK is there to press, and so is Enter.
 void UI_GameResult::OnCreate() {
-    UI_BackKey::Attach(*this, "ui_gameResult", {this, [this] {
-                                                    if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
-                                                }});
+    const Action<> pressOk{this, [this] {
+                               if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
+                           }};
+    UI_BackKey::Attach(*this, "ui_gameResult", pressOk)->SetConfirm(ButtonOK);
 }
 
 void UI_GameResult::OnStart() {

@@ -23,8 +23,9 @@ constexpr float RewardDelay = 1, UnwrapTime = 0.5f;
 
 } // namespace
 
+// The back key closes the popup even before OK shows; Enter presses OK once it is there, as a tap would.
 void UI_PopupClearReward::OnCreate() {
-    UI_BackKey::Attach(*this, "ui_clearReward", ButtonOk);
+    UI_BackKey::Attach(*this, "ui_clearReward", ButtonOk)->SetConfirm(ButtonOk);
 }
 
 void UI_PopupClearReward::OnShow() {
