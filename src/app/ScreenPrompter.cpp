@@ -11,10 +11,12 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 
-// Stands in for a screen of the phone's own: the game beneath is paused, and the back key answers no.
+// Stands in for a screen of the phone's own: the game beneath is paused, the back key answers no, and Enter presses
+// its Yes where it has one.
 class SystemPrompt : public Component {
 public:
     Ref<Text> TextProduct, TextPrice;
+    Ref<Button> ButtonYes;
     Prompter::Answer Answer;
 
     void Close(bool yes) {
@@ -25,7 +27,8 @@ public:
 
 protected:
     void OnUpdate() override {
-        if (Input::WasButtonReleased("Back")) Close(false);
+        if (Input::WasButtonReleased("Back")) return Close(false);
+        if (ButtonYes && Input::WasButtonPressed("Confirm")) ButtonYes->Press();
     }
 
 private:
@@ -43,7 +46,7 @@ private:
     float gameSpeed = 1;
     bool wasBackKeyLocked = false;
 };
-COMPONENT(SystemPrompt, Component, OPTIONAL(TextProduct), OPTIONAL(TextPrice), METHOD(Close))
+COMPONENT(SystemPrompt, Component, OPTIONAL(TextProduct), OPTIONAL(TextPrice), OPTIONAL(ButtonYes), METHOD(Close))
 
 // Counts down and then closes by itself. Leaving early forfeits the reward.
 class PlaceholderAdScreen : public SystemPrompt {

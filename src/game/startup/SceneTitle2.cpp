@@ -31,6 +31,7 @@
 #include "game/startup/LoginReply.h"
 #include "game/startup/SceneIntro.h"
 #include "game/store/IAPPurchase.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/widgets/UI_Gauge.h"
 #include "rules/JNetResult.h"
@@ -74,10 +75,16 @@ bool SceneTitle2::IsFakePlatform() {
     return Services::Device().IsDesktop();
 }
 
+// On a desktop, Enter or Space is the touch that starts the game, once the screen invites it. The title's layer lies
+// beneath whatever opens over it, which takes the keys first; the back key does nothing here.
 void SceneTitle2::OnCreate() {
     Entity::GameTest::DontDamaged = false;
     Application::SetTargetFrameRate(FrameRate);
     ObjTouch->SetActive(false);
+    const Action<> start{this, [this] {
+                             if (ObjTouch->IsActive()) StartButton->Press();
+                         }};
+    UI_BackKey::Attach(*this, "title", Action<>{})->SetConfirm("Start", start);
 }
 
 void SceneTitle2::OnStart() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/framework/sound/JSoundMgr.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 COMPONENT(UI_Terms, Component, ButtonDetails, TogglePreviews, ButtonOk, ButtonJump, DetailUrls)
@@ -12,6 +13,10 @@ bool UI_Terms::_AllToggleEnabled() const {
     for (const Ref<Toggle>& toggle : TogglePreviews)
         if (!toggle->IsOn()) return false;
     return true;
+}
+
+void UI_Terms::OnCreate() {
+    UI_BackKey::Attach(*this, "ui_terms", Action<>{})->SetConfirm(ButtonOk);
 }
 
 void UI_Terms::OnStart() {

@@ -5,7 +5,8 @@
 class Button;
 class Toggle;
 
-// Asks a new player to agree to the terms. OK works once every box is ticked; the answer is not recorded.
+// Asks a new player to agree to the terms. OK works once every box is ticked, and Enter presses it then; the back key
+// does nothing here. The answer is not recorded.
 class UI_Terms : public Component {
 public:
     std::vector<Ref<Button>> ButtonDetails;
@@ -18,6 +19,7 @@ public:
     bool _AllToggleEnabled() const;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
     void AgreeAndClose();
