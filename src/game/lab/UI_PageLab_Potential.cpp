@@ -15,6 +15,7 @@
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/Parts.h"
+#include "game/ui/UI_BackKey.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
@@ -342,6 +343,8 @@ Routine UI_PageLab_Potential::OnSkillDisable(Value reply, bool isFree) {
 
 // The popups
 
+// As a popup does, each holds the back key, which closes it, and Enter presses the button that agrees: activate,
+// reset, or OK.
 void popup_potentialInfo::OnCreate() {
     if (MyPopup) MyPopup->MyName = "popup_potentialinfo";
     for (const Ref<Button>& button : {ButtonClose, ButtonCancel, ButtonOK, ButtonConfirm})
@@ -350,6 +353,12 @@ void popup_potentialInfo::OnCreate() {
                                      Ui::ClickSound();
                                      Destroy(&Object());
                                  }});
+    const Ref<Button> agree = ButtonActive ? ButtonActive
+                              : ButtonInit ? ButtonInit
+                              : ButtonOK   ? ButtonOK
+                                           : ButtonConfirm;
+    const Ref<UI_BackKey> keys = UI_BackKey::Attach(*this, "popup_" + Object().Name, ButtonClose);
+    if (agree) keys->SetConfirm(agree);
 }
 
 int64_t popup_potentialInfo::Gold(const std::string& sid) {
