@@ -243,16 +243,27 @@ def warm_height(look, x, y):
     while bottom < H - 1 and warm[bottom + 1]: bottom += 1
     return bottom - top + 1 if warm[y] else 0
 
+CARD_HEADS = ((79, 125, 240), (232, 143, 28), (144, 72, 220))     # a card's name stands on its grade's colour
+
+def sub_skill_card(look):
+    """The first of the helper's sub skills: a row of three or more cards whose names stand on their grades' colours,
+    however high their box stands. The level-up's cards are larger and stand higher; the point is below the name."""
+    head = lambda r, g, b: np.any([(abs(r - c[0]) < 12) & (abs(g - c[1]) < 12) & (abs(b - c[2]) < 12)
+                                   for c in CARD_HEADS], axis=0)
+    for y in range(360, 560, 4):
+        cards = [x for x, n in runs_in_row(look, y, head, gap=24) if 130 <= n <= 200]
+        if len(cards) >= 3: return cards[0], y + 100
+    return None
+
 def screen_action(look):
     """What to tap where no hero is to be seen: (name, point, seconds to wait) or None."""
     r, g, b = look.px(640, 183)
     green = lambda r, g, b: (g > 150) & (g - r > 60) & (g - b > 60)
     if r > 200 and g < 100 and green(*look.px(470, 490)) and green(*look.px(590, 490)):
         return 'revive for free', (528, 475), 3
-    # the helper's grid of sub skills: the first
-    blue = lambda c: all(abs(v - e) < 12 for v, e in zip(c, (79, 125, 240)))
-    if blue(look.px(180, 165)) and blue(look.px(1080, 165)) and look.px(640, 80)[0] > 200:
-        return 'sub skill', (262, 290), 2
+    # the helper's sub skills, a row of cards in a box wherever it stands: the first
+    first = sub_skill_card(look)
+    if first: return 'sub skill', first, 2
     # the helper's choice above the hero: heal when hurt, else a skill's level
     if green(*look.px(440, 195)) and all(abs(c - e) < 16 for c, e in zip(look.px(850, 195), (153, 102, 237))):
         return 'helper', (495, 185) if state_hp_low(look) else (783, 185), 2
