@@ -10,7 +10,8 @@ python3-xlib and python3-numpy, and ImageMagick's import for its pictures (tools
 In a fight it stands still to shoot, steps out of the way of the red shots it sees coming (their speed read from one
 look to the next), keeps off the foes and the edges, howls when a foe comes close, walks towards shots that come from
 out of sight, to the chest a boss leaves, and into the portal once the wave is clear, going round what blocks the way
-when it gets no closer. In a quiet room it walks to the middle, where the helper waits; in a boss fight, where it cannot
+when it gets no closer; a portal or a chest that it gets no closer to for 8 s, such as crystals or ice of their colours
+or a thing beyond the floor's edge, it leaves for the rest of the room. In a quiet room it walks to the middle, where the helper waits; in a boss fight, where it cannot
 see the boss, it stands and shoots; where the hero's bar hides under the boss's gauge it walks back towards the middle.
 
 Elsewhere it taps what a new player would: the middle card, the helper's skill level (or healing when hurt) and the
@@ -307,6 +308,23 @@ def keys_of(m):
     if m[1] < 0: k.add('Up')
     return k
 
+def given_up(state, point):
+    """Whether the point is near one that the hero got no nearer to: scenery of the portal's or the chest's colours (the
+    crystals of the crystal rooms, the ice of the snow ones) or a thing beyond the floor's edge."""
+    return any(math.hypot(point[0] - x, point[1] - y) < 120 for x, y in state['given_up'])
+
+def give_up_unless_nearer(state, goal, hero, now):
+    """Gives up on a portal or a chest that the hero has come no nearer to for 8 s, for the rest of the floor, whichever
+    way it tried: the camera follows the hero, so what it saw stays in about the same place on the screen."""
+    dist = math.hypot(goal[0] - hero[0], goal[1] - hero[1])
+    aim = state.get('aim')
+    if not aim or math.hypot(goal[0] - aim[0], goal[1] - aim[1]) > 120:
+        state['aim'], state['aim_best'], state['aim_since'] = goal, dist, now
+    elif dist < state['aim_best'] - 20 or dist < 40:
+        state['aim_best'], state['aim_since'] = dist, now
+    elif now - state['aim_since'] > 8:
+        log('gives up on', goal); state['given_up'].append(goal); state['aim'] = None; state['portal'] = None
+
 def fight(look, state):
     hx, hy = look.hero
     now = time.time()
@@ -327,11 +345,14 @@ def fight(look, state):
         if math.hypot(near[0] - hx, near[1] - hy) < 260 and now - state['howl'] > 1:
             tap_key('e'); state['howl'] = now
     goal = None
+    portal = look.portal if look.portal and not given_up(state, look.portal) else None
+    chest = look.chest if look.chest and not given_up(state, look.chest) else None
     if look.foes: state['portal'] = None
-    elif look.portal: state['portal'], state['portal_seen'] = look.portal, now
+    elif portal: state['portal'], state['portal_seen'] = portal, now
     elif now - state.get('portal_seen', 0) > 4: state['portal'] = None     # a portal of a room left behind
     if not look.foes and state.get('portal'): goal = state['portal']   # the hero may stand over it
-    if not look.foes and look.chest: goal = look.chest                 # the box a boss leaves, before its portal
+    if not look.foes and chest: goal = chest                           # the box a boss leaves, before its portal
+    if goal: give_up_unless_nearer(state, goal, (hx, hy), now)
     if look.foes or goal or look.boss: state['idle'] = now      # a boss's bar shows no frame: stand and shoot
     elif shots:
         # shot at by someone out of sight: go the way the shots come from
@@ -481,7 +502,7 @@ def main(seconds):
     start = time.time()
     end = start + seconds
     state = dict(shots=[], when=time.time(), howl=0, hit=time.time(), idle=time.time(), pos=None, foes=0,
-                 closest=1e9, since=time.time(), detours=0, detour=(0, 0), detour_until=0)
+                 closest=1e9, since=time.time(), detours=0, detour=(0, 0), detour_until=0, given_up=[])
     lost_since, floors, runs, spent, shot, read_at, card_taps = None, 0, 0, False, 0, 0, 0
     for k in KEYS:          # what a pilot killed before it let go of is held still
         xtest.fake_input(d, X.KeyRelease, KEYS[k])
@@ -523,9 +544,10 @@ def main(seconds):
             time.sleep(0.1)
             continue
         set_keys(set())
+        if not in_battle(look): state['given_up'], state['aim'] = [], None     # the next wave's room, or a screen between
         act = screen_action(look)
         if act and act[0] == 'node':
-            floors += 1; spent = False; merchant_tries[0] = 0
+            floors += 1; spent = False; merchant_tries[0] = 0; state['given_up'] = []
             log('floor', floors); shoot(time.strftime('pilot_map_%H%M%S'))
         if act:
             log(act[0], act[1]); click(*act[1]); time.sleep(act[2]); lost_since = None; continue
