@@ -244,9 +244,13 @@ TEST_F(LocalServicesOnDisk, KeepsTheUserUntilASignOutAndNoSecretInTheDatabase) {
 }
 
 TEST_F(LocalServicesOnDisk, ADamagedLockedOrNewerDatabaseIsAnErrorAndStaysAsItIs) {
+    EXPECT_EQ(LocalRig(Options("one")).SignUp().Error, AuthError::None);
     const std::string noise(8192, 'x');
     Files::Write(database, noise);
     LocalRig rig(Options("one"));
+    // The kept session cannot resume, and says why.
+    EXPECT_FALSE(rig.Auth().CurrentUser());
+    EXPECT_EQ(rig.Auth().ResumeError(), AuthError::StorageUnavailable);
     EXPECT_EQ(rig.SignUp().Error, AuthError::StorageUnavailable);
     EXPECT_EQ(Files::Read(database), noise);
 

@@ -23,6 +23,8 @@
 #include "services/DeviceService.h"
 #include "services/Services.h"
 
+#include <utility>
+
 COMPONENT(JAuth, Component)
 
 bool JAuth::ForcedLoginEmail = false;
@@ -97,6 +99,8 @@ void JAuth::Init() {
         AuthenticatedPlatform = !User->IsAnonymous;
         State.ChangeState(AuthState::done);
         Log("login continue " + User->UserId);
+    } else if (TellResumeFailure()) {
+        return;
     } else if (ForcedLoginWithStart) {
         StartLogin();
     } else {
@@ -319,6 +323,15 @@ void JAuth::OnUserCreated(const AuthResult& result) {
         State.ChangeState(AuthState::fail);
     }
     HasResultSignUp = true;
+}
+
+// A returning player whose session the storage kept from resuming hears why before being asked to sign in again; its
+// OK goes on to that.
+bool JAuth::TellResumeFailure() {
+    if (std::exchange(toldResumeFailure, true)) return false;
+    const Ref<JPopup> told = TellStorageFailure(Auth().ResumeError());
+    if (told) told->AddListenerOkButton({this, [this] { Init(); }});
+    return static_cast<bool>(told);
 }
 
 // A sign-in that fails in silence otherwise still tells of the server's storage, as every other call does.

@@ -136,6 +136,8 @@ private:
 
     void OnLinkResult(AuthError error);
     Ref<JPopup> TellStorageFailure(AuthError error);
+    bool TellResumeFailure();
+    bool toldResumeFailure = false;
 
     void SetCredential();
     void RequestGameCenterCredential();

@@ -57,10 +57,13 @@ LocalAuth::LocalAuth(ServerLink& server, DeviceStorage& storage) : server(server
 void LocalAuth::Resume() {
     const std::string token = ToText(storage.Get(TokenKey));
     if (token.empty()) return;
+    // The player is told what failed, and asked to sign in. The token stays for a better day.
     try {
         server.RunNow([&](Server::Host& host) { session = {token, host.Accounts().Authenticate(token)}; });
+    } catch (const Server::DatabaseError& error) {
+        resumeError = StorageError(error);
+        Log::Warning(Format("[auth] cannot resume the session: {0}", error.what()));
     } catch (...) {
-        // The player is asked to sign in, and learns there what is wrong. The token stays for a better day.
         Log::Warning(Format("[auth] cannot resume the session: {0}", ErrorText(std::current_exception())));
     }
 }

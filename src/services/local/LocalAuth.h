@@ -15,6 +15,7 @@ public:
     const std::string& Token() const { return session.Token; }
 
     std::optional<AuthUser> CurrentUser() const override;
+    AuthError ResumeError() const override { return resumeError; }
     std::string GuestSession(const std::string& userId) const override;
     void CreateUser(const std::string& email, const std::string& password, Done done) override;
     void SignIn(const AuthCredential& credential, Done done) override;
@@ -36,4 +37,5 @@ private:
     ServerLink& server;
     DeviceStorage& storage;
     Server::Session session;
+    AuthError resumeError = AuthError::None;
 };

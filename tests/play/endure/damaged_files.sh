@@ -33,8 +33,11 @@ $log_in
 until text \"Touch the screen to start\" within 10
 account
 wait 1"
-    # The server cannot read its records, and signing in says so.
-    [database]="until text \"Sign up or log in to play.\" within 10
+    # The server cannot read its records: the title says so before it asks to sign in again, and signing in says so.
+    [database]="until text \"The saved game data cannot be opened.\" within 10
+wait 1
+tap \"OK\"
+until text \"Sign up or log in to play.\" within 10
 $log_in
 until text \"The saved game data cannot be opened.\" within 5
 wait 1

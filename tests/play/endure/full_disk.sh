@@ -24,11 +24,13 @@ run account "autoplay until scene Stages within 60" "ledger journal" "autoplay u
     fail "the setup failed"
 before=$(kept)
 
-# A write past the limit fails with "file too large" rather than ending the process.
+# A write past the limit fails with "file too large" rather than ending the process. The kept session cannot resume,
+# and the title says why before it asks to sign in again.
 (
     trap '' XFSZ
     ulimit -f 8
-    run "until text \"Sign up or log in to play.\" within 10" "wait 2" 'tap "Log in"' "wait 1" \
+    run 'until text "The disk is full, so the game cannot be saved." within 10' "wait 1" 'tap "OK"' \
+        "until text \"Sign up or log in to play.\" within 10" "wait 2" 'tap "Log in"' "wait 1" \
         'type InputEmail "player@example.com"' 'type InputPass "feathers"' 'tap "Log in"' \
         'until text "The disk is full, so the game cannot be saved." within 5'
 ) || fail "on a full disk the player was not told"
