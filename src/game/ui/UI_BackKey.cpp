@@ -39,6 +39,14 @@ Ref<UI_BackKey> UI_BackKey::Attach(SceneObject& holder, std::string layer, const
     return Attach(holder, std::move(layer), {&holder, [button] { button->OnClick(); }});
 }
 
+Ref<UI_BackKey> UI_BackKey::AttachOk(Component& owner, std::string layer, const Ref<Button>& ok) {
+    const Ref<UI_BackKey> key = Attach(owner, std::move(layer), {&owner, [ok] {
+                                                                     if (ok->Object().IsActive()) ok->OnClick();
+                                                                 }});
+    key->SetConfirm(ok);
+    return key;
+}
+
 bool UI_BackKey::IsHeld() const {
     const Ref<JHardwareKeyListener> keys = JHardwareKeyListener::Instance;
     const Action<>* stored = keys ? keys->Callbacks.TryGet(layer) : nullptr;

@@ -54,21 +54,16 @@ void ResultScreen::OnCreate() {
     }
 }
 
+// The back key presses OK once OK is there to press, and does nothing before: the battle's own layer, and a battle
+// result popup or a pause left open beneath, must not have it. Enter presses OK as a tap would.
 void ResultScreen::OnStart() {
-    HoldKeys();
+    UI_BackKey::AttachOk(*this, BackKeyLayer(), ButtonOK);
     Begin();
 }
 
 void ResultScreen::Begin() {
     SetUp();
     InitItems();
-}
-
-void ResultScreen::HoldKeys() {
-    const Action<> pressOk{this, [this] {
-                               if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
-                           }};
-    UI_BackKey::Attach(*this, BackKeyLayer(), pressOk)->SetConfirm(ButtonOK);
 }
 
 void ResultScreen::SetUp() {

@@ -56,7 +56,7 @@ public:
 
 protected:
     void OnCreate() override;
-    // Takes the keys, and then begins the page.
+    // Takes the back key and Enter for OK, and then begins the page.
     void OnStart() final;
     // The layer under which the page holds the back key.
     virtual std::string BackKeyLayer() const { return "ui_result"; }
@@ -81,9 +81,6 @@ protected:
     virtual bool OpensSkillOfLevel(int level) const { return OldLv < level && level <= Lv; }
 
 private:
-    // The back key presses OK once OK is there to press, and does nothing before: the battle's own layer, and a battle
-    // result popup or a pause left open beneath, must not have it. Enter presses OK as a tap would.
-    void HoldKeys();
     Routine Wait(float seconds) const;
     Routine IncNumber(int start, int end, float delay, float duration, Ref<Text> target, std::string format);
     Routine MakeLevelupPopup(float delay);

@@ -113,10 +113,7 @@ void UI_GameResult::InitAppended(int record, int dia, int gold, int stone_1, int
 
 // The back key is OK, once OK is there to press, and so is Enter.
 void UI_GameResult::OnCreate() {
-    const Action<> pressOk{this, [this] {
-                               if (ButtonOK->Object().IsActive()) ButtonOK->OnClick();
-                           }};
-    UI_BackKey::Attach(*this, "ui_gameResult", pressOk)->SetConfirm(ButtonOK);
+    UI_BackKey::AttachOk(*this, "ui_gameResult", ButtonOK);
 }
 
 void UI_GameResult::OnStart() {
