@@ -1,6 +1,6 @@
 #include "engine/animation/SkeletonData.h"
 #include "game/GameTest.h"
-#include "game/battle/flow/CharAni.h"
+#include "game/figures/CharAni.h"
 #include "game/framework/data/Tables.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/templates/Templates.h"
 #include "game/battle/entities/body/CharInfo.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/modes/AbyssData.h"

@@ -8,11 +8,11 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/pets/JPet.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/battle/flow/factories/PetFactory.h"
 #include "game/battle/flow/world/Root_Monster.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/framework/data/Tables.h"
 
 namespace {

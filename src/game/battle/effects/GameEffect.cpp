@@ -5,7 +5,7 @@
 #include "game/battle/effects/Spawning.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/flow/SpineRenderer.h"
+#include "game/figures/SpineRenderer.h"
 
 COMPONENT(GameEffect, Component, HitEffect, DyingEffect, DyingEffectHero, DyingEffectBoss, BlockMissileEffect,
           SpawnEffect, SpawnHeroEffect, HealEffect, ReviveEffect, TeleportEffect, LevelUpEffect, SkillLevelUpEffect,

@@ -5,7 +5,7 @@
 #include "base/text/Parse.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/flow/SpineRenderer.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/pets/UI_PetSetting.h"

@@ -4,8 +4,8 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/HeroFactory.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/framework/text/OrvikTrans.h"
 
 COMPONENT(UI_OtherUserProfile, Component, TextTransTitle, TextTransLevelBonus, TextTransPlayStats, TextTransMonsterKill,

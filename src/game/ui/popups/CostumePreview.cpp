@@ -1,8 +1,8 @@
 #include "game/ui/popups/CostumePreview.h"
 
 #include "engine/animation/Skeleton.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/HeroFactory.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/profile/JUser.h"
 

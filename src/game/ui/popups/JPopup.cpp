@@ -5,7 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/InputField.h"
-#include "game/battle/flow/SpineRenderer.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/framework/IdxDispenser.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -10,7 +10,7 @@
 
 #include "game/battle/entities/buffs/BuffType.h"
 #include "game/battle/entities/enemy/JEnemyData.h"
-#include "game/battle/flow/CharAni.h"
+#include "game/figures/CharAni.h"
 
 class Missile;
 struct AdditionalBuffData;

@@ -16,11 +16,11 @@
 #include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/movement/BossPatternController.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/world/UI_Enemy.h"
 #include "game/battle/hud/world/UI_World.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/ui/widgets/UI_Gauge.h"
 

@@ -11,11 +11,11 @@
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/body/CharInfo.h"
 #include "game/battle/entities/enemy/JEnemy.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_Summon.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/player/options/JOption.h"
 

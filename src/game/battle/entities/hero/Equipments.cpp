@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/flow/SpineRenderer.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/player/equipment/JEquipmentData.h"
 
 COMPONENT(Equipments, Component)

@@ -11,9 +11,9 @@
 #include "game/battle/entities/hero/Companionship.h"
 #include "game/battle/entities/hero/HeroController.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/hud/world/UI_Enemy.h"
 #include "game/battle/skills/Skills.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/player/options/JOption.h"
 

@@ -4,7 +4,6 @@
 #include "game/battle/entities/buffs/Buffs.h"
 #include "game/battle/entities/hero/Companionship.h"
 #include "game/battle/entities/pets/JPet.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/flow/world/Root_Object.h"
@@ -12,6 +11,7 @@
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/support/Missile_Summon.h"
 #include "game/battle/skills/Skills.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 

@@ -5,9 +5,9 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/templates/Templates.h"
 #include "game/battle/entities/hero/JHero.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/flow/factories/CharacterParts.h"
 #include "game/battle/flow/factories/HeroLoadInfo.h"
+#include "game/figures/SpineRenderer.h"
 
 using namespace CharacterParts;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/battle/flow/EquipHook.h"
+#include "game/figures/EquipHook.h"
 
 class HeroLoadInfo : public Component {
 public:

@@ -7,7 +7,7 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/flow/SpineRenderer.h"
+#include "game/figures/SpineRenderer.h"
 
 using Common::StatType;
 

@@ -6,9 +6,9 @@
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/enemy/JEnemy.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/Targeting.h"
+#include "game/figures/SpineRenderer.h"
 
 COMPONENT(Missile_Animation, Missile, StartTime, EndTime, DamagePeriod, StartFromParentPos, OPTIONAL(SpineAnimation),
           ChildMissileTime, OPTIONAL(ObjAppended), AppendedObjEnableTime, ChainReaction, ChainRange,

@@ -5,10 +5,10 @@
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/buffs/Buffs.h"
 #include "game/battle/entities/enemy/JEnemy.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/battle/missiles/enemy/moves/OwnerShots.h"
 #include "game/battle/missiles/enemy/support/Reserves.h"
+#include "game/figures/SpineRenderer.h"
 
 COMPONENT(Missile_Transform, Missile, TransformStartTime, TransformEndTime, TransformStartAnimation,
           TransformIdleAnimation, TransformEndAnimation, TransformEnemyId, OPTIONAL(FireMissileRes),

@@ -2,8 +2,8 @@
 
 #include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/battle/flow/SpineRenderer.h"
 #include "game/battle/hud/world/UI_Enemy.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/player/modes/chapter/JDungeonData.h"
 
 namespace Reserves {

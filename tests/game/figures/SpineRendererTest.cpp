@@ -1,4 +1,4 @@
-#include "game/battle/flow/SpineRenderer.h"
+#include "game/figures/SpineRenderer.h"
 
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonLibrary.h"

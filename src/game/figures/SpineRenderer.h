@@ -8,8 +8,8 @@
 #include "base/math/Color.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/scene/Component.h"
-#include "game/battle/flow/CharAni.h"
-#include "game/battle/flow/EquipHook.h"
+#include "game/figures/CharAni.h"
+#include "game/figures/EquipHook.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/battle/flow/SpineRenderer.h"
+#include "game/figures/SpineRenderer.h"
 
 #include "base/data/Lists.h"
 #include "engine/animation/Skeleton.h"
