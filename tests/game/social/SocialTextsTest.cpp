@@ -64,7 +64,9 @@ TEST_F(SocialTextsTest, EachTextKeepsItsOwnCaptionAndPlainDigits) {
         std::string Shown, Expected;
     };
     const Case cases[] = {
-        {"the logins' caption", own->TextTransLogin->GetText(), OrvikTrans::Str("로그인")},
+        {"the logins' caption", own->TextTransLogin->GetText(), "Days logged in"},
+        {"another's logins' caption", others->TextTransLogin->GetText(), "Days logged in"},
+        {"the sign-in button's word", OrvikTrans::Str("로그인"), "Log in"},
         {"the arcade caption", own->TextTransArcadeRanking->GetText(), tower},
         {"the hardcore caption", own->TextTransHardcoreRanking->GetText(), tower},
         {"the experience caption", own->TextTransExp->GetText(), OrvikTrans::Str("경험치") + " :"},
@@ -77,6 +79,21 @@ TEST_F(SocialTextsTest, EachTextKeepsItsOwnCaptionAndPlainDigits) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.Shown, c.Expected) << c.Text;
+}
+
+// Before any ranked fight the own Sanctum line reads place 0, as a place, where another player's reads "-".
+TEST_F(SocialTextsTest, TheOwnSanctumLineReadsItsPlaceAlsoAtZero) {
+    BossBattleData::Instance->WorldRank = 0;
+    BossBattleData::Instance->WorldTotal = 0;
+    EXPECT_EQ(OwnProfile()->TextDataWorldBossRanking->GetText(), OrvikTrans::Str("{0}위", 0));
+    EXPECT_EQ(OthersProfile()->TextDataWorldBossRanking->GetText(), "-");
+}
+
+// The count's caption keeps the Korean of the sign-in button, which only the English tells apart.
+TEST_F(SocialTextsTest, TheLoginsCaptionKeepsItsKorean) {
+    OrvikTrans::Init("ko", true);
+    EXPECT_EQ(OwnProfile()->TextTransLogin->GetText(), "로그인");
+    EXPECT_EQ(OthersProfile()->TextTransLogin->GetText(), "로그인");
 }
 
 } // namespace

@@ -40,6 +40,11 @@ std::string OrvikTrans::Str(std::string_view str) {
     return translation ? *translation : MarkUntranslated(str);
 }
 
+std::string OrvikTrans::StrIn(std::string_view context, std::string_view key) {
+    const std::string* translation = dictionary.TryGet(std::string(context) + "|" + std::string(key));
+    return translation ? *translation : Str(key);
+}
+
 bool OrvikTrans::Has(std::string_view key) {
     return dictionary.TryGet(key) != nullptr;
 }

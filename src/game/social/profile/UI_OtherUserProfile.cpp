@@ -19,7 +19,8 @@ void UI_OtherUserProfile::InitTrans() {
     TextTransMonsterKill->SetText(OrvikTrans::Str("몬스터 처치"));
     TextTransSpecialLevelup->SetText(OrvikTrans::Str("특수 스킬 레벨업"));
     TextTransBossKill->SetText(OrvikTrans::Str("보스 처치"));
-    TextTransLogin->SetText(OrvikTrans::Str("로그인"));
+    // Its Korean is the sign-in button's word, but it heads the count of days logged in.
+    TextTransLogin->SetText(OrvikTrans::StrIn("profile", "로그인"));
     TextTransArcadeRanking->SetText(OrvikTrans::Str("아케이드 랭킹"));
     TextTransHardcoreRanking->SetText(OrvikTrans::Str("하드코어 랭킹"));
 }

@@ -84,7 +84,8 @@ void UI_UserProfile::InitTrans() {
     TextTransMonsterKill->SetText(Tr("몬스터 처치"));
     TextTransSpecialLevelup->SetText(Tr("특수 스킬 레벨업"));
     TextTransBossKill->SetText(Tr("보스 처치"));
-    TextTransLogin->SetText(Tr("로그인"));
+    // Its Korean is the sign-in button's word, but it heads the count of days logged in.
+    TextTransLogin->SetText(OrvikTrans::StrIn("profile", "로그인"));
     TextTransArcadeRanking->SetText(Tr("무한던전 랭킹"));
     TextTransHardcoreRanking->SetText(Tr("무한던전 랭킹"));
     TextTransWorldBossRanking->SetText(Tr("성역 랭킹"));
@@ -125,9 +126,9 @@ void UI_UserProfile::UpdateValues() {
     TextDataHardcoreRanking->SetText(hardcore);
     if (BossBattleData::Instance) {
         const BossBattleData& bosses = *BossBattleData::Instance;
-        // No rank yet reads "-", not "#0".
+        // A place of 0, before any ranked fight, is written as a place too.
         TextDataWorldBossRanking->SetText(
-            bosses.WorldRank > 0 ? WithShare(RankOrNone(bosses.WorldRank), bosses.GetWorldBossPercent()) : Unknown);
+            WithShare(OrvikTrans::Str("{0}위", bosses.WorldRank), bosses.GetWorldBossPercent()));
     }
     if (JEquipmentData::Instance) ShowEquipment(JEquipmentData::Instance->FindEquippedAll(CurHid));
 }
