@@ -183,6 +183,36 @@ TEST_F(ModeScreensTest, FiveSweepsNeedFiveLeft) {
     EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("not_enough_abyss_stamina"));
 }
 
+// The sweeps left run straight into the hour at which they come back, as the Korean reads.
+TEST_F(ModeScreensTest, TheSweepsLeftRunStraightIntoTheirResetHour) {
+    OrvikTrans::Init("ko", true);
+    JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
+    JUser::Instance->AbyssMaxClearStage = 3;
+    JUser::Instance->AbyssAutoStamina = 4;
+    const Ref<UI_Abyss> screen = Open<UI_Abyss>("UI/Mode/abyss");
+    EXPECT_EQ(screen->TextTransRemainAutoClearCount->GetText(),
+              Format("남은 소탕 횟수 : 4(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour()));
+}
+
+// The opening of a new floor selects it after 2 s, and with it its free challenges left, which show with the rest of
+// the screen at the OK 2 s later.
+TEST_F(ModeScreensTest, TheOpeningOfANewFloorSelectsItWithItsFreeChallenges) {
+    JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
+    JUser::Instance->AbyssMaxClearStage = 3;
+    JUser::Instance->AbyssStamina = 2;
+    AbyssData::Instance->IsUpgradeStage = true;
+    const Ref<UI_Abyss> screen = Instantiate(Templates::Load<UI_Abyss>("UI/Mode/abyss"), UI_Root::Root);
+    screen->Init(true);
+    RunSeconds(2.5f);
+    ASSERT_TRUE(screen->IsOpenPerformance);
+    EXPECT_EQ(screen->TextStageTitle->GetText(), OrvikTrans::Str("{0}층", 4));
+    EXPECT_TRUE(screen->TextTransRemainStartCount->Object().IsActiveSelf());
+    EXPECT_FALSE(screen->TextTransRemainStartCount->Object().IsActive());
+    RunSeconds(2);
+    ASSERT_FALSE(screen->IsOpenPerformance);
+    EXPECT_TRUE(screen->TextTransRemainStartCount->Object().IsActive());
+}
+
 // With every floor of the tower won the top floor stays in focus, offers its challenge's reward and its sweep; the
 // sweep shows its stones by how they are multiplied, the challenge by their amount.
 TEST_F(ModeScreensTest, TheTopFloorWonOffersItsChallengeAndItsSweep) {

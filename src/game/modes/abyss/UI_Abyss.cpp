@@ -182,7 +182,7 @@ void UI_Abyss::RefreshAbyssStamina(bool isAutoClear) {
     const JUser& user = *JUser::Instance;
     if (isAutoClear)
         TextTransRemainAutoClearCount->SetText(
-            OrvikTrans::Str("남은 소탕 횟수 : {0}", user.AbyssAutoStamina) + " " +
+            OrvikTrans::Str("남은 소탕 횟수 : {0}", user.AbyssAutoStamina) +
             OrvikTrans::Str("(매일 {0}시에 갱신됩니다.)", JServerTime::Instance->GetTomorrowMidNightHour()));
     else
         TextTransRemainStartCount->SetText(OrvikTrans::Str("남은 도전 횟수 : {0}", user.AbyssStamina));
@@ -250,7 +250,7 @@ void UI_Abyss::SetSelected(bool curStartStage, bool isLock) {
     TextTransAutoClear->Object().SetActive(!curStartStage);
     TextTransRemainAutoClearCount->Object().SetActive(!curStartStage);
     TextTransStart->Object().SetActive(curStartStage && !isLock);
-    TextTransRemainStartCount->Object().SetActive(curStartStage && hasFreePlay && !IsOpenPerformance);
+    TextTransRemainStartCount->Object().SetActive(curStartStage && hasFreePlay);
     TextTransRemainExplain->Object().SetActive(false);
     TextTransFirstClearReward->SetText(OrvikTrans::Str(curStartStage ? "최초 클리어 시 보상" : "도전 클리어 보상"));
     PlayTowerGraphic(false, !curStartStage, false);
@@ -267,6 +267,8 @@ void UI_Abyss::InitForOpenPerformance() {
     ObjDeactiveOpenPerformance->SetActive(false);
     ButtonClose->Object().SetActive(false);
     ButtonSelect->Object().SetActive(false);
+    TextTransRemainStartCount->Object().SetActive(false);
+    TextTransRemainExplain->Object().SetActive(false);
     ObjLockLayer->SetActive(true);
     ObjUnlock->SetActive(true);
     // Over a result screen nothing can be started, and this button is the way out.
