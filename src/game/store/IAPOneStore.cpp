@@ -20,16 +20,22 @@ void Trace(std::string_view format, const Args&... args) {
     Log::Info("[OneStoreIAP] Log | " + Format(format, args...));
 }
 
-// A warning, since a player who backs out of a purchase ends up here too.
-void TraceFailure(const char* step, const SecondStoreResult& result) {
-    Log::Warning(Format("[OneStoreIAP] Error | {0} failed with error code '{1}' and message: '{2}'", step, result.Code,
-                        result.Message));
+// Each failure in the store's own words: the code, then the message.
+constexpr const char* SetupFailed = "Setup failed with error code '{0}' and message: '{1}'";
+constexpr const char* DetailsFailed = "QueryProductDetails failed with error code '{0}' and message: '{1}'";
+constexpr const char* PurchaseFailed = "Purchase failed with error code '{0}' and message: '{1}'";
+constexpr const char* ConsumeFailed = "ConsumePurchase failed with error code '{0}' and message: '{1}'";
+constexpr const char* UpdateFailed = "LaunchUpdateOrInstallFlow failed with error code: '{0}' and message: '{1}'";
+constexpr const char* SignInFailed = "SignIn failed with error code: '{0}' and message: '{1}'";
+
+void TraceFailure(const char* format, const SecondStoreResult& result) {
+    Log::Error("[OneStoreIAP] Error | " + Format(format, result.Code, result.Message));
 }
 
-SecondStoreListener::Failure EndWaitOnFailureOf(const char* step) {
-    return [step](const SecondStoreResult& result) {
+SecondStoreListener::Failure EndWaitOnFailureOf(const char* format) {
+    return [format](const SecondStoreResult& result) {
         BackendPopups::HideWait();
-        TraceFailure(step, result);
+        TraceFailure(format, result);
     };
 }
 
@@ -51,20 +57,20 @@ void IAPOneStore::OnCreate() {
 
 SecondStoreListener IAPOneStore::MakeListener() {
     using Details = const std::vector<ProductDetail>&;
-    const auto startFailed = [this](const char* step) {
-        return ResultAction{this, [this, step](const SecondStoreResult& result) { OnStartFailed(step, result); }};
+    const auto startFailed = [this](const char* format) {
+        return ResultAction{this, [this, format](const SecondStoreResult& result) { OnStartFailed(format, result); }};
     };
     return {
-        .SetupFailed = startFailed("Setup"),
+        .SetupFailed = startFailed(SetupFailed),
         .ProductDetailsSucceeded = Action<Details>{this, [this](Details details) { OnProductDetails(details); }},
-        .ProductDetailsFailed = startFailed("QueryProductDetails"),
+        .ProductDetailsFailed = startFailed(DetailsFailed),
         .PurchaseSucceeded = &GrantAll,
-        .PurchaseFailed = EndWaitOnFailureOf("Purchase"),
+        .PurchaseFailed = EndWaitOnFailureOf(PurchaseFailed),
         .ConsumeSucceeded =
             [](const PurchaseData& purchase) {
                 Trace("OnConsumeSucceeded:\n\t\t-> productId: {0}", purchase.ProductId);
             },
-        .ConsumeFailed = EndWaitOnFailureOf("ConsumePurchase"),
+        .ConsumeFailed = EndWaitOnFailureOf(ConsumeFailed),
         .NeedUpdate = Action<>{this, [this] { OnNeedUpdate(); }},
         .NeedLogin = Action<>{this, [this] { StartOneStoreSignInFlow(); }},
     };
@@ -88,8 +94,8 @@ void IAPOneStore::OnProductDetails(const std::vector<ProductDetail>& details) {
     IsInit = true;
 }
 
-void IAPOneStore::OnStartFailed(const char* step, const SecondStoreResult& result) {
-    TraceFailure(step, result);
+void IAPOneStore::OnStartFailed(const char* format, const SecondStoreResult& result) {
+    TraceFailure(format, result);
     HasInitFailed = true;
 }
 
@@ -136,7 +142,7 @@ void IAPOneStore::RetryPurchased() {
 
 void IAPOneStore::OnNeedUpdate() {
     const auto installed = [this](const SecondStoreResult& result) {
-        if (!result.Succeeded()) return OnStartFailed("LaunchUpdateOrInstallFlow", result);
+        if (!result.Succeeded()) return OnStartFailed(UpdateFailed, result);
         Trace("The installation succeeded.");
         StartOneStoreSignInFlow();
     };
@@ -149,7 +155,7 @@ void IAPOneStore::StartOneStoreSignInFlow() {
     store.SetLogLevel(VerboseLogLevel);
     Trace("StoreType: {0}", store.StoreType());
     const auto signedIn = [this](const SecondStoreResult& result) {
-        if (!result.Succeeded()) return OnStartFailed("SignIn", result);
+        if (!result.Succeeded()) return OnStartFailed(SignInFailed, result);
         Trace("login success");
         RetrieveProducts();
     };

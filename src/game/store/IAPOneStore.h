@@ -34,12 +34,13 @@ public:
     // Has the store report again what was bought and never consumed.
     void RetryPurchased();
     void StartOneStoreSignInFlow();
+    // The store's call when its service must be updated first: its update flow, then the sign-in.
+    void OnNeedUpdate();
 
 private:
     void OnCreate() override;
 
     SecondStoreListener MakeListener();
     void OnProductDetails(const std::vector<ProductDetail>& details);
-    void OnStartFailed(const char* step, const SecondStoreResult& result);
-    void OnNeedUpdate();
+    void OnStartFailed(const char* format, const SecondStoreResult& result);
 };

@@ -132,6 +132,33 @@ TEST_F(StoreTest, TheSecondStoreReportsWhatWasNotConsumed) {
     EXPECT_TRUE(open.empty());
 }
 
+// Every failure of the second store is logged as an error, in the store's own words.
+TEST_F(StoreTest, TheSecondStoreLogsEachFailureAsAnErrorInItsOwnWords) {
+    KeepUser();
+    JConfig::Instance->IsOneStore = true;
+    Player->SaysYes = false;
+    OpenStore().Purchase("1001");
+    Settle();
+    const auto fail = [this](const char* operation, void (*start)()) {
+        Local->Courier.Fail(operation);
+        start();
+        Settle();
+    };
+    fail(Operation::StoreInit, [] { IAPOneStore::Instance->RetrieveProducts(); });
+    fail(Operation::StoreFlow, [] { IAPOneStore::Instance->StartOneStoreSignInFlow(); });
+    fail(Operation::StoreFlow, [] { IAPOneStore::Instance->OnNeedUpdate(); });
+    fail(Operation::StoreConfirm, [] { IAPOneStore::Instance->Consume({"1001", "1001", "token", 0}); });
+    const char* const lines[] = {
+        "[OneStoreIAP] Error | Purchase failed with error code '1' and message: 'UserCancelled'",
+        "[OneStoreIAP] Error | QueryProductDetails failed with error code '2' and message: 'The server could not be reached'",
+        "[OneStoreIAP] Error | SignIn failed with error code: '2' and message: 'Unavailable'",
+        "[OneStoreIAP] Error | LaunchUpdateOrInstallFlow failed with error code: '2' and message: 'Unavailable'",
+        "[OneStoreIAP] Error | ConsumePurchase failed with error code '2' and message: 'The server could not be reached'",
+    };
+    for (const char* line : lines)
+        ExpectError(line);
+}
+
 class JPurchaseTest : public BackendTest {
 protected:
     JPurchaseTest() {
