@@ -723,7 +723,13 @@ TEST_F(HudTest, EachTutorialCaptionShowsItsOwnPart) {
         for (int part = 0; part < 4; ++part)
             EXPECT_EQ(texts[part], c.text && part == c.caption - 1 ? c.text : before[part]) << c.caption;
         if (c.caption == 1) EXPECT_EQ(tutorial->Rect_Skill_1->Rect().AnchoredPosition(), buttons.at(0) + raise);
-        if (c.caption == 4) EXPECT_EQ(tutorial->Rect_Skill_2->Rect().AnchoredPosition(), buttons.at(1) + raise);
+        if (c.caption == 4) {
+            EXPECT_EQ(tutorial->Rect_Skill_2->Rect().AnchoredPosition(), buttons.at(1) + raise);
+            // Its words stand there too, level with that place and not back down beside the button.
+            RunFrames(1);
+            EXPECT_NEAR(tutorial->Text_4->Object().Parent()->Rect().WorldBounds().Center().Y,
+                        tutorial->Rect_Skill_2->Rect().WorldBounds().Center().Y, 0.1f);
+        }
         Destroy(tutorial->Object());
     }
 }
