@@ -4,6 +4,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
+#include "game/battle/flow/run/JGamePlay.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/help/SpeechMgr.h"
@@ -37,6 +38,20 @@ TEST_F(StoryTest, AStoryIsDueOnTheHighestDifficultyButReplaysOnItsOwn) {
     user.Tutorials = {0, 1, 2, 3};
     EXPECT_FALSE(TutorialMgr::NeedToPlay(3));
     EXPECT_TRUE(TutorialMgr::NeedToRePlay(3));
+}
+
+// The first story waits while the stages are picked for the player, whichever difficulty was chosen last.
+TEST_F(StoryTest, TheFirstStoryWaitsWhileTheStagesArePickedOnAnyDifficulty) {
+    Call("done_tutorial", Value::Object({{"idx", 1}}));
+    EnterLobby();
+    RunSeconds(1);
+    JUser::Instance->Tutorials = {0};
+    JGamePlay::Instance->IsSkipStageSelect = true;
+    for (const int difficulty : {1, 2}) {
+        JDungeonData::Instance->CurDiff = difficulty;
+        EXPECT_EQ(TutorialMgr::Instance->Check(), TutorialMgr::DueButNotStarted) << difficulty;
+    }
+    EXPECT_FALSE(UI_TutorialSpeech::Instance);
 }
 
 // The back key skips the rest of a story, which then ends and is reported as when read to the end.

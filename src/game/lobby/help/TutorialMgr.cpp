@@ -87,7 +87,8 @@ void ReturnToLobby(int idx) {
 int TutorialMgr::Check() {
     for (int idx = 1; idx <= LastTutorial; ++idx) {
         if (!NeedToPlay(idx)) continue;
-        if (idx == 1 && JGamePlay::SkipsStageSelect()) return DueButNotStarted;
+        // The setting alone, on whichever difficulty was chosen last.
+        if (idx == 1 && JGamePlay::Instance && JGamePlay::Instance->IsSkipStageSelect) return DueButNotStarted;
         RunTutorial_Common(idx, true);
         return idx;
     }
