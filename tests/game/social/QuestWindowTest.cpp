@@ -78,9 +78,8 @@ TEST_F(QuestWindowTest, TakeAllTakesOnlyReachedQuestsThatPayPlainAmounts) {
     EXPECT_TRUE(quests->qids.empty());
     EXPECT_FALSE(quests->ButtonAllReceipt->Interactable);
     EXPECT_EQ(quests->TextAllReceipt->Color, Color(0.5f, 0.5f, 0.5f, 1));
-    // The note that says why comes beside the button, which stays where it stood.
+    // The button stays where it stood.
     RunFrames(1);
-    EXPECT_TRUE(quests->TextTransRemain->Object().IsActive());
     EXPECT_EQ(quests->ButtonAllReceipt->Object().Rect().WorldBounds(), placed);
 
     // Fewer quests than rows: the rows are reused in order and the rest go.
@@ -153,8 +152,8 @@ TEST_F(QuestWindowTest, TakeAllCountsTheRewardsFromThePress) {
 }
 
 // A counter past its goal reads as it stands, beyond the goal; Claim all beside the lit Claim of a quest that pays an
-// item stays grey and out of use, and its foot says why it leaves that quest.
-TEST_F(QuestWindowTest, ClaimAllStaysGreyBesideAnItemsQuestAndItsFootSaysWhy) {
+// item stays grey and out of use.
+TEST_F(QuestWindowTest, ClaimAllStaysGreyBesideAnItemsQuest) {
     JEventData::Instance->ApplyData(R"({"quests": {"a": 3, "b": 0}})"_json);
     const Ref<UI_Quest> quests = Open();
     ASSERT_TRUE(quests);
@@ -165,23 +164,21 @@ TEST_F(QuestWindowTest, ClaimAllStaysGreyBesideAnItemsQuestAndItsFootSaysWhy) {
     }
     EXPECT_TRUE(quests->qids.empty());
     EXPECT_FALSE(quests->ButtonAllReceipt->Interactable);
-    const std::string alone = OrvikTrans::Str("장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.");
-    EXPECT_TRUE(quests->TextTransRemain->Object().IsActive());
-    EXPECT_EQ(quests->TextTransRemain->GetText(), alone);
 }
 
-TEST_F(QuestWindowTest, ClaimAllSaysWhenNothingIsReadyAndKeepsQuietWhenItIsLit) {
-    JEventData::Instance->ApplyData(R"({"quests": {"a": 0, "b": 0}})"_json);
+// The normal tab's foot, the daily reset's countdown, stays hidden whether Claim all is grey or lit.
+TEST_F(QuestWindowTest, TheNormalTabsFootStaysHidden) {
+    const char* const progress[] = {R"({"quests": {"a": 3, "b": 0}})", R"({"quests": {"a": 0, "b": 0}})",
+                                    R"({"quests": {"a": 5, "b": 1}})"};
+    JEventData::Instance->ApplyData(Value::Parse(progress[0]));
     const Ref<UI_Quest> quests = Open();
     ASSERT_TRUE(quests);
-    EXPECT_FALSE(quests->ButtonAllReceipt->Interactable);
-    EXPECT_TRUE(quests->TextTransRemain->Object().IsActive());
-    EXPECT_EQ(quests->TextTransRemain->GetText(), OrvikTrans::Str("아직 받을 보상이 없습니다."));
-
-    JEventData::Instance->ApplyData(R"({"quests": {"a": 5, "b": 1}})"_json);
-    quests->RefreshAllReceipt(false);
+    for (const char* values : progress) {
+        JEventData::Instance->ApplyData(Value::Parse(values));
+        quests->RefreshAllReceipt(false);
+        EXPECT_FALSE(quests->TextTransRemain->Object().IsActiveSelf()) << values;
+    }
     EXPECT_TRUE(quests->ButtonAllReceipt->Interactable);
-    EXPECT_FALSE(quests->TextTransRemain->Object().IsActive());
 }
 
 } // namespace

@@ -38,8 +38,6 @@ namespace {
 
 constexpr float FingerScale = 0.8f;
 constexpr const char* Done = "퀘스트를 완료하였습니다.";
-constexpr const char* TakenAlone = "장비, 상자, 소환수, 코스튬 보상은 하나씩 받아 주세요.";
-constexpr const char* NothingToTake = "아직 받을 보상이 없습니다.";
 constexpr int64_t OneMinute = 60'000;
 
 bool IsGuided(int qid) {
@@ -229,14 +227,9 @@ void UI_Quest::OnTakenOne(int qid, const std::string& rtype, const Value& reply)
 void UI_Quest::RefreshAllReceipt(bool daily) {
     qids.clear();
     qtypes.clear();
-    int takenAlone = 0;
     for (int qid : Quests::GetQuestList(!daily, daily, !daily)) {
         const TableRow quest = Tables::Get("quest", qid);
-        if (IsTakenAlone(quest)) {
-            takenAlone +=
-                Quests::IsTakeable(qid) && !JEventData::Instance->IsDoneQuest(qid, quest["category"] == "daily");
-            continue;
-        }
+        if (IsTakenAlone(quest)) continue;
         if (Quests::IsClaimedByAll(quest)) {
             qids.push_back(qid);
             qtypes.push_back(quest["type"]);
@@ -247,11 +240,6 @@ void UI_Quest::RefreshAllReceipt(bool daily) {
     Tint(ButtonAllReceipt, TextAllReceipt, !qids.empty());
     ButtonAllReceipt->OnClick.RemoveAll();
     TakeAllQuest(daily);
-    // The daily tab's foot counts down to the reset; the other's says why Claim all is grey.
-    if (!daily) {
-        TextTransRemain->Object().SetActive(qids.empty());
-        TextTransRemain->SetText(OrvikTrans::Str(takenAlone > 0 ? TakenAlone : NothingToTake));
-    }
 }
 
 void UI_Quest::TakeAllQuest(bool daily) {
