@@ -72,6 +72,15 @@ TEST_F(ProfileTest, AMalformedValueStopsTheReplyAtItsKey) {
         EXPECT_EQ(User().Gold, 5);
         EXPECT_EQ(User().Elixir, 0);
     }
+    // A list key needs a list and an object key an object, null being neither.
+    Add<BossBattleData>();
+    for (const char* key : {"dts", "rtmails", "pss", "dbids", "arlv", "arsp"}) {
+        User().Gold = 0;
+        User().Elixir = 0;
+        EXPECT_ANY_THROW(User().ApplyData(Value::Object({{"gold", 5}, {key, Value()}, {"el", 9}}))) << key;
+        EXPECT_EQ(User().Gold, 5) << key;
+        EXPECT_EQ(User().Elixir, 0) << key;
+    }
 }
 
 TEST_F(ProfileTest, StaminaRefillsFromTheServerClock) {

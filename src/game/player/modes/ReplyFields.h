@@ -1,8 +1,9 @@
 // Says which field each key of a reply's object goes to. A flag is set by 1 alone, a list is appended to, and a value
-// of the wrong form throws.
+// of the wrong form throws, a null in place of a list too.
 #pragma once
 
 #include "base/data/Value.h"
+#include "base/text/Format.h"
 
 class ReplyField {
 public:
@@ -20,6 +21,7 @@ private:
     }
     template <class T>
     static void Store(std::vector<T>& list, const Value& value) {
+        if (!value.IsArray()) Fail("expected a list but found {0}", value.ToJson());
         for (const Value& item : value.Items())
             list.push_back(item.As<T>());
     }
