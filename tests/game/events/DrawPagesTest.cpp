@@ -283,6 +283,22 @@ TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
         << miracle->TextTransEventDungeonDate->GetText();
 }
 
+// Without its dungeon in the schedule the exchange page still labels the dungeon's line, with no period after it, where
+// the transmutation page leaves its line empty.
+TEST_F(DrawPages, AnExchangeLabelsTheLineOfADungeonThatTheScheduleLacks) {
+    using enum LimitedEvent;
+    LimitedEventData& schedule = *LimitedEventData::Instance;
+    for (const LimitedEvent dungeon : {xmas_dungeon, miracle_dungeon}) {
+        schedule.StartAt.erase(dungeon);
+        schedule.EndAt.erase(dungeon);
+        schedule.Enabled.erase(dungeon);
+    }
+    const auto xmas = Open<UI_PageEventSelect>("UI/Event/event_xmas", 19);
+    const auto miracle = Open<UI_PageEventMiracle>("UI/Event/event_miracle", 21);
+    EXPECT_EQ(xmas->TextTransEventDungeonDate->GetText(), OrvikTrans::Str("던전 오픈 기간") + " : ");
+    EXPECT_EQ(miracle->TextTransEventDungeonDate->GetText(), "");
+}
+
 // The hub loads each page that a tab opens into the scene's store before making it, so that opening the pages leaves
 // no warning of a template that was not loaded beforehand.
 TEST_F(DrawPages, TheHubLoadsEveryPageThatItOpens) {

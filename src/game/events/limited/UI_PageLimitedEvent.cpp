@@ -65,17 +65,21 @@ bool UI_PageLimitedEvent::IsBeginnerEvent(LimitedEvent event) {
     return event >= LimitedEvent::start_use_energy && event <= LimitedEvent::start_grow_event;
 }
 
-void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate) {
+void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate, bool keepsLabels) {
     const LimitedEventData& events = *LimitedEventData::Instance;
     const LimitedEvent dungeon = LimitedEvent(int(eventType) - 1);
+    const auto period = [&events, keepsLabels](LimitedEvent event, const char* label) {
+        const std::string prefix = OrvikTrans::Str(label) + " : ";
+        return keepsLabels ? prefix + events.GetEventPeriodTimeStr(event, "") : events.GetEventPeriodTimeStr(event, prefix);
+    };
     if (TextTransEventDate) {
         if (events.IsEnable(dungeon))
-            TextTransEventDate->SetText(events.GetEventPeriodTimeStr(eventType, OrvikTrans::Str("교환 기간") + " : "));
+            TextTransEventDate->SetText(period(eventType, "교환 기간"));
         else
             TextTransEventDate->SetText(
                 "<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + " " +
                 OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) + "</color>");
     }
     if (dungeonDate)
-        dungeonDate->SetText(events.GetEventPeriodTimeStr(dungeon, OrvikTrans::Str("던전 오픈 기간") + " : "));
+        dungeonDate->SetText(period(dungeon, "던전 오픈 기간"));
 }

@@ -33,6 +33,7 @@ public:
 protected:
     void OnStart() override;
     // The date lines of an exchange whose currencies drop in the dungeon event just before it: the exchange period
-    // while the dungeon is open, afterwards the deadline of the exchange; and the dungeon's own period.
-    void WriteExchangeDates(const Ref<Text>& dungeonDate);
+    // while the dungeon is open, afterwards the deadline of the exchange; and the dungeon's own period. A period that
+    // the schedule does not know is empty, and so is its line unless it keeps its label.
+    void WriteExchangeDates(const Ref<Text>& dungeonDate, bool keepsLabels);
 };

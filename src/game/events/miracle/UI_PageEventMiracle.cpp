@@ -64,7 +64,7 @@ void UI_PageEventMiracle::InitTransText() {
 }
 
 void UI_PageEventMiracle::InitEventDateText() {
-    WriteExchangeDates(TextTransEventDungeonDate);
+    WriteExchangeDates(TextTransEventDungeonDate, false);
 }
 
 void UI_PageEventMiracle::RefreshPanel() {

@@ -47,7 +47,8 @@ void UI_PageEventSelect::InitTransText() {
 }
 
 void UI_PageEventSelect::InitEventDateText() {
-    WriteExchangeDates(TextTransEventDungeonDate);
+    // Each line keeps its label, also before a period that the schedule does not know.
+    WriteExchangeDates(TextTransEventDungeonDate, true);
 }
 
 void UI_PageEventSelect::InitButtonCallback() {
