@@ -262,6 +262,32 @@ TEST_F(HeroTest, AWanderingPetComesBackAndThenFights) {
     EXPECT_TRUE(RunUntil([&] { return dummy->Hp() < dummy->MaxHp(); }));
 }
 
+// A pet's power is the product of its factors cut toward zero, and its skill's rounded half to even, each taken as
+// written: power 100 and missile power 60 give 60, with a 20 % bonus 72, and a skill's 1.5 gives 2.
+TEST_F(HeroTest, APetsPowersAreTheirFactorsProducts) {
+    constexpr const char* launcher = "Missile/Pet/shot_ice";
+    if (!Templates::Exists(launcher))
+        AddAsset(Format("templates/{0}.xml", launcher), R"(<object base="Missile/Main/lumen_arrow"/>)");
+    PetData::Instance->Pets[61002] = MakeShared<Pet>(Pet{.puid = 61002, .grade = 1, .lv = 1});
+    PetData::Instance->Equipped = {61002};
+    StartFight();
+    JPet& pet = *Root_Pet::Instance->Pets.at(0);
+    pet.Rare = 1;
+    ASSERT_EQ(pet.DamageCalc(), 100);
+    struct Case {
+        int Power;
+        float Bonus;
+        int64_t Missile, Shot, Skill;
+    };
+    for (const Case& c : {Case{100, 0, 60, 60, 60}, Case{100, 20, 60, 72, 60}, Case{5, 0, 30, 1, 2},
+                          Case{10, 0, 215, 21, 22}}) {
+        Common::JStat::MultiStat[StatType::add_dmg_pet] = c.Bonus;
+        pet.Leader->Power = c.Power;
+        EXPECT_EQ(pet.GetPower(c.Missile), c.Shot) << c.Power << " " << c.Bonus << " " << c.Missile;
+        EXPECT_EQ(pet.GetPowerForSkill(c.Missile), c.Skill) << c.Power << " " << c.Missile;
+    }
+}
+
 TEST_F(HeroTest, ABossPatternWithoutAnAttackIdlesAndItsPathGoesBack) {
     StartFight();
     const Ref<JEnemy> boss = SpawnDummy({3, 0});

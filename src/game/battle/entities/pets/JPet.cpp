@@ -164,21 +164,29 @@ float JPet::PowerMulti() const {
     return float(Leader->Level) * 0.3f + 0.7f;
 }
 
-float JPet::DamageCalc() const {
+// (level × 0.1 + 0.9) × (rarity × 25 + 75), in tenths: a whole number.
+int JPet::DamageTenths() const {
     const int level = PetData::Instance->Get(ParseInt(Eid))->lv;
-    return (float(level) * 0.1f + 0.9f) * float(Rare * 25 + 75);
+    return (level + 9) * (Rare * 25 + 75);
 }
 
+float JPet::DamageCalc() const {
+    return float(DamageTenths()) / 10;
+}
+
+// The missile's power × 0.01 × b × (100 + the bonus percentages) × 0.01, with b = DamageCalc × the hero's power × 0.01:
+// whole numbers multiplied and divided once, so that a power that comes out whole is not cut one lower.
 int64_t JPet::GetPower(int64_t missilePower) const {
-    const float base = DamageCalc() * float(Leader->Power) * 0.01f;
-    float bonus = base * JStat::GetMultiAsFloat(Common::StatType::add_dmg_pet) * 0.01f;
+    double percent = 100 + double(JStat::GetMultiAsFloat(Common::StatType::add_dmg_pet));
     if (Leader->RemainHpPer() <= 0.5f)
-        bonus += base * JStat::GetMultiAsFloat(Common::StatType::add_dmg_pet_with_less_hp) * 0.01f;
-    return TruncateToInt64(float(missilePower) * 0.01f * (base + bonus));
+        percent += double(JStat::GetMultiAsFloat(Common::StatType::add_dmg_pet_with_less_hp));
+    const double scaled = double(missilePower) * double(DamageTenths()) * double(Leader->Power) * percent;
+    return TruncateToInt64(scaled / 10'000'000);
 }
 
+// Divided once, so that a half is a half and goes to the even neighbour.
 int64_t JPet::GetPowerForSkill(int64_t missilePower) const {
-    return RoundToInt64(float(missilePower) * 0.01f * float(Leader->Power));
+    return RoundToInt64(double(missilePower) * double(Leader->Power) / 100);
 }
 
 bool JPet::IsCriticalDamage(int adder, float& extremeAdder) {

@@ -58,6 +58,8 @@ public:
     float PowerMulti() const;
     // The share of the hero's power that its level and rarity are worth, in percent.
     float DamageCalc() const;
+    // The same in tenths, a whole number.
+    int DamageTenths() const;
     int64_t GetPower(int64_t missilePower) const;
     int64_t GetPowerForSkill(int64_t missilePower) const;
     using JEnemy::IsCriticalDamage;
