@@ -56,3 +56,15 @@ TEST(Value, ConvertsMapsWithNumberKeys) {
     EXPECT_EQ(Value(map).ToJson(), R"({"7":"a","3":"b"})");
     EXPECT_TRUE((Value(map).AsMap<int, std::string>() == map));
 }
+
+// Null reads as an empty array or object, but not where one must stand.
+TEST(Value, ReadsNullAsEmptyUnlessAnArrayOrAnObjectMustStand) {
+    EXPECT_TRUE(Value().Items().empty());
+    EXPECT_TRUE(Value().Members().empty());
+    EXPECT_THAT([] { Value().ArrayItems(); }, ThrowsMessage<std::runtime_error>(HasSubstr("array")));
+    EXPECT_THAT([] { Value().ObjectMembers(); }, ThrowsMessage<std::runtime_error>(HasSubstr("object")));
+    EXPECT_ANY_THROW(Value::Object().ArrayItems());
+    EXPECT_ANY_THROW(Value::Array().ObjectMembers());
+    EXPECT_EQ(Value::Array({1, 2}).ArrayItems().size(), 2);
+    EXPECT_EQ(Value::Object({{"a", 1}}).ObjectMembers().size(), 1);
+}

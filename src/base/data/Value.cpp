@@ -179,6 +179,11 @@ std::vector<std::string> Value::Keys() const {
     return IsNull() ? std::vector<std::string>() : Expect(Kind::Object).Members.Keys();
 }
 
+const std::vector<Value::Member> Value::ObjectMembers() const {
+    Expect(Kind::Object);
+    return Members();
+}
+
 const std::vector<Value::Member> Value::Members() const {
     std::vector<Member> members;
     if (IsNull()) return members;
@@ -207,6 +212,10 @@ void Value::RemoveAt(int index) const {
 
 const std::vector<Value> Value::Items() const {
     return IsNull() ? std::vector<Value>() : Expect(Kind::Array).Items;
+}
+
+const std::vector<Value> Value::ArrayItems() const {
+    return Expect(Kind::Array).Items;
 }
 
 bool Value::operator==(const Value& other) const {

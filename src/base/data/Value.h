@@ -117,6 +117,8 @@ public:
     std::vector<std::string> Keys() const;
     // A snapshot, so the object may be changed inside the loop.
     const std::vector<Member> Members() const;
+    // For a value that must be an object: null throws too.
+    const std::vector<Member> ObjectMembers() const;
 
     // Arrays. Null reads as an array without items; an index out of range throws.
     Value operator[](int index) const;
@@ -125,6 +127,8 @@ public:
     void RemoveAt(int index) const;
     // A snapshot, so the array may be changed inside the loop.
     const std::vector<Value> Items() const;
+    // For a value that must be an array: null throws too.
+    const std::vector<Value> ArrayItems() const;
 
     // Compares contents. Numbers compare by amount, and the order of an object's members does not matter.
     bool operator==(const Value& other) const;

@@ -1,3 +1,4 @@
+#include "base/text/Format.h"
 #include "game/backend/JServerTime.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/JEventData.h"
@@ -47,6 +48,29 @@ TEST_F(EventsTest, EachKindKnowsWhenItHasSomethingToClaim) {
     };
     for (const auto& [event, entry, values, expected] : cases)
         EXPECT_EQ(Schedule(event, entry, values)->HasGetReward(event), expected) << EnumName(event) << values;
+}
+
+// An entry that is not an array, under a name that is skipped too, and a track or a row list that is not what it must
+// be, null among them, stop the schedule at that entry, after the events before it.
+TEST_F(EventsTest, AMalformedScheduleStopsAtItsEntry) {
+    const int64_t now = JServerTime::Instance->Now();
+    const auto entry = [now](const std::string& rest) {
+        return Value::Parse(Format("[0, {0}, 1{1}]", now + 30'000, rest));
+    };
+    const std::pair<const char*, Value> flaws[] = {
+        {"unheard_of", Value()},
+        {"pet2x", Value()},
+        {"use_energy", entry(R"(, "a", "b", null, ["gold"], [1])")},
+        {"xmas_drop", entry(R"(, "a", "b", "c", "r", null)")},
+    };
+    for (const auto& [name, flaw] : flaws) {
+        const Ref<LimitedEventData> events = Add<LimitedEventData>();
+        const Value data = Value::Object({{"dungeon", entry("")}, {name, flaw}, {"hottime_wboss", entry("")}});
+        EXPECT_ANY_THROW(events->ApplyData(data, true)) << name;
+        EXPECT_TRUE(events->EndAt.contains(dungeon)) << name;
+        EXPECT_FALSE(events->EndAt.contains(hottime_wboss)) << name;
+        DestroyNow(events->Object());
+    }
 }
 
 TEST_F(EventsTest, AnEventCountsDownAndEndsAtTheNextRefresh) {

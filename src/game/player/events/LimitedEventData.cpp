@@ -36,7 +36,7 @@ const Columns GaugeColumns = {"rtype", "rvalue", "", "qvalue", "qcount"};
 
 EventRows ReadRows(const Value& cellsById, const Columns& columns, const std::string& eventType = "") {
     EventRows rows;
-    for (const auto& [id, cells] : cellsById.Members()) {
+    for (const auto& [id, cells] : cellsById.ObjectMembers()) {
         EventRow& row = rows[id];
         for (int i = 0; i < Count(columns); ++i)
             if (!columns[i].empty()) row[columns[i]] = cells[i].AsText();
@@ -54,8 +54,17 @@ EventRows SortedById(const EventRows& rows) {
     return sorted;
 }
 
+// Each track an array, which null is not.
+template <class T>
+std::vector<T> Track(const Value& list) {
+    std::vector<T> track;
+    for (const Value& item : list.ArrayItems())
+        track.push_back(item.As<T>());
+    return track;
+}
+
 AccumulateEventData ReadMileage(const Value& entry) {
-    return {entry[5].Size(), entry[5].AsList<int>(), entry[6].AsList<std::string>(), entry[7].AsList<int>()};
+    return {entry[5].Size(), Track<int>(entry[5]), Track<std::string>(entry[6]), Track<int>(entry[7])};
 }
 
 std::string DateText(int64_t instant) {
@@ -66,7 +75,7 @@ std::string DateText(int64_t instant) {
 
 void LimitedEventData::ApplyData(const Value& data, bool refresh) {
     for (const auto& [name, entry] : data.Members()) {
-        const std::vector<Value> items = entry.Items();
+        const std::vector<Value> items = entry.ArrayItems();
         const std::optional<LimitedEvent> event = TryParseInt(name) ? std::nullopt : TryParseEnum<LimitedEvent>(name);
         if (!event) continue;
 

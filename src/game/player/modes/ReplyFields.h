@@ -3,7 +3,6 @@
 #pragma once
 
 #include "base/data/Value.h"
-#include "base/text/Format.h"
 
 class ReplyField {
 public:
@@ -21,8 +20,7 @@ private:
     }
     template <class T>
     static void Store(std::vector<T>& list, const Value& value) {
-        if (!value.IsArray()) Fail("expected a list but found {0}", value.ToJson());
-        for (const Value& item : value.Items())
+        for (const Value& item : value.ArrayItems())
             list.push_back(item.As<T>());
     }
 

@@ -107,27 +107,20 @@ int DimensionScore(const Value& rankingValue) {
     return static_cast<int>(rankingValue.AsInt64() / DodgeData::MaxTime);
 }
 
-// A list key's value is a list, and an object key's an object: null is neither.
-const std::vector<Value> ListItems(const Value& list) {
-    if (!list.IsArray()) Fail("expected a list but found {0}", list.ToJson());
-    return list.Items();
-}
-
 template <class T>
 void AddMissing(std::vector<T>& list, const Value& items) {
-    for (const Value& item : ListItems(items))
+    for (const Value& item : items.ArrayItems())
         if (!Contains(list, item.As<T>())) list.push_back(item.As<T>());
 }
 
 template <class T>
 void Merge(OrderedMap<std::string, T>& map, const Value& entries) {
-    if (!entries.IsObject()) Fail("expected an object but found {0}", entries.ToJson());
-    for (const auto& [key, value] : entries.Members())
+    for (const auto& [key, value] : entries.ObjectMembers())
         map[key] = value.template As<T>();
 }
 
 void ApplyPotentialSkills(JUser& user, const Value& ids) {
-    const std::vector<Value> items = ListItems(ids);
+    const std::vector<Value> items = ids.ArrayItems();
     user.PotentialSkills.clear();
     for (const Value& id : items)
         user.PotentialSkills.push_back(ToText(id.AsInt()));
@@ -135,7 +128,7 @@ void ApplyPotentialSkills(JUser& user, const Value& ids) {
 
 void ApplyWarningBosses(const Value& ids) {
     if (!BossBattleData::Instance) return;
-    ListItems(ids);
+    ids.ArrayItems(); // a null throws before the list is cleared
     BossBattleData::Instance->TodayPlayWarningBossIds.clear();
     AddMissing(BossBattleData::Instance->TodayPlayWarningBossIds, ids);
 }
