@@ -1,6 +1,7 @@
 #include "game/player/NewItemMarks.h"
 
 #include "base/StaticReset.h"
+#include "base/data/Bounds.h"
 #include "base/data/Lists.h"
 #include "game/framework/data/JData.h"
 #include "game/player/Loadouts.h"
@@ -28,6 +29,10 @@ void NewItemMarks::SaveNewEquipmentState() const {
     Loadouts::WriteIds(Path(), NewEquipments);
 }
 
+// As the marks are written: each item once, by its id.
 void NewItemMarks::LoadNewEquipmentState() {
-    if (const auto ids = Loadouts::TryReadIds(Path())) Append(NewEquipments, *ids);
+    const auto isSound = [](const std::vector<std::string>& ids) {
+        return !Contains(ids, std::string()) && !HasRepeats(ids);
+    };
+    if (const auto ids = Loadouts::TryReadIds(Path(), isSound)) Append(NewEquipments, *ids);
 }

@@ -1,5 +1,6 @@
 #include "game/player/events/JEventData.h"
 
+#include "base/data/Bounds.h"
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "game/framework/data/JData.h"
@@ -94,6 +95,11 @@ void JEventData::Save() const {
     JData::_SaveJsonFile(GetSaveFilePath(), Data, true, true);
 }
 
+// The counts of fights that a seasonal boss stayed away from, which go back to 0 when it comes.
 void JEventData::Load() {
-    Data = JData::TryLoadJsonFile<EventSaveData>(GetSaveFilePath(), true, true).value_or(EventSaveData());
+    const auto isSound = [](const EventSaveData& data) {
+        return AllWithin(std::vector{data.HalloweenNoShowCount, data.NewyearNoShowCount}, 0,
+                         EventSaveData::MostNoShows);
+    };
+    Data = JData::TryLoadJsonFile<EventSaveData>(GetSaveFilePath(), true, true, isSound).value_or(EventSaveData());
 }

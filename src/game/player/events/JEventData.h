@@ -9,6 +9,9 @@ class Value;
 
 // How many boss battles in a row went without each seasonal boss.
 struct EventSaveData {
+    // A seasonal boss that has stayed away from this many fights comes to the next one (BossBattleData).
+    static constexpr int MostNoShows = 5;
+
     int HalloweenNoShowCount = 0;
     int NewyearNoShowCount = 0;
 };

@@ -38,13 +38,12 @@ constexpr SeasonalBoss SeasonalBosses[] = {
     {LimitedEvent::newyear, "34006", "Map/Event_LunarNewDay/2009906", &EventSaveData::NewyearNoShowCount},
 };
 constexpr float SeasonalBossChance = 0.2f;
-constexpr int MostNoShows = 5;
 
 bool ShowsUp(const SeasonalBoss& boss) {
     JEventData& events = *JEventData::Instance;
     events.Load();
     int& noShows = events.Data.*boss.NoShowCount;
-    const bool comes = Random::Value() <= SeasonalBossChance || noShows >= MostNoShows;
+    const bool comes = Random::Value() <= SeasonalBossChance || noShows >= EventSaveData::MostNoShows;
     noShows = comes ? 0 : noShows + 1;
     events.Save();
     return comes;

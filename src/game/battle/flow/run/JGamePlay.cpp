@@ -23,8 +23,6 @@ COMPONENT(JGamePlay, Component, IsSkipStageSelect, IsAutoNextPlay, IsDodgeCheat,
 
 namespace {
 
-constexpr int RememberedSkills = 4, MaxDropped = 5;
-
 Shared<DungeonNode> UnfinishedNode(const JDungeonData& run) {
     const Shared<DungeonNode> node = run.FindNode(run.DropData.selectedNodeIdx);
     return node && !Contains(run.Cleared, node->idx) ? node : nullptr;

@@ -31,6 +31,8 @@ public:
     TypeOfResultTitle resultTitleType = TypeOfResultTitle::NONE;
     ::LoadingInfoType LoadingInfoType{12}; // NONE
 
+    // The kinds of the last card choices (1 the first of a level-up, 0 another), and the equipment dropped.
+    static constexpr int RememberedSkills = 4, MaxDropped = 5;
     std::vector<int> LatestSelectedSkill;
     std::vector<Shared<EquipData>> Dropped;
     std::vector<std::string> OpenedMaps;

@@ -1,10 +1,15 @@
 // The run file. A chapter is continued from the files of JDungeonData; of this one the battle uses only the deletion.
 #include "game/battle/flow/run/JGamePlay.h"
 
+#include "base/data/Bounds.h"
+#include "base/math/Numeric.h"
 #include "game/backend/JAuth.h"
 #include "game/battle/flow/chapter/StageRule.h"
 #include "game/framework/data/JData.h"
+#include "game/framework/data/Tables.h"
 #include "game/player/equipment/EquipData.h"
+#include "game/player/profile/JUser.h"
+#include "rules/items/EquipmentRules.h"
 
 RECORD(EquipData, _id, eid, grade, lv, owner, mv, org_id, ac, ops, ops_m)
 RECORD(PlayData, uid, hid, lv, rcnt, exp, texp, hp, gold, ms, cstage, cwave, map, nmap, srs, sp, opendMaps,
@@ -24,6 +29,23 @@ PlayData AtStartOfStage(PlayData data) {
     return data;
 }
 
+bool IsDrop(const Shared<EquipData>& item) {
+    return item && Tables::HasValue("equipment", item->eid, "pos_num") &&
+           IsWithin(item->grade, 1, EquipmentRules::MaxGrade) && item->lv >= 0;
+}
+
+// As the run writes it: the signed-in player's (none before a sign-in), the game's hero on a stage that exists, a level
+// from 1, counts and amounts not below 0, the kinds of the last four card choices, five drops at most, and each map
+// once.
+bool IsSound(const PlayData& data) {
+    const std::vector<int> counts{data.rcnt, data.exp, data.texp, data.hp, data.gold, data.ms, data.cwave, data.sp};
+    return (!data.uid || data.uid->empty() || JAuth::IsUserId(*data.uid)) && data.hid == JUser::MainHeroId &&
+           data.lv >= 1 && AllWithin(counts, 0, INT32_MAX) && Common::StageRule::IsEnableSid(data.cstage) &&
+           Count(data.latestSelectedSkill) <= JGamePlay::RememberedSkills &&
+           AllWithin(data.latestSelectedSkill, 0, 1) && Count(data.dropped) <= JGamePlay::MaxDropped &&
+           std::ranges::all_of(data.dropped, IsDrop) && !HasRepeats(data.opendMaps) && !HasRepeats(data.skills);
+}
+
 } // namespace
 
 std::string JGamePlay::GetSaveFilePath() {
@@ -31,7 +53,7 @@ std::string JGamePlay::GetSaveFilePath() {
 }
 
 std::optional<PlayData> JGamePlay::GetFromSaveFile() {
-    if (!IsTestMode) return JData::TryLoadJsonFile<PlayData>(GetSaveFilePath(), true);
+    if (!IsTestMode) return JData::TryLoadJsonFile<PlayData>(GetSaveFilePath(), true, false, IsSound);
     if (TestData.cstage <= 0) TestData.cstage = Common::StageRule::GetFirstStage();
     return TestData;
 }

@@ -1,5 +1,6 @@
 #include "game/player/modes/endless/InfiniteData.h"
 
+#include "base/data/Bounds.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
@@ -169,8 +170,23 @@ std::string InfiniteData::GetSaveFilePath() {
     return JData::PathOf("/inf");
 }
 
+namespace {
+
+// What a run of the tower holds: its board, a level of the run, a floor of the tower, amounts not below 0, each skill
+// once, and the time of a save that has come.
+bool IsSound(const InfSaveData& saved) {
+    const std::vector<int> amounts{saved.exp,  saved.hp,    saved.gold, saved.ms_1, saved.ms_2,      saved.ms_3,
+                                   saved.ms_4, saved.ms_5,  saved.ss,   saved.mps,  saved.total_exp, saved.qdmc,
+                                   saved.qdbc, saved.qgsps, saved.qgss, saved.ques};
+    return IsWithin(saved.is_arcade, 0, 1) && IsWithin(saved.lv, 1, InfiniteData::MaxHeroPower) &&
+           IsWithin(saved.wave, 0, InfiniteData::MaxWave) && AllWithin(amounts, 0, INT32_MAX) &&
+           !HasRepeats(saved.skills) && JServerTime::IsStoredInstant(saved.save_at);
+}
+
+} // namespace
+
 void InfiniteData::LoadFromLocal() {
-    const auto saved = JData::TryLoadJsonFile<InfSaveData>(GetSaveFilePath(), true);
+    const auto saved = JData::TryLoadJsonFile<InfSaveData>(GetSaveFilePath(), true, false, IsSound);
     if (!saved) return;
     IsArcadeMode = saved->is_arcade == 1;
     Hp = saved->hp;

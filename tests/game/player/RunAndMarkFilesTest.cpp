@@ -1,0 +1,136 @@
+// The run file, the tower's continue file, the events' counts and the new marks: a file that reads but holds what the
+// game never writes is taken for unreadable, and one as the game writes it reads back.
+#include "base/data/Value.h"
+#include "base/text/Format.h"
+#include "base/time/Clock.h"
+#include "game/AccountTest.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/framework/EditedSave.h"
+#include "game/framework/data/JData.h"
+#include "game/player/Loadouts.h"
+#include "game/player/equipment/JEquipmentData.h"
+#include "game/player/events/JEventData.h"
+#include "game/player/modes/endless/InfiniteData.h"
+
+#include <gtest/gtest.h>
+
+using Common::JData;
+
+namespace {
+
+struct Edit {
+    const char* member;
+    std::string json;
+};
+
+class RunAndMarkFilesTest : public AccountTest {
+protected:
+    static void StoreEdited(const std::string& path, bool soft, const Edit& edit) {
+        ::StoreEdited(path, soft, edit.member, Value::Parse(edit.json));
+    }
+};
+
+TEST_F(RunAndMarkFilesTest, TheEventsCountsOfABossThatStayedAwayHoldToItsLimit) {
+    JEventData& events = *JEventData::Instance;
+    for (const std::string count : {"-1", "6", "2147483647"}) {
+        events.Data = {.HalloweenNoShowCount = 3, .NewyearNoShowCount = 2};
+        events.Save();
+        StoreEdited(JEventData::GetSaveFilePath(), true, {"HalloweenNoShowCount", count});
+        events.Load();
+        EXPECT_EQ(events.Data.NewyearNoShowCount, 0) << count;
+    }
+    events.Data = {.HalloweenNoShowCount = 0, .NewyearNoShowCount = EventSaveData::MostNoShows};
+    events.Save();
+    events.Load();
+    EXPECT_EQ(events.Data.NewyearNoShowCount, EventSaveData::MostNoShows);
+    EXPECT_TRUE(Logged("evsd: it holds values out of range"));
+}
+
+// Nothing writes the tower's continue file; what a run of the tower can hold is still read.
+TEST_F(RunAndMarkFilesTest, TheTowersContinueFileHoldsARunOfTheTower) {
+    const Value sound = Value::Object({{"save_at", Clock::NowMs()},
+                                       {"is_arcade", 1},
+                                       {"lv", 5},
+                                       {"wave", 30},
+                                       {"hp", 100},
+                                       {"exp", 10},
+                                       {"skills", Value::Array({"a", "b"})}});
+    const std::vector<Edit> outside = {
+        {"lv", "0"},        {"lv", "12"},
+        {"wave", "171"},    {"wave", "-1"},
+        {"hp", "-1"},       {"gold", "-5"},
+        {"is_arcade", "2"}, {"skills", R"(["a", "a"])"},
+        {"save_at", "-1"},  {"save_at", "4102444800000"},
+    };
+    InfiniteData& tower = *InfiniteData::Instance;
+    for (const Edit& edit : outside) {
+        JData::_SaveJsonFile(InfiniteData::GetSaveFilePath(), sound, true);
+        StoreEdited(InfiniteData::GetSaveFilePath(), false, edit);
+        tower.Wave = 7;
+        tower.LoadFromLocal();
+        EXPECT_EQ(tower.Wave, 7) << edit.member << " " << edit.json;
+    }
+    JData::_SaveJsonFile(InfiniteData::GetSaveFilePath(), sound, true);
+    tower.LoadFromLocal();
+    EXPECT_EQ(tower.Wave, 30);
+    EXPECT_EQ(tower.Lv, 5);
+    EXPECT_TRUE(Logged("inf: it holds values out of range"));
+}
+
+TEST_F(RunAndMarkFilesTest, TheRunFileHoldsTheRunAsItIsPlayed) {
+    JGamePlay& run = *JGamePlay::Instance;
+    ASSERT_FALSE(run.IsTestMode);
+    PlayData played;
+    played.lv = 4;
+    played.gold = 120;
+    played.cstage = 101102;
+    played.cwave = 2;
+    played.latestSelectedSkill = {1, 0, 0, 1};
+    played.opendMaps = {"Map/a", "Map/b"};
+    const std::vector<Edit> outside = {
+        {"uid", R"("\u0007")"},
+        {"hid", "1002"},
+        {"lv", "0"},
+        {"gold", "-1"},
+        {"rcnt", "-1"},
+        {"hp", "-1"},
+        {"cwave", "-1"},
+        {"cstage", "999999"},
+        {"latestSelectedSkill", "[1, 0, 0, 1, 0]"},
+        {"latestSelectedSkill", "[2]"},
+        {"opendMaps", R"(["Map/a", "Map/a"])"},
+        {"dropped", R"([{"eid": 1, "grade": 1}])"},
+        {"dropped", R"([{"eid": 40101, "grade": 8}])"},
+        {"dropped", "[" + Format(R"({0}, {0}, {0}, {0}, {0}, {0})", R"({"eid": 40101, "grade": 1})") + "]"},
+    };
+    for (const Edit& edit : outside) {
+        run.Save(played);
+        StoreEdited(JGamePlay::GetSaveFilePath(), false, edit);
+        EXPECT_FALSE(run.GetFromSaveFile()) << edit.member << " " << edit.json;
+    }
+    run.Save(played);
+    StoreEdited(JGamePlay::GetSaveFilePath(), false, {"dropped", R"([{"eid": 40101, "grade": 7, "lv": 3}])"});
+    ASSERT_TRUE(run.GetFromSaveFile());
+    EXPECT_EQ(run.GetFromSaveFile()->gold, 120);
+    EXPECT_TRUE(run.IsContinuable());
+    EXPECT_TRUE(Logged("user: it holds values out of range"));
+}
+
+// The equipment's new marks, as the costumes' are kept: each item once.
+TEST_F(RunAndMarkFilesTest, NewMarksNameEachItemOnce) {
+    JEquipmentData& items = *JEquipmentData::Instance;
+    const std::string path = Loadouts::PathOf("/eqn");
+    for (const std::vector<std::string>& marks : {std::vector<std::string>{"a", "a"}, {"a", ""}}) {
+        Loadouts::WriteIds(path, marks);
+        items.NewEquipments.clear();
+        items.LoadNewEquipmentState();
+        EXPECT_TRUE(items.NewEquipments.empty());
+    }
+    Loadouts::WriteIds(path, {"a", "b"});
+    items.NewEquipments.clear();
+    items.LoadNewEquipmentState();
+    EXPECT_EQ(items.NewEquipments, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(Logged("eqn: it holds values out of range"));
+}
+
+} // namespace
