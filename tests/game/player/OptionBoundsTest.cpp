@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
 #include "game/AccountTest.h"
+#include "game/framework/EditedSave.h"
 #include "game/framework/data/JData.h"
 #include "game/player/options/JOption.h"
 #include "game/ui/JApp.h"
@@ -28,10 +29,7 @@ protected:
         JOption::Instance->Save();
     }
     static void StoreEdited(const Edit& edit) {
-        const std::string path = JOption::GetSaveFilePath();
-        const Value record = *JData::_LoadJsonFile<Value>(path, true, true);
-        record.Set(edit.member, Value::Parse(edit.json));
-        JData::_SaveJsonFile(path, record, true, true);
+        ::StoreEdited(JOption::GetSaveFilePath(), true, edit.member, Value::Parse(edit.json));
     }
     static bool KeepsChoiceWith(const Edit& edit) {
         SaveChosen();

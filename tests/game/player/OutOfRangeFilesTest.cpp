@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Text.h"
 #include "game/AccountTest.h"
+#include "game/framework/EditedSave.h"
 #include "game/framework/data/JData.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/player/Loadouts.h"
@@ -25,9 +26,7 @@ class OutOfRangeFiles : public AccountTest {
 protected:
     // The file as the game writes it, with one member of its record replaced.
     static void StoreEdited(const std::string& path, bool soft, const Edit& edit) {
-        const Value record = *JData::_LoadJsonFile<Value>(path, true, soft);
-        record.Set(edit.member, Value::Parse(edit.json));
-        JData::_SaveJsonFile(path, record, true, soft);
+        ::StoreEdited(path, soft, edit.member, Value::Parse(edit.json));
     }
     static OptionData& Options() { return JOption::Instance->Option; }
     // Settings that a player has made, for the file to hold.

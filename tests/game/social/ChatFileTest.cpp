@@ -5,6 +5,7 @@
 #include "base/time/Clock.h"
 #include "game/AccountTest.h"
 #include "game/chat/JChat.h"
+#include "game/framework/EditedSave.h"
 #include "game/framework/data/JData.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,7 @@ protected:
         Chat().Save();
     }
     static void StoreEdited(const char* member, const Value& value) {
-        const Value record = *JData::_LoadJsonFile<Value>(JChat::GetSaveFilePath(), true, true);
-        record.Set(member, value);
-        JData::_SaveJsonFile(JChat::GetSaveFilePath(), record, true, true);
+        ::StoreEdited(JChat::GetSaveFilePath(), true, member, value);
     }
     static Value Ban(const std::string& uid, int64_t at) {
         return Value::Object({{"uid", uid}, {"nick", "Bo"}, {"text", "boo"}, {"send_time", at}});
