@@ -52,6 +52,7 @@ void UI_Equipment_Auto_Upgrade::OnPopupStart() {
 
 void UI_Equipment_Auto_Upgrade::OnHide() {
     SaveToggleSetting();
+    JPopup::OnHide();
 }
 
 void UI_Equipment_Auto_Upgrade::OnDestroy() {

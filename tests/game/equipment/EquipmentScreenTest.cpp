@@ -486,12 +486,15 @@ TEST_F(EquipmentScreenTest, TheAutomaticPromotionRunsItsBatchesThroughTheServer)
     EXPECT_EQ(JUser::Instance->Gold, gold + 6 * Common::EquipmentInfo::InitGold(4, 2));
     EXPECT_FALSE(JHardwareKeyListener::Instance->IsLocked);
 
-    // OK goes back to the choice; closing keeps the choice for the next opening.
-    popup->ButtonOk->OnClick();
+    // OK, which Enter presses, goes back to the choice; the back key closes the popup, which keeps the choice for the
+    // next opening and goes even when it is hidden as it fades.
+    Tap(Key::Enter);
     RunFrames(2);
     EXPECT_TRUE(popup->ObjUpgradePanel->IsActiveSelf());
-    popup->ButtonNo->OnClick();
-    RunSeconds(1);
+    Tap(Key::Escape);
+    popup->Object().SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(popup);
     EXPECT_EQ(JOption::Instance->Option.autoUpgradePosNumSelectList, (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
 }
 
