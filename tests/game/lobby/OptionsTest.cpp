@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -128,6 +129,16 @@ TEST_F(OptionScreenTest, TheRunningLanguageAsksNothingAndAnotherAsksToRestart) {
     toggle("ko")->SetIsOn(true);
     EXPECT_EQ(Reloaded().lang, "ko");
     EXPECT_TRUE(JPopupMgr::Instance->Popups.contains("ask_restart"));
+    EXPECT_EQ(OrvikTrans::Language, "en");
+}
+
+TEST_F(OptionScreenTest, WithoutTheScreensOfferTheTextsStayAndTheLogSaysWhoFillsIt) {
+    const auto offer = std::exchange(JOption::OfferLanguageReload, nullptr);
+    Stored().lang = "ko";
+    JOption::Instance->Save();
+    JOption::OfferLanguageReload = offer;
+    EXPECT_FALSE(JPopupMgr::Instance->Popups.contains("ask_restart"));
+    EXPECT_TRUE(Logged("JOption::OfferLanguageReload is empty, which UI_GameOptionLanguage.cpp fills in"));
     EXPECT_EQ(OrvikTrans::Language, "en");
 }
 

@@ -376,3 +376,19 @@ TEST_F(WaveTest, TheDimensionModeAsksItsDifficultyKeepsSendingEnemiesAndScoresTh
     RunFrames(2);
     EXPECT_EQ(Scenes::FindComponent<UI_DimensionResult>()->Score, score);
 }
+
+TEST_F(WaveTest, TheDimensionModeOffersTheCardsOfAPointEarnedInTheMiddleOfTheFight) {
+    UseShippedMaps();
+    Modes().StartDodgeMode();
+    LoadBattle();
+    RunFrames(2);
+    DodgeData::Instance->Lv = 2; // no cards at the start
+    JPopupMgr::Instance->GetPopup("ask_skip")->TransformSlots.at(4)->GetComponent<Button>()->OnClick();
+    RunSeconds(1);
+    ASSERT_TRUE(JPopupMgr::Instance->Popups.empty());
+
+    Hero().Sp = 1;
+    ASSERT_TRUE(RunUntil([] { return !JPopupMgr::Instance->Popups.empty(); }));
+    EXPECT_TRUE(JPopupMgr::Instance->Popups.Keys().front().starts_with("skill_select"));
+    EXPECT_EQ(DodgeData::Instance->DState.GetState(), DodgeState::skill_levelup);
+}
