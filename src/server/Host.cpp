@@ -4,7 +4,11 @@
 #include "base/files/Files.h"
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
+
+#include <algorithm>
 #include "server/core/Call.h"
+#include "server/player/Profile.h"
+#include "server/world/Announcements.h"
 #include "server/storage/Schema.h"
 
 namespace Server {
@@ -113,6 +117,41 @@ std::vector<std::string> Host::ChatChannels() {
     for (const Value& channel : Documents()["lobby"].At("chats").Items())
         channels.push_back(ToText(channel[1]));
     return channels;
+}
+
+RealtimeTree Host::Tree(const std::string& name, const std::string& accountId) {
+    const auto holds = [&](const std::vector<std::string>& names) { return std::ranges::find(names, name) != names.end(); };
+    RealtimeTree::Rules rules{.Holds = holds(options.TimerTrees) ? RealtimeTree::Kind::Timers
+                                       : holds(options.ChatTrees) ? RealtimeTree::Kind::Chat
+                                                                  : RealtimeTree::Kind::Unknown,
+                              .Channels = ChatChannels(),
+                              .Now = now};
+    rules.IsTrue = [this, accountId](const std::vector<std::string>& parts) {
+        return IsTrueAnnouncement(accountId, parts);
+    };
+    return {Db(), name, accountId, std::move(rules)};
+}
+
+bool Host::IsTrueAnnouncement(const std::string& accountId, const std::vector<std::string>& parts) {
+    class Accounts accounts = Accounts();
+    const std::optional<Account> writer = accounts.Find(accountId);
+    if (!writer) return false;
+    Server::Call call{.Caller = *writer,
+                      .Request = Value::Object(),
+                      .Now = now,
+                      .Db = Db(),
+                      .Accounts = accounts,
+                      .Tables = Tables(),
+                      .Documents = Documents(),
+                      .SaveKey = options.SaveKey,
+                      .Random = random};
+    // Read and not stored: the announcement changes nothing of the player's.
+    try {
+        const Profile player(call, *writer);
+        return Announcements::Holds(player, parts);
+    } catch (const Refusal&) {
+        return false;
+    }
 }
 
 const TableSet& Host::Tables() {

@@ -5,6 +5,7 @@
 #include "rules/tables/TableSet.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Passwords.h"
+#include "server/core/RealtimeTree.h"
 #include "server/storage/Database.h"
 
 #include <memory>
@@ -23,6 +24,9 @@ struct Options {
     std::string SaveKey;
     // E-mail addresses or ids of the accounts that may call operator functions.
     std::vector<std::string> Operators;
+    // The realtime databases that the game opens, by their names: those of the free-chest timers and of the chat.
+    std::vector<std::string> TimerTrees = {"timers", "timers-dev"};
+    std::vector<std::string> ChatTrees = {"chat", "chat-dev"};
     // A development build's server, which admits developer functions called by their development names.
     bool Development = false;
     int64_t Seed = 0;
@@ -52,6 +56,8 @@ public:
     const TableSet& Tables();
     // The node names of the chat's channels, as the login offers them.
     std::vector<std::string> ChatChannels();
+    // The realtime database of that name as the account may use it now.
+    RealtimeTree Tree(const std::string& name, const std::string& accountId);
 
     // Runs work() in one transaction and returns its result.
     template <class Work>
@@ -73,6 +79,8 @@ private:
                    bool byDevelopmentName, bool& isOperator);
     bool Admits(const Function& function, bool isOperator, bool byDevelopmentName) const;
     bool IsOperator(const Account& account) const;
+    // Whether an announcement that the account posts claims only what its records hold.
+    bool IsTrueAnnouncement(const std::string& accountId, const std::vector<std::string>& parts);
     const Value& Documents();
 
     Options options;

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         if (line.starts_with('@')) {
-            Server::RealtimeTree tree(server.Db(), "chat", session.User.Id, server.ChatChannels());
+            Server::RealtimeTree tree = server.Tree("chat", session.User.Id);
             UseTree(tree, line);
             continue;
         }

@@ -241,8 +241,10 @@ TEST(OlderDatabase, MovesWhatTheProfilesOweToTheTable) {
         older.Db().Execute("UPDATE profiles SET state = ? WHERE account = ?", state.ToJson(), player.User.Id);
         older.Db().Execute("INSERT INTO accounts (id, is_guest, created_at) VALUES ('damaged', 1, 0)");
         older.Db().Execute("INSERT INTO profiles (account, state) VALUES ('damaged', '{\"refunds\": {')");
+        // The schema as it stood before the table of refunds, its fifth step.
         older.Db().Execute("DROP TABLE refunds");
-        older.Db().SetVersion(older.Db().Version() - 1);
+        older.Db().Execute("DROP INDEX nodes_by_parent");
+        older.Db().SetVersion(4);
     }
     Server::Host host(options);
     const Value grant = Value::Object({{"pid", 1005}, {"price", 59000}, {"transaction_id", tid}});

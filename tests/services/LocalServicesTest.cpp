@@ -1,5 +1,6 @@
 #include "base/FullDisk.h"
 #include "base/files/Files.h"
+#include "base/time/Clock.h"
 #include "rules/JNetResult.h"
 #include "server/core/RealtimeTree.h"
 #include "server/storage/Database.h"
@@ -100,9 +101,11 @@ TEST(LocalDatabase, TakesChatOnlyInTheWritersOwnName) {
     EXPECT_FALSE(push("messages/en", me, "before playing, without a nickname"));
     rig.Call("login");
     ASSERT_EQ(rig.Call("change_nickname", Value::Object({{"nick", "Aria"}})).Data["fc_result"], 1000);
+    rig.Local.Backend.CallAsOperator("add_item_test", Value::Parse(R"({"equipments": [{"eid": 40803, "grade": 7,
+                                                                                    "ac": 2, "lv": 1}]})"));
     EXPECT_TRUE(push("messages/en", me, "hello"));
     EXPECT_FALSE(push("messages/gossip", me, "a channel that the server does not offer"));
-    EXPECT_TRUE(push("messages/system", system, "awake/" + me + "/Aria/1/2", "시스템"));
+    EXPECT_TRUE(push("messages/system", system, "awake/" + me + "/Aria/40803/2", "시스템"));
     EXPECT_FALSE(push("messages/en", "other", "hello"));
     EXPECT_FALSE(push("/messages//en/", "other", "hello"));
     EXPECT_FALSE(push("messages/en", system, "awake/" + me + "/Aria"));
@@ -114,7 +117,7 @@ TEST(LocalDatabase, TakesChatOnlyInTheWritersOwnName) {
 
     // A line or an announcement that names another player is kept under the writer's own nickname.
     EXPECT_TRUE(push("messages/en", me, "it was Bo", "Bo"));
-    EXPECT_TRUE(push("messages/system", system, "awake/" + me + "/Bo/1/2", "Bo"));
+    EXPECT_TRUE(push("messages/system", system, "awake/" + me + "/Bo/40803/2", "Bo"));
     const auto newest = [&](const std::string& path) {
         const Value children = rig.Await<DatabaseSnapshot>([&](auto done) { chat.Get(path, done); }).Children;
         Value last;
@@ -125,7 +128,92 @@ TEST(LocalDatabase, TakesChatOnlyInTheWritersOwnName) {
     EXPECT_EQ(newest("messages/en")["nick"], "Aria");
     EXPECT_EQ(newest("messages/en")["text"], "it was Bo");
     EXPECT_EQ(newest("messages/system")["nick"], "시스템");
-    EXPECT_EQ(newest("messages/system")["text"], "awake/" + me + "/Aria/1/2");
+    EXPECT_EQ(newest("messages/system")["text"], "awake/" + me + "/Aria/40803/2");
+}
+
+// A line keeps the server's time of its writing, whatever time it gave, and nothing else that it said; an
+// announcement is kept only when the writer's records hold what it claims: the item, the pet, the costume, the rank.
+TEST(LocalDatabase, StampsTheTimeOfALineAndKeepsOnlyTrueAnnouncements) {
+    LocalRig rig;
+    RealtimeDatabase& chat = rig.Local.Backend.Database("chat");
+    const std::string me = rig.SignUp().User.UserId;
+    rig.Call("login");
+    rig.Call("change_nickname", Value::Object({{"nick", "Aria"}}));
+    const auto arrange = [&](const std::string& name, const std::string& json) {
+        rig.Local.Backend.CallAsOperator(name, Value::Parse(json));
+    };
+    arrange("add_item_test", R"({"equipments": [{"eid": 40803, "grade": 7, "ac": 20, "lv": 180}]})");
+    arrange("add_pet", R"({"puids": [65001], "exp": 10})");
+    arrange("add_costume", R"({"cids": [80101], "lv": 4})");
+    // First on the world boss's board and on the infinite dungeon's, with 120 floors, beside the rivals.
+    arrange("redis_test", "{}");
+    rig.Local.Link.RunNow([&](Server::Host& host) {
+        for (const auto& [board, score] : {std::pair<const char*, int64_t>{"world_boss", 1'000'000'000'000'000},
+                                           {"hardcore", 120 * 10'000'000LL + 9'000'000}})
+            host.Db().Execute("INSERT INTO scores (board, season, account, score) "
+                              "SELECT board, MAX(season), ?, ? FROM scores WHERE board = ?",
+                              me, score, board);
+    });
+    const auto push = [&](const std::string& path, const Value& message) {
+        return rig.Await<std::string>([&](auto done) { chat.Push(path, message, done); }).empty();
+    };
+    const auto newest = [&](const std::string& path) {
+        Value last;
+        for (const Value::Member& child :
+             rig.Await<DatabaseSnapshot>([&](auto done) { chat.Get(path, done); }).Children.Members())
+            last = child.Value;
+        return last;
+    };
+
+    const int64_t before = Clock::NowMs();
+    ASSERT_TRUE(push("messages/en", Value::Object({{"uid", me},
+                                                   {"nick", "Aria"},
+                                                   {"text", "from the future"},
+                                                   {"send_time", 4'000'000'000'000'000'000},
+                                                   {"colour", "gold"}})));
+    const int64_t after = Clock::NowMs();
+    const Value line = newest("messages/en");
+    EXPECT_GE(line["send_time"].AsInt64(), before);
+    EXPECT_LE(line["send_time"].AsInt64(), after);
+    EXPECT_EQ(line.Keys(), (std::vector<std::string>{"uid", "nick", "text", "send_time"}));
+    EXPECT_FALSE(push("messages/en", Value::Object({{"uid", me}, {"text", Value::Array()}})));
+
+    const std::pair<const char*, bool> claims[] = {
+        {"upgradell/40803/7", true},
+        {"upgradell/40803/6", false},
+        {"upgradell/40804/7", false},
+        {"upgradell/40803/7/and more", false},
+        {"awake/40803/20", true},
+        {"awake/40803/21", false},
+        {"get_equip/챕터/40803/7", true},
+        {"get_equip/<size=90>anywhere</size>/40803/7", false},
+        {"get_pet/상점/65001/5", true},
+        {"get_pet/상점/65001/4", false},
+        {"get_pet/상점/65002/5", false},
+        {"get_pet_10/루멘 패스/65001/5/10", true},
+        {"get_pet_10/루멘 패스/65001/5/11", false},
+        {"make_costume/80101/4", true},
+        {"make_costume/80101/3", false},
+        {"make_costume/80102/4", false},
+        {"wboss_ranking/성역/1", true},
+        {"wboss_ranking/성역/2", false},
+        {"dimension_ranking/차원의 문/1", false},
+        {"infinite_ranking/무한던전/1/120", true},
+        {"infinite_ranking/무한던전/1/121", false},
+        {"infinite_ranking/무한던전/11/120", false},
+        {"ranking/무한던전/1", false},
+        {"none/1/2", false},
+    };
+    for (const auto& [claim, holds] : claims) {
+        const std::string code = claim;
+        const std::string text = code.substr(0, code.find('/')) + "/" + me + "/Aria" + code.substr(code.find('/'));
+        const Value announcement = Value::Object({{"uid", Server::RealtimeTree::SystemSenderId},
+                                                  {"nick", "시스템"},
+                                                  {"text", text},
+                                                  {"send_time", 4'000'000'000'000'000'000}});
+        EXPECT_EQ(push("messages/system", announcement), holds) << claim;
+        if (holds) EXPECT_LE(newest("messages/system")["send_time"].AsInt64(), Clock::NowMs()) << claim;
+    }
 }
 
 // The device that played as a guest keeps the guest's session when it signs out or another account signs in, and so
@@ -166,8 +254,18 @@ TEST(LocalDatabase, TakesOtherRecordsOnlyBelowTheWritersOwnId) {
     const auto push = [&](const std::string& path) {
         return rig.Await<std::string>([&](auto done) { timers.Push(path, 1234, done); }).empty();
     };
+    const int64_t before = Clock::NowMs();
     EXPECT_TRUE(set(me + "/bnat"));
-    EXPECT_TRUE(push("/" + me + "/log/"));
+    const int64_t after = Clock::NowMs();
+    const auto read = [&](const std::string& path) {
+        return rig.Await<DatabaseSnapshot>([&](auto done) { timers.Get(path, done); }).Children;
+    };
+    // What the game sets is the time at which a chest was opened, which is the server's to say.
+    const int64_t openedAt = read(me)["bnat"].AsInt64();
+    EXPECT_GE(openedAt, before);
+    EXPECT_LE(openedAt, after);
+    // The timers are set, not added to.
+    EXPECT_FALSE(push("/" + me + "/log/"));
     // Names and paths are kept within bounds, as values are.
     EXPECT_TRUE(set(me + "/" + std::string(128, 'k')));
     EXPECT_FALSE(set(me + "/" + std::string(129, 'k')));
@@ -185,7 +283,7 @@ TEST(LocalDatabase, TakesOtherRecordsOnlyBelowTheWritersOwnId) {
     EXPECT_FALSE(set(deepest));
     // A player keeps a bounded number of records below its id.
     rig.Local.Link.RunNow([&](Server::Host& host) {
-        Server::RealtimeTree tree(host.Db(), "timers", me, host.ChatChannels());
+        Server::RealtimeTree tree = host.Tree("timers", me);
         host.Transact([&] {
             int added = 0;
             try {
@@ -207,11 +305,57 @@ TEST(LocalDatabase, TakesOtherRecordsOnlyBelowTheWritersOwnId) {
     EXPECT_FALSE(set("/" + other + "//bnat"));
     EXPECT_FALSE(set("bnat"));
     EXPECT_FALSE(push(other + "/log"));
-    const auto read = [&](const std::string& path) {
-        return rig.Await<DatabaseSnapshot>([&](auto done) { timers.Get(path, done); }).Children;
-    };
-    EXPECT_EQ(read(me)["bnat"], 1234);
+    EXPECT_TRUE(read(me)["bnat"].IsInteger());
     EXPECT_TRUE(read(other).IsEmpty());
+}
+
+// A player's records count together in every database, and only the databases that the game opens take any: the
+// timers below the player's own id, the chat its lines.
+TEST(LocalDatabase, BoundsAPlayersRecordsTogetherAndOpensOnlyTheGamesDatabases) {
+    LocalRig rig;
+    const std::string me = rig.SignUp().User.UserId;
+    rig.Call("login");
+    const std::string large = std::string(4000, 'x');
+    const auto set = [&](const std::string& database, const std::string& path, const Value& value = 1234) {
+        RealtimeDatabase& tree = rig.Local.Backend.Database(database);
+        return rig.Await<std::string>([&](auto done) { tree.Set(path, value, done); }).empty();
+    };
+    const auto push = [&](const std::string& database, const std::string& path) {
+        RealtimeDatabase& tree = rig.Local.Backend.Database(database);
+        return rig.Await<std::string>([&](auto done) { tree.Push(path, large, done); }).empty();
+    };
+    const auto read = [&](const std::string& database, const std::string& path) {
+        RealtimeDatabase& tree = rig.Local.Backend.Database(database);
+        return rig.Await<DatabaseSnapshot>([&](auto done) { tree.Get(path, done); }).Error.empty();
+    };
+    for (const char* other : {"timers2", "x", ""}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(set(other, me + "/bnat"));
+        EXPECT_FALSE(set(other, me + "/bnat", large));
+        EXPECT_FALSE(push(other, me + "/log"));
+        EXPECT_FALSE(read(other, me));
+    }
+    // The chat keeps lines alone.
+    EXPECT_FALSE(set("chat", me + "/bnat"));
+    EXPECT_FALSE(set("timers", me + "/bnat", large));
+    EXPECT_FALSE(push("chat", me + "/log"));
+    EXPECT_TRUE(set("timers-dev", me + "/bnat"));
+
+    rig.Local.Link.RunNow([&](Server::Host& host) {
+        Server::RealtimeTree tree = host.Tree("timers", me);
+        host.Transact([&] {
+            for (int n = 1; n < Server::RealtimeTree::MaxOwnNodes; ++n)
+                tree.Set(me + "/k/" + std::to_string(n), 1);
+        });
+    });
+    EXPECT_FALSE(set("timers", me + "/one more"));
+    EXPECT_FALSE(set("timers-dev", me + "/psat"));
+    EXPECT_TRUE(set("timers-dev", me + "/bnat"));
+    rig.Local.Link.RunNow([&](Server::Host& host) {
+        Server::Rows held = host.Db().Query("SELECT COUNT(*) FROM nodes WHERE parent LIKE ?", me + "%");
+        ASSERT_TRUE(held.Next());
+        EXPECT_EQ(held.Int64(0), Server::RealtimeTree::MaxOwnNodes);
+    });
 }
 
 TEST_F(LocalServicesOnDisk, TwoCopiesHearEachOthersChat) {
@@ -219,14 +363,16 @@ TEST_F(LocalServicesOnDisk, TwoCopiesHearEachOthersChat) {
     const std::string uid = speaker.SignUp().User.UserId;
     speaker.Call("login");
     hearer.SignInAsGuest();
-    for (int sentAt : {99, 100}) {
-        const Value message = Value::Object({{"uid", uid}, {"send_time", sentAt}});
-        speaker.Await<std::string>(
-            [&](auto done) { speaker.Local.Backend.Database("chat").Push("messages/en", message, done); });
-    }
-    const auto heard = hearer.Await<DatabaseChild>(
-        [&](auto done) { hearer.Local.Backend.Database("chat").Listen({"messages/en", "send_time", 100}, done); });
-    EXPECT_EQ(heard.Data["send_time"], 100);
+    speaker.Call("change_nickname", Value::Object({{"nick", "Aria"}}));
+    const int64_t listening = Clock::NowMs();
+    const Value message = Value::Object({{"uid", uid}, {"text", "hello"}, {"send_time", 1}});
+    speaker.Await<std::string>(
+        [&](auto done) { speaker.Local.Backend.Database("chat").Push("messages/en", message, done); });
+    const auto heard = hearer.Await<DatabaseChild>([&](auto done) {
+        hearer.Local.Backend.Database("chat").Listen({"messages/en", "send_time", listening}, done);
+    });
+    EXPECT_EQ(heard.Data["text"], "hello");
+    EXPECT_EQ(heard.Data["nick"], "Aria");
 }
 
 TEST_F(LocalServicesOnDisk, KeepsTheUserUntilASignOutAndNoSecretInTheDatabase) {

@@ -30,6 +30,10 @@ std::vector<std::string> BoundedSegments(const std::string& path) {
 
 } // namespace
 
+void RealtimeTree::RequireKnown() const {
+    if (rules.Holds == Kind::Unknown) throw PermissionDenied();
+}
+
 Value RealtimeTree::Get(const std::string& path) const {
     const Value children = Value::Object();
     for (const TreeChild& child : AddedAfter(path, 0))
@@ -38,6 +42,7 @@ Value RealtimeTree::Get(const std::string& path) const {
 }
 
 std::vector<TreeChild> RealtimeTree::AddedAfter(const std::string& path, int64_t sequence) const {
+    RequireKnown();
     Rows rows = database.Query(
         "SELECT sequence, name, value FROM nodes WHERE tree = ? AND parent = ? AND sequence > ? ORDER BY sequence",
         name, Join("/", Segments(path)), sequence);
@@ -49,12 +54,14 @@ std::vector<TreeChild> RealtimeTree::AddedAfter(const std::string& path, int64_t
 
 void RealtimeTree::Set(const std::string& path, const Value& value) {
     std::vector<std::string> segments = BoundedSegments(path);
-    if (segments.empty() || segments.front() != accountId) throw PermissionDenied();
+    if (rules.Holds != Kind::Timers || segments.empty() || segments.front() != accountId || !value.IsInteger())
+        throw PermissionDenied();
     const std::string child = segments.back();
     segments.pop_back();
     const std::string parent = Join("/", segments);
     RequireRoom(parent, child);
-    Write(parent, child, value);
+    // The game sets the time at which a chest was opened, which is the server's to say.
+    Write(parent, child, rules.Now);
 }
 
 void RealtimeTree::Push(const std::string& path, const Value& value) {
@@ -62,15 +69,11 @@ void RealtimeTree::Push(const std::string& path, const Value& value) {
     // The new child adds a name of its own.
     if (segments.empty() || segments.size() == MaxDepth) throw PermissionDenied();
     const std::string parent = Join("/", segments), child = ToHex(SecureRandomBytes(KeyBytes));
-    Value kept = value;
-    if (segments.front() == ChatRoot) {
-        kept = segments.size() == 2 ? OwnMessage(segments[1], value) : Value();
-        if (kept.IsNull()) throw PermissionDenied();
-    } else if (segments.front() == accountId) {
-        RequireRoom(parent, child);
-    } else {
-        throw PermissionDenied();
-    }
+    // Only the chat takes new children, its lines.
+    const Value kept = rules.Holds == Kind::Chat && segments.front() == ChatRoot && segments.size() == 2
+                           ? OwnMessage(segments[1], value)
+                           : Value();
+    if (kept.IsNull()) throw PermissionDenied();
     Write(parent, child, kept);
     database.Execute(
         "DELETE FROM nodes WHERE sequence IN "
@@ -79,19 +82,22 @@ void RealtimeTree::Push(const std::string& path, const Value& value) {
 }
 
 Value RealtimeTree::OwnMessage(const std::string& channel, const Value& message) const {
-    if (channel != SystemChannel && std::ranges::find(channels, channel) == channels.end()) return {};
-    if (!message.IsObject() || !message["uid"].IsText()) return {};
-    const std::string sender = message["uid"].AsText();
+    if (channel != SystemChannel && std::ranges::find(rules.Channels, channel) == rules.Channels.end()) return {};
+    if (!message.IsObject() || !message["uid"].IsText() || !message["text"].IsText()) return {};
+    const std::string sender = message["uid"].AsText(), text = message["text"].AsText();
     const std::string nickname = WriterNickname();
     if (nickname.empty()) return {};
-    if (channel != SystemChannel) return sender == accountId ? message.Clone().Set("nick", nickname) : Value();
+    const auto line = [&](const std::string& uid, const std::string& nick, const std::string& kept) {
+        return Value::Object({{"uid", uid}, {"nick", nick}, {"text", kept}, {"send_time", rules.Now}});
+    };
+    if (channel != SystemChannel) return sender == accountId ? line(sender, nickname, text) : Value();
 
     // An announcement reads "code/account/nickname/...".
-    if (!message["text"].IsText()) return {};
-    std::vector<std::string> fields = Split(message["text"].AsText(), '/');
-    if (sender != SystemSenderId || fields.size() < 3 || fields[1] != accountId) return {};
-    fields[2] = nickname;
-    return message.Clone().Set("nick", SystemNickname).Set("text", Join("/", fields));
+    std::vector<std::string> parts = Split(text, '/');
+    if (sender != SystemSenderId || parts.size() < 3 || parts[1] != accountId) return {};
+    parts[2] = nickname;
+    if (!rules.IsTrue || !rules.IsTrue(parts)) return {};
+    return line(SystemSenderId, SystemNickname, Join("/", parts));
 }
 
 std::string RealtimeTree::WriterNickname() const {
@@ -101,10 +107,10 @@ std::string RealtimeTree::WriterNickname() const {
 
 void RealtimeTree::RequireRoom(const std::string& parent, const std::string& child) const {
     if (database.Exists("SELECT 1 FROM nodes WHERE tree = ? AND parent = ? AND name = ?", name, parent, child)) return;
-    // The names below the id begin with the id and "/", and sort before the id and "0".
-    Rows count =
-        database.Query("SELECT COUNT(*) FROM nodes WHERE tree = ? AND (parent = ? OR (parent >= ? AND parent < ?))",
-                       name, accountId, accountId + "/", accountId + "0");
+    // The names below the id begin with the id and "/", and sort before the id and "0". Every database counts, those
+    // of older servers, which took any name, too.
+    Rows count = database.Query("SELECT COUNT(*) FROM nodes WHERE parent = ? OR (parent >= ? AND parent < ?)",
+                                accountId, accountId + "/", accountId + "0");
     if (count.Next() && count.Int64(0) >= MaxOwnNodes) throw PermissionDenied();
 }
 

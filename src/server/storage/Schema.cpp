@@ -102,6 +102,10 @@ constexpr Sql Steps[] = {
     UPDATE profiles SET state = json_remove(state, '$.refunds')
         WHERE json_valid(state) AND json_type(state, '$.refunds') IS NOT NULL;
     )",
+    // A player's realtime records are counted together, in every database.
+    R"(
+    CREATE INDEX nodes_by_parent ON nodes (parent);
+    )",
 };
 
 } // namespace

@@ -20,7 +20,7 @@ bool Matches(const DatabaseQuery& query, const Value& data) {
 template <class Work, class Answer>
 void LocalDatabase::Ask(const char* operation, Work work, Answer answer) {
     auto asSignedInUser = [work = std::move(work), name = address, token = auth.Token()](Host& host) {
-        RealtimeTree tree(host.Db(), name, host.Accounts().Authenticate(token).Id, host.ChatChannels());
+        RealtimeTree tree = host.Tree(name, host.Accounts().Authenticate(token).Id);
         return work(host, tree);
     };
     server.Ask(operation, std::move(asSignedInUser), std::move(answer));

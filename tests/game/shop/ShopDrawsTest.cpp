@@ -80,8 +80,9 @@ TEST_F(ShopDrawsTest, TheBeginnersFreeChestIsDrawnWithoutAnAd) {
 }
 
 // Every reader words an announcement in their own language, so the place travels as its key, whatever the sender's
-// language.
+// language. The server keeps it as the account holds the pieces that it names.
 TEST_F(ShopDrawsTest, APetAnnouncementNamesTheShopByItsKey) {
+    Local->Backend.CallAsOperator("add_pet", Value::Parse(R"({"puids": [65001], "exp": 14})"));
     const Ref<UI_Shop> shop = OpenShop();
     Relays = false;
     shop->GachaPetSpecialBox11(0);

@@ -31,9 +31,15 @@ TEST_F(ChatTest, MessagesComeBackThroughTheDatabaseAsLiteralText) {
     Settle();
     EXPECT_EQ(LastLine(), nickname + " : hi <size=99>all");
 
+    // An announcement claims only what the player's records hold; a place or a rank of its own is refused.
     Chat().SendSystemMessaging(SystemChatCode::ranking, "/시스템/<size=99>");
     Settle();
-    EXPECT_EQ(LastLine(), "System : " + nickname + ", in System, reached #<size=99>.");
+    EXPECT_EQ(LastLine(), nickname + " : hi <size=99>all");
+    Local->Backend.CallAsOperator("add_item_test", R"({"equipments": [{"eid": 40803, "grade": 7}]})"_json);
+    Chat().SendSystemMessaging(SystemChatCode::upgradell, "/40803/7");
+    Settle();
+    EXPECT_EQ(LastLine(), StripRichText(JChat::SystemCodeTranslate("upgradell/" + JAuth::Instance->Uid() + "/" +
+                                                                   nickname + "/40803/7")));
     Chat().ChatToggleNum = JChat::ShowChannel;
     EXPECT_EQ(LastLine(), nickname + " : hi <size=99>all");
 }

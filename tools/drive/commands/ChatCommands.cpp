@@ -49,8 +49,7 @@ void Post(const std::string& name, const std::string& node, const std::string& t
                                              {"nick", isAnnouncement ? "시스템" : name},
                                              {"text", body},
                                              {"send_time", now}});
-        host.Transact(
-            [&] { Server::RealtimeTree(host.Db(), database, other.User.Id, host.ChatChannels()).Push(node, message); });
+        host.Transact([&] { host.Tree(database, other.User.Id).Push(node, message); });
     });
 }
 
