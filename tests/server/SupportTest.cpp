@@ -18,18 +18,18 @@ TEST_F(Support, AMailToSupportIsKept) {
         Wait(1);
         Call("send_mail", mail);
     }
-    // The latest 20, each with all that the form said and when.
+    // The latest 20, each with all that the form said and when, in the name of the player's own profile.
     const Value kept = Stored()["support"]["mails"];
     ASSERT_EQ(kept.Size(), 20);
     EXPECT_EQ(kept[0]["title"], "Lantern");
-    const Value sent = Json(mail).Set("at", Start + 20);
+    const Value sent = Json(mail).Set("at", Start + 20).Set("nick", Stored()["user"]["nick"]);
     EXPECT_EQ(kept[19], sent) << ToText(kept[19]);
 
     const std::string contents(4001, 'a');
     EXPECT_EQ(Try("send_mail", Value::Object({{"from", "arin@x.io"}, {"contents", contents}})),
               JNetResult::UnknownError);
     EXPECT_EQ(Stored()["support"]["mails"][19], sent) << "a refused mail is not kept";
-    for (const char* key : {"title", "currency", "device", "os", "app_ver", "nick", "adid"}) {
+    for (const char* key : {"title", "currency", "device", "os", "app_ver", "adid"}) {
         EXPECT_EQ(Try("send_mail", Json(mail).Set(key, std::string(257, 'a'))), JNetResult::UnknownError) << key;
         Call("send_mail", Json(mail).Set(key, std::string(256, 'a')));
         EXPECT_EQ(Stored()["support"]["mails"][19][key], std::string(256, 'a')) << key;
