@@ -218,9 +218,10 @@ TEST_F(Refund, WhatIsOwedOutlivesTheProfileAndNoGrantTakesIt) {
     EXPECT_EQ(Refunds(me)[gems]["pid"], "1005");
 }
 
-// A database of an older server kept what the staff owe in each profile's section "refunds"; its first opening moves
-// that to the table, and a damaged profile beside them stops nothing.
-TEST(OlderDatabase, MovesWhatTheProfilesOweToTheTable) {
+// A database of an older server kept what the staff owe in each profile's section "refunds", and the coupons redeemed
+// in its section "coupons"; its first opening moves them to their tables, and a damaged profile beside them stops
+// nothing.
+TEST(OlderDatabase, MovesWhatTheProfilesKeptForTheAccountToItsTables) {
     const std::string folder = Files::MakeTemporaryFolder();
     Server::Options options = LocalOptions::InMemory().Server;
     options.DatabasePath = Files::Join(folder, "server.db");
@@ -238,12 +239,20 @@ TEST(OlderDatabase, MovesWhatTheProfilesOweToTheTable) {
             return row.Next() ? row.Record(0) : Value::Object();
         }();
         state.Set("refunds", Value::Object({{tid, Value::Object({{"pid", "1005"}, {"at", 77}})}}));
+        state.Set("coupons", Value::Parse(R"({"codes": ["SNOW-GOLD"], "groups": ["winter"]})"));
+        older.Db().Execute("INSERT INTO service (name, record) VALUES ('coupons', ?)",
+                           Value::Parse(R"({"SNOW-GOLD": {"group": "winter", "limit": 0, "used": 1,
+                                                          "exat": 9000000000000, "rewards": {"gold": 1}},
+                                            "SNOW-MORE": {"group": "winter", "limit": 0, "used": 0,
+                                                          "exat": 9000000000000, "rewards": {"gold": 1}}})")
+                               .ToJson());
         older.Db().Execute("UPDATE profiles SET state = ? WHERE account = ?", state.ToJson(), player.User.Id);
         older.Db().Execute("INSERT INTO accounts (id, is_guest, created_at) VALUES ('damaged', 1, 0)");
         older.Db().Execute("INSERT INTO profiles (account, state) VALUES ('damaged', '{\"refunds\": {')");
         // The schema as it stood before the table of refunds, its fifth step.
         older.Db().Execute("DROP TABLE refunds");
         older.Db().Execute("DROP INDEX nodes_by_parent");
+        older.Db().Execute("DROP TABLE redemptions");
         older.Db().SetVersion(4);
     }
     Server::Host host(options);
@@ -257,6 +266,11 @@ TEST(OlderDatabase, MovesWhatTheProfilesOweToTheTable) {
     Server::Rows state = host.Db().Query("SELECT state FROM profiles WHERE account = ?", player.User.Id);
     ASSERT_TRUE(state.Next());
     EXPECT_FALSE(state.Record(0).Has("refunds"));
+    EXPECT_FALSE(state.Record(0).Has("coupons"));
+    for (const char* code : {"SNOW-GOLD", "SNOW-MORE"})
+        EXPECT_NE(host.Call(player.Token, "use_coupon", Value::Object({{"coupon_id", code}}))["fc_result"],
+                  int(JNetResult::Success))
+            << code;
     EXPECT_GT(state.Record(0)["user"]["nick"].AsText().size(), 0u);
     Files::Remove(folder);
 }

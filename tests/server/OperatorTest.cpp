@@ -3,6 +3,7 @@
 #include "server/core/PurchaseLedger.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -154,6 +155,53 @@ TEST_F(Operator, ACodeWithALimitServesThatManyPlayers) {
     ASSERT_EQ(lines.Size(), 2);
     EXPECT_EQ(lines[1], "  " + first);
     EXPECT_EQ(Call("get_user_info", Value::Object({{"uid", Session.User.Id}}), true)["ret"].Size(), 1);
+}
+
+// The account keeps what it redeemed where its progress cannot take it away: a removal of the progress, or the progress
+// of a guest or of another account put in its place, leaves its codes and groups redeemed, and the progress that
+// comes in brings the codes that it was paid by.
+TEST_F(Operator, ACodeIsRedeemedOnceWhateverBecomesOfTheProgress) {
+    const Value issued = Call("zz_add_coupon", Coupons("summer", {}, false, 5, 2), true)["coupon_ids"];
+    Arrange("zz_add_coupon", Coupons("winter", {"SNOW-GOLD"}, true, 0));
+    const std::string code = issued[0].AsText(), other = issued[1].AsText();
+    ASSERT_EQ(Redeem(code), JNetResult::Success);
+    const std::string me = Session.User.Id;
+    const Server::Session mine = Session;
+    const std::pair<const char*, std::function<void()>> replacements[] = {
+        {"the player removes its data", [&] { Call("remove_block_user_data", Value::Object({{"uid", me}})); }},
+        {"a guest's progress replaces it",
+         [&] {
+             SwitchPlayer();
+             const Server::Session guest = std::exchange(Session, mine);
+             Call("transfer_guest_user_data",
+                  Value::Object({{"old_uid", guest.User.Id}, {"old_session", guest.Token}, {"uid", me}}));
+         }},
+        {"an operator copies another's progress over it",
+         [&] {
+             SwitchPlayer();
+             const std::string from = std::exchange(Session, mine).User.Id;
+             Arrange("transfer_user_data", Value::Object({{"old_uid", from}, {"uid", me}}));
+         }},
+    };
+    for (const auto& [replacement, replace] : replacements) {
+        SCOPED_TRACE(replacement);
+        replace();
+        Call("login");
+        EXPECT_EQ(Redeem(code), JNetResult::UsedCoupon);
+        EXPECT_EQ(Redeem(other), JNetResult::SameGroupCouponUsed);
+    }
+    const Value lines = Call("get_user_info", Value::Object({{"uid", code}}), true)["ret"];
+    EXPECT_EQ(lines[0].AsText().substr(code.size(), 15), " / summer / 1/5") << ToText(lines);
+    EXPECT_EQ(lines.Size(), 2) << ToText(lines);
+    EXPECT_EQ(Call("get_user_info", Value::Object({{"uid", me}}), true)["ret"].Size(), 1);
+
+    // A guest that redeemed a code brings it along: the progress that it paid cannot be paid again.
+    SwitchPlayer();
+    ASSERT_EQ(Redeem("SNOW-GOLD"), JNetResult::Success);
+    const Server::Session guest = std::exchange(Session, mine);
+    Call("transfer_guest_user_data",
+         Value::Object({{"old_uid", guest.User.Id}, {"old_session", guest.Token}, {"uid", me}}));
+    EXPECT_EQ(Redeem("SNOW-GOLD"), JNetResult::UsedCoupon);
 }
 
 // A refused batch stores none of its codes.

@@ -91,6 +91,9 @@ SERVER_FUNCTION(transfer_guest_user_data, Player) {
     if (call.Db.Exists("SELECT 1 FROM profiles WHERE account = ?", guest.Id)) ReplaceProgress(call, guest.Id);
     call.Db.Execute("UPDATE purchases SET account = ? WHERE account = ?", call.Caller.Id, guest.Id);
     call.Db.Execute("UPDATE refunds SET account = ? WHERE account = ?", call.Caller.Id, guest.Id);
+    call.Db.Execute("INSERT OR IGNORE INTO redemptions (account, code, coupon_group) "
+                    "SELECT ?, code, coupon_group FROM redemptions WHERE account = ?",
+                    call.Caller.Id, guest.Id);
     call.Db.Execute("INSERT INTO transfers (guest, account) VALUES (?, ?)", guest.Id, call.Caller.Id);
     call.Db.Execute("DELETE FROM sessions WHERE account = ?", guest.Id);
 }

@@ -106,6 +106,26 @@ constexpr Sql Steps[] = {
     R"(
     CREATE INDEX nodes_by_parent ON nodes (parent);
     )",
+    // The coupons that an account redeemed, kept with the account rather than its progress, which a removal or a
+    // transfer replaces. The lists that profiles kept in their section "coupons" move here.
+    R"(
+    CREATE TABLE redemptions (
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        code TEXT NOT NULL,
+        coupon_group TEXT NOT NULL,
+        PRIMARY KEY (account, code)
+    );
+    CREATE INDEX redemptions_by_group ON redemptions (account, coupon_group);
+    INSERT OR IGNORE INTO redemptions (account, code, coupon_group)
+        SELECT profiles.account, used.value,
+               COALESCE((SELECT json_extract(record, '$."' || used.value || '".group') FROM service
+                         WHERE name = 'coupons' AND json_valid(record)), '')
+        FROM profiles, json_each(profiles.state, '$.coupons.codes') AS used
+        WHERE json_valid(profiles.state) AND json_type(profiles.state, '$.coupons.codes') = 'array'
+              AND used.type = 'text';
+    UPDATE profiles SET state = json_remove(state, '$.coupons')
+        WHERE json_valid(state) AND json_type(state, '$.coupons') IS NOT NULL;
+    )",
 };
 
 } // namespace

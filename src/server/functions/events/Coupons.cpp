@@ -4,7 +4,9 @@
 // - A batch is one shared code for everybody ("use_for_all"), the codes that the operator lists ("use_ids"), or
 //   "count" codes drawn here. "limit" is how many players may redeem each code; 0 puts no limit on it.
 // - Codes are letters, digits, "-" and "_", 4 to 32 of them, and are compared without regard to case.
-// - A player redeems one code of a group at most: the group stands for one campaign.
+// - A player redeems one code of a group at most: the group stands for one campaign. What an account redeemed is kept
+//   with the account, in the table "redemptions", so that no removal or transfer of its progress lets it redeem again;
+//   progress that a transfer brings in brings the codes that paid it.
 // - The console's lookup takes a code, a group or an account id and answers one line per coupon.
 #include "base/math/Random.h"
 #include "base/text/Format.h"
@@ -13,6 +15,7 @@
 #include "rules/items/CurrencyKeys.h"
 #include "server/player/Profile.h"
 #include "server/player/Wallet.h"
+#include "server/storage/Database.h"
 #include "server/storage/ServiceRecords.h"
 
 #include <algorithm>
@@ -157,9 +160,9 @@ SERVER_FUNCTION(get_user_info, Operator) {
     for (const auto& [other, coupon] : coupons.Members())
         if (coupon["group"].AsText() == typed) lines.Push(Line(other, coupon));
     if (const std::optional<Account> account = call.FindPlayer(typed)) {
-        Profile player(call, *account);
-        for (const Value& used : player.Section("coupons")["codes"].Or(Value::Array()).Items())
-            lines.Push(coupons.Has(used.AsText()) ? Line(used.AsText(), coupons[used.AsText()]) : used.AsText());
+        Rows used = call.Db.Query("SELECT code FROM redemptions WHERE account = ? ORDER BY rowid", account->Id);
+        while (used.Next())
+            lines.Push(coupons.Has(used.Text(0)) ? Line(used.Text(0), coupons[used.Text(0)]) : used.Text(0));
     }
     call.Reply.Set("ret", lines);
 }
@@ -170,9 +173,11 @@ PLAYER_FUNCTION(use_coupon) {
     const Value coupon = coupons[code];
     Require(coupon.IsObject(), JNetResult::NoCoupon, "no such coupon");
     Require(coupon["exat"].AsInt64() > call.Now, JNetResult::ExpiredCoupon);
-    const Value mine = player.Section("coupons");
-    Require(!Holds(ChildList(mine, "codes"), code), JNetResult::UsedCoupon);
-    Require(!Holds(ChildList(mine, "groups"), coupon["group"]), JNetResult::SameGroupCouponUsed);
+    const std::string group = ToText(coupon["group"]);
+    Require(!call.Db.Exists("SELECT 1 FROM redemptions WHERE account = ? AND code = ?", call.Caller.Id, code),
+            JNetResult::UsedCoupon);
+    Require(!call.Db.Exists("SELECT 1 FROM redemptions WHERE account = ? AND coupon_group = ?", call.Caller.Id, group),
+            JNetResult::SameGroupCouponUsed);
     const int limit = coupon["limit"].AsInt();
     Require(limit <= 0 || coupon["used"].AsInt() < limit, JNetResult::LimitedCoupon);
 
@@ -182,8 +187,8 @@ PLAYER_FUNCTION(use_coupon) {
             Wallet::Grant(player, reward.Currency, amount);
             added.Set(reward.Currency, amount);
         }
-    ChildList(mine, "codes").Push(code);
-    ChildList(mine, "groups").Push(coupon["group"]);
+    call.Db.Execute("INSERT INTO redemptions (account, code, coupon_group) VALUES (?, ?, ?)", call.Caller.Id, code,
+                    group);
     coupon.Set("used", coupon["used"].AsInt() + 1);
     // A code with a limit keeps who redeemed it, for the console's lookup.
     if (limit > 0) ChildList(coupon, "by").Push(call.Caller.Id);

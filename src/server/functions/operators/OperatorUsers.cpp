@@ -66,6 +66,10 @@ SERVER_FUNCTION(transfer_user_data, Operator) {
     } else {
         CopyProfile(call, from, to);
     }
+    // The progress brings the coupons that paid it, and the account keeps its own.
+    call.Db.Execute("INSERT OR IGNORE INTO redemptions (account, code, coupon_group) "
+                    "SELECT ?, code, coupon_group FROM redemptions WHERE account = ?",
+                    to.Id, from.Id);
 }
 
 // The item is checked as any new one is; the reply names its id.
