@@ -7,6 +7,7 @@
 #include "game/backend/BackendTest.h"
 #include "game/backend/JRealTimeDB.h"
 #include "game/framework/data/JData.h"
+#include "server/storage/Database.h"
 #include "services/local/LocalServices.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,11 @@ TEST_F(LocalRecordsTest, AFreeChestsOpeningThatNoClockHasReachedIsNotTaken) {
     Files::Write(JRealTimeDB::GetSaveFilePath(), "");
     JRealTimeDB& fresh = RestartTimers();
     JUser::Instance->Adid = JAuth::Instance->Uid();
-    Local->Backend.Database("timers").Set(JUser::Instance->Adid + "/bsat", INT64_MAX);
+    // As a server that kept what the game set left it; the server now keeps its own time there.
+    Local->Link.RunNow([](Server::Host& host) {
+        host.Db().Execute("INSERT INTO nodes (tree, parent, name, value) VALUES ('timers', ?, 'bsat', ?)",
+                          JUser::Instance->Adid, ToText(INT64_MAX));
+    });
     fresh.GetDatas();
     Settle();
     fresh.ApplyLuckyboxOpenAt(INT64_MAX);
