@@ -177,7 +177,9 @@ TEST_F(Refund, AReportedPurchaseIsNeverGrantedAndIsOwedWhatWasPaid) {
 TEST_F(Refund, WhatIsOwedOutlivesTheProfileAndNoGrantTakesIt) {
     const std::string me = Session.User.Id;
     const std::string gems = Recorded("1005", "lumentale_1005");
-    ASSERT_EQ(Report(gems), JNetResult::Success);
+    const std::string package = Recorded("2001", "lumentale_2001"), pass = Recorded("2999", "lumentale_2999");
+    for (const std::string& owed : {gems, package, pass})
+        ASSERT_EQ(Report(owed), JNetResult::Success);
     const auto grants = [&] {
         const Value claim = Value::Object({{"pid", 1005}, {"price", 59000}, {"transaction_id", gems}});
         const JNetResult result = Try("buy_cash", claim);
@@ -214,6 +216,12 @@ TEST_F(Refund, WhatIsOwedOutlivesTheProfileAndNoGrantTakesIt) {
         EXPECT_EQ(Refunds(me)[gems]["pid"], "1005");
         EXPECT_FALSE(Stored(me).Has("refunds"));
     }
+    // Every function that grants a store purchase refuses an owed one.
+    EXPECT_EQ(Try("buy_package", Value::Object({{"pid", 2001}, {"transaction_id", package}})),
+              JNetResult::PurchaseVerifyError);
+    const Value season = Call("login")["lumen_data"]["ss"];
+    EXPECT_EQ(Try("lumenpass_buy", Value::Object({{"pid", 2999}, {"season", season}, {"transaction_id", pass}})),
+              JNetResult::PurchaseVerifyError);
     Host.Accounts().Delete(me);
     EXPECT_EQ(Refunds(me)[gems]["pid"], "1005");
 }
