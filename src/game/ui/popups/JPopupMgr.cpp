@@ -8,12 +8,12 @@
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
-#include "game/battle/hud/world/UI_World.h"
 #include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/ui/UI_World.h"
 #include "game/ui/popups/JPopup.h"
 
 COMPONENT(JPopupMgr, Component)

@@ -8,7 +8,6 @@
 #include "game/battle/entities/hero/LimitedStat.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/world/Root_Object.h"
-#include "game/battle/hud/world/UI_World.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/IdxDispenser.h"
 #include "game/player/modes/AbyssData.h"
@@ -17,6 +16,7 @@
 #include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/modes/endless/DodgeData.h"
 #include "game/player/modes/endless/InfiniteData.h"
+#include "game/ui/UI_World.h"
 
 namespace {
 

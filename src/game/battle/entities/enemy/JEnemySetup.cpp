@@ -19,9 +19,9 @@
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/world/UI_Enemy.h"
-#include "game/battle/hud/world/UI_World.h"
 #include "game/figures/SpineRenderer.h"
 #include "game/framework/scenes/JPreloader.h"
+#include "game/ui/UI_World.h"
 #include "game/ui/widgets/UI_Gauge.h"
 
 using Entity::GameConstant;

@@ -12,7 +12,6 @@
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/UI_TutorialInGame.h"
 #include "game/battle/hud/controls/UI_ControllerSetting.h"
-#include "game/battle/hud/world/UI_World.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
@@ -28,6 +27,7 @@
 #include "game/player/skills/JSkillData.h"
 #include "game/player/stats/JStat.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/UI_World.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 

@@ -1,4 +1,4 @@
-#include "game/battle/hud/world/UI_World.h"
+#include "game/ui/UI_World.h"
 
 #include "base/StaticReset.h"
 #include "engine/scene/Reflect.h"
