@@ -8,9 +8,14 @@ namespace {
 
 constexpr char NoTile = '.';
 // How far the camera looks past the floor. The top leaves room for tall figures and the HUD.
-constexpr float SideMargin = 1, TopMargin = 1.6f, BottomMargin = 0.9f;
+constexpr float LeftMargin = 1, TopMargin = 1.6f, BottomMargin = 0.9f;
+// The extra skills' buttons stand down the right of the screen, so the camera goes this far past the floor on the right
+// for a foe on the floor's last column to show clear of them: but no further than keeps the portal clear of the stick
+// at the lower left, whose middle may stand at most this far left of the view's middle (a 16:9 view is 12.8 wide). On
+// the widest floors the last column may still pass behind the buttons.
+constexpr float RightMargin = 2.6f, LeastRightMargin = 1, HalfViewWidth = 6.4f, PortalLeftOfMiddle = 2.9f;
 // The surroundings reach further still, and fill the widest and the tallest window.
-constexpr Vec2 SurroundingsMargin{2, 2.5f}, LeastSurroundings{9.5f, 5.5f};
+constexpr Vec2 SurroundingsMargin{3, 2.5f}, LeastSurroundings{9.5f, 5.5f};
 constexpr float TallSceneryChance = 0.62f, LowSceneryChance = 0.13f, DetailChance = 0.11f;
 // Tall scenery covers this many cells above its own.
 constexpr int TallSceneryCells = 2;
@@ -70,9 +75,11 @@ public:
 private:
     void WriteMarkers() {
         const Vec2 half = terrain.Plan.HalfSize;
+        const float portalSide = HalfViewWidth + PortalLeftOfMiddle - half.X + terrain.Plan.Portal.X;
+        const float right = Clamp(portalSide, LeastRightMargin, RightMargin);
         const std::pair<const char*, Vec2> markers[] = {
             {"StartPos", terrain.Plan.Start},      {"PortalPos", terrain.Plan.Portal},
-            {"minX", {-half.X - SideMargin, 0}},   {"maxX", {half.X + SideMargin, 0}},
+            {"minX", {-half.X - LeftMargin, 0}},   {"maxX", {half.X + right, 0}},
             {"minY", {0, -half.Y - BottomMargin}}, {"maxY", {0, half.Y + TopMargin}}};
         for (const auto& [name, position] : markers)
             xml += Format("<edit target=\"{0}\" pos=\"{1}\"/>\n", name, Pair(position));

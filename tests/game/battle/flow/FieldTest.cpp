@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
+#include "engine/tilemap/Tilemap.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/flow/cameras/CameraMain.h"
@@ -17,6 +18,9 @@
 #include <algorithm>
 
 namespace {
+
+// A foe's bar stands this far above its feet, and is what shows that it is there.
+constexpr float BarHeight = 0.8f;
 
 class FieldTest : public BattleTest {
 protected:
@@ -61,6 +65,42 @@ protected:
         return std::none_of(hud.begin(), hud.end(), [&](const Bounds& area) { return area.Contains(pixel); });
     }
 };
+
+// A floor of each plan up to 14 units wide: a chapter's small and medium ones, its rest, the bonus room, the arenas
+// and the Christmas and jewel stages'. The wider ones (the large, the long walk, the grand arena, the tower's large and
+// the dimension) keep their portal clear of the stick instead, and their last column may pass behind the buttons.
+const char* const Plans[] = {"Chapter1/2010101", "Chapter1/2010201", "Chapter1/2010302", "Chapter1/2011001",
+                             "Bonus/2001301",    "Chapter1/2019901", "Chapter1/2019902", "Chapter1/2019903",
+                             "Chapter2/2029901", "Chapter7/2079901", "Event_1/2000101",  "Event_Gems/2000201"};
+
+// The camera follows the hero to the corners of its region and to the middles of its edges, and from one of them each
+// cell of the floor that a foe may walk shows, with the bar above the foe, clear of the HUD.
+TEST_F(FieldTest, EveryCellOfTheFloorCanBeSeenClearOfTheHud) {
+    StartFight();
+    const std::vector<Bounds> hud = HudAreas();
+    for (const char* path : Plans) {
+        SCOPED_TRACE(path);
+        const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(std::string("Map/") + path));
+        const Vec2 low = CameraOver(*map, {-1000, -1000}), high = CameraOver(*map, {1000, 1000});
+        std::vector<Vec2> stands;
+        for (float x : {low.X, (low.X + high.X) / 2, high.X})
+            for (float y : {low.Y, (low.Y + high.Y) / 2, high.Y})
+                stands.push_back({x, y});
+        const Tilemap& floor = *map->GetGroundBaseTilemap();
+        int hidden = 0;
+        Vec2 first;
+        for (Vec2Int cell : floor.FilledCells()) {
+            const Vec2 feet = floor.CellCenter(cell).XY(), bar = feet + Vec2(0, BarHeight);
+            if (map->IsNoVisitablePos(floor.CellCenter(cell))) continue;
+            const bool seen = std::any_of(stands.begin(), stands.end(), [&](Vec2 at) {
+                return ShowsClear(feet, at, hud) && ShowsClear(bar, at, hud);
+            });
+            if (!seen && !hidden++) first = feet;
+        }
+        EXPECT_EQ(hidden, 0) << "cells never seen clear of the HUD, the first at " << first.X << " " << first.Y;
+        DestroyNow(map->Object());
+    }
+}
 
 // A hero that stands still where an arena starts shoots its boss with the first main shot, and sees it clear of the
 // HUD, before the boss has wandered anywhere.
