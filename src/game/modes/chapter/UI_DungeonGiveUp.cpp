@@ -24,6 +24,12 @@ auto ProgressOf(JDungeonData& run) {
                     run.ExceptsEliteWaveInfoIdx);
 }
 
+// A run given up pays nothing of what its floors banked, which the server never saw, and which it may have refused.
+void DropBank(JDungeonData& run) {
+    run.ClearDropData();
+    run.IsAddDropData = false;
+}
+
 // The server is sent the emptied run, but the record stays empty only once it has agreed.
 void AbandonRun() {
     JDungeonData& run = *JDungeonData::Instance;
@@ -32,6 +38,7 @@ void AbandonRun() {
     run.Clear();
     const auto leave = [](const Value& reply) {
         JDungeonData::Instance->Clear();
+        DropBank(*JDungeonData::Instance);
         JUser::Instance->ApplyData(reply["user"]);
         JScene::Instance->NextScene("Lobby");
     };
@@ -66,6 +73,7 @@ void UI_Dungeon::ShowGiveUpResult(const Value& reply) {
     run.IsCleared = true;
     run.ClearVolatileData();
     run.ClearLocalSaveData();
+    DropBank(run);
     run.ApplyClearData(reply["clear_data"]);
     run.OldUserLv = user.Level;
     run.OldUserExp = user.Exp;

@@ -21,6 +21,16 @@ RECORD(OlderDropData, selectedNodeIdx, gold)
 
 class ChapterRunTest : public ModesTest {
 protected:
+    // Fresh drops of these kinds as a finish lists them, each number in the text form that the bank parses.
+    static std::string DroppedItems(const std::vector<std::string>& eids) {
+        std::vector<std::string> items;
+        for (const std::string& eid : eids)
+            items.push_back(Format(R"({{"eid": "{0}", "grade": "1", "lv": "0", "mv": "100", "owner": "0",
+                                        "ops": {{"50001": "3"}}, "ops_m": {{}}}})",
+                                   eid));
+        return "[" + Join(",", items) + "]";
+    }
+
     using enum DungeonType;
 
     static constexpr int64_t HugeHp = 5'000'000'000;
@@ -163,10 +173,13 @@ TEST_F(ChapterRunTest, SafeNodesWriteNoFile) {
 }
 
 TEST_F(ChapterRunTest, BankedLootOutlastsTwoRestartsButNotADamagedFile) {
+    BeginRun({normal, normal, normal, normal});
+    const Value run = Value::Object();
+    Chapter().ToCloudData(run, true);
     Chapter().AddDropData("gold", 120);
     Chapter().AddDropData("gold", "120");
     Chapter().AddDropData("dia", 5);
-    Chapter().AddDropData("equipments", R"([{"eid": "7", "ops": {"50001": "3"}}])"_json);
+    Chapter().AddDropData("equipments", Value::Parse(DroppedItems({"40101", "40102", "40103"})));
     // Each of the finish's other keys, with an amount of its own.
     int amount = 0;
     for (const char* key :
@@ -211,8 +224,9 @@ TEST_F(ChapterRunTest, BankedLootOutlastsTwoRestartsButNotADamagedFile) {
 
     for (int restart = 0; restart < 2; ++restart) {
         ForgetRun();
-        Chapter().ApplyData(Value::Object());
-        EXPECT_EQ(Value(Chapter().DropData.items).ToJson(), R"([{"eid":7,"ops":{"50001":3}}])");
+        Chapter().ApplyData(run);
+        ASSERT_EQ(Chapter().DropData.items.size(), 3u);
+        EXPECT_EQ(Chapter().DropData.items.at(0)["ops"].ToJson(), R"({"50001":3})");
         EXPECT_EQ(counters(Chapter().DropData), banked);
         EXPECT_EQ(Chapter().DropData.droppedEquipmentsEids, (Numbers{40101, 40102, 40103}));
         EXPECT_EQ(Chapter().DropData.Pets, Numbers{62001});
@@ -228,6 +242,60 @@ TEST_F(ChapterRunTest, BankedLootOutlastsTwoRestartsButNotADamagedFile) {
     Chapter().LoadDropData();
     EXPECT_EQ(Chapter().DropData.gold, 240);
     EXPECT_FALSE(JData::IsExistsFile(JDungeonData::GetDropDataSaveFilePath()));
+}
+
+// A bank that the game never writes would be refused at the run's end, again at every try: it counts as damaged, and is
+// dropped at login. So does a run file whose hit points leave the hero with an empty gauge.
+TEST_F(ChapterRunTest, ABankOrRunFileThatTheGameNeverWritesCountsAsDamaged) {
+    BeginRun({normal, normal, normal});
+    const Value run = Value::Object();
+    Chapter().ToCloudData(run, true);
+    const Value item =
+        R"({"eid": 40101, "grade": 1, "lv": 0, "mv": 100, "owner": 0, "ops": {"50001": 3}, "ops_m": {}})"_json;
+    const auto with = [&item](std::string_view key, const Value& value) {
+        const Value copy = Value::Parse(item.ToJson());
+        copy.Set(key, value);
+        return copy;
+    };
+    const std::function<void(DropData&)> unsound[] = {
+        [](DropData& bank) { bank.gold = -1; },
+        [](DropData& bank) { bank.mythicStone = -1; },
+        [](DropData& bank) { bank.gold = INT32_MAX; },
+        [](DropData& bank) { bank.skillStone = INT32_MAX; },
+        [](DropData& bank) { bank.dia = 5; },
+        [](DropData& bank) { bank.selectedNodeIdx = 7; },
+        [](DropData& bank) { bank.Pets = {999999}; },
+        [](DropData& bank) { bank.items.clear(); },
+        [&](DropData& bank) { bank.droppedEquipmentsEids = {999999}, bank.items = {with("eid", 999999)}; },
+        [&](DropData& bank) { bank.droppedEquipmentsEids = {40101}, bank.items = {with("grade", 9)}; },
+        [&](DropData& bank) { bank.droppedEquipmentsEids = {40101}, bank.items = {with("mv", -4)}; },
+        [&](DropData& bank) { bank.droppedEquipmentsEids = {40101}, bank.items = {with("ops", R"({"1": 3})"_json)}; },
+        [&](DropData& bank) { bank.droppedEquipmentsEids = {40102}, bank.items = {item}; },
+        [&](DropData& bank) { bank.droppedEquipmentsEids = {40101}, bank.items = {with("eid", "x")}; },
+    };
+    for (int row = 0; row < int(std::size(unsound)); ++row) {
+        DropData bank{.selectedNodeIdx = 1, .gold = 240, .droppedEquipmentsEids = {40101}, .items = {item}};
+        unsound[row](bank);
+        Chapter().DropData = bank;
+        Chapter().SaveDropData();
+        ForgetRun();
+        Chapter().ApplyData(run);
+        EXPECT_EQ(Chapter().DropData.gold, 0) << row;
+        EXPECT_FALSE(JData::IsExistsFile(JDungeonData::GetDropDataSaveFilePath())) << row;
+    }
+    Chapter().DropData = {.selectedNodeIdx = 1, .gold = 240, .droppedEquipmentsEids = {40101}, .items = {item}};
+    Chapter().SaveDropData();
+    ForgetRun();
+    Chapter().ApplyData(run);
+    EXPECT_EQ(Chapter().DropData.gold, 240);
+
+    for (const char* file : {R"({"chapter": 1, "hp": 0})", R"({"chapter": 1, "hp": -2})", R"({"chapter": 20, "hp": 5})",
+                             R"({"chapter": 1, "hp": 5, "lv": 3})", R"({"chapter": 1, "hp": 5, "cleared": [0]})"}) {
+        JData::_SaveJsonFile(JDungeonData::GetSaveFilePath(), Value::Parse(file), true);
+        EXPECT_EQ(Chapter().GetCurHp(), -1) << file;
+    }
+    JData::_SaveJsonFile(JDungeonData::GetSaveFilePath(), R"({"chapter": 1, "hp": 5})"_json, true);
+    EXPECT_EQ(Chapter().GetCurHp(), 5);
 }
 
 TEST_F(ChapterRunTest, WaveListsDoNotRepeatUntilTheirSetIsPlayedOut) {

@@ -97,5 +97,5 @@ void GameMgr::FinishAbyssGameToFunc(bool isClear) {
     Common::JNet::FinishAbyss(PlayTime, isClear, !abyss.IsAlreadyClearStage(), abyss.CurStage, Hero->Power, Gold,
                               Hero->AdderExp(),
                               {this, [this, isClear](const Value& reply) { Conclude(*this, isClear, reply); }},
-                              {this, [this, isClear] { FinishAbyssGameToFunc(isClear); }});
+                              ResendOrLeave(*this, {this, [this, isClear] { FinishAbyssGameToFunc(isClear); }}));
 }

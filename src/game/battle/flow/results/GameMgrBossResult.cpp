@@ -126,7 +126,7 @@ void GameMgr::FinishBossGameToFunc() {
     }
     Common::JNet::FinishBossBattle(FightResultOf(*this), LootOf(*this, bosses),
                                    {this, [this](const Value& reply) { ConcludeEliteFight(*this, reply); }},
-                                   {this, [this] { FinishBossGameToFunc(); }});
+                                   ResendOrLeave(*this, {this, [this] { FinishBossGameToFunc(); }}));
 }
 
 void GameMgr::FinishWorldBossGameToFunc() {
@@ -134,7 +134,7 @@ void GameMgr::FinishWorldBossGameToFunc() {
     NoteBossHpLeft(*this);
     Common::JNet::FinishWorldBoss(FightResultOf(*this), BossLevel, WorldBossRemainHp,
                                   {this, [this](const Value& reply) { ConcludeWorldFight(*this, reply); }},
-                                  {this, [this] { FinishWorldBossGameToFunc(); }});
+                                  ResendOrLeave(*this, {this, [this] { FinishWorldBossGameToFunc(); }}));
 }
 
 void GameMgr::FinishMircaleBossGameToFunc() {
@@ -142,5 +142,5 @@ void GameMgr::FinishMircaleBossGameToFunc() {
     NoteBossHpLeft(*this);
     Common::JNet::FinishMiracleEventBoss("miracle_dungeon", FightResultOf(*this), BossLevel,
                                          {this, [this](const Value& reply) { ConcludeMiracleFight(*this, reply); }},
-                                         {this, [this] { FinishMircaleBossGameToFunc(); }});
+                                         ResendOrLeave(*this, {this, [this] { FinishMircaleBossGameToFunc(); }}));
 }

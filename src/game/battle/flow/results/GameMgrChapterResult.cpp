@@ -163,6 +163,14 @@ void ConcludeStageWithoutMap(GameMgr& game, Outcome outcome, const Value& reply)
     run.ClearDropData();
 }
 
+// An end that the server refused leaves the run as it was before the battle: its map offers to give it up.
+Action<> BackToUnfinishedRun(GameMgr& game) {
+    return {&game, [&game] {
+                JDungeonData::Instance->IsCleared = false;
+                game.LeaveTo("Stages");
+            }};
+}
+
 struct Flow {
     decltype(&Common::JNet::FinishGame) Send;
     void (*Conclude)(GameMgr&, Outcome, const Value&);
@@ -175,7 +183,8 @@ void Upload(GameMgr& game, Flow flow, bool isClear, bool isGiveup, const Complet
                                      flow.Conclude(game, outcome, reply);
                                      callback();
                                  }};
-    const ErrorCallback retry{&game, [=, &game] { Upload(game, flow, isClear, isGiveup, callback); }};
+    const Action<> resend{&game, [=, &game] { Upload(game, flow, isClear, isGiveup, callback); }};
+    const ErrorCallback retry = ResendOrLeave(game, resend, BackToUnfinishedRun(game));
     flow.Send(int(outcome), isGiveup, run.CurFloor(), game.Wave, run.Gold, game.Hero->AdderExp(), conclude, retry);
 }
 

@@ -124,7 +124,7 @@ void GameMgr::FinishInfiniteGameToFunc() {
                                               .pt = PlayTime,
                                               .hero = SnapshotOf(*Hero)};
     Common::JNet::FinishInfiniteGame(result, {this, [this](const Value& reply) { ConcludeInfinite(*this, reply); }},
-                                     {this, [this] { FinishInfiniteGameToFunc(); }});
+                                     ResendOrLeave(*this, {this, [this] { FinishInfiniteGameToFunc(); }}));
 }
 
 void GameMgr::FinishDimensionGameToFunc() {
@@ -144,5 +144,5 @@ void GameMgr::FinishDimensionGameToFunc() {
                                                .multipliers = CurrentRewardMultipliers(),
                                                .hero = SnapshotOf(*Hero)};
     Common::JNet::FinishDimension(result, {this, [this](const Value& reply) { ConcludeDimension(*this, reply); }},
-                                  {this, [this] { FinishDimensionGameToFunc(); }});
+                                  ResendOrLeave(*this, {this, [this] { FinishDimensionGameToFunc(); }}));
 }

@@ -1,5 +1,6 @@
 #include "game/battle/flow/results/ResultParts.h"
 
+#include "game/backend/JCloudFunction.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
@@ -44,6 +45,13 @@ Common::JNet::RewardMultipliers CurrentRewardMultipliers() {
 
 Action<> BackToLobby(GameMgr& game) {
     return {&game, [&game] { game.LeaveTo("Lobby"); }};
+}
+
+Completion<> ResendOrLeave(GameMgr& game, const Action<>& resend, const Action<>& leave) {
+    return {&game, [resend, leave = leave ? leave : BackToLobby(game)] {
+                if (JCloudFunction::Instance->IsLastFailureUnanswered) return resend();
+                leave();
+            }};
 }
 
 void ResetBattleType() {

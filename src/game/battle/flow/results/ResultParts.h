@@ -19,5 +19,9 @@ Common::JNet::RewardMultipliers CurrentRewardMultipliers();
 
 // For a result screen's OK button.
 Action<> BackToLobby(GameMgr& game);
+// For a finish that failed. One whose reply never came may have been taken, and is sent again, which the server takes
+// once; one that the server refused would only be refused again, at every try, and the battle is left instead (by
+// default for the lobby), where the run can be given up or another started.
+Completion<> ResendOrLeave(GameMgr& game, const Action<>& resend, const Action<>& leave = {});
 // The screens that follow read their mode's record by name; a chapter that is started offline relies on this.
 void ResetBattleType();
