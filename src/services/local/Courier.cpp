@@ -9,6 +9,13 @@ bool Courier::TakeFailure(const std::string& operation) {
     return true;
 }
 
+bool Courier::TakeRefusal(const std::string& function) {
+    int* left = refusals.TryGet(function);
+    if (!left || *left <= 0) return false;
+    --*left;
+    return true;
+}
+
 bool Courier::TakeLostReply(const std::string& operation) {
     return losesReplies && IsDrawnToFail(operation);
 }

@@ -12,6 +12,9 @@
 class Courier {
 public:
     void Fail(const std::string& operation, int count = 1) { failures[operation] = count; }
+    // Makes the next calls of a server function come back refused, as the server refuses what it will not do; the
+    // server does not hear of them.
+    void Refuse(const std::string& function, int count = 1) { refusals[function] = count; }
     void Delay(const std::string& operation, double seconds) { delays[operation] = seconds; }
     // Makes each call of a server function (an operation without a dot) fail with this chance, drawn from the seed:
     // before the server hears of it, or, when the reply is what is lost, after the server has done it.
@@ -23,6 +26,7 @@ public:
 
     // Whether this use of the operation is to fail.
     bool TakeFailure(const std::string& operation);
+    bool TakeRefusal(const std::string& function);
     // Whether the server is to do this call of a function but its reply is to be lost.
     bool TakeLostReply(const std::string& operation);
 
@@ -44,7 +48,7 @@ private:
 
     double time = 0;
     std::vector<Parcel> parcels;
-    OrderedMap<std::string, int> failures;
+    OrderedMap<std::string, int> failures, refusals;
     OrderedMap<std::string, double> delays;
     double failureRate = 0;
     RandomGenerator failureDraws;

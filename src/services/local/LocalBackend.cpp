@@ -46,7 +46,10 @@ RealtimeDatabase& LocalBackend::Database(const std::string& address) {
 void LocalBackend::Call(const std::string& name, const Value& request, Handler<void(const FunctionResult&)> done) {
     const std::string function(Server::Host::FunctionName(name));
     // The server hears the development name too, which opens its developer functions in a development build.
-    const auto call = [name, token = auth.Token(), json = request.ToJson()](Server::Host& host) {
+    const auto call = [name, token = auth.Token(), json = request.ToJson(),
+                       refused = server.TakeRefusal(function)](Server::Host& host) {
+        if (refused)
+            return Value::Object({{"fc_result", static_cast<int>(JNetResult::UnknownError)}, {"reason", "refused"}});
         return host.Call(token, name, Value::Parse(json));
     };
     server.Ask(function, call, [this, function, done](const Outcome<Value>& outcome) {

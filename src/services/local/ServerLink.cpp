@@ -100,6 +100,10 @@ void ServerLink::Post(const std::string& operation, Handler<void(Server::Host*, 
     state->JobPosted.notify_one();
 }
 
+bool ServerLink::TakeRefusal(const std::string& function) {
+    return courier.TakeRefusal(function);
+}
+
 void ServerLink::RunNow(const Handler<void(Server::Host&)>& work) {
     const std::lock_guard lock(state->HostMutex);
     state->RunJobs();

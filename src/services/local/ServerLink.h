@@ -55,6 +55,9 @@ public:
             [outcome, answer = std::move(answer)] { answer(*outcome); });
     }
 
+    // Whether the call of a function is to be refused without reaching the server (Courier::Refuse).
+    bool TakeRefusal(const std::string& function);
+
     // Runs work on this thread, at once, after the work already asked for. Throws what it throws.
     void RunNow(const Handler<void(Server::Host&)>& work);
 

@@ -40,6 +40,10 @@ void MakeFail(Driver&, const ScriptLine& line) {
     LocalServices::Current().Courier.Fail(line.Text(0), line.Count() > 1 ? line.Int(1) : 1);
 }
 
+void MakeRefuse(Driver&, const ScriptLine& line) {
+    LocalServices::Current().Courier.Refuse(line.Text(0), line.Count() > 1 ? line.Int(1) : 1);
+}
+
 void Delay(Driver&, const ScriptLine& line) {
     LocalServices::Current().Courier.Delay(line.Text(0), line.Float(1));
 }
@@ -49,4 +53,5 @@ void Delay(Driver&, const ScriptLine& line) {
 DRIVER_COMMAND("call", "FUNCTION [JSON]", 1, INT_MAX, Call);
 DRIVER_COMMAND("clock", "HOURS", 1, 1, MoveClock);
 DRIVER_COMMAND("fail", "FUNCTION [COUNT]", 1, 2, MakeFail);
+DRIVER_COMMAND("refuse", "FUNCTION [COUNT]", 1, 2, MakeRefuse);
 DRIVER_COMMAND("delay", "FUNCTION SECONDS", 2, 2, Delay);
