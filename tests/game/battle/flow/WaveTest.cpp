@@ -63,13 +63,19 @@ protected:
         Hero().Holder().SetPosition(Game().Portal->Position());
     }
 
-    // The server refuses, and the player confirms the error some seconds later.
-    void FailAndRetry() {
-        Answer(JNetResult(9999));
+    // The reply is lost, or the server refuses, and the player confirms the error some seconds later.
+    void Fail(bool isRefused = false) {
+        if (isRefused)
+            Answer(JNetResult(9999));
+        else
+            Complete(FunctionResult{.Failed = true, .Errors = {{"Unavailable", "no answer"}}});
         Function.clear();
         RunSeconds(0.5f);
         ASSERT_FALSE(JPopupMgr::Instance->Popups.empty());
         JPopupMgr::Instance->Popups.Values().back()->ButtonOk->OnClick();
+    }
+    void FailAndRetry() {
+        Fail();
         ASSERT_TRUE(RunUntil([&] { return !Function.empty(); }));
     }
 };
@@ -256,6 +262,25 @@ TEST_F(WaveTest, AGiveUpThatIsRetriedIsStillAGiveUp) {
     EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Stages"; }));
     EXPECT_TRUE(Chapter().IsCleared);
     EXPECT_FALSE(Contains(Local->Analytics.Lines.Recent(), "event EventStClear"));
+}
+
+// A refusal would only come again: the battle is left, a chapter's for its map, where the run can be given up.
+TEST_F(WaveTest, AFinishThatTheServerRefusesIsNotSentAgain) {
+    StartFight();
+    Game().FinishChapter(false, true);
+    Fail(true);
+    EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Stages"; }));
+    EXPECT_TRUE(Function.empty());
+    EXPECT_FALSE(Chapter().IsCleared);
+
+    AddAsset("scenes/Lobby.xml", "<scene/>");
+    AbyssData::Instance->CurStage = 1;
+    Modes().StartAbyssMode();
+    SkipGate();
+    Game().FinishAbyssGameToFunc(false);
+    Fail(true);
+    EXPECT_TRUE(RunUntil([] { return Scenes::CurrentName() == "Lobby"; }));
+    EXPECT_TRUE(Function.empty());
 }
 
 TEST_F(WaveTest, ARetriedInfiniteUploadKeepsItsPlayTime) {
