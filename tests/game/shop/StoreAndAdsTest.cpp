@@ -148,15 +148,16 @@ TEST_F(StoreTest, TheSecondStoreLogsEachFailureAsAnErrorInItsOwnWords) {
     fail(Operation::StoreFlow, [] { IAPOneStore::Instance->StartOneStoreSignInFlow(); });
     fail(Operation::StoreFlow, [] { IAPOneStore::Instance->OnNeedUpdate(); });
     fail(Operation::StoreConfirm, [] { IAPOneStore::Instance->Consume({"1001", "1001", "token", 0}); });
+    const std::string error = "[OneStoreIAP] Error | ";
     const char* const lines[] = {
-        "[OneStoreIAP] Error | Purchase failed with error code '1' and message: 'UserCancelled'",
-        "[OneStoreIAP] Error | QueryProductDetails failed with error code '2' and message: 'The server could not be reached'",
-        "[OneStoreIAP] Error | SignIn failed with error code: '2' and message: 'Unavailable'",
-        "[OneStoreIAP] Error | LaunchUpdateOrInstallFlow failed with error code: '2' and message: 'Unavailable'",
-        "[OneStoreIAP] Error | ConsumePurchase failed with error code '2' and message: 'The server could not be reached'",
+        "Purchase failed with error code '1' and message: 'UserCancelled'",
+        "QueryProductDetails failed with error code '2' and message: 'The server could not be reached'",
+        "SignIn failed with error code: '2' and message: 'Unavailable'",
+        "LaunchUpdateOrInstallFlow failed with error code: '2' and message: 'Unavailable'",
+        "ConsumePurchase failed with error code '2' and message: 'The server could not be reached'",
     };
     for (const char* line : lines)
-        ExpectError(line);
+        ExpectError(error + line);
 }
 
 class JPurchaseTest : public BackendTest {

@@ -70,7 +70,8 @@ void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate, bool 
     const LimitedEvent dungeon = LimitedEvent(int(eventType) - 1);
     const auto period = [&events, keepsLabels](LimitedEvent event, const char* label) {
         const std::string prefix = OrvikTrans::Str(label) + " : ";
-        return keepsLabels ? prefix + events.GetEventPeriodTimeStr(event, "") : events.GetEventPeriodTimeStr(event, prefix);
+        return keepsLabels ? prefix + events.GetEventPeriodTimeStr(event, "")
+                           : events.GetEventPeriodTimeStr(event, prefix);
     };
     if (TextTransEventDate) {
         if (events.IsEnable(dungeon))
@@ -80,6 +81,5 @@ void UI_PageLimitedEvent::WriteExchangeDates(const Ref<Text>& dungeonDate, bool 
                 "<color=#FFF700>" + OrvikTrans::Str("이벤트가 종료되었습니다.") + " " +
                 OrvikTrans::Str("{0}까지 보상을 교환하세요.", events.GetEventEndTimeStr(eventType)) + "</color>");
     }
-    if (dungeonDate)
-        dungeonDate->SetText(period(dungeon, "던전 오픈 기간"));
+    if (dungeonDate) dungeonDate->SetText(period(dungeon, "던전 오픈 기간"));
 }

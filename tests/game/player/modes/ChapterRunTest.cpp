@@ -134,9 +134,8 @@ TEST_F(ChapterRunTest, ARunSaveWorkedByHand) {
 }
 
 TEST_F(ChapterRunTest, AMalformedLoginRecordStopsAtItsKey) {
-    for (const char* flaw :
-         {R"("lv": "high")", R"("cleared": 3)", R"("cleared": null)", R"("skill": null)", R"("nodes": [7])",
-          R"("nodes": [{"type": "Boss"}])", R"("nodes": [{"neighbor": null}])"}) {
+    for (const char* flaw : {R"("lv": "high")", R"("cleared": 3)", R"("cleared": null)", R"("skill": null)",
+                             R"("nodes": [7])", R"("nodes": [{"type": "Boss"}])", R"("nodes": [{"neighbor": null}])"}) {
         ForgetRun();
         EXPECT_ANY_THROW(Chapter().ApplyData(Value::Parse(Format(R"({{"exp": 4, {0}, "rc": 1}})", flaw)))) << flaw;
         EXPECT_EQ(Chapter().Exp, 4);
