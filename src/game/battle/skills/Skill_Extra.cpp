@@ -176,8 +176,9 @@ float Skill_Extra::GetTimer(const std::string& sid) const {
     return info ? info->Timer : 0;
 }
 
+// Divided once, so that a half is a half and goes to the even neighbour.
 int64_t Skill_Extra::PowerOf(const ExtraSkillInfo& info) const {
-    return RoundToInt64(float(info.Power) * 0.01f * float(MyHero->GetCurMissilePower()));
+    return RoundToInt64(double(info.Power) * double(MyHero->GetCurMissilePower()) / 100);
 }
 
 void Skill_Extra::Launch(const ExtraSkillInfo& info, int64_t power) const {

@@ -50,12 +50,13 @@ public:
     // 0 for a skill that is not held.
     float GetCoolTime(const std::string& sid) const;
     float GetTimer(const std::string& sid) const;
+    // Its power per cent of the hero's current main-missile power, rounded half to even.
+    int64_t PowerOf(const ExtraSkillInfo& info) const;
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    int64_t PowerOf(const ExtraSkillInfo& info) const;
     void Launch(const ExtraSkillInfo& info, int64_t power) const;
 
     int idx = 0;

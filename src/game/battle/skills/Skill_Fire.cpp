@@ -173,7 +173,7 @@ void Skill_Fire::FireWhenReady(const std::string& sid, SpecialSkillInfo& info) {
 
 void Skill_Fire::Launch(const std::string& sid, const SpecialSkillInfo& info, const Ref<JEnemy>& target,
                         float remainingLife) {
-    const int power = RoundToInt(info.power_multi * (float(info.power) * 0.01f * float(MyHero->Power)));
+    const int power = RoundToInt(double(info.power_multi) * (double(info.power) * double(MyHero->Power) / 100));
     Missiles.erase(sid);
     MyHero->LookAt(target);
     const Ref<MissileOption> launcher =

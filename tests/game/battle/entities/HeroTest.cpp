@@ -13,6 +13,7 @@
 #include "game/battle/entities/pets/JPet.h"
 #include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/missiles/MissileOption.h"
+#include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/player/modes/BattleDataMgr.h"
 #include "game/player/pets/PetData.h"
@@ -279,13 +280,26 @@ TEST_F(HeroTest, APetsPowersAreTheirFactorsProducts) {
         float Bonus;
         int64_t Missile, Shot, Skill;
     };
-    for (const Case& c : {Case{100, 0, 60, 60, 60}, Case{100, 20, 60, 72, 60}, Case{5, 0, 30, 1, 2},
-                          Case{10, 0, 215, 21, 22}}) {
+    for (const Case& c :
+         {Case{100, 0, 60, 60, 60}, Case{100, 20, 60, 72, 60}, Case{5, 0, 30, 1, 2}, Case{10, 0, 215, 21, 22}}) {
         Common::JStat::MultiStat[StatType::add_dmg_pet] = c.Bonus;
         pet.Leader->Power = c.Power;
         EXPECT_EQ(pet.GetPower(c.Missile), c.Shot) << c.Power << " " << c.Bonus << " " << c.Missile;
         EXPECT_EQ(pet.GetPowerForSkill(c.Missile), c.Skill) << c.Power << " " << c.Missile;
     }
+}
+
+// The main shot's share for the skills and an extra skill's share of that are exact products rounded half to even: a
+// strong hero's is not one lower, nor a half rounded down.
+TEST_F(HeroTest, TheSkillsPowersAreExactProductsRoundedHalfToEven) {
+    StartFight();
+    ASSERT_TRUE(Skill_Extra::Instance);
+    Skills::Instance->MainSkillPower = 290;
+    Hero().Power = 361'594;
+    EXPECT_EQ(Hero().GetCurMissilePower(), 1'048'623);
+    Skills::Instance->MainSkillPower = 100;
+    Hero().Power = 15;
+    EXPECT_EQ(Skill_Extra::Instance->PowerOf(ExtraSkillInfo{.Power = 170}), 26);
 }
 
 TEST_F(HeroTest, ABossPatternWithoutAnAttackIdlesAndItsPathGoesBack) {

@@ -99,8 +99,9 @@ int64_t JHero::GetCurMainMissilePower() const {
     return int64_t(Skills::Instance->MainSkillDamage()) * Power / 100;
 }
 
+// The whole product divided once, so that a half is a half and goes to the even neighbour.
 int JHero::GetCurMissilePower() const {
-    return RoundToInt(float(int64_t(Skills::Instance->MainSkillPower) * Power) * 0.01f);
+    return RoundToInt(double(int64_t(Skills::Instance->MainSkillPower) * Power) / 100);
 }
 
 // While it is firing, each shot sees to its own target.

@@ -113,7 +113,7 @@ void Missile_HeroMainSkill_WindSlash::OnStruck(JEnemy& victim) {
     if (!MissilePool::GetMissileTest(pool) || !MissilePool::IsAvailableObjectRemain(pool)) return;
 
     const int power =
-        RoundToInt(float(int64_t{launcher->AppendedSpecialSkillPower} * GameMgr::Instance->Hero->Power) * 0.01f);
+        RoundToInt(double(int64_t{launcher->AppendedSpecialSkillPower} * GameMgr::Instance->Hero->Power) / 100);
     const auto tempests = Parent->MakeStaticMissile<Missile_HeroScaleUp>(&victim, power, pool, victim.GetPos(true));
     for (const Ref<Missile_HeroScaleUp>& tempest : tempests) {
         tempest->PenetrationDic.Set(victim.Idx, TempestGrace);
