@@ -19,8 +19,8 @@
 
 namespace {
 
-// A foe's bar stands this far above its feet, and is what shows that it is there.
-constexpr float BarHeight = 0.8f;
+// A figure's bar, which is what shows that it is there, stands this far above its feet: the hero's, the highest.
+constexpr float BarHeight = 1.3f;
 
 class FieldTest : public BattleTest {
 protected:
@@ -74,7 +74,7 @@ const char* const Plans[] = {"Chapter1/2010101", "Chapter1/2010201", "Chapter1/2
                              "Chapter2/2029901", "Chapter7/2079901", "Event_1/2000101",  "Event_Gems/2000201"};
 
 // The camera follows the hero to the corners of its region and to the middles of its edges, and from one of them each
-// cell of the floor that a foe may walk shows, with the bar above the foe, clear of the HUD.
+// cell of the floor that a figure may walk shows, with the bar above it, clear of the HUD.
 TEST_F(FieldTest, EveryCellOfTheFloorCanBeSeenClearOfTheHud) {
     StartFight();
     const std::vector<Bounds> hud = HudAreas();
