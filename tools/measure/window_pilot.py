@@ -12,7 +12,8 @@ look to the next), keeps off the foes and the edges, howls when a foe comes clos
 out of sight, to the chest a boss leaves, and into the portal once the wave is clear, going round what blocks the way
 when it gets no closer; a portal or a chest that it gets no closer to for 8 s, such as crystals or ice of their colours
 or a thing beyond the floor's edge, it leaves for the rest of the room. In a quiet room it walks to the middle, where the helper waits; in a boss fight, where it cannot
-see the boss, it stands and shoots; where the hero's bar hides under the boss's gauge it walks back towards the middle.
+see the boss, it stands and shoots; where the hero's bar hides under the boss's gauge or the level's bar it walks back
+towards the middle, and then down and to either side in turn.
 
 Elsewhere it taps what a new player would: the middle card, the helper's skill level (or healing when hurt) and the
 first of its sub skills, the merchant's first skill, the story's next line, the free revival, yellow buttons (OK, Start,
@@ -320,7 +321,7 @@ def give_up_unless_nearer(state, goal, hero, now):
     aim = state.get('aim')
     if not aim or math.hypot(goal[0] - aim[0], goal[1] - aim[1]) > 120:
         state['aim'], state['aim_best'], state['aim_since'] = goal, dist, now
-    elif dist < state['aim_best'] - 20 or dist < 40:
+    elif dist < state['aim_best'] - 20 or dist < 80:     # or over it, which a portal may need a moment for
         state['aim_best'], state['aim_since'] = dist, now
     elif now - state['aim_since'] > 8:
         log('gives up on', goal); state['given_up'].append(goal); state['aim'] = None; state['portal'] = None
@@ -535,12 +536,15 @@ def main(seconds):
             state['foes'] = len(look.foes)
             fight(look, state)
             continue
-        if in_battle(look) and state['pos'] and time.time() - (lost_since or time.time()) < 3:
-            # the hero's bar is hidden, under the boss's gauge or a button: walk from where it was seen last towards
-            # the middle, where it shows again
+        if in_battle(look) and time.time() - (lost_since or time.time()) < 20:
+            # the hero's bar is hidden, under the boss's gauge, the level's bar or a button: walk from where it was
+            # seen last towards the middle, where it shows again; where a card taken meanwhile left that place stale,
+            # walk down and to either side in turn, away from the bars along the top
             lost_since = lost_since or time.time()
-            hx, hy = state['pos']
-            set_keys(keys_of((int(np.sign(640 - hx)) if abs(640 - hx) > 150 else 0, int(np.sign(420 - hy)))))
+            lost = time.time() - lost_since
+            hx, hy = state['pos'] or (640, 150)       # unseen since the pilot started: under the bars at the top
+            towards = (int(np.sign(640 - hx)) if abs(640 - hx) > 150 else 0, int(np.sign(420 - hy)))
+            set_keys(keys_of(towards if lost < 3 else [(0, 1), (-1, 1), (1, 1)][int(lost) % 3]))
             time.sleep(0.1)
             continue
         set_keys(set())
