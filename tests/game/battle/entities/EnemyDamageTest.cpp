@@ -56,6 +56,26 @@ TEST_F(EnemyDamage, ElementAndDefence) {
     }
 }
 
+// Weakness adds its share of a hit as an exact product rounded half to even, also of a hit beyond single precision:
+// 25% of 5,368,710 is 1,342,177.5, which gives 1,342,178.
+TEST_F(EnemyDamage, WeaknessAddsItsExactShareOfAHeavyHit) {
+    const Ref<JEnemy> victim = MakeDummy(10'000'000'000);
+    victim->Buff->AddBuff(BuffType::weakness, 5, 25);
+    EXPECT_EQ(Strike(*victim, 5'368'710), 5'368'710 + 1'342'178);
+}
+
+// A pet's hit of a weak element adds its option's share of the hit, an exact product rounded half to even: 5% of 30
+// is 1.5, which gives 2.
+TEST_F(EnemyDamage, APetsElementOptionAddsItsExactShare) {
+    JStat::MultiStat[StatType::add_dmg_with_att] = 5;
+    const Ref<JEnemy> pet = MakeEnemy([](JEnemy& enemy) { enemy.IsPet = true; });
+    const Ref<JEnemy> victim = MakeDummy(10'000);
+    victim->Attr = "ice";
+    int64_t removed = 0;
+    // round(1.3 x 23) = 30, and 30 + round(5 x 0.01 x 30).
+    EXPECT_EQ(victim->SetDamage(pet, nullptr, 23, removed, {}, false, false, "fire"), 32);
+}
+
 TEST_F(EnemyDamage, TheWholeChainOfAMissileHit) {
     JStat::AddAddedValue(StatType::damage_burning, 20);
     JStat::AddAddedValue(StatType::damage_to_normal, 10);
