@@ -22,7 +22,7 @@ public:
     // The key does what a touch on `button` does.
     static Ref<UI_BackKey> Attach(Component& owner, std::string layer, const Ref<Button>& button);
     static Ref<UI_BackKey> Attach(SceneObject& holder, std::string layer, const Ref<Button>& button);
-    // A result's hold: the back key presses `ok` once it shows, and does nothing before; Enter presses it as a tap would.
+    // A result's hold: the back key presses `ok` once it shows, and nothing before; Enter presses it as a tap would.
     static Ref<UI_BackKey> AttachOk(Component& owner, std::string layer, const Ref<Button>& ok);
 
     const std::string& Layer() const { return layer; }
