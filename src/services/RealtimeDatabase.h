@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-// In each of these the error is empty on success.
+// In each of these the error is empty on success. A failure of the storage begins with its code (FunctionError's,
+// such as "ResourceExhausted") and a colon.
 struct DatabaseSnapshot {
     std::string Error;
     Value Children; // an object, empty for a node that does not exist

@@ -43,13 +43,12 @@ Action<> Open(const std::string& url) {
     return {nullptr, [url] { JPopupMgr::OpenPage(url); }};
 }
 
-// A local save that the disk refused says so as the server's refusals do, in a note that leaves play going on.
-// The refusal of a local save that the player has yet to hear of: ENOSPC or EROFS.
-int refusedSave = 0;
-STATIC_RESET(refusedSave = 0)
+// A refused write that the player has yet to hear of: the code of the storage's failure.
+JNetResult pendingNote = JNetResult::None;
+STATIC_RESET(pendingNote = JNetResult::None)
 
 bool KeepRefusedSave(int error) {
-    refusedSave = error;
+    pendingNote = error == EROFS ? JNetResult::StorageReadOnly : JNetResult::StorageFull;
     return true;
 }
 
@@ -62,14 +61,19 @@ bool IsCovered() {
 
 FILL_HOOK(Common::JData::TellRefusedSave, KeepRefusedSave)
 
-// A local save that the disk refused says so as the server's refusals do, in a note that leaves play going on, once
-// the screen shows it.
-void TellRefusedSaves() {
-    if (!refusedSave || !JSimpleMessage::Instance || IsCovered()) return;
-    const JNetResult code =
-        std::exchange(refusedSave, 0) == EROFS ? JNetResult::StorageReadOnly : JNetResult::StorageFull;
+// A write that the storage refused says so as the server's refusals do, in a note that leaves play going on, once the
+// screen shows it.
+void TellRefusedWrites() {
+    if (pendingNote == JNetResult::None || !JSimpleMessage::Instance || IsCovered()) return;
+    const JNetResult code = std::exchange(pendingNote, JNetResult::None);
     JSimpleMessage::Instance->ShowMessage(Common::JNet::GetErrorMessage(static_cast<int>(code)), Color::White, 0,
                                           NoteHeight, NoteSeconds, NoteFontSize, false);
+}
+
+bool TellStorageFailure(const std::string& realtimeError) {
+    const JNetResult code = Common::JNet::StorageFailureOf(realtimeError.substr(0, realtimeError.find(':')));
+    if (code != JNetResult::None) pendingNote = code;
+    return code != JNetResult::None;
 }
 
 void ShowWait() {

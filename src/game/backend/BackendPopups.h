@@ -9,8 +9,11 @@ namespace BackendPopups {
 
 // The network overlay. A scene without a main canvas has none.
 void ShowWait();
-// Tells the player of a local save that the disk refused, once the screen can show it. Called every frame.
-void TellRefusedSaves();
+// Tells the player of a local save or a realtime database's write that the storage refused, once the screen can show
+// it. Called every frame.
+void TellRefusedWrites();
+// Whether the realtime database's error is a failure of its storage, which the player is then told of as above.
+bool TellStorageFailure(const std::string& realtimeError);
 void HideWait();
 
 // With an OK button, or Yes and No, and no close button. The back key presses OK or No.

@@ -80,10 +80,8 @@ void ShowError(JNetResult code, const std::string& details, const ErrorCallback&
 // not of an unknown error. Only these code names count, not others that contain them.
 std::optional<JNetResult> StorageFailure(const std::vector<FunctionError>& errors) {
     for (const FunctionError& error : errors) {
-        if (error.Code == FunctionError::StorageFull) return JNetResult::StorageFull;
-        if (error.Code == FunctionError::StorageReadOnly) return JNetResult::StorageReadOnly;
-        if (error.Code == FunctionError::StorageDamaged || error.Code == FunctionError::StorageUnavailable)
-            return JNetResult::StorageUnavailable;
+        if (const JNetResult storage = Common::JNet::StorageFailureOf(error.Code); storage != JNetResult::None)
+            return storage;
     }
     return std::nullopt;
 }
@@ -134,7 +132,7 @@ void JCloudFunction::OnStart() {
 }
 
 void JCloudFunction::OnUpdate() {
-    BackendPopups::TellRefusedSaves();
+    BackendPopups::TellRefusedWrites();
     if (IsReady)
         UpdateProcess();
     else if (JAuth::Instance && JAuth::Instance->IsAuthOk())

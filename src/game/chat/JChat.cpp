@@ -8,6 +8,7 @@
 #include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/text/RichText.h"
+#include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/JConfig.h"
@@ -40,8 +41,10 @@ std::string PathOf(const std::string& node) {
     return "messages/" + node;
 }
 
+// A line that the server's full or unreadable storage refused tells the player so, as every call does.
 void LogFailure(const std::string& error) {
     Log::Warning("[Chat] " + error);
+    BackendPopups::TellStorageFailure(error);
 }
 
 bool IsMessage(const Value& record) {

@@ -6,17 +6,6 @@
 
 namespace {
 
-// As the hosted backend names them: the game tells the player which.
-const char* StorageErrorCode(const Server::DatabaseError& error) {
-    switch (error.Why) {
-    case Server::DatabaseError::Cause::Full: return FunctionError::StorageFull;
-    case Server::DatabaseError::Cause::ReadOnly: return FunctionError::StorageReadOnly;
-    case Server::DatabaseError::Cause::Damaged: return FunctionError::StorageDamaged;
-    case Server::DatabaseError::Cause::Unavailable: break;
-    }
-    return FunctionError::StorageUnavailable;
-}
-
 FunctionResult ToResult(const Outcome<Value>& outcome) {
     const auto failure = [&](const char* code) { return FunctionResult{true, {{code, ErrorText(outcome.Exception)}}}; };
     try {

@@ -35,14 +35,14 @@ void LocalDatabase::Write(Change change, Written done) {
     Ask(Operation::DatabaseWrite, std::move(work), [this, done](const Outcome<bool>& outcome) {
         // A player's own message shows only when it comes back, so it should not wait for the next poll.
         untilPoll = 0;
-        done(ErrorText(outcome.Exception));
+        done(RealtimeErrorText(outcome.Exception));
     });
 }
 
 void LocalDatabase::Get(const std::string& path, Handler<void(const DatabaseSnapshot&)> done) {
     Ask(
         Operation::DatabaseRead, [path](Host&, RealtimeTree& tree) { return tree.Get(path); },
-        [done](const Outcome<Value>& outcome) { done({ErrorText(outcome.Exception), outcome.Result}); });
+        [done](const Outcome<Value>& outcome) { done({RealtimeErrorText(outcome.Exception), outcome.Result}); });
 }
 
 void LocalDatabase::Set(const std::string& path, const Value& value, Written done) {
@@ -81,7 +81,7 @@ void LocalDatabase::Poll(int id) {
         if (outcome.Exception) {
             const auto childAdded = listener->ChildAdded;
             StopListening(id);
-            childAdded({.Error = ErrorText(outcome.Exception)});
+            childAdded({.Error = RealtimeErrorText(outcome.Exception)});
         }
         for (const TreeChild& child : outcome.Result)
             Report(id, child);

@@ -1,6 +1,8 @@
 #include "services/local/ServerLink.h"
 
+#include "base/text/Format.h"
 #include "base/time/Clock.h"
+#include "services/FunctionService.h"
 #include "services/local/Courier.h"
 
 #include <atomic>
@@ -17,6 +19,27 @@ std::string ErrorText(const std::exception_ptr& exception) {
         return EnumName(refusal.Error);
     } catch (const std::exception& error) {
         return error.what();
+    }
+}
+
+const char* StorageErrorCode(const Server::DatabaseError& error) {
+    switch (error.Why) {
+    case Server::DatabaseError::Cause::Full: return FunctionError::StorageFull;
+    case Server::DatabaseError::Cause::ReadOnly: return FunctionError::StorageReadOnly;
+    case Server::DatabaseError::Cause::Damaged: return FunctionError::StorageDamaged;
+    case Server::DatabaseError::Cause::Unavailable: break;
+    }
+    return FunctionError::StorageUnavailable;
+}
+
+std::string RealtimeErrorText(const std::exception_ptr& exception) {
+    try {
+        if (exception) std::rethrow_exception(exception);
+        return {};
+    } catch (const Server::DatabaseError& error) {
+        return Format("{0}: {1}", StorageErrorCode(error), error.what());
+    } catch (...) {
+        return ErrorText(exception);
     }
 }
 

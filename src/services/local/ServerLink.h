@@ -28,6 +28,12 @@ struct Outcome {
 
 // Empty for no exception.
 std::string ErrorText(const std::exception_ptr& exception);
+// The code of a failure of the server's storage, as the hosted backend names it (FunctionError's): the game tells the
+// player which.
+const char* StorageErrorCode(const Server::DatabaseError& error);
+// As ErrorText, but a failure of the storage begins with its code and a colon, as "ResourceExhausted: database or disk
+// is full", which is how the realtime database reports one.
+std::string RealtimeErrorText(const std::exception_ptr& exception);
 
 // The road to the embedded server. Work runs in the order asked, on the server's own thread or, when stepped, inside
 // Update so that runs repeat. Answers, and all that they hold, never leave the main thread.

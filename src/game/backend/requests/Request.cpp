@@ -3,6 +3,7 @@
 #include "game/backend/JCloudFunction.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "rules/JNetResult.h"
+#include "services/FunctionService.h"
 
 namespace Common::JNet {
 namespace {
@@ -59,6 +60,14 @@ void Send(const std::string& function, const Value& request, const ReplyCallback
 bool IsStorageFailure(int code) {
     const auto result = static_cast<JNetResult>(code);
     return result == StorageReadOnly || result == StorageFull || result == StorageUnavailable;
+}
+
+JNetResult StorageFailureOf(std::string_view errorCode) {
+    if (errorCode == FunctionError::StorageFull) return StorageFull;
+    if (errorCode == FunctionError::StorageReadOnly) return StorageReadOnly;
+    if (errorCode == FunctionError::StorageDamaged || errorCode == FunctionError::StorageUnavailable)
+        return StorageUnavailable;
+    return None;
 }
 
 std::string GetErrorMessage(int code) {

@@ -3,6 +3,9 @@
 #include "base/data/Value.h"
 #include "engine/scene/Callback.h"
 #include "game/ui/BackImageType.h"
+#include "rules/JNetResult.h"
+
+#include <string_view>
 
 // Takes the reply of a call that succeeded.
 using ReplyCallback = Completion<const Value&>;
@@ -21,5 +24,7 @@ std::string GetErrorMessage(int code);
 // Whether the code tells of the server's storage: a full disk, a folder that may not be written, or saved data that
 // cannot be opened. Whichever call meets one, the player is told so, and not to contact support.
 bool IsStorageFailure(int code);
+// The code of a failure of the server's storage that a failed call reports with this error code, or None for another.
+JNetResult StorageFailureOf(std::string_view errorCode);
 
 } // namespace Common::JNet
