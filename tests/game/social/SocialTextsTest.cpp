@@ -41,6 +41,12 @@ protected:
         return view->TextDataHardcoreRanking->GetText();
     }
 
+    static std::string LighterViewsLoginsCaption() {
+        const Ref<UI_OtherUserProfile> view = Place<UI_OtherUserProfile>("UI/Profile/other_user_profile");
+        RunFrames(1);
+        return view->TextTransLogin->GetText();
+    }
+
     static std::string RankingRowsPlace() {
         const Ref<UI_ItemRanking> row = Place<UI_ItemRanking>("UI/Ranking/row");
         RankingData data{.grade = 1234, .nickname = "Di", .level = 7, .floor = 12, .recordTime = "00:01:02"};
@@ -66,6 +72,7 @@ TEST_F(SocialTextsTest, EachTextKeepsItsOwnCaptionAndPlainDigits) {
     const Case cases[] = {
         {"the logins' caption", own->TextTransLogin->GetText(), "Days logged in"},
         {"another's logins' caption", others->TextTransLogin->GetText(), "Days logged in"},
+        {"the lighter view's logins' caption", LighterViewsLoginsCaption(), "Days logged in"},
         {"the sign-in button's word", OrvikTrans::Str("로그인"), "Log in"},
         {"the arcade caption", own->TextTransArcadeRanking->GetText(), tower},
         {"the hardcore caption", own->TextTransHardcoreRanking->GetText(), tower},
