@@ -178,6 +178,27 @@ TEST_F(Modes, TheBoardKeepsTheBestClimb) {
     EXPECT_EQ(page["my_score"], 1'239'245'679);
 }
 
+// A board shows of the gear that a finish names only what the player holds: an item of its grade at the level of the
+// best of its part, a costume at its level; anything else shows as an empty slot.
+TEST_F(Modes, TheBoardShowsOnlyTheGearThatThePlayerHolds) {
+    Arrange("add_item_test", R"({"equipments": [{"eid": 40804, "grade": 5, "lv": 60}, {"eid": 40104, "grade": 2}]})");
+    Arrange("add_costume", R"({"cids": [80101], "lv": 2})");
+    const int64_t held = 4080405060, lent = 4010402060;
+    const int64_t gear[] = {held, lent, 4080307180, 4080405061, 4080406060, 8010102000, 8010103000, 8010202000, 77};
+    Call("start_infinite_game");
+    Value used = Value::Array();
+    for (const int64_t code : gear)
+        used.Push(code);
+    Call("finish_infinite_game",
+         Value::Object({{"wave", 40}, {"record", 1000}, {"is_proceed", 1}, {"used_equipments", used}}));
+    const std::string info = Call("redis_get_user_info", Value::Object({{"uid", Session.User.Id}}), true)["info"].AsText();
+    const std::vector<std::string> shown = Split(info, '|');
+    ASSERT_EQ(shown.size(), 2 + std::size(gear)) << info;
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 2, shown.end()),
+              (std::vector<std::string>{ToText(held), ToText(lent), "0", "0", "0", "8010102000", "0", "0", "0"}))
+        << info;
+}
+
 TEST_F(Modes, ASeasonIsSettledAndPaysOnce) {
     Climb(123);
     Call("start_infinite_game");

@@ -3,6 +3,8 @@
 #include "base/math/Random.h"
 #include "base/text/Parse.h"
 #include "rules/modes/ModeRules.h"
+#include "rules/tables/TableSet.h"
+#include "server/player/Inventory.h"
 #include "server/storage/Database.h"
 #include "server/world/Rivals.h"
 #include "server/world/Seasons.h"
@@ -37,11 +39,40 @@ int CountOf(Rows rows) {
     return rows.Next() ? rows.Int(0) : 0;
 }
 
-std::string GearOf(const Call& call) {
-    const std::vector<Value> codes = call.List("used_equipments");
+constexpr int64_t CodeIdUnit = 100'000, CodeLevelUnit = 1'000;
+
+// A code of what the player wore, as the game reports it: an item's eid x 100000 + grade x 1000 + level, a costume's
+// cid x 100000 + level x 1000 + step. The board shows it only when the player holds what it names, else an empty slot:
+// the item of that grade, at a level no higher than the best of its part, which the presets lend; the costume at that
+// level or above.
+int64_t HeldCode(const Profile& player, const Value& items, int64_t code) {
+    const int id = int(code / CodeIdUnit), detail = int(code % CodeIdUnit / CodeLevelUnit),
+              level = int(code % CodeLevelUnit);
+    const TableSet& tables = player.Call.Tables;
+    if (const TableRow kind = tables["equipment"].Find(id)) {
+        bool isHeld = false;
+        int bestOfPart = 0;
+        for (const Value::Member& item : items.Members()) {
+            const TableRow other = tables["equipment"].Find(item.Value["eid"].Or(0).AsInt());
+            if (!other || other.Int("pos_num") != kind.Int("pos_num")) continue;
+            bestOfPart = Max(bestOfPart, item.Value["lv"].Or(0).AsInt());
+            isHeld = isHeld || (other.Id() == id && item.Value["grade"].Or(0).AsInt() == detail);
+        }
+        return isHeld && level <= bestOfPart ? code : 0;
+    }
+    if (tables["costume"].Find(id)) {
+        const Value held = player.Section("costumes")[ToText(id)];
+        return held.IsObject() && held["lv"].Or(0).AsInt() >= detail ? code : 0;
+    }
+    return 0;
+}
+
+std::string GearOf(const Profile& player) {
+    const std::vector<Value> codes = player.Call.List("used_equipments");
+    const Value items = codes.empty() ? Value::Object() : Inventory::AllItems(player);
     std::string gear;
     for (int i = 0; i < Min(Count(codes), MostGearCodes); ++i)
-        gear += "|" + std::to_string(Clamp<int64_t>(codes[i].AsInt64(), 0, INT32_MAX * 100'000LL));
+        gear += "|" + std::to_string(HeldCode(player, items, Clamp<int64_t>(codes[i].AsInt64(), 0, INT32_MAX * CodeIdUnit)));
     return gear;
 }
 
@@ -139,7 +170,7 @@ bool Board::Remove(const std::string& uid) {
 bool Board::Submit(int64_t score, int bossLevel) {
     if (score <= Score()) return false;
     database.Execute("REPLACE INTO scores (board, season, account, score, gear, boss_level) VALUES (?, ?, ?, ?, ?, ?)",
-                     name, season, player.Owner.Id, score, GearOf(player.Call), bossLevel);
+                     name, season, player.Owner.Id, score, GearOf(player), bossLevel);
     return true;
 }
 
