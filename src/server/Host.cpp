@@ -5,11 +5,11 @@
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
 
-#include <algorithm>
 #include "server/core/Call.h"
 #include "server/player/Profile.h"
-#include "server/world/Announcements.h"
 #include "server/storage/Schema.h"
+#include "server/world/Announcements.h"
+#include <algorithm>
 
 namespace Server {
 namespace {
@@ -120,8 +120,10 @@ std::vector<std::string> Host::ChatChannels() {
 }
 
 RealtimeTree Host::Tree(const std::string& name, const std::string& accountId) {
-    const auto holds = [&](const std::vector<std::string>& names) { return std::ranges::find(names, name) != names.end(); };
-    RealtimeTree::Rules rules{.Holds = holds(options.TimerTrees) ? RealtimeTree::Kind::Timers
+    const auto holds = [&](const std::vector<std::string>& names) {
+        return std::ranges::find(names, name) != names.end();
+    };
+    RealtimeTree::Rules rules{.Holds = holds(options.TimerTrees)  ? RealtimeTree::Kind::Timers
                                        : holds(options.ChatTrees) ? RealtimeTree::Kind::Chat
                                                                   : RealtimeTree::Kind::Unknown,
                               .Channels = ChatChannels(),

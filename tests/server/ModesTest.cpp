@@ -191,7 +191,8 @@ TEST_F(Modes, TheBoardShowsOnlyTheGearThatThePlayerHolds) {
         used.Push(code);
     Call("finish_infinite_game",
          Value::Object({{"wave", 40}, {"record", 1000}, {"is_proceed", 1}, {"used_equipments", used}}));
-    const std::string info = Call("redis_get_user_info", Value::Object({{"uid", Session.User.Id}}), true)["info"].AsText();
+    const std::string info =
+        Call("redis_get_user_info", Value::Object({{"uid", Session.User.Id}}), true)["info"].AsText();
     const std::vector<std::string> shown = Split(info, '|');
     ASSERT_EQ(shown.size(), 2 + std::size(gear)) << info;
     EXPECT_EQ(std::vector<std::string>(shown.begin() + 2, shown.end()),

@@ -54,7 +54,8 @@ protected:
     }
     std::vector<std::string> Owed(const std::string& account) {
         std::vector<std::string> tids;
-        Server::Rows rows = Host.Db().Query("SELECT purchase FROM refunds WHERE account = ? ORDER BY purchase", account);
+        Server::Rows rows =
+            Host.Db().Query("SELECT purchase FROM refunds WHERE account = ? ORDER BY purchase", account);
         while (rows.Next())
             tids.push_back(rows.Text(0));
         return tids;

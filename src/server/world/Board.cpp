@@ -72,7 +72,8 @@ std::string GearOf(const Profile& player) {
     const Value items = codes.empty() ? Value::Object() : Inventory::AllItems(player);
     std::string gear;
     for (int i = 0; i < Min(Count(codes), MostGearCodes); ++i)
-        gear += "|" + std::to_string(HeldCode(player, items, Clamp<int64_t>(codes[i].AsInt64(), 0, INT32_MAX * CodeIdUnit)));
+        gear += "|" +
+                std::to_string(HeldCode(player, items, Clamp<int64_t>(codes[i].AsInt64(), 0, INT32_MAX * CodeIdUnit)));
     return gear;
 }
 

@@ -28,7 +28,8 @@ LocalOptions LocalOptions::FromSettings(const std::string& backendFolder, const 
     options.Server.DocumentsFolder = DocumentsFolder();
     options.Server.SaveKey = Settings::Text("backend.save_key");
     options.Server.Seed = static_cast<int64_t>(RandomGenerator::Fresh().NextBits());
-    options.Server.TimerTrees = {Settings::Text("backend.timer_database"), Settings::Text("backend.timer_database_dev")};
+    options.Server.TimerTrees = {Settings::Text("backend.timer_database"),
+                                 Settings::Text("backend.timer_database_dev")};
     options.Server.ChatTrees = {Settings::Text("backend.chat_database"), Settings::Text("backend.chat_database_dev")};
     for (const std::string& name : SplitNonEmpty(Settings::Text("backend.operators"), ',')) {
         options.Server.Operators.push_back(Trim(name));

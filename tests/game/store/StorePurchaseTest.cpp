@@ -65,7 +65,8 @@ protected:
     Value Refunds() const {
         const Value refunds = Value::Object();
         Local->Link.RunNow([&](Server::Host& host) {
-            auto rows = host.Db().Query("SELECT purchase, product FROM refunds WHERE account = ?", JAuth::Instance->Uid());
+            auto rows =
+                host.Db().Query("SELECT purchase, product FROM refunds WHERE account = ?", JAuth::Instance->Uid());
             while (rows.Next())
                 refunds.Set(rows.Text(0), Value::Object({{"pid", rows.Text(1)}}));
         });
