@@ -37,6 +37,17 @@ protected:
         return dummy;
     }
 
+    // The fight begins with a level 1 pet beside the hero, whose launcher stands in for its own when that is missing.
+    JPet& FightWithAPet() {
+        constexpr const char* launcher = "Missile/Pet/shot_ice";
+        if (!Templates::Exists(launcher))
+            AddAsset(Format("templates/{0}.xml", launcher), R"(<object base="Missile/Main/lumen_arrow"/>)");
+        PetData::Instance->Pets[61002] = MakeShared<Pet>(Pet{.puid = 61002, .grade = 1, .lv = 1});
+        PetData::Instance->Equipped = {61002};
+        StartFight();
+        return *Root_Pet::Instance->Pets.at(0);
+    }
+
     static int64_t Hit(const Ref<JEnemy>& attacker, int64_t damage) {
         int64_t unused = 0;
         return Hero().SetDamage(attacker, nullptr, damage, unused, {}, false);
@@ -245,14 +256,8 @@ TEST_F(HeroTest, TheMainShotsTimedStatIsEnteredAgainAtEveryAppearance) {
 }
 
 TEST_F(HeroTest, AWanderingPetComesBackAndThenFights) {
-    constexpr const char* launcher = "Missile/Pet/shot_ice";
-    if (!Templates::Exists(launcher))
-        AddAsset(Format("templates/{0}.xml", launcher), R"(<object base="Missile/Main/lumen_arrow"/>)");
-    PetData::Instance->Pets[61002] = MakeShared<Pet>(Pet{.puid = 61002, .grade = 1, .lv = 1});
-    PetData::Instance->Equipped = {61002};
-    StartFight();
+    JPet& pet = FightWithAPet();
     Game().StopMainSkill = true;
-    JPet& pet = *Root_Pet::Instance->Pets.at(0);
     RunSeconds(1);
     ASSERT_TRUE(pet.NoAttackMoving);
 
@@ -266,13 +271,7 @@ TEST_F(HeroTest, AWanderingPetComesBackAndThenFights) {
 // A pet's power is the product of its factors cut toward zero, and its skill's rounded half to even, each taken as
 // written: power 100 and missile power 60 give 60, with a 20 % bonus 72, and a skill's 1.5 gives 2.
 TEST_F(HeroTest, APetsPowersAreTheirFactorsProducts) {
-    constexpr const char* launcher = "Missile/Pet/shot_ice";
-    if (!Templates::Exists(launcher))
-        AddAsset(Format("templates/{0}.xml", launcher), R"(<object base="Missile/Main/lumen_arrow"/>)");
-    PetData::Instance->Pets[61002] = MakeShared<Pet>(Pet{.puid = 61002, .grade = 1, .lv = 1});
-    PetData::Instance->Equipped = {61002};
-    StartFight();
-    JPet& pet = *Root_Pet::Instance->Pets.at(0);
+    JPet& pet = FightWithAPet();
     pet.Rare = 1;
     ASSERT_EQ(pet.DamageCalc(), 100);
     struct Case {
