@@ -10,8 +10,10 @@
 #include "game/framework/data/JData.h"
 #include "game/framework/data/JSecurity.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <gmock/gmock.h>
+#include <utility>
 
 using Common::JData;
 using Common::JSecurity;
@@ -145,6 +147,28 @@ TEST_F(SaveFile, OnAFullDiskTheOldOneStaysAndTheGameGoesOn) {
     EXPECT_EQ(JData::_LoadJsonFile<Note>(path, true)->text, "old");
     EXPECT_THAT(Files::List(JData::PathOf("")), testing::ElementsAre(path));
     EXPECT_TRUE(Logged("the save is not kept: cannot write " + path + ": No space left on device"));
+}
+
+// The player hears of a refused save once, of a full disk or of a folder that may not be written, until one is kept.
+TEST_F(SaveFile, ARefusedSaveIsToldOnceUntilOneIsKept) {
+    static std::vector<int> told;
+    told.clear();
+    const auto filled = std::exchange(JData::TellRefusedSave, [](int error) {
+        told.push_back(error);
+        return true;
+    });
+    const std::string path = JData::PathOf("/note");
+    Files::SimulateFullDisk(JData::PathOf(""));
+    JData::_SaveJsonFile(path, Note{"a"}, true);
+    JData::_SaveJsonFile(path, Note{"b"}, true);
+    Files::SimulateFullDisk("");
+    JData::_SaveJsonFile(path, Note{"c"}, true);
+    Files::SimulateReadOnly(JData::PathOf(""));
+    JData::_SaveJsonFile(path, Note{"d"}, true);
+    Files::SimulateReadOnly("");
+    JData::TellRefusedSave = filled;
+    EXPECT_THAT(told, testing::ElementsAre(ENOSPC, EROFS));
+    EXPECT_EQ(JData::_LoadJsonFile<Note>(path, true)->text, "c");
 }
 
 TEST_F(SaveFile, AWipeSparesOneNameAndSubfolders) {

@@ -1,6 +1,7 @@
 #include "game/framework/data/JData.h"
 
 #include "base/Log.h"
+#include "base/StaticReset.h"
 #include "base/files/Files.h"
 #include "base/text/Format.h"
 #include "engine/platform/Application.h"
@@ -42,6 +43,10 @@ std::optional<size_t> TakeLength(std::string_view& bytes) {
     return std::nullopt;
 }
 
+// Whether the player has heard of a refused save since the last one that was kept.
+bool toldOfRefusal = false;
+STATIC_RESET(toldOfRefusal = false)
+
 // ENOSPC for a disk without room, EROFS for a file or folder that may not be written, or 0.
 int RefusalOf(const std::exception& problem) {
     const auto* system = dynamic_cast<const std::system_error*>(&problem);
@@ -79,14 +84,13 @@ void JData::DeleteAllFile(std::string_view exceptFileName) {
 void JData::WriteString(const std::string& path, std::string_view text) {
     // What is saved here the device can do without: on a full disk the old file stays, and the game plays on. The
     // player hears of it, as of every call that the server's full disk refuses.
-    static bool told = false;
     try {
         Files::Write(path, std::string(Preamble).append(EncodeLength(text.size())).append(text) + MessageEnd);
-        told = false;
+        toldOfRefusal = false;
     } catch (const std::exception& problem) {
         Log::Warning(Format("the save is not kept: {0}", problem.what()));
         const int error = RefusalOf(problem);
-        if (error && !told && TellRefusedSave) told = TellRefusedSave(error);
+        if (error && !toldOfRefusal && TellRefusedSave) toldOfRefusal = TellRefusedSave(error);
     }
 }
 
