@@ -16,6 +16,8 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconPet.h"
+#include "game/ui/popups/JPopup.h"
+#include "game/ui/popups/JPopupMgr.h"
 
 #include <optional>
 
@@ -211,6 +213,35 @@ TEST_F(AdBonusTest, APremiumSubscriberIsSparedTheVideoAndASkippingRunAsksForTheC
         RunFrames(2);
         EXPECT_EQ(JUser::Instance->Gold, 900);
         EXPECT_EQ(JDungeonData::Instance->TotalGold, goldBefore + (skipsStages ? 0 : 300)) << skipsStages;
+        Destroy(popup->Object());
+        RunFrames();
+    }
+}
+
+// The bonus claimed again after a lost reply, and not after a refusal, which would come again at every try.
+TEST_F(AdBonusTest, AClaimWhoseReplyWasLostIsSentAgainAndARefusedOneIsNot) {
+    StartFight();
+    JPurchase::Instance->IsSubscribingPremium = true;
+    JUser::Instance->AdGameBonusStamina = 3;
+    for (const bool isRefused : {false, true}) {
+        const Ref<UI_GameResult> popup = UI_Game::Instance->ShowGameResult(false);
+        popup->Init({}, {}, {.Gold = 300}, 1, 1, 0, 0);
+        popup->IsActiveAds = true;
+        RunSeconds(2);
+        popup->ButtonAdBonus->OnClick();
+        ASSERT_EQ(Function, "finish_game_bonus");
+        if (isRefused)
+            Answer(JNetResult::OnCooltime);
+        else
+            Complete(FunctionResult{.Failed = true, .Errors = {{"Unavailable", "no answer"}}});
+        Function.clear();
+        RunSeconds(0.5f);
+        ASSERT_FALSE(JPopupMgr::Instance->Popups.empty());
+        JPopupMgr::Instance->Popups.Values().back()->ButtonOk->OnClick();
+        RunSeconds(1);
+        EXPECT_EQ(Function, isRefused ? "" : "finish_game_bonus") << isRefused;
+        if (!isRefused) Answer();
+        RunFrames(2);
         Destroy(popup->Object());
         RunFrames();
     }

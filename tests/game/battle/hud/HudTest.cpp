@@ -262,6 +262,21 @@ TEST_F(HudTest, TheStatusSheetGivesNoMissingHpBonusBetweenNodes) {
     EXPECT_EQ(sheet->TextValuePower->GetText(), calm);
 }
 
+// Hit points in the run file above the hero's maximum count as the maximum, as the battle gives them.
+TEST_F(HudTest, TheStatusSheetTakesNoMoreHpThanTheMaximum) {
+    JDungeonData& run = *JDungeonData::Instance;
+    run.Save(INT64_MAX);
+    ASSERT_EQ(run.GetCurHp(), INT64_MAX);
+    const Ref<UI_GamePause> sheet = UI_Game::Instance->ShowGamePause();
+    sheet->Init({}, 0, 0, 0, false);
+    sheet->RefreshStat();
+    const std::string calm = sheet->TextValuePower->GetText();
+
+    sheet->skillList = {"7710"};
+    sheet->RefreshStat();
+    EXPECT_EQ(sheet->TextValuePower->GetText(), calm);
+}
+
 TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
     UI_DamagePool& pool = *UI_DamagePool::Instance;
     pool.StopAll();

@@ -53,9 +53,9 @@ Sheet SheetOfHero(const JHero& hero) {
             evasion};
 }
 
-// Between two nodes there is no run file to ask.
+// Between two nodes there is no run file to ask. The hero never has more than her maximum, as the battle gives it her.
 int64_t HpOfSavedRun(const JDungeonData& run, int64_t maxHp) {
-    if (const int64_t pinned = run.GetCurHp(); pinned >= 0) return pinned;
+    if (const int64_t pinned = run.GetCurHp(); pinned >= 0) return Min(pinned, maxHp);
     return run.IsFirstStage() ? maxHp : Min(run.Hp, maxHp);
 }
 

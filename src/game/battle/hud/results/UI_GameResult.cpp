@@ -7,6 +7,7 @@
 #include "engine/widgets/controls/ScrollBar.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "game/ads/JAdMob.h"
+#include "game/backend/JCloudFunction.h"
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/run/JGamePlay.h"
@@ -302,7 +303,10 @@ void UI_GameResult::RequestBonus(bool skipsStages, int passAd) {
         bonus,
         {this,
          [this, skipsStages](const Value& reply) { skipsStages ? BonusResult(reply) : BonusResult(reply, Loot.Gold); }},
-        {this, [this, skipsStages, passAd] { RequestBonus(skipsStages, passAd); }});
+        // A claim whose reply was lost is sent again, which the server pays once; a refusal would only come again.
+        {this, [this, skipsStages, passAd] {
+             if (JCloudFunction::Instance->IsLastFailureUnanswered) RequestBonus(skipsStages, passAd);
+         }});
 }
 
 void UI_GameResult::BonusResult(const Value& data) {
