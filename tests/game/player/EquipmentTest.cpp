@@ -4,6 +4,7 @@
 
 #include "game/framework/data/JData.h"
 #include "game/player/Inventory.h"
+#include "game/player/Loadouts.h"
 #include "game/player/equipment/EquipmentInfo.h"
 #include "game/player/options/JOption.h"
 
@@ -259,6 +260,26 @@ TEST_F(EquipmentTest, TheCurrentSetIsSentOnce) {
     Items().DeleteLocalDataAll();
     EXPECT_EQ(Items().GetChangedEquippedList(Hero, true), Ids{"sword"});
     EXPECT_FALSE(Items().GetChangedEquippedList(Hero, false));
+}
+
+// A worn set that the screens never write, such as one item listed 10,000 times, would be refused by every battle
+// start.
+TEST_F(EquipmentTest, AWornSetThatTheScreensNeverWriteCountsAsUnreadable) {
+    Own("sword", Sword, 1);
+    Own("helmet", Helmet, 1);
+    Ids many;
+    for (int i = 0; i < 200; ++i)
+        many.push_back(ToText(i));
+    for (const Ids& ids : {Ids(10000, "sword"), Ids{"sword", "helmet", "sword"}, many}) {
+        Loadouts::WriteIds(JEquipmentData::GetSaveFilePath(-1), ids);
+        Loadouts::WriteIds(JEquipmentData::GetSaveFilePath(1), ids);
+        EXPECT_FALSE(Items().GetChangedEquippedList(Hero, false)) << ids.size();
+        EXPECT_FALSE(Items().LoadPresetIdList(1)) << ids.size();
+        EXPECT_ANY_THROW(Items().UpdateEquipmentStateWithSaveFile(1)) << ids.size();
+        EXPECT_ANY_THROW(Items().CheckEquipmentData()) << ids.size();
+    }
+    Loadouts::WriteIds(JEquipmentData::GetSaveFilePath(-1), {"sword", "helmet"});
+    EXPECT_EQ(Items().GetChangedEquippedList(Hero, false), (Ids{"sword", "helmet"}));
 }
 
 TEST_F(EquipmentTest, DamagedFilesCountAsMissingExceptWherePresetsAreRestored) {

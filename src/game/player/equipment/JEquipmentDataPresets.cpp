@@ -1,5 +1,6 @@
 #include "game/player/equipment/JEquipmentData.h"
 
+#include "base/data/Bounds.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/Loadouts.h"
@@ -13,6 +14,16 @@ using Loadouts::PresetCount;
 namespace {
 
 using Ids = std::vector<std::string>;
+
+// What the equipment screens write: each worn item once, at most a hero's parts for each hero. A set that holds more
+// is not the game's own, and would be refused by every battle start: it counts as unreadable.
+bool IsWornSet(const Ids& ids) {
+    return Count(ids) <= EquipmentRules::PartCount * Count(Loadouts::HeroIds()) && !HasRepeats(ids);
+}
+
+std::optional<Ids> ReadSet(int slotNum) {
+    return Loadouts::ReadIds(JEquipmentData::GetSaveFilePath(slotNum), IsWornSet);
+}
 
 int HeroOfKind(const EquipData& item) {
     return Tables::GetAsInt("equipment", item.eid, "hid");
@@ -66,7 +77,7 @@ void JEquipmentData::SaveEquipmentState(int slotNum) const {
 }
 
 std::optional<Ids> JEquipmentData::LoadPresetIdList(int idx) const {
-    return Loadouts::TryReadIds(GetSaveFilePath(idx));
+    return Loadouts::TryReadIds(GetSaveFilePath(idx), IsWornSet);
 }
 
 Ids JEquipmentData::FindEquippedIdInSlotAll(int slotNum) const {
@@ -86,20 +97,19 @@ void JEquipmentData::DeleteLocalDataAll() const {
 }
 
 int JEquipmentData::GetCurEquipmentStateWithSaveFileIdx() const {
-    return Loadouts::FindMatchingPreset(FindEquippedIdAll(JUser::MainHeroId),
-                                        [](int slot) { return Loadouts::ReadIds(GetSaveFilePath(slot)); });
+    return Loadouts::FindMatchingPreset(FindEquippedIdAll(JUser::MainHeroId), &ReadSet);
 }
 
 void JEquipmentData::CheckEquipmentData() const {
     for (int slot = 0; slot < PresetCount; ++slot) {
-        const Ids ids = Loadouts::ReadIds(GetSaveFilePath(slot)).value_or(Ids());
+        const Ids ids = ReadSet(slot).value_or(Ids());
         const bool namesLostItem = FindIndex(ids, [this](const std::string& id) { return !Find(id); }) >= 0;
         if (namesLostItem) JData::DeleteFile(GetSaveFilePath(slot));
     }
 }
 
 void JEquipmentData::UpdateEquipmentStateWithSaveFile(int slotNum) {
-    const std::optional<Ids> ids = Loadouts::ReadIds(GetSaveFilePath(slotNum));
+    const std::optional<Ids> ids = ReadSet(slotNum);
     if (!ids) return;
     for (const Shared<EquipData>& item : Equipments)
         item->owner = Contains(*ids, item->_id) ? HeroOfKind(*item) : 0;
