@@ -257,6 +257,16 @@ def sub_skill_card(look):
         if len(cards) >= 3: return cards[0], y + 100
     return None
 
+def helper_buttons(look):
+    """The helper's two buttons, green for healing and purple for a skill's level, on one row: their middles, or None."""
+    green = lambda r, g, b: (g > 150) & (g - r > 60) & (g - b > 60)
+    purple = lambda r, g, b: (b > 220) & (r > 140) & (r < 200) & (g > 90) & (g < 150)
+    for y in range(100, 620, 4):
+        heal = [x for x, n in runs_in_row(look, y, green, gap=40) if 180 <= n <= 300]
+        level = [x for x, n in runs_in_row(look, y, purple, gap=40) if 180 <= n <= 300]
+        if heal and level and heal[0] < level[0]: return (heal[0], y), (level[0], y)
+    return None
+
 def screen_action(look):
     """What to tap where no hero is to be seen: (name, point, seconds to wait) or None."""
     r, g, b = look.px(640, 183)
@@ -266,9 +276,10 @@ def screen_action(look):
     # the helper's sub skills, a row of cards in a box wherever it stands: the first
     first = sub_skill_card(look)
     if first: return 'sub skill', first, 2
-    # the helper's choice above the hero: heal when hurt, else a skill's level
-    if green(*look.px(440, 195)) and all(abs(c - e) < 16 for c, e in zip(look.px(850, 195), (153, 102, 237))):
-        return 'helper', (495, 185) if state_hp_low(look) else (783, 185), 2
+    # the helper's choice, a green and a purple button side by side wherever the box stands: heal when hurt, else a
+    # skill's level
+    choice = helper_buttons(look)
+    if choice: return 'helper', choice[0] if state_hp_low(look) else choice[1], 2
     if near(look.px(1110, 47), (72, 65, 149), 6) and near(look.px(1230, 60), (62, 55, 134), 6):
         return 'story', (640, 600), 2.5        # a scene of the story, with Skip at the top: read it, tap on
     if near(look.px(1147, 80), (248, 118, 126), 10) and near(look.px(310, 150), (255, 251, 244), 8):
