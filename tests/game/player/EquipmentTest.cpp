@@ -280,6 +280,11 @@ TEST_F(EquipmentTest, AWornSetThatTheScreensNeverWriteCountsAsUnreadable) {
     }
     Loadouts::WriteIds(JEquipmentData::GetSaveFilePath(-1), {"sword", "helmet"});
     EXPECT_EQ(Items().GetChangedEquippedList(Hero, false), (Ids{"sword", "helmet"}));
+
+    // So does a list of locks that names an item twice.
+    Loadouts::WriteIds(JEquipmentData::GetLockEquipmentSaveFilePath(), {"sword", "sword"});
+    Items().LoadLockEquipmentState();
+    EXPECT_FALSE(Items().IsLocked("sword"));
 }
 
 TEST_F(EquipmentTest, DamagedFilesCountAsMissingExceptWherePresetsAreRestored) {

@@ -153,5 +153,7 @@ void JEquipmentData::SaveLockEquipmentState() const {
 }
 
 void JEquipmentData::LoadLockEquipmentState() {
-    Append(LockEquipments, Loadouts::TryReadIds(GetLockEquipmentSaveFilePath()).value_or(Ids()));
+    // The screens lock an item once.
+    const auto isSound = [](const Ids& ids) { return !HasRepeats(ids); };
+    Append(LockEquipments, Loadouts::TryReadIds(GetLockEquipmentSaveFilePath(), isSound).value_or(Ids()));
 }
