@@ -99,8 +99,10 @@ set_tests_properties(lost_replies_cost_nothing lost_replies_of_a_revival_cost_no
 add_test(NAME full_disk_corrupts_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/full_disk.sh $<TARGET_FILE:drive>)
 set_tests_properties(full_disk_corrupts_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
 
-# No function of the game is longer than 60 lines (tools/lengths/FunctionLengths.h says how they are counted).
-add_test(NAME functions_stay_short COMMAND function_lengths --limit 60 src/game WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+# No function of the game, its tools or its bench is longer than 60 lines (tools/lengths/FunctionLengths.h says how they
+# are counted).
+add_test(NAME functions_stay_short COMMAND function_lengths --limit 60 src/game tools bench
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 # Every file and folder that the docs name is in the checkout.
 add_test(NAME docs_name_what_is_there COMMAND ${CMAKE_SOURCE_DIR}/tests/docs/paths_exist.sh ${CMAKE_SOURCE_DIR})
