@@ -1,6 +1,7 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
+#include "engine/platform/Screen.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/GridLayout.h"
@@ -249,6 +250,26 @@ TEST_F(CostumeScreen, TheDetailShowsPassivesByLevelAndTheLevelToMakeFirst) {
     screen.SelectUpgradeTargetItem(offered);
     ASSERT_TRUE(screen.ItemInfo_right->Object().IsActive());
     EXPECT_FALSE(screen.ItemInfo_right->ObjMaterial->IsActive());
+}
+
+// The making view's detail panel opens below the view's description, which stays whole to read, at every width.
+TEST_F(CostumeScreen, TheMakingDetailLeavesTheViewsDescriptionInView) {
+    UI_Costume& screen = Open();
+    screen.UpgradeSpecCheck = true;
+    screen.ButtonAllUpgrade->OnClick();
+    RunFrames(1);
+    const Ref<UI_IconCostume> target = screen.ContentsUpgrade->FindInChildren<UI_IconCostume>(Search::Active);
+    ASSERT_TRUE(target);
+    screen.SelectUpgradeTargetItem(target);
+    ASSERT_TRUE(screen.ItemInfo->Object().IsActive());
+    for (const int width : {1280, 960, 1680}) {
+        Screen::SetSize(width, 720);
+        RunFrames(2);
+        const Bounds panel = screen.ItemInfo->Rect().WorldBounds();
+        EXPECT_FALSE(panel.Overlaps(screen.TextTransUpgradeDesc->Rect().WorldBounds())) << width;
+        EXPECT_FALSE(panel.Overlaps(screen.TextTransMenuName->Rect().WorldBounds())) << width;
+    }
+    Screen::SetSize(1280, 720);
 }
 
 // A basic costume names its level in the colour of the equipment grade that the level stands for.
