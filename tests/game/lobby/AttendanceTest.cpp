@@ -77,8 +77,8 @@ TEST_F(AttendanceTest, TheDailyGridNamesTheLocalHourOfKoreasMidnight) {
     JServerTime::Instance->Init(StartMs);
 }
 
-// A day's claim lies over its picture and leaves the day's amount to be read, on every day of the grid.
-TEST_F(AttendanceTest, ADaysClaimLeavesItsAmountInView) {
+// A day's claim leaves the day's number, picture and amount to be read, on every day of the grid.
+TEST_F(AttendanceTest, ADaysClaimLeavesWhatTheDayGivesInView) {
     const Ref<UI_EventAttendance> popup = Open<UI_EventAttendance>("UI/Popup/popup_event_002");
     ASSERT_EQ(Count(popup->ButtonTake), 28);
     for (const Ref<Button>& button : popup->ButtonTake)
@@ -86,8 +86,9 @@ TEST_F(AttendanceTest, ADaysClaimLeavesItsAmountInView) {
     RunFrames(1);
     for (int i = 0; i < 28; ++i) {
         const Bounds claim = popup->ButtonTake[i]->Object().Rect().WorldBounds();
-        EXPECT_TRUE(claim.Overlaps(popup->ImageRewards[i]->Object().Rect().WorldBounds())) << "day " << i + 1;
+        EXPECT_FALSE(claim.Overlaps(popup->ImageRewards[i]->Object().Rect().WorldBounds())) << "day " << i + 1;
         EXPECT_FALSE(claim.Overlaps(popup->TextValues[i]->Object().Rect().WorldBounds())) << "day " << i + 1;
+        EXPECT_FALSE(claim.Overlaps(popup->TextDays[i]->Object().Rect().WorldBounds())) << "day " << i + 1;
     }
 }
 
