@@ -14,11 +14,20 @@
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/loot/ItemBoxBonusStage.h"
+#include "game/battle/skills/Skills.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_Gauge.h"
 
 namespace {
+
+// The supporter deals its own offer, the sub-skills that it levels up at the levels that the hero holds, and no sample.
+void DealSupporterCards(JPopupMgr& popups) {
+    std::vector<std::string> offered;
+    std::vector<int> held;
+    Skills::Instance->GetSupporterSkillDicSEnableLevelup(offered, held, 0, false, false);
+    popups.MakeSkillLevelupPopupForSupporter(offered, held, {});
+}
 
 void DealCards(Driver& driver, const ScriptLine& line) {
     const std::vector<std::string> sids = {"7701", "7101", "7802", "7705", "7104", "7715"};
@@ -32,7 +41,7 @@ void DealCards(Driver& driver, const ScriptLine& line) {
     else if (kind == "multi")
         popups.MakeSkillSelectAbyssPopup(sids, levels, 2, true, false, false);
     else if (kind == "supporter")
-        popups.MakeSkillLevelupPopupForSupporter(sids, levels, {});
+        DealSupporterCards(popups);
     else if (kind == "joystick")
         popups.MakeJoystickSelectPopup(false);
     else

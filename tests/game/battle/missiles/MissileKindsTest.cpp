@@ -259,6 +259,11 @@ TEST_F(MissileKindsTest, TheSupportersCardsRemindOfTheChoiceUntilOneIsPicked) {
     choice->ButtonNo->OnClick();
     const Ref<JPopup> cards = JPopupMgr::Instance->Popups.GetOr("skill_levelup");
     ASSERT_TRUE(cards && cards->ChildsRoot->ChildCount() > 0);
+    // It offers sub-skills that stack, each of which names the level that it brings.
+    for (const Ref<UI_SkillIcon>& card : cards->ChildsRoot->FindAllInChildren<UI_SkillIcon>()) {
+        EXPECT_TRUE(card->ObjLv->IsActive()) << card->Sid;
+        EXPECT_FALSE(card->TextLevel->GetText().empty()) << card->Sid;
+    }
     RunSeconds(1.5f);
     std::vector<Ref<SceneObject>> parts = cards->ChildsRoot->Children();
     parts.push_back(cards->TextTitle->Object().Parent());
