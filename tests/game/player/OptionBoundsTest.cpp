@@ -97,6 +97,7 @@ std::vector<Edit> Outside() {
         {"PresetName", R"(["", "", "", "", "x", "", "", "", "", ""])"},
         {"PresetName", R"(["", "", "", "", "abcdefghijklm", "", "", "", "", ""])"},
         {"LoginType", R"("admin")"},
+        {"GuestUID", "\"" + std::string(129, 'a') + "\""},
         {"lastReviewAt", "-1"},
         {"lastPromotionMonthlyAt", "4102444800000"}, // the year 2100
         {"lastFreeGachaStartAt", "9223372036854775807"},
@@ -136,6 +137,7 @@ std::vector<Edit> Inside() {
         {"autoUpgradeGradeSelectList", "[1, 1, 0, 0, 1]"},
         {"PresetName", R"(["", "", "", "", "새벽12", "", "", "", "", "abcdefghijkl"])"},
         {"LoginType", R"("guest")"},
+        {"GuestUID", R"("4f1c0d2e9a")"},
         {"lastAppQuitAt", Later(0)},
         {"lastVoteEventAt", Later(Days / 2)},
     };

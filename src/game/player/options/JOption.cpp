@@ -129,6 +129,7 @@ bool IsSound(const OptionData& option) {
            option.IsOpenPackagePromotion >= 0 && Count(option.PresetName) == OptionData::PresetNameCount &&
            std::ranges::all_of(option.PresetName, IsPresetName) &&
            (option.LoginType.empty() || option.LoginType == JAuth::StringLoginGuest) &&
+           (option.GuestUID.empty() || JAuth::IsUserId(option.GuestUID)) &&
            AreInstants({option.lastReviewAt, option.lastPromotionMonthlyAt, option.lastPromotionWelcomeAt,
                         option.lastVoteEventAt, option.lastPromotionLimitedAt, option.lastPromotionGoldAt,
                         option.lastFreeGachaStartAt, option.lastAppQuitAt});
