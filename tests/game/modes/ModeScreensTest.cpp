@@ -243,20 +243,23 @@ TEST_F(ModeScreensTest, TheTopFloorWonOffersItsChallengeAndItsSweep) {
         EXPECT_TRUE(amount);
 }
 
-// On a floor not yet won both sweeps look as buttons that cannot be used do, and stay tappable to say why.
-TEST_F(ModeScreensTest, TheSweepsLookDisabledOnAFloorNotYetWon) {
+// On a floor not yet won the five sweeps take the colour of their disabled state, neither greyed nor with the single
+// sweep beside them, and both stay tappable to say why.
+TEST_F(ModeScreensTest, TheFiveSweepsTakeTheirDisabledColourOnAFloorNotYetWon) {
     JOption::Instance->Option.IsOpenAbyssHelp_1 = true;
     JUser::Instance->AbyssMaxClearStage = 3;
     for (const int floor : {4, 3}) {
         JOption::Instance->Option.lastPlayAbyssFloor = floor;
         const Ref<UI_Abyss> screen = Open<UI_Abyss>("UI/Mode/abyss");
         const bool won = floor == 3;
-        for (const Ref<Button>& button : {screen->ButtonAutoClear, screen->ButtonAutoClear_Five}) {
-            const Image& face = *button->GetComponent<Image>();
-            EXPECT_EQ(face.Grey, !won) << floor;
-            EXPECT_EQ(face.Color, won ? button->NormalColor : button->DisabledColor) << floor;
+        const Button& five = *screen->ButtonAutoClear_Five;
+        EXPECT_EQ(screen->ImageAutoButton->Color, won ? five.NormalColor : five.DisabledColor) << floor;
+        EXPECT_FALSE(screen->ImageAutoButton->Grey) << floor;
+        const Image& single = *screen->ButtonAutoClear->GetComponent<Image>();
+        EXPECT_EQ(single.Color, screen->ButtonAutoClear->NormalColor) << floor;
+        EXPECT_FALSE(single.Grey) << floor;
+        for (const Ref<Button>& button : {screen->ButtonAutoClear, screen->ButtonAutoClear_Five})
             EXPECT_TRUE(button->IsInteractable());
-        }
         Destroy(screen->Object());
         RunFrames();
     }

@@ -50,13 +50,6 @@ using namespace ModeScreens;
 
 namespace {
 
-// The face of a button that stays tappable takes the colour of its disabled state, drawn as the button draws itself
-// when it cannot be used: tinted, and grey where the button greys out.
-void ShowDisabled(Image& face, const Button& button, bool disabled) {
-    face.Color = disabled ? button.DisabledColor : button.NormalColor;
-    face.Grey = disabled && button.GreysOut;
-}
-
 constexpr int Wings = AbyssData::ENERGY_PER_PLAYING_ONCE;
 constexpr int ManySweeps = 5;
 constexpr float HalfListHeight = 258;
@@ -243,10 +236,8 @@ void UI_Abyss::OnFloorSettled() {
 void UI_Abyss::SetSelected(bool curStartStage, bool isLock) {
     const bool hasFreePlay = JUser::Instance->AbyssStamina > 0;
     ObjStartButtonWingGroup->SetActive(!hasFreePlay);
-    // The single sweep looks as the five do: a floor not yet won cannot be swept, which a tap on either explains.
-    ShowDisabled(*ImageAutoButton, *ButtonAutoClear_Five, curStartStage);
-    if (const Ref<Image> face = ButtonAutoClear->GetComponent<Image>())
-        ShowDisabled(*face, *ButtonAutoClear, curStartStage);
+    // The five sweeps take the colour of their disabled state on a floor not yet won, and stay tappable to say why.
+    ImageAutoButton->Color = curStartStage ? ButtonAutoClear_Five->DisabledColor : ButtonAutoClear_Five->NormalColor;
     TextTransAutoClear->Object().SetActive(!curStartStage);
     TextTransRemainAutoClearCount->Object().SetActive(!curStartStage);
     TextTransStart->Object().SetActive(curStartStage && !isLock);
