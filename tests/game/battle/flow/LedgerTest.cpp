@@ -421,7 +421,7 @@ TEST_F(LedgerTest, AChapterGivenUpAfterAFreeRevivalIsPaidOnceThoughItsUploadFail
 
 // The ad was watched, and its revival went to the server, which may have taken the ad before the reply was lost. The
 // game sends the same claim again, without another ad, and the hero is revived for one ad; a claim that the server
-// refused leads on to the gems.
+// refused leads on to the gems, and so do three that got no answer.
 TEST_F(LedgerTest, AnAdRevivalThatFailedIsClaimedAgainForOneAd) {
     enum class Failure { ReplyLost, BeforeTheServer, Refused };
     for (const Failure failure : {Failure::ReplyLost, Failure::BeforeTheServer, Failure::Refused}) {
@@ -456,6 +456,23 @@ TEST_F(LedgerTest, AnAdRevivalThatFailedIsClaimedAgainForOneAd) {
         JPopupMgr::Instance->RemovePopup("resurrection", true);
         Chapter().Clear();
     }
+}
+
+TEST_F(LedgerTest, AnAdRevivalThatNeverGetsAnAnswerEndsInTheOfferOfGems) {
+    OpenChapter();
+    Await([] { return JAdMob::Instance->IsLoaded; }, "no ad");
+    Game().HeroDied();
+    RunFrames(2);
+    Local->Courier.FailAtRate(1, 1);
+    JPopupMgr::Instance->GetPopup("resurrection_ad")->ButtonNo->OnClick();
+    for (size_t claims = 1; claims <= 3; ++claims) {
+        Await([&] { return Sent["ad_reward"].size() == claims; }, "not claimed again");
+        ConfirmError();
+    }
+    Local->Courier.FailAtRate(0, 1);
+    Await([] { return JPopupMgr::Instance->GetPopup("resurrection") != nullptr; }, "no offer of gems");
+    EXPECT_EQ(Sent["ad_reward"].size(), 3u);
+    EXPECT_EQ(Game().ResurrectionCount, 0);
 }
 
 // The gems' revival likewise: one whose reply was lost is claimed again and costs its gems once, and one that the

@@ -50,11 +50,14 @@ void ReviveForGems(GameMgr& game) {
 }
 
 // The ad has been watched. A claim that went unanswered may have taken the ad on the server already, and is sent again
-// as it was, which the server does not charge twice; one that the server refused leads on to the gems.
-void ClaimAdRevival(GameMgr& game, int passAd, const Completion<>& offerGems) {
-    const Completion<> onFailure{&game, [&game, passAd, offerGems] {
-                                     if (JCloudFunction::Instance->IsLastFailureUnanswered)
-                                         ClaimAdRevival(game, passAd, offerGems);
+// as it was, which the server does not charge twice, up to three claims in all; one that the server refused, or a
+// third left unanswered, leads on to the gems.
+constexpr int AdClaims = 3;
+
+void ClaimAdRevival(GameMgr& game, int passAd, const Completion<>& offerGems, int claims = 1) {
+    const Completion<> onFailure{&game, [&game, passAd, offerGems, claims] {
+                                     if (JCloudFunction::Instance->IsLastFailureUnanswered && claims < AdClaims)
+                                         ClaimAdRevival(game, passAd, offerGems, claims + 1);
                                      else
                                          offerGems();
                                  }};
