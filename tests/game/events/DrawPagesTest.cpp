@@ -232,8 +232,8 @@ TEST_F(DrawPages, WinningThePetPosterClearsTheChosenPetAndTheStartButtonKeepsDra
 } // namespace
 
 // Each date line is its label, the label's own separator (a blank, or " : "), then the period; the dungeon line of an
-// exchange page is laid out the same way on each page. The wanted board counts its posters in plain digits, and the
-// bingo board its prices.
+// exchange page is laid out the same way on each page. The wanted board counts its posters in plain digits; the bingo
+// board groups the digits of its prices, as every amount of the shop and the events.
 TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
     using enum LimitedEvent;
     Fill("oh_my_pet", 12000);
@@ -254,9 +254,11 @@ TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
     const auto xmas = Open<UI_PageEventSelect>("UI/Event/event_xmas", 19);
     const auto miracle = Open<UI_PageEventMiracle>("UI/Event/event_miracle", 21);
     const auto bingo = Open<UI_PageEventBingo>("UI/Event/event_bingo", 6);
-    // A skip that costs thousands of coins.
+    // A skip and a draw that cost thousands of coins.
     bingo->NeedSkipBoardCoin = 1500;
     bingo->InitTransText();
+    schedule.ValueKeys.at(bingo_dungeon).at(2) = "1200";
+    bingo->InitButtonCallback();
     struct Case {
         const char* Line;
         Ref<Text> Shown;
@@ -272,7 +274,8 @@ TEST_F(DrawPages, EachDateLineJoinsItsLabelAndPeriodByItsOwnSeparator) {
         {"the bingo dungeon's period", bingo->TextTransEventDate, eventPeriod + period(bingo_dungeon)},
         {"the board's exchange period", bingo->TextTransDungeonDate, exchange + period(bingo_quest)},
         {"a line's reward", bingo->LineItem(0)->TextTransRewardAmount, "20000"},
-        {"the skip's price", bingo->TextNeedNextBoard, "1500"},
+        {"the skip's price", bingo->TextNeedNextBoard, "1,500"},
+        {"the draw's price", bingo->TextNeedGetNumber, "1,200"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.Shown) << c.Line;

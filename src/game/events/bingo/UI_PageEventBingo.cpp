@@ -150,13 +150,13 @@ void UI_PageEventBingo::InitTransText() {
     }
     TextTransNextBoard->SetText(OrvikTrans::Str("초기화"));
     TextTransGetNumber->SetText(OrvikTrans::Str("1회 뽑기"));
-    TextNeedNextBoard->SetText(ToText(NeedSkipBoardCoin));
+    TextNeedNextBoard->SetText(ToText(NeedSkipBoardCoin, "N0"));
     TextTransEventEnd->SetText(OrvikTrans::Str("모든 보상을 획득하여 이벤트가 종료되었습니다."));
 }
 
 void UI_PageEventBingo::InitButtonCallback() {
     OnceGachaConsumeAmount = ParseInt(ValueKey(LinkedEvent(), Price));
-    TextNeedGetNumber->SetText(ToText(OnceGachaConsumeAmount));
+    TextNeedGetNumber->SetText(ToText(OnceGachaConsumeAmount, "N0"));
     ButtonGetNumber->OnClick.RemoveAll();
     ButtonGetNumber->OnClick.Add({this, [this] { OnDrawButton(); }});
     ButtonNextBoard->OnClick.Add({this, [this] { OnSkipButton(); }});
