@@ -135,6 +135,11 @@ void UI_PageLab_Smeltry::SetData() {
     SaveSupporters({});
 }
 
+// The button is judged as the line first shows, and after a level-up by the price paid: a redraw leaves it.
+void ui_item_smeltry::OnStart() {
+    if (ParentPage) ButtonUpgrade->Interactable = CheckEnableButton(ParentPage->GetNeedLevel(aid));
+}
+
 void ui_item_smeltry::OnCreate() {
     ButtonUpgrade->OnClick.Add({this, [this] { PressUpgrade(); }});
     ButtonSelectAssistant->OnClick.Add({this, [this] {
@@ -191,7 +196,6 @@ void ui_item_smeltry::RefreshTransText(int addPetId) {
         TextMaxButton->Object().SetActive(true);
         TextMaxButton->SetText(OrvikTrans::Str("강화 완료"));
     }
-    ButtonUpgrade->Interactable = CheckEnableButton(level);
 }
 
 bool ui_item_smeltry::CheckEnableButton(int level) const {

@@ -63,6 +63,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     void PressUpgrade();

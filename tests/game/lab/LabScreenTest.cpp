@@ -93,6 +93,23 @@ TEST_F(LabScreen, TheRatesReadAsPlainIntegers) {
         EXPECT_EQ(shown, expected);
 }
 
+// After a level-up the button is judged by the price just paid, not by the next one, which the line now shows in red:
+// a tap then meets the shortage.
+TEST_F(LabScreen, ALevelUpJudgesTheButtonByThePriceItPaid) {
+    JUser::Instance->ApplyData(Call("set_user_data", Value::Parse(R"({"ulv": 40})"))["user"]);
+    JUser::Instance->ApplyData(
+        Call("refill_resources", Value::Parse(R"({"isallres": 0, "res_name": "mps", "resnum": 50})"))["user"]);
+    Open(1);
+    const Ref<ui_item_smeltry> gold = Smeltry().ItemSmeltryList[0];
+    ASSERT_EQ(gold->TextStoneValue->GetText(), "20");
+    EXPECT_TRUE(gold->ButtonUpgrade->Interactable);
+    gold->ButtonUpgrade->OnClick();
+    Settle();
+    ASSERT_EQ(JUser::Instance->MagicPowerStone, 30);
+    EXPECT_EQ(gold->TextStoneValue->GetText(), "40");
+    EXPECT_TRUE(gold->ButtonUpgrade->Interactable);
+}
+
 TEST_F(LabScreen, ALineAtItsTopOffersNoLevel) {
     JUser::Instance->SmeltryLvDic["1001"] = 20;
     Open(1);
