@@ -390,13 +390,12 @@ void UI_IconShopItem::InitPrice() {
     }
     if (TextDataOriginPrice) {
         const std::string sale = Tables::GetAsString("package", Pid, "sale_percent");
-        if (!IsPackage || sale == "x" || sale == "0" || sale.empty()) {
+        if (!IsPackage || sale == "x") {
             Show(TextDataOriginPrice, false);
             Show(TextDataSalePercent, false);
         } else {
-            // The table writes the discount as a fraction or, above 1, in per cent.
-            float rate = Tables::GetAsFloat("package", Pid, "sale_percent");
-            if (rate > 1) rate /= 100;
+            // The table writes the discount as a fraction.
+            const float rate = Tables::GetAsFloat("package", Pid, "sale_percent");
             TextDataOriginPrice->SetText(IAPPurchase::Instance->GetPriceString(ToText(Pid), rate));
             SetText(TextDataSalePercent, Format("{0}%", int(std::lround(rate * 100))));
         }

@@ -13,6 +13,7 @@
 #include "game/shop/FlowTimeDataMgr.h"
 #include "game/shop/UI_IconShopItem.h"
 #include "game/shop/gacha/UI_PopupWelcomeGacha.h"
+#include "game/store/IAPPurchase.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
@@ -187,6 +188,23 @@ TEST_F(ShopTextsTest, EachTextKeepsItsOwnNumbersAndSeparators) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.Shown, c.Expected) << c.Text;
+}
+
+// The package table writes a saving as the fraction off or "x" for none; a tile shows the price before the saving and
+// the saving in whole per cent, and nothing of a package without one.
+TEST_F(ShopTextsTest, APackagesSavingIsAFractionAndShowsInPerCent) {
+    for (const TableRow& row : Tables::Get("package")) {
+        const std::string sale = row["sale_percent"];
+        if (sale == "x") continue;
+        const float rate = Tables::GetAsFloat("package", row.Key(), "sale_percent");
+        EXPECT_TRUE(rate > 0 && rate < 1) << row.Key() << " " << sale;
+    }
+    const Ref<UI_IconShopItem> sale = Tile(2001), none = Tile(2101);
+    EXPECT_EQ(sale->TextDataSalePercent->GetText(), "80%");
+    EXPECT_EQ(sale->TextDataOriginPrice->GetText(), IAPPurchase::Instance->GetPriceString("2001", 0.8f));
+    EXPECT_TRUE(sale->TextDataOriginPrice->Object().IsActiveSelf());
+    EXPECT_FALSE(none->TextDataOriginPrice->Object().IsActiveSelf());
+    EXPECT_FALSE(none->TextDataSalePercent->Object().IsActiveSelf());
 }
 
 } // namespace
