@@ -153,7 +153,7 @@ void UI_IconShopItem::InitTitle() {
     Show(TextLock, false);
     if (IsLock) {
         Show(TextLock, true);
-        if (ShopIds::IsChapterPackageId(Pid))
+        if (IsPackage && ShopIds::IsChapterPackage(Tables::GetAsString("package", Pid, "category")))
             SetText(TextLock, OrvikTrans::Str("보통 {0}챕터\n클리어 시 해금", ShopIds::ChapterOfPackage(Pid)));
     } else if (IsPackage) {
         ShowPackageTitle();

@@ -54,16 +54,12 @@ constexpr bool IsLumenPass(int pid) {
 }
 
 // A chapter's package, of the shop's category "package_chapter", waits until that chapter is cleared on the normal
-// difficulty; the last two digits of its id name the chapter. The shop and the server know one by its category; a
-// locked tile names the chapter in its lock for the ids that the chapter packages are given, under either store id.
+// difficulty; the last two digits of its id name the chapter. The shop, its tiles and the server know one by its
+// category alone: the ids of the chapter packages' range also hold the season pass (2999).
 constexpr std::string_view ChapterPackageCategory = "package_chapter";
 
 constexpr bool IsChapterPackage(std::string_view category) {
     return category == ChapterPackageCategory;
-}
-
-constexpr bool IsChapterPackageId(int pid) {
-    return (pid >= 2901 && pid <= 2999) || (pid >= 3901 && pid <= 3999);
 }
 
 constexpr int ChapterOfPackage(int pid) {

@@ -24,6 +24,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/gacha/JPopup_GachaResult.h"
+#include "rules/items/ShopIds.h"
 
 #include <gtest/gtest.h>
 
@@ -99,12 +100,11 @@ TEST_F(ShopDrawsTest, APetAnnouncementNamesTheShopByItsKey) {
 }
 
 // A locked chapter package shows its lock over the picture, as a locked chest does, and names the chapter that opens
-// it; a locked tile of another id keeps its template's words.
+// it; a locked tile of another package, the season pass among them, keeps its template's words.
 TEST_F(ShopDrawsTest, ALockedChapterPackageShowsItsLock) {
-    const std::string chapterFive = OrvikTrans::Str("보통 {0}챕터\n클리어 시 해금", 5);
-    const std::string chapterFour = OrvikTrans::Str("보통 {0}챕터\n클리어 시 해금", 4);
+    const auto chapter = [](int pid) { return OrvikTrans::Str("보통 {0}챕터\n클리어 시 해금", pid % 100); };
     for (const auto& [pid, locked, named] : std::vector<std::tuple<int, bool, std::string>>{
-             {2905, true, chapterFive}, {2905, false, ""}, {2204, true, ""}}) {
+             {2905, true, chapter(2905)}, {2905, false, ""}, {2204, true, ""}, {ShopIds::LumenPass, true, ""}}) {
         const Ref<UI_IconShopItem> tile = UI_IconShopItem::CreateItem(
             pid, true, Templates::Load<UI_IconShopItem>("UI/Shop/icon_shop_package"), *UI_Root::Root);
         tile->IsLock = locked;
@@ -114,7 +114,7 @@ TEST_F(ShopDrawsTest, ALockedChapterPackageShowsItsLock) {
         if (!named.empty())
             EXPECT_EQ(tile->TextLock->GetText(), named);
         else
-            EXPECT_NE(tile->TextLock->GetText(), chapterFour) << pid;
+            EXPECT_NE(tile->TextLock->GetText(), chapter(pid)) << pid;
         Destroy(tile->Object());
     }
 }
