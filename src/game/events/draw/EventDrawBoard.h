@@ -3,6 +3,7 @@
 // and lands it on the one that the server named. The won list (the "except list") only steers that run.
 #pragma once
 
+#include "base/data/OrderedMap.h"
 #include "engine/frame/Routine.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Ref.h"
@@ -32,6 +33,28 @@ public:
 
 protected:
     ~Board() = default;
+};
+
+// A page's board of prizes that are won one by one until it is cleared, the Smeltry's and the wanted posters': its
+// prizes' icons by key, its won list, and the highlight run over them.
+template <class Icon>
+class PrizeBoard : public Board {
+public:
+    OrderedMap<int, Ref<Icon>> itemList;
+    std::vector<int> exceptIndexs;
+    int CurrExceptListIndex = 0;
+    int OnceGachaConsumeAmount = 10;
+
+    int GetRandIndex() const;
+    Routine ChooseRandom(float delayTime, float swapTime, int flickerCount, int targetIdx);
+
+    std::vector<int> BoardKeys() const override { return itemList.Keys(); }
+    const std::vector<int>& WonKeys() const override { return exceptIndexs; }
+
+protected:
+    ~PrizeBoard() = default;
+    // Empties the won list and sets every prize back, unmarked and dark.
+    void ClearWon();
 };
 
 // Adds a key to a won list, keeping it ascending.
@@ -83,6 +106,27 @@ void SetPicture(const Ref<Image>& image, const Sprite* sprite);
 std::string RoundLine(int currentBoard);
 
 int DrawnIndex(const Value& reply);
+
+template <class Icon>
+int PrizeBoard<Icon>::GetRandIndex() const {
+    return EventDrawBoard::GetRandIndex(BoardKeys(), exceptIndexs);
+}
+
+template <class Icon>
+Routine PrizeBoard<Icon>::ChooseRandom(float delayTime, float swapTime, int flickerCount, int targetIdx) {
+    return EventDrawBoard::ChooseRandom(this, delayTime, swapTime, flickerCount, targetIdx);
+}
+
+template <class Icon>
+void PrizeBoard<Icon>::ClearWon() {
+    exceptIndexs.clear();
+    CurrExceptListIndex = 0;
+    for (const auto& [key, icon] : itemList) {
+        icon->RefreshRewardItem();
+        icon->SetActiveCheck(false);
+        icon->SetActiveChoose(false);
+    }
+}
 
 template <class Page>
 void RevealDraw(Page* page, const Value& reply, const std::function<void(const std::string&)>& beforeReveal) {

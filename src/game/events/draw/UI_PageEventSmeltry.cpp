@@ -165,12 +165,6 @@ void UI_PageEventSmeltry::OnDrawReply(const Value& reply) {
     EventDrawBoard::RevealDraw(this, reply);
 }
 
-std::vector<int> UI_PageEventSmeltry::BoardKeys() const {
-    return itemList.Keys();
-}
-const std::vector<int>& UI_PageEventSmeltry::WonKeys() const {
-    return exceptIndexs;
-}
 void UI_PageEventSmeltry::Highlight(int key, bool on) {
     const Ref<UI_IconEventSmeltryItem>* icon = itemList.TryGet(key);
     if (!icon) return;
@@ -178,31 +172,13 @@ void UI_PageEventSmeltry::Highlight(int key, bool on) {
     if (on) currentItem = *icon;
 }
 
-int UI_PageEventSmeltry::GetRandIndex() {
-    return EventDrawBoard::GetRandIndex(BoardKeys(), exceptIndexs);
-}
-
-Routine UI_PageEventSmeltry::ChooseRandom(float delayTime, float swapTime, int flickerCount, int targetIdx) {
-    return EventDrawBoard::ChooseRandom(this, delayTime, swapTime, flickerCount, targetIdx);
-}
-
 Routine UI_PageEventSmeltry::GachaPerfomance(int idx, std::string rtype, std::string rvalue) {
     co_await EventDrawBoard::GachaPerfomance(this, {.FlickerCount = 2, .PauseBeforeReward = 0.3f}, idx, rtype, rvalue);
     EventDrawBoard::AddSorted(exceptIndexs, idx);
     // The board is over once every prize is won and the server has begun the next one; the last board stays.
-    if (Count(exceptIndexs) >= Count(itemList) && Events().GetValueAsList(ValueKey(Drawn)).IsEmpty()) ClearBoard();
+    if (Count(exceptIndexs) >= Count(itemList) && Events().GetValueAsList(ValueKey(Drawn)).IsEmpty()) ClearWon();
     RefreshEventPanel();
     EventDrawBoard::LockForReveal(this, false);
-}
-
-void UI_PageEventSmeltry::ClearBoard() {
-    exceptIndexs.clear();
-    CurrExceptListIndex = 0;
-    for (const auto& [id, icon] : itemList) {
-        icon->RefreshRewardItem();
-        icon->SetActiveCheck(false);
-        icon->SetActiveChoose(false);
-    }
 }
 
 void UI_PageEventSmeltry::OnResetButton() {
@@ -213,6 +189,6 @@ void UI_PageEventSmeltry::OnResetReply(const Value& reply) {
     EventDrawBoard::ApplyResetReply(reply);
     if (!Ref<UI_PageEventSmeltry>(this)) return;
     EventDrawBoard::ShowResetDone();
-    ClearBoard();
+    ClearWon();
     RefreshEventPanel();
 }

@@ -2,7 +2,6 @@
 // all, and the board may be reset early.
 #pragma once
 
-#include "base/data/OrderedMap.h"
 #include "game/events/draw/EventDrawBoard.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
 
@@ -10,34 +9,26 @@ class Button;
 class UI_IconEventSmeltryItem;
 class Value;
 
-class UI_PageEventSmeltry : public UI_PageLimitedEvent, public EventDrawBoard::Board {
+class UI_PageEventSmeltry : public UI_PageLimitedEvent, public EventDrawBoard::PrizeBoard<UI_IconEventSmeltryItem> {
 public:
     Ref<SceneObject> ContentsBig;
     Ref<UI_IconEventSmeltryItem> ResIconBig;
-    OrderedMap<int, Ref<UI_IconEventSmeltryItem>> itemList;
     Ref<UI_IconEventSmeltryItem> currentItem;
     Ref<SceneObject> ObjButtons, ObjBlocks;
     Ref<Button> ButtonStart, ButtonReset;
     Ref<Text> TextTransButtonStart, TextDataStartUse, TextTransButtonReset, TextDataTargetAmount, TextTransRoundDesc,
         TextTransEventEnd;
-    std::vector<int> exceptIndexs;
-    int CurrExceptListIndex = 0;
-    int OnceGachaConsumeAmount = 10;
 
     void InitTransText() override;
     void RefreshPanel() override;
     void InitEventPannel(int eid) override;
     void RefreshEventPanel();
     Routine GachaPerfomance(int idx, std::string rtype, std::string rvalue);
-    Routine ChooseRandom(float delayTime, float swapTime, int flickerCount, int targetIdx);
-    int GetRandIndex();
 
     int BallsHeld() const;
     int ResetsDone() const;
 
     // The board as the highlight run sees it.
-    std::vector<int> BoardKeys() const override;
-    const std::vector<int>& WonKeys() const override;
     void Highlight(int key, bool on) override;
     void SetButtonsInteractable(bool interactable) override;
 
@@ -46,5 +37,4 @@ private:
     void OnDrawReply(const Value& reply);
     void OnResetButton();
     void OnResetReply(const Value& reply);
-    void ClearBoard();
 };

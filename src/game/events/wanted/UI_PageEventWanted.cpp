@@ -205,39 +205,15 @@ void UI_PageEventWanted::OnDrawReply(const Value& reply) {
     });
 }
 
-std::vector<int> UI_PageEventWanted::BoardKeys() const {
-    return itemList.Keys();
-}
-
-const std::vector<int>& UI_PageEventWanted::WonKeys() const {
-    return exceptIndexs;
-}
-
 void UI_PageEventWanted::Highlight(int key, bool on) {
     if (const Ref<UI_IconEventWantedItem>* item = itemList.TryGet(key)) (*item)->SetActiveChoose(on);
-}
-
-int UI_PageEventWanted::GetRandIndex() {
-    return EventDrawBoard::GetRandIndex(BoardKeys(), exceptIndexs);
-}
-
-Routine UI_PageEventWanted::ChooseRandom(float delayTime, float swapTime, int flickerCount, int targetIdx) {
-    return EventDrawBoard::ChooseRandom(this, delayTime, swapTime, flickerCount, targetIdx);
 }
 
 Routine UI_PageEventWanted::GachaPerfomance(int idx, std::string rtype, std::string rvalue) {
     co_await EventDrawBoard::GachaPerfomance(this, {.FlickerCount = 2, .PauseBeforeReward = 0.3f}, idx, rtype, rvalue);
     EventDrawBoard::AddSorted(exceptIndexs, idx);
     // The round is over once every prize is won and the server has begun the next one; the last round stays.
-    if (Count(exceptIndexs) >= BoardSize() && Events().GetValueAsList(ValueKey(Won)).IsEmpty()) {
-        exceptIndexs.clear();
-        CurrExceptListIndex = 0;
-        for (const auto& [id, item] : itemList) {
-            item->RefreshRewardItem();
-            item->SetActiveCheck(false);
-            item->SetActiveChoose(false);
-        }
-    }
+    if (Count(exceptIndexs) >= BoardSize() && Events().GetValueAsList(ValueKey(Won)).IsEmpty()) ClearWon();
     RefreshEventPanel();
     EventDrawBoard::LockForReveal(this, false);
 }

@@ -2,7 +2,6 @@
 // all. The pet poster gives pieces of a pet that the player chooses before the first draw of a round.
 #pragma once
 
-#include "base/data/OrderedMap.h"
 #include "game/events/draw/EventDrawBoard.h"
 #include "game/events/limited/UI_PageLimitedEvent.h"
 
@@ -11,7 +10,7 @@ class UI_IconEventWantedItem;
 class UI_PopupEventChoicePet;
 class Value;
 
-class UI_PageEventWanted : public UI_PageLimitedEvent, public EventDrawBoard::Board {
+class UI_PageEventWanted : public UI_PageLimitedEvent, public EventDrawBoard::PrizeBoard<UI_IconEventWantedItem> {
 public:
     // The board index of the pet poster.
     static constexpr int PetPosterIndex = 3;
@@ -19,15 +18,11 @@ public:
     Ref<SceneObject> ContentsBig;
     Ref<UI_IconEventWantedItem> ResIconBig;
     Ref<UI_PopupEventChoicePet> ResPopupChoicePet;
-    OrderedMap<int, Ref<UI_IconEventWantedItem>> itemList;
     Ref<SceneObject> ObjButtons, ObjBlocks;
     Ref<Button> ButtonStart, ButtonReset;
     Ref<SceneObject> SelectButtonObjs, GachaButtonObjs;
     Ref<Text> TextTransButtonStart, TextTransButtonReset, TextTransSelectPetObj, TextDataStartUse, TextDataTargetAmount,
         TextTransRoundDesc, TextTransEventEnd;
-    std::vector<int> exceptIndexs;
-    int CurrExceptListIndex = 0;
-    int OnceGachaConsumeAmount = 10;
     int SeletedPetid = 0;
     bool IsGetPet = false;
 
@@ -38,15 +33,11 @@ public:
     void InitSelectedPet();
     void SetButton(bool forcedgacha);
     Routine GachaPerfomance(int idx, std::string rtype, std::string rvalue);
-    Routine ChooseRandom(float delayTime, float swapTime, int flickerCount, int targetIdx);
-    int GetRandIndex();
 
     int PostersHeld() const;
     int ResetsDone() const;
 
     // The board as the highlight run sees it.
-    std::vector<int> BoardKeys() const override;
-    const std::vector<int>& WonKeys() const override;
     void Highlight(int key, bool on) override;
     void SetButtonsInteractable(bool interactable) override;
 
