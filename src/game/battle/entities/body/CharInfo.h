@@ -3,21 +3,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/battle/entities/body/FigureGeometry.h"
 
 class BossPatternController;
 
-class CharInfo : public Component {
+class CharInfo : public Component, public FigureGeometry {
 public:
-    float FireTimeInAttackAnimation = 0.66f;
-    float FireTimeInDeathAnimation = 0.66f;
-    Vec2 BodyCenterPos;
-    float BodySize = 0.5f;
-    // Missiles leave from the rim of this circle.
-    Vec2 FireCenter;
-    float FireRadius = 0.5f;
     // Where a big boss shows its hits. It never moves, so this is a point of the world.
     Vec2 DamageCenterPos;
-    float Height = 4;
     // The figure's scale when this was created.
     float Scale = 1;
     float ShadowSize = 1;

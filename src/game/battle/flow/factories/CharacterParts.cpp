@@ -68,14 +68,7 @@ Ref<Skeleton> MakeFigure(const HeroLoadInfo& info, const Ref<SceneObject>& paren
     figure.SetLocalScale({info.ScaleInGame, info.ScaleInGame, 1});
     figure.AddComponent<SpineRenderer>()->LockRotation = true;
 
-    CharInfo& geometry = *figure.AddComponent<CharInfo>();
-    geometry.FireTimeInAttackAnimation = info.FireTimeInAttackAnimation;
-    geometry.FireTimeInDeathAnimation = info.FireTimeInDeathAnimation;
-    geometry.BodyCenterPos = info.BodyCenterPos;
-    geometry.BodySize = info.BodySize;
-    geometry.FireCenter = info.FireCenter;
-    geometry.FireRadius = info.FireRadius;
-    geometry.Height = info.Height;
+    static_cast<FigureGeometry&>(*figure.AddComponent<CharInfo>()) = info;
     return skeleton;
 }
 

@@ -3,18 +3,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/battle/entities/body/FigureGeometry.h"
 #include "game/figures/EquipHook.h"
 
-class HeroLoadInfo : public Component {
+class HeroLoadInfo : public Component, public FigureGeometry {
 public:
     std::string asset; // the skeleton's name
-    float FireTimeInAttackAnimation = 0.66f;
-    float FireTimeInDeathAnimation = 0.66f;
-    Vec2 BodyCenterPos;
-    float BodySize = 0.5f;
-    Vec2 FireCenter;
-    float FireRadius = 0.5f;
-    float Height = 4;
     float ScaleInGame = 0.3f;
     std::vector<EquipHook> equippables;
 
