@@ -153,14 +153,8 @@ void UI_PageEquipUpgrade::UpgradeResult(const Value& data) {
     popup->Init(oldData ? oldData : after, after);
     popup->AddListenerOkButton({this,
                                 [this] {
-                                    if (Equipment) {
-                                        DeselectTargetMainItem({});
-                                        Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
-                                    } else {
-                                        InitTargetOrg();
-                                        InitTargetSrc();
-                                        InitTargetEquipList();
-                                    }
+                                    if (Equipment) DeselectTargetMainItem({});
+                                    ShowUpgradeAgain();
                                 }},
                                false, false, false);
     if (after->grade == 3) Common::OrvikLogger::Event("g7pzcu", "EventMgearPromo", true);

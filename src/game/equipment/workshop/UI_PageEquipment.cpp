@@ -287,6 +287,16 @@ Ref<JPopup_UpgradeResult> UI_PageEquipment::MakeQuestionPopup(const std::string&
     return popup;
 }
 
+void UI_PageEquipment::ShowUpgradeAgain() {
+    if (Equipment) {
+        Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
+        return;
+    }
+    InitTargetOrg();
+    InitTargetSrc();
+    InitTargetEquipList();
+}
+
 Ref<JPopup_UpgradeResult> UI_PageEquipment::MakeResultPopup(const std::string& id, const std::vector<int64_t>& before) {
     const std::vector<int64_t> now = Workshop::Counters();
     const Ref<JPopup_UpgradeResult> popup = Instantiate(ResUpgradePopup, UI_Root::Root);
@@ -363,17 +373,7 @@ void UI_PageEquipment::JNetCallResult(const Value& data) {
     if (after) {
         const Ref<JPopup_UpgradeResult> popup = MakeResultPopup(after->_id, before);
         popup->Init(oldData ? oldData : after, after);
-        popup->AddListenerOkButton({this,
-                                    [this] {
-                                        if (Equipment) {
-                                            Equipment->ShowEquipPage(UI_Equipment::TabType::upgrade, "");
-                                        } else {
-                                            InitTargetOrg();
-                                            InitTargetSrc();
-                                            InitTargetEquipList();
-                                        }
-                                    }},
-                                   false, false, false);
+        popup->AddListenerOkButton({this, [this] { ShowUpgradeAgain(); }}, false, false, false);
         const int grade = after->grade;
         if (grade == 5) Common::OrvikLogger::Event("t4wkhe", "EventLgearPromo", true);
         if (grade == 4) Common::OrvikLogger::Event("m2jyvo", "EventHgearPromo", true);

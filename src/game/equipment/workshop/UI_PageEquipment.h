@@ -97,6 +97,9 @@ protected:
     // The result popup on the item of `id`, with the gains against the remembered counters.
     Ref<JPopup_UpgradeResult> MakeResultPopup(const std::string& id, const std::vector<int64_t>& before);
     Ref<JPopup_UpgradeResult> MakeQuestionPopup(const std::string& id);
+    // What OK on a promotion's result leads to: the equipment screen's upgrade page, or, on a page of its own, the
+    // target, the materials and the list anew.
+    void ShowUpgradeAgain();
     static std::vector<int64_t> RememberCounters();
     // After an item was promoted or awakened: the hero re-dressed against the ids it wore before, its stats reckoned
     // anew, and the equipment screen's inventory, worn slots (dropping the ids given), notices, counters and stats.

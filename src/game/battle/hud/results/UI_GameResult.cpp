@@ -28,6 +28,7 @@
 #include "game/ui/icons/UI_IconVirtualBox.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 
+#include <array>
 #include <utility>
 
 COMPONENT(UI_GameResult, Component, ResEquipment, ResItem, ResPetSimple, ResVirtualBox, Contents, scrollRect,
@@ -60,6 +61,18 @@ void Enlist(std::vector<Ref<Icon>>& list, const Ref<Icon>& icon) {
     list.push_back(icon);
 }
 
+// What both kinds of result handed over one by one bring: gold, gems, the five stones and the skill stones.
+DropItemData GoldGemsAndStones(int gold, int dia, const std::array<int, 5>& stones, int skillStone) {
+    return {.Gold = gold,
+            .Dia = dia,
+            .Stone_1 = stones[0],
+            .Stone_2 = stones[1],
+            .Stone_3 = stones[2],
+            .Stone_4 = stones[3],
+            .Stone_5 = stones[4],
+            .SkillStone = skillStone};
+}
+
 } // namespace
 
 void UI_GameResult::Init(const std::vector<std::string>& items, const OrderedMap<int, int>& puids,
@@ -83,33 +96,19 @@ void UI_GameResult::Init(const std::vector<std::string>& items, int gold, int st
                          int eventpetper, int eventbingo, int oldLv, int lv, int oldExp, int exp, int dia,
                          const OrderedMap<int, int>& puids) {
     // No ornaments or jewels come this way.
-    const DropItemData loot{.Gold = gold,
-                            .Dia = dia,
-                            .Stone_1 = stone_1,
-                            .Stone_2 = stone_2,
-                            .Stone_3 = stone_3,
-                            .Stone_4 = stone_4,
-                            .Stone_5 = stone_5,
-                            .SkillStone = skillStone,
-                            .MagicPowerStone = mps,
-                            .MythicStone = mts,
-                            .Elixir = elixir,
-                            .EventBall = eventball,
-                            .EventPaper = eventpetper,
-                            .EventBingoCoin = eventbingo};
+    DropItemData loot = GoldGemsAndStones(gold, dia, {stone_1, stone_2, stone_3, stone_4, stone_5}, skillStone);
+    loot.MagicPowerStone = mps;
+    loot.MythicStone = mts;
+    loot.Elixir = elixir;
+    loot.EventBall = eventball;
+    loot.EventPaper = eventpetper;
+    loot.EventBingoCoin = eventbingo;
     Init(items, puids, loot, oldLv, lv, oldExp, exp);
 }
 
 void UI_GameResult::InitAppended(int record, int dia, int gold, int stone_1, int stone_2, int stone_3, int stone_4,
                                  int stone_5, int skillStone) {
-    InitAppended(record, {.Gold = gold,
-                          .Dia = dia,
-                          .Stone_1 = stone_1,
-                          .Stone_2 = stone_2,
-                          .Stone_3 = stone_3,
-                          .Stone_4 = stone_4,
-                          .Stone_5 = stone_5,
-                          .SkillStone = skillStone});
+    InitAppended(record, GoldGemsAndStones(gold, dia, {stone_1, stone_2, stone_3, stone_4, stone_5}, skillStone));
 }
 
 // The back key is OK, once OK is there to press, and so is Enter.
