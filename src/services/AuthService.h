@@ -49,6 +49,9 @@ public:
     // Why the session that this device kept from an earlier run could not be resumed, when its storage failed; None
     // when there was none, when it resumed, or when it ended for another reason.
     virtual AuthError ResumeError() const { return AuthError::None; }
+    // Why the session of the last sign-in is not kept on this device for the next run, when its disk refused it
+    // (StorageFull or StorageReadOnly); None once kept.
+    virtual AuthError KeepError() const { return AuthError::None; }
     // The session of a guest account that this device signed in, which proves to the backend that the device holds
     // the guest; empty when this device never played as that guest.
     virtual std::string GuestSession(const std::string& userId) const = 0;

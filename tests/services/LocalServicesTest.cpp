@@ -479,6 +479,23 @@ TEST_F(LocalServicesOnDisk, ASimulatedFullOrReadOnlyDiskRefusesEveryWriteOfTheDa
     EXPECT_FALSE(rig.Call("login").Failed);
 }
 
+// A session that the device's disk refuses still signs in, for this run, and says why it will not be kept.
+TEST_F(LocalServicesOnDisk, ASessionThatTheDeviceCannotKeepSaysWhy) {
+    const std::string device = Files::Join(folder, "one");
+    LocalRig rig(Options("one"));
+    Files::SimulateFullDisk(device);
+    EXPECT_TRUE(rig.SignUp().Succeeded());
+    EXPECT_EQ(rig.Auth().KeepError(), AuthError::StorageFull);
+    Files::SimulateFullDisk("");
+    Files::SimulateReadOnly(device);
+    EXPECT_TRUE(rig.SignIn(Password("aria@example.com", "feathers")).Succeeded());
+    EXPECT_EQ(rig.Auth().KeepError(), AuthError::StorageReadOnly);
+    Files::SimulateReadOnly("");
+    EXPECT_TRUE(rig.SignIn(Password("aria@example.com", "feathers")).Succeeded());
+    EXPECT_EQ(rig.Auth().KeepError(), AuthError::None);
+    EXPECT_TRUE(LocalRig(Options("one")).Auth().CurrentUser());
+}
+
 // A device folder whose permissions cannot be set, as a read-only one, is read all the same.
 TEST_F(LocalServicesOnDisk, TheDeviceKeepsItsSessionInAFolderItCannotChange) {
     const std::string device = Files::Join(folder, "one");

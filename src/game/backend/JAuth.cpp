@@ -95,7 +95,7 @@ void JAuth::Init() {
     Services::CrashLog().SetCollectionEnabled(true);
 
     if (IsAuthenticated()) {
-        SignedIn(Auth().CurrentUser().value());
+        SignedIn(Auth().CurrentUser().value(), false);
         AuthenticatedPlatform = !User->IsAnonymous;
         State.ChangeState(AuthState::done);
         Log("login continue " + User->UserId);
@@ -238,9 +238,13 @@ void JAuth::CreateEmailUser() {
     Auth().CreateUser(Identifier, Pass, Then(&JAuth::OnUserCreated));
 }
 
-void JAuth::SignedIn(const AuthUser& user) {
+// A session that the device's disk refused lasts for this run only, and the next start asks to sign in again: the
+// player hears why.
+void JAuth::SignedIn(const AuthUser& user, bool isNew) {
     User = user;
     AuthenticatedPlatform = hasSignedIn = true;
+    const std::string unkept = isNew ? DescribeStorageFailure(Auth().KeepError()) : "";
+    if (!unkept.empty()) BackendPopups::Notice("session_not_kept", unkept);
 }
 
 void JAuth::OnEmailSignIn(const AuthResult& result) {

@@ -122,7 +122,7 @@ private:
     }
     static AuthService& Auth();
     AuthService::Done Then(ResultHandler handler);
-    void SignedIn(const AuthUser& user);
+    void SignedIn(const AuthUser& user, bool isNew = true);
     void Restart();
 
     void OnEmailSignIn(const AuthResult& result);

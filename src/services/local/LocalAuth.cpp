@@ -6,6 +6,8 @@
 #include "services/local/ServerLink.h"
 #include "services/local/device/DeviceStorage.h"
 
+#include <cerrno>
+
 using Server::Accounts;
 using Server::Session;
 
@@ -32,6 +34,20 @@ AuthError StorageError(const Server::DatabaseError& error) {
     case Server::DatabaseError::Cause::Unavailable: break;
     }
     return AuthError::StorageUnavailable;
+}
+
+// What the device's disk said when it refused a value.
+AuthError StorageError(int systemError) {
+    switch (systemError) {
+    case 0: return AuthError::None;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return AuthError::StorageFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return AuthError::StorageReadOnly;
+    default: return AuthError::None;
+    }
 }
 
 AuthResult ToResult(const Outcome<Session>& outcome) {
@@ -144,7 +160,7 @@ void LocalAuth::Request(const char* operation, Change change, Done done) {
 void LocalAuth::Keep(const Session& newSession) {
     if (session.User.IsGuest && !session.Token.empty() && newSession.User.Id != session.User.Id) KeepGuest(session);
     session = newSession;
-    storage.Set(TokenKey, session.Token);
+    keepError = StorageError(storage.Set(TokenKey, session.Token));
 }
 
 void LocalAuth::KeepGuest(const Session& guest) {

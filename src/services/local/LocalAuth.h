@@ -16,6 +16,7 @@ public:
 
     std::optional<AuthUser> CurrentUser() const override;
     AuthError ResumeError() const override { return resumeError; }
+    AuthError KeepError() const override { return keepError; }
     std::string GuestSession(const std::string& userId) const override;
     void CreateUser(const std::string& email, const std::string& password, Done done) override;
     void SignIn(const AuthCredential& credential, Done done) override;
@@ -38,4 +39,5 @@ private:
     DeviceStorage& storage;
     Server::Session session;
     AuthError resumeError = AuthError::None;
+    AuthError keepError = AuthError::None;
 };

@@ -5,20 +5,28 @@
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
 constexpr std::string_view ValuesFile = "device.json";
 
+// Returns the error number of what failed, or 0.
 template <class Work>
-void TryOnDisk(const std::string& folder, Work work) {
-    if (folder.empty()) return;
+int TryOnDisk(const std::string& folder, Work work) {
+    if (folder.empty()) return 0;
     try {
         work();
+    } catch (const std::system_error& error) {
+        Log::Warning(Format("[device] {0}", error.what()));
+        return error.code().category() == std::generic_category() ? error.code().value() : EIO;
     } catch (const std::exception& error) {
         Log::Warning(Format("[device] {0}", error.what()));
+        return EIO;
     }
+    return 0;
 }
 
 void DropOlderHalf(const std::string& path) {
@@ -47,9 +55,9 @@ DeviceStorage::DeviceStorage(std::string path) : folder(std::move(path)) {
     });
 }
 
-void DeviceStorage::Set(std::string_view key, const Value& value) {
+int DeviceStorage::Set(std::string_view key, const Value& value) {
     values.Set(key, value);
-    TryOnDisk(folder, [this] {
+    return TryOnDisk(folder, [this] {
         if (!isRead) Fail("{0} could not be read, so it is not written over", ValuesFile);
         Files::Write(Files::Join(folder, ValuesFile), values.ToIndentedJson());
     });

@@ -14,7 +14,9 @@ public:
     explicit DeviceStorage(std::string folder);
 
     Value Get(std::string_view key) const { return values[key]; }
-    void Set(std::string_view key, const Value& value);
+    // Returns the system's reason when the disk refused the value, which then lasts only for this run: ENOSPC for a
+    // full disk, EROFS for a folder that may not be written, another error number, or 0 once kept.
+    int Set(std::string_view key, const Value& value);
 
     // Adds a line with the time. A log that has grown past MaxLogBytes loses its older half.
     void AppendToLog(std::string_view name, std::string_view line) const;
