@@ -46,6 +46,24 @@ protected:
         JEquipmentData::Instance->ApplyData(data, false);
     }
 
+    // The account holds these items alone, on the server and on the device, with its resources refilled where asked
+    // first; returns the id of the first.
+    std::string OwnOnly(const std::string& equipments, bool refilled = false) {
+        Call("remove_all_equipments");
+        if (refilled) Call("refill_resources");
+        const Value reply = Call("add_item_test", Value::Parse(R"({"equipments": )" + equipments + "}"));
+        JEquipmentData::Instance->ApplyData(reply["equipments"], false);
+        JUser::Instance->ApplyData(reply["user"]);
+        return reply["equipments"].Keys().front();
+    }
+
+    // The screen with the first item of the inventory chosen, and that item's information.
+    static UI_Equipment_ItemInfo& OpenOnTheFirstItem() {
+        UI_Equipment& screen = Open();
+        screen.SelectItem(screen.ContentsInven->Children().front()->GetComponent<UI_IconEquipment>());
+        return *screen.ItemInfo_right;
+    }
+
     static UI_Equipment& Open() {
         UI_LobbyMain::Instance->ButtonEquip->OnClick();
         RunFrames(3);
@@ -357,15 +375,8 @@ TEST_F(EquipmentScreenTest, TheMaxEnchantCountsOnlyTheLevelsThatCanBePaid) {
 }
 
 TEST_F(EquipmentScreenTest, AHoldOfStepsIsSentAsOneEnchantWhenItEnds) {
-    Call("remove_all_equipments");
-    Call("refill_resources");
-    const Value reply = Call("add_item_test", Value::Parse(R"({"equipments": [{"eid": 40101, "grade": 2, "lv": 3}]})"));
-    JEquipmentData::Instance->ApplyData(reply["equipments"], false);
-    JUser::Instance->ApplyData(reply["user"]);
-    const std::string id = reply["equipments"].Keys().front();
-    UI_Equipment& screen = Open();
-    screen.SelectItem(screen.ContentsInven->Children().front()->GetComponent<UI_IconEquipment>());
-    UI_Equipment_ItemInfo& info = *screen.ItemInfo_right;
+    const std::string id = OwnOnly(R"([{"eid": 40101, "grade": 2, "lv": 3}])", true);
+    UI_Equipment_ItemInfo& info = OpenOnTheFirstItem();
     const int64_t gold = JUser::Instance->Gold;
 
     // A hold that ended before its first step sends nothing.
@@ -393,15 +404,8 @@ TEST_F(EquipmentScreenTest, AHoldOfStepsIsSentAsOneEnchantWhenItEnds) {
 
 // A player taps the enhance button before learning that it can be held: a tap enchants once, a hold goes on.
 TEST_F(EquipmentScreenTest, ATapOfTheEnhanceButtonEnchantsOnceAndAHoldKeepsOn) {
-    Call("remove_all_equipments");
-    Call("refill_resources");
-    const Value reply = Call("add_item_test", Value::Parse(R"({"equipments": [{"eid": 40101, "grade": 2, "lv": 3}]})"));
-    JEquipmentData::Instance->ApplyData(reply["equipments"], false);
-    JUser::Instance->ApplyData(reply["user"]);
-    const std::string id = reply["equipments"].Keys().front();
-    UI_Equipment& screen = Open();
-    screen.SelectItem(screen.ContentsInven->Children().front()->GetComponent<UI_IconEquipment>());
-    RepeatButton& button = *screen.ItemInfo_right->ButtonEnchant;
+    const std::string id = OwnOnly(R"([{"eid": 40101, "grade": 2, "lv": 3}])", true);
+    RepeatButton& button = *OpenOnTheFirstItem().ButtonEnchant;
     const PointerEvent press{.Position = button.Object().Rect().WorldBounds().Min};
 
     button.OnPointerDown(press);
@@ -447,10 +451,7 @@ TEST_F(EquipmentScreenTest, TheAutomaticPromotionCutsGroupsOfThreeInBatchesOfTwe
 }
 
 TEST_F(EquipmentScreenTest, AFailedBatchLeavesNoTickerRunningIntoTheChoice) {
-    Call("remove_all_equipments");
-    const Value reply = Call("add_item_test", Value::Parse(R"({"equipments": [{"eid": 40101, "grade": 2},
-        {"eid": 40101, "grade": 2}, {"eid": 40101, "grade": 2}]})"));
-    JEquipmentData::Instance->ApplyData(reply["equipments"], false);
+    OwnOnly(R"([{"eid": 40101, "grade": 2}, {"eid": 40101, "grade": 2}, {"eid": 40101, "grade": 2}])");
     UI_Equipment& screen = Open();
     const Ref<UI_Equipment_Auto_Upgrade> popup = OpenAutoUpgradeOfAll(screen);
     Local->Courier.Fail("item_upgrade_all");
@@ -466,14 +467,10 @@ TEST_F(EquipmentScreenTest, AFailedBatchLeavesNoTickerRunningIntoTheChoice) {
 }
 
 TEST_F(EquipmentScreenTest, TheAutomaticPromotionRunsItsBatchesThroughTheServer) {
-    Call("remove_all_equipments");
     std::string items = "[";
     for (int i = 0; i < 7; ++i)
         items += R"({"eid": 40101, "grade": 2, "lv": 4},)";
-    items += R"({"eid": 40102, "grade": 1}]})";
-    const Value reply = Call("add_item_test", Value::Parse(R"({"equipments": )" + items));
-    JEquipmentData::Instance->ApplyData(reply["equipments"], false);
-    JUser::Instance->ApplyData(reply["user"]);
+    OwnOnly(items + R"({"eid": 40102, "grade": 1}])");
     const int64_t gold = JUser::Instance->Gold;
     UI_Equipment& screen = Open();
     const Ref<UI_Equipment_Auto_Upgrade> popup = OpenAutoUpgradeOfAll(screen);

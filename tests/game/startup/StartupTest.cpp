@@ -68,17 +68,29 @@ TEST_F(StartupTest, AFailureConfirmedLateIsNotRetried) {
     FinishTitle();
 }
 
-TEST_F(StartupTest, TheTitleGoesOnWithoutTheStore) {
-    Local->Courier.Fail(Operation::StoreInit);
-    ExpectError("Init IAPPurchase Fail");
+// A service that fails to start, and what the log says of it; the title goes on without it.
+struct LostService {
+    std::string Name;
+    std::string Failed; // the operation, as the courier names it
+    std::string Logged;
+};
+
+void PrintTo(const LostService& service, std::ostream* out) {
+    *out << service.Name;
+}
+
+class TheTitleGoesOn : public StartupTest, public testing::WithParamInterface<LostService> {};
+
+TEST_P(TheTitleGoesOn, WithoutAServiceThatFailsToStart) {
+    Local->Courier.Fail(GetParam().Failed);
+    ExpectError(GetParam().Logged);
     FinishTitle();
 }
 
-TEST_F(StartupTest, TheTitleGoesOnWithoutAds) {
-    Local->Courier.Fail(Operation::AdsInit);
-    ExpectError("the initialisation failed");
-    FinishTitle();
-}
+INSTANTIATE_TEST_SUITE_P(Services, TheTitleGoesOn,
+                         testing::Values(LostService{"TheStore", Operation::StoreInit, "Init IAPPurchase Fail"},
+                                         LostService{"Ads", Operation::AdsInit, "the initialisation failed"}),
+                         [](const testing::TestParamInfo<LostService>& info) { return info.param.Name; });
 
 TEST_F(ScriptedTitleTest, AReplyThatCannotBeAppliedOffersToQuit) {
     RunSeconds(2);

@@ -263,8 +263,7 @@ void RenewKeptHash(const std::string& battle, const std::string& hash) {
 }
 
 // The battle's frames hash to the kept hash, or, when asked to, become the kept hash.
-void ExpectKeptHash(const Fingerprint& fingerprint) {
-    const std::string battle = testing::UnitTest::GetInstance()->current_test_info()->name();
+void ExpectKeptHash(const std::string& battle, const Fingerprint& fingerprint) {
     const std::string hash = Hash(fingerprint);
     if (const char* renew = std::getenv(RenewVariable); renew && std::string_view(renew) == "1")
         return RenewKeptHash(battle, hash);
@@ -276,33 +275,41 @@ void ExpectKeptHash(const Fingerprint& fingerprint) {
                       << "=1 ./run test -R game_tests, and commit the file with the change.";
 }
 
+// A battle played twice: its name, which keys its kept hash, its setting and length, and what its last frame must
+// say and must not, so that something happened worth comparing.
+struct SameBattle {
+    std::string Name;
+    Setting Kind;
+    int Frames;
+    std::vector<std::string> Said, NotSaid;
+};
+
+void PrintTo(const SameBattle& battle, std::ostream* out) {
+    *out << battle.Name;
+}
+
+class SameSeedTest : public testing::TestWithParam<SameBattle> {};
+
 } // namespace
 
-TEST(SameSeedTest, AChapterStageIsTheSameBattleTwice) {
-    const Fingerprint first = PlayOnce(Setting::ChapterStage, 80 * 60, 0);
+TEST_P(SameSeedTest, IsTheSameBattleTwice) {
+    const SameBattle& battle = GetParam();
+    const Fingerprint first = PlayOnce(battle.Kind, battle.Frames, 0);
     ASSERT_FALSE(HasFailure());
-    const Fingerprint second = PlayAfterAnotherBattle(Setting::ChapterStage, 80 * 60);
+    const Fingerprint second = PlayAfterAnotherBattle(battle.Kind, battle.Frames);
     ExpectSame(first, second);
-    ExpectKeptHash(first);
-    // Something happened worth comparing: enemies fought and died, and loot dropped.
-    EXPECT_NE(first.back().find("kills "), std::string::npos);
-    EXPECT_EQ(first.back().find("kills 0 "), std::string::npos) << first.back();
+    ExpectKeptHash(battle.Name, first);
+    for (const std::string& words : battle.Said)
+        EXPECT_NE(first.back().find(words), std::string::npos) << first.back();
+    for (const std::string& words : battle.NotSaid)
+        EXPECT_EQ(first.back().find(words), std::string::npos) << first.back();
 }
 
-TEST(SameSeedTest, TheInfiniteTowerIsTheSameBattleTwice) {
-    const Fingerprint first = PlayOnce(Setting::InfiniteTower, 40 * 60, 0);
-    ASSERT_FALSE(HasFailure());
-    const Fingerprint second = PlayAfterAnotherBattle(Setting::InfiniteTower, 40 * 60);
-    ExpectSame(first, second);
-    ExpectKeptHash(first);
-    EXPECT_EQ(first.back().find("kills 0 "), std::string::npos) << first.back();
-}
-
-TEST(SameSeedTest, ACrowdedFloorIsTheSameBattleTwice) {
-    const Fingerprint first = PlayOnce(Setting::CrowdedFloor, 20 * 60, 0);
-    ASSERT_FALSE(HasFailure());
-    const Fingerprint second = PlayAfterAnotherBattle(Setting::CrowdedFloor, 20 * 60);
-    ExpectSame(first, second);
-    ExpectKeptHash(first);
-    EXPECT_NE(first.back().find("missiles "), std::string::npos);
-}
+// Enemies fought and died on the stage and in the tower, and loot dropped on the stage; the crowd had its missiles.
+INSTANTIATE_TEST_SUITE_P(
+    Battles, SameSeedTest,
+    testing::Values(
+        SameBattle{"AChapterStageIsTheSameBattleTwice", Setting::ChapterStage, 80 * 60, {"kills "}, {"kills 0 "}},
+        SameBattle{"TheInfiniteTowerIsTheSameBattleTwice", Setting::InfiniteTower, 40 * 60, {}, {"kills 0 "}},
+        SameBattle{"ACrowdedFloorIsTheSameBattleTwice", Setting::CrowdedFloor, 20 * 60, {"missiles "}, {}}),
+    [](const testing::TestParamInfo<SameBattle>& info) { return info.param.Name; });
