@@ -243,7 +243,12 @@ constexpr Family Families[] = {
     {"promote", [] { ItemCard(OwnedItem(6))->Init_UpgradeInfo(OwnedItem(6)); }},
     {"option_change", OpenOptionChange},
     {"got_costume", [] { Manager().MakeGetRewardPoopup("costume", ToText(OwnedCostume(3)->cid * 100 + 3)); }},
-    {"make_costume", [] { CostumeCard(1)->Init_CostumeUpgradeInfo(HoodCostume, OwnedItem(4)->_id); }},
+    // The level asked about, one above the level owned, is the level that the card shows.
+    {"make_costume",
+     [] {
+         const int next = OwnedCostume(1)->lv + 1;
+         CostumeCard(next)->Init_CostumeUpgradeInfo(HoodCostume, OwnedItem(4)->_id);
+     }},
     {"made_costume", [] { CostumeCard(2)->InitCostume(OwnedCostume(1), OwnedCostume(1)->Upgrade()); }},
     {"awaken", [] { ItemCard(OwnedItem(7))->Init_AwakenInfo(OwnedItem(7)); }},
     {"item_view", [] { Manager().MakeGetRewardPoopup("equipment", OwnedItem(5)->_id); }},
