@@ -19,6 +19,7 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/events/EventBoardRules.h"
 
 #include <algorithm>
 
@@ -46,6 +47,14 @@ int BoardSize() {
     const std::string name = EnumName(Kind);
     return int(std::ranges::count_if(Tables::Get("event_gacha_reward"),
                                      [&](const TableRow& row) { return row["eventtype"] == name; }));
+}
+
+// The pet that the options keep as chosen, when the poster can give it: one of the table, of a rarity that it pays
+// pieces of, as the choice offers them. The options load before the tables, so they could not hold it to that.
+int KeptChoice() {
+    const int pet = JOption::Instance->Option.latestSelectPetIDForEvent;
+    const TableRow row = Tables::Get("pet", pet);
+    return row && EventBoardRules::WantedPetPieces(row.Int("rare")) > 0 ? pet : 0;
 }
 
 } // namespace
@@ -109,7 +118,7 @@ void UI_PageEventWanted::InitEventPannel(int eid) {
 void UI_PageEventWanted::RefreshEventPanel() {
     TextDataTargetAmount->SetText(ToText(PostersHeld()));
     if (const Ref<UI_IconEventWantedItem> poster = PetPoster()) {
-        const int chosen = JOption::Instance->Option.latestSelectPetIDForEvent;
+        const int chosen = KeptChoice();
         poster->RefreshWantedImage(chosen);
         SeletedPetid = chosen;
     }
