@@ -1,5 +1,5 @@
-// The run file, the tower's continue file, the events' counts and the new marks: a file that reads but holds what the
-// game never writes is taken for unreadable, and one as the game writes it reads back.
+// The run file, the tower's continue file, the events' counts, the new marks and the menus seen: a file that reads but
+// holds what the game never writes is taken for unreadable, and one as the game writes it reads back.
 #include "base/data/Value.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
@@ -11,6 +11,7 @@
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/modes/endless/InfiniteData.h"
+#include "game/player/profile/JUser.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,26 @@ TEST_F(RunAndMarkFilesTest, NewMarksNameEachItemOnce) {
     items.LoadNewEquipmentState();
     EXPECT_EQ(items.NewEquipments, (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(Logged("eqn: it holds values out of range"));
+}
+
+// The menus whose new mark has been seen: each a menu of the game, once.
+TEST_F(RunAndMarkFilesTest, SeenMenuMarksNameEachMenuOnce) {
+    JUser& user = *JUser::Instance;
+    const std::string path = JUser::GetMenuNotificationSaveFilePath();
+    for (const std::string seen : {"[-1]", "[19]", "[2147483647]", "[5, 5]"}) {
+        user.LocalUserData = {};
+        user.SaveLockEquipmentState(MenuNotificationType::PET);
+        ::StoreEdited(path, false, "NewMenuNotifications", Value::Parse(seen));
+        user.LoadLockEquipmentState();
+        EXPECT_TRUE(user.LocalUserData.NewMenuNotifications.empty()) << seen;
+    }
+    user.LocalUserData = {};
+    user.SaveLockEquipmentState(MenuNotificationType::PET);
+    user.SaveLockEquipmentState(MenuNotificationType::NONE);
+    user.LoadLockEquipmentState();
+    EXPECT_TRUE(user.CheckMenuNotification(MenuNotificationType::PET));
+    EXPECT_TRUE(user.CheckMenuNotification(MenuNotificationType::NONE));
+    EXPECT_TRUE(Logged("mnn: it holds values out of range"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/StaticReset.h"
+#include "base/data/Bounds.h"
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
@@ -32,6 +33,12 @@ bool IsCurrency(std::string_view key) {
     constexpr const char* Others[] = {"gold", "ss", "mps", "mts"};
     const auto names = [key](const auto& keys) { return std::ranges::find(keys, key) != std::end(keys); };
     return names(Others) || names(MagicStones) || names(Essences);
+}
+
+// What the menus write as they open: each a menu of the game, once.
+bool IsSound(const LocalUserData& data) {
+    return AllWithin(data.NewMenuNotifications, 0, static_cast<int>(MenuNotificationType::NONE)) &&
+           !HasRepeats(data.NewMenuNotifications);
 }
 
 } // namespace
@@ -99,7 +106,8 @@ bool JUser::CheckMenuNotification(MenuNotificationType type) const {
 }
 
 void JUser::LoadLockEquipmentState() {
-    const auto stored = JData::TryLoadJsonFile<::LocalUserData>(GetMenuNotificationSaveFilePath(), true, false);
+    const auto stored =
+        JData::TryLoadJsonFile<::LocalUserData>(GetMenuNotificationSaveFilePath(), true, false, IsSound);
     LocalUserData = stored.value_or(::LocalUserData());
 }
 
