@@ -26,5 +26,4 @@ public:
 
 private:
     void ShowEnabled(bool enabled);
-    void EnterBattle(const Value& reply);
 };

@@ -42,18 +42,19 @@ float ChanceToBecome(DungeonType eventType, DungeonType type) {
     return IsBonusType(type) || type == eventType ? 0.5f : 0;
 }
 
-void TrackStart(const JDungeonData& run, DungeonType type) {
+constexpr std::pair<DungeonType, const char*> StartEvents[] = {
+    {DungeonType::normal, "EventStStart"},        {DungeonType::supporter, "EventSummoner"},
+    {DungeonType::elite, "EventEliteStart"},      {DungeonType::bonus_gold, "EventGoldStStart"},
+    {DungeonType::bonus_stone, "EventMsStStart"}, {DungeonType::shop, "EventMerchant"},
+};
+
+// The first battle of a new player, and the kind of node begun. A node that the map does not know is not told.
+void TrackStart(const JDungeonData& run, int idx) {
     if (run.CurDiff <= 1 && JUser::Instance->MaxStage() < 1 && JEventData::Instance->GetQuestValue("br") < 1)
         Track("Event1st_stage");
-    switch (type) {
-    case DungeonType::normal: return Track("EventStStart");
-    case DungeonType::supporter: return Track("EventSummoner");
-    case DungeonType::elite: return Track("EventEliteStart");
-    case DungeonType::bonus_gold: return Track("EventGoldStStart");
-    case DungeonType::bonus_stone: return Track("EventMsStStart");
-    case DungeonType::shop: return Track("EventMerchant");
-    default: return;
-    }
+    const Shared<DungeonNode> node = run.FindNode(idx);
+    for (const auto& [type, name] : StartEvents)
+        if (node && node->type == type) Track(name);
 }
 
 } // namespace
@@ -78,27 +79,31 @@ void JGamePlay::PrepareStartGame(bool IsNet) {
 }
 
 void JGamePlay::_StartGame(int idx) {
-    const ReplyCallback onReply{this, [this, idx](const Value& reply) {
-                                    BattleDataMgr::Instance->StartChapter();
-                                    EnterBattle(idx, reply);
-                                }};
+    const ReplyCallback onReply{this, [this, idx](const Value& reply) { EnterBattle(idx, &reply, FullHealth()); }};
     Common::JNet::StartGame(JDungeonData::ENERGY_PER_PLAYING_ONCE, idx, onReply, {});
 }
 
 void JGamePlay::_StartGameWithOutNet(int idx) {
-    EnterBattle(idx, nullptr);
+    EnterBattle(idx, nullptr, FullHealth());
 }
 
-void JGamePlay::EnterBattle(int idx, const Value& reply) {
+std::function<int64_t()> JGamePlay::FullHealth() {
+    return [this] {
+        UpdateValues();
+        return volatilityHp;
+    };
+}
+
+void JGamePlay::EnterBattle(int idx, const Value* reply, const std::function<int64_t()>& fullHealth) {
     JDungeonData& run = *JDungeonData::Instance;
+    if (reply) BattleDataMgr::Instance->StartChapter();
     JEquipmentData::Instance->RemoveEquipmentChangedStateFile();
     if (LimitedEventData::Instance) LimitedEventData::Instance->Refresh();
-    TrackStart(run, run.FindNode(idx)->type);
+    TrackStart(run, idx);
     if (JPurchase::Instance) JPurchase::Instance->Init();
-    if (!reply.IsNull()) BattleReply(reply).ApplyToAccount();
+    if (reply) BattleReply(*reply).ApplyToAccount();
 
-    UpdateValues();
-    run.SaveWithStart(idx, volatilityHp, SkipsStageSelect());
+    run.SaveWithStart(idx, fullHealth(), SkipsStageSelect());
     run.SetIsGoldHotTime(JUser::Instance->GetRemainGoldHotTime() > 0);
     if (UI_Root::Instance) UI_Root::Instance->ShowNetBackImage(false);
     JScene::Instance->NextScene("Game3");

@@ -6,6 +6,8 @@
 #include "game/battle/flow/run/PlayData.h"
 #include "game/framework/Singleton.h"
 
+#include <functional>
+
 struct DungeonNode;
 enum class DungeonType : int;
 enum class LoadingInfoType : int;
@@ -45,6 +47,10 @@ public:
     void PrepareStartGame(bool IsNet);
     void _StartGame(int idx);
     void _StartGameWithOutNet(int idx);
+    // The one way into a chapter node's battle, for the map's node icon as for the run: with the server's answer to
+    // "start_game" the battle type becomes the chapter and the answer goes to the account; without one (offline)
+    // neither happens. fullHealth gives the hero's full health once the answer is in, which the run starts with.
+    static void EnterBattle(int idx, const class Value* reply, const std::function<int64_t()>& fullHealth);
     // Turn some nodes into those of an event, the same ones each time for one map.
     void RandomChristmas();
     void RandomMagicJewellery();
@@ -78,5 +84,5 @@ public:
 private:
     void ConvertNodesTo(DungeonType eventType);
     void Store(const PlayData& data);
-    void EnterBattle(int idx, const class Value& reply);
+    std::function<int64_t()> FullHealth(); // measured by UpdateValues
 };
