@@ -53,6 +53,10 @@ bool EngineTest::Logged(std::string_view text) const {
     return std::any_of(lines.begin(), lines.end(), Containing(text));
 }
 
+int EngineTest::TimesLogged(std::string_view text) const {
+    return int(std::count_if(lines.begin(), lines.end(), Containing(text)));
+}
+
 void EngineTest::Write(Log::Level level, std::string_view message) {
     lines.emplace_back(message);
     if (level == Log::Level::Error) errors.emplace_back(message);

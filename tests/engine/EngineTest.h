@@ -22,6 +22,8 @@ protected:
     void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
     // Whether a line of any level contains the text.
     bool Logged(std::string_view text) const;
+    // How many lines contain it.
+    int TimesLogged(std::string_view text) const;
 
 private:
     void Write(Log::Level level, std::string_view message) override;

@@ -7,6 +7,7 @@
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/OvUmpManager.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/framework/text/JSimpleMessage.h"
@@ -123,7 +124,10 @@ bool JAdMob::Show(bool isShowPackageADs) {
         AdLoadTimer = 0;
         return true;
     }
-    if (IsDoneLoadTime() && isShowPackageADs && ShowPackageAds && ShowPackageAds()) return false;
+    if (IsDoneLoadTime() && isShowPackageADs &&
+        HOOK_IS_FILLED(JAdMob::ShowPackageAds, "PackagePromotions.cpp", "no packages stand in for the ad") &&
+        ShowPackageAds())
+        return false;
     ShowFailMessage();
     if (IsDoneLoadTime()) CallbackReward(Passed);
     return false;

@@ -1,5 +1,6 @@
 #include "base/data/Lists.h"
 #include "game/ads/JAdMob.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/options/JOption.h"
 #include "game/store/JPurchase.h"
@@ -43,7 +44,9 @@ bool IsPromotable(int cid, const std::string& category) {
 }
 
 bool IsDueThisWeek(int64_t& lastShownAt) {
-    return !JAdMob::IsPromotionDue || JAdMob::IsPromotionDue(lastShownAt);
+    return !HOOK_IS_FILLED(JAdMob::IsPromotionDue, "UI_LobbyMainArrival.cpp",
+                           "the weekly offer is due at each check") ||
+           JAdMob::IsPromotionDue(lastShownAt);
 }
 
 bool IsPromotableThisWeek(int cid, const std::string& category) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/UI_BackKey.h"
@@ -50,7 +51,10 @@ void UI_SpeechWindow::SetWindow(int sid, const Action<>& action) {
     WindowObj->SetParent(WindowPos.at(line.Int("posidx")));
     WindowObj->Rect().SetAnchoredPosition({});
     SetDirctionSprite(line.Int("dir") == 0);
-    const std::vector<Ref<SceneObject>>* const sights = MapSights ? MapSights() : nullptr;
+    const std::vector<Ref<SceneObject>>* const sights =
+        HOOK_IS_FILLED(UI_SpeechWindow::MapSights, "UI_Dungeon.cpp", "the guide points at no sight of the map")
+            ? MapSights()
+            : nullptr;
     DefBlackOut->SetActive(line.Int("isblackout") == 1 || !sights);
     if (sights) {
         const int sight = line.Int("sightidx");

@@ -117,13 +117,13 @@ void DismissToast() {
 }
 
 // The season pass's costume ticket asks the lobby, which is beneath the pass whenever it is open.
-void OpenCostumeChoice() {
+void OpenCostumeSelectForTicket() {
     UI_LobbyMain::Instance->OpenCostumeSelect(false, 0);
 }
 
 } // namespace
 
-FILL_HOOK(JPopupMgr::OpenCostumeChoice, OpenCostumeChoice)
+FILL_HOOK(JPopupMgr::OpenTicketCostumeSelect, OpenCostumeSelectForTicket)
 
 void UI_LobbyMain::OnCreate() {
     Singleton::OnCreate();

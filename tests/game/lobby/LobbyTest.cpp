@@ -86,13 +86,14 @@ TEST_F(LobbyTest, TheLobbyFollowsTheSignalsOfTheDataAndThePopups) {
     EXPECT_TRUE(costumes && costumes->IsActive());
 }
 
-// The season pass's costume ticket needs the lobby to choose in: with nothing filled in, a tap is an error, logged.
-TEST_F(LobbyTest, TheCostumeTicketWithNoScreenToChooseInIsALoggedError) {
+// The season pass's costume ticket needs the lobby to choose in: with nothing filled in, a tap says so in the log.
+TEST_F(LobbyTest, TheCostumeTicketWithNoScreenToChooseInSaysSo) {
     Arrive();
-    void (*const filled)() = std::exchange(JPopupMgr::OpenCostumeChoice, nullptr);
-    ExpectError("The costume ticket was tapped with no screen to choose in");
+    void (*const filled)() = std::exchange(JPopupMgr::OpenTicketCostumeSelect, nullptr);
     TapCostumeTicket();
-    JPopupMgr::OpenCostumeChoice = filled;
+    JPopupMgr::OpenTicketCostumeSelect = filled;
+    EXPECT_TRUE(Logged("the costume ticket opens nothing: JPopupMgr::OpenTicketCostumeSelect is empty, which "
+                       "UI_LobbyMain.cpp fills in"));
 }
 
 // The hero stands on a shadow at four fifths of its template's size, drawn behind the hero.

@@ -5,6 +5,7 @@
 #include "base/files/Files.h"
 #include "base/text/Format.h"
 #include "engine/platform/Application.h"
+#include "game/framework/Hooks.h"
 
 #include <cerrno>
 #include <system_error>
@@ -90,7 +91,9 @@ void JData::WriteString(const std::string& path, std::string_view text) {
     } catch (const std::exception& problem) {
         Log::Warning(Format("the save is not kept: {0}", problem.what()));
         const int error = RefusalOf(problem);
-        if (error && !toldOfRefusal && TellRefusedSave) toldOfRefusal = TellRefusedSave(error);
+        if (error && !toldOfRefusal &&
+            HOOK_IS_FILLED(JData::TellRefusedSave, "BackendPopups.cpp", "the player is not told"))
+            toldOfRefusal = TellRefusedSave(error);
     }
 }
 

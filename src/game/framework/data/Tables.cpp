@@ -4,6 +4,7 @@
 #include "base/files/Files.h"
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/Csv.h"
 #include "game/framework/data/JSecurity.h"
 #include "rules/tables/TableSet.h"
@@ -34,7 +35,8 @@ bool TryLoad(const TableSource& source, bool isEncrypted, const Action<std::stri
 
 void ReportBrokenTable(std::string asset, std::string error) {
     Log::Error(Format("cannot load {0}: {1}", asset, error));
-    if (Tables::ShowBrokenTable) Tables::ShowBrokenTable(asset, error);
+    if (HOOK_IS_FILLED(Tables::ShowBrokenTable, "JPopupMgr.cpp", "no popup tells the player"))
+        Tables::ShowBrokenTable(asset, error);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/data/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
+#include "game/framework/Hooks.h"
 
 COMPONENT(JHardwareKeyListener, Component)
 
@@ -54,7 +55,8 @@ void JHardwareKeyListener::OnUpdate() {
 
 bool JHardwareKeyListener::TopTakesKeys() const {
     if (IsLocked && !Contains(passingLock, Layers.front())) return false;
-    return ScreensTakeKey && ScreensTakeKey();
+    return HOOK_IS_FILLED(JHardwareKeyListener::ScreensTakeKey, "UI_Root.cpp", "no screen takes the keys") &&
+           ScreensTakeKey();
 }
 
 void JHardwareKeyListener::RunTopLayer() {

@@ -9,6 +9,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
@@ -49,7 +50,8 @@ void JScene::OnStart() {
 
 void JScene::OnUpdate() {
     if (!std::exchange(m_isOnLoading, false)) return;
-    if (m_loadingGauge && JPreloader::Instance && ShowLoadingProgress)
+    if (m_loadingGauge && JPreloader::Instance &&
+        HOOK_IS_FILLED(JScene::ShowLoadingProgress, "UI_Gauge.cpp", "the loading bar stands still"))
         ShowLoadingProgress(*m_loadingGauge, JPreloader::Instance->GetPercentage());
     if (AutoFadeIn) _StartFadeIn();
 }
@@ -65,7 +67,9 @@ void JScene::NextScene(std::string_view sceneName) {
 }
 
 void JScene::NextSceneWithEnableAccount(std::string_view sceneName) {
-    if (!IsSignedIn || !IsSignedIn()) return;
+    if (!HOOK_IS_FILLED(JScene::IsSignedIn, "JAuth.cpp", "the scene stays, as for a player not signed in") ||
+        !IsSignedIn())
+        return;
     SetTarget(sceneName);
     StartFadeOut();
 }
@@ -95,7 +99,7 @@ void JScene::LoadBehindFader() {
     if (const Ref<SceneObject> oldest = Scenes::Find(FaderName); oldest != outgoingFader) Destroy(oldest);
     Scenes::KeepAcrossLoads(*outgoingFader);
     Scenes::Load(nextScene);
-    if (AfterLoad) AfterLoad();
+    if (HOOK_IS_FILLED(JScene::AfterLoad, "Root_Hero.cpp", "the battle's figures stay when asked to go")) AfterLoad();
     ClearTemporaryTemplates();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/JRandom.h"
 
 RECORD(BGMByScene, SceneName, BGM, FadeIn, FadeInDuration)
@@ -25,7 +26,8 @@ namespace {
 Ref<JSoundMgr> instance;
 
 std::optional<SoundLevels> Levels() {
-    return JSoundMgr::ReadLevels ? JSoundMgr::ReadLevels() : std::nullopt;
+    if (!HOOK_IS_FILLED(JSoundMgr::ReadLevels, "JOption.cpp", "the sound plays at full levels")) return std::nullopt;
+    return JSoundMgr::ReadLevels();
 }
 
 float MusicOption() {

@@ -166,10 +166,9 @@ void JOption::Load() {
 void JOption::Save() {
     JData::_SaveJsonFile(GetSaveFilePath(), Option, true, true, false);
     if (Option.lang == OrvikTrans::Language) return;
-    if (OfferLanguageReload) return OfferLanguageReload();
-    Log::Warning(Format("the texts stay in {0}, not {1}: JOption::OfferLanguageReload is empty, which "
-                        "UI_GameOptionLanguage.cpp fills in",
-                        OrvikTrans::Language, Option.lang));
+    if (HOOK_IS_FILLED(JOption::OfferLanguageReload, "UI_GameOptionLanguage.cpp",
+                       Format("the texts stay in {0}, not {1}", OrvikTrans::Language, Option.lang)))
+        OfferLanguageReload();
 }
 
 void JOption::Refresh() const {

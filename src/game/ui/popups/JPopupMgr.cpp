@@ -20,7 +20,7 @@ COMPONENT(JPopupMgr, Component)
 
 Event<> JPopupMgr::NicknamePopupClosed;
 STATIC_RESET(JPopupMgr::NicknamePopupClosed.RemoveAll())
-void (*JPopupMgr::OpenCostumeChoice)() = nullptr;
+void (*JPopupMgr::OpenTicketCostumeSelect)() = nullptr;
 
 namespace {
 

@@ -29,7 +29,7 @@ public:
     static Event<> NicknamePopupClosed;
     // Filled in by the lobby: opens the costume choice from the season pass's costume ticket. A tap on the ticket
     // while it is empty is an error, logged.
-    static void (*OpenCostumeChoice)();
+    static void (*OpenTicketCostumeSelect)();
 
     // The open popup of that name, or none, as after its close: asking is no fault.
     Ref<JPopup> GetPopup(const std::string& name) const;

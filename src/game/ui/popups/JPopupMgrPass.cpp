@@ -1,8 +1,8 @@
 // The confirmation of buying the season pass.
-#include "base/Log.h"
 #include "base/files/Settings.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -80,9 +80,9 @@ void OpenTerms() {
     JPopupMgr::OpenPage(Settings::Text(OrvikTrans::Language == "ko" ? "support.terms_url_ko" : "support.terms_url"));
 }
 
-void OpenCostumeChoice() {
-    if (!JPopupMgr::OpenCostumeChoice) return Log::Error("The costume ticket was tapped with no screen to choose in");
-    JPopupMgr::OpenCostumeChoice();
+void TakeCostumeTicket() {
+    if (HOOK_IS_FILLED(JPopupMgr::OpenTicketCostumeSelect, "UI_LobbyMain.cpp", "the costume ticket opens nothing"))
+        JPopupMgr::OpenTicketCostumeSelect();
 }
 
 void ShowCostumeReward(const JPopup& popup, const LumenPassData& pass) {
@@ -98,7 +98,7 @@ void ShowCostumeReward(const JPopup& popup, const LumenPassData& pass) {
                                  ? "모든 Lv.1 ~ Lv.3 코스튬 보유 시, 코스튬 선택권이 전설 장비 선택권으로 대체됩니다."
                                  : "모든 코스튬 보유시 코스튬 선택권은 전설 장비 뽑기권으로 대체됩니다.");
         for (PassSlot slot : {CostumeTag, CostumeTicketButton})
-            OnTap(popup, slot, [] { OpenCostumeChoice(); });
+            OnTap(popup, slot, [] { TakeCostumeTicket(); });
     }
     popup.ShowSlot(CostumeTicket, !isLimited);
     Write(popup, Notice, notice);

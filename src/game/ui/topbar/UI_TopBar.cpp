@@ -6,6 +6,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -113,7 +114,8 @@ void UI_TopBar::OpenOptionPopup() {
 
 void UI_TopBar::OpenUserProfile() {
     const Ref<SceneObject> popup = Show(ProfilePopupRes, UI_Root::Root);
-    if (ShowProfileIn) ShowProfileIn(popup);
+    if (HOOK_IS_FILLED(UI_TopBar::ShowProfileIn, "UI_UserProfile.cpp", "the profile popup stays empty"))
+        ShowProfileIn(popup);
 }
 
 void UI_TopBar::OpenChat() {

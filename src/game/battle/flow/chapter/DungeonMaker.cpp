@@ -7,6 +7,7 @@
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/scenes/SceneDungeonMaker.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/player/events/LimitedEventData.h"
@@ -119,7 +120,8 @@ Routine DungeonMaker::_MakeDungeon(bool isSkipStage) {
 void DungeonMaker::HandOver() {
     if (IsTestMode) {
         SceneDungeonMaker::Instance->ShowOff();
-        if (DrawTestMap) DrawTestMap(*this, Content());
+        if (HOOK_IS_FILLED(DungeonMaker::DrawTestMap, "DungeonMakerArt.cpp", "the test map is not drawn"))
+            DrawTestMap(*this, Content());
         return;
     }
     JDungeonData::Instance->Clear();

@@ -3,6 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/hud/HudParts.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/modes/AbyssData.h"
@@ -26,6 +27,7 @@ void UI_AbyssResult::WriteFigures() {
 }
 
 void UI_AbyssResult::MakeNewChapterOpen() {
-    if (!ShowOpenedAbyss) return JScene::Instance->NextScene("Lobby");
+    if (!HOOK_IS_FILLED(UI_AbyssResult::ShowOpenedAbyss, "UI_Abyss.cpp", "the lobby opens without the new floor"))
+        return JScene::Instance->NextScene("Lobby");
     Hud::OnTap(ShowOpenedAbyss(ResChapter), {nullptr, [] { JScene::Instance->NextScene("Lobby"); }});
 }

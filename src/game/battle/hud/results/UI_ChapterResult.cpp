@@ -6,6 +6,7 @@
 #include "game/ads/JAdMob.h"
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/hud/results/UI_PopupClearReward.h"
+#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -93,7 +94,9 @@ void UI_ChapterResult::InitButtonCallback() {
 }
 
 void UI_ChapterResult::MakeNewChapterOpen() {
-    if (!ShowOpenedChapter) return JScene::Instance->NextScene("Lobby");
+    if (!HOOK_IS_FILLED(UI_ChapterResult::ShowOpenedChapter, "UI_Chapter.cpp",
+                        "the lobby opens without the new chapter"))
+        return JScene::Instance->NextScene("Lobby");
     Hud::OnTap(ShowOpenedChapter(ResChapter), {nullptr, [] {
                                                    if (IsMomentForReview())
                                                        OrvikUtils::IAReview::NeedToOpenReviewPopup = true;
