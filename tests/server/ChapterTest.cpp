@@ -117,6 +117,33 @@ TEST_F(Chapter, ARevivalWithoutNodeSelectionSentAgainCostsNothingMore) {
     }
 }
 
+// The game gives up an ad revival whose every reply was lost and offers it for gems, which the player may decline: the
+// node's finish reports no revival, and the ad that the server took comes back. One that the hero took stays spent.
+TEST_F(Chapter, AnAdRevivalThatTheFinishReportsUntakenIsGivenBack) {
+    struct Case {
+        const char* name;
+        int skip, revivals;
+        int64_t adsLeft, adsUsed;
+    };
+    for (const Case& c :
+         {Case{"with node selection, not taken", 0, 0, 0, 0}, Case{"with node selection, taken", 0, 1, -1, 1},
+          Case{"without node selection, not taken", 1, 0, 0, 0}, Case{"without node selection, taken", 1, 1, -1, 1}}) {
+        SCOPED_TRACE(c.name);
+        Wait(25 * 60 * 60 * 1000LL); // a new day, whose ads are all left
+        Call("login");
+        Arrange("refill_resources");
+        const int64_t adRevives = User("adst");
+        Call("make_dungeon", Map(1, 1, c.skip));
+        if (!c.skip) Call("start_game", R"({"selected": 0})");
+        for (int claim = 0; claim < 3; ++claim)
+            Call("ad_reward", R"({"reward": "resurrection"})");
+        Call("finish_game", Result(0, 0).Set("skip_stage", c.skip).Set("rc", c.revivals));
+        Call("finish_game", Result(0, 0).Set("skip_stage", c.skip).Set("rc", c.revivals));
+        EXPECT_EQ(User("adst"), adRevives + c.adsLeft);
+        EXPECT_EQ(User("adstused"), c.adsUsed);
+    }
+}
+
 // The stored map and run come back with every login, so what they keep is bounded.
 TEST_F(Chapter, AMapKeepsNoLinksBeyondItsNodesAndNoSkillBeyondAnId) {
     const Value linked = Map();

@@ -6,6 +6,7 @@
 #include "rules/tables/TableSet.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
+#include "server/runs/Runs.h"
 
 namespace Server {
 namespace {
@@ -75,6 +76,7 @@ PLAYER_FUNCTION(ad_reward) {
     Require(player.Get("adstused") < RefillRules::MaxAdRevivesPerDay, JNetResult::OnCooltime);
     Wallet::Spend(player, "adst", 1);
     AddTo(player.User, "adstused", 1);
+    Runs::NoteAdRevival(player);
 }
 
 } // namespace Server

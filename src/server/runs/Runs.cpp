@@ -1,5 +1,6 @@
 #include "server/runs/Runs.h"
 
+#include "rules/RefillRules.h"
 #include "rules/items/CurrencyKeys.h"
 #include "rules/modes/ModeRules.h"
 #include "rules/tables/TableSet.h"
@@ -205,6 +206,25 @@ Value GrantExp(Profile& player, int64_t exp, int rank, int total) {
     Wallet::Grant(player, "exp", exp);
     result.Set("new_lv", player.Get("ulv")).Set("new_exp", player.Get("uexp")).Set("got_exp", Min(exp, INT32_MAX));
     return result.Set("cnt", rank).Set("total", Max(total, rank));
+}
+
+void NoteAdRevival(Profile& player) {
+    if (const Value run = player.Section("runs")["chapter"]; !run.IsNull())
+        run.Set(AdRevivalKey, 1);
+    else
+        player.State.Set(AdRevivalKey, player.Section("dungeon")["cleared"].Size());
+}
+
+// The game revives once in a chapter run, and its finishes report how often ("rc"). Without node selection the finish
+// of a node stands for its start, and the ad was noted by the count of the nodes cleared before it.
+void GiveBackUntakenAdRevival(Profile& player, const Value& run) {
+    const Call& call = player.Call;
+    const int cleared = player.Section("dungeon")["cleared"].Size();
+    const bool tookAd = run[AdRevivalKey] == 1 || player.State[AdRevivalKey] == cleared;
+    player.State.Remove(AdRevivalKey);
+    if (!tookAd || !call.Request.Has("rc") || call.Request["rc"].AsInt() > 0) return;
+    AddTo(player.User, "adst", 1, RefillRules::AdRevive.Cap);
+    if (player.Get("adstused") > 0) AddTo(player.User, "adstused", -1);
 }
 
 } // namespace Server::Runs

@@ -58,6 +58,13 @@ float ProgressFactor(const Profile& player);
 // With a premium subscriber's extra tenth.
 int64_t WithSubscriberBonus(const Profile& player, double exp);
 
+// A chapter run's ad revival. The game claims it again while its replies are lost, a few times at most, and then offers
+// the revival for gems, which the player may decline: the server notes the ad that it took, and a finish of that node
+// that reports no revival taken gives the ad back, so a claim whose every reply was lost costs nothing.
+constexpr const char* AdRevivalKey = "revived_by_ad";
+void NoteAdRevival(Profile& player);
+void GiveBackUntakenAdRevival(Profile& player, const Value& run);
+
 // Grants the experience and returns the "clear_data" that tells of it, with a place on a board of `total`.
 Value GrantExp(Profile& player, int64_t exp, int rank = 1, int total = 1);
 

@@ -173,6 +173,7 @@ void PayOutNode(Profile& player, const Value& run) {
     const int outcome = call.Number("clear", Lost, ChapterCleared);
     const Value node = PlayableNode(player, run["node"].AsInt());
     Require(outcome != ChapterCleared || node["neighbor"].IsEmpty(), JNetResult::UnknownError, "not the last node");
+    Runs::GiveBackUntakenAdRevival(player, run);
     // The battle's pause screen asks for the wings of a give-up before any node is cleared.
     if (outcome == Lost && call.Flag("is_giveup")) Wallet::SpendUpTo(player, "st", ModeRules::GiveUpEnergy);
 
@@ -241,6 +242,7 @@ PLAYER_FUNCTION(make_dungeon) {
     player.State.Set("dungeon", dungeon).Set("is_chapter_prepaid", int(isPrepaid));
     player.State.Remove(AdBonusAtKey);
     player.State.Remove("revived_at");
+    player.State.Remove(Runs::AdRevivalKey);
     player.Section("runs").Remove(Mode);
     player.User.Set("ldf", diff).Set(Chapters::KeysOf(diff).Latest, chapter);
 }
