@@ -56,7 +56,7 @@ TEST_F(GoalEvent, TheBeginnersGoalEventRunsUntilItsLastMilestone) {
     Wait(60 * Day);
     for (const char* counter : {"pns", "mcnt", "ee", "bcnt"})
         SetCounter(counter, 1000);
-    SetCounter("box", 6);
+    SetCounter("eu", 6);
     for (int idx : {1, 2, 4, 5, 6, 6})
         ASSERT_EQ(Goal(idx), JNetResult::Success) << idx;
     EXPECT_EQ(Values()["sge_gauge"].AsInt(), 6);
@@ -69,11 +69,11 @@ TEST_F(GoalEvent, TheBeginnersGoalEventRunsUntilItsLastMilestone) {
 }
 
 TEST_F(GoalEvent, ARowWithoutLimitNeedsItsTargetAgainForEachClaimAndALevelRowPaysOnce) {
-    SetCounter("box", 7); // the row needs 3
+    SetCounter("eu", 7); // the row needs 3
     EXPECT_EQ(Goal(6), JNetResult::Success);
     EXPECT_EQ(Goal(6), JNetResult::Success);
     EXPECT_EQ(Goal(6), JNetResult::SyncError);
-    EXPECT_EQ(Values()["sge_bases"]["box"].AsInt(), 6);
+    EXPECT_EQ(Values()["sge_bases"]["eu"].AsInt(), 6);
     EXPECT_EQ(Values()["sge_claims"]["6"].AsInt(), 2);
 
     Arrange("set_user_data", Value::Object({{"ulv", 9}}));

@@ -133,7 +133,8 @@ TEST_F(EventRowsTest, AGoalRowIsClaimableAtItsTargetAndHidesBehindItsCheckAtItsL
 }
 
 TEST_F(EventRowsTest, GoalTextsCarryTheirTargetAndTheUnlockNoteOfTheirMode) {
-    Schedule(start_grow_event, R"("gauge", "claims", {"1": ["gold", 1, 1, "bbe", 3], "2": ["gold", 1, 1, "what", 3]},
+    Schedule(start_grow_event, R"("gauge", "claims", {"1": ["gold", 1, 1, "bbe", 3], "2": ["gold", 1, 1, "what", 3],
+                                                      "3": ["gold", 1, 1, "box", 3]},
                                  "bases", "steps", {})",
              "{}");
     const Ref<UI_IconEventQuestItem> row = Row<UI_IconEventQuestItem>("UI/Event/icon_event_quest");
@@ -142,9 +143,12 @@ TEST_F(EventRowsTest, GoalTextsCarryTheirTargetAndTheUnlockNoteOfTheirMode) {
     EXPECT_EQ(row->TextTransQuest->GetText(),
               OrvikTrans::Str("엘리트 보스전 {0}회 플레이", 3) + " (" +
                   OrvikTrans::Str("어려움 {0}챕터 클리어 시 해금", BossBattleData::UnlockEliteHardChapter) + ")");
-    row->InitItemState("2");
-    row->RefreshItemData(start_grow_event);
-    EXPECT_EQ(row->TextTransQuest->GetText(), "");
+    // Keys outside the events' goals, the quests' chest count among them, have no goal text.
+    for (const char* id : {"2", "3"}) {
+        row->InitItemState(id);
+        row->RefreshItemData(start_grow_event);
+        EXPECT_EQ(row->TextTransQuest->GetText(), "") << id;
+    }
 }
 
 TEST_F(EventRowsTest, OnlyTheNextReachedMilestoneBoxOpens) {
