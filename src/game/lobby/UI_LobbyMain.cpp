@@ -9,7 +9,6 @@
 #include "game/backend/JRealTimeDB.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/framework/BookingMgr.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
@@ -116,14 +115,7 @@ void DismissToast() {
     JSimpleMessage::Instance->initMessage();
 }
 
-// The season pass's costume ticket asks the lobby, which is beneath the pass whenever it is open.
-void OpenCostumeSelectForTicket() {
-    UI_LobbyMain::Instance->OpenCostumeSelect(false, 0);
-}
-
 } // namespace
-
-FILL_HOOK(JPopupMgr::OpenTicketCostumeSelect, OpenCostumeSelectForTicket)
 
 void UI_LobbyMain::OnCreate() {
     Singleton::OnCreate();

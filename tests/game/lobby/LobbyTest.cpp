@@ -1,11 +1,14 @@
 #include "base/text/Format.h"
 #include "engine/input/Input.h"
+#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/events/pass/UI_LumenPass.h"
+#include "game/events/pass/UI_PageLumenPass.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
@@ -54,11 +57,22 @@ protected:
         RunSeconds(2);
     }
 
+    // The season pass's page opens its buy popup, which hands the ticket's buttons the lobby's costume choice.
     static void TapCostumeTicket() {
         constexpr int CostumeTicketButton = 16;                      // its slot in the template
         LumenPassData::Instance->LumenPassCashRewardsValues.clear(); // a season of a costume ticket, not of one costume
-        const Ref<JPopup> popup = JPopupMgr::Instance->MakeBuyLumenPassPopup("pass", "1", BuyType::Cash, 0);
-        popup->Slot(CostumeTicketButton)->GetComponent<Button>()->OnClick();
+        LumenPassData::Instance->IsPremium = false;
+        const Ref<UI_LumenPass> pass = Instantiate(Templates::Load<UI_LumenPass>("UI/Pass/lumen_pass"), UI_Root::Root);
+        RunFrames(3);
+        for (const Ref<UI_PageLumenPass>& page : pass->Object().FindAllInChildren<UI_PageLumenPass>())
+            if (page->ButtonBuyPass) return TapTicketOf(*page->ButtonBuyPass, CostumeTicketButton);
+        FAIL() << "no page of the pass sells it";
+    }
+    static void TapTicketOf(Button& buyPass, int ticketSlot) {
+        buyPass.OnClick();
+        const Ref<JPopup> popup = JPopupMgr::Instance->GetPopup("buy_lumen_pass");
+        ASSERT_TRUE(popup);
+        popup->Slot(ticketSlot)->GetComponent<Button>()->OnClick();
     }
 };
 
@@ -86,17 +100,6 @@ TEST_F(LobbyTest, TheLobbyFollowsTheSignalsOfTheDataAndThePopups) {
     EXPECT_TRUE(costumes && costumes->IsActive());
 }
 
-// The season pass's costume ticket needs the lobby to choose in: with nothing filled in, a tap says so in the log.
-TEST_F(LobbyTest, TheCostumeTicketWithNoScreenToChooseInSaysSo) {
-    Arrive();
-    void (*const filled)() = std::exchange(JPopupMgr::OpenTicketCostumeSelect, nullptr);
-    TapCostumeTicket();
-    JPopupMgr::OpenTicketCostumeSelect = filled;
-    EXPECT_TRUE(Logged("the costume ticket opens nothing: JPopupMgr::OpenTicketCostumeSelect is empty, which "
-                       "UI_LobbyMain.cpp fills in"));
-}
-
-// The hero stands on a shadow at four fifths of its template's size, drawn behind the hero.
 TEST_F(LobbyTest, TheHeroStandsOnItsShadow) {
     Arrive();
     const SceneObject& shadow = UI_Lobby::Instance->SlotHero->Child(0);

@@ -146,7 +146,7 @@ void OpenPass(const std::vector<int>& rewards) {
     pass.StartAt = JServerTime::Instance->Now();
     pass.WeekUnit = 3;
     pass.LumenPassCashRewardsValues = rewards;
-    Manager().MakeBuyLumenPassPopup("sample", "₩12,000", BuyType::Cash, 0);
+    Manager().MakeBuyLumenPassPopup("sample", "₩12,000", BuyType::Cash, 0, {nullptr, [] {}});
 }
 
 void OpenPromotionResult() {

@@ -11,6 +11,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/store/BuyType.h"
 #include "game/store/IAPPurchase.h"
@@ -88,7 +89,10 @@ void UI_PageLumenPass::RefreshButtonBuyLumenPass() {
 void UI_PageLumenPass::OpenBuyPopup() {
     const std::string pid = ToText(LumenPassPID);
     const std::string price = IAPPurchase::Instance ? IAPPurchase::Instance->GetPriceString(pid, 1) : "";
-    const Ref<JPopup> popup = JPopupMgr::Instance->MakeBuyLumenPassPopup(BuyPopup, price, BuyType::Cash, LumenPassPID);
+    // The lobby is beneath the pass whenever it is open, and chooses the ticket's costume.
+    const Action<> chooseCostume{this, [] { UI_LobbyMain::Instance->OpenCostumeSelect(false, 0); }};
+    const Ref<JPopup> popup =
+        JPopupMgr::Instance->MakeBuyLumenPassPopup(BuyPopup, price, BuyType::Cash, LumenPassPID, chooseCostume);
     if (!popup) return;
     popup->ShowSlot(2);
     popup->ShowSlot(3);

@@ -20,7 +20,6 @@ COMPONENT(JPopupMgr, Component)
 
 Event<> JPopupMgr::NicknamePopupClosed;
 STATIC_RESET(JPopupMgr::NicknamePopupClosed.RemoveAll())
-void (*JPopupMgr::OpenTicketCostumeSelect)() = nullptr;
 
 namespace {
 

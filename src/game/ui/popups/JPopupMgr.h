@@ -27,9 +27,6 @@ public:
 
     // What the lobby does for the popups: wire its battle buttons again once the nickname popup is closed.
     static Event<> NicknamePopupClosed;
-    // Filled in by the lobby: opens the costume choice from the season pass's costume ticket. A tap on the ticket
-    // while it is empty is an error, logged.
-    static void (*OpenTicketCostumeSelect)();
 
     // The open popup of that name, or none, as after its close: asking is no fault.
     Ref<JPopup> GetPopup(const std::string& name) const;
@@ -107,7 +104,9 @@ public:
     Ref<JPopup> MakeBuyPackagePopup(const std::string& name, int pid, int relatedPid, const std::string& price,
                                     BuyType buyType, const Ref<SceneObject>& itemIcon = {},
                                     const std::string& currency = "");
-    Ref<JPopup> MakeBuyLumenPassPopup(const std::string& name, const std::string& price, BuyType buyType, int pid);
+    // In a season of a costume ticket, the ticket's buttons open chooseCostume, which the opener hands over.
+    Ref<JPopup> MakeBuyLumenPassPopup(const std::string& name, const std::string& price, BuyType buyType, int pid,
+                                      const Action<>& chooseCostume);
     // The translated format of a package's content line; the amount goes in its {0}.
     static std::string GetItemStr(const std::string& item, int pid = 0);
 

@@ -2,7 +2,6 @@
 #include "base/files/Settings.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -80,12 +79,7 @@ void OpenTerms() {
     JPopupMgr::OpenPage(Settings::Text(OrvikTrans::Language == "ko" ? "support.terms_url_ko" : "support.terms_url"));
 }
 
-void TakeCostumeTicket() {
-    if (HOOK_IS_FILLED(JPopupMgr::OpenTicketCostumeSelect, "UI_LobbyMain.cpp", "the costume ticket opens nothing"))
-        JPopupMgr::OpenTicketCostumeSelect();
-}
-
-void ShowCostumeReward(const JPopup& popup, const LumenPassData& pass) {
+void ShowCostumeReward(const JPopup& popup, const LumenPassData& pass, const Action<>& chooseCostume) {
     const std::vector<int>& rewards = pass.LumenPassCashRewardsValues;
     const bool isLimited = !rewards.empty() && rewards.front() > LumenPassData::DistingNumCostumeSelect;
     std::string notice = OrvikTrans::Str("루멘 패스를 구매 후에 특별 보상을 획득할 수 있습니다.");
@@ -98,7 +92,7 @@ void ShowCostumeReward(const JPopup& popup, const LumenPassData& pass) {
                                  ? "모든 Lv.1 ~ Lv.3 코스튬 보유 시, 코스튬 선택권이 전설 장비 선택권으로 대체됩니다."
                                  : "모든 코스튬 보유시 코스튬 선택권은 전설 장비 뽑기권으로 대체됩니다.");
         for (PassSlot slot : {CostumeTag, CostumeTicketButton})
-            OnTap(popup, slot, [] { TakeCostumeTicket(); });
+            OnTap(popup, slot, chooseCostume);
     }
     popup.ShowSlot(CostumeTicket, !isLimited);
     Write(popup, Notice, notice);
@@ -117,7 +111,7 @@ void ShowOtherRewards(const JPopup& popup) {
 } // namespace
 
 Ref<JPopup> JPopupMgr::MakeBuyLumenPassPopup(const std::string& name, const std::string& price, BuyType buyType,
-                                             int pid) {
+                                             int pid, const Action<>& chooseCostume) {
     const Ref<JPopup> popup = OpenBuyPopup("UI/Shop/buy_pass_new", name, price);
     const LumenPassData& pass = *LumenPassData::Instance;
     const std::string season = Format("{0} {1}", OrvikTrans::Str("시즌"), pass.Season);
@@ -128,7 +122,7 @@ Ref<JPopup> JPopupMgr::MakeBuyLumenPassPopup(const std::string& name, const std:
     Write(*popup, Season, season);
     Write(*popup, DaysLeft, OrvikTrans::Str("{0}일 남음", daysLeft));
     OnTap(*popup, HelpButton, ShowPassHelp);
-    ShowCostumeReward(*popup, pass);
+    ShowCostumeReward(*popup, pass, chooseCostume);
     ShowOtherRewards(*popup);
     Write(*popup, RefundTerms,
           OrvikTrans::Str("청약철회는 구매일로부터 7일 이내 가능(단, 사용 시 철회불가) 법정대리인 동의 없는 "
