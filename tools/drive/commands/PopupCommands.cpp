@@ -15,6 +15,7 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/LumenPassData.h"
@@ -146,7 +147,11 @@ void OpenPass(const std::vector<int>& rewards) {
     pass.StartAt = JServerTime::Instance->Now();
     pass.WeekUnit = 3;
     pass.LumenPassCashRewardsValues = rewards;
-    Manager().MakeBuyLumenPassPopup("sample", "₩12,000", BuyType::Cash, 0, {nullptr, [] {}});
+    // As the pass's page does, the ticket opens the lobby's costume choice.
+    const Action<> chooseCostume{nullptr, [] {
+                                     if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->OpenCostumeSelect(false, 0);
+                                 }};
+    Manager().MakeBuyLumenPassPopup("sample", "₩12,000", BuyType::Cash, 0, chooseCostume);
 }
 
 void OpenPromotionResult() {
