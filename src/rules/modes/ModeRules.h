@@ -43,6 +43,9 @@ constexpr int64_t PackScore(int64_t achievement, int64_t time, int64_t unit) {
     return achievement * unit + unit - Clamp<int64_t>(time, 1, unit);
 }
 
+// In hours: the in-battle merchant offers no legendary item again for a while after one is bought.
+constexpr int ShortestLegendaryWait = 120, LongestLegendaryWait = 191;
+
 // Damage to a shown point in the boss battles.
 constexpr int DamagePerPoint = 1000;
 // The kills of one boss that the boss-hunt event counts.

@@ -3,6 +3,7 @@
 #include "rules/RefillRules.h"
 #include "rules/items/CurrencyKeys.h"
 #include "rules/modes/ModeRules.h"
+#include "rules/modes/RunLoot.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
@@ -143,10 +144,10 @@ Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKe
     return paid.Set(boughtKey, -1);
 }
 
-Value TakeCurrencies(Profile& player) {
+Value TakeCurrencies(Profile& player, int64_t most) {
     const Value loot = Value::Object();
     for (const char* key : LootKeys)
-        if (player.Call.Request.Has(key)) loot.Set(key, player.Call.Amount(key));
+        if (player.Call.Request.Has(key)) loot.Set(key, player.Call.Amount(key, most));
     Wallet::GrantAll(player, loot);
     return loot;
 }
@@ -186,6 +187,10 @@ int64_t Measured(const Call& call, std::string_view key, int64_t limit) {
 
 int64_t Multiplied(const Call& call, std::string_view key, double amount) {
     return RoundToInt64(amount * Clamp(call.Request[key].Or(1).AsDouble(), 1, HighestMultiplier));
+}
+
+int64_t MostByChapters(const Call& call, int64_t floors) {
+    return RunLoot::MostOfOneKind(call.Tables, RunLoot::HighestGoldMulti(call.Tables["chapter"]), floors);
 }
 
 float ProgressFactor(const Profile& player) {

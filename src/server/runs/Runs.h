@@ -37,8 +37,9 @@ bool IsRecordable(const Profile& player, const Value& run);
 Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey);
 
 // Each pays out one kind of what the request reports, and returns it: the currencies by the request's keys, the items
-// by their new ids, the costume materials as amounts by id.
-Value TakeCurrencies(Profile& player);
+// by their new ids, the costume materials as amounts by id. A currency above `most`, what the run could bank of one
+// kind (RunLoot), is refused with the whole finish, as a negative one is.
+Value TakeCurrencies(Profile& player, int64_t most);
 Value TakeItems(Profile& player, std::string_view key = "equipments");
 Value TakeMaterials(Profile& player);
 // Also the quest counters and the event report. The pieces go back in the reply as "dropped_pets".
@@ -53,6 +54,8 @@ int64_t ReportedExp(const Call& call);
 int64_t Measured(const Call& call, std::string_view key, int64_t limit);
 // An amount times the request's "gold_multi" or "exp_multi".
 int64_t Multiplied(const Call& call, std::string_view key, double amount);
+// What one kind of loot can come to over `floors` floors of the modes that drop by the hardest chapter's multiplier.
+int64_t MostByChapters(const Call& call, int64_t floors);
 // The loot multiplier of the hardest chapter that the player has cleared.
 float ProgressFactor(const Profile& player);
 // With a premium subscriber's extra tenth.

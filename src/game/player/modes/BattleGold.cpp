@@ -5,19 +5,11 @@
 #include "game/player/modes/BattleDataMgr.h"
 #include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/profile/JUser.h"
-
-namespace {
-
-struct TowerGold {
-    float PerWave, Base;
-
-    float At(int wave) const { return (float(wave) * PerWave + Base) * 1.7f; }
-};
-constexpr TowerGold HardcoreGold{0.1f, 6}, ArcadeEventGold{0.075f, 6}, ArcadeGold{0.05f, 4};
-
-} // namespace
+#include "rules/modes/RunLoot.h"
 
 namespace BattleGold {
+
+using namespace RunLoot;
 
 float GetGoldMulti(int chapter, int diff) {
     switch (BattleDataMgr::Instance->CurBattleType) {

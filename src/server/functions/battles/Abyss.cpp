@@ -1,6 +1,7 @@
 // The abyss, whose stages pay what their rows of the table "abyss" say: for a first clear, a repeat, or a sweep.
 #include "base/text/Format.h"
 #include "rules/modes/ModeRules.h"
+#include "rules/modes/RunLoot.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
@@ -56,7 +57,8 @@ void PayOut(Profile& player, const Value&) {
     Call& call = player.Call;
     const int best = player.Get("adepth");
     const int stage = call.Number("stage", 1, Min(best + 1, ModeRules::LastAbyssStage));
-    Runs::TakeCurrencies(player);
+    Runs::TakeCurrencies(player,
+                         RunLoot::MostOfOneKind(call.Tables, call.Tables["abyss"].Row(stage).Float("gold_multi"), 1));
     call.Reply.Set("dropped_results", Runs::TakeItems(player, "dropped_results"));
     Runs::TakePetsAndCounters(player);
 

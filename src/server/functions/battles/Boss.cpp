@@ -55,8 +55,9 @@ void PayRewards(Profile& player, const Value& rewards) {
     player.Call.Reply.Set("rewards", AsRewardList(rewards));
 }
 
-void TakeDrops(Profile& player) {
-    const Value drops = AsRewardList(Runs::TakeCurrencies(player));
+// A battle holds one floor for each of its bosses.
+void TakeDrops(Profile& player, int64_t bosses) {
+    const Value drops = AsRewardList(Runs::TakeCurrencies(player, Runs::MostByChapters(player.Call, bosses)));
     for (const auto& [mid, amount] : Runs::TakeMaterials(player).Members())
         drops.Push(Value::Object({{"cres", Value(mid).AsInt() * MaterialCodeUnit + amount.AsInt()}}));
     player.Call.Reply.Set("drop_result", drops);
@@ -77,9 +78,9 @@ void NoteDangerBoss(Profile& player) {
 void PayOutEliteOrDouble(Profile& player, const Value& run) {
     Call& call = player.Call;
     const bool isDouble = run["mode"] == DoubleMode;
-    TakeDrops(player);
-
     const int64_t kills = Min(call.Amount("kill_count"), MostLevelsPaid);
+    TakeDrops(player, kills + 1);
+
     const Value rewards = BaseRewards(player, kills);
     if (call.Flag("is_double_reward")) AddTo(rewards, "gold", rewards["gold"].AsInt());
     PayRewards(player, rewards);
@@ -108,7 +109,7 @@ void PayOutWorld(Profile& player, const Value& run) {
     Call& call = player.Call;
     const int level = Max(call.Number("boss_lv", 0, HighestBossLevel), 1);
     const int64_t points = PointsOf(call);
-    Runs::TakeCurrencies(player);
+    Runs::TakeCurrencies(player, Runs::MostByChapters(call, 1));
     Runs::TakePetsAndCounters(player);
     PayRewards(player, WorldBossRewards(player, level));
     Wallet::Grant(player, "bwp", 30 + 2 * Min(level, MostLevelsPaid));
@@ -124,7 +125,7 @@ void PayOutWorld(Profile& player, const Value& run) {
 }
 
 void PayOutMiracle(Profile& player, const Value&) {
-    Runs::TakeCurrencies(player);
+    Runs::TakeCurrencies(player, Runs::MostByChapters(player.Call, 1));
     Runs::TakePetsAndCounters(player);
     PayRewards(player, BaseRewards(player, player.Call.Amount("boss_lv")));
 }

@@ -2,9 +2,11 @@
 // run survives a restart. Wings are paid node by node, or for the whole chapter when node selection is skipped.
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
+#include "rules/KoreaTime.h"
 #include "rules/RefillRules.h"
 #include "rules/modes/ModeRules.h"
 #include "rules/modes/NodeKinds.h"
+#include "rules/modes/RunLoot.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
@@ -40,6 +42,12 @@ int64_t RivalRun(double strength, double luck) {
 TableRow ChapterOf(const Profile& player) {
     const Value dungeon = player.Section("dungeon");
     return player.Call.Tables.FindChapter(dungeon["chapter"].AsInt(), dungeon["diff"].AsInt());
+}
+
+// A node pays no more than its whole chapter could, at the multiplier of the map's difficulty.
+int64_t MostLoot(const Profile& player) {
+    const TableRow chapter = ChapterOf(player);
+    return RunLoot::MostOfOneKind(player.Call.Tables, chapter.Float("gold_multi"), chapter.Int("floors"));
 }
 
 void RequireOpenChapter(const Profile& player, int chapter, int diff) {
@@ -104,7 +112,9 @@ void PayMerchant(Profile& player) {
     const Call& call = player.Call;
     if (call.Request.Has("used_gold")) Wallet::SpendUpTo(player, "gold", call.Amount("used_gold"));
     if (call.Request.Has("used_cash")) Wallet::SpendUpTo(player, "cash", call.Amount("used_cash"));
-    RaiseTo(player.User, "lpat", Runs::Measured(call, "lpat", INT64_MAX));
+    // The merchant sets the wait from the moment of the purchase, which came before the finish.
+    RaiseTo(player.User, "lpat",
+            Runs::Measured(call, "lpat", call.Now + ModeRules::LongestLegendaryWait * KoreaTime::Hour));
 }
 
 // The best floor of a difficulty, which the beginners' lantern event also counts on normal.
@@ -177,7 +187,7 @@ void PayOutNode(Profile& player, const Value& run) {
     // The battle's pause screen asks for the wings of a give-up before any node is cleared.
     if (outcome == Lost && call.Flag("is_giveup")) Wallet::SpendUpTo(player, "st", ModeRules::GiveUpEnergy);
 
-    const Value loot = Runs::TakeCurrencies(player);
+    const Value loot = Runs::TakeCurrencies(player, MostLoot(player));
     call.Reply.Set("drop_results", Runs::TakeItems(player));
     Runs::TakePetsAndCounters(player);
     PayMerchant(player);

@@ -1,6 +1,7 @@
 // The two ranked modes that go on until the hero falls: the infinite dungeon and the dimension.
 #include "rules/items/CurrencyKeys.h"
 #include "rules/modes/ModeRules.h"
+#include "rules/modes/RunLoot.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
 #include "server/runs/Runs.h"
@@ -24,8 +25,8 @@ constexpr double DimensionExpPerMinute = 2, MostDimensionMinutes = 20;
 constexpr std::pair<const char*, int> BonusOfDay[] = {{"fcash", 1},   {HeadStone, 8}, {ArmorStone, 8}, {WeaponStone, 8},
                                                       {WingStone, 8}, {RingStone, 8}, {"ss", 2}};
 
-void TakeLoot(Profile& player) {
-    Runs::TakeCurrencies(player);
+void TakeLoot(Profile& player, int64_t most) {
+    Runs::TakeCurrencies(player, most);
     Runs::TakeItems(player);
     Runs::TakePetsAndCounters(player);
 }
@@ -42,11 +43,12 @@ Value Record(Profile& player, Board board, int64_t score, int64_t unit, bool isR
 
 void PayOutInfinite(Profile& player, const Value& run) {
     Call& call = player.Call;
-    TakeLoot(player);
+    // Each wave of the climb drops by the multiplier of its height, which is no more than that of the wave reached.
+    const int wave = call.Number("wave", 0, HighestFloor);
+    TakeLoot(player, RunLoot::MostOfOneKind(call.Tables, RunLoot::HardcoreGold.At(wave), wave));
     Quests::Count(player, "idh");
 
     // A run that ends on the floor where it began has climbed nothing, however high that was.
-    const int wave = call.Number("wave", 0, HighestFloor);
     const int floors = call.Flag("is_proceed") ? wave : 0;
     const auto [bonus, perFloor] = BonusOfDay[run["day"].AsInt()];
     const Value baseReward = call.Reply["base_reward"];
@@ -63,11 +65,12 @@ void PayOutInfinite(Profile& player, const Value& run) {
 
 void PayOutDimension(Profile& player, const Value& run) {
     Call& call = player.Call;
-    TakeLoot(player);
+    // The enemies come back without end, and a minute of the run counts as a floor.
+    const int64_t seconds = Runs::Measured(call, "record", INT64_MAX) / 1000;
+    TakeLoot(player, Runs::MostByChapters(call, 1 + seconds / 60));
     Runs::TakeMaterials(player);
 
     const int64_t points = call.Amount("score");
-    const int64_t seconds = Runs::Measured(call, "record", INT64_MAX) / 1000;
     const int64_t score = points > 0 ? PackScore(points, seconds, DimensionScoreUnit) : 0;
     const double exp = Min(seconds / 60.0, MostDimensionMinutes) * DimensionExpPerMinute * Runs::ProgressFactor(player);
     const Value clearData =

@@ -22,6 +22,7 @@
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/topbar/UI_TopBar.h"
+#include "rules/modes/ModeRules.h"
 
 COMPONENT(JPopup_MerchantShop, JPopup, RateNoSale, RateSale10, RateSale15, RateSale20, RateSale25, PriceNormalSkill,
           PriceSpecialSkill, RateEquipmentSellByGold, RateStoneSellByGold, FirstGoldCondition, SecondGoldCondition,
@@ -34,7 +35,7 @@ COMPONENT(JPopup_MerchantShop, JPopup, RateNoSale, RateSale10, RateSale15, RateS
 namespace {
 
 constexpr int64_t Hour = 3600000;
-constexpr int ShortestLegendaryWait = 120, LongestLegendaryWait = 191; // hours
+using ModeRules::LongestLegendaryWait, ModeRules::ShortestLegendaryWait;
 // In the confirmation every second slot is a line of text, with a rule between.
 constexpr int OptionsSlot = 1, FirstLineSlot = 2, LastLineSlot = 10;
 

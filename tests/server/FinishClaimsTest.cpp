@@ -1,0 +1,106 @@
+#include "server/ServerTest.h"
+
+namespace {
+
+// A finish claims the loot that its run banked, and no run banks more of one kind than its floors can drop: at most a
+// thousand drops a floor, each of the richest enemy's gold (300) times the multiplier of the mode's table.
+class FinishClaims : public ServerTest {
+protected:
+    FinishClaims() { Arrange("set_chapter", R"({"c1": 19, "c2": 3})"); }
+
+    void MakeMap(int chapter) {
+        Call("make_dungeon", Json(R"({"diff": 1, "hp": 1000, "lv": 1, "nodes": [
+            {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [1], "path_idxes": [2]},
+            {"idx": 1, "pos": [3, 1], "depth": 19, "type": "boss", "neighbor": [], "path_idxes": []}]})")
+                                 .Set("chapter", chapter));
+    }
+};
+
+struct Claim {
+    const char* Start;
+    const char* StartRequest;
+    const char* Finish;
+    const char* FinishRequest;
+    int Chapter; // of the map made first, or 0
+    const char* Key;
+    int64_t Amount;
+    const char* Held; // the wallet's key
+    bool IsBankable;
+};
+
+constexpr int64_t Most = INT32_MAX;
+
+constexpr Claim Claims[] = {
+    // Chapter 1 on normal: 20 floors at 1x; chapter 19: at 6.4x.
+    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 1, "gold", 6'000'000, "gold",
+     true},
+    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 1, "gold", 6'000'001, "gold",
+     false},
+    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 1, "sstone", Most, "ss",
+     false},
+    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 19, "gold", 38'400'000,
+     "gold", true},
+    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 0})", 19, "mts", 38'400'001, "mts",
+     false},
+    // Without node selection the finish stands for the start.
+    {nullptr, nullptr, "finish_game", R"({"selected": 0, "clear": 1, "skip_stage": 1})", 1, "gold", Most, "gold",
+     false},
+    // The abyss's first stage, one floor at 1x.
+    {"abyss_start", R"({"energy": 0})", "abyss_finish", R"({"stage": 1, "clear": 1})", 0, "gold", 300'000, "gold",
+     true},
+    {"abyss_start", R"({"energy": 0})", "abyss_finish", R"({"stage": 1, "clear": 1})", 0, "stone_1", 300'001, "ms_1",
+     false},
+    // Four waves of the tower, at its multiplier of the fourth, 10.88x.
+    {"start_infinite_game", "{}", "finish_infinite_game", R"({"wave": 4, "is_proceed": 1})", 0, "gold", 13'055'000,
+     "gold", true},
+    {"start_infinite_game", "{}", "finish_infinite_game", R"({"wave": 4, "is_proceed": 1})", 0, "sstone", 13'057'000,
+     "ss", false},
+    {"start_infinite_game", R"({"is_arcade": 1})", "finish_infinite_game", R"({"wave": 0, "is_proceed": 0})", 0, "el",
+     Most, "el", false},
+    // Two minutes of the dimension, three bosses of an elite battle and the world boss's one, at the table's highest
+    // chapter multiplier, 25.6x.
+    {"start_dimension", "{}", "finish_dimension", R"({"score": 3, "record": 95000})", 0, "gold", 15'360'000, "gold",
+     true},
+    {"start_dimension", "{}", "finish_dimension", R"({"score": 3, "record": 95000})", 0, "mps", 15'360'001, "mps",
+     false},
+    {"boss_start", R"({"mode": 0})", "boss_finish", R"({"kill_count": 2, "damage": 5, "boss_ids": ["2019901"]})", 0,
+     "gold", 23'040'000, "gold", true},
+    {"boss_start", R"({"mode": 1})", "boss_finish", R"({"kill_count": 2, "damage": 5})", 0, "gold", 23'040'001, "gold",
+     false},
+    {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 2, "damage": 5000})", 0, "gold", 7'680'000, "gold",
+     true},
+    {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 2, "damage": 5000})", 0, "sstone", Most, "ss",
+     false},
+};
+
+// A claim beyond what the run can bank is refused whole, as a negative one is, and leaves the run open for the true
+// finish; a claim within it is paid.
+TEST_F(FinishClaims, AreHeldToWhatTheRunCanBank) {
+    for (const Claim& claim : Claims) {
+        SCOPED_TRACE(Format("{0} {1} {2}", claim.Finish, claim.Key, claim.Amount));
+        if (claim.Chapter > 0) MakeMap(claim.Chapter);
+        if (claim.Start) Call(claim.Start, claim.StartRequest);
+        const int64_t held = Call("login")["user"][claim.Held].AsInt64();
+        const Value finish = Json(claim.FinishRequest);
+        if (claim.IsBankable) {
+            Call(claim.Finish, finish.Clone().Set(claim.Key, claim.Amount));
+            EXPECT_GT(User(claim.Held), held);
+            continue;
+        }
+        EXPECT_EQ(Try(claim.Finish, finish.Clone().Set(claim.Key, claim.Amount)), JNetResult::UnknownError);
+        EXPECT_EQ(Call("login")["user"][claim.Held].AsInt64(), held);
+        EXPECT_EQ(Try(claim.Finish, finish.Clone().Set(claim.Key, -1)), JNetResult::UnknownError);
+        Call(claim.Finish, finish.Clone().Set(claim.Key, 7));
+        EXPECT_GE(User(claim.Held), held + 7) << "the run was still open";
+    }
+}
+
+// The merchant's wait for its next legendary item runs from the purchase, at most 191 hours.
+TEST_F(FinishClaims, TheMerchantsWaitIsNoLongerThanItSets) {
+    MakeMap(1);
+    Call("start_game", R"({"selected": 0})");
+    Call("finish_game", Json(R"({"selected": 0, "clear": 1})").Set("lpat", INT64_MAX));
+    EXPECT_EQ(User("lpat"), Start + 191 * Hour);
+}
+
+} // namespace
