@@ -95,6 +95,29 @@ TEST_F(FinishClaims, AreHeldToWhatTheRunCanBank) {
     }
 }
 
+// The quests count no more kills and skills than the run's floors hold (a thousand a floor), the account no more
+// experience than that many kills of the richest enemy, strengthened, give (2 x 1000 each), and the run drops no more
+// pet pieces than it has kills.
+TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
+    MakeMap(1);
+    Call("start_game", R"({"selected": 0})");
+    Call("finish_game", Json(R"({"selected": 0, "clear": 1})").Set("mcnt", Most).Set("gss", Most));
+    const Value quests = Stored()["events"]["quests"];
+    EXPECT_EQ(quests["mcnt"].AsInt64(), 20'000);
+    EXPECT_EQ(quests["gss"].AsInt64(), 20'000);
+    // The chapter's end pays 1 + 1x for each of its two floors cleared, and the kills' experience by hundreds.
+    Call("start_game", R"({"selected": 1})");
+    const Value end = Call("finish_game", Json(R"({"selected": 1, "clear": 2})").Set("uexp", Most));
+    EXPECT_EQ(end["clear_data"]["got_exp"].AsInt64(), 4 + 20'000 * 2'000 / 100);
+
+    Call("abyss_start", R"({"energy": 0})");
+    Value pieces = Value::Array();
+    for (int i = 0; i < 1001; ++i)
+        pieces.Push(62001);
+    EXPECT_EQ(Try("abyss_finish", Json(R"({"stage": 1, "clear": 0})").Set("dropped_pets", pieces)),
+              JNetResult::UnknownError);
+}
+
 // The merchant's wait for its next legendary item runs from the purchase, at most 191 hours.
 TEST_F(FinishClaims, TheMerchantsWaitIsNoLongerThanItSets) {
     MakeMap(1);

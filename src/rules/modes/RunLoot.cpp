@@ -3,13 +3,23 @@
 #include "base/math/Numeric.h"
 
 namespace RunLoot {
+namespace {
 
-int RichestDrop(const TableSet& tables) {
+int Richest(const TableSet& tables, std::string_view column) {
     int richest = 0;
     for (const TableRow& enemy : tables["enemy"])
-        richest = Max(richest, enemy.Int("gold"));
+        richest = Max(richest, enemy.Int(column));
     return richest;
 }
+
+// A strengthened enemy gives twice its row's experience.
+constexpr int ScaledExp = 2;
+
+int64_t UpToACounter(double amount) {
+    return amount >= INT32_MAX ? INT32_MAX : int64_t(amount);
+}
+
+} // namespace
 
 double HighestGoldMulti(const Table& table) {
     double highest = 1;
@@ -18,9 +28,16 @@ double HighestGoldMulti(const Table& table) {
     return highest;
 }
 
-int64_t MostOfOneKind(const TableSet& tables, double goldMulti, int64_t floors) {
-    const double most = double(Max<int64_t>(floors, 1)) * DropsPerFloor * RichestDrop(tables) * Max(goldMulti, 1.0);
-    return most >= INT32_MAX ? INT32_MAX : int64_t(most);
+int64_t MostCounted(const Reach& run) {
+    return UpToACounter(double(Max<int64_t>(run.Floors, 1)) * DropsPerFloor);
+}
+
+int64_t MostOfOneKind(const TableSet& tables, const Reach& run) {
+    return UpToACounter(double(MostCounted(run)) * Richest(tables, "gold") * Max(run.GoldMulti, 1.0));
+}
+
+int64_t MostHeroExp(const TableSet& tables, const Reach& run) {
+    return UpToACounter(double(MostCounted(run)) * ScaledExp * Richest(tables, "exp"));
 }
 
 } // namespace RunLoot

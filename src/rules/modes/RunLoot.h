@@ -1,7 +1,7 @@
-// What a battle can bank of one kind of loot: the gold, the stones, the essences and the elixirs that its enemies drop.
-// Every such drop is a row's amount of the table "enemy" times the run's gold multiplier (a stone is never worth more
-// than the richest enemy's gold), and a floor or wave holds at most DropsPerFloor of them, with room to spare for the
-// bonus stages, the chests and the hero's own bonus.
+// What a battle can bank: the gold, the stones, the essences and the elixirs that its enemies drop, the kills and
+// skills that the quests count, and the hero's experience. Every such drop is a row's amount of the table "enemy" times
+// the run's gold multiplier (a stone is never worth more than the richest enemy's gold), and a floor or wave holds at
+// most DropsPerFloor kills and drops, with room to spare for the bonus stages, the chests and the hero's own bonus.
 #pragma once
 
 #include "rules/tables/TableSet.h"
@@ -19,12 +19,19 @@ struct TowerGold {
 };
 constexpr TowerGold HardcoreGold{0.1f, 6}, ArcadeEventGold{0.075f, 6}, ArcadeGold{0.05f, 4};
 
-// The largest "gold" of the table "enemy".
-int RichestDrop(const TableSet& tables);
+// The floors of a run (at least one), and the highest gold multiplier that its drops have.
+struct Reach {
+    int64_t Floors;
+    double GoldMulti = 1;
+};
+
 // The largest "gold_multi" of a table: of any chapter for the modes that pay by the hardest chapter cleared.
 double HighestGoldMulti(const Table& table);
 
-// The most of one kind that `floors` floors at the multiplier `goldMulti` can bank, no more than a counter holds.
-int64_t MostOfOneKind(const TableSet& tables, double goldMulti, int64_t floors);
+// Each no more than a counter holds: the most of one kind of loot, kills or skills, and hero experience.
+int64_t MostOfOneKind(const TableSet& tables, const Reach& run);
+int64_t MostCounted(const Reach& run);
+// Every kill gives at most twice the largest "exp" of the table "enemy", for a strengthened enemy.
+int64_t MostHeroExp(const TableSet& tables, const Reach& run);
 
 } // namespace RunLoot

@@ -144,7 +144,8 @@ Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKe
     return paid.Set(boughtKey, -1);
 }
 
-Value TakeCurrencies(Profile& player, int64_t most) {
+Value TakeCurrencies(Profile& player, const RunLoot::Reach& run) {
+    const int64_t most = RunLoot::MostOfOneKind(player.Call.Tables, run);
     const Value loot = Value::Object();
     for (const char* key : LootKeys)
         if (player.Call.Request.Has(key)) loot.Set(key, player.Call.Amount(key, most));
@@ -165,20 +166,23 @@ Value TakeMaterials(Profile& player) {
     return amounts;
 }
 
-void TakePetsAndCounters(Profile& player) {
+void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run) {
     Call& call = player.Call;
+    const int64_t most = RunLoot::MostCounted(run);
+    Require(call.Request["dropped_pets"].Size() <= most, JNetResult::UnknownError, "more pieces than kills");
     const std::vector<Value> pieces = call.List("dropped_pets");
     for (const Value& puid : pieces)
         Inventory::AddPetPieces(player, puid.AsInt(), 1);
     call.Reply.Set("dropped_pets", pieces);
 
     for (const char* key : CounterKeys)
-        if (call.Request.Has(key)) Quests::Count(player, key, call.Amount(key));
+        if (call.Request.Has(key)) Quests::Count(player, key, Min(call.Amount(key), most));
     LimitedEvents::ApplyReport(player);
 }
 
-int64_t ReportedExp(const Call& call) {
-    return call.Request.Has("uexp") ? call.Amount("uexp") / HeroExpPerAccountExp : 0;
+int64_t ReportedExp(const Call& call, const RunLoot::Reach& run) {
+    if (!call.Request.Has("uexp")) return 0;
+    return Min(call.Amount("uexp"), RunLoot::MostHeroExp(call.Tables, run)) / HeroExpPerAccountExp;
 }
 
 int64_t Measured(const Call& call, std::string_view key, int64_t limit) {
@@ -189,8 +193,8 @@ int64_t Multiplied(const Call& call, std::string_view key, double amount) {
     return RoundToInt64(amount * Clamp(call.Request[key].Or(1).AsDouble(), 1, HighestMultiplier));
 }
 
-int64_t MostByChapters(const Call& call, int64_t floors) {
-    return RunLoot::MostOfOneKind(call.Tables, RunLoot::HighestGoldMulti(call.Tables["chapter"]), floors);
+RunLoot::Reach ByChapters(const Call& call, int64_t floors) {
+    return {floors, RunLoot::HighestGoldMulti(call.Tables["chapter"])};
 }
 
 float ProgressFactor(const Profile& player) {

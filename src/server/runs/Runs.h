@@ -2,6 +2,7 @@
 // finish until it gets an answer, so one that finds no open run succeeds too, and pays nothing.
 #pragma once
 
+#include "rules/modes/RunLoot.h"
 #include "server/player/Profile.h"
 
 namespace Server::Runs {
@@ -37,25 +38,27 @@ bool IsRecordable(const Profile& player, const Value& run);
 Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey);
 
 // Each pays out one kind of what the request reports, and returns it: the currencies by the request's keys, the items
-// by their new ids, the costume materials as amounts by id. A currency above `most`, what the run could bank of one
-// kind (RunLoot), is refused with the whole finish, as a negative one is.
-Value TakeCurrencies(Profile& player, int64_t most);
+// by their new ids, the costume materials as amounts by id. A currency above what the run could bank of one kind is
+// refused with the whole finish, as a negative one is.
+Value TakeCurrencies(Profile& player, const RunLoot::Reach& run);
 Value TakeItems(Profile& player, std::string_view key = "equipments");
 Value TakeMaterials(Profile& player);
-// Also the quest counters and the event report. The pieces go back in the reply as "dropped_pets".
-void TakePetsAndCounters(Profile& player);
+// Also the quest counters, which count no more than the run can, and the event report. The pieces go back in the reply
+// as "dropped_pets", of which the run drops no more than its kills.
+void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run);
 
 // The hero earns its experience by hundreds in a battle, while an account's level asks for tens: the account gets one
 // point for every HeroExpPerAccountExp that the battle reports ("uexp"), on top of what the mode's rules grant.
 constexpr int64_t HeroExpPerAccountExp = 100;
-int64_t ReportedExp(const Call& call);
+// What the battle reports beyond what the run's kills can give counts as that.
+int64_t ReportedExp(const Call& call, const RunLoot::Reach& run);
 
 // A count or a time that the battle measured, which is brought into range rather than refused.
 int64_t Measured(const Call& call, std::string_view key, int64_t limit);
 // An amount times the request's "gold_multi" or "exp_multi".
 int64_t Multiplied(const Call& call, std::string_view key, double amount);
-// What one kind of loot can come to over `floors` floors of the modes that drop by the hardest chapter's multiplier.
-int64_t MostByChapters(const Call& call, int64_t floors);
+// The reach of a run of the modes that drop by the chapters' multiplier, of which the table's highest counts.
+RunLoot::Reach ByChapters(const Call& call, int64_t floors);
 // The loot multiplier of the hardest chapter that the player has cleared.
 float ProgressFactor(const Profile& player);
 // With a premium subscriber's extra tenth.

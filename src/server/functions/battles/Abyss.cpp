@@ -57,10 +57,10 @@ void PayOut(Profile& player, const Value&) {
     Call& call = player.Call;
     const int best = player.Get("adepth");
     const int stage = call.Number("stage", 1, Min(best + 1, ModeRules::LastAbyssStage));
-    Runs::TakeCurrencies(player,
-                         RunLoot::MostOfOneKind(call.Tables, call.Tables["abyss"].Row(stage).Float("gold_multi"), 1));
+    const RunLoot::Reach reach{1, call.Tables["abyss"].Row(stage).Float("gold_multi")};
+    Runs::TakeCurrencies(player, reach);
     call.Reply.Set("dropped_results", Runs::TakeItems(player, "dropped_results"));
-    Runs::TakePetsAndCounters(player);
+    Runs::TakePetsAndCounters(player, reach);
 
     Board board(player, Format("abyss_{0}", stage), 0, RivalTimeLeft);
     int64_t exp = 0, timeLeft = 0;
@@ -74,7 +74,7 @@ void PayOut(Profile& player, const Value&) {
         timeLeft = TimeAllowance - Runs::Measured(call, "record", TimeAllowance - 1);
         board.Submit(timeLeft);
     }
-    exp += Runs::ReportedExp(call);
+    exp += Runs::ReportedExp(call, reach);
     call.Reply.Set("clear_data", Runs::GrantExp(player, exp, board.RankOf(timeLeft), board.Total()));
 }
 
@@ -105,7 +105,7 @@ PLAYER_FUNCTION(abyss_auto_clear) {
     const int drops = call.Request["equipments"].Size() + call.Request["dropped_pets"].Size();
     Require(drops <= count * Max(TakeOut(rewards, "drop"), 1), JNetResult::UnknownError, "too many drops");
     Runs::TakeItems(player);
-    Runs::TakePetsAndCounters(player);
+    Runs::TakePetsAndCounters(player, {count});
     call.Reply.Set("clear_data", Runs::GrantExp(player, count * TakeOut(rewards, "exp")));
     Wallet::GrantAll(player, rewards, count);
 }

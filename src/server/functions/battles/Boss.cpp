@@ -57,12 +57,13 @@ void PayRewards(Profile& player, const Value& rewards) {
 
 // A battle holds one floor for each of its bosses.
 void TakeDrops(Profile& player, int64_t bosses) {
-    const Value drops = AsRewardList(Runs::TakeCurrencies(player, Runs::MostByChapters(player.Call, bosses)));
+    const RunLoot::Reach reach = Runs::ByChapters(player.Call, bosses);
+    const Value drops = AsRewardList(Runs::TakeCurrencies(player, reach));
     for (const auto& [mid, amount] : Runs::TakeMaterials(player).Members())
         drops.Push(Value::Object({{"cres", Value(mid).AsInt() * MaterialCodeUnit + amount.AsInt()}}));
     player.Call.Reply.Set("drop_result", drops);
     Runs::TakeItems(player);
-    Runs::TakePetsAndCounters(player);
+    Runs::TakePetsAndCounters(player, reach);
 }
 
 std::string FirstBoss(const Call& call) {
@@ -109,8 +110,8 @@ void PayOutWorld(Profile& player, const Value& run) {
     Call& call = player.Call;
     const int level = Max(call.Number("boss_lv", 0, HighestBossLevel), 1);
     const int64_t points = PointsOf(call);
-    Runs::TakeCurrencies(player, Runs::MostByChapters(call, 1));
-    Runs::TakePetsAndCounters(player);
+    Runs::TakeCurrencies(player, Runs::ByChapters(call, 1));
+    Runs::TakePetsAndCounters(player, Runs::ByChapters(call, 1));
     PayRewards(player, WorldBossRewards(player, level));
     Wallet::Grant(player, "bwp", 30 + 2 * Min(level, MostLevelsPaid));
     Quests::Count(player, "wbp");
@@ -125,8 +126,8 @@ void PayOutWorld(Profile& player, const Value& run) {
 }
 
 void PayOutMiracle(Profile& player, const Value&) {
-    Runs::TakeCurrencies(player, Runs::MostByChapters(player.Call, 1));
-    Runs::TakePetsAndCounters(player);
+    Runs::TakeCurrencies(player, Runs::ByChapters(player.Call, 1));
+    Runs::TakePetsAndCounters(player, Runs::ByChapters(player.Call, 1));
     PayRewards(player, BaseRewards(player, player.Call.Amount("boss_lv")));
 }
 

@@ -45,9 +45,9 @@ TableRow ChapterOf(const Profile& player) {
 }
 
 // A node pays no more than its whole chapter could, at the multiplier of the map's difficulty.
-int64_t MostLoot(const Profile& player) {
+RunLoot::Reach ReachOf(const Profile& player) {
     const TableRow chapter = ChapterOf(player);
-    return RunLoot::MostOfOneKind(player.Call.Tables, chapter.Float("gold_multi"), chapter.Int("floors"));
+    return {chapter.Int("floors"), chapter.Float("gold_multi")};
 }
 
 void RequireOpenChapter(const Profile& player, int chapter, int diff) {
@@ -187,9 +187,10 @@ void PayOutNode(Profile& player, const Value& run) {
     // The battle's pause screen asks for the wings of a give-up before any node is cleared.
     if (outcome == Lost && call.Flag("is_giveup")) Wallet::SpendUpTo(player, "st", ModeRules::GiveUpEnergy);
 
-    const Value loot = Runs::TakeCurrencies(player, MostLoot(player));
+    const RunLoot::Reach reach = ReachOf(player);
+    const Value loot = Runs::TakeCurrencies(player, reach);
     call.Reply.Set("drop_results", Runs::TakeItems(player));
-    Runs::TakePetsAndCounters(player);
+    Runs::TakePetsAndCounters(player, reach);
     PayMerchant(player);
     Quests::Count(player, "pns");
 
@@ -201,7 +202,7 @@ void PayOutNode(Profile& player, const Value& run) {
         player.State.Set("ad_bonus",
                          Value::Object({{"loot", loot}, {"efs", call.List("efs")}, {"evs", call.List("evs")}}));
     }
-    const int64_t foughtExp = Runs::ReportedExp(call);
+    const int64_t foughtExp = Runs::ReportedExp(call, reach);
     if (outcome == NodeCleared)
         Wallet::Grant(player, "exp", foughtExp);
     else

@@ -25,10 +25,10 @@ constexpr double DimensionExpPerMinute = 2, MostDimensionMinutes = 20;
 constexpr std::pair<const char*, int> BonusOfDay[] = {{"fcash", 1},   {HeadStone, 8}, {ArmorStone, 8}, {WeaponStone, 8},
                                                       {WingStone, 8}, {RingStone, 8}, {"ss", 2}};
 
-void TakeLoot(Profile& player, int64_t most) {
-    Runs::TakeCurrencies(player, most);
+void TakeLoot(Profile& player, const RunLoot::Reach& run) {
+    Runs::TakeCurrencies(player, run);
     Runs::TakeItems(player);
-    Runs::TakePetsAndCounters(player);
+    Runs::TakePetsAndCounters(player, run);
 }
 
 // Enters a packed score on its board, and returns the "clear_data".
@@ -45,7 +45,8 @@ void PayOutInfinite(Profile& player, const Value& run) {
     Call& call = player.Call;
     // Each wave of the climb drops by the multiplier of its height, which is no more than that of the wave reached.
     const int wave = call.Number("wave", 0, HighestFloor);
-    TakeLoot(player, RunLoot::MostOfOneKind(call.Tables, RunLoot::HardcoreGold.At(wave), wave));
+    const RunLoot::Reach reach{wave, RunLoot::HardcoreGold.At(wave)};
+    TakeLoot(player, reach);
     Quests::Count(player, "idh");
 
     // A run that ends on the floor where it began has climbed nothing, however high that was.
@@ -58,8 +59,9 @@ void PayOutInfinite(Profile& player, const Value& run) {
     const int64_t time = Runs::Measured(call, "record", InfiniteScoreUnit);
     const int64_t score = floors > 0 ? PackScore(floors, time, InfiniteScoreUnit) : 0;
     const bool isRecordable = run["is_event"] == 0 && Runs::IsRecordable(player, run);
-    const Value clearData = Record(player, Board::Infinite(player, run["is_arcade"] == 1), score, InfiniteScoreUnit,
-                                   isRecordable, Runs::WithSubscriberBonus(player, floors) + Runs::ReportedExp(call));
+    const Value clearData =
+        Record(player, Board::Infinite(player, run["is_arcade"] == 1), score, InfiniteScoreUnit, isRecordable,
+               Runs::WithSubscriberBonus(player, floors) + Runs::ReportedExp(call, reach));
     call.Reply.Set("clear_data", clearData.Set("score", floors));
 }
 
@@ -67,7 +69,8 @@ void PayOutDimension(Profile& player, const Value& run) {
     Call& call = player.Call;
     // The enemies come back without end, and a minute of the run counts as a floor.
     const int64_t seconds = Runs::Measured(call, "record", INT64_MAX) / 1000;
-    TakeLoot(player, Runs::MostByChapters(call, 1 + seconds / 60));
+    const RunLoot::Reach reach = Runs::ByChapters(call, 1 + seconds / 60);
+    TakeLoot(player, reach);
     Runs::TakeMaterials(player);
 
     const int64_t points = call.Amount("score");
@@ -75,7 +78,7 @@ void PayOutDimension(Profile& player, const Value& run) {
     const double exp = Min(seconds / 60.0, MostDimensionMinutes) * DimensionExpPerMinute * Runs::ProgressFactor(player);
     const Value clearData =
         Record(player, Board::Dimension(player), score, DimensionScoreUnit, Runs::IsRecordable(player, run),
-               Runs::Multiplied(call, "exp_multi", exp) + Runs::ReportedExp(call));
+               Runs::Multiplied(call, "exp_multi", exp) + Runs::ReportedExp(call, reach));
     call.Reply.Set("clear_data", clearData.Set("score", score));
 }
 
