@@ -67,6 +67,11 @@ constexpr Claim Claims[] = {
      "gold", 23'040'000, "gold", true},
     {"boss_start", R"({"mode": 1})", "boss_finish", R"({"kill_count": 2, "damage": 5})", 0, "gold", 23'040'001, "gold",
      false},
+    // A boss battle's coins, as many as its floors hold kills, of 100 boss points each.
+    {"boss_start", R"({"mode": 0})", "boss_finish", R"({"kill_count": 2, "damage": 5, "boss_ids": ["2019901"]})", 0,
+     "drop_bwp", 300'000, "bwp", true},
+    {"boss_start", R"({"mode": 1})", "boss_finish", R"({"kill_count": 2, "damage": 5})", 0, "drop_bwp", 300'001, "bwp",
+     false},
     {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 2, "damage": 5000})", 0, "gold", 7'680'000, "gold",
      true},
     {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 2, "damage": 5000})", 0, "sstone", Most, "ss",
@@ -97,7 +102,7 @@ TEST_F(FinishClaims, AreHeldToWhatTheRunCanBank) {
 
 // The quests count no more kills and skills than the run's floors hold (a thousand a floor), the account no more
 // experience than that many kills of the richest enemy, strengthened, give (2 x 1000 each), and the run drops no more
-// pet pieces than it has kills.
+// pet pieces or costume materials than it has kills.
 TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
     MakeMap(1);
     Call("start_game", R"({"selected": 0})");
@@ -115,6 +120,15 @@ TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
     for (int i = 0; i < 1001; ++i)
         pieces.Push(62001);
     EXPECT_EQ(Try("abyss_finish", Json(R"({"stage": 1, "clear": 0})").Set("dropped_pets", pieces)),
+              JNetResult::UnknownError);
+    Call("abyss_finish", R"({"stage": 1, "clear": 0})");
+
+    // Costume materials drop as pieces do: three bosses hold three thousand.
+    Call("boss_start", R"({"mode": 1})");
+    Value materials = Value::Array();
+    for (int i = 0; i < 3001; ++i)
+        materials.Push(50001);
+    EXPECT_EQ(Try("boss_finish", Json(R"({"kill_count": 2, "damage": 5})").Set("dropped_resources", materials)),
               JNetResult::UnknownError);
 }
 

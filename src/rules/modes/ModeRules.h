@@ -46,6 +46,9 @@ constexpr int64_t PackScore(int64_t achievement, int64_t time, int64_t unit) {
 // In hours: the in-battle merchant offers no legendary item again for a while after one is bought.
 constexpr int ShortestLegendaryWait = 120, LongestLegendaryWait = 191;
 
+// The boss points of the coins that a boss battle drops, by kind.
+constexpr int64_t BossBonusCoins[] = {10, 30, 100};
+
 // Damage to a shown point in the boss battles.
 constexpr int DamagePerPoint = 1000;
 // The kills of one boss that the boss-hunt event counts.

@@ -157,7 +157,9 @@ Value TakeItems(Profile& player, std::string_view key) {
     return Inventory::AddItems(player, player.Call.List(key));
 }
 
-Value TakeMaterials(Profile& player) {
+Value TakeMaterials(Profile& player, const RunLoot::Reach& run) {
+    Require(player.Call.Request["dropped_resources"].Size() <= RunLoot::MostCounted(run), JNetResult::UnknownError,
+            "more materials than kills");
     const Value amounts = Value::Object();
     for (const Value& mid : player.Call.List("dropped_resources")) {
         Inventory::AddCostumeMaterial(player, mid.AsInt(), 1);

@@ -38,11 +38,11 @@ bool IsRecordable(const Profile& player, const Value& run);
 Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey);
 
 // Each pays out one kind of what the request reports, and returns it: the currencies by the request's keys, the items
-// by their new ids, the costume materials as amounts by id. A currency above what the run could bank of one kind is
-// refused with the whole finish, as a negative one is.
+// by their new ids, the costume materials (no more than the run's kills) as amounts by id. A currency above what the
+// run could bank of one kind is refused with the whole finish, as a negative one is.
 Value TakeCurrencies(Profile& player, const RunLoot::Reach& run);
 Value TakeItems(Profile& player, std::string_view key = "equipments");
-Value TakeMaterials(Profile& player);
+Value TakeMaterials(Profile& player, const RunLoot::Reach& run);
 // Also the quest counters, which count no more than the run can, and the event report. The pieces go back in the reply
 // as "dropped_pets", of which the run drops no more than its kills.
 void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run);

@@ -22,7 +22,7 @@ public:
     static constexpr float BOSS_TIME_LIMIT = 120, WORLD_BOSS_TIME_LIMIT = 180;
     static constexpr int FIGHT_BOSS_EVENT_MAX_KILLCOUNT = ModeRules::FightBossMostKills;
     static constexpr int SCORE_SEPARATE = ModeRules::DamagePerPoint; // raw points to a shown point
-    static constexpr int64_t BonusCoinArray[] = {10, 30, 100};
+    static constexpr const auto& BonusCoinArray = ModeRules::BossBonusCoins;
 
     // In shown points, by boss id and under "double".
     static OrderedMap<std::string, int64_t> DicBestScore;

@@ -55,15 +55,18 @@ void PayRewards(Profile& player, const Value& rewards) {
     player.Call.Reply.Set("rewards", AsRewardList(rewards));
 }
 
-// A battle holds one floor for each of its bosses.
-void TakeDrops(Profile& player, int64_t bosses) {
+// A battle holds one floor for each of its bosses, and drops as many coins as kills at most, each of the richest kind.
+int64_t TakeDrops(Profile& player, int64_t bosses) {
     const RunLoot::Reach reach = Runs::ByChapters(player.Call, bosses);
     const Value drops = AsRewardList(Runs::TakeCurrencies(player, reach));
-    for (const auto& [mid, amount] : Runs::TakeMaterials(player).Members())
+    for (const auto& [mid, amount] : Runs::TakeMaterials(player, reach).Members())
         drops.Push(Value::Object({{"cres", Value(mid).AsInt() * MaterialCodeUnit + amount.AsInt()}}));
     player.Call.Reply.Set("drop_result", drops);
     Runs::TakeItems(player);
     Runs::TakePetsAndCounters(player, reach);
+    const Call& call = player.Call;
+    const int64_t mostCoins = RunLoot::MostCounted(reach) * std::end(BossBonusCoins)[-1];
+    return call.Request.Has("drop_bwp") ? call.Amount("drop_bwp", mostCoins) : 0;
 }
 
 std::string FirstBoss(const Call& call) {
@@ -80,12 +83,12 @@ void PayOutEliteOrDouble(Profile& player, const Value& run) {
     Call& call = player.Call;
     const bool isDouble = run["mode"] == DoubleMode;
     const int64_t kills = Min(call.Amount("kill_count"), MostLevelsPaid);
-    TakeDrops(player, kills + 1);
+    const int64_t coins = TakeDrops(player, kills + 1);
 
     const Value rewards = BaseRewards(player, kills);
     if (call.Flag("is_double_reward")) AddTo(rewards, "gold", rewards["gold"].AsInt());
     PayRewards(player, rewards);
-    Wallet::Grant(player, "bwp", (isDouble ? 20 : 10) + 2 * kills + Runs::Measured(call, "drop_bwp", INT32_MAX));
+    Wallet::Grant(player, "bwp", (isDouble ? 20 : 10) + 2 * kills + coins);
 
     RaiseTo(player.Section("boss_bests"), isDouble ? "double" : FirstBoss(call), PointsOf(call));
     if (!isDouble && call.Flag("is_dangerous")) NoteDangerBoss(player);

@@ -71,7 +71,7 @@ void PayOutDimension(Profile& player, const Value& run) {
     const int64_t seconds = Runs::Measured(call, "record", INT64_MAX) / 1000;
     const RunLoot::Reach reach = Runs::ByChapters(call, 1 + seconds / 60);
     TakeLoot(player, reach);
-    Runs::TakeMaterials(player);
+    Runs::TakeMaterials(player, reach);
 
     const int64_t points = call.Amount("score");
     const int64_t score = points > 0 ? PackScore(points, seconds, DimensionScoreUnit) : 0;
