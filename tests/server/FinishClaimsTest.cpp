@@ -14,6 +14,13 @@ protected:
             {"idx": 1, "pos": [3, 1], "depth": 19, "type": "boss", "neighbor": [], "path_idxes": []}]})")
                                  .Set("chapter", chapter));
     }
+
+    static Value Repeated(int id, int count) {
+        const Value list = Value::Array();
+        for (int i = 0; i < count; ++i)
+            list.Push(id);
+        return list;
+    }
 };
 
 struct Claim {
@@ -116,20 +123,15 @@ TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
     EXPECT_EQ(end["clear_data"]["got_exp"].AsInt64(), 4 + 20'000 * 2'000 / 100);
 
     Call("abyss_start", R"({"energy": 0})");
-    Value pieces = Value::Array();
-    for (int i = 0; i < 1001; ++i)
-        pieces.Push(62001);
-    EXPECT_EQ(Try("abyss_finish", Json(R"({"stage": 1, "clear": 0})").Set("dropped_pets", pieces)),
+    EXPECT_EQ(Try("abyss_finish", Json(R"({"stage": 1, "clear": 0})").Set("dropped_pets", Repeated(62001, 1001))),
               JNetResult::UnknownError);
     Call("abyss_finish", R"({"stage": 1, "clear": 0})");
 
     // Costume materials drop as pieces do: three bosses hold three thousand.
     Call("boss_start", R"({"mode": 1})");
-    Value materials = Value::Array();
-    for (int i = 0; i < 3001; ++i)
-        materials.Push(50001);
-    EXPECT_EQ(Try("boss_finish", Json(R"({"kill_count": 2, "damage": 5})").Set("dropped_resources", materials)),
-              JNetResult::UnknownError);
+    EXPECT_EQ(
+        Try("boss_finish", Json(R"({"kill_count": 2, "damage": 5})").Set("dropped_resources", Repeated(50001, 3001))),
+        JNetResult::UnknownError);
 }
 
 // The merchant's wait for its next legendary item runs from the purchase, at most 191 hours.

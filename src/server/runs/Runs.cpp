@@ -22,6 +22,8 @@ constexpr const char* LootKeys[] = {
     ShownWeaponStone, ShownWingStone, ShownRingStone, AbyssStones[0], AbyssStones[1], AbyssStones[2], AbyssStones[3],
     AbyssStones[4],   HeadEssence,    ArmorEssence,   WeaponEssence,  WingEssence,    RingEssence};
 constexpr const char* CounterKeys[] = {"mcnt", "bcnt", "gsps", "gss", "ues"};
+// The multipliers are the hero's bonuses of gold and experience, which come of the game's stat rules over gear, pets,
+// costumes and skills; the server does not have those rules, and holds the multipliers only to this.
 constexpr double HighestMultiplier = 20;
 
 // Everything that some finish handler of the game cannot do without.
