@@ -134,6 +134,15 @@ TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
         JNetResult::UnknownError);
 }
 
+// A dimension's points are its kills' (a thousand a minute begun), none worth more than a boss at the hardest
+// difficulty, 100 x 5.
+TEST_F(FinishClaims, TheDimensionScoresNoMoreThanItsKillsCan) {
+    Call("start_dimension");
+    EXPECT_EQ(Try("finish_dimension", R"({"score": 1000001, "record": 95000})"), JNetResult::UnknownError);
+    Call("finish_dimension", R"({"score": 1000000, "record": 95000})");
+    EXPECT_EQ(User("dmmwr") / 100'000, 1'000'000);
+}
+
 // The merchant's wait for its next legendary item runs from the purchase, at most 191 hours.
 TEST_F(FinishClaims, TheMerchantsWaitIsNoLongerThanItSets) {
     MakeMap(1);

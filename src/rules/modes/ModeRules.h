@@ -46,6 +46,11 @@ constexpr int64_t PackScore(int64_t achievement, int64_t time, int64_t unit) {
 // In hours: the in-battle merchant offers no legendary item again for a while after one is bought.
 constexpr int ShortestLegendaryWait = 120, LongestLegendaryWait = 191;
 
+// The dimension's points for a kill, times the factor of its difficulty: a boss's, a summoned enemy's, and that of the
+// n-th kind of its other enemies, n times the last.
+constexpr int DimensionBossScore = 100, DimensionSummonScore = 50, DimensionScorePerKind = 10;
+constexpr float DimensionScoreFactors[] = {1.0f, 1.5f, 2.2f, 3.4f, 5.0f};
+
 // The boss points of the coins that a boss battle drops, by kind.
 constexpr int64_t BossBonusCoins[] = {10, 30, 100};
 

@@ -20,6 +20,8 @@ constexpr std::string_view Infinite = "infinite", Dimension = "dimension";
 constexpr int HighestFloor = 9999;
 constexpr int GoldPerFloor = 500;
 constexpr double DimensionExpPerMinute = 2, MostDimensionMinutes = 20;
+// No kill of the dimension scores more than a boss at the hardest difficulty.
+constexpr int64_t MostDimensionKillScore = int64_t(DimensionBossScore * std::end(DimensionScoreFactors)[-1]);
 
 // The infinite dungeon's bonus for each floor, from Sunday.
 constexpr std::pair<const char*, int> BonusOfDay[] = {{"fcash", 1},   {HeadStone, 8}, {ArmorStone, 8}, {WeaponStone, 8},
@@ -73,7 +75,7 @@ void PayOutDimension(Profile& player, const Value& run) {
     TakeLoot(player, reach);
     Runs::TakeMaterials(player, reach);
 
-    const int64_t points = call.Amount("score");
+    const int64_t points = call.Amount("score", RunLoot::MostCounted(reach) * MostDimensionKillScore);
     const int64_t score = points > 0 ? PackScore(points, seconds, DimensionScoreUnit) : 0;
     const double exp = Min(seconds / 60.0, MostDimensionMinutes) * DimensionExpPerMinute * Runs::ProgressFactor(player);
     const Value clearData =

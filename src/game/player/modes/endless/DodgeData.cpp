@@ -7,6 +7,7 @@
 #include "game/player/modes/ReplyFields.h"
 #include "game/player/modes/endless/Ranking.h"
 #include "game/player/profile/JUser.h"
+#include "rules/modes/ModeRules.h"
 
 COMPONENT(DodgeData, EndlessData)
 
@@ -20,14 +21,14 @@ const std::vector<std::string> DodgeData::SummonEnemyIds = {"60106", "60107"};
 
 namespace {
 
-constexpr float ScoreFactorByDiff[] = {1.0f, 1.5f, 2.2f, 3.4f, 5.0f};
+using namespace ModeRules;
 constexpr int WavesPerChapter = 3;
 constexpr float SecondsBetweenOffers = 1;
 
 int BaseScoreOf(const std::string& eid) {
-    if (Contains(DodgeData::BossEnemyIds, eid)) return 100;
-    if (Contains(DodgeData::SummonEnemyIds, eid)) return 50;
-    return (IndexOf(DodgeData::EnemyIds, eid) + 1) * 10;
+    if (Contains(DodgeData::BossEnemyIds, eid)) return DimensionBossScore;
+    if (Contains(DodgeData::SummonEnemyIds, eid)) return DimensionSummonScore;
+    return (IndexOf(DodgeData::EnemyIds, eid) + 1) * DimensionScorePerKind;
 }
 
 } // namespace
@@ -111,7 +112,7 @@ int DodgeData::GetCurRegenEnemyCount(bool isBoss, const std::vector<std::string>
 }
 
 int DodgeData::GetEnemyScore(const std::string& eid) const {
-    return TruncateToInt(At(ScoreFactorByDiff, int(CurDiff)) * float(BaseScoreOf(eid)));
+    return TruncateToInt(At(DimensionScoreFactors, int(CurDiff)) * float(BaseScoreOf(eid)));
 }
 
 void DodgeData::ApplyData(const Value& data) {
