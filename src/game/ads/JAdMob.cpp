@@ -1,5 +1,6 @@
 #include "game/ads/JAdMob.h"
 
+#include "base/Hooks.h"
 #include "base/files/Settings.h"
 #include "base/text/Strings.h"
 #include "engine/frame/Time.h"
@@ -7,7 +8,6 @@
 #include "game/backend/BackendPopups.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/OvUmpManager.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/framework/text/JSimpleMessage.h"

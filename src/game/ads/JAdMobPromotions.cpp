@@ -1,6 +1,6 @@
+#include "base/Hooks.h"
 #include "base/data/Lists.h"
 #include "game/ads/JAdMob.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/options/JOption.h"
 #include "game/store/JPurchase.h"

@@ -1,10 +1,10 @@
 #include "game/backend/BackendPopups.h"
 
+#include "base/Hooks.h"
 #include "base/StaticReset.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/requests/Request.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/text/JSimpleMessage.h"

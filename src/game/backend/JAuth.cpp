@@ -1,11 +1,11 @@
 #include "game/backend/JAuth.h"
 
+#include "base/Hooks.h"
 #include "base/StaticReset.h"
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/BackendPopups.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/IdxDispenser.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/scenes/JPreloader.h"

@@ -1,8 +1,8 @@
 #include "game/help/UI_SpeechWindow.h"
 
+#include "base/Hooks.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/UI_BackKey.h"

@@ -1,5 +1,6 @@
 #include "game/lobby/UI_LobbyMain.h"
 
+#include "base/Hooks.h"
 #include "base/NotBuilt.h"
 #include "base/text/Format.h"
 #include "engine/templates/Templates.h"
@@ -7,7 +8,6 @@
 #include "game/ads/JAdMob.h"
 #include "game/backend/JServerTime.h"
 #include "game/framework/BookingMgr.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -1,9 +1,9 @@
 #include "game/ui/UI_BackKey.h"
 
+#include "base/Hooks.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 
 COMPONENT(UI_BackKey, Component)

@@ -1,9 +1,9 @@
 #include "game/ui/UI_Root.h"
 
+#include "base/Hooks.h"
 #include "base/StaticReset.h"
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/ui/CanvasMatch.h"
 #include "game/ui/UI_PopupHelp.h"

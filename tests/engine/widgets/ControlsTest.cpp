@@ -154,6 +154,8 @@ TEST_F(ControlsTest, ADropdownOpensOnScreenAndClosesOnAChoiceOrATapOutside) {
     EXPECT_EQ(Heard(), "2 ");
     EXPECT_EQ(HitTest::VisibleTexts().size(), 1u);
     EXPECT_EQ(Get<Dropdown>("Sort").Label->GetText(), "c");
+    EXPECT_TRUE(Logged("an open list closes only by a tap: Dropdown::ListOpened is empty, which the game fills in"))
+        << "the engine alone leaves the hook empty, and says so";
 }
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsRules) {

@@ -1,5 +1,6 @@
 #include "engine/widgets/controls/Dropdown.h"
 
+#include "base/Hooks.h"
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Canvas.h"
@@ -65,7 +66,8 @@ void Dropdown::Open() {
     const float contentHeight = scroll->Content()->GetComponent<LayoutElement>()->MeasureHeight(Rect().Width());
     PlaceList(*list, contentHeight + list->GetComponent<LayoutElement>()->Padding().Total().Y);
     scroll->ScrollIntoView(scroll->Content()->Child(Clamp(value, 0, Count(options) - 1)));
-    if (ListOpened) ListOpened(*this, *openList);
+    if (HOOK_IS_FILLED(Dropdown::ListOpened, "the game", "an open list closes only by a tap"))
+        ListOpened(*this, *openList);
 }
 
 void Dropdown::FillList(SceneObject& content) {

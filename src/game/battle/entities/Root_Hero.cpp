@@ -1,9 +1,9 @@
 #include "game/battle/entities/Root_Hero.h"
 
+#include "base/Hooks.h"
 #include "base/StaticReset.h"
 #include "engine/scene/Reflect.h"
 #include "game/battle/entities/Root_Pet.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JScene.h"
 
 COMPONENT(Root_Hero, Component)

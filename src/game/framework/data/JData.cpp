@@ -1,11 +1,11 @@
 #include "game/framework/data/JData.h"
 
+#include "base/Hooks.h"
 #include "base/Log.h"
 #include "base/StaticReset.h"
 #include "base/files/Files.h"
 #include "base/text/Format.h"
 #include "engine/platform/Application.h"
-#include "game/framework/Hooks.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,10 +1,10 @@
 #include "game/framework/data/Tables.h"
 
+#include "base/Hooks.h"
 #include "base/StaticReset.h"
 #include "base/files/Files.h"
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/Csv.h"
 #include "game/framework/data/JSecurity.h"
 #include "rules/tables/TableSet.h"

@@ -1,9 +1,9 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 
+#include "base/Hooks.h"
 #include "base/data/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
-#include "game/framework/Hooks.h"
 
 COMPONENT(JHardwareKeyListener, Component)
 

@@ -1,5 +1,6 @@
 #include "game/framework/scenes/JScene.h"
 
+#include "base/Hooks.h"
 #include "base/StaticReset.h"
 #include "base/math/Numeric.h"
 #include "engine/frame/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"

@@ -1,12 +1,12 @@
 #include "game/framework/sound/JSoundMgr.h"
 
+#include "base/Hooks.h"
 #include "base/math/Numeric.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/JRandom.h"
 
 RECORD(BGMByScene, SceneName, BGM, FadeIn, FadeInDuration)

@@ -1,7 +1,7 @@
 // The reload that a language chosen on the options page asks for, offered at each save of the options until it is
 // accepted, in the lobby or in a battle.
+#include "base/Hooks.h"
 #include "game/battle/flow/GameMgr.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/options/JOption.h"

@@ -1,5 +1,6 @@
 #include "game/modes/abyss/UI_Abyss.h"
 
+#include "base/Hooks.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
@@ -9,7 +10,6 @@
 #include "game/backend/JServerTime.h"
 #include "game/battle/hud/results/UI_AbyssResult.h"
 #include "game/framework/BookingMgr.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/help/HelpMgr.h"

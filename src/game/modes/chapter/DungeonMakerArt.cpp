@@ -1,6 +1,6 @@
+#include "base/Hooks.h"
 #include "base/data/Lists.h"
 #include "game/battle/flow/chapter/DungeonMaker.h"
-#include "game/framework/Hooks.h"
 #include "game/modes/chapter/StageArt.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/modes/chapter/UI_Chapter.h"
 
+#include "base/Hooks.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
@@ -7,7 +8,6 @@
 #include "engine/widgets/layout/LayoutElement.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/results/UI_ChapterResult.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"

@@ -1,5 +1,6 @@
 #include "game/modes/chapter/UI_Dungeon.h"
 
+#include "base/Hooks.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
@@ -8,7 +9,6 @@
 #include "game/battle/hud/pause/UI_GamePause.h"
 #include "game/battle/hud/results/UI_ChapterResult.h"
 #include "game/framework/BookingMgr.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,5 +1,6 @@
 #include "game/player/options/JOption.h"
 
+#include "base/Hooks.h"
 #include "base/Log.h"
 #include "base/data/Bounds.h"
 #include "base/math/Numeric.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/Reflect.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/JServerTime.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,7 +1,7 @@
 #include "game/shop/ads/PackagePromotions.h"
 
+#include "base/Hooks.h"
 #include "game/ads/JAdMob.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/shop/ads/UI_PackageAds.h"

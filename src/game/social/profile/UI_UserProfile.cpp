@@ -1,12 +1,12 @@
 #include "game/social/profile/UI_UserProfile.h"
 
+#include "base/Hooks.h"
 #include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/flow/factories/HeroFactory.h"
 #include "game/figures/SpineRenderer.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

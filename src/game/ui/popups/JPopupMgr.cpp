@@ -1,6 +1,7 @@
 // The registry, and the makers of plain questions and notices.
 #include "game/ui/popups/JPopupMgr.h"
 
+#include "base/Hooks.h"
 #include "base/StaticReset.h"
 #include "base/text/Format.h"
 #include "engine/input/Input.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Reflect.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"

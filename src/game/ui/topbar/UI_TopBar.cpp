@@ -1,12 +1,12 @@
 #include "game/ui/topbar/UI_TopBar.h"
 
+#include "base/Hooks.h"
 #include "base/StaticReset.h"
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JServerTime.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

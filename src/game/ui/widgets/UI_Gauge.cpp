@@ -1,12 +1,12 @@
 #include "game/ui/widgets/UI_Gauge.h"
 
+#include "base/Hooks.h"
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Text.h"
 #include "game/battle/entities/buffs/DebuffIndicator.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/player/modes/chapter/JDungeonData.h"

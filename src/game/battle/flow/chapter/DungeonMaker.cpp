@@ -1,5 +1,6 @@
 #include "game/battle/flow/chapter/DungeonMaker.h"
 
+#include "base/Hooks.h"
 #include "base/data/Lists.h"
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
@@ -7,7 +8,6 @@
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/scenes/SceneDungeonMaker.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/player/events/LimitedEventData.h"

@@ -1,9 +1,9 @@
 #include "game/battle/hud/results/UI_AbyssResult.h"
 
+#include "base/Hooks.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/battle/hud/HudParts.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/modes/AbyssData.h"

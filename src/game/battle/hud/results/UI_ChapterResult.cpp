@@ -1,12 +1,12 @@
 #include "game/battle/hud/results/UI_ChapterResult.h"
 
+#include "base/Hooks.h"
 #include "base/math/Numeric.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "game/ads/JAdMob.h"
 #include "game/battle/hud/HudParts.h"
 #include "game/battle/hud/results/UI_PopupClearReward.h"
-#include "game/framework/Hooks.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,5 +1,6 @@
-// What the framework and the game's core ask of the screens above them. The class below declares a hook, a function
-// pointer that stays empty until a file above fills it in at start-up, beside what answers it:
+// What a layer asks of those above it: the engine of the game, the framework and the game's core of the screens. The
+// class below declares a hook, a function pointer that stays empty until a file above fills it in at start-up, beside
+// what answers it:
 //
 //     FILL_HOOK(Tables::ShowBrokenTable, ShowBrokenTablePopup)
 //

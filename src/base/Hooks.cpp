@@ -1,4 +1,4 @@
-#include "game/framework/Hooks.h"
+#include "base/Hooks.h"
 
 #include "base/Log.h"
 #include "base/StaticReset.h"
