@@ -19,7 +19,7 @@ add_fuzzer(Settings USES base)
 add_fuzzer(Csv USES rules)
 add_fuzzer(RichText USES engine)
 add_fuzzer(SaveFile SOURCES src/game/framework/data/JData.cpp src/game/framework/data/Json.cpp
-    src/game/framework/data/JSecurity.cpp src/game/framework/Singleton.cpp src/game/framework/Hooks.cpp USES engine)
+    src/game/framework/data/JSecurity.cpp src/game/framework/Singleton.cpp USES engine)
 add_fuzzer(Server USES server)
 # The chat's announcements need the game's tables and texts, so this one links the whole game and the test fixture.
 add_fuzzer(Chat WITH_CONTENT SOURCES tests/game/GameTest.cpp tests/engine/EngineTest.cpp USES ${WHOLE_GAME} GTest::gtest)
