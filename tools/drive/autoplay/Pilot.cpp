@@ -1,5 +1,8 @@
 #include "drive/autoplay/Pilot.h"
 
+#include "base/Log.h"
+#include "base/text/Format.h"
+
 #include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -56,6 +59,9 @@ Vec2 NextWaypoint(Vec2 from, Vec2 goal) {
 // Decisions: how long a hero may press on without getting anywhere, and how long it then stands.
 constexpr int StuckDecisions = 30, RestDecisions = 12;
 constexpr float NoProgress = 0.05f;
+// Decisions: how long dodging may go on without any enemy losing hit points, and how long the hero then stands to
+// shoot.
+constexpr int QuietDecisions = 150, StandDecisions = 45;
 
 } // namespace
 
@@ -63,7 +69,9 @@ void Pilot::Steer() {
     Vec2Int keys = Decide();
     if (GameMgr::Instance && GameMgr::Instance->Hero && keys != Vec2Int{} && !isIdle) {
         const Vec2 here = GameMgr::Instance->Hero->GetPos().XY();
-        if (restFor > 0) {
+        if (IsFightStalled(*GameMgr::Instance->Hero)) {
+            keys = {};
+        } else if (restFor > 0) {
             --restFor;
             keys = {};
         } else if (Distance(here, stuckAt) > NoProgress) {
@@ -74,6 +82,24 @@ void Pilot::Steer() {
         }
     }
     Hold(keys);
+}
+
+// Dodging that keeps the hero on the move keeps it from firing: a fight in which nobody has been hurt for a while goes
+// on with the hero standing still, so that it shoots whatever stands in reach, even at the price of a blow.
+bool Pilot::IsFightStalled(JHero& hero) {
+    int64_t hp = 0;
+    for (const Ref<JEnemy>& enemy : GameMgr::Instance->Enemies)
+        if (enemy && enemy->IsAlive() && !enemy->IsSupporter) hp += enemy->Hp();
+    const bool isWounded = hp < std::exchange(foesHp, hp);
+    if (standFor > 0) return --standFor, true;
+    if (isWounded || hp == 0 || !hero.Target) {
+        quietFor = 0;
+        return false;
+    }
+    if (++quietFor < QuietDecisions) return false;
+    quietFor = 0, standFor = StandDecisions;
+    Log::Info(Format("autoplay stands to shoot, the enemies having {0} hp", hp));
+    return true;
 }
 
 Vec2Int Pilot::Decide() {
