@@ -90,7 +90,9 @@ add_test(NAME damaged_files_are_survived COMMAND ${CMAKE_SOURCE_DIR}/tests/play/
 set_tests_properties(kills_lose_nothing damaged_files_are_survived PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
 set_tests_properties(kills_lose_nothing PROPERTIES COST 64)
 set_tests_properties(damaged_files_are_survived PROPERTIES COST 22)
-add_test(NAME lost_replies_cost_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/lost_replies_match.sh $<TARGET_FILE:drive> 5)
+# Seed 11 corners the hero beside two foes that strike in melee, where only standing still to shoot ends the wave.
+add_test(NAME lost_replies_cost_nothing
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/lost_replies_match.sh $<TARGET_FILE:drive> 5 11)
 set_tests_properties(lost_replies_cost_nothing PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
 add_test(NAME lost_replies_of_a_revival_cost_nothing
          COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/lost_replies_match.sh $<TARGET_FILE:drive> --revive 3)
