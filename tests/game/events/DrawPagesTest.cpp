@@ -186,6 +186,64 @@ protected:
     }
 };
 
+// The Smeltry board's last prize as replies tell it, whatever the server's own list says.
+class SmeltryDraws : protected ScriptedServer, public DrawPages {
+protected:
+    SmeltryDraws() { TakeOver(*Local); }
+};
+
+// After the last prize the board starts afresh when the reply leaves resets to come (R below 4), or when the server
+// has already begun the next board; with four resets done and the board full the end block stays.
+TEST_F(SmeltryDraws, TheLastPrizeBeginsAFreshBoardWhileResetsRemainOrTheServerBeganOne) {
+    std::vector<int> prizes;
+    for (const TableRow& row : Tables::Get("event_gacha_reward"))
+        if (row["eventtype"] == "drop_gball") prizes.push_back(row.Id());
+    ASSERT_GT(prizes.size(), 1u);
+    const auto list = [](std::vector<int> ids) {
+        Value won = Value::Array();
+        for (int id : ids)
+            won.Push(id);
+        return won;
+    };
+    const std::vector<int> allButLast(prizes.begin(), prizes.end() - 1);
+    struct Case {
+        int ResetsBefore, ResetsAfter;
+        std::vector<int> ServerWon;
+        bool FreshBoard;
+    };
+    const Case cases[] = {
+        {2, 2, allButLast, true}, // the reply leaves the stored list as it stood: resets remain
+        {3, 4, {}, true},         // the server began the fifth board, counting it as a reset
+        {4, 4, prizes, false},    // the last board is over
+    };
+    for (const Case& c : cases) {
+        LimitedEventData::Instance->ApplyValues(
+            Value::Object({{"gball", 10},
+                           {"gball_won", list(allButLast)},
+                           {"gball_counts", Value::Object({{"init_count", c.ResetsBefore}})}}));
+        const Ref<UI_PageEventSmeltry> page = Open<UI_PageEventSmeltry>("UI/Event/event_smeltry", 4);
+        page->ButtonStart->OnClick();
+        Settle();
+        ASSERT_EQ(Function, "event_gacha");
+        Answer(JNetResult::Success,
+               Value::Object({{"idx", prizes.back()},
+                              {"rewards", Value::Array({Value::Object({{"gold", 100}})})},
+                              {"limited_event_value",
+                               Value::Object({{"gball", 0},
+                                              {"gball_won", list(c.ServerWon)},
+                                              {"gball_counts", Value::Object({{"init_count", c.ResetsAfter}})}})}}));
+        RunSeconds(4);
+        int checked = 0;
+        for (const auto& [id, icon] : page->itemList)
+            checked += icon->ObjGetCheck->IsActive();
+        EXPECT_EQ(page->exceptIndexs.empty(), c.FreshBoard) << c.ResetsAfter;
+        EXPECT_EQ(checked, c.FreshBoard ? 0 : int(prizes.size())) << c.ResetsAfter;
+        EXPECT_EQ(page->ObjBlocks->IsActive(), !c.FreshBoard) << c.ResetsAfter;
+        Destroy(page->Object());
+        RunFrames(1);
+    }
+}
+
 // A draw needs ten posters: with nine it is refused and nothing is sent; with ten it asks for the chosen pet.
 TEST_F(WantedDraws, ADrawNeedsTenPostersAndNamesTheChosenPet) {
     Fill("oh_my_pet", 9);

@@ -95,6 +95,11 @@ int DrawnIndex(const Value& reply) {
     return ParseInt(reply["idx"].AsText());
 }
 
+bool BeginsFreshBoard(int won, int boardSize, int resetsAfterReply, const Value& serverWon) {
+    if (won < boardSize) return false;
+    return resetsAfterReply < LimitedEventData::GachaRewardEventMaxResetCount || serverWon.IsEmpty();
+}
+
 void AskReset(Component* owner, LimitedEvent event, const Completion<const Value&>& then) {
     JSoundMgr::Instance()->PlayButtonClick();
     const Ref<JPopup> popup =

@@ -107,6 +107,10 @@ std::string RoundLine(int currentBoard);
 
 int DrawnIndex(const Value& reply);
 
+// Whether the draw that won the last prize of a board begins a fresh one: while resets remain after the reply, and
+// also when the server has begun it already, since the server counts the board that a last prize begins as a reset.
+bool BeginsFreshBoard(int won, int boardSize, int resetsAfterReply, const Value& serverWon);
+
 template <class Icon>
 int PrizeBoard<Icon>::GetRandIndex() const {
     return EventDrawBoard::GetRandIndex(BoardKeys(), exceptIndexs);

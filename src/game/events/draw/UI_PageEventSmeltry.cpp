@@ -175,8 +175,9 @@ void UI_PageEventSmeltry::Highlight(int key, bool on) {
 Routine UI_PageEventSmeltry::GachaPerfomance(int idx, std::string rtype, std::string rvalue) {
     co_await EventDrawBoard::GachaPerfomance(this, {.FlickerCount = 2, .PauseBeforeReward = 0.3f}, idx, rtype, rvalue);
     EventDrawBoard::AddSorted(exceptIndexs, idx);
-    // The board is over once every prize is won and the server has begun the next one; the last board stays.
-    if (Count(exceptIndexs) >= Count(itemList) && Events().GetValueAsList(ValueKey(Drawn)).IsEmpty()) ClearWon();
+    if (EventDrawBoard::BeginsFreshBoard(Count(exceptIndexs), Count(itemList), ResetsDone(),
+                                         Events().GetValueAsList(ValueKey(Drawn))))
+        ClearWon();
     RefreshEventPanel();
     EventDrawBoard::LockForReveal(this, false);
 }

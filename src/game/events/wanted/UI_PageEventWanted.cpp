@@ -221,8 +221,9 @@ void UI_PageEventWanted::Highlight(int key, bool on) {
 Routine UI_PageEventWanted::GachaPerfomance(int idx, std::string rtype, std::string rvalue) {
     co_await EventDrawBoard::GachaPerfomance(this, {.FlickerCount = 2, .PauseBeforeReward = 0.3f}, idx, rtype, rvalue);
     EventDrawBoard::AddSorted(exceptIndexs, idx);
-    // The round is over once every prize is won and the server has begun the next one; the last round stays.
-    if (Count(exceptIndexs) >= BoardSize() && Events().GetValueAsList(ValueKey(Won)).IsEmpty()) ClearWon();
+    if (EventDrawBoard::BeginsFreshBoard(Count(exceptIndexs), BoardSize(), ResetsDone(),
+                                         Events().GetValueAsList(ValueKey(Won))))
+        ClearWon();
     RefreshEventPanel();
     EventDrawBoard::LockForReveal(this, false);
 }
