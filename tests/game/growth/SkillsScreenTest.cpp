@@ -1,9 +1,12 @@
 #include "base/data/Lists.h"
 #include "base/data/Value.h"
+#include "base/text/Format.h"
 #include "engine/scene/Scenes.h"
+#include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/battle/hud/cards/UI_SkillIcon.h"
+#include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/skills/UI_SpecialSkillUpgrade.h"
@@ -12,8 +15,11 @@
 #include "game/lab/UI_PageLab_Potential.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/events/JEventData.h"
+#include "game/player/modes/BattleDataMgr.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
+#include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +56,29 @@ protected:
     static bool Shown(const Ref<SceneObject>& object) { return object->IsActive(); }
     static bool Shown(const Ref<Text>& text) { return text->Object().IsActive(); }
 };
+
+// In the tower (not its arcade board) the vampire's healing reads in tenths: the card's own description keeps two
+// decimals for the first value, and a level redrawn later writes every value with one decimal.
+TEST_F(SkillsScreenTest, TheVampiresTenthsKeepTwoDecimalsOnTheCardAndOneWhenItsLevelIsRedrawn) {
+    BattleDataMgr::Instance->CurBattleType = BattleType::infinite;
+    InfiniteData::Instance->IsArcadeMode = false;
+    const Ref<UI_SkillIcon> card = Instantiate(Templates::Load<UI_SkillIcon>("UI/Skill/skill_card"), UI_Root::Root);
+    const std::string desc = OrvikTrans::ConvertStr(Tables::GetAsString("skill", "7708", "t_desc"));
+    const auto healing = [&](const char* value) { return Format(desc, value); };
+    card->Init("7708", 1, false, false, false);
+    card->ButtonDetail->OnClick();
+    EXPECT_EQ(card->TextDetail->GetText(), healing("0.10"));
+    struct Case {
+        int Lv;
+        const char* Shown;
+    };
+    for (const Case c : {Case{1, "0.1"}, Case{2, "0.1"}, Case{4, "0.2"}, Case{5, "0.2"}}) {
+        card->Lv = c.Lv;
+        card->RefreshLv();
+        EXPECT_EQ(card->TextContents->GetText(), healing(c.Shown)) << c.Lv;
+    }
+    BattleDataMgr::Instance->CurBattleType = BattleType::dungeon;
+}
 
 TEST_F(SkillsScreenTest, TheSpecialPanelOffersALevelUpOrSaysWhatItWaitsFor) {
     Open();

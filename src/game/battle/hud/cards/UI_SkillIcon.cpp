@@ -1,6 +1,7 @@
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 
 #include "base/math/Numeric.h"
+#include "base/text/Parse.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
@@ -55,12 +56,20 @@ bool IsCutToTenths(const std::string& sid) {
            !InfiniteData::Instance->IsArcadeMode && Cell(sid, "action") == "vampire";
 }
 
-std::string Described(const std::string& sid, int level) {
+// A value in tenths. The card's own description writes the first value with two decimals; a level redrawn later writes
+// each with one, from its whole number, or from the cell itself when it holds a fraction that no whole number reads.
+std::string Tenths(const std::string& sid, const std::string& field, int level, bool first, bool redrawn) {
+    if (!redrawn) return ToText(Tables::GetAsFloatSkill(sid, field, level) * 0.1f, first ? "N2" : "N1");
+    const std::optional<int> whole = TryParseInt(Tables::GetAsStringSkill(sid, field, level));
+    return ToText((whole ? float(*whole) : Tables::GetAsFloatSkill(sid, field, level)) * 0.1f, "N1");
+}
+
+std::string Described(const std::string& sid, int level, bool redrawn = false) {
     std::vector<std::string> values;
     for (int i = 1; i <= 4; ++i) {
         const std::string field = Format("value_{0}", i);
         if (IsCutToTenths(sid))
-            values.push_back(ToText(Tables::GetAsFloatSkill(sid, field, Max(level, 1)) * 0.1f, i == 1 ? "N2" : "N1"));
+            values.push_back(Tenths(sid, field, Max(level, 1), i == 1, redrawn));
         else
             values.push_back(level < 1 ? "0" : Tables::GetAsStringSkill(sid, field, level));
     }
@@ -187,7 +196,7 @@ Sprite UI_SkillIcon::CardPicture(bool isDetail) const {
 
 void UI_SkillIcon::RefreshLv() {
     TextLevel->SetText(OrvikTrans::Str("Lv.") + ToText(Lv));
-    if (IsBigUI) Write(TextContents, Lv < 1 ? "" : Described(Sid, Min(Lv, Skills::GetMaxLevel(Sid))));
+    if (IsBigUI) Write(TextContents, Lv < 1 ? "" : Described(Sid, Min(Lv, Skills::GetMaxLevel(Sid)), true));
 }
 
 void UI_SkillIcon::SetLock(bool locked) {
