@@ -56,24 +56,24 @@ TEST_F(EnemyDamage, ElementAndDefence) {
     }
 }
 
-// Weakness adds its share of a hit as an exact product rounded half to even, also of a hit beyond single precision:
-// 25% of 5,368,710 is 1,342,177.5, which gives 1,342,178.
-TEST_F(EnemyDamage, WeaknessAddsItsExactShareOfAHeavyHit) {
+// Weakness adds its share of a hit as a single-precision product rounded half to even: 25% of 5,368,710 is
+// 134,217,750 x 0.01, and 134,217,750 is 134,217,744 in single precision, so the share is 1,342,177 and not 1,342,178.
+TEST_F(EnemyDamage, WeaknessAddsItsShareInSinglePrecision) {
     const Ref<JEnemy> victim = MakeDummy(10'000'000'000);
     victim->Buff->AddBuff(BuffType::weakness, 5, 25);
-    EXPECT_EQ(Strike(*victim, 5'368'710), 5'368'710 + 1'342'178);
+    EXPECT_EQ(Strike(*victim, 5'368'710), 5'368'710 + 1'342'177);
 }
 
-// A pet's hit of a weak element adds its option's share of the hit, an exact product rounded half to even: 5% of 30
-// is 1.5, which gives 2.
-TEST_F(EnemyDamage, APetsElementOptionAddsItsExactShare) {
+// A pet's hit of a weak element adds its option's share of the hit in single precision: 5 x 0.01 x 30 is 1.4999999,
+// which gives 1.
+TEST_F(EnemyDamage, APetsElementOptionAddsItsShareInSinglePrecision) {
     JStat::MultiStat[StatType::add_dmg_with_att] = 5;
     const Ref<JEnemy> pet = MakeEnemy([](JEnemy& enemy) { enemy.IsPet = true; });
     const Ref<JEnemy> victim = MakeDummy(10'000);
     victim->Attr = "ice";
     int64_t removed = 0;
     // round(1.3 x 23) = 30, and 30 + round(5 x 0.01 x 30).
-    EXPECT_EQ(victim->SetDamage(pet, nullptr, 23, removed, {}, false, false, "fire"), 32);
+    EXPECT_EQ(victim->SetDamage(pet, nullptr, 23, removed, {}, false, false, "fire"), 31);
 }
 
 TEST_F(EnemyDamage, TheWholeChainOfAMissileHit) {

@@ -99,7 +99,7 @@ private:
         const int64_t base = Damage;
         Damage += victim.GetDebuffOptionDamage(base);
         if (missile) Damage += victim.GetAttrOptionDamage(base, missile, launcher);
-        Damage += RoundToInt(double(Damage * victim.Buff->GetBuffValue(BuffType::weakness)) / 100);
+        Damage += RoundToInt(float(Damage * victim.Buff->GetBuffValue(BuffType::weakness)) * 0.01f);
     }
 
     void ApplyCritical() {
@@ -113,7 +113,7 @@ private:
         const int defended = RoundToInt(factor * (100 / (victim.EffectiveDef() + 100) * float(Damage)));
         Damage = Max(1, defended);
         if (factor > 1 && attacker->IsPet)
-            Damage += RoundToInt(double(JStat::GetMultiAsInt(StatType::add_dmg_with_att)) * defended / 100);
+            Damage += RoundToInt(JStat::GetMultiAsInt(StatType::add_dmg_with_att) * 0.01f * float(defended));
     }
 
     JEnemy& victim;
