@@ -85,10 +85,12 @@ void DpsViewer::RefreshWindow() {
 }
 
 void DpsViewer::ShowDpsAll() {
+    // The first row's gauge is full, and the others are measured against its share of the whole.
     ForEachRow(ListDamageItem, [](DpsItem& row, const SkillInfo& entry) {
         const DpsData& meter = *DpsData::Instance;
-        row.RefreshForGauge(entry, Percent(entry.accDamage, meter.DPSDatas.front()->accDamage),
-                            Percent(entry.accDamage, meter.TotalDamage));
+        const float share = Percent(entry.accDamage, meter.TotalDamage);
+        const float firstShare = Percent(meter.DPSDatas.front()->accDamage, meter.TotalDamage);
+        row.RefreshForGauge(entry, firstShare > 0 ? share / firstShare * 100 : 0, share);
     });
 }
 

@@ -234,4 +234,19 @@ TEST_F(SkillBookTest, TheMeterSortsItsSourcesAndItsWindowFollows) {
     EXPECT_TRUE(rows.empty());
 }
 
+// A row's gauge is its share of the whole over the first row's share, each in percent and single precision: with 4
+// and 3 of 7 that is 42.857143 over 57.142860, which fills 0.74999994 and not 3 / 4.
+TEST_F(SkillBookTest, AGaugeIsTheRatioOfTwoShares) {
+    DpsData::CreateForTest();
+    DpsData::Instance->CreateDpsWindow();
+    DpsData::AddDamage("burning", 4);
+    DpsData::AddDamage("bleeding", 3);
+
+    const std::vector<Ref<DpsItem>>& rows = DpsViewer::Instance->ListDamageItem;
+    ASSERT_EQ(Count(rows), 2);
+    EXPECT_EQ(rows[0]->Gauge->FillAmount(), 1.f);
+    EXPECT_EQ(rows[1]->Gauge->FillAmount(), 0.74999994f);
+    EXPECT_EQ(rows[1]->TextSkillData->GetText(), "3 (42.86%)");
+}
+
 } // namespace
