@@ -83,4 +83,20 @@ TEST_F(CostumeSelect, AKindWithNothingLeftLosesItsToggle) {
     EXPECT_EQ(Tables::GetAsString("costume", shown.front(), "type"), "material");
 }
 
+// A claim's reply ends the selection screen whether or not it lists rewards to show.
+TEST_F(CostumeSelect, AClaimsReplyEndsTheScreenAlsoWithoutRewardsToShow) {
+    for (const bool listsRewards : {false, true}) {
+        const Ref<UI_CostumeSelect> screen = Open(true, 18);
+        screen->ScrollContent->Children().front()->GetComponent<UI_IconCostumeSelect>()->ButtonSelect->OnClick();
+        RunFrames(1);
+        const Ref<JPopup> popup = JPopupMgr::Instance->GetPopup("costume_select");
+        ASSERT_TRUE(popup);
+        Value reply = Value::Object();
+        if (listsRewards) reply.Set("rewards", Value::Parse(R"([{"gold": 100}])"));
+        screen->GetLumenPassReward(popup, reply);
+        RunFrames(2);
+        EXPECT_FALSE(screen) << listsRewards;
+    }
+}
+
 } // namespace
