@@ -32,6 +32,9 @@ namespace {
 constexpr float Tolerance = 2;
 // How long a screen that has been looked at must then stand still.
 constexpr float StillTime = 1;
+// A text that had to shrink by a quarter of its font size or more to fit its rectangle, as far as a line may shrink
+// before it wraps, reads as squeezed beside its neighbours.
+constexpr float SmallestFitting = 0.76f;
 
 struct Piece {
     SceneObject* Object;
@@ -281,6 +284,14 @@ std::vector<std::string> LayoutCheck::Faults() {
             faults.push_back("overlapping touch areas: " + Name(a) + " and " + Name(b));
         }
     std::ranges::move(TextFaults(controls), std::back_inserter(faults));
+    for (const Ref<Text>& label : HitTest::VisibleTexts()) {
+        const Piece text{&label->Object(), ScreenArea(label->Object())};
+        if (IsEmpty(text.Area) || !IsOnScreenCanvas(*text.Object) || label->PlainText().empty() ||
+            label->FontSize() <= 0)
+            continue;
+        if (const float shown = label->ShownFontSize() / label->FontSize(); shown < SmallestFitting)
+            faults.push_back(Format("a text squeezed to {0:0}% of its size: ", shown * 100) + Name(text));
+    }
     return faults;
 }
 
