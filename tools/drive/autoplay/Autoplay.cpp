@@ -38,6 +38,7 @@ void DescribeFight() {
 
 bool Autoplay(Driver& driver, const std::function<bool()>& isGoalMet, float seconds, bool isIdle) {
     Pilot pilot(isIdle);
+    WayOn way;
     const double start = Time::UnscaledNow, deadline = start + seconds;
     const auto report = [&](bool isMet) {
         Log::Info(Format("autoplay {0} after {1:F0} s", isMet ? "met its goal" : "gave up", Time::UnscaledNow - start));
@@ -49,8 +50,7 @@ bool Autoplay(Driver& driver, const std::function<bool()>& isGoalMet, float seco
         pilot.Steer();
         driver.RunFrames(FramesPerDecision);
         if (decision % DecisionsPerTap != 0 || isGoalMet()) continue;
-        if (const Ref<SceneObject> target = NextThingToTap(decision / DecisionsPerTap))
-            Gestures::TapAt(driver, HitTest::ScreenCenter(*target));
+        if (const Ref<SceneObject> target = way.Next()) Gestures::TapAt(driver, HitTest::ScreenCenter(*target));
     }
     return report(true);
 }

@@ -10,7 +10,7 @@ namespace {
 
 // The names of buttons, by preference; those of one entry are equally good. Declining comes before agreeing, so that
 // it never pays for a revival. It does take the free one, which is that popup's other button.
-constexpr const char* WaysOn[] = {
+constexpr std::string_view WaysOn[] = {
     "NextLine",
     "Floor1",
     "ButtonOpen",
@@ -26,29 +26,31 @@ constexpr const char* WaysOn[] = {
     "ButtonClose",
 };
 
+// It buys nothing, so the merchant's only question is whether it really wants to leave.
+constexpr std::string_view LeavingTheMerchant = "ButtonYes";
+
 bool CanTap(SceneObject& object) {
     const Ref<Button> button = object.FindInParents<Button>();
     return (!button || button->IsInteractable()) && HitTest::IsReachable(object);
 }
 
-Ref<SceneObject> OneOf(const char* names, int turn) {
+} // namespace
+
+Ref<SceneObject> WayOn::OneOf(std::string_view names) {
     std::vector<Ref<SceneObject>> candidates;
     for (const std::string& name : Split(names, ' '))
         Append(candidates, Targets::Named(name));
     std::erase_if(candidates, [](const Ref<SceneObject>& object) { return !CanTap(*object); });
     if (candidates.empty()) return {};
-    const Ref<SceneObject> choice = candidates[turn % candidates.size()];
+    const Ref<SceneObject> choice = candidates[taps[names]++ % candidates.size()];
     Log::Info("autoplay taps " + choice->Path());
     return choice;
 }
 
-} // namespace
-
-Ref<SceneObject> NextThingToTap(int turn) {
-    // It buys nothing, so the merchant's only question is whether it really wants to leave.
+Ref<SceneObject> WayOn::Next() {
     if (!Targets::Named("popup_merchant_shop").empty())
-        if (const Ref<SceneObject> yes = OneOf("ButtonYes", turn)) return yes;
-    for (const char* names : WaysOn)
-        if (const Ref<SceneObject> choice = OneOf(names, turn)) return choice;
+        if (const Ref<SceneObject> yes = OneOf(LeavingTheMerchant)) return yes;
+    for (std::string_view names : WaysOn)
+        if (const Ref<SceneObject> choice = OneOf(names)) return choice;
     return {};
 }

@@ -361,8 +361,9 @@ private:
                 if (Leaves(screen)) return;
             }
         // A choice may need several picks, each of the next candidate.
+        WayOn way;
         for (int turn = 0; turn < OnwardTaps; ++turn) {
-            const Ref<SceneObject> onward = NextThingToTap(turn);
+            const Ref<SceneObject> onward = way.Next();
             if (!onward || IsInside(onward.Get(), forbidden)) break;
             Remember("tap " + onward->Path());
             TapAt(driver, HitTest::ScreenCenter(*onward));
