@@ -35,6 +35,8 @@ constexpr float StillTime = 1;
 // A text that had to shrink by a quarter of its font size or more to fit its rectangle, as far as a line may shrink
 // before it wraps, reads as squeezed beside its neighbours.
 constexpr float SmallestFitting = 0.76f;
+// How far a popup's title ribbon keeps inside the sides of its window, so that its tails do not hang past the frame.
+constexpr float RibbonInset = 8;
 
 struct Piece {
     SceneObject* Object;
@@ -260,6 +262,22 @@ std::vector<std::string> TextFaults(const std::vector<Piece>& controls) {
     return faults;
 }
 
+// A popup's title ribbon that reaches the sides of its window or past them.
+void CollectOverhangs(SceneObject& object, std::vector<std::string>& faults) {
+    if (!object.IsActive()) return;
+    if (const Ref<SceneObject> window = object.Find("Window"); window && window->HasRect())
+        if (const Ref<SceneObject> ribbon = object.Find("Ribbon"); ribbon && ribbon->IsActive() && ribbon->HasRect()) {
+            const Bounds frame = ScreenArea(*window), title = ScreenArea(*ribbon);
+            const Ref<Canvas> canvas = Canvas::RootOf(*ribbon);
+            const float scale = canvas ? canvas->ScaleFactor() : 1;
+            if (!IsEmpty(title) && IsOnScreenCanvas(*ribbon) &&
+                (title.Min.X < frame.Min.X + RibbonInset * scale || title.Max.X > frame.Max.X - RibbonInset * scale))
+                faults.push_back("a title ribbon over the sides of its window: " + Name({ribbon.Get(), title}));
+        }
+    for (SceneObject* child : object.ChildPointers())
+        CollectOverhangs(*child, faults);
+}
+
 } // namespace
 
 std::vector<std::string> LayoutCheck::Faults() {
@@ -284,6 +302,8 @@ std::vector<std::string> LayoutCheck::Faults() {
             faults.push_back("overlapping touch areas: " + Name(a) + " and " + Name(b));
         }
     std::ranges::move(TextFaults(controls), std::back_inserter(faults));
+    for (SceneObject* root : Scenes::Roots())
+        CollectOverhangs(*root, faults);
     for (const Ref<Text>& label : HitTest::VisibleTexts()) {
         const Piece text{&label->Object(), ScreenArea(label->Object())};
         if (IsEmpty(text.Area) || !IsOnScreenCanvas(*text.Object) || label->PlainText().empty() ||

@@ -15,7 +15,8 @@ namespace LayoutCheck {
 // to the control around it, or else to the one control of the smallest widget around it, as a badge beside an offer's
 // icon; a text on a canvas without controls, as a toast, passes over the screen and counts not at all. Scrolled content
 // counts only where its view shows it. A text that had to shrink below four fifths of its font size to fit its
-// rectangle is a fault too: it reads as squeezed beside its neighbours.
+// rectangle is a fault too: it reads as squeezed beside its neighbours; and so is a popup's title ribbon whose tails
+// reach the sides of its window.
 std::vector<std::string> Faults();
 // The controls in play that move away from where a tap aimed at their middle would land, while the game runs that long.
 std::vector<std::string> Moves(Driver& driver, float seconds);

@@ -27,12 +27,22 @@ constexpr float FirstItemDelay = 0.5f, ItemInterval = 0.1f, ButtonDelay = 1.15f;
 // the narrowest popup that holds its title and button.
 constexpr float SlotWidth = 104, SlotHeight = 116, SlotGap = 8, WellPadding = 8, GridPadding = 8, BarRoom = 12;
 constexpr float PopupSides = 64;
+// How far the ribbon's tails stay inside the window's edges.
+constexpr float RibbonMargin = 24;
 constexpr float MinPopupWidth = 480, MaxPopupWidth = 776, ScrollingWellHeight = 288;
 constexpr int MostColumns = 6, MostRows = 2;
 
 // Across n slots, and the gaps between them.
 float Span(int n, float slot) {
     return float(n) * slot + float(n - 1) * SlotGap;
+}
+
+// The room that the title's ribbon takes across the window, tails and margins included.
+float RibbonRoom(const Ref<Text>& title) {
+    if (!title) return 0;
+    const Ref<SceneObject> ribbon = title->Object().Parent();
+    const Ref<LayoutElement> layout = ribbon ? ribbon->GetComponent<LayoutElement>() : nullptr;
+    return layout ? layout->MeasureWidth() + 2 * RibbonMargin : 0;
 }
 
 bool AreBossPointsDoubled() {
@@ -110,7 +120,8 @@ void UI_PopupRewardPanel::FitToRewards() {
     const int columns = Clamp(count, 1, MostColumns), rows = Max(1, (count + MostColumns - 1) / MostColumns);
     const float wellWidth = Span(columns, SlotWidth) + 2 * (WellPadding + BarRoom);
     Object().GetComponent<LayoutElement>()->SetPreferredWidth(
-        Clamp(wellWidth + PopupSides, MinPopupWidth, MaxPopupWidth));
+        Clamp(Max(wellWidth + PopupSides, RibbonRoom(TextTransTitle ? TextTransTitle : TextTitle)), MinPopupWidth,
+              MaxPopupWidth));
     ObjWell->GetComponent<LayoutElement>()->SetPreferredHeight(
         rows > MostRows ? ScrollingWellHeight : Span(rows, SlotHeight) + 2 * (GridPadding + WellPadding));
 }
