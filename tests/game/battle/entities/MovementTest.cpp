@@ -1,6 +1,7 @@
 #include "game/battle/entities/movement/Movement.h"
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
+#include "engine/tilemap/Tilemap.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/entities/movement/BossPatternController.h"
@@ -144,6 +145,29 @@ TEST_F(MovementTest, BossPatternsGoWhereTheySay) {
         boss->Holder().SetActive(false);
     }
     EXPECT_EQ(Entity::JPathPool::Instance->GetCount(), freePaths);
+}
+
+// A wall just past the end of its walk holds the boss where one step took it: it has passed the point, though nearer to
+// it than on the step before, and it must not walk on the spot for the rest of the battle.
+TEST_F(MovementTest, ABossHeldJustPastTheEndOfItsWalkEndsTheMove) {
+    const Ref<JEnemy> boss = SpawnStill({3, 0.5f});
+    const Tilemap& grid = *GameMap::Instance->NoVisitableTilemap;
+    const Vec3 goal = grid.CellCenter(grid.WorldToCell(Vec3(0.5f, 0.5f)));
+    const auto controller = SceneObject::Create("patterns", boss->Object())->AddComponent<BossPatternController>();
+    controller->Parent = boss;
+    controller->PatternSet = {{{MakeShared<AttackPattern>(AttackPattern{.MovingSpeed = 3, .TargetPos = goal.XY()})}}};
+    MovementResult result = controller->UpdateMovement(true);
+    std::optional<Vec3> held;
+    for (int frame = 0; frame < 600 && result == MovementResult::moving; ++frame) {
+        RunFrames();
+        const Vec3 here = boss->GetPos();
+        if (!held && Distance(here.XY(), goal.XY()) < 0.1f) held = goal + (goal - here).Normalized() * 0.01f;
+        if (held) boss->Holder().SetPosition(*held);
+        result = controller->UpdateMovement(false);
+    }
+    ASSERT_TRUE(held);
+    EXPECT_EQ(result, MovementResult::attack);
+    DestroyNow(controller->Object());
 }
 
 } // namespace

@@ -116,7 +116,10 @@ void BossPatternController::RefreshTarget() {
 
 bool BossPatternController::IsArrived() {
     if (IsDodgeMode()) return Distance(Parent->GetPos().XY(), TargetPos.XY()) <= float(Parent->AttackRange);
-    return route.IsArrived(Parent->GetPos());
+    // A step may take the boss past the point and into a wall that holds it there, nearer than it was: having passed
+    // the point, it has arrived, or it would walk on the spot until it died.
+    const Vec3 position = Parent->GetPos();
+    return route.IsArrived(position) || route.HasPassed(position);
 }
 
 std::vector<Shared<AttackPattern>> BossPatternController::AllPatterns() const {

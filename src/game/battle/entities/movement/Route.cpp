@@ -54,6 +54,7 @@ bool Route::Aim(JEnemy& walker) {
 void Route::AimAt(JEnemy& walker, Vec3 point) {
     CurTargetPos = point;
     lastDistance = __builtin_inff();
+    heading = (point - walker.GetPos()).XY();
     walker.SetDir((point - walker.GetPos()).Normalized().XY());
 }
 
@@ -62,6 +63,10 @@ bool Route::IsArrived(Vec3 position) {
     if (distance == 0 || distance > lastDistance) return true;
     lastDistance = distance;
     return false;
+}
+
+bool Route::HasPassed(Vec3 position) const {
+    return Dot(heading, (CurTargetPos - position).XY()) < 0;
 }
 
 } // namespace Entity

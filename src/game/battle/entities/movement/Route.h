@@ -33,9 +33,12 @@ public:
     void AimAt(JEnemy& walker, Vec3 point);
     // True on the point, and once it is farther away than when last asked.
     bool IsArrived(Vec3 position);
+    // True once the point lies behind the way that the walker was turned when it was aimed at it.
+    bool HasPassed(Vec3 position) const;
 
 private:
     float lastDistance = __builtin_inff();
+    Vec2 heading;
 };
 
 } // namespace Entity
