@@ -37,6 +37,8 @@ TEST_F(LayoutTest, PlacesChildren) {
         {"column", "", R"(<row name="It" padding="5">)" + filler + "</row>", {0, 0, 400, 50}},
         {"grid", R"(cell="120 50" align="top left")", filler + filler + filler + subject, {0, 58, 120, 50}},
         {"grid", R"(cell="0 50" columns="2")", filler + subject, {204, 0, 196, 50}},
+        {"grid", R"(cell="120 50" align="center")", filler + filler + filler + subject, {140, 104, 120, 50}},
+        {"grid", R"(cell="120 50" align="top center")", filler + filler + filler + subject, {12, 58, 120, 50}},
         {"grid", R"(cell="50" rows="2" align="top left")", filler + filler + subject, {58, 0, 50, 50}},
         {"panel", R"(padding="10 20 30 40")", R"(<text name="It"/>)", {10, 20, 360, 140}},
         {"panel", "", R"(<row name="It" anchor="bottom-right">)" + filler + filler + "</row>", {192, 160, 208, 40}},

@@ -40,8 +40,11 @@ Vec2Int GridLayout::Shape(int count, float width) const {
     if (rows > 0 && columns <= 0) return {Groups(count, rows), Min(count, rows)};
     const float room = width - Padding().Total().X + gap.X + FitTolerance;
     const int across = columns > 0 ? columns : Clamp(FloorToInt(room / (cell.X + gap.X)), 1, 1000);
-    const bool keepsFullRow = align.Down == 0 || cell.X <= 0;
-    return {keepsFullRow ? across : Clamp(count, 1, across), Groups(count, across)};
+    return {KeepsFullRow() ? across : Clamp(count, 1, across), Groups(count, across)};
+}
+
+bool GridLayout::KeepsFullRow() const {
+    return align.Down == 0 || cell.X <= 0;
 }
 
 void GridLayout::Arrange() {
@@ -53,9 +56,16 @@ void GridLayout::Arrange() {
     const Vec2 spare = room - Vec2(Span(shape.X, size.X, gap.X), Span(shape.Y, size.Y, gap.Y));
     const Vec2 origin = Vec2(padding.Left, padding.Top) + spare * Vec2(align.Across, align.Down);
     const bool byColumn = rows > 0 && columns <= 0;
+    // A short last row stands where the alignment puts the whole grid, as a few rewards below a full row do, unless the
+    // grid keeps room for full rows.
+    const int shortRow = byColumn || KeepsFullRow() ? 0 : Count(items) % shape.X;
+    const float lastShift =
+        shortRow > 0 ? (Span(shape.X, size.X, gap.X) - Span(shortRow, size.X, gap.X)) * align.Across : 0;
     for (int i = 0; i < Count(items); ++i) {
         const int column = byColumn ? i / rows : i % shape.X, row = byColumn ? i % rows : i / shape.X;
-        items[i]->Place(origin + (size + gap) * Vec2(static_cast<float>(column), static_cast<float>(row)), size);
+        const float shift = shortRow > 0 && row == shape.Y - 1 ? lastShift : 0;
+        items[i]->Place(
+            origin + Vec2(shift, 0) + (size + gap) * Vec2(static_cast<float>(column), static_cast<float>(row)), size);
     }
 }
 

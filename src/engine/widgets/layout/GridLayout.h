@@ -4,6 +4,7 @@
 
 // Children in cells of one size, row after row: as many columns as fit, unless columns or rows are fixed.
 // With fixed rows it fills column after column. A cell width of 0 divides the grid's width among its fixed columns.
+// A grid aligned to the middle up and down sets a short last row across as it sets the whole grid.
 class GridLayout : public LayoutGroup {
 public:
     GridLayout() { align = Alignment::Top; }
@@ -23,6 +24,7 @@ private:
     friend Reflect<GridLayout>;
 
     Vec2Int Shape(int count, float width) const;
+    bool KeepsFullRow() const;
 
     Vec2 cell{100, 100};
     int columns = 0, rows = 0;
