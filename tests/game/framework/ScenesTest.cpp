@@ -168,6 +168,18 @@ TEST_F(Preloader, LoadsOnePathAFrameAndReportsProgress) {
     EXPECT_ANY_THROW(preloader.Instantiate("nowhere", common));
 }
 
+// The title's and the battle's hooks reserve nothing, so both preloads end at once and every template waits for its
+// first demand.
+TEST_F(Preloader, TheTitlesAndTheBattlesHooksReserveNothing) {
+    JPreloader& preloader = *JPreloader::Instance;
+    preloader.ReserveCommonRes();
+    preloader.ReserveInGameRes();
+    EXPECT_TRUE(preloader.IsDone());
+    preloader.StartPreload();
+    EXPECT_EQ(preloader.MaxReserved, 0);
+    EXPECT_EQ(preloader.GetPercentage(), 1);
+}
+
 TEST_F(Preloader, LoadsOnDemandAndEmptiesOneContainerAtATime) {
     JPreloader& preloader = *JPreloader::Instance;
     for (PreloadContainer container : {common, ingame, temp})

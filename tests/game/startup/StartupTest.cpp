@@ -112,9 +112,9 @@ TEST_F(ScriptedTitleTest, AGuestIsCarriedOverBeforeTheLogin) {
     std::string guest;
     auth.SignInAnonymously([&](const AuthResult& result) { guest = result.User.UserId; });
     Settle();
+    JOption::Instance->Option.GuestUID = guest;
     auth.CreateUser("bo@example.com", "feathers", {});
     Settle();
-    JOption::Instance->Option.GuestUID = guest;
     RunSeconds(2);
     ASSERT_EQ(Function, "transfer_guest_user_data");
     EXPECT_EQ(Request["old_uid"], Value(guest));

@@ -49,50 +49,6 @@ Sprite LoadFrom(std::string folder, std::string_view path) {
     return Sprite::Load(folder.append(LastSegment(path)));
 }
 
-constexpr const char* CommonRes[] = {
-    "UI/Popup/popup_flexible",
-    "UI/Popup/popup_flexible_wide",
-    "UI/Popup/popup_flexible_scroll",
-    "UI/Popup/popup_flexible_buttonless",
-    "UI/Popup/popup_three_button",
-    "UI/Popup/popup_select_skip_wave",
-    "UI/Popup/popup_reward_panel",
-    "UI/Popup/popup_level_up",
-    "UI/Popup/popup_flexible_buy_cash",
-    "UI/Popup/Items/cash_box",
-    "UI/Popup/Items/gold_box",
-    "UI/Popup/Items/energy_box",
-    "UI/Popup/popup_skill_select",
-    "UI/Popup/popup_skill_select_elite",
-    "UI/Popup/popup_skill_select_abyss",
-    "UI/Popup/popup_skill_levelup",
-    "UI/Popup/popup_skill_levelup_supporter",
-    "UI/Popup/popup_joystick_select",
-    "UI/Popup/popup_nickname",
-    "UI/Popup/popup_presetname",
-};
-
-constexpr const char* InGameRes[] = {
-    "UI/damage_pool",
-    "UI/InGame/gauge_hero",
-    "UI/InGame/gauge_enemy",
-    "UI/InGame/gauge_enemy_elite",
-    "UI/InGame/gauge_enemy_elite_shield",
-    "UI/InGame/gauge_enemy_boss",
-    "UI/InGame/gauge_summoner",
-    "UI/InGame/skill_controller",
-    "UI/InGame/text_levelup",
-    "UI/InGame/dungeon_attr",
-    "UI/Popup/popup_flexible_buy_resurrection",
-    "Char/buffs",
-    "Char/buffs_hero",
-    "Char/shadow",
-    "Char/target_mark",
-    "Object/portal",
-    "Char/Enemy/mimic_g_box",
-    "Char/Enemy/mimic_m_box",
-};
-
 bool NamesResource(const std::string& cell) {
     return cell != "0" && cell != "x";
 }
@@ -105,15 +61,11 @@ Sprite SpriteCache::Get(const SpriteAtlas& atlas, std::string_view path) {
     return cached ? *cached : sprites.Add(name, atlas.GetSprite(name));
 }
 
-void JPreloader::ReserveCommonRes() {
-    for (const char* path : CommonRes)
-        if (!commonResources.contains(path)) Reserve(path);
-}
+// The title's and the battle's hooks reserve nothing: both preloads end at once, and each template is loaded when it is
+// first asked for.
+void JPreloader::ReserveCommonRes() {}
 
-void JPreloader::ReserveInGameRes() {
-    for (const char* path : InGameRes)
-        if (!resources.contains(path)) Reserve(path);
-}
+void JPreloader::ReserveInGameRes() {}
 
 void JPreloader::StartPreload() {
     StartRoutine(Preload(PreloadContainer::ingame));

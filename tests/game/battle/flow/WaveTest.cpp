@@ -346,8 +346,8 @@ TEST_F(WaveTest, GivingUpTheDimensionModeStoresItsLootFirst) {
     Modes().StartDodgeMode();
     LoadBattle();
     RunFrames(2);
-    // Also the figures that the dimension's core summons.
-    EXPECT_FALSE(Logged("do not preloaded"));
+    // The wave loaded its enemies' figures, and those that the dimension's core summons.
+    EXPECT_FALSE(Logged("## warning! Char/Enemy/"));
     DodgeData::Instance->Lv = 2; // no cards
     JPopupMgr::Instance->GetPopup("ask_skip")->TransformSlots.at(4)->GetComponent<Button>()->OnClick();
     RunSeconds(1);

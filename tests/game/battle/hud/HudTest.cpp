@@ -57,11 +57,6 @@ protected:
     }
 };
 
-TEST_F(HudTest, AWaveIsMadeOfPreloadedTemplates) {
-    EXPECT_FALSE(Logged("do not preloaded"));
-    EXPECT_FALSE(Logged("no preloaded res"));
-}
-
 TEST_F(HudTest, APickedCardCostsOnePointAndIsRecordedWhenItArrives) {
     Hero().Sp = 2;
     const Ref<JPopup> popup =
