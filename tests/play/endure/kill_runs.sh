@@ -3,15 +3,29 @@
 # lobby, and the server must hold what it had confirmed, neither less nor paid twice. The runs take turns at chapters,
 # store purchases, mail claims and enhancement. After the last start the game has confirmed every store purchase, and
 # no draft of an interrupted write is left.
-# Usage: kill_runs.sh DRIVE [KILLS] [SEED] [LONGEST_MS]
+# Usage: kill_runs.sh DRIVE [--monkey] [--lost-replies RATE] [KILLS] [SEED] [LONGEST_MS]
 # The moments are drawn from the seed, between a fifth of a second and LONGEST_MS of play (12000 by default).
+# With --monkey the runs take turns at chapters and at random taps, drags and keys across the screens, each with a seed
+# of its own. With --lost-replies each run loses that share of the server's replies after the server did the call. Either
+# leaves out the store, mail and enhancement runs, which expect every reply and the account as they left it.
 set -u
-drive=$1 kills=${2:-8} seed=${3:-1} longest=${4:-12000}
-data=$(mktemp -d) status=0 lobbies=0 unanswered=0
+drive=$1
+shift
+activities=(chapter store mail enhance) rate=
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+    --monkey) activities=(chapter monkey) ;;
+    --lost-replies) rate=$2 && shift ;;
+    *) echo "unknown option $1" && exit 2 ;;
+    esac
+    shift
+done
+[[ -n $rate && ${activities[1]} != monkey ]] && activities=(chapter)
+kills=${1:-8} seed=${2:-1} longest=${3:-12000}
+data=$(mktemp -d) status=0 lobbies=0 unanswered=0 quits=0
 trap 'rm -rf "$data"' EXIT
 RANDOM=$seed
-activities=(chapter store mail enhance)
-declare -A killed=([chapter]=0 [store]=0 [mail]=0 [enhance]=0)
+declare -A killed=([chapter]=0 [store]=0 [mail]=0 [enhance]=0 [monkey]=0)
 
 # play LINES...: runs a script of these lines against the data, killed after $delay ms unless delay is empty.
 play() {
@@ -42,7 +56,8 @@ lines_of() { # ACTIVITY
     case $1 in
     chapter) printf '%s\n' "call refill_energy" ;;
     store)
-        printf '%s\n' "tap ButtonShop" 'until text "Weekly Enhancing Kit"' 'tap "Gems"' 'until text "Monthly Gem Pouch"' \
+        # The shop opens on its chests while a quest asks for one, else on its weekly offers.
+        printf '%s\n' "tap ButtonShop" 'until text "Wings & Gold"' 'tap "Gems"' 'until text "Monthly Gem Pouch"' \
             "drag 640 600 640 250" "wait 0.5"
         repeat 12 'tap "₩1,200"' "until object popup_flexible_buy_cash/ButtonYes within 3" "wait 0.5" \
             "tap popup_flexible_buy_cash/ButtonYes" 'until text "Practice Store"' 'tap "Buy"' \
@@ -62,6 +77,7 @@ lines_of() { # ACTIVITY
         repeat 3 "tap ButtonEnchant" "wait 0.6"
         printf '%s\n' "key Escape" 'until text "Preset 1"' "key Escape"
         ;;
+    monkey) printf '%s\n' "monkey 1000000 seed $((seed * 1000 + run))" ;;
     esac
     # Then chapters, until the kill.
     printf '%s\n' "autoplay until scene Nowhere within 100000"
@@ -77,11 +93,19 @@ play "clock 0" "ledger journal" "account" "call refill_resources" \
 for ((run = 1; run <= kills; ++run)); do
     delay=$((200 + (RANDOM * 32768 + RANDOM) % (longest - 200)))
     activity=${activities[run % ${#activities[@]}]}
-    play "ledger-check journal" "clock $(hours)" "ledger journal" "account" "$(lines_of "$activity")" \
+    play "ledger-check journal" "clock $(hours)" "ledger journal" "account" \
+        "$([[ -n $rate ]] && echo "fail-rate $rate $((seed * 1000 + run)) after")" "$(lines_of "$activity")" \
         2>/dev/null # not the shell's word of the kill
     code=$?
     grep -q 'an unanswered call took effect' "$data/log" && ((++unanswered))
     grep -q 'applied set options' "$data/log" && ((++lobbies)) && ((++killed[$activity]))
+    # A claim sent again after its reply was lost is refused as done already, and that popup quits the game, as it
+    # says: the next start then finds what the server holds, as after a kill.
+    if ((code != 137)) && [[ -n $rate ]] && grep -q 'result=1100 ' "$data/log" &&
+        grep -q '^drive: .*: the game quit$' "$data/log"; then
+        ((++quits))
+        continue
+    fi
     if ((code != 137)); then
         echo "run $run ($activity, killed after ${delay} ms) ended by itself with $code:"
         tail -n 20 "$data/log"
@@ -106,7 +130,7 @@ if ((drafts > 0)); then
     echo "drafts of unfinished writes are left: $(find "$data/game" -name '*.tmp')"
     status=1
 fi
-echo "$((run - 1)) kills; $lobbies runs reached the lobby before theirs (chapters ${killed[chapter]}," \
-    "store ${killed[store]}, mail ${killed[mail]}, enhancement ${killed[enhance]}); $unanswered found an unanswered" \
-    "call done"
+echo "$((run - 1 - quits)) kills; $lobbies runs reached the lobby before theirs (chapters ${killed[chapter]}," \
+    "store ${killed[store]}, mail ${killed[mail]}, enhancement ${killed[enhance]}, monkey ${killed[monkey]});" \
+    "$unanswered found an unanswered call done${rate:+, $quits quit on a claim refused as done already}"
 exit $status

@@ -387,14 +387,21 @@ void RunMonkey(Driver& driver, const ScriptLine& line) {
     const int count = line.Int(0);
     if (count < 1) Fail("the monkey needs a count of at least 1");
     int share = DefaultBurstShare;
-    if (line.Count() > 1) {
-        if (line.Text(1) != "bursts" || line.Count() != 3) Fail("say monkey COUNT [bursts PERCENT]");
-        share = line.Int(2);
+    int64_t seed = driver.Seed;
+    for (int index = 1; index < line.Count(); index += 2) {
+        const std::string& option = line.Text(index);
+        if ((option != "bursts" && option != "seed") || index + 1 >= line.Count())
+            Fail("say monkey COUNT [bursts PERCENT] [seed N]");
+        if (option == "seed") {
+            seed = line.Int(index + 1);
+            continue;
+        }
+        share = line.Int(index + 1);
         if (share < 0 || share > 100) Fail("the share of bursts is a percentage, not {0}", share);
     }
-    Monkey(driver, driver.Seed, share).Run(count);
+    Monkey(driver, seed, share).Run(count);
 }
 
 } // namespace
 
-DRIVER_COMMAND("monkey", "COUNT [bursts PERCENT]", 1, 3, RunMonkey);
+DRIVER_COMMAND("monkey", "COUNT [bursts PERCENT] [seed N]", 1, 5, RunMonkey);
