@@ -3,29 +3,36 @@
 # lobby, and the server must hold what it had confirmed, neither less nor paid twice. The runs take turns at chapters,
 # store purchases, mail claims and enhancement. After the last start the game has confirmed every store purchase, and
 # no draft of an interrupted write is left.
-# Usage: kill_runs.sh DRIVE [--monkey] [--lost-replies RATE] [KILLS] [SEED] [LONGEST_MS]
+# Usage: kill_runs.sh DRIVE [--monkey] [--modes] [--lost-replies RATE] [KILLS] [SEED] [LONGEST_MS]
 # The moments are drawn from the seed, between a fifth of a second and LONGEST_MS of play (12000 by default).
 # With --monkey the runs take turns at chapters and at random taps, drags and keys across the screens, each with a seed
-# of its own. With --lost-replies each run loses that share of the server's replies after the server did the call. Either
-# leaves out the store, mail and enhancement runs, which expect every reply and the account as they left it.
+# of its own. --modes adds runs of the abyss, the infinite tower, the dimension, and the double and the world bosses, on
+# an account that has opened them. With --lost-replies each run loses that share of the server's replies after the
+# server did the call. The monkey and the lost replies leave out the store, mail and enhancement runs, which expect
+# every reply and the account as they left it.
 set -u
 drive=$1
 shift
-activities=(chapter store mail enhance) rate=
+monkey= modes= rate=
 while [[ ${1:-} == --* ]]; do
     case $1 in
-    --monkey) activities=(chapter monkey) ;;
+    --monkey) monkey=1 ;;
+    --modes) modes=1 ;;
     --lost-replies) rate=$2 && shift ;;
     *) echo "unknown option $1" && exit 2 ;;
     esac
     shift
 done
-[[ -n $rate && ${activities[1]} != monkey ]] && activities=(chapter)
+activities=(chapter)
+[[ -z $monkey && -z $rate ]] && activities+=(store mail enhance)
+[[ -n $monkey ]] && activities+=(monkey)
+modes_played=(abyss infinite dimension double_mode world)
+[[ -n $modes ]] && activities+=("${modes_played[@]}")
 kills=${1:-8} seed=${2:-1} longest=${3:-12000}
 data=$(mktemp -d) status=0 lobbies=0 unanswered=0 quits=0
 trap 'rm -rf "$data"' EXIT
 RANDOM=$seed
-declare -A killed=([chapter]=0 [store]=0 [mail]=0 [enhance]=0 [monkey]=0)
+declare -A killed=([chapter]=0 [store]=0 [mail]=0 [enhance]=0 [monkey]=0 [modes]=0)
 
 # play LINES...: runs a script of these lines against the data, killed after $delay ms unless delay is empty.
 play() {
@@ -78,8 +85,13 @@ lines_of() { # ACTIVITY
         printf '%s\n' "key Escape" 'until text "Preset 1"' "key Escape"
         ;;
     monkey) printf '%s\n' "monkey 1000000 seed $((seed * 1000 + run))" ;;
+    *)
+        # The double boss's slots spin at the tap of its own start, which autoplay does not know.
+        printf '%s\n' "call refill_energy" "tap ButtonModeSelect" "until object Card_$1 within 3" "tap Card_$1"
+        [[ $1 == double_mode ]] && printf '%s\n' "wait 1" "tap StartButton"
+        ;;
     esac
-    # Then chapters, until the kill.
+    # Then play on, chapters after the rest, until the kill.
     printf '%s\n' "autoplay until scene Nowhere within 100000"
 }
 
@@ -88,7 +100,8 @@ delay= run=0
 play "clock 0" "ledger journal" "account" "call refill_resources" \
     "call add_item_test {\"equip\": 1, \"equipments\": [{\"eid\": 40101, \"grade\": 7, \"ac\": 20, \"lv\": 1}]}" \
     "$(repeat 3 "call add_mail {\"contents_ko\": \"선물\", \"contents_en\": \"A gift\", \"expired_at\": $(($(now_ms) + 30 * 86400000)), \"gold\": 100}")" \
-    "wait 1" || { echo "the account could not be set up:"; tail -n 20 "$data/log"; exit 1; }
+    "$([[ -n $modes ]] && printf '%s\n' 'call set_chapter {"c1": 19, "c2": 19, "c3": 2}' \
+        'call change_nickname {"nick": "Aria"}')" "wait 1" || { echo "the account could not be set up:"; tail -n 20 "$data/log"; exit 1; }
 
 for ((run = 1; run <= kills; ++run)); do
     delay=$((200 + (RANDOM * 32768 + RANDOM) % (longest - 200)))
@@ -98,7 +111,9 @@ for ((run = 1; run <= kills; ++run)); do
         2>/dev/null # not the shell's word of the kill
     code=$?
     grep -q 'an unanswered call took effect' "$data/log" && ((++unanswered))
-    grep -q 'applied set options' "$data/log" && ((++lobbies)) && ((++killed[$activity]))
+    kind=$activity
+    [[ " ${modes_played[*]} " == *" $activity "* ]] && kind=modes
+    grep -q 'applied set options' "$data/log" && ((++lobbies)) && ((++killed[$kind]))
     # A claim sent again after its reply was lost is refused as done already, and that popup quits the game, as it
     # says: the next start then finds what the server holds, as after a kill.
     if ((code != 137)) && [[ -n $rate ]] && grep -q 'result=1100 ' "$data/log" &&
@@ -131,6 +146,7 @@ if ((drafts > 0)); then
     status=1
 fi
 echo "$((run - 1 - quits)) kills; $lobbies runs reached the lobby before theirs (chapters ${killed[chapter]}," \
-    "store ${killed[store]}, mail ${killed[mail]}, enhancement ${killed[enhance]}, monkey ${killed[monkey]});" \
+    "store ${killed[store]}, mail ${killed[mail]}, enhancement ${killed[enhance]}, monkey ${killed[monkey]}," \
+    "other modes ${killed[modes]});" \
     "$unanswered found an unanswered call done${rate:+, $quits quit on a claim refused as done already}"
 exit $status
