@@ -19,6 +19,9 @@
 #include "services/BackendService.h"
 #include "services/local/LocalServices.h"
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 // In the tables of stories and of guides, a row's key is its tutorial times this, plus its line.
@@ -37,11 +40,19 @@ bool IsInLobby() {
     return Scenes::CurrentName() == "Lobby" && !Scenes::Find("Fader");
 }
 
-// The title then finds the account as if it had been kept from an earlier run.
+constexpr const char* Email = "player@example.com";
+constexpr const char* Password = "feathers";
+
+// The title then finds the account as if it had been kept from an earlier run. The server may hold it already while
+// the device does not, after `sign-out` or a kill between the sign-up and the keeping of its session: the player then
+// logs in to it.
 void SignUp(Driver& driver) {
     AuthService& auth = JConfig::Instance->DefaultApp().Auth();
     if (auth.CurrentUser()) return;
-    auth.CreateUser("player@example.com", "feathers", {});
+    const auto refusal = std::make_shared<std::optional<AuthError>>();
+    auth.CreateUser(Email, Password, [refusal](const AuthResult& result) { *refusal = result.Error; });
+    Await(driver, "the sign-up", [&] { return refusal->has_value() || auth.CurrentUser().has_value(); });
+    if (*refusal == AuthError::EmailAlreadyInUse) auth.SignIn({AuthCredential::EmailProvider, Password, Email}, {});
     Await(driver, "the account", [&] { return auth.CurrentUser().has_value(); });
 }
 

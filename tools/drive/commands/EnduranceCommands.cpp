@@ -131,10 +131,13 @@ std::string DatabasePath() {
     return Files::Join(DataFolder(), "backend/lumentale.db");
 }
 
-// Currencies, counters, levels, chapter progress, pets and the ids of the items; null before the account has a profile.
+// Currencies, counters, levels, chapter progress, pets and the ids of the items; null before the account has a profile,
+// and before the server has made its tables, which a kill may have left undone.
 Value ReadLedger() {
     if (!Files::Exists(DatabasePath())) return Value();
     Server::Database db(DatabasePath(), 5'000);
+    Server::Rows tables = db.Query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'profiles'");
+    if (!tables.Next() || tables.Int(0) == 0) return Value();
     Server::Rows profile = db.Query("SELECT account, state FROM profiles");
     if (!profile.Next()) return Value();
     const std::string account = profile.Text(0);
