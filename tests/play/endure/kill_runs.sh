@@ -95,9 +95,14 @@ lines_of() { # ACTIVITY
     printf '%s\n' "autoplay until scene Nowhere within 100000"
 }
 
+# A new player's first start is killed too, within its first second, which may fall after the server made the account
+# and before the device kept its session: the next start must reach the same account.
+delay=$((20 + RANDOM % 880)) run=0
+play "ledger journal" "account" "wait 5" 2>/dev/null
+
 # The account before the first kill: mail for the first mail runs, an item worn to enhance, and resources for all.
-delay= run=0
-play "clock 0" "ledger journal" "account" "call refill_resources" \
+delay=
+play "ledger-check journal" "clock 0" "ledger journal" "account" "call refill_resources" \
     "call add_item_test {\"equip\": 1, \"equipments\": [{\"eid\": 40101, \"grade\": 7, \"ac\": 20, \"lv\": 1}]}" \
     "$(repeat 3 "call add_mail {\"contents_ko\": \"선물\", \"contents_en\": \"A gift\", \"expired_at\": $(($(now_ms) + 30 * 86400000)), \"gold\": 100}")" \
     "$([[ -n $modes ]] && printf '%s\n' 'call set_chapter {"c1": 19, "c2": 19, "c3": 2}' \
