@@ -58,8 +58,8 @@ TEST_F(Attendance, TheCycleStartsAgainAfterFourWeeks) {
 }
 
 TEST_F(Attendance, AChestDayRecordsTheDrawnPieceAndTheLastDayWantsALegendaryOne) {
-    const char* common = R"({"eid": 40703, "grade": 3, "lv": 1, "mv": 0, "owner": 0, "ops": {}, "ops_m": {}})";
-    const char* legendary = R"({"eid": 40703, "grade": 5, "lv": 1, "mv": 0, "owner": 0, "ops": {}, "ops_m": {}})";
+    const char* common = R"({"eid": 40703, "grade": 3, "lv": 0, "mv": 105, "owner": 0, "ops": {}, "ops_m": {}})";
+    const char* legendary = R"({"eid": 40703, "grade": 5, "lv": 0, "mv": 105, "owner": 0, "ops": {}, "ops_m": {}})";
     Arrange("set_attendance", R"({"nu_1": 7, "nu_2": 1})");
     Call("new_user_event_present", Json(Format(R"({{"idx": 2, "equipments": [{0}]}})", common)));
     EXPECT_EQ(Reply["equipments"].Size(), 1);

@@ -57,6 +57,38 @@ Value CheckedItem(const TableSet& tables, const Value& record) {
     });
 }
 
+bool IsRollOf(const Value& roll, const EquipmentRules::RollRange& range) {
+    const int number = roll.AsInt();
+    return number >= range.Min && number <= range.Max;
+}
+
+// As EquipData::Create makes an item: each place of the grade draws from its own candidates, of which 0 leaves it
+// empty, and a mythic item draws one mythic option at its fixed roll.
+void RequireRolled(const TableSet& tables, const Value& item, const NewItem& roll) {
+    using namespace EquipmentRules;
+    const TableRow kind = tables["equipment"].Row(item["eid"].AsInt());
+    const int grade = item["grade"].AsInt(), rare = kind.Int("rare");
+    Require(grade >= roll.LowGrade && grade <= roll.HighGrade, JNetResult::StrangeEquipment, "not a grade of the roll");
+    Require(roll.Rarity == 0 || rare == roll.Rarity, JNetResult::StrangeEquipment, "not a kind of the roll");
+    Require(roll.Part < 0 || kind.Int("pos_num") == roll.Part, JNetResult::StrangeEquipment, "not a part of the roll");
+    Require(item["lv"].AsInt() == 0 && item["ac"].AsInt() == 0, JNetResult::StrangeEquipment,
+            "a new item has no level");
+    Require(IsRollOf(item["mv"], GetRollRange(rare, true)), JNetResult::StrangeEquipment,
+            "the main roll is out of range");
+    std::vector<int> candidates;
+    for (int place = 1; place <= GetSubOptionCount(grade); ++place)
+        for (int oid : kind.Ints(Format("ops_{0}", place)))
+            if (oid != 0) candidates.push_back(oid);
+    for (const auto& [oid, value] : item["ops"].Members())
+        Require(Contains(candidates, ParseInt(oid)) && IsRollOf(value, GetRollRange(rare, false)),
+                JNetResult::StrangeEquipment, "an option that the roll cannot make");
+    const bool isMythic = grade == MaxGrade;
+    for (const auto& [oid, value] : item["ops_m"].Members())
+        Require(isMythic && Contains(kind.Ints("ops_mythic"), ParseInt(oid)) && !item["ops"].Has(oid) &&
+                    value.AsInt() == MythicOptionRoll,
+                JNetResult::StrangeEquipment, "a mythic option that the roll cannot make");
+}
+
 bool OwnsItem(const Profile& player, const std::string& id) {
     const int64_t row = TryParseInt64(id).value_or(0) - FirstItemId;
     return player.Call.Db.Exists("SELECT 1 FROM items WHERE id = ? AND account = ?", row, player.Owner.Id);
@@ -128,6 +160,17 @@ Value AddItems(Profile& player, const std::vector<Value>& records) {
         added.Set(id, player.ChangedItems[id]);
     }
     return added;
+}
+
+std::string AddRolledItem(Profile& player, const Value& record, const NewItem& roll) {
+    RequireRolled(player.Call.Tables, CheckedItem(player.Call.Tables, record), roll);
+    return AddItem(player, record);
+}
+
+Value AddRolledItems(Profile& player, const std::vector<Value>& records, const NewItem& roll) {
+    for (const Value& record : records)
+        RequireRolled(player.Call.Tables, CheckedItem(player.Call.Tables, record), roll);
+    return AddItems(player, records);
 }
 
 Value AllItems(const Profile& player) {

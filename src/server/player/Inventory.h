@@ -13,6 +13,22 @@ constexpr int64_t FirstItemId = 100'000'000'000;
 std::string AddItem(Profile& player, const Value& record);
 // Returns the new records by id.
 Value AddItems(Profile& player, const std::vector<Value>& records);
+
+// What the game's roll of a new item can make: a kind of the rarity (0 for any) and the part (-1 for any), of a grade
+// in the range, at level 0 and not awakened, its main roll and its options' rolls within its rarity's ranges, its sub
+// options the kind's candidates for the places of its grade, and a mythic option only on a mythic item.
+struct NewItem {
+    int LowGrade, HighGrade;
+    int Rarity = 0;
+    int Part = -1;
+};
+// The chests of the shop and the rewards that hold one: the normal chest's grades, and the special chest's.
+constexpr NewItem NormalChestItem{1, 2, 1}, SpecialChestItem{3, 5, 1};
+// What battles drop, the merchant's goods among them.
+constexpr NewItem DroppedItem{1, 5, 1};
+// An item that the game rolled as new. Refuses any record that such a roll cannot make.
+std::string AddRolledItem(Profile& player, const Value& record, const NewItem& roll);
+Value AddRolledItems(Profile& player, const std::vector<Value>& records, const NewItem& roll);
 // The whole inventory by id, each item with its "owner".
 Value AllItems(const Profile& player);
 void RemoveAllItems(Profile& player);

@@ -155,8 +155,10 @@ Value TakeCurrencies(Profile& player, const RunLoot::Reach& run) {
     return loot;
 }
 
-Value TakeItems(Profile& player, std::string_view key) {
-    return Inventory::AddItems(player, player.Call.List(key));
+Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key) {
+    Require(player.Call.Request[key].Size() <= RunLoot::MostCounted(run), JNetResult::UnknownError,
+            "more items than kills");
+    return Inventory::AddRolledItems(player, player.Call.List(key), Inventory::DroppedItem);
 }
 
 Value TakeMaterials(Profile& player, const RunLoot::Reach& run) {

@@ -21,9 +21,9 @@ bool IsRepeat(Profile& player, std::string_view mode, std::initializer_list<Valu
 Value PayStart(Profile& player, std::string_view currency, int64_t amount);
 
 // Takes over the request's loadout and event report, and opens the mode's run in place of any earlier one. The report
-// tells of the wings that the start used, which a repeated start did not use again. The run keeps what its start
-// paid, and a repeat keeps what the first one paid. The caller may note in the returned object what the finish needs
-// to know.
+// tells of the wings that the start used, which a repeated start did not use again. The
+// run keeps what its start paid, and a repeat keeps what the first one paid. The caller may note in the returned object
+// what the finish needs to know.
 Value Open(Profile& player, std::string_view mode, bool isRepeat = false, const Value& paid = {});
 
 // Closes the mode's run and has `payOut` settle it. Without an open run it repeats the previous reply, if that was to
@@ -38,10 +38,11 @@ bool IsRecordable(const Profile& player, const Value& run);
 Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey);
 
 // Each pays out one kind of what the request reports, and returns it: the currencies by the request's keys, the items
-// by their new ids, the costume materials (no more than the run's kills) as amounts by id. A currency above what the
-// run could bank of one kind is refused with the whole finish, as a negative one is.
+// by their new ids (each new as a drop is, and no more than the run's kills), the costume materials (no more than the
+// run's kills) as amounts by id. A currency above what the run could bank of one kind is refused with the whole
+// finish, as a negative one is.
 Value TakeCurrencies(Profile& player, const RunLoot::Reach& run);
-Value TakeItems(Profile& player, std::string_view key = "equipments");
+Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key = "equipments");
 Value TakeMaterials(Profile& player, const RunLoot::Reach& run);
 // Also the quest counters, which count no more than the run can, and the event report. The pieces go back in the reply
 // as "dropped_pets", of which the run drops no more than its kills.

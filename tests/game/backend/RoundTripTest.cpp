@@ -21,7 +21,6 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/store/JPurchase.h"
-#include "rules/items/EquipmentRules.h"
 
 using namespace Common::JNet;
 
@@ -70,7 +69,8 @@ protected:
     Value Reply;
 };
 
-TEST_F(RoundTrip, AChapterWithItemsOfEveryGrade) {
+// Battles drop items of grades 1 to 5 (the merchant's best), rolled at random or at their best.
+TEST_F(RoundTrip, AChapterWithItemsOfEveryDroppedGrade) {
     JDungeonData& run = *JDungeonData::Instance;
     run.ApplyData(Reply["dungeon"]);
     run.Clear();
@@ -82,7 +82,7 @@ TEST_F(RoundTrip, AChapterWithItemsOfEveryGrade) {
 
     run.Selected = 0;
     run.CurNode = run.Nodes[0];
-    for (int grade = 1; grade <= EquipmentRules::MaxGrade; ++grade)
+    for (int grade = 1; grade <= 5; ++grade)
         run.Dropped.push_back(EquipData::Create(40103, grade, grade % 2 == 0));
     FinishGame(2, 0, 1, 1, 100, 30, Keep(), {});
     Apply(&run);

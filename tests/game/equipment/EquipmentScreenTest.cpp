@@ -243,7 +243,7 @@ TEST_F(EquipmentScreenTest, TheEquipQuestPointsAtTheEquipButtonAndThenAtTheFirst
     Call("change_quest_value", Value::Object({{"quest_name", "br"}, {"quest_value", 9999}}));
     Call("add_item_test", Value::Parse(R"({"equip": 1, "equipments": [{"eid": 40101, "grade": 3}]})"));
     Call("add_item_test", Value::Parse(R"({"equipments": [{"eid": 40701, "grade": 2}]})"));
-    Call("done_quest", Value::Parse(R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 1, "lv": 1}})"));
+    Call("done_quest", Value::Parse(R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 1, "lv": 0}})"));
     const Value login = Call("login");
     JEquipmentData::Instance->ApplyData(login["equipments"], false);
     JEventData::Instance->ApplyData(login["events"]);

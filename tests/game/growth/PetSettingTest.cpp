@@ -169,13 +169,13 @@ TEST_F(PetSettingTest, AnAcquisitionCostsTheGoldThatItsButtonShows) {
         if (equipment) request.Set("equipment", Value::Parse(equipment));
         Call("done_quest", request);
     };
-    claim(99901, R"({"eid": 40703, "grade": 1, "lv": 1})");
+    claim(99901, R"({"eid": 40703, "grade": 1, "lv": 0})");
     for (const int qid : {99902, 99903, 99904})
         claim(qid);
-    claim(99905, R"({"eid": 40702, "grade": 1, "lv": 1})");
+    claim(99905, R"({"eid": 40702, "grade": 1, "lv": 0})");
     for (const int qid : {99906, 99907})
         claim(qid);
-    claim(99908, R"({"eid": 40704, "grade": 2, "lv": 1})");
+    claim(99908, R"({"eid": 40704, "grade": 2, "lv": 0})");
     claim(99909); // the pieces of 62001
     Call("add_pet", Value::Object({{"puids", Value::Array({62002})}, {"grade", 0}, {"exp", 10}}));
     Call("refill_resources");

@@ -164,10 +164,10 @@ TEST_F(SkillsScreenTest, ALevelUpCostsTheGoldThatItsButtonShows) {
     Call("set_user_data", Value::Parse(R"({"ulv": 20})"));
     for (const char* counter : {"br", "box", "ee"})
         Call("change_quest_value", Value::Object({{"quest_name", counter}, {"quest_value", 9999}}));
-    Call("done_quest", Value::Parse(R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 1, "lv": 1}})"));
+    Call("done_quest", Value::Parse(R"({"qid": 99901, "equipment": {"eid": 40703, "grade": 1, "lv": 0}})"));
     for (const int qid : {99902, 99903, 99904})
         Call("done_quest", Value::Object({{"qid", qid}}));
-    Call("done_quest", Value::Parse(R"({"qid": 99905, "equipment": {"eid": 40702, "grade": 1, "lv": 1}})"));
+    Call("done_quest", Value::Parse(R"({"qid": 99905, "equipment": {"eid": 40702, "grade": 1, "lv": 0}})"));
     Call("done_quest", Value::Object({{"qid", 99906}}));
     struct Case {
         const char* what;

@@ -40,9 +40,12 @@ int TakeOut(const Value& rewards, std::string_view reward) {
 
 void OpenChests(Profile& player, const Value& rewards) {
     Call& call = player.Call;
-    const int itemChests = TakeOut(rewards, "gacha_l") + TakeOut(rewards, "gacha_n");
+    // The game rolls one item, of the special chest when the stage holds one.
+    const int specialChests = TakeOut(rewards, "gacha_l"), itemChests = specialChests + TakeOut(rewards, "gacha_n");
+    const Inventory::NewItem roll = specialChests > 0 ? Inventory::SpecialChestItem : Inventory::NormalChestItem;
     if (const std::vector<Value> rolled = call.List("equipments"); itemChests > 0 && !rolled.empty())
-        call.Reply["added_equipments"].Push(player.ChangedItems[Inventory::AddItem(player, rolled.front())]);
+        call.Reply["added_equipments"].Push(
+            player.ChangedItems[Inventory::AddRolledItem(player, rolled.front(), roll)]);
 
     for (const bool isSpecial : {false, true}) {
         for (int left = TakeOut(rewards, isSpecial ? "pet_l" : "pet_n"); left > 0; --left) {
@@ -59,7 +62,7 @@ void PayOut(Profile& player, const Value&) {
     const int stage = call.Number("stage", 1, Min(best + 1, ModeRules::LastAbyssStage));
     const RunLoot::Reach reach{1, call.Tables["abyss"].Row(stage).Float("gold_multi")};
     Runs::TakeCurrencies(player, reach);
-    call.Reply.Set("dropped_results", Runs::TakeItems(player, "dropped_results"));
+    call.Reply.Set("dropped_results", Runs::TakeItems(player, reach, "dropped_results"));
     Runs::TakePetsAndCounters(player, reach);
 
     Board board(player, Format("abyss_{0}", stage), 0, RivalTimeLeft);
@@ -104,7 +107,7 @@ PLAYER_FUNCTION(abyss_auto_clear) {
     const Value rewards = RewardsOf(call.Tables["abyss"].Row(stage), Sweep);
     const int drops = call.Request["equipments"].Size() + call.Request["dropped_pets"].Size();
     Require(drops <= count * Max(TakeOut(rewards, "drop"), 1), JNetResult::UnknownError, "too many drops");
-    Runs::TakeItems(player);
+    Runs::TakeItems(player, {count});
     Runs::TakePetsAndCounters(player, {count});
     call.Reply.Set("clear_data", Runs::GrantExp(player, count * TakeOut(rewards, "exp")));
     Wallet::GrantAll(player, rewards, count);

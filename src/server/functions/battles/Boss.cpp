@@ -62,7 +62,7 @@ int64_t TakeDrops(Profile& player, int64_t bosses) {
     for (const auto& [mid, amount] : Runs::TakeMaterials(player, reach).Members())
         drops.Push(Value::Object({{"cres", Value(mid).AsInt() * MaterialCodeUnit + amount.AsInt()}}));
     player.Call.Reply.Set("drop_result", drops);
-    Runs::TakeItems(player);
+    Runs::TakeItems(player, reach);
     Runs::TakePetsAndCounters(player, reach);
     const Call& call = player.Call;
     const int64_t mostCoins = RunLoot::MostCounted(reach) * std::end(BossBonusCoins)[-1];

@@ -140,7 +140,8 @@ void GrantFirstClear(Profile& player, const TableRow& chapter) {
     for (int slot = 1; slot <= FirstClearRewards; ++slot) {
         const std::string& reward = chapter[Format("1stclear_reward_{0}", slot)];
         if (reward == "gacha_l") {
-            if (itemIds.Size() < Count(rolled)) itemIds.Push(Inventory::AddItem(player, rolled[itemIds.Size()]));
+            if (itemIds.Size() < Count(rolled))
+                itemIds.Push(Inventory::AddRolledItem(player, rolled[itemIds.Size()], Inventory::SpecialChestItem));
         } else if (reward != "x") {
             Wallet::Grant(player, reward, chapter.Int(Format("1stclear_reward_value_{0}", slot)));
         }
@@ -189,7 +190,7 @@ void PayOutNode(Profile& player, const Value& run) {
 
     const RunLoot::Reach reach = ReachOf(player);
     const Value loot = Runs::TakeCurrencies(player, reach);
-    call.Reply.Set("drop_results", Runs::TakeItems(player));
+    call.Reply.Set("drop_results", Runs::TakeItems(player, reach));
     Runs::TakePetsAndCounters(player, reach);
     PayMerchant(player);
     Quests::Count(player, "pns");

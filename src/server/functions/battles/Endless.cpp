@@ -29,7 +29,7 @@ constexpr std::pair<const char*, int> BonusOfDay[] = {{"fcash", 1},   {HeadStone
 
 void TakeLoot(Profile& player, const RunLoot::Reach& run) {
     Runs::TakeCurrencies(player, run);
-    Runs::TakeItems(player);
+    Runs::TakeItems(player, run);
     Runs::TakePetsAndCounters(player, run);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace CurrencyKeys;
 
-constexpr int LegendaryGrade = 5;
+constexpr int LegendaryGrade = 5, WeaponPart = 2;
 
 struct Reward {
     const char* Kind; // a currency, "sbox" (a special chest) or "swbox" (a legendary weapon)
@@ -52,10 +52,12 @@ int NextDay(Profile& player, std::string_view unlockedKey, std::string_view coll
 void Grant(Profile& player, const Reward& reward) {
     const std::string kind = reward.Kind;
     if (kind != "sbox" && kind != "swbox" && kind != "lbox") return Wallet::Grant(player, kind, reward.Amount);
-    const Value item = player.Call.Request.At("equipments")[0];
-    if (kind != "sbox")
-        Require(item["grade"].Or(0).AsInt() >= LegendaryGrade, JNetResult::StrangeEquipment, "not a legendary piece");
-    Inventory::AddItem(player, item);
+    // A special chest, a legendary weapon's, or a legendary piece's.
+    const Inventory::NewItem roll = kind == "sbox" ? Inventory::SpecialChestItem
+                                    : kind == "swbox"
+                                        ? Inventory::NewItem{LegendaryGrade, LegendaryGrade, 1, WeaponPart}
+                                        : Inventory::NewItem{LegendaryGrade, LegendaryGrade, 1};
+    Inventory::AddRolledItem(player, player.Call.Request.At("equipments")[0], roll);
 }
 
 // One more day to collect, if the last one has been collected and the days are not over.

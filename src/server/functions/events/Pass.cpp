@@ -117,7 +117,8 @@ void TakeStep(Profile& player, bool premium, int idx) {
             for (const TableRow& costume : call.Tables["costume"])
                 Require(OwnsCostume(player, CostumeRules::ShortCode(costume.Id(), 1)), JNetResult::SyncError,
                         "a costume is left");
-            shown.Set("equipment", Inventory::AddItem(player, call.Request.At("added_equipment")));
+            shown.Set("equipment", Inventory::AddRolledItem(player, call.Request.At("added_equipment"),
+                                                            {LegendWeaponGrade, LegendWeaponGrade}));
         }
     } else {
         shown = Rewards::Deliver(player, type, reward[1].AsInt());
@@ -207,10 +208,8 @@ PLAYER_FUNCTION(event_mileage_reward) {
     Value shown;
     if (type == "select_lw") {
         const Value item = call.Request.At("added_equipment");
-        const TableRow kind = call.Tables["equipment"].Find(item["eid"].AsInt());
-        Require(kind && kind.Int("pos_num") == WeaponPart && item["grade"].AsInt() == LegendWeaponGrade,
-                JNetResult::StrangeEquipment, "not a legendary weapon");
-        shown = Value::Object({{"equipment", Inventory::AddItem(player, item)}});
+        const Inventory::NewItem legendaryWeapon{LegendWeaponGrade, LegendWeaponGrade, 0, WeaponPart};
+        shown = Value::Object({{"equipment", Inventory::AddRolledItem(player, item, legendaryWeapon)}});
     } else {
         shown = Rewards::Deliver(player, type == "select_ll" ? "gacha_l" : type, At(track.Rewards, taken));
     }

@@ -29,9 +29,9 @@ void GrantReward(Profile& player, const std::string& reward, int value) {
     if (reward == "equipment") {
         const Value item = call.Request.At("equipment");
         Require(item["eid"] == id && item["grade"] == detail, JNetResult::StrangeEquipment, "not the quest's item");
-        call.Reply.Set("new_id", Inventory::AddItem(player, item));
+        call.Reply.Set("new_id", Inventory::AddRolledItem(player, item, {detail, detail}));
     } else if (reward == "gacha_l") {
-        Inventory::AddItem(player, call.Request.At("equipments")[0]);
+        Inventory::AddRolledItem(player, call.Request.At("equipments")[0], Inventory::SpecialChestItem);
     } else if (reward == "pet") {
         Inventory::AddPetPieces(player, id, detail);
         AddTo(ChildObject(call.Reply, "added_pets"), ToText(id), detail);

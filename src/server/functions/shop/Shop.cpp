@@ -27,6 +27,7 @@
 #include "rules/RefillRules.h"
 #include "rules/events/BeginnerQuests.h"
 #include "rules/items/CurrencyKeys.h"
+#include "rules/items/EquipmentRules.h"
 #include "rules/items/ShopIds.h"
 #include "rules/tables/TableSet.h"
 #include "server/core/PurchaseLedger.h"
@@ -78,28 +79,21 @@ int PartOf(const Call& call, const Value& record) {
     return call.Tables["equipment"].Row(record.At("eid").AsInt()).Int("pos_num");
 }
 
-// The game's roll of a chest's items: as many as were paid for, each a plain new item of the chest's grades.
-std::vector<Value> ChestItems(const Call& call, size_t count, int lowGrade, int highGrade) {
+// The game's roll of a chest's items: as many as were paid for.
+std::vector<Value> ChestItems(const Call& call, size_t count) {
     const std::vector<Value> items = call.List("equipments");
     Require(items.size() == count, JNetResult::StrangeEquipment, "not the chest's number of items");
-    for (const Value& item : items) {
-        const TableRow equipment = call.Tables["equipment"].Find(item.At("eid").AsInt());
-        Require(bool(equipment) && equipment.Int("rare") == 1, JNetResult::StrangeEquipment, "not a chest's item");
-        const int grade = item["grade"].Or(0).AsInt();
-        Require(grade >= lowGrade && grade <= highGrade, JNetResult::StrangeEquipment, "not a chest's grade");
-        Require(item["lv"].Or(0).AsInt() == 0 && item["ac"].Or(0).AsInt() == 0, JNetResult::StrangeEquipment,
-                "a chest's item is new");
-    }
     return items;
 }
 
-// Adds the items and counts the legendary weapons among them.
-Value AddChestItems(Profile& player, const std::vector<Value>& items) {
+// Adds the items, each new as the chest's roll makes it, and counts the legendary weapons among them.
+Value AddChestItems(Profile& player, const std::vector<Value>& items, const Inventory::NewItem& roll) {
+    const Value added = Inventory::AddRolledItems(player, items, roll);
     int legendaryWeapons = 0;
     for (const Value& item : items)
         legendaryWeapons += PartOf(player.Call, item) == WeaponPart && item["grade"].AsInt() >= LegendaryGrade;
     if (legendaryWeapons > 0) Quests::Count(player, "lwc", legendaryWeapons);
-    return Inventory::AddItems(player, items);
+    return added;
 }
 
 int DrawPetOfRarity(Profile& player, int lowest) {
@@ -258,8 +252,7 @@ void GrantPackage(Call& call, Profile& player) {
                     reward.starts_with("fix_ring") || reward.starts_with("fix_necklace"))
                     expected += package.Int(Format("value_{0}", slot));
             Require(Count(grant.Items) == expected, JNetResult::StrangeEquipment, "not the package's items");
-            ChestItems(call, grant.Items.size(), 1, 7);
-            AddChestItems(player, grant.Items);
+            AddChestItems(player, grant.Items, {1, EquipmentRules::MaxGrade, 1});
         }
         if (!grant.Pets.empty()) call.Reply.Set("gacha_result", GivePets(player, grant.Pets));
         // The pet and chapter results show the package's magic power stones as the bonus of their draw.
@@ -344,16 +337,16 @@ PLAYER_FUNCTION(gacha_normal_new) {
                     !Holds(Quests::Claimed(player), BeginnerQuests::OpenChest),
                 JNetResult::AlreadyDone);
         purchase.Set("tutorial_box", true);
-        items = ChestItems(call, 1, 1, 1);
-        Require(items[0]["eid"].AsInt() == BeginnerQuests::FirstChestItem, JNetResult::StrangeEquipment,
+        items = ChestItems(call, 1);
+        Require(items[0].At("eid").AsInt() == BeginnerQuests::FirstChestItem, JNetResult::StrangeEquipment,
                 "not the beginner's item");
     } else {
         PayChest(player, NormalFree, isFree == 1,
                  int64_t(Product(call, "shop", ShopIds::NormalChest).Int("price")) * count);
-        items = ChestItems(call, count, 1, 2);
+        items = ChestItems(call, count);
     }
     Quests::Count(player, "box", int(count));
-    AddChestItems(player, items);
+    AddChestItems(player, items, isFree == 2 ? Inventory::NewItem{1, 1, 1} : Inventory::NormalChestItem);
 }
 
 // One special chest (free every five days, 275 gems as the repeat offer of a result), or ten plus one.
@@ -362,7 +355,7 @@ PLAYER_FUNCTION(gacha_special) {
     std::vector<Value> items;
     if (count == 11) {
         Wallet::Spend(player, "cash", Product(call, "shop", ShopIds::SpecialChestEleven).Int("price"));
-        items = ChestItems(call, 11, 3, 5);
+        items = ChestItems(call, 11);
         int heroes = 0;
         for (const Value& item : items)
             heroes += item["grade"].AsInt() >= 4;
@@ -373,11 +366,11 @@ PLAYER_FUNCTION(gacha_special) {
         const int price =
             call.Flag("again") ? RepeatSalePrice : Product(call, "shop", ShopIds::SpecialChest).Int("price");
         PayChest(player, SpecialFree, isFree, price);
-        items = ChestItems(call, 1, 3, 5);
+        items = ChestItems(call, 1);
         player.User.Set("ssgc", player.Get("ssgc") + 1);
     }
     Quests::Count(player, "box", int(count));
-    const Value added = AddChestItems(player, items);
+    const Value added = AddChestItems(player, items, Inventory::SpecialChestItem);
     // The best item is revealed last.
     std::string best;
     for (const auto& [id, item] : added.Members())
