@@ -53,17 +53,17 @@ TEST_F(Modes, EachStartIsPaidForAndPaysOutOnce) {
     }
 }
 
-// The game starts a battle again when the reply to its start was lost, or it was stopped inside the battle. The wings
-// that the start reports to the events were used once too.
+// The game starts a battle again when the reply to its start was lost, or it was stopped inside the battle. The start
+// that it reports to the events was counted once too.
 TEST_F(Modes, AStartRepeatedAfterALostReplyCostsNothingMore) {
     for (const Battle& battle : Battles) {
         SCOPED_TRACE(battle.Start);
-        const int64_t used = Call("login")["limited_event_value"]["sue_count"].Or(0).AsInt64();
-        const Value start = Json(battle.StartRequest).Set("efs", Json(R"(["sue_count"])")).Set("evs", Json("[10]"));
+        const int64_t used = Call("login")["limited_event_value"]["sfb_count"].Or(0).AsInt64();
+        const Value start = Json(battle.StartRequest).Set("efs", Json(R"(["sfb_count"])")).Set("evs", Json("[1]"));
         Call(battle.Start, start);
         Call(battle.Start, start);
         EXPECT_EQ(User(battle.Pool), battle.Left);
-        EXPECT_EQ(Reply["limited_event_value"]["sue_count"].AsInt64(), used + 10);
+        EXPECT_EQ(Reply["limited_event_value"]["sfb_count"].AsInt64(), used + 1);
         Call(battle.Finish, battle.FinishRequest);
         Call(battle.Start, start);
         EXPECT_LT(User(battle.Pool), battle.Left) << "the next battle is paid for";
@@ -87,9 +87,9 @@ TEST_F(Modes, AStartOfAnotherKindGivesBackTheOneWhoseReplyWasLost) {
         {"start_infinite_game", R"({"is_arcade": 0})", R"({"is_arcade": 1})", "finish_infinite_game", "ist", "ista"},
     };
     const auto withReport = [&](const char* request) {
-        return Json(request).Set("efs", Json(R"(["sue_count"])")).Set("evs", Json("[10]"));
+        return Json(request).Set("efs", Json(R"(["sfb_count"])")).Set("evs", Json("[1]"));
     };
-    const auto reported = [&] { return Call("login")["limited_event_value"]["sue_count"].Or(0).AsInt64(); };
+    const auto reported = [&] { return Call("login")["limited_event_value"]["sfb_count"].Or(0).AsInt64(); };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.start);
         const int64_t counted = reported();
@@ -99,7 +99,7 @@ TEST_F(Modes, AStartOfAnotherKindGivesBackTheOneWhoseReplyWasLost) {
         Call(kind.start, withReport(kind.second));
         EXPECT_EQ(User(kind.firstPool), first);
         EXPECT_EQ(User(kind.secondPool), second - 1);
-        EXPECT_EQ(reported(), counted + 10);
+        EXPECT_EQ(reported(), counted + 1);
 
         Call(kind.start, withReport(kind.first));
         EXPECT_EQ(User(kind.firstPool), first - (kind.firstPool == std::string_view("st") ? 10 : 1));

@@ -167,14 +167,17 @@ TEST_F(MileageEvent, StepsAreTakenInOrderAsTheCountReachesThem) {
 
 // A new player's event lasts, whatever its dates, until its last step is taken; it counts until then too.
 TEST_F(MileageEvent, ANewPlayersEventOutlastsItsDatesUntilItsLastStep) {
-    Arrange("set_chapter", R"({"c1": 7, "c2": 3})"); // the dimension is open
+    Arrange("set_chapter", R"({"c1": 7, "c2": 3})"); // the abyss is open
     Wait(60 * Day);
     SetCount(250);
     for (int step = 0; step < 4; ++step)
         EXPECT_EQ(Claim(), JNetResult::Success) << step;
+    // Each abyss battle takes ten wings.
     const auto useWings = [&](int wings) {
-        Call("start_dimension", Value::Object({{"efs", Value::Array({"sue_count"})}, {"evs", Value::Array({wings})}}));
-        Call("finish_dimension", R"({"score": 1, "record": 1})");
+        for (int used = 0; used < wings; used += 10) {
+            Call("abyss_start", R"({"energy": 10, "efs": ["sue_count"], "evs": [10]})");
+            Call("abyss_finish", R"({"stage": 1, "clear": 0})");
+        }
         return Reply["limited_event_value"]["sue_count"].AsInt();
     };
     EXPECT_EQ(useWings(50), 300);

@@ -45,11 +45,12 @@ Value NothingGained(Profile& player) {
 // entries that it raised as a negative one), and what its report added to the events' counters.
 constexpr std::string_view PaidKey = "paid", ReportedKey = "reported";
 
-// Applies the request's event report, and returns what it added by counter.
-Value ApplyNotedReport(Profile& player) {
+// Applies the request's event report, and returns what it added by counter. A start reports the wings that it paid,
+// or itself once.
+Value ApplyNotedReport(Profile& player, const Value& paid) {
     const Value values = player.Section("event_values");
     const Value was = values.Clone();
-    LimitedEvents::ApplyReport(player);
+    LimitedEvents::ApplyReport(player, Max<int64_t>(paid["st"].Or(0).AsInt64(), 1));
     const Value added = Value::Object();
     for (const auto& [counter, value] : values.Members())
         if (value.IsNumber() && value != was[counter].Or(0))
@@ -107,7 +108,7 @@ Value Open(Profile& player, std::string_view mode, bool isRepeat, const Value& p
             if (runs[mode].Has(key)) run.Set(key, runs[mode][key]);
     } else {
         if (!paid.IsNull() && !paid.IsEmpty()) run.Set(PaidKey, paid);
-        if (const Value reported = ApplyNotedReport(player); !reported.IsEmpty()) run.Set(ReportedKey, reported);
+        if (const Value reported = ApplyNotedReport(player, paid); !reported.IsEmpty()) run.Set(ReportedKey, reported);
     }
     runs.Set(mode, run);
     return run;
@@ -183,7 +184,7 @@ void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run) {
 
     for (const char* key : CounterKeys)
         if (call.Request.Has(key)) Quests::Count(player, key, Min(call.Amount(key), most));
-    LimitedEvents::ApplyReport(player);
+    LimitedEvents::ApplyReport(player, most);
 }
 
 int64_t ReportedExp(const Call& call, const RunLoot::Reach& run) {

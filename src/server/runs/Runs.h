@@ -21,7 +21,7 @@ bool IsRepeat(Profile& player, std::string_view mode, std::initializer_list<Valu
 Value PayStart(Profile& player, std::string_view currency, int64_t amount);
 
 // Takes over the request's loadout and event report, and opens the mode's run in place of any earlier one. The report
-// tells of the wings that the start used, which a repeated start did not use again. The
+// tells of the wings that the start used, as `paid` holds them, or of the start itself; a repeated start used none. The
 // run keeps what its start paid, and a repeat keeps what the first one paid. The caller may note in the returned object
 // what the finish needs to know.
 Value Open(Profile& player, std::string_view mode, bool isRepeat = false, const Value& paid = {});
@@ -44,7 +44,7 @@ Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKe
 Value TakeCurrencies(Profile& player, const RunLoot::Reach& run);
 Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key = "equipments");
 Value TakeMaterials(Profile& player, const RunLoot::Reach& run);
-// Also the quest counters, which count no more than the run can, and the event report. The pieces go back in the reply
+// Also the quest counters and the event report, which count no more than the run can. The pieces go back in the reply
 // as "dropped_pets", of which the run drops no more than its kills.
 void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run);
 

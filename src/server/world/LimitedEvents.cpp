@@ -128,13 +128,14 @@ void StartDay(Profile& player) {
         Merge(player.Section("event_values"), kind["daily"].Clone());
 }
 
-void ApplyReport(Profile& player) {
+void ApplyReport(Profile& player, int64_t most) {
     const std::vector<Value> counters = player.Call.List("efs"), amounts = player.Call.List("evs");
     Require(counters.size() == amounts.size(), JNetResult::UnknownError, "event counters without amounts");
     const Value values = player.Section("event_values");
     for (int i = 0; i < Count(counters); ++i) {
         Require(amounts[i].AsInt() >= 0, JNetResult::UnknownError, "an event amount is negative");
-        if (IsRunningCounter(player, counters[i])) AddTo(values, counters[i].AsText(), amounts[i].AsInt());
+        if (IsRunningCounter(player, counters[i]))
+            AddTo(values, counters[i].AsText(), Min<int64_t>(amounts[i].AsInt(), most));
     }
 }
 

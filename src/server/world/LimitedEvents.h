@@ -28,8 +28,10 @@ void Renew(Profile& player);
 void Restart(Profile& player, std::string_view event);
 void StartDay(Profile& player);
 
-// Adds the amounts that a request reports under "efs" and "evs", for the counters of the events that are running.
-void ApplyReport(Profile& player);
+// Adds the amounts that a request reports under "efs" and "evs", for the counters of the events that are running. Each
+// counts up to `most`, what the call can have earned of one counter: a start reports the wings that it took or one
+// start, a battle what its kills can drop.
+void ApplyReport(Profile& player, int64_t most);
 // Adds to the event's first counter, if it is running.
 void Advance(Profile& player, std::string_view event, int64_t amount);
 // Raises the event's first counter to a best that the player has reached, if it is running.

@@ -88,8 +88,9 @@ PLAYER_FUNCTION(abyss_start) {
     Runs::RequireChapters(player, "mstg", ModeRules::AbyssOpensAt);
     const bool isRepeat = Runs::IsOpen(player, Mode);
     const bool isFree = call.Amount("energy") == 0 && player.Get("asst") > 0;
-    if (!isRepeat) Wallet::Spend(player, isFree ? "asst" : "st", isFree ? 1 : ModeRules::AbyssEnergy);
-    Runs::Open(player, Mode, isRepeat);
+    const Value paid =
+        isRepeat ? Value() : Runs::PayStart(player, isFree ? "asst" : "st", isFree ? 1 : ModeRules::AbyssEnergy);
+    Runs::Open(player, Mode, isRepeat, paid);
 }
 
 PLAYER_FUNCTION(abyss_finish) {

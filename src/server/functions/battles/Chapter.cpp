@@ -250,7 +250,7 @@ PLAYER_FUNCTION(make_dungeon) {
     const bool isPaidAlready =
         isPrepaid && player.State["is_chapter_prepaid"] == 1 && player.Section("dungeon")["cleared"].Size() == 0;
     if (isPrepaid && !isPaidAlready) Wallet::Spend(player, "st", ModeRules::WholeChapterEnergy);
-    if (!isPaidAlready) LimitedEvents::ApplyReport(player);
+    if (!isPaidAlready) LimitedEvents::ApplyReport(player, isPrepaid ? ModeRules::WholeChapterEnergy : 1);
     player.State.Set("dungeon", dungeon).Set("is_chapter_prepaid", int(isPrepaid));
     player.State.Remove(AdBonusAtKey);
     player.State.Remove("revived_at");
@@ -266,8 +266,8 @@ PLAYER_FUNCTION(start_game) {
     // the player may pick another node of the map. Either way the run that is still open was paid for and not played
     // out, since a finish closes it, so it moves to this node for nothing.
     const bool isRepeat = Runs::IsOpen(player, Mode);
-    if (!isRepeat) Wallet::Spend(player, "st", ModeRules::NodeEnergy);
-    Runs::Open(player, Mode, isRepeat).Set("node", idx);
+    const Value paid = isRepeat ? Value() : Runs::PayStart(player, "st", ModeRules::NodeEnergy);
+    Runs::Open(player, Mode, isRepeat, paid).Set("node", idx);
     player.Section("dungeon").Set("selected", idx);
     player.State.Remove("ad_bonus");
     player.State.Remove(AdBonusAtKey);

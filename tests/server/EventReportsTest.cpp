@@ -1,0 +1,64 @@
+#include "server/ServerTest.h"
+
+#include <functional>
+
+namespace {
+
+// A battle's requests tell the running events what they earned of their counters ("efs", "evs"): a start the wings
+// that it took or itself once, a finish what its battle dropped. None counts more than the call can have earned.
+class EventReports : public ServerTest {
+protected:
+    EventReports() { Arrange("set_chapter", R"({"c1": 7, "c2": 7})"); }
+
+    void MakeMap(int skipStage = 0) {
+        Call("make_dungeon", Json(R"({"diff": 1, "chapter": 1, "hp": 1000, "lv": 1, "nodes": [
+            {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [1], "path_idxes": [2]},
+            {"idx": 1, "pos": [3, 1], "depth": 19, "type": "boss", "neighbor": [], "path_idxes": []}]})")
+                                 .Set("skip_stage", skipStage));
+    }
+
+    // The Smeltry board's balls, which buy its prizes.
+    int64_t Balls() { return Call("login")["limited_event_value"]["gball"].Or(0).AsInt64(); }
+};
+
+struct Report {
+    const char* Name;
+    std::function<void()> Prepare;
+    const char* Function;
+    const char* Request;
+    int64_t Most;
+};
+
+TEST_F(EventReports, CountNoMoreThanTheCallCanHaveEarned) {
+    const Report reports[] = {
+        {"a chapter node's start, two wings", [this] { MakeMap(); }, "start_game", R"({"selected": 0})", 2},
+        {"a prepaid chapter, twenty-five wings", [] {}, "make_dungeon",
+         R"({"diff": 1, "chapter": 1, "skip_stage": 1, "nodes": [{"idx": 0, "pos": [0, 0], "depth": 0,
+             "type": "normal", "neighbor": [], "path_idxes": []}]})",
+         25},
+        {"a free abyss start", [] {}, "abyss_start", R"({"energy": 0})", 1},
+        {"an elite battle's start, ten wings", [] {}, "boss_start", R"({"mode": 0})", 10},
+        {"the tower's start", [] {}, "start_infinite_game", "{}", 1},
+        {"an abyss stage, one floor", [this] { Call("abyss_start", R"({"energy": 0})"); }, "abyss_finish",
+         R"({"stage": 1, "clear": 0})", 1000},
+        {"a chapter node, of a chapter of twenty floors",
+         [this] {
+             MakeMap();
+             Call("start_game", R"({"selected": 0})");
+         },
+         "finish_game", R"({"selected": 0, "clear": 1})", 20'000},
+        {"an elite battle that fell at its second boss", [this] { Call("boss_start", R"({"mode": 0})"); },
+         "boss_finish", R"({"kill_count": 1, "damage": 5, "boss_ids": ["2019901"]})", 2000},
+    };
+    for (const Report& report : reports) {
+        SCOPED_TRACE(report.Name);
+        report.Prepare();
+        const int64_t before = Balls();
+        const Value request = Json(report.Request).Set("efs", Json(R"(["gball"])"));
+        request.Set("evs", Value::Array({INT32_MAX}));
+        Call(report.Function, request);
+        EXPECT_EQ(Balls() - before, report.Most);
+    }
+}
+
+} // namespace
