@@ -63,6 +63,10 @@ double Round(double number, int decimals) {
     return Round(number * scale) / scale;
 }
 
+float SinglePower(float base, float exponent) {
+    return float(std::pow(double(base), double(exponent)));
+}
+
 float InverseLerp(float from, float to, float number) {
     return from == to ? 0 : Clamp01((number - from) / (to - from));
 }

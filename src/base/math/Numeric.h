@@ -21,6 +21,9 @@ float Round(float number);
 double Round(double number);
 double Round(double number, int decimals);
 
+// The power of single-precision numbers: their double-precision power, rounded once to single precision.
+float SinglePower(float base, float exponent);
+
 template <class A, class B>
 constexpr std::common_type_t<A, B> Min(A a, B b) {
     return b < a ? b : a;

@@ -15,8 +15,6 @@
 #include "game/player/modes/endless/DodgeData.h"
 #include "game/player/profile/JUser.h"
 
-#include <cmath>
-
 namespace {
 
 // Bosses other than the elite ones give essences only to a player who has reached this difficulty.
@@ -144,7 +142,7 @@ int GameMgr::DropEssenceCount(int& fixedEnemyIndex) const {
         JUser::Instance->LastCleardDiff() < EssenceDifficulty)
         return 0;
     fixedEnemyIndex = 0;
-    return FloorToInt(std::pow(float(BossLevel) / BossLevelsPerEssence, EssenceGrowth));
+    return FloorToInt(SinglePower(float(BossLevel) / BossLevelsPerEssence, EssenceGrowth));
 }
 
 void GameMgr::DropEssence() {

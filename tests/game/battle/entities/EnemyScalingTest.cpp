@@ -90,6 +90,28 @@ TEST_F(EnemyScaling, Abyss) {
     EXPECT_EQ(std::get<1>(Scaled()), 9'880'000);
 }
 
+// The powers are single precision, rounded once from the double power: 1.03^226 is 796.544556 (796.544495 when the
+// power itself is taken in single precision), and 1.04^200 is 2550.73096 (not 2550.7312).
+TEST_F(EnemyScaling, TheAbyssTakesItsPowersRoundedOnceToSinglePrecision) {
+    Play(BattleType::abyss);
+    const struct {
+        int Stage;
+        int64_t Hp, Power, ExpectedHp, ExpectedPower;
+    } cases[] = {// HP tens(1.03^226 x 440 x 4 x 12.3) and not 17,243,590; power tens(1.04^17 x 10 x 950000).
+                 {227, 440, 10, 17'243'600, 18'505'040},
+                 // HP tens(1.03^200 x 100 x 4 x 11); power tens(91.5 x (1.04^200 x 29)) and not 6,768,370.
+                 {201, 100, 29, 1'625'160, 6'768'360}};
+    for (const auto& [stage, hp, power, expectedHp, expectedPower] : cases) {
+        AbyssData::Instance->CurStage = stage;
+        const Ref<JEnemy> enemy = MakeEnemy();
+        enemy->OrgHp = hp;
+        enemy->MissilePowerOrg[0] = power;
+        enemy->UpgradeStat(1, 1);
+        EXPECT_EQ(enemy->Hp(), expectedHp) << "stage " << stage;
+        EXPECT_EQ(enemy->MissilePower[0], expectedPower) << "stage " << stage;
+    }
+}
+
 TEST_F(EnemyScaling, InfiniteTower) {
     Play(BattleType::infinite);
     InfiniteData& tower = *InfiniteData::Instance;

@@ -1,6 +1,7 @@
 // Scales an enemy's table values to the battle that it stands in. The formulas are single precision and their brackets
 // matter: another order rounds differently.
 #include "base/data/Lists.h"
+#include "base/math/Numeric.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/CurrentBattle.h"
 #include "game/battle/entities/GameConstant.h"
@@ -22,8 +23,6 @@
 #include "game/player/modes/endless/DodgeData.h"
 #include "game/player/modes/endless/InfiniteData.h"
 
-#include <cmath>
-
 using Entity::GameConstant;
 
 namespace {
@@ -33,7 +32,7 @@ constexpr int Hard = 2, Inferno = 3;
 constexpr float Instant = 0.01f;
 
 float Pow(float base, int exponent) {
-    return std::pow(base, float(exponent));
+    return SinglePower(base, float(exponent));
 }
 
 // To a multiple of ten.

@@ -15,8 +15,6 @@
 #include "game/battle/skills/Skills.h"
 #include "game/framework/sound/JSoundMgr.h"
 
-#include <cmath>
-
 using Entity::GameConstant;
 
 COMPONENT(PiercingShot, SeekingMissile, ReflectCountBundle, PenetrationCountBundle, MultiHitCountBundle, LockPenetraion,
@@ -28,7 +26,7 @@ namespace {
 // An enemy that is struck again is not charged for its own step.
 float Decay(float base, float percentUp, const std::vector<std::string>& steps, const std::string& idx) {
     if (percentUp > 0) base += percentUp * 0.01f;
-    return std::pow(base, float(Count(steps) - Contains(steps, idx)));
+    return SinglePower(base, float(Count(steps) - Contains(steps, idx)));
 }
 
 } // namespace
