@@ -111,4 +111,35 @@ TEST_F(Pets, AcquiringRefusesWithoutPiecesOrGoldAndTheTutorialFlagAloneWaivesNot
     EXPECT_EQ(User("gold"), 0);
 }
 
+// The pet quest waives the gold of the acquisition that it asks for, the first; a request that says "is_tutorial" for
+// every acquisition after it pays each one.
+TEST_F(Pets, ThePetQuestWaivesTheGoldOfItsOneAcquisition) {
+    for (const char* counter : {"br", "box", "ee", "lsps", "lss"})
+        Arrange("change_quest_value", Value::Object({{"quest_name", counter}, {"quest_value", 9999}}));
+    const std::pair<int, const char*> quests[] = {
+        {99901, R"({"eid": 40703, "grade": 1, "lv": 0, "mv": 100})"},
+        {99902, nullptr},
+        {99903, nullptr},
+        {99904, nullptr},
+        {99905, R"({"eid": 40702, "grade": 1, "lv": 0, "mv": 100})"},
+        {99906, nullptr},
+        {99907, nullptr},
+        {99908, R"({"eid": 40704, "grade": 2, "lv": 0, "mv": 100})"},
+        {99909, nullptr}, // the pieces of 62001
+    };
+    for (const auto& [qid, item] : quests)
+        Call("done_quest",
+             item ? Value::Object({{"qid", qid}, {"equipment", Json(item)}}) : Value::Object({{"qid", qid}}));
+    AddPet(62002, 0, 1, 10);
+    AddPet(62003, 0, 1, 10);
+    SetCurrency("gold", 100'000);
+    Call("pet_upgrade", Value::Object({{"puid", "62001"}, {"is_tutorial", 1}}));
+    EXPECT_EQ(User("gold"), 100'000);
+    Call("pet_upgrade", Value::Object({{"puid", "62002"}, {"is_tutorial", 1}}));
+    EXPECT_EQ(User("gold"), 60'000);
+    SetCurrency("gold", 0);
+    EXPECT_EQ(Try("pet_upgrade", Value::Object({{"puid", "62003"}, {"is_tutorial", 1}})), JNetResult::ShortOfGold);
+    EXPECT_EQ(Call("login")["pets"]["62003"]["grade"], 0);
+}
+
 } // namespace

@@ -32,11 +32,12 @@ StoredPet Load(Profile& player) {
             stored["exp"].Or(0).AsInt()};
 }
 
-// The quest is running: the one before it is claimed and it is not.
+// The quest is running: the one before it is claimed, it is not, and its acquisition is still to be done.
 bool IsPetTutorial(Profile& player) {
     const Value claimed = Quests::Claimed(player);
     const TableRow quest = player.Call.Tables["quest"].Find(BeginnerQuests::Pet);
-    return quest && !Holds(claimed, BeginnerQuests::Pet) && Holds(claimed, quest.Int("condition_value"));
+    return quest && !Holds(claimed, BeginnerQuests::Pet) && Holds(claimed, quest.Int("condition_value")) &&
+           Quests::Counters(player)[quest["type"]].Or(0).AsInt() < quest.Int("value");
 }
 
 } // namespace
