@@ -7,14 +7,13 @@
 namespace {
 
 constexpr char NoTile = '.';
-// How far the camera looks past the floor on the left and at the bottom.
-constexpr float LeftMargin = 1, BottomMargin = 0.9f;
-// The extra skills' buttons stand down the right of the screen and the level's bar and the tallies along its top, so
-// the camera goes this far past the floor on the right and at the top for a figure on the floor's last column or row,
-// and the bar above it, to show clear of them: but no further than keeps the portal clear of the stick and the skill
-// icons at the lower left, whose middle may stand at most this far left of and below the view's middle (a 16:9 view is
-// 12.8 by 7.2). On the widest and the tallest floors the last column or row may still pass under the HUD.
-constexpr Vec2 FarMargin{2.6f, 2.4f}, LeastFarMargin{1, 1.6f}, HalfView{6.4f, 3.6f}, PortalFromMiddle{2.9f, 2.5f};
+// How far the camera's corners lie past the floor, so that a walk brings a figure on the floor's edge, and the bar
+// above it, clear of the HUD: past the extra skills' buttons, which stand down the right of the screen, or down its
+// left for a player who holds the stick on the right; past the boss's gauge and name below the middle of the top; and
+// past the special skills' row along the bottom. The HUD takes the most of the view at 16:9 and wider, where a view
+// is 7.2 high. Where the floor and these margins are smaller than the view, the camera stays on their middle, and shows
+// more.
+constexpr float SideMargin = 2.6f, TopMargin = 2.6f, BottomMargin = 0.9f;
 // The surroundings reach further still, and fill the widest and the tallest window.
 constexpr Vec2 SurroundingsMargin{3, 3}, LeastSurroundings{9.5f, 5.5f};
 constexpr float TallSceneryChance = 0.62f, LowSceneryChance = 0.13f, DetailChance = 0.11f;
@@ -76,13 +75,10 @@ public:
 private:
     void WriteMarkers() {
         const Vec2 half = terrain.Plan.HalfSize;
-        const Vec2 portalKept = HalfView + PortalFromMiddle - half + terrain.Plan.Portal;
-        const float right = Clamp(portalKept.X, LeastFarMargin.X, FarMargin.X);
-        const float top = Clamp(portalKept.Y, LeastFarMargin.Y, FarMargin.Y);
         const std::pair<const char*, Vec2> markers[] = {
             {"StartPos", terrain.Plan.Start},      {"PortalPos", terrain.Plan.Portal},
-            {"minX", {-half.X - LeftMargin, 0}},   {"maxX", {half.X + right, 0}},
-            {"minY", {0, -half.Y - BottomMargin}}, {"maxY", {0, half.Y + top}}};
+            {"minX", {-half.X - SideMargin, 0}},   {"maxX", {half.X + SideMargin, 0}},
+            {"minY", {0, -half.Y - BottomMargin}}, {"maxY", {0, half.Y + TopMargin}}};
         for (const auto& [name, position] : markers)
             xml += Format("<edit target=\"{0}\" pos=\"{1}\"/>\n", name, Pair(position));
     }

@@ -1,11 +1,16 @@
 // The field against the HUD: what a hero that stands where an arena starts sees and reaches of its boss.
 #include "base/math/Numeric.h"
+#include "base/text/Format.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/battle/BattleTest.h"
+#include "game/battle/entities/hero/HeroController.h"
 #include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/hud/UI_Game.h"
@@ -13,21 +18,49 @@
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/data/Tables.h"
+#include "game/player/options/JOption.h"
+#include "game/ui/JApp.h"
 #include "game/ui/UI_Root.h"
+#include "game/ui/widgets/UI_Gauge.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
-// A figure's bar, which is what shows that it is there, stands this far above its feet: the hero's, the highest.
-constexpr float BarHeight = 1.3f;
+// What shows that a figure is there: the bar above it, whose top stands this far above its feet (the hero's, the
+// highest), and as wide as the hero's.
+constexpr float BarHeight = 1.3f, BarWidth = 0.88f;
+
+Bounds FigureAt(Vec2 feet) {
+    return {feet - Vec2(BarWidth / 2, 0), feet + Vec2(BarWidth / 2, BarHeight)};
+}
+
+// The windows of every shape that the game is played in: 4:3, 16:9 at three sizes, and 21:9.
+constexpr Vec2Int Windows[] = {{1280, 720}, {960, 540}, {1680, 945}, {1680, 720}, {960, 720}};
+
+// The cells of the map's floor that a figure may stand on.
+std::vector<Vec2> WalkableCells(const GameMap& map) {
+    const Tilemap& floor = *map.GetGroundBaseTilemap();
+    std::vector<Vec2> cells;
+    for (Vec2Int cell : floor.FilledCells())
+        if (!map.IsNoVisitablePos(floor.CellCenter(cell))) cells.push_back(floor.CellCenter(cell).XY());
+    return cells;
+}
 
 class FieldTest : public BattleTest {
 protected:
     // The screen's areas, in pixels from the bottom left, that the HUD covers in a fight with the most boxes: the
-    // pause button, the level's bar, the gold's, wave's and timer's boxes and the extra skills' buttons.
+    // pause button, the level's bar, the boss's gauge and name, the tallest column of tallies (the dimension's), the
+    // extra skills' buttons, and the special skills' row. (The stick at rest is
+    // faint, and a finger takes it where it likes.)
     std::vector<Bounds> HudAreas() {
-        UI_Game::Instance->SetTimer(60, false);
+        UI_Game& hud = *UI_Game::Instance;
+        hud.SetTimer(60, false);
+        for (const Ref<Text>& tally : {hud.TextDodgeScore, hud.TextTransMonster, hud.TextTransKilledMonster})
+            tally->Object().Parent()->SetActive(true);
+        hud.TextWave->Object().Parent()->SetActive(false);
+        hud.BossGauge->Object().SetActive(true);
         Skills::Instance->AddSkill(Skill_Extra::DashId);
         Skills::Instance->AddSkill(Skill_Extra::HowlId);
         RunFrames(2);
@@ -37,14 +70,48 @@ protected:
             const Bounds world = object.Rect().WorldBounds();
             areas.push_back({view.WorldToScreen(world.Min), view.WorldToScreen(world.Max)});
         };
-        SceneObject& hud = UI_Game::Instance->Object();
-        add(UI_Game::Instance->ButtonPause->Object());
-        add(*hud.Find("Growth"));
-        for (const Ref<SceneObject>& plate : hud.Find("Tallies")->Children())
+        add(hud.ButtonPause->Object());
+        add(*hud.Object().Find("Growth"));
+        add(hud.BossGauge->Object());
+        add(hud.BossNameText->Object());
+        for (const Ref<SceneObject>& plate : hud.Object().Find("Tallies")->Children())
             if (plate->IsActive()) add(*plate);
         for (const Ref<UI_SkillControlIcon>& button : UI_Root::Root->FindAllInChildren<UI_SkillControlIcon>())
             add(button->Object());
+        add(*hud.Object().Find("SpecialSkills"));
         return areas;
+    }
+
+    // Runs the check in a window of each shape, with the stick on either side, and the HUD measured there.
+    template <class Check>
+    void InEveryWindow(Check check) {
+        for (const Vec2Int window : Windows)
+            for (const bool isStickLeft : {true, false}) {
+                SCOPED_TRACE(
+                    Format("{0}x{1}, the stick on the {2}", window.X, window.Y, isStickLeft ? "left" : "right"));
+                Screen::SetSize(window.X, window.Y);
+                RunFrames(2);
+                CameraMain::Instance->UpdateCamSize();
+                HoldTheStickOnTheLeft(isStickLeft);
+                const std::vector<Bounds> hud = HudAreas();
+                ASSERT_EQ(hud.size(), 12u);
+                check(hud);
+            }
+    }
+
+    // The stick on the left and the buttons on the right, as a new player has them, or the other way round.
+    static void HoldTheStickOnTheLeft(bool isLeft) {
+        OptionData& option = JOption::Instance->Option;
+        const float width = Common::JApp::GetRealWidth(), stick = OptionData().joystickPosition.X;
+        option.joystickLeft = isLeft;
+        option.joystickPosition.X = isLeft ? stick : width - stick;
+        option.skillPositionList = {JOption::DefaultSkillPos_1, JOption::DefaultSkillPos_2};
+        if (!isLeft)
+            for (Vec2& place : option.skillPositionList)
+                place.X = -width - place.X;
+        HeroController::Instance->Refresh();
+        for (const Ref<UI_SkillControlIcon>& button : UI_Root::Root->FindAllInChildren<UI_SkillControlIcon>())
+            button->Refresh();
     }
 
     // Where the battle camera stands over a hero at that point of the map: as near as the map's corners let it.
@@ -57,76 +124,92 @@ protected:
                 clamp(point.Y, map.minY->Position().Y + half.Y, map.maxY->Position().Y - half.Y)};
     }
 
-    // Whether a point of the world shows on the screen clear of every area of the HUD, with the camera there.
-    static bool ShowsClear(Vec2 point, Vec2 cameraAt, const std::vector<Bounds>& hud) {
-        const View view{cameraAt, CameraMain::Instance->Camera->OrthographicSize};
-        const Vec2 pixel = view.WorldToScreen(point);
-        if (!Bounds{{0, 0}, view.PixelSize}.Contains(pixel)) return false;
-        return std::none_of(hud.begin(), hud.end(), [&](const Bounds& area) { return area.Contains(pixel); });
+    // Whether a figure shows whole on the screen and clear of every area of the HUD, with the camera there.
+    static bool ShowsClear(const Bounds& figure, Vec2 cameraAt, const std::vector<Bounds>& hud) {
+        const View view{cameraAt, CameraMain::Instance->Camera->OrthographicSize, Vec2(Screen::Size())};
+        const Bounds pixels{view.WorldToScreen(figure.Min), view.WorldToScreen(figure.Max)};
+        const Bounds screen{{0, 0}, view.PixelSize};
+        if (!screen.Contains(pixels.Min) || !screen.Contains(pixels.Max)) return false;
+        return std::none_of(hud.begin(), hud.end(), [&](const Bounds& area) { return area.Overlaps(pixels); });
     }
 };
 
-// A floor of each plan up to 14 units wide: a chapter's small and medium ones, its rest, the bonus room, the arenas
-// and the Christmas and jewel stages'. The wider ones (the large, the long walk, the grand arena, the tower's large and
-// the dimension) keep their portal clear of the stick instead, and their last column may pass behind the buttons.
-const char* const Plans[] = {"Chapter1/2010101", "Chapter1/2010201", "Chapter1/2010302", "Chapter1/2011001",
-                             "Bonus/2001301",    "Chapter1/2019901", "Chapter1/2019902", "Chapter1/2019903",
-                             "Chapter2/2029901", "Chapter7/2079901", "Event_1/2000101",  "Event_Gems/2000201"};
-
-// The camera follows the hero to the corners of its region and to the middles of its edges, and from one of them each
-// cell of the floor that a figure may walk shows, with the bar above it, clear of the HUD.
-TEST_F(FieldTest, EveryCellOfTheFloorCanBeSeenClearOfTheHud) {
-    StartFight();
-    const std::vector<Bounds> hud = HudAreas();
-    for (const char* path : Plans) {
-        SCOPED_TRACE(path);
-        const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(std::string("Map/") + path));
-        const Vec2 low = CameraOver(*map, {-1000, -1000}), high = CameraOver(*map, {1000, 1000});
-        std::vector<Vec2> stands;
-        for (float x : {low.X, (low.X + high.X) / 2, high.X})
-            for (float y : {low.Y, (low.Y + high.Y) / 2, high.Y})
-                stands.push_back({x, y});
-        const Tilemap& floor = *map->GetGroundBaseTilemap();
-        int hidden = 0;
-        Vec2 first;
-        for (Vec2Int cell : floor.FilledCells()) {
-            const Vec2 feet = floor.CellCenter(cell).XY(), bar = feet + Vec2(0, BarHeight);
-            if (map->IsNoVisitablePos(floor.CellCenter(cell))) continue;
-            const bool seen = std::any_of(stands.begin(), stands.end(), [&](Vec2 at) {
-                return ShowsClear(feet, at, hud) && ShowsClear(bar, at, hud);
-            });
-            if (!seen && !hidden++) first = feet;
-        }
-        EXPECT_EQ(hidden, 0) << "cells never seen clear of the HUD, the first at " << first.X << " " << first.Y;
+// Each map of the content once for every floor that the maps lay: the maps whose corners and walkable cells are the
+// same (the same plan, turned the same way) count as one.
+const std::vector<std::string>& MapsOfEveryFloor() {
+    static std::vector<std::string> maps;
+    if (!maps.empty()) return maps;
+    std::set<std::string> floors;
+    for (const std::string& file : Assets::List("templates/Map/", ".xml")) {
+        const std::string path = file.substr(std::string_view("templates/").size(), file.size() - 14);
+        // The hand-drawn glade of the tests and of the control settings' preview is no battle's floor.
+        if (path == "Map/base" || path == "Map/glade" || path == "Map/sample") continue;
+        const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(path));
+        std::string floor;
+        for (const Ref<SceneObject>& corner : {map->minX, map->maxX, map->minY, map->maxY})
+            floor += Format("{0} {1} ", corner->Position().X, corner->Position().Y);
+        for (Vec2 cell : WalkableCells(*map))
+            floor += Format("{0} {1} ", cell.X, cell.Y);
+        if (floors.insert(floor).second) maps.push_back(path);
         DestroyNow(map->Object());
     }
+    return maps;
+}
+
+// A hero can walk where the camera shows each cell of every
+// floor, and a figure on it with its bar, clear of the HUD: the camera follows the hero within the map's corners, so
+// these lie far enough past the floor on every side.
+TEST_F(FieldTest, EveryCellOfEveryFloorCanBeSeenClearOfTheHud) {
+    StartFight();
+    const std::vector<std::string>& maps = MapsOfEveryFloor();
+    ASSERT_GE(maps.size(), 30u);
+    InEveryWindow([&](const std::vector<Bounds>& hud) {
+        for (const std::string& path : maps) {
+            SCOPED_TRACE(path);
+            const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(path));
+            const std::vector<Vec2> cells = WalkableCells(*map);
+            std::vector<Vec2> stands;
+            for (Vec2 hero : cells)
+                stands.push_back(CameraOver(*map, hero));
+            int hidden = 0;
+            Vec2 first;
+            for (Vec2 feet : cells) {
+                const auto showsFrom = [&](Vec2 at) { return ShowsClear(FigureAt(feet), at, hud); };
+                const bool seen =
+                    showsFrom(CameraOver(*map, feet)) || std::any_of(stands.begin(), stands.end(), showsFrom);
+                if (!seen && !hidden++) first = feet;
+            }
+            EXPECT_EQ(hidden, 0) << "cells never seen clear of the HUD, the first at " << first.X << " " << first.Y;
+            DestroyNow(map->Object());
+        }
+    });
 }
 
 // A hero that stands still where an arena starts shoots its boss with the first main shot, and sees it clear of the
 // HUD, before the boss has wandered anywhere.
 TEST_F(FieldTest, AHeroStandingAtAnArenasStartReachesAndSeesItsBoss) {
     StartFight();
-    const std::vector<Bounds> hud = HudAreas();
-    ASSERT_EQ(hud.size(), 7u);
     const float reach = Tables::GetAsFloatSkill(Skills::DefaultMainSkillId, "range", 1);
     ASSERT_GT(reach, 0);
-    for (const char* path :
-         {"Chapter1/2019901", "Chapter1/2019902", "Chapter1/2019903", "Chapter2/2029901", "Chapter7/2079901",
-          "Chapter16/2169901", "Event_1_N/2009901", "Event_Gems_N/2009901", "Chapter99/2999902",
-          "Boss_battle_double/arena_1", "Worldboss/bass_worldboss Variant", "Event_halloween/2009905"}) {
-        SCOPED_TRACE(path);
-        const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(std::string("Map/") + path));
-        const Vec2 start = map->StartPos->Position().XY();
-        const Vec2 cameraAt = CameraOver(*map, start);
-        const std::vector<Ref<SceneObject>> bosses = map->Object().Find("enemies")->Children();
-        ASSERT_FALSE(bosses.empty());
-        for (const Ref<SceneObject>& boss : bosses) {
-            const Vec2 at = boss->Position().XY();
-            EXPECT_LE(Distance(start, at), reach) << boss->Name;
-            EXPECT_TRUE(ShowsClear(at, cameraAt, hud)) << boss->Name << " at " << at.X << " " << at.Y;
+    InEveryWindow([&](const std::vector<Bounds>& hud) {
+        for (const char* path : {"Chapter1/2019901", "Chapter1/2019902", "Chapter1/2019903", "Chapter2/2029901",
+                                 "Chapter7/2079901", "Chapter16/2169901", "Event_1_N/2009901", "Event_Gems_N/2009901",
+                                 "Chapter99/2999902", "Boss_battle_double/arena_1", "Boss_battle_double/arena_2",
+                                 "Worldboss/bass_worldboss Variant", "Event_halloween/2009905"}) {
+            SCOPED_TRACE(path);
+            const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(std::string("Map/") + path));
+            const Vec2 start = map->StartPos->Position().XY();
+            const Vec2 cameraAt = CameraOver(*map, start);
+            const std::vector<Ref<SceneObject>> bosses = map->Object().Find("enemies")->Children();
+            ASSERT_FALSE(bosses.empty());
+            for (const Ref<SceneObject>& boss : bosses) {
+                const Vec2 at = boss->Position().XY();
+                EXPECT_LE(Distance(start, at), reach) << boss->Name;
+                EXPECT_TRUE(ShowsClear(FigureAt(at), cameraAt, hud)) << boss->Name << " at " << at.X << " " << at.Y;
+            }
+            DestroyNow(map->Object());
         }
-        DestroyNow(map->Object());
-    }
+    });
 }
 
 // The snow arena of the Christmas stage, fought as a wave is: a hero that does not move shoots Old Stump down.
