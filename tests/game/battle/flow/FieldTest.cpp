@@ -91,6 +91,8 @@ protected:
                     Format("{0}x{1}, the stick on the {2}", window.X, window.Y, isStickLeft ? "left" : "right"));
                 Screen::SetSize(window.X, window.Y);
                 RunFrames(2);
+                // The maps looked at take the battle map's place as they come and go, which leaves the camera without
+                // a region to measure anew: its view is measured here.
                 CameraMain::Instance->UpdateCamSize();
                 HoldTheStickOnTheLeft(isStickLeft);
                 const std::vector<Bounds> hud = HudAreas();

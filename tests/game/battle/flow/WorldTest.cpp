@@ -133,6 +133,36 @@ TEST_F(WorldTest, TheCameraFollowsWithinTheMapAndComesToRestAfterAShake) {
     EXPECT_EQ(camera->MinX, camera->MaxX);
 }
 
+// A window that changes its shape during a wave gives both followers the view and the region of its new shape at the
+// next frame, so that the camera still reaches the map's corners: a 16:9 view narrowed to 4:3 would otherwise stop 1.6
+// units short of each side, and widened again it takes the scene's size back.
+TEST_F(WorldTest, AWindowThatChangesItsShapeDuringAWaveGivesTheCameraItsNewView) {
+    const GameMap& map = SmallMap();
+    const Ref<CameraMain> camera = Spawn("<camera><CameraMain/></camera>")->GetComponent<CameraMain>();
+    const Ref<CameraSub> sub = Spawn("<camera><CameraSub/></camera>")->GetComponent<CameraSub>();
+    const Ref<SceneObject> target = SceneObject::Create("target");
+    target->SetPosition({30, 0});
+    camera->Init(target);
+    sub->Init(target);
+    const float sceneSize = camera->Camera->OrthographicSize;
+    for (const Vec2Int window : {Vec2Int{960, 720}, Vec2Int{1680, 720}, Vec2Int{1280, 720}}) {
+        SCOPED_TRACE(window.X);
+        Screen::SetSize(window.X, window.Y);
+        RunFrames(1);
+        for (const Ref<FollowingCamera>& follower : {Ref<FollowingCamera>(camera), Ref<FollowingCamera>(sub)}) {
+            const Vec2 view = Vec2(follower->Camera->Aspect(), 1) * follower->Camera->OrthographicSize;
+            EXPECT_FLOAT_EQ(follower->CamWidth / 200, view.X);
+            EXPECT_FLOAT_EQ(follower->MaxX, Max(map.maxX->Position().X - view.X, follower->MinX));
+        }
+        RunSeconds(3);
+        EXPECT_NEAR(
+            camera->Position().X + camera->CamWidth / 200,
+            Max(map.maxX->Position().X, (map.minX->Position().X + map.maxX->Position().X) / 2 + camera->CamWidth / 200),
+            0.01f);
+    }
+    EXPECT_FLOAT_EQ(camera->Camera->OrthographicSize, sceneSize);
+}
+
 TEST_F(WorldTest, TheDimensionModeGetsARingOfSpawnPointsOutsideTheView) {
     SmallMap();
     Add<GameMgr>()->IsDodgeMode = true;

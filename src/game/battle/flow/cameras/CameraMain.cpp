@@ -15,8 +15,10 @@ void CameraMain::OnCreate() {
 
 void CameraMain::UpdateCamSize() {
     constexpr float WideAspect = 16.f / 9, WideSize = 3.6f;
-    if (Camera->Aspect() < WideAspect)
-        Camera->OrthographicSize = Min((WideAspect - Camera->Aspect()) * 1.3f, 4.3f) + WideSize;
+    // A screen of 16:9 and wider keeps the size that the scene gives, also after a narrower one was measured.
+    if (sceneSize == 0) sceneSize = Camera->OrthographicSize;
+    const float aspect = Camera->Aspect();
+    Camera->OrthographicSize = aspect < WideAspect ? Min((WideAspect - aspect) * 1.3f, 4.3f) + WideSize : sceneSize;
     FollowingCamera::UpdateCamSize();
 }
 

@@ -28,4 +28,7 @@ private:
     void OnUpdate() override;
 
     void UpdateShake();
+
+    // The orthographic size that the scene gives.
+    float sceneSize = 0;
 };

@@ -37,6 +37,7 @@ void FollowingCamera::Init(const Ref<SceneObject>& target) {
 void FollowingCamera::UpdateCamSize() {
     CamHeight = Camera->OrthographicSize * 200;
     CamWidth = CamHeight / float(Camera->PixelHeight()) * float(Camera->PixelWidth());
+    measuredFor = {Camera->PixelWidth(), Camera->PixelHeight()};
 }
 
 void FollowingCamera::UpdateCamRegion() {
@@ -58,7 +59,15 @@ bool FollowingCamera::IsOutOfCamera(Vec3 position, float toleranceX, float toler
     return !Bounds{Vec2(MinX, MinY) - reach, Vec2(MaxX, MaxY) + reach}.Contains(position.XY());
 }
 
+void FollowingCamera::KeepToTheScreen() {
+    const Vec2Int screen{Camera->PixelWidth(), Camera->PixelHeight()};
+    if (measuredFor == Vec2Int() || measuredFor == screen || !GameMap::Instance) return;
+    UpdateCamSize();
+    UpdateCamRegion();
+}
+
 void FollowingCamera::Follow(Vec3 displacement) {
+    KeepToTheScreen();
     if (!TracingTarget || !Target) return;
     const Vec2 next = DriftTowards(Position().XY(), Target->Position().XY(), moveSpeed);
     SetPosition(Vec3(Clamp(next.X, MinX, MaxX), Clamp(next.Y, MinY, MaxY), Position().Z) + displacement);

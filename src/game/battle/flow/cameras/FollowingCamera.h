@@ -31,4 +31,9 @@ protected:
 
 private:
     Vec2 HalfView() const { return {CamWidth / 200, CamHeight / 200}; }
+    // A window can change its size during a wave: the view and the region are then measured again.
+    void KeepToTheScreen();
+
+    // The screen's size in pixels when the view was last measured.
+    Vec2Int measuredFor;
 };
