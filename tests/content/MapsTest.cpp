@@ -5,7 +5,6 @@
 #include "game/battle/flow/world/GameMap.h"
 #include "game/framework/data/Tables.h"
 
-#include <cmath>
 #include <deque>
 #include <set>
 
@@ -83,35 +82,6 @@ TEST_F(ShippedMapLayout, TheStartThePortalAndEveryWalkerAreConnected) {
                     << place->Name << " at " << place->Position().X << " " << place->Position().Y
                     << " cannot be reached";
         }
-        DestroyNow(map->Object());
-    }
-}
-
-// The battle's camera follows the hero within the map's markers, and a view of 16:9 is 12.8 by 7.2 units. Wherever
-// it stands, the portal's ring (1.6 units wide) keeps clear of the HUD's controls in their usual places: the skill
-// buttons on the right from 1076 px of 1280, the stick on the left up to 265 px, the skill icons at the bottom from
-// 648 px of 720 (which the ring, 0.86 units high, may graze) and the bars along the top down to 100 px. The dimension's
-// field is so much wider than the view that its portal is out of sight from most of it, and the bench's grown floor is
-// never left through its portal.
-TEST_F(ShippedMapLayout, ThePortalStaysClearOfTheHudWhereverTheCameraStands) {
-    constexpr float HalfViewX = 6.4f, HalfViewY = 3.6f, Left = 2.9f, Right = 3.5f, Below = 2.5f, Above = 2.5f;
-    constexpr float Rounding = 0.01f;
-    const auto range = [](float low, float high, float half) {
-        low += half, high -= half;
-        return low < high ? std::pair{low, high} : std::pair{(low + high) / 2, (low + high) / 2};
-    };
-    for (const std::string& path : MapPaths()) {
-        if (path.starts_with("Map/Dimension/") || path.starts_with("Map/Bench/")) continue;
-        SCOPED_TRACE(path);
-        const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(path));
-        ASSERT_TRUE(map);
-        const Vec3 portal = map->PortalPos->Position();
-        const auto [minX, maxX] = range(map->minX->Position().X, map->maxX->Position().X, HalfViewX);
-        const auto [minY, maxY] = range(map->minY->Position().Y, map->maxY->Position().Y, HalfViewY);
-        EXPECT_LE(portal.X - minX, Right + Rounding) << "the portal at " << portal.X << " " << portal.Y;
-        EXPECT_GE(portal.X - maxX, -Left - Rounding) << "the portal at " << portal.X << " " << portal.Y;
-        EXPECT_LE(portal.Y - minY, Above + Rounding) << "the portal at " << portal.X << " " << portal.Y;
-        EXPECT_GE(portal.Y - maxY, -Below - Rounding) << "the portal at " << portal.X << " " << portal.Y;
         DestroyNow(map->Object());
     }
 }

@@ -13,7 +13,7 @@ constexpr char NoTile = '.';
 // past the special skills' row along the bottom. The HUD takes the most of the view at 16:9 and wider, where a view
 // is 7.2 high. Where the floor and these margins are smaller than the view, the camera stays on their middle, and shows
 // more.
-constexpr float SideMargin = 2.6f, TopMargin = 2.6f, BottomMargin = 0.9f;
+constexpr float SideMargin = 2.6f, TopMargin = 2.8f, BottomMargin = 0.9f;
 // The surroundings reach further still, and fill the widest and the tallest window.
 constexpr Vec2 SurroundingsMargin{3, 3}, LeastSurroundings{9.5f, 5.5f};
 constexpr float TallSceneryChance = 0.62f, LowSceneryChance = 0.13f, DetailChance = 0.11f;

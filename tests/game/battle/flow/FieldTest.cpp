@@ -30,10 +30,15 @@ namespace {
 
 // What shows that a figure is there: the bar above it, whose top stands this far above its feet (the hero's, the
 // highest), and as wide as the hero's.
-constexpr float BarHeight = 1.3f, BarWidth = 0.88f;
+constexpr float BarHeight = 1.5f, BarWidth = 0.88f;
 
 Bounds FigureAt(Vec2 feet) {
     return {feet - Vec2(BarWidth / 2, 0), feet + Vec2(BarWidth / 2, BarHeight)};
+}
+
+// The portal's ring on the ground, and the sign above it.
+Bounds PortalAt(Vec2 place) {
+    return {place - Vec2(0.8f, 0.43f), place + Vec2(0.8f, 1.3f)};
 }
 
 // The windows of every shape that the game is played in: 4:3, 16:9 at three sizes, and 21:9.
@@ -158,10 +163,11 @@ const std::vector<std::string>& MapsOfEveryFloor() {
     return maps;
 }
 
-// A hero can walk where the camera shows each cell of every
-// floor, and a figure on it with its bar, clear of the HUD: the camera follows the hero within the map's corners, so
-// these lie far enough past the floor on every side.
-TEST_F(FieldTest, EveryCellOfEveryFloorCanBeSeenClearOfTheHud) {
+// A hero can walk where the camera shows each cell of every floor, and a figure on it with its bar, clear of the HUD:
+// the camera follows the hero within the map's corners, so these lie far enough past the floor on every side. The
+// portal too comes clear of the HUD on the way to it, though on a floor much wider than the view it is out of sight,
+// or under a button, from its far ends.
+TEST_F(FieldTest, EveryCellAndPortalOfEveryFloorCanBeSeenClearOfTheHud) {
     StartFight();
     const std::vector<std::string>& maps = MapsOfEveryFloor();
     ASSERT_GE(maps.size(), 30u);
@@ -182,6 +188,9 @@ TEST_F(FieldTest, EveryCellOfEveryFloorCanBeSeenClearOfTheHud) {
                 if (!seen && !hidden++) first = feet;
             }
             EXPECT_EQ(hidden, 0) << "cells never seen clear of the HUD, the first at " << first.X << " " << first.Y;
+            const Bounds portal = PortalAt(map->PortalPos->Position().XY());
+            EXPECT_TRUE(std::any_of(stands.begin(), stands.end(), [&](Vec2 at) { return ShowsClear(portal, at, hud); }))
+                << "the portal never shows clear of the HUD";
             DestroyNow(map->Object());
         }
     });
