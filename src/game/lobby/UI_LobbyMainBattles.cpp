@@ -261,8 +261,14 @@ void UI_LobbyMain::ShowSweepResult(const Value& reply, int count, const Completi
     const int oldLevel = JUser::Instance->Level, oldStamina = JUser::Instance->Stamina;
     const DropItemData eventsBefore = EventLoot();
     AbyssData& abyss = *AbyssData::Instance;
-    ApplyToAccount(reply);
+    // In this order, which differs from that of a battle's start.
+    JUser::Instance->ApplyData(reply["user"]);
+    JEventData::Instance->ApplyData(reply["events"]);
+    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
     PetData::Instance->ApplyData(reply["pets"]);
+    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
+    UI_TopBar::UpdateValues();
     abyss.ApplyClearData(reply["clear_data"]);
     if (!IsShown()) return;
 

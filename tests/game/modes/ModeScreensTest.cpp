@@ -7,6 +7,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
 #include "game/backend/JServerTime.h"
+#include "game/backend/ScriptedServer.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -22,12 +23,14 @@
 #include "game/modes/select/UI_IconModeSelect.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/modes/stages/UI_Stage.h"
+#include "game/player/events/JEventData.h"
 #include "game/player/modes/AbyssData.h"
 #include "game/player/modes/BattleDataMgr.h"
 #include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/modes/endless/DodgeData.h"
 #include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/options/JOption.h"
+#include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconItem.h"
@@ -359,6 +362,38 @@ TEST_F(ModeScreensTest, ASweepWhileNoEventRunsShowsItsResult) {
     UI_LobbyMain::Instance->StartAbyssGame(true, 1, false, {});
     Settle();
     EXPECT_TRUE(Scenes::FindComponent<UI_GameResult>());
+}
+
+// The sweep's reply is taken key by key in its own order, user, events, season pass, equipment, pets and limited
+// events, and a value that cannot be read stops it there: what came before stays taken.
+class SweepReplyTest : protected ScriptedServer, public ModeScreensTest {
+protected:
+    SweepReplyTest() { TakeOver(*Local); }
+};
+
+TEST_F(SweepReplyTest, TheReplyIsTakenInItsOwnOrderUpToAValueThatCannotBeRead) {
+    struct Case {
+        const char* reply;
+        int welcomeGachas; // "events" comes before "equipments"
+        bool hasPet;       // "pets" comes before "limited_event_value"
+    };
+    ExpectError("equipment \"e9\" is not an object");
+    ExpectError("expected an object but found \"unreadable\"");
+    const Case cases[] = {
+        {R"({"events": {"wgc": 7}, "equipments": {"e9": "unreadable"}, "pets": {"61001": {"puid": 61001}}})", 7, false},
+        {R"({"equipments": {}, "pets": {"61001": {"puid": 61001}}, "limited_event_value": "unreadable"})", 0, true},
+    };
+    JUser::Instance->ApplyData(StartupTest::Call("set_chapter", Value::Parse(R"({"c1": 12, "as": 3})"))["user"]);
+    for (const Case& c : cases) {
+        JEventData::Instance->WelcomeGachaCount = 0;
+        PetData::Instance->Pets.erase(61001);
+        AbyssData::Instance->CurStage = 3;
+        UI_LobbyMain::Instance->StartAbyssGame(true, 1, false, {});
+        Answer(JNetResult::Success, Value::Parse(c.reply));
+        RunFrames(2);
+        EXPECT_EQ(JEventData::Instance->WelcomeGachaCount, c.welcomeGachas) << c.reply;
+        EXPECT_EQ(PetData::Instance->Pets.contains(61001), c.hasPet) << c.reply;
+    }
 }
 
 TEST_F(ModeScreensTest, RankedModesCloseOnMondayAfternoonInKorea) {
