@@ -530,6 +530,44 @@ TEST_F(HudTest, TheStagesElementNamesWhereItComesFrom) {
     }
 }
 
+// The stage's element stands beside the cards of an arcade run, and beside those of a hell chapter's run: the level-up
+// choice leaves it out of the infinite dungeon and the dimension mode, the clear reward out of the infinite dungeon
+// alone.
+TEST_F(HudTest, EachChoiceHasItsOwnRuleForTheStagesElement) {
+    struct Case {
+        BattleType type;
+        bool arcade;
+        int diff; // hell is 3
+        bool onChoice, onClearReward;
+    };
+    const Case cases[] = {
+        {BattleType::dodge, false, 3, false, true},  {BattleType::dungeon, false, 3, true, true},
+        {BattleType::boss, false, 3, true, true},    {BattleType::infinite, false, 3, false, false},
+        {BattleType::infinite, true, 1, true, true}, {BattleType::dungeon, false, 1, false, false},
+        {BattleType::dodge, false, 1, false, false},
+    };
+    const auto hasElement = [](const Ref<JPopup>& popup) {
+        const bool shown = bool(popup->Object().FindInChildren<UI_DisplayAttr>(Search::All));
+        JPopupMgr::Instance->RemovePopup(popup->Object().Name, true);
+        RunFrames(1);
+        return shown;
+    };
+    for (const Case& c : cases) {
+        BattleDataMgr::Instance->CurBattleType = c.type;
+        InfiniteData::Instance->IsArcadeMode = c.arcade;
+        JDungeonData::Instance->CurDiff = c.diff;
+        const int caseIndex = int(&c - cases);
+        EXPECT_EQ(
+            hasElement(JPopupMgr::Instance->MakeSkillSelectPopup({"7708", "7713"}, {0, 0}, true, false, true, false)),
+            c.onChoice)
+            << caseIndex;
+        EXPECT_EQ(hasElement(JPopupMgr::Instance->MakeSkillSelectPopupWithClear({"7708", "7713"}, {0, 0}, false, false,
+                                                                                true, false)),
+                  c.onClearReward)
+            << caseIndex;
+    }
+}
+
 // The first clear's reward names its difficulty, normal for any but hard and hell, shows OK a second after it opens,
 // and goes with the back key even before then, running what its opener added.
 TEST_F(HudTest, TheFirstClearsRewardNamesItsDifficultyAndGoesWithTheBackKey) {

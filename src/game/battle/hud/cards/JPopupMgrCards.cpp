@@ -44,8 +44,8 @@ void SetTexts(JPopup& popup, std::string_view title) {
     popup.SetContents(OrvikTrans::Str("획득할 스킬을 선택하세요."));
 }
 
-void ShowStageAttribute(JPopup& popup) {
-    if (!UI_DisplayAttr::StageHasAttribute()) return;
+void ShowStageAttribute(JPopup& popup, bool isClearReward) {
+    if (!UI_DisplayAttr::StageHasAttribute(isClearReward)) return;
     JPreloader::Instance
         ->Instantiate<UI_DisplayAttr>("UI/InGame/dungeon_attr", popup.Object(), PreloadContainer::ingame)
         ->Init(50);
@@ -142,7 +142,7 @@ Ref<JPopup> JPopupMgr::MakeSkillSelectPopup(const Offer& sids, const std::vector
     const Ref<JPopup> popup = OpenCardTable("UI/Popup/popup_skill_select", name, softPause, isReset);
     SetTexts(*popup, isFirst ? "획득할 스킬을 선택하세요." : "레벨업 보상");
     Hud::Show(popup->TextContents, !isFirst);
-    if (includeSpecial) ShowStageAttribute(*popup);
+    if (includeSpecial) ShowStageAttribute(*popup, false);
     const std::vector<Card> cards = Deal(popup, sids, levels, true);
     for (const Card& card : cards)
         OnPick(popup, card->ButtonSkill, [card, popup, isFirst] {
@@ -170,7 +170,7 @@ Ref<JPopup> JPopupMgr::MakeSkillSelectPopupWithClear(const Offer& sids, const st
         OpenCardTable(isElite ? "UI/Popup/popup_skill_select_elite" : "UI/Popup/popup_skill_select", "skill_select",
                       softPause, isReset);
     SetTexts(*popup, "스테이지 클리어 보상");
-    if (includeSpecial) ShowStageAttribute(*popup);
+    if (includeSpecial) ShowStageAttribute(*popup, true);
     if (!isReset)
         popup->ClosedAction.Add([] {
             BookingMgr::Instance->Add([] { GameMgr::Instance->State.ChangeState(GameState::prepare_finish); },

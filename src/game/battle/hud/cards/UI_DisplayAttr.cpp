@@ -23,10 +23,10 @@ bool IsArcade() {
 
 } // namespace
 
-bool UI_DisplayAttr::StageHasAttribute() {
+bool UI_DisplayAttr::StageHasAttribute(bool isClearReward) {
     const BattleType type = CurrentBattleType();
-    return IsArcade() ||
-           (JDungeonData::Instance->CurDiff == Hell && type != BattleType::infinite && type != BattleType::dodge);
+    return IsArcade() || (JDungeonData::Instance->CurDiff == Hell && type != BattleType::infinite &&
+                          (isClearReward || type != BattleType::dodge));
 }
 
 void UI_DisplayAttr::Init(float posy) {

@@ -13,6 +13,8 @@ public:
     Ref<Button> ButtonAttribute;
     Ref<Text> TextTransTitle;
 
-    static bool StageHasAttribute();
+    // Beside the cards of an arcade run or of a hell chapter. The clear reward's rule leaves only the infinite dungeon
+    // out, the level-up choice's the dimension mode too.
+    static bool StageHasAttribute(bool isClearReward = false);
     void Init(float posy);
 };
