@@ -5,12 +5,14 @@
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "engine/frame/Time.h"
+#include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/battle/entities/hero/HeroController.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/flow/world/MissilePool.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/UI_TutorialInGame.h"
 #include "game/battle/hud/cards/UI_DisplayAttr.h"
@@ -26,6 +28,7 @@
 #include "game/battle/hud/world/UI_DamagePool.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
+#include "game/framework/data/Tables.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"
@@ -691,6 +694,43 @@ TEST_F(HudTest, AThirdSkillButtonStandsClearOfTheOthers) {
         EXPECT_GT(Distance(buttons.SkillIconList[2]->Object().LocalPosition(),
                            buttons.SkillIconList[other]->Object().LocalPosition()),
                   UI_SkillController::SkillIconSize);
+}
+
+// The key A fires the first extra skill's button and the key S the second's, alone or while the arrows steer; the
+// other letters fire neither.
+TEST_F(HudTest, TheKeysAAndSFireTheFirstAndSecondExtraSkill) {
+    for (const char* sid : {Skill_Extra::DashId, Skill_Extra::HowlId}) {
+        Skills::Instance->AddSkill(sid);
+        MissilePool::AddPool(Hero().GetName(Tables::GetAsString("skill", sid, "res")),
+                             Templates::Parse("<object><MissileOption/></object>"));
+    }
+    RunFrames(2);
+    const auto& buttons = UI_SkillController::Instance->DicSkillIcons;
+    ASSERT_EQ(buttons.at(Skill_Extra::DashId)->Idx, 0);
+    ASSERT_EQ(buttons.at(Skill_Extra::HowlId)->Idx, 1);
+    struct Case {
+        Key key;
+        bool steering;
+        int dashes, howls;
+    };
+    const Case cases[] = {{Key::A, false, 1, 0}, {Key::S, false, 0, 1}, {Key::A, true, 1, 0},
+                          {Key::S, true, 0, 1},  {Key::D, false, 0, 0}, {Key::W, false, 0, 0}};
+    for (const Case& c : cases) {
+        for (const auto& [sid, button] : buttons) {
+            ExtraSkillInfo& info = *Skill_Extra::Instance->GetSkillInfo(sid);
+            info.Timer = 0;
+            info.StackCount = info.MaxStackCount;
+            button->SetReady(true);
+            info.UsedCount = 0;
+        }
+        if (c.steering) Input::Push(InputEvent::KeyDown(Key::Up));
+        Tap(c.key);
+        if (c.steering) Input::Push(InputEvent::KeyUp(Key::Up));
+        RunFrames(1);
+        const int caseIndex = int(&c - cases);
+        EXPECT_EQ(Skill_Extra::Instance->GetSkillInfo(Skill_Extra::DashId)->UsedCount, c.dashes) << caseIndex;
+        EXPECT_EQ(Skill_Extra::Instance->GetSkillInfo(Skill_Extra::HowlId)->UsedCount, c.howls) << caseIndex;
+    }
 }
 
 // While a dash charge is held, its first gauge keeps its look and only the second counts the next charge.

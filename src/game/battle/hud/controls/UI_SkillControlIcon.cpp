@@ -56,11 +56,12 @@ void UI_SkillControlIcon::SetControllerPositionAndScale() {
     SetTransparency(option.ButtonTransparency);
 }
 
-// A and S also steer, so they fire only for a player who is steering with the arrow keys.
+// The first button answers A, the second S, besides the gamepad's shoulders. The hero steers by the arrows, and the
+// letters that share their axes move nothing by themselves.
 bool UI_SkillControlIcon::WasKeyPressed() const {
     if (Idx > 1) return false;
-    if (Input::WasButtonPressed(Idx == 0 ? "Joystick_Dash" : "Joystick_Howl")) return true;
-    return Input::IsButtonHeld("Arrows") && Input::WasKeyPressed(Idx == 0 ? Key::A : Key::S);
+    return Input::WasButtonPressed(Idx == 0 ? "Joystick_Dash" : "Joystick_Howl") ||
+           Input::WasKeyPressed(Idx == 0 ? Key::A : Key::S);
 }
 
 void UI_SkillControlIcon::OnUpdate() {
