@@ -1,4 +1,5 @@
 #include "base/text/Strings.h"
+#include "base/time/DateTime.h"
 #include "server/ServerTest.h"
 
 namespace {
@@ -272,6 +273,29 @@ TEST_F(Modes, AnEliteBattleKeepsItsBestAndMarksTheDangerBoss) {
     EXPECT_EQ(Reply["user"]["dbids"], Json(R"(["2019901"])"));
     EXPECT_EQ(Reply["drop_result"], Json(R"([{"cres": 500000002}])"));
     EXPECT_EQ(Reply["costumes"]["res"]["50000"], 2);
+}
+
+// A seasonal boss, which takes an elite or a double battle over while Halloween or the New Year runs, pays twice the
+// gold; a request that asks for twice the gold of any other battle is paid once.
+TEST_F(Modes, OnlyASeasonalBossPaysTwiceTheGold) {
+    const auto goldOf = [&](int mode, const char* boss, int isDouble) {
+        const int64_t before = Call("login")["user"]["gold"].AsInt64();
+        Call("boss_start", Value::Object({{"mode", mode}}));
+        Call("boss_finish", Value::Object({{"kill_count", 1},
+                                           {"damage", 5},
+                                           {"boss_ids", Value::Array({boss})},
+                                           {"is_double_reward", isDouble}}));
+        return User("gold") - before;
+    };
+    const int64_t once = goldOf(0, "2019901", 0);
+    EXPECT_GT(once, 0);
+    EXPECT_EQ(goldOf(0, "2019901", 1), once);
+    EXPECT_EQ(goldOf(0, "34005", 1), once) << "Halloween is not running";
+    EXPECT_EQ(goldOf(1, "2019902", 1), goldOf(1, "2019902", 0));
+
+    Host.SetNow(KoreaTime::FromKoreaFrame(DateTime::Parse("2024-10-25 12:00").UnixMs()));
+    EXPECT_EQ(goldOf(0, "34005", 1), 2 * once);
+    EXPECT_EQ(goldOf(0, "34006", 1), once) << "the New Year's boss in Halloween";
 }
 
 // What the boss pages ask the server is refused when the player cannot pay or the request makes no sense.

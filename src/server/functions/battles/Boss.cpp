@@ -69,6 +69,15 @@ int64_t TakeDrops(Profile& player, int64_t bosses) {
     return call.Request.Has("drop_bwp") ? call.Amount("drop_bwp", mostCoins) : 0;
 }
 
+// A seasonal boss takes an elite or a double battle over while its event runs, and pays twice the gold. The table of
+// the double battles names each guest by its event.
+bool IsSeasonalGuest(const Profile& player) {
+    const Value bosses = player.Call.Request["boss_ids"];
+    if (bosses.IsEmpty()) return false;
+    const TableRow guest = player.Call.Tables["boss_double_list"].Find(bosses[0].AsText());
+    return guest && LimitedEvents::IsRunning(player, guest["category"]);
+}
+
 std::string FirstBoss(const Call& call) {
     return call.Tables["enemy"].Row(call.Request.At("boss_ids")[0].AsText()).Key();
 }
@@ -86,7 +95,7 @@ void PayOutEliteOrDouble(Profile& player, const Value& run) {
     const int64_t coins = TakeDrops(player, kills + 1);
 
     const Value rewards = BaseRewards(player, kills);
-    if (call.Flag("is_double_reward")) AddTo(rewards, "gold", rewards["gold"].AsInt());
+    if (call.Flag("is_double_reward") && IsSeasonalGuest(player)) AddTo(rewards, "gold", rewards["gold"].AsInt());
     PayRewards(player, rewards);
     Wallet::Grant(player, "bwp", (isDouble ? 20 : 10) + 2 * kills + coins);
 
