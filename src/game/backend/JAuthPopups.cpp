@@ -127,7 +127,7 @@ Ref<JPopup> JAuth::MakeBlockedPopup() const {
     popup->SetUseCloseButton(false);
     popup->SetTextOkButton(OrvikTrans::Str("확인"));
     popup->SetContents(
-        OrvikTrans::Str("사용할 수 없는 계정입니다.") + "\n" +
+        OrvikTrans::Str("사용할 수 없는 계정입니다.") +
         OrvikTrans::Str("아래의 텍스트를 복사해서 {0}으로 문의 하세요.", Settings::Text("support.email")));
     popup->Object().FindInChildren<UI_BlockedCs>()->TextAdid->SetText(Adid.value_or("12345678"));
     return popup;

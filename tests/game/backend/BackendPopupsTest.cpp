@@ -8,11 +8,13 @@
 #include "game/backend/BackendTest.h"
 #include "game/backend/JMaintenanceData.h"
 #include "game/backend/ScriptedServer.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/store/IAPPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopupLogin.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/popups/UI_BlockedCs.h"
 #include "server/Host.h"
 #include "server/core/Call.h"
 
@@ -219,6 +221,25 @@ TEST_F(BackendPopupsTest, ANewAccountIsKeptAtAQuit) {
     EXPECT_TRUE(JAuth::Instance->IsAuthOk());
     EXPECT_TRUE(JAuth::Instance->AuthenticatedPlatform);
     EXPECT_THAT(Open(), ElementsAre());
+}
+
+// A blocked account is told in a popup of its own, outside the manager's, with the notice to quote the id to support
+// straight after the message, and the advertising id, or a stand-in before the platform has given one.
+TEST_F(BackendPopupsTest, ABlockedAccountIsToldWithTheIdToQuote) {
+    for (const AuthError error : {AuthError::UserDisabled, AuthError::Blocked}) {
+        JAuth::Instance->OnLoginResult(error);
+        const Ref<JPopup> popup = UI_Root::Root->FindInChildren<JPopup>();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->MyName, "error");
+        EXPECT_THAT(Open(), ElementsAre());
+        EXPECT_EQ(popup->TextContents->GetText(), OrvikTrans::Str("사용할 수 없는 계정입니다.") +
+                                                      OrvikTrans::Str("아래의 텍스트를 복사해서 {0}으로 문의 하세요.",
+                                                                      Settings::Text("support.email")));
+        EXPECT_EQ(popup->Object().FindInChildren<UI_BlockedCs>()->TextAdid->GetText(),
+                  JAuth::Instance->Adid.value_or("12345678"));
+        Destroy(popup->Object());
+        RunFrames(1);
+    }
 }
 
 TEST_F(BackendPopupsTest, AFailedLoginOrRemovalLeavesASignedInPlayerSignedIn) {
