@@ -56,6 +56,19 @@ TEST_F(StatSheetTest, AddsUpEverySource) {
     EXPECT_FLOAT_EQ(JStat::GetAsFloat(power), 212.4f);
 }
 
+// A hero set with a clean sheet loses its gear's layers and gets the default weapon's rate back, while the list of the
+// set options last applied stays until the next build.
+TEST_F(StatSheetTest, ANewHeroOnACleanSheetKeepsTheAppliedSetList) {
+    WearFullSet();
+    Rebuild();
+    JStat::SetHero(Hero, true);
+    EXPECT_TRUE(JStat::EquippedEid.empty());
+    EXPECT_TRUE(JStat::SpecialStats.empty());
+    EXPECT_EQ(JStat::GetAsInt(hp), 1000);
+    EXPECT_FLOAT_EQ(JStat::GetAsFloatForAtkSpeed(), 60);
+    EXPECT_EQ(JStat::AppliedSetOptions, (Numbers{90102, 90103}));
+}
+
 TEST_F(StatSheetTest, ThePreviewSwapsOneItemAndLeavesTheSheetAlone) {
     WearFullSet();
     Own("bow", Bow, 5);

@@ -25,7 +25,8 @@ StatBuilder Preview() {
             JStat::AppliedTempSetOptions};
 }
 
-STATIC_RESET(JStat::BaseStat.clear(), Sheet().Clear(), Preview().Clear())
+STATIC_RESET(JStat::BaseStat.clear(), Sheet().Clear(), Preview().Clear(), JStat::AppliedSetOptions.clear(),
+             JStat::AppliedTempSetOptions.clear())
 
 float Raised(float amount, float percent) {
     return amount * ((percent + 100) * 0.01f);

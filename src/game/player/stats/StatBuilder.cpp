@@ -66,7 +66,6 @@ void StatBuilder::Clear() {
     Added.clear();
     Special.clear();
     Equipped.clear();
-    AppliedSetOptions.clear();
 }
 
 void StatBuilder::Equip(const EquipData& item, int level) {

@@ -18,6 +18,7 @@ struct StatBuilder {
     OrderedMap<EquipType, std::string>& Equipped;
     std::vector<int>& AppliedSetOptions;
 
+    // The layers, the special stats and the worn items; the applied set options go with the next set build.
     void Clear();
     // Only the item's main option grows with `level`.
     void Equip(const EquipData& item, int level);
