@@ -52,13 +52,13 @@ foreach(script ${scripts})
     set_tests_properties(${script} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${HEADLESS}")
 endforeach()
 
-# The screen tour plays each of its scripts in both languages at 16:9, 4:3 and 21:9, a test each, and checks every
-# screen's layout; its pictures are named for the language and the size.
+# The screen tour plays each of its scripts in both languages at 16:9, 4:3 and 21:9, and at the smallest window and at
+# 4K, a test each, and checks every screen's layout; its pictures are named for the language and the size.
 file(GLOB tour CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/play tests/play/tour/*.play)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots/tour)
 foreach(script ${tour})
     foreach(language en ko)
-        foreach(size 1280x720 960x720 1680x720)
+        foreach(size 1280x720 960x720 1680x720 320x180 3840x2160)
             add_test(NAME ${script}.${language}.${size} COMMAND drive ${CMAKE_SOURCE_DIR}/tests/play/${script}
                 --lang ${language} --size ${size} WORKING_DIRECTORY shots/tour)
             set_tests_properties(${script}.${language}.${size} PROPERTIES TIMEOUT 600 COST 4 ENVIRONMENT "${HEADLESS}")

@@ -1,11 +1,13 @@
 // Commands that do what a player does, through the same events as a window sends.
 
 #include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "drive/Command.h"
 #include "drive/Gestures.h"
 #include "drive/Targets.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/pointer/HitTest.h"
 
@@ -23,8 +25,17 @@ void Press(Driver& driver, Key key, float seconds = 0) {
     Send(driver, InputEvent::KeyUp(key));
 }
 
+// A screenshot's pixel, or with a per cent sign a share of the screen's width or height, which stays on the same spot
+// at every window size.
+float Coordinate(const ScriptLine& line, int argument, int screenSide) {
+    const std::string& text = line.Text(argument);
+    if (!text.ends_with('%')) return line.Float(argument);
+    return ParseFloat(std::string_view(text).substr(0, text.size() - 1)) / 100 * static_cast<float>(screenSide);
+}
+
 Vec2 PointAt(const ScriptLine& line, int argument) {
-    return Targets::Flipped({line.Float(argument), line.Float(argument + 1)});
+    return Targets::Flipped(
+        {Coordinate(line, argument, Screen::Width()), Coordinate(line, argument + 1, Screen::Height())});
 }
 
 Key KeyNamed(const std::string& name) {
