@@ -52,12 +52,12 @@ mkdir -p "$corpus/Reply"
 python3 - "$root/content/server/new_account.json" "$corpus/Reply" <<'PY'
 import json, sys
 account = json.load(open(sys.argv[1]))
-for byte, part in ((0, "user"), (9, "equipments")):
+for byte, part in ((0, "user"), (13, "equipments")):
     open(f"{sys.argv[2]}/account-{part}", "wb").write(bytes([byte]) + json.dumps(account[part]).encode())
 PY
 grep -ohE '(Items|Pets|Costumes)\(\)\.ApplyData\(R"\((.*)\)"_json' "$root"/tests/game/player/*.cpp |
     sed -E 's/^(Items|Pets|Costumes)\(\)\.ApplyData\(R"\((.*)\)"_json$/\1 \2/' | while read -r owner json; do
     n=$((n + 1))
-    case $owner in Items) byte='\011' ;; Pets) byte='\002' ;; Costumes) byte='\003' ;; esac
+    case $owner in Items) byte='\015' ;; Pets) byte='\002' ;; Costumes) byte='\003' ;; esac
     { printf "$byte"; printf '%s' "$json"; } > "$corpus/Reply/test$n"
 done
