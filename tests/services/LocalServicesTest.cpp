@@ -440,6 +440,32 @@ TEST_F(LocalServicesOnDisk, ADamagedProfileRecordIsADamagedDatabase) {
     }
 }
 
+// An item that still parses but holds what the server never stores, after one bit of the file flipped (an option's
+// id that is no longer a number, an equipment without a row, a roll past the highest, options in a list), is a damaged
+// database too: the game could not take it in.
+TEST_F(LocalServicesOnDisk, ADamagedItemRecordIsADamagedDatabase) {
+    LocalRig rig(Options("one"));
+    rig.SignUp();
+    ASSERT_FALSE(rig.Call("login").Failed);
+    const auto store = [&](const std::string& record) {
+        Server::Database db(database, 1000);
+        db.Execute("DELETE FROM items");
+        db.Execute("INSERT INTO items (account, record) SELECT account, ? FROM profiles", record);
+    };
+    store(R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":{"50001":83},"ops_m":{}})");
+    ASSERT_FALSE(rig.Call("login").Failed);
+    for (const std::string damaged :
+         {R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":{"5p001":83},"ops_m":{}})",
+          R"({"eid":48703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":{"50001":83},"ops_m":{}})",
+          R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":910,"ops":{"50001":83},"ops_m":{}})",
+          R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":[83],"ops_m":{}})"}) {
+        store(damaged);
+        const FunctionResult result = rig.Call("login");
+        ASSERT_TRUE(result.Failed) << damaged;
+        EXPECT_EQ(result.Errors.at(0).Code, "DataLoss") << damaged;
+    }
+}
+
 TEST_F(LocalServicesOnDisk, AFullDiskSaysSo) {
     LocalRig rig(Options("one"));
     rig.SignUp();

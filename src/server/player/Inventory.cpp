@@ -89,6 +89,19 @@ void RequireRolled(const TableSet& tables, const Value& item, const NewItem& rol
                 JNetResult::StrangeEquipment, "a mythic option that the roll cannot make");
 }
 
+// Every record of the items table passed CheckedItem on its way in, so one that no longer does was damaged on the disk,
+// as one that no longer parses is: the game could not take it in.
+Value StoredItem(const TableSet& tables, const Value& record) {
+    try {
+        (void)CheckedItem(tables, record);
+    } catch (const Refusal&) {
+        throw DatabaseError("a stored item is damaged", DatabaseError::Cause::Damaged);
+    } catch (const std::runtime_error&) {
+        throw DatabaseError("a stored item is damaged", DatabaseError::Cause::Damaged);
+    }
+    return record;
+}
+
 bool OwnsItem(const Profile& player, const std::string& id) {
     const int64_t row = TryParseInt64(id).value_or(0) - FirstItemId;
     return player.Call.Db.Exists("SELECT 1 FROM items WHERE id = ? AND account = ?", row, player.Owner.Id);
@@ -179,7 +192,8 @@ Value AllItems(const Profile& player) {
     Rows rows = player.Call.Db.Query("SELECT id, record FROM items WHERE account = ? ORDER BY id", player.Owner.Id);
     while (rows.Next()) {
         const std::string id = std::to_string(FirstItemId + rows.Int64(0));
-        items.Set(id, rows.Record(1).Set("owner", Holds(worn, id) ? Profile::HeroId : 0));
+        items.Set(id,
+                  StoredItem(player.Call.Tables, rows.Record(1)).Set("owner", Holds(worn, id) ? Profile::HeroId : 0));
     }
     // A re-roll that waits for the player's decision comes back with the inventory, until it is decided.
     if (const Value pending = player.State["option_change"]; pending.IsObject()) items.Set("reset_option", pending);
@@ -197,7 +211,7 @@ Value FindItem(const Profile& player, const std::string& id) {
     Rows rows = player.Call.Db.Query("SELECT record FROM items WHERE id = ? AND account = ?", row, player.Owner.Id);
     if (!rows.Next()) return Value();
     const bool isWorn = Holds(player.Section("worn")["equipped"], id);
-    return rows.Record(0).Set("owner", isWorn ? Profile::HeroId : 0);
+    return StoredItem(player.Call.Tables, rows.Record(0)).Set("owner", isWorn ? Profile::HeroId : 0);
 }
 
 bool IsWorn(const Profile& player, const std::string& id) {
