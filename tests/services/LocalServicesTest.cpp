@@ -454,15 +454,53 @@ TEST_F(LocalServicesOnDisk, ADamagedItemRecordIsADamagedDatabase) {
     };
     store(R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":{"50001":83},"ops_m":{}})");
     ASSERT_FALSE(rig.Call("login").Failed);
-    for (const std::string damaged :
-         {R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":{"5p001":83},"ops_m":{}})",
-          R"({"eid":48703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":{"50001":83},"ops_m":{}})",
-          R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":910,"ops":{"50001":83},"ops_m":{}})",
-          R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":[83],"ops_m":{}})"}) {
+    for (const std::string damaged : {R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":{"5p001":83},"ops_m":{}})",
+                                      R"({"eid":48703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":{"50001":83},"ops_m":{}})",
+                                      R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":910,"ops":{"50001":83},"ops_m":{}})",
+                                      R"({"eid":40703,"grade":1,"ac":0,"lv":0,"mv":110,"ops":[83],"ops_m":{}})"}) {
         store(damaged);
         const FunctionResult result = rig.Call("login");
         ASSERT_TRUE(result.Failed) << damaged;
         EXPECT_EQ(result.Errors.at(0).Code, "DataLoss") << damaged;
+    }
+}
+
+// So is a profile that parses but lost what the game reads in it, after one bit flipped: a pet, a costume or a bought
+// product whose id is no longer a number, the day the account was made, a hero that the tables do not have.
+TEST_F(LocalServicesOnDisk, AProfileThatLostWhatTheGameReadsIsADamagedDatabase) {
+    LocalRig rig(Options("one"));
+    rig.SignUp();
+    ASSERT_FALSE(rig.Call("login").Failed);
+    using Change = std::function<void(Server::Database&)>;
+    const auto store = [&](const Change& change) {
+        Server::Database db(database, 1000);
+        db.Execute("UPDATE profiles SET state = json_set(state, '$.pets', json('{\"61001\":{\"puid\":61001}}'), "
+                   "'$.costumes', json('{\"80101\":{\"lv\":1},\"res\":{}}'), '$.purchase.lpced', json('{\"1001\":1}'), "
+                   "'$.user.cdate', json('{\"_seconds\":1772593200}'), "
+                   "'$.user.lh', 1001)");
+        change(db);
+    };
+    store([](Server::Database&) {});
+    ASSERT_FALSE(rig.Call("login").Failed);
+    const Change damages[] = {
+        [](Server::Database& db) {
+            db.Execute("UPDATE profiles SET state = replace(state, '\"61001\":{', '\"610p1\":{')");
+        },
+        [](Server::Database& db) {
+            db.Execute("UPDATE profiles SET state = replace(state, '\"80101\":{', '\"80!01\":{')");
+        },
+        [](Server::Database& db) {
+            db.Execute("UPDATE profiles SET state = replace(state, '\"1001\":1', '\":001\":1')");
+        },
+        [](Server::Database& db) {
+            db.Execute("UPDATE profiles SET state = replace(state, '\"_seconds\"', '\"_secmnds\"')");
+        },
+        [](Server::Database& db) { db.Execute("UPDATE profiles SET state = json_set(state, '$.user.lh', 1401)"); }};
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        store(damages[i]);
+        const FunctionResult result = rig.Call("login");
+        ASSERT_TRUE(result.Failed) << "damage " << i;
+        EXPECT_EQ(result.Errors.at(0).Code, "DataLoss") << "damage " << i;
     }
 }
 

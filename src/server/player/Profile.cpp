@@ -3,7 +3,9 @@
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "base/text/Format.h"
+#include "base/text/Parse.h"
 #include "rules/KoreaTime.h"
+#include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
@@ -12,11 +14,34 @@
 #include "server/world/SeasonPass.h"
 
 namespace Server {
+namespace {
+
+// The game reads the keys of these maps as ids; the costumes also keep their materials under "res".
+bool KeysAreIds(const Value& map, std::string_view besides = {}) {
+    for (const auto& [key, value] : map.Members())
+        if (key != besides && !TryParseInt(key)) return false;
+    return true;
+}
+
+// What the game cannot do without, in the forms in which it reads them: the ids of the pets, costumes and bought
+// products, the day the account was made, and a hero that the tables have. A profile that parses but lost one of them
+// was damaged on the disk, as one that no longer parses was.
+bool IsSound(const Value& state, const TableSet& tables) try {
+    const Value user = state["user"];
+    if (!user.IsObject()) return false;
+    if (user.Has("cdate") && !user["cdate"]["_seconds"].IsInteger()) return false;
+    if (user.Has("lh") && !(user["lh"].IsInteger() && tables["hero"].Find(user["lh"].AsInt()))) return false;
+    return KeysAreIds(state["pets"]) && KeysAreIds(state["costumes"], "res") && KeysAreIds(state["purchase"]["lpced"]);
+} catch (const std::runtime_error&) {
+    return false; // a section of another kind
+}
+
+} // namespace
 
 Profile::Profile(Server::Call& call, Account owner) : Call(call), Owner(std::move(owner)) {
     if (Rows row = call.Db.Query("SELECT state FROM profiles WHERE account = ?", Owner.Id); row.Next()) {
         State = row.Record(0);
-        if (!State.IsObject() || !State["user"].IsObject())
+        if (!State.IsObject() || !IsSound(State, call.Tables))
             throw DatabaseError("a stored profile is damaged", DatabaseError::Cause::Damaged);
     }
     if (State.IsNull()) Create();
