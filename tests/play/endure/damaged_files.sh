@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Each local file in turn is filled with noise, cut in half or emptied, and the game started on it: it says so in its
 # log and plays on, or tells the player what is wrong. The options also hold values out of range. The server's database
-# is also cut to one byte and has a byte of the profile flipped, and drafts of interrupted writes are left to be
-# cleared. Usage: damaged_files.sh DRIVE
+# is also cut to one byte and has a byte of the profile, of a pet's id and of an item's option id flipped, and drafts
+# of interrupted writes are left to be cleared. Usage: damaged_files.sh DRIVE
 set -u
 drive=$1 status=0 cases=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # A player who has played a node, so that the map, the options and the server's records exist.
+# It has a pet and an item with an option, whose ids the server keeps as text.
 printf '%s\n' account "autoplay until scene Stages within 60" "autoplay until object OpenNode within 120" \
-    >"$work/setup.play"
+    'call add_pet {"puids": [61001], "grade": 1, "lv": 1}' \
+    'call add_item_test {"equipments": [{"eid": 40703, "grade": 1, "ops": {"50001": 83}}]}' >"$work/setup.play"
 "$drive" "$work/setup.play" --data-dir "$work/base" >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
 
 log_in='wait 2
@@ -50,15 +52,16 @@ shot damaged_profile.png'
     [forgotten]='until text "Sign up or log in to play." within 10'
 )
 
-# The player's profile in the server's database with one byte flipped, so that its record no longer parses.
-flip_profile() { # DATA
+# A byte of the server's database turned to '#', at OFFSET into each record that starts with TEXT: the profile's
+# record no longer parses, and a pet's or an option's id in one that parses is no longer a number.
+flip() { # DATA TEXT OFFSET
     local file offset flipped=0
     for file in "$1"/backend/lumentale.db*; do
-        for offset in $(grep -obUa '{"user":{' "$file" | cut -d: -f1); do
-            printf '#' | dd of="$file" bs=1 seek=$((offset + 1)) conv=notrunc status=none && ((++flipped))
+        for offset in $(grep -obUaF "$2" "$file" | cut -d: -f1); do
+            printf '#' | dd of="$file" bs=1 seek=$((offset + $3)) conv=notrunc status=none && ((++flipped))
         done
     done
-    ((flipped > 0)) || echo "no profile record to damage"
+    ((flipped > 0)) || { echo "no record holds $2" && status=1; }
 }
 
 # A kill in the middle of a write leaves a draft beside the file, which the next start clears.
@@ -73,7 +76,9 @@ check() { # FILE HOW KIND
     ((++cases))
     rm -rf "$data" && cp -r "$work/base" "$data"
     case $how in
-    flip) flip_profile "$data" && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
+    flip) flip "$data" '{"user":{' 1 && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
+    flip-pet) flip "$data" '"pets":{"' 9 && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
+    flip-option) flip "$data" '"ops":{"' 8 && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
     drafts) leave_drafts "$data" && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
     *) printf 'damage %s %s\nrestart\n%s\n' "$file" "$how" "${after[$kind]}" >"$work/case.play" ;;
     esac
@@ -110,6 +115,8 @@ check backend/lumentale.db cut database
 check backend/lumentale.db byte database
 check backend/lumentale.db empty forgotten
 check backend/lumentale.db flip profile
+check backend/lumentale.db flip-pet profile
+check backend/lumentale.db flip-option profile
 check saves drafts quiet
 
 echo "$cases damaged files tried"
