@@ -143,6 +143,29 @@ TEST_F(ProfileTest, OffersOnlySubSkillsThatCanGainALevel) {
     EXPECT_EQ(std::set(offer.begin(), offer.end()).size(), 3u);
 }
 
+// Whether a sub skill can still grow drops only the skills that stack in a run; the offer also leaves out those of any
+// other stacking kind, so a table of such skills has growth to tell of but nothing to offer.
+TEST_F(ProfileTest, TheGrowthTestAndTheOfferReadTheStackingKindApart) {
+    SetTable("skill", R"(sid,type,open_lv,overlapable,max_level
+7701,sub,1,1,7
+7702,sub,1,2,7
+7703,sub,1,-1,7)");
+    JSkillData& skills = *JSkillData::Instance;
+    User().Level = 1;
+    struct Case {
+        const char* Levels;
+        bool CanGrow;
+        Ids Offer;
+    };
+    for (const Case& each : {Case{R"({})", true, {"7703"}}, Case{R"({"7703": 6})", true, {}},
+                             Case{R"({"7702": 6, "7703": 6})", false, {}}}) {
+        skills.Levels.clear();
+        skills.ApplyData(Value::Parse(each.Levels));
+        EXPECT_EQ(skills.HasSkillToLevelup(), each.CanGrow) << each.Levels;
+        EXPECT_EQ(skills.GetLevelupSid(), each.Offer) << each.Levels;
+    }
+}
+
 TEST_F(ProfileTest, TriggerMailIsJudgedByInstantsWhateverTheTimeZone) {
     User().CreatedAt = Now;
     User().ReadTriggerMails = {"seen"};

@@ -13,15 +13,24 @@ namespace {
 
 constexpr int OfferSize = 3;
 
-// The sub skills that are open to the player and can gain a level.
-std::vector<std::string> LevelupCandidates(const JSkillData& skills) {
+// The sub skills that are open to the player, can gain a level, and whose stacking kind `isCounted` takes.
+std::vector<std::string> LevelupCandidates(const JSkillData& skills, bool (*isCounted)(int overlapable)) {
     std::vector<std::string> sids;
     for (const TableRow& row : Tables::Get("skill")) {
         if (row["type"] != "sub" || row.Int("open_lv") > JUser::Instance->Level) continue;
-        if (row.Int("overlapable") <= 0 && skills.GetLevel(row.Key()) + 1 < row.Int("max_level"))
+        if (isCounted(row.Int("overlapable")) && skills.GetLevel(row.Key()) + 1 < row.Int("max_level"))
             sids.push_back(row.Key());
     }
     return sids;
+}
+
+// Whether any can grow leaves out only the skills that stack in a run; the offer leaves out every stacking kind.
+bool CanGrow(int overlapable) {
+    return overlapable != 1;
+}
+
+bool IsOffered(int overlapable) {
+    return overlapable <= 0;
 }
 
 } // namespace
@@ -83,11 +92,11 @@ int JSkillData::GetLevelupPrice() const {
 }
 
 bool JSkillData::HasSkillToLevelup() const {
-    return !LevelupCandidates(*this).empty();
+    return !LevelupCandidates(*this, CanGrow).empty();
 }
 
 std::vector<std::string> JSkillData::GetLevelupSid() const {
-    const std::vector<std::string> candidates = LevelupCandidates(*this);
+    const std::vector<std::string> candidates = LevelupCandidates(*this, IsOffered);
     std::vector<std::string> offer;
     while (Count(offer) < Min(Count(candidates), OfferSize))
         offer.push_back(Common::JRandom::Select(candidates, offer));
