@@ -6,6 +6,7 @@
 #include "game/backend/requests/battle/BossRequests.h"
 #include "game/backend/requests/battle/DimensionRequests.h"
 #include "game/backend/requests/battle/InfiniteRequests.h"
+#include "game/battle/flow/results/BattleReply.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/framework/platform/OrvikLogger.h"
@@ -45,18 +46,10 @@ bool SkipsNodeMap() {
     return JGamePlay::Instance->IsSkipStageSelect && JDungeonData::Instance->CurDiff == 1;
 }
 
-void ApplyToAccount(const Value& reply) {
-    JUser::Instance->ApplyData(reply["user"]);
-    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-    JEventData::Instance->ApplyData(reply["events"]);
-    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
-    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
-    UI_TopBar::UpdateValues();
-}
-
 void ApplyStart(const Value& reply) {
     if (JPurchase::Instance) JPurchase::Instance->Init();
-    ApplyToAccount(reply);
+    BattleReply(reply).ApplyStartToAccount();
+    UI_TopBar::UpdateValues();
 }
 
 // The changed equipment went out with the request, and need not be sent again.

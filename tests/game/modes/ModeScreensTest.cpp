@@ -23,6 +23,7 @@
 #include "game/modes/select/UI_IconModeSelect.h"
 #include "game/modes/select/UI_PageModeSelect.h"
 #include "game/modes/stages/UI_Stage.h"
+#include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/modes/AbyssData.h"
 #include "game/player/modes/BattleDataMgr.h"
@@ -393,6 +394,28 @@ TEST_F(SweepReplyTest, TheReplyIsTakenInItsOwnOrderUpToAValueThatCannotBeRead) {
         RunFrames(2);
         EXPECT_EQ(JEventData::Instance->WelcomeGachaCount, c.welcomeGachas) << c.reply;
         EXPECT_EQ(PetData::Instance->Pets.contains(61001), c.hasPet) << c.reply;
+    }
+}
+
+// A node's start takes its reply as a battle's start does, user, equipment, events, season pass and limited events, and
+// leaves the pets as they are; a value that cannot be read stops it there.
+TEST_F(SweepReplyTest, ANodesStartTakesItsReplyInTheOrderOfABattlesStart) {
+    ExpectError("expected a 32-bit integer");
+    ExpectError("expected an object but found \"unreadable\"");
+    const char* replies[] = {
+        R"({"user": {}, "equipments": {"e9": {"eid": 40101, "grade": 1}}, "events": {"wgc": "unreadable"}})",
+        R"({"equipments": {"e9": {"eid": 40101, "grade": 1}}, "pets": {"61001": {"puid": 61001}},
+            "limited_event_value": "unreadable"})",
+    };
+    for (const char* reply : replies) {
+        ShowMap(-1, {});
+        JEquipmentData::Instance->Equipments.clear();
+        PetData::Instance->Pets.erase(61001);
+        UI_Dungeon::Instance->EnableIconCandidates.front()->StartGame();
+        Answer(JNetResult::Success, Value::Parse(reply));
+        RunFrames(2);
+        EXPECT_TRUE(JEquipmentData::Instance->Find("e9")) << reply;
+        EXPECT_FALSE(PetData::Instance->Pets.contains(61001)) << reply;
     }
 }
 

@@ -23,6 +23,14 @@ void BattleReply::ApplyToAccount() const {
     LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
 }
 
+void BattleReply::ApplyStartToAccount() const {
+    JUser::Instance->ApplyData(reply["user"]);
+    JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+    JEventData::Instance->ApplyData(reply["events"]);
+    LumenPassData::Instance->ApplyData(reply["lumen_data"]);
+    LimitedEventData::Instance->ApplyValues(reply["limited_event_value"]);
+}
+
 void BattleReply::ApplyToAccount(BattleData& record) const {
     const JUser& user = *JUser::Instance;
     record.OldUserLv = user.Level;

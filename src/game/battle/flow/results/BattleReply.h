@@ -13,6 +13,9 @@ public:
 
     // The profile, the quests, the season pass, the equipment, the pets and the events' counters.
     void ApplyToAccount() const;
+    // A battle's start: the profile, the equipment, the quests, the season pass and the events' counters, in this
+    // order, and no pets.
+    void ApplyStartToAccount() const;
     // The same, after the record has noted the account as it was, for its result screen.
     void ApplyToAccount(BattleData& record) const;
 

@@ -101,7 +101,7 @@ void JGamePlay::EnterBattle(int idx, const Value* reply, const std::function<int
     if (LimitedEventData::Instance) LimitedEventData::Instance->Refresh();
     TrackStart(run, idx);
     if (JPurchase::Instance) JPurchase::Instance->Init();
-    if (reply) BattleReply(*reply).ApplyToAccount();
+    if (reply) BattleReply(*reply).ApplyStartToAccount();
 
     run.SaveWithStart(idx, fullHealth(), SkipsStageSelect());
     run.SetIsGoldHotTime(JUser::Instance->GetRemainGoldHotTime() > 0);
