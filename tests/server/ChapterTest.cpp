@@ -185,6 +185,27 @@ TEST_F(Chapter, WithoutNodeSelectionTheWingsArePaidAtOnce) {
     EXPECT_EQ(User("mstg"), 1);
 }
 
+// A map of node selection that the player goes on without it pays each node at its finish, which stands for its start;
+// without the wings for it the node is not played.
+TEST_F(Chapter, ANodeFinishedWithoutNodeSelectionPaysItsWings) {
+    for (int run = 0; run < 6; ++run) {
+        Call("make_dungeon", Map(1, 1, 1));
+        Call("finish_game", Result(0, 1).Set("skip_stage", 1));
+    }
+    Call("make_dungeon", Map());
+    Wait(3 * 60'000); // a wing
+    const int64_t gold = Call("login")["user"]["gold"].AsInt64();
+    EXPECT_EQ(User("st"), 1);
+    EXPECT_EQ(Try("finish_game", Result(0, 1).Set("skip_stage", 1)), JNetResult::ShortOfEnergy);
+    EXPECT_EQ(Call("login")["user"]["gold"].AsInt64(), gold);
+    EXPECT_EQ(User("st"), 1);
+    EXPECT_EQ(Reply["dungeon"]["cleared"].Size(), 0);
+    Wait(3 * 60'000);
+    Call("finish_game", Result(0, 1).Set("skip_stage", 1));
+    EXPECT_EQ(User("st"), 0);
+    EXPECT_EQ(User("gold"), gold + 100);
+}
+
 // The game goes back to the lobby when the reply to its map was lost, and the player starts again.
 TEST_F(Chapter, APrepaidChapterMadeAgainBeforeAnyClearCostsNothingMore) {
     const Value map = Map(1, 1, 1).Set("efs", Json(R"(["sue_count"])")).Set("evs", Json("[25]"));

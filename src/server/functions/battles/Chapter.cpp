@@ -98,12 +98,12 @@ Value PlayableNode(const Profile& player, int idx) {
 }
 
 // Without node selection the game starts its nodes by itself, and the finish stands for the start too. A run that was
-// begun the other way then still pays by the node.
+// begun the other way then still pays by the node, as its start would have: a node without the wings is not played.
 void OpenUnannouncedNode(Profile& player, int idx) {
     const bool isPrepaid = player.State["is_chapter_prepaid"] == 1;
     if (player.Section("runs")[Mode]["node"] == idx || PlayableNode(player, idx).IsNull()) return;
     if (!isPrepaid && !player.Call.Flag("skip_stage")) return;
-    if (!isPrepaid) Wallet::SpendUpTo(player, "st", ModeRules::NodeEnergy);
+    if (!isPrepaid) Wallet::Spend(player, "st", ModeRules::NodeEnergy);
     player.Section("runs").Set(Mode, Value::Object({{"node", idx}}));
 }
 
