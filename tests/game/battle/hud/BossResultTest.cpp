@@ -4,6 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widgets.h"
+#include "game/backend/JServerTime.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/enemy/JEnemy.h"
@@ -15,12 +16,15 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/events/LimitedEventData.h"
 #include "game/player/modes/BattleDataMgr.h"
 #include "game/player/modes/BossBattleData.h"
 #include "game/player/profile/JUser.h"
+#include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -116,6 +120,24 @@ TEST_F(BossResultTest, AFinishOutsideTheRankingWarnsBeforeItLetsThePlayerGo) {
     warning->ButtonOk->OnClick();
     RunSeconds(0.5f);
     EXPECT_TRUE(screen.ButtonOK->Object().IsActive());
+}
+
+// In the world boss's hot time the gold and the five kinds of magic stone are marked with the hot time's factor, and
+// every other reward, the stones of all kinds too, is not.
+TEST_F(BossResultTest, TheHotTimeMarksOnlyTheGoldAndTheFiveKindsOfStone) {
+    const int64_t now = JServerTime::Instance->Now();
+    const Value entry = Value::Parse("[0, " + std::to_string(now + 600'000) + R"(, 1, "30", "200", "150", "120"])");
+    LimitedEventData::Instance->ApplyData(Value::Object({{EnumName(LimitedEvent::hottime_wboss), entry}}), true);
+    ASSERT_TRUE(LimitedEventData::IsRunning(LimitedEvent::hottime_wboss));
+    UI_BossBattleResult& screen =
+        Finish(BossMode::world, 5000,
+               Value::Parse(R"({"rewards": [{"gold": 101}, {"stone_1": 102}, {"stone_5": 103}, {"stone_all": 104},
+                                            {"point_b": 105}, {"sstone": 106}]})"));
+    std::map<int, bool> marked;
+    for (const Ref<UI_IconItem>& icon : screen.TransItemPos->FindAllInChildren<UI_IconItem>(Search::All))
+        marked[icon->Value_1] = icon->IsBonus;
+    EXPECT_EQ(marked,
+              (std::map<int, bool>{{101, true}, {102, true}, {103, true}, {104, false}, {105, false}, {106, false}}));
 }
 
 TEST_F(BossResultTest, AMiracleFightHidesTheBossPointsAndTheBestLine) {

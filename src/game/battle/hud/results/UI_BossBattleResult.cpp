@@ -16,6 +16,8 @@
 #include "game/ui/icons/UI_IconItem.h"
 #include "rules/items/CurrencyKeys.h"
 
+#include <algorithm>
+
 COMPONENT(UI_BossBattleResult, ResultScreen, ResItem, ResDamageText, TransItemPos, TransDamageItemPos, ObjBossPoint,
           TextGetReward, TextTransAccDamage, TextTransBossPoint, ButtonBossPoint)
 
@@ -43,8 +45,10 @@ bool MetEventBoss() {
            (LimitedEventData::IsRunning(LimitedEvent::halloween) || LimitedEventData::IsRunning(LimitedEvent::newyear));
 }
 
+// The gold and the five kinds of magic stone; the stones of all kinds are none of these.
 void MarkHotTime(UI_IconItem& icon, const std::string& key) {
-    icon.IsBonus = key == "gold" || key.starts_with(CurrencyKeys::ShownMagicStonePrefix);
+    icon.IsBonus = key == "gold" ||
+                   std::ranges::find(CurrencyKeys::ShownMagicStones, key) != std::end(CurrencyKeys::ShownMagicStones);
     if (icon.IsBonus) icon.SetValueByMulti(HotTimeFactor(key == "gold" ? HotGold : HotStones), false);
 }
 
