@@ -81,6 +81,23 @@ TEST_F(MileageCounts, TheBossHuntCountsTheKillsOfEachBossUpToFive) {
     EXPECT_EQ(Try("event_mileage_reward", R"({"event_name": "fight_boss"})"), JNetResult::SyncError);
 }
 
+// A battle counts for the hunt no more kills than it had: a request that lists every boss of the table, each killed
+// five times, in a battle of one kill counts one.
+TEST_F(MileageCounts, TheBossHuntCountsNoMoreKillsThanTheBattleHad) {
+    Host.SetNow(FightBossRun + Hour);
+    const ::Value bosses = ::Value::Array(), kills = ::Value::Array();
+    for (const char* boss : {"34005", "34006", "2019901", "2019902", "2019903", "2029901", "2039901", "2049901"})
+        bosses.Push(boss), kills.Push(5);
+    Call("boss_start", R"({"mode": 0})");
+    Call("boss_finish", Json(R"({"kill_count": 1, "damage": 5})").Set("boss_ids", bosses).Set("kill_counts", kills));
+    EXPECT_EQ(Value("fb_count"), 1);
+    EXPECT_EQ(Values()["fb_kills"]["34005"], 1);
+    Call("boss_start", R"({"mode": 0})");
+    Call("boss_finish",
+         Json(R"({"kill_count": 1, "damage": 5, "boss_ids": ["34005", "34005"], "kill_counts": [5, 5]})"));
+    EXPECT_EQ(Value("fb_count"), 2);
+}
+
 // The game reports these counts with the start or the finish of the battle that makes them.
 TEST_F(MileageCounts, TheDimensionScoresAndTheBeginnersBossBattlesAddUp) {
     for (int run = 0; run < 2; ++run) {

@@ -154,20 +154,22 @@ void CountVisit(Profile& player) {
     AddTo(player.Section("event_values"), Field(player, Attendance, 0).AsText(), 1, days[days.Size() - 1].AsInt());
 }
 
-void CountBossKills(Profile& player) {
+void CountBossKills(Profile& player, int64_t kills) {
     constexpr std::string_view FightBoss = "fight_boss";
     if (!IsRunning(player, FightBoss)) return;
     const Call& call = player.Call;
     const Value values = player.Section("event_values");
-    const Value kills = ChildObject(values, Field(player, FightBoss, FightBossKills).AsText());
+    const Value counted = ChildObject(values, Field(player, FightBoss, FightBossKills).AsText());
     const std::vector<Value> bosses = call.List("boss_ids"), counts = call.List("kill_counts");
     for (int i = 0; i < Min(Count(bosses), Count(counts)); ++i) {
         const TableRow boss = call.Tables["enemy"].Find(ToText(bosses[i]));
         if (!boss) continue;
-        const int64_t before = kills[boss.Key()].Or(0).AsInt64();
-        const int64_t killed = Clamp<int64_t>(counts[i].AsInt64(), 0, ModeRules::FightBossMostKills);
+        const int64_t before = counted[boss.Key()].Or(0).AsInt64();
+        const int64_t killed =
+            Clamp<int64_t>(counts[i].AsInt64(), 0, Min<int64_t>(kills, ModeRules::FightBossMostKills));
         const int64_t after = Max(before, Min(before + killed, int64_t(ModeRules::FightBossMostKills)));
-        kills.Set(boss.Key(), after);
+        kills -= after - before;
+        counted.Set(boss.Key(), after);
         AddTo(values, Field(player, FightBoss, 0).AsText(), after - before);
     }
 }

@@ -39,7 +39,7 @@ void Reach(Profile& player, std::string_view event, int64_t number);
 // The attendance event counts the days of its run on which the player came, up to its last step.
 void CountVisit(Profile& player);
 // The boss-hunt event counts each boss that an elite or double battle killed ("boss_ids", "kill_counts"), up to
-// ModeRules::FightBossMostKills times a boss.
-void CountBossKills(Profile& player);
+// ModeRules::FightBossMostKills times a boss, and no more kills in all than the battle's.
+void CountBossKills(Profile& player, int64_t kills);
 
 } // namespace Server::LimitedEvents

@@ -102,7 +102,7 @@ void PayOutEliteOrDouble(Profile& player, const Value& run) {
     RaiseTo(player.Section("boss_bests"), isDouble ? "double" : FirstBoss(call), PointsOf(call));
     if (!isDouble && call.Flag("is_dangerous")) NoteDangerBoss(player);
     Quests::Count(player, isDouble ? "bbd" : "bbe");
-    LimitedEvents::CountBossKills(player);
+    LimitedEvents::CountBossKills(player, kills);
 }
 
 Value WorldBossRewards(const Profile& player, int level) {
