@@ -134,6 +134,23 @@ TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
         JNetResult::UnknownError);
 }
 
+// A battle drops the costume materials that bosses drop, coins, medals and special scrolls; never a mythic scroll,
+// which only ten special ones make.
+TEST_F(FinishClaims, ABattleDropsOnlyTheMaterialsThatBossesDrop) {
+    const char* finish = R"({"kill_count": 2, "damage": 5, "score": 3, "record": 95000})";
+    for (const char* start : {"boss_start", "start_dimension"}) {
+        SCOPED_TRACE(start);
+        Call(start, R"({"mode": 1})");
+        const std::string end = start == std::string_view("boss_start") ? "boss_finish" : "finish_dimension";
+        const Value held = Call("login")["costumes"]["res"].Clone();
+        EXPECT_EQ(Try(end, Json(finish).Set("dropped_resources", Json("[51001, 51011]"))), JNetResult::NoItem);
+        EXPECT_EQ(Call("login")["costumes"]["res"], held);
+        Call(end, Json(finish).Set("dropped_resources", Json("[51001, 50000]")));
+        EXPECT_EQ(Reply["costumes"]["res"]["51001"].AsInt(), held["51001"].Or(0).AsInt() + 1);
+        EXPECT_FALSE(Reply["costumes"]["res"].Has("51011"));
+    }
+}
+
 // A dimension's points are its kills' (a thousand a minute begun), none worth more than a boss at the hardest
 // difficulty, 100 x 5.
 TEST_F(FinishClaims, TheDimensionScoresNoMoreThanItsKillsCan) {

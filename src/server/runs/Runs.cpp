@@ -162,11 +162,25 @@ Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key
     return Inventory::AddRolledItems(player, player.Call.List(key), Inventory::DroppedItem);
 }
 
+namespace {
+
+// The costume materials that bosses drop, as the table "boss_reward" names them: coins, medals and the special
+// scrolls. A mythic scroll is made of ten special ones, and drops from no battle.
+bool IsDroppedMaterial(const TableSet& tables, int mid) {
+    for (const TableRow& boss : tables["boss_reward"])
+        for (const char* column : {"dvalue", "svalue_a1", "svalue_a2", "svalue_a3", "svalue_b"})
+            if (boss.Has(column) && boss.Int(column) == mid) return true;
+    return false;
+}
+
+} // namespace
+
 Value TakeMaterials(Profile& player, const RunLoot::Reach& run) {
     Require(player.Call.Request["dropped_resources"].Size() <= RunLoot::MostCounted(run), JNetResult::UnknownError,
             "more materials than kills");
     const Value amounts = Value::Object();
     for (const Value& mid : player.Call.List("dropped_resources")) {
+        Require(IsDroppedMaterial(player.Call.Tables, mid.AsInt()), JNetResult::NoItem, "no battle drops it");
         Inventory::AddCostumeMaterial(player, mid.AsInt(), 1);
         AddTo(amounts, ToText(mid.AsInt()), 1);
     }
