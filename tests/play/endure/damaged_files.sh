@@ -29,7 +29,7 @@ wait 1'
     # Written but not read at the start.
     [quiet]='account
 wait 1'
-    # The session is forgotten, and the player signs in again.
+    # The session is forgotten, the log names the file, and the player signs in again.
     [session]="until text \"Sign up or log in to play.\" within 10
 $log_in
 until text \"Touch the screen to start\" within 10
@@ -80,13 +80,14 @@ check() { # FILE HOW KIND
     flip-pet) flip "$data" '"pets":{"' 9 && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
     flip-option) flip "$data" '"ops":{"' 8 && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
     drafts) leave_drafts "$data" && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
+    list) printf '[]' >"$data/$file" && printf '%s\n' "${after[$kind]}" >"$work/case.play" ;;
     *) printf 'damage %s %s\nrestart\n%s\n' "$file" "$how" "${after[$kind]}" >"$work/case.play" ;;
     esac
     if ! "$drive" "$work/case.play" --data-dir "$data" >"$work/log" 2>&1; then
         echo "$file ($how): the start failed"
         tail -n 5 "$work/log"
         status=1
-    elif [[ $kind == warned ]] && ! grep -q "^warning: .*$(basename "$file")" "$work/log"; then
+    elif [[ $kind == warned || $kind == session ]] && ! grep -q "^warning: .*$(basename "$file")" "$work/log"; then
         echo "$file ($how): the log does not name it"
         status=1
     elif [[ -n $(find "$data" -name '*.tmp') ]]; then
@@ -104,6 +105,8 @@ for how in noise cut empty; do
     done
     check device/device.json "$how" session
 done
+# A file that parses, but as a list where the device keeps its values.
+check device/device.json list session
 # Files that read but hold what the game never writes: an index past its list, a list too short for its readers.
 for how in "set equippedPresetIdx 12" "set PresetName []" "set skillSizeList [1]" 'set lang "xx"' \
     "set skillSizeList [1e30,1e30]" "set joystickSensitive 1e30" "set ButtonTransparency -99999" "set bgm -3" \

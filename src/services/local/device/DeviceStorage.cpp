@@ -49,9 +49,10 @@ DeviceStorage::DeviceStorage(std::string path) : folder(std::move(path)) {
     TryOnDisk(folder, [this] {
         const std::optional<std::string> stored = Files::TryRead(Files::Join(folder, ValuesFile));
         isRead = true;
-        // What does not parse is lost already, and makes room for what comes.
-        const Value parsed = Value::Parse(stored.value_or("{}"));
-        if (parsed.IsObject()) values = parsed;
+        // What does not parse, or is not the object of values, is lost already and makes room for what comes.
+        const std::optional<Value> parsed = Value::TryParse(stored.value_or("{}"));
+        if (!parsed || !parsed->IsObject()) Fail("{0} is damaged, and what it kept is lost", ValuesFile);
+        values = *parsed;
     });
 }
 
