@@ -206,6 +206,30 @@ TEST_F(Chapter, ANodeFinishedWithoutNodeSelectionPaysItsWings) {
     EXPECT_EQ(User("gold"), gold + 100);
 }
 
+// A run clears a node a floor, so a map pays no more nodes than its chapter has floors, however many it lists: a
+// prepaid map of 30 nodes, none of them the last, paid its 25 wings once and then every node.
+TEST_F(Chapter, AMapPaysNoMoreNodesThanItsChapterHasFloors) {
+    const Value nodes = Value::Array();
+    for (int idx = 0; idx < 30; ++idx)
+        nodes.Push(Value::Object({{"idx", idx},
+                                  {"pos", Value::Array({0, idx})},
+                                  {"depth", idx},
+                                  {"type", "normal"},
+                                  {"neighbor", Value::Array({idx + 1})},
+                                  {"path_idxes", Value::Array({0})}}));
+    Call("make_dungeon", Map(1, 1, 1).Set("nodes", nodes));
+    const int64_t gold = User("gold");
+    for (int idx = 0; idx < 30; ++idx)
+        Call("finish_game", Result(idx, 1).Set("skip_stage", 1));
+    EXPECT_EQ(User("gold"), gold + 20 * 100);
+    EXPECT_EQ(Call("login")["dungeon"]["cleared"].Size(), 20);
+
+    Call("make_dungeon", Map().Set("nodes", nodes));
+    for (int idx = 0; idx < 20; ++idx)
+        Play(idx, 1);
+    EXPECT_EQ(Try("start_game", R"({"selected": 20})"), JNetResult::SyncError);
+}
+
 // The game goes back to the lobby when the reply to its map was lost, and the player starts again.
 TEST_F(Chapter, APrepaidChapterMadeAgainBeforeAnyClearCostsNothingMore) {
     const Value map = Map(1, 1, 1).Set("efs", Json(R"(["sue_count"])")).Set("evs", Json("[25]"));

@@ -88,12 +88,13 @@ void StoreHero(const Call& call, const Value& dungeon) {
     dungeon.Set("hp", Runs::Measured(call, "hp", INT64_MAX));
 }
 
-// Null unless the node is on the player's map and not cleared yet.
+// Null unless the node is on the player's map and not cleared yet, and the run has a floor left to clear: it clears a
+// node a floor.
 Value PlayableNode(const Profile& player, int idx) {
     const Value dungeon = player.Section("dungeon");
     if (Holds(dungeon["cleared"], idx)) return {};
     for (const Value& node : dungeon["nodes"].Items())
-        if (node["idx"] == idx) return node;
+        if (node["idx"] == idx) return dungeon["cleared"].Size() < ReachOf(player).Floors ? node : Value();
     return {};
 }
 
