@@ -207,7 +207,8 @@ void Lobby_EventViewHandler::RefreshNewbieQuest() {
     if (qid < 1) return;
     const bool isDone = Quests::IsTakeable(qid);
     TextNewbieQuest->Color = isDone ? Color{0, 1, 1, 1} : Color{1, 1, 1, 1};
-    TextNewbieQuest->SetText(Quests::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
+    TextNewbieQuest->SetText(isDone ? OrvikTrans::Str("{0}(완료)", Quests::GetQuestTitle(qid))
+                                    : Quests::GetQuestTitle(qid));
     if (!isDone || !BeginnerQuests::IsGuided(qid) || !HelpMgr::Instance) return;
     // No finger and no guide towards a quest screen that only says it is not there yet.
     if (!ResQuest || !ResQuest->GetComponent<UI_Quest>()) return;

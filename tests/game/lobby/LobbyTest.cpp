@@ -260,7 +260,7 @@ TEST_F(LobbyTest, AStoryThatIsDueButDoesNotPlayHoldsNothingBack) {
     EXPECT_FALSE(JDungeonData::Instance->IsHardOpen);
 }
 
-// The banner names the quest to collect and adds "(Done)" straight after its title.
+// The banner names the quest to collect and adds "(Done)" after its title, a space apart as English sets it.
 TEST_F(LobbyTest, TheBannerOfAReachedQuestSaysItIsDone) {
     Arrive();
     Lobby_EventViewHandler& menu = *Lobby_EventViewHandler::Instance;
@@ -269,7 +269,7 @@ TEST_F(LobbyTest, TheBannerOfAReachedQuestSaysItIsDone) {
     EXPECT_EQ(menu.TextNewbieQuest->GetText(), Quests::GetQuestTitle(qid));
     JEventData::Instance->Quests["br"] = Tables::GetAsInt("quest", qid, "value");
     menu.Refresh();
-    EXPECT_EQ(menu.TextNewbieQuest->GetText(), Quests::GetQuestTitle(qid) + "(" + OrvikTrans::Str("완료") + ")");
+    EXPECT_EQ(menu.TextNewbieQuest->GetText(), Quests::GetQuestTitle(qid) + " (Done)");
     EXPECT_TRUE(menu.TextNewbieQuest->Color == Color(0, 1, 1, 1));
 }
 

@@ -38,7 +38,8 @@ void UI_Dungeon::RefreshQuest() {
     if (qid < 1) return;
 
     const bool isDone = Quests::IsTakeable(qid);
-    TextNewbieQuest->SetText(Quests::GetQuestTitle(qid) + (isDone ? Format("({0})", OrvikTrans::Str("완료")) : ""));
+    TextNewbieQuest->SetText(isDone ? OrvikTrans::Str("{0}(완료)", Quests::GetQuestTitle(qid))
+                                    : Quests::GetQuestTitle(qid));
     TextNewbieQuest->Color = isDone ? Completed : Color::White;
     if (!isDone) return SetForTutorial();
     if (!BeginnerQuests::IsGuided(qid)) return;
