@@ -196,19 +196,37 @@ TEST_F(FieldTest, EveryCellAndPortalOfEveryFloorCanBeSeenClearOfTheHud) {
     });
 }
 
+// Every boss arena of the content: the chapters' and the events' on every difficulty (a map numbered 2CC99NN, in the
+// hard folders too, which hell, the abyss, the elite battles and the endless tower fight on), and the boss battles'.
+const std::vector<std::string>& BossArenas() {
+    static std::vector<std::string> maps;
+    if (!maps.empty()) return maps;
+    for (const std::string& file : Assets::List("templates/Map/", ".xml")) {
+        const std::string path = file.substr(std::string_view("templates/").size(), file.size() - 14);
+        const std::string number = path.substr(path.rfind('/') + 1);
+        if (number.size() == 7 && number[0] == '2' && number.substr(3, 2) == "99") maps.push_back(path);
+    }
+    for (const char* path : {"Map/Boss_battle_double/arena_1", "Map/Boss_battle_double/arena_2",
+                             "Map/Boss_battle_double/arena_3", "Map/Worldboss/bass_worldboss Variant"})
+        maps.push_back(path);
+    return maps;
+}
+
 // A hero that stands still where an arena starts shoots its boss with the first main shot, and sees it clear of the
 // HUD, before the boss has wandered anywhere.
 TEST_F(FieldTest, AHeroStandingAtAnArenasStartReachesAndSeesItsBoss) {
     StartFight();
     const float reach = Tables::GetAsFloatSkill(Skills::DefaultMainSkillId, "range", 1);
     ASSERT_GT(reach, 0);
+    const std::vector<std::string>& arenas = BossArenas();
+    ASSERT_GE(arenas.size(), 70u);
+    ASSERT_GE(std::count_if(arenas.begin(), arenas.end(),
+                            [](const std::string& path) { return path.find("_h/") != std::string::npos; }),
+              30);
     InEveryWindow([&](const std::vector<Bounds>& hud) {
-        for (const char* path : {"Chapter1/2019901", "Chapter1/2019902", "Chapter1/2019903", "Chapter2/2029901",
-                                 "Chapter7/2079901", "Chapter16/2169901", "Event_1_N/2009901", "Event_Gems_N/2009901",
-                                 "Chapter99/2999902", "Boss_battle_double/arena_1", "Boss_battle_double/arena_2",
-                                 "Worldboss/bass_worldboss Variant", "Event_halloween/2009905"}) {
+        for (const std::string& path : arenas) {
             SCOPED_TRACE(path);
-            const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(std::string("Map/") + path));
+            const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(path));
             const Vec2 start = map->StartPos->Position().XY();
             const Vec2 cameraAt = CameraOver(*map, start);
             const std::vector<Ref<SceneObject>> bosses = map->Object().Find("enemies")->Children();
