@@ -158,6 +158,9 @@ TEST_F(Costumes, ACombinationThatDoesNotAddUpIsRefused) {
              R"({"use_mid": [51001, 51001], "use_num": [30, 10], "add_mid": [], "add_num": [4]})",
              R"({"use_mid": [51001], "use_num": [-10, 10], "add_mid": [], "add_num": [0]})",
              R"({"use_mid": [], "use_num": [], "add_mid": [], "add_num": []})",
+             // Amounts whose sum no number holds.
+             R"({"use_mid": [51001], "use_num": [20], "add_mid": [51011, 51012],
+                 "add_num": [9223372036854775807, 9223372036854775807, 4]})",
          })
         EXPECT_NE(Try("fusion_costume_res", request), JNetResult::Success) << request;
     EXPECT_EQ(Held(51001), 30);

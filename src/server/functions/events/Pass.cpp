@@ -92,7 +92,8 @@ void TakeStep(Profile& player, bool premium, int idx) {
     const int taken = pass[takenKey].Or(0).AsInt();
     Require(!premium || pass["hp"].Or(0).AsInt() != 0, JNetResult::SyncError, "the pass is not bought");
     Require(idx >= 0 && (premium ? idx < steps : true), JNetResult::SyncError, "no such step");
-    Require(Exp(player) >= int64_t(ExpUnit(call)) * (idx + 1), JNetResult::SyncError, "the step is not reached");
+    Require(Exp(player) >= int64_t(ExpUnit(call)) * (int64_t(idx) + 1), JNetResult::SyncError,
+            "the step is not reached");
 
     const auto rewardAt = [&](int step) { return track[Min(step, track.Size() - 1)]; };
     bool inTurn = idx == taken;

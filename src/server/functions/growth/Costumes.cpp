@@ -119,8 +119,11 @@ void CombineScrolls(Call& call, Profile& player) {
 
     int64_t expected = 0;
     const std::vector<Value> addNums = call.List("add_num");
-    for (const Value& amount : addNums)
+    for (const Value& amount : addNums) {
+        Require(amount.AsInt64() >= 0 && amount.AsInt64() <= INT32_MAX, JNetResult::UnknownError,
+                "a strange amount of scrolls");
         expected += amount.AsInt64();
+    }
     Require(expected == results, JNetResult::SyncError, "the scrolls spent do not make that many");
 
     const Value held = player.Section("costumes")["res"];
