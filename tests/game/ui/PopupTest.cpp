@@ -331,13 +331,20 @@ TEST_F(PopupTest, AMissingPlatformAppLeadsToItsStorePageAndARestart) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
-// Whether a popup is open is asked where none may be, as before every server error's popup: the answer says nothing
-// of an error.
-TEST_F(PopupTest, APopupThatIsNotOpenIsNoneAndNoError) {
+// Asking for a popup by a name that has none open answers none and says so in the log, once for each asking; the
+// popup once made is found under its name.
+TEST_F(PopupTest, AskingForAPopupThatIsNotOpenIsLogged) {
+    constexpr const char* Line = "[Error] popup name net_result_error is not exists!";
     EXPECT_FALSE(Manager().GetPopup("net_result_error"));
+    EXPECT_EQ(TimesLogged(Line), 1);
     const Ref<JPopup> popup = Manager().MakePopup("net_result_error", true, "");
+    RunFrames(2);
     EXPECT_EQ(Manager().GetPopup("net_result_error"), popup);
-    EXPECT_FALSE(Logged("[Error]")) << "the log named an error where none was";
+    EXPECT_EQ(TimesLogged(Line), 1);
+    Manager().ClosePopup("net_result_error");
+    Fade();
+    EXPECT_FALSE(Manager().GetPopup("net_result_error"));
+    EXPECT_EQ(TimesLogged(Line), 2);
 }
 
 } // namespace

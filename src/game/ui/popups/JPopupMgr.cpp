@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Text.h"
 #include "game/framework/JConfig.h"
+#include "game/framework/JLog.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -37,6 +38,7 @@ void ShowBrokenTablePopup(const std::string& asset, const std::string& error) {
 FILL_HOOK(Tables::ShowBrokenTable, ShowBrokenTablePopup)
 
 Ref<JPopup> JPopupMgr::GetPopup(const std::string& name) const {
+    if (!Popups.contains(name)) JLog::Simple("[Error] popup name {0} is not exists!", name);
     return Popups.GetOr(name);
 }
 

@@ -28,7 +28,8 @@ public:
     // What the lobby does for the popups: wire its battle buttons again once the nickname popup is closed.
     static Event<> NicknamePopupClosed;
 
-    // The open popup of that name, or none, as after its close: asking is no fault.
+    // The open popup of that name; for a name that has none open, as after its close, none, and a line in the log.
+    // ClosePopup and the registry itself ask quietly.
     Ref<JPopup> GetPopup(const std::string& name) const;
     void RemovePopup(const std::string& name, bool withDestroy = false);
     // Closes the popup of that name if one is open, and says nothing when none is. It keeps its name while it fades.
