@@ -47,6 +47,13 @@ TEST_F(EventReports, CountNoMoreThanTheCallCanHaveEarned) {
              Call("start_game", R"({"selected": 0})");
          },
          "finish_game", R"({"selected": 0, "clear": 1})", 20'000},
+        {"the ad that triples a chapter node's drops, twice what the node counted",
+         [this] {
+             MakeMap();
+             Call("start_game", R"({"selected": 0})");
+             Call("finish_game", Json(R"({"selected": 0, "clear": 1, "efs": ["gball"], "evs": [2147483647]})"));
+         },
+         "finish_game_bonus", R"({"gball": 2147483647})", 2 * 20'000},
         {"an elite battle that fell at its second boss", [this] { Call("boss_start", R"({"mode": 0})"); },
          "boss_finish", R"({"kill_count": 1, "damage": 5, "boss_ids": ["2019901"]})", 2000},
     };

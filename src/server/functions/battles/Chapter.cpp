@@ -201,8 +201,11 @@ void PayOutNode(Profile& player, const Value& run) {
     AddTo(dungeon, "tgold", loot["gold"].Or(0).AsInt());
     if (outcome != Lost) {
         MarkCleared(player, node);
-        player.State.Set("ad_bonus",
-                         Value::Object({{"loot", loot}, {"efs", call.List("efs")}, {"evs", call.List("evs")}}));
+        // The event drops as far as the finish counted them.
+        const Value counted = Value::Array();
+        for (const Value& amount : call.List("evs"))
+            counted.Push(Min<int64_t>(amount.AsInt(), RunLoot::MostCounted(reach)));
+        player.State.Set("ad_bonus", Value::Object({{"loot", loot}, {"efs", call.List("efs")}, {"evs", counted}}));
     }
     const int64_t foughtExp = Runs::ReportedExp(call, reach);
     if (outcome == NodeCleared)
