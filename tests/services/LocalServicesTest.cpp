@@ -466,7 +466,8 @@ TEST_F(LocalServicesOnDisk, ADamagedItemRecordIsADamagedDatabase) {
 }
 
 // So is a profile that parses but lost what the game reads in it, after one bit flipped: a pet, a costume or a bought
-// product whose id is no longer a number, the day the account was made, a hero that the tables do not have.
+// product whose id is no longer a number, the day the account was made, a hero that the tables do not have, a seed
+// past the 32 bits in which the game reads it.
 TEST_F(LocalServicesOnDisk, AProfileThatLostWhatTheGameReadsIsADamagedDatabase) {
     LocalRig rig(Options("one"));
     rig.SignUp();
@@ -477,7 +478,7 @@ TEST_F(LocalServicesOnDisk, AProfileThatLostWhatTheGameReadsIsADamagedDatabase) 
         db.Execute("UPDATE profiles SET state = json_set(state, '$.pets', json('{\"61001\":{\"puid\":61001}}'), "
                    "'$.costumes', json('{\"80101\":{\"lv\":1},\"res\":{}}'), '$.purchase.lpced', json('{\"1001\":1}'), "
                    "'$.user.cdate', json('{\"_seconds\":1772593200}'), "
-                   "'$.user.lh', 1001)");
+                   "'$.user.lh', 1001, '$.user.ssrs', 2092841536)");
         change(db);
     };
     store([](Server::Database&) {});
@@ -495,7 +496,10 @@ TEST_F(LocalServicesOnDisk, AProfileThatLostWhatTheGameReadsIsADamagedDatabase) 
         [](Server::Database& db) {
             db.Execute("UPDATE profiles SET state = replace(state, '\"_seconds\"', '\"_secmnds\"')");
         },
-        [](Server::Database& db) { db.Execute("UPDATE profiles SET state = json_set(state, '$.user.lh', 1401)"); }};
+        [](Server::Database& db) { db.Execute("UPDATE profiles SET state = json_set(state, '$.user.lh', 1401)"); },
+        [](Server::Database& db) {
+            db.Execute("UPDATE profiles SET state = json_set(state, '$.user.ssrs', 2292841536)");
+        }};
     for (size_t i = 0; i < std::size(damages); ++i) {
         store(damages[i]);
         const FunctionResult result = rig.Call("login");

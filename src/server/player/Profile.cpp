@@ -1,5 +1,6 @@
 #include "server/player/Profile.h"
 
+#include "base/data/Bounds.h"
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "base/text/Format.h"
@@ -24,13 +25,15 @@ bool KeysAreIds(const Value& map, std::string_view besides = {}) {
 }
 
 // What the game cannot do without, in the forms in which it reads them: the ids of the pets, costumes and bought
-// products, the day the account was made, and a hero that the tables have. A profile that parses but lost one of them
-// was damaged on the disk, as one that no longer parses was.
+// products, the day the account was made, a hero that the tables have, and the seeds it draws from. A profile that
+// parses but lost one of them was damaged on the disk, as one that no longer parses was.
 bool IsSound(const Value& state, const TableSet& tables) try {
     const Value user = state["user"];
     if (!user.IsObject()) return false;
     if (user.Has("cdate") && !user["cdate"]["_seconds"].IsInteger()) return false;
     if (user.Has("lh") && !(user["lh"].IsInteger() && tables["hero"].Find(user["lh"].AsInt()))) return false;
+    for (const char* seed : {"ssrs", "cbr", "dridx"}) // as NewSeed draws them, for the game's 32 bits
+        if (user.Has(seed) && !(user[seed].IsInteger() && IsWithin(user[seed].AsInt64(), 1, INT32_MAX))) return false;
     return KeysAreIds(state["pets"]) && KeysAreIds(state["costumes"], "res") && KeysAreIds(state["purchase"]["lpced"]);
 } catch (const std::runtime_error&) {
     return false; // a section of another kind
