@@ -29,7 +29,7 @@ activities=(chapter)
 modes_played=(abyss infinite dimension double_mode world)
 [[ -n $modes ]] && activities+=("${modes_played[@]}")
 kills=${1:-8} seed=${2:-1} longest=${3:-12000}
-data=$(mktemp -d) status=0 lobbies=0 unanswered=0 quits=0
+data=$(mktemp -d) status=0 lobbies=0 unanswered=0 quits=0 refused=
 trap 'rm -rf "$data"' EXIT
 RANDOM=$seed
 declare -A killed=([chapter]=0 [store]=0 [mail]=0 [enhance]=0 [monkey]=0 [modes]=0)
@@ -124,6 +124,7 @@ for ((run = 1; run <= kills; ++run)); do
     if ((code != 137)) && [[ -n $rate ]] && grep -q 'result=1100 ' "$data/log" &&
         grep -q '^drive: .*: the game quit$' "$data/log"; then
         ((++quits))
+        refused+=" $(grep -o 'success on [a-z_]* / result=1100' "$data/log" | tail -n 1 | cut -d ' ' -f 3)"
         continue
     fi
     if ((code != 137)); then
@@ -153,5 +154,5 @@ fi
 echo "$((run - 1 - quits)) kills; $lobbies runs reached the lobby before theirs (chapters ${killed[chapter]}," \
     "store ${killed[store]}, mail ${killed[mail]}, enhancement ${killed[enhance]}, monkey ${killed[monkey]}," \
     "other modes ${killed[modes]});" \
-    "$unanswered found an unanswered call done${rate:+, $quits quit on a claim refused as done already}"
+    "$unanswered found an unanswered call done${rate:+, $quits quit on a claim refused as done already${refused:+ (${refused# })}}"
 exit $status
