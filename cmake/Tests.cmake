@@ -89,6 +89,10 @@ add_test(NAME damaged_files_are_survived COMMAND ${CMAKE_SOURCE_DIR}/tests/play/
     WORKING_DIRECTORY shots)
 set_tests_properties(kills_lose_nothing damaged_files_are_survived PROPERTIES TIMEOUT 600 ENVIRONMENT "${HEADLESS}")
 set_tests_properties(kills_lose_nothing PROPERTIES COST 64)
+# Kills among random play across the screens and the other battle modes.
+add_test(NAME kills_in_random_play_lose_nothing COMMAND ${CMAKE_SOURCE_DIR}/tests/play/endure/kill_runs.sh
+    $<TARGET_FILE:drive> --monkey --modes 8 2)
+set_tests_properties(kills_in_random_play_lose_nothing PROPERTIES TIMEOUT 600 COST 50 ENVIRONMENT "${HEADLESS}")
 set_tests_properties(damaged_files_are_survived PROPERTIES COST 22)
 # Seed 11 corners the hero beside two foes that strike in melee, where only standing still to shoot ends the wave.
 add_test(NAME lost_replies_cost_nothing
