@@ -75,6 +75,33 @@ TEST_F(ListWidgetsTest, ADoubleTapGoesToTheEndOfTheHalfOfTheScreenItHits) {
     EXPECT_EQ(carousel->NextIdx, 4);
 }
 
+// The item in focus is the one whose half step around its place holds the position; a position beyond the ends is the
+// nearer end's, and one that lies exactly between two items is no item's, which counts as the first.
+TEST_F(ListWidgetsTest, TheFocusedItemIsTheOneWithinHalfAStepOfThePosition) {
+    const Ref<SwipeOnebyOne> carousel =
+        Spawn("<scroll style='horizontal' size='600 200'><SwipeOnebyOne ScrollRect='#.' ContentsTransform='#Items'/>"
+              "<grid id='Items' rows='1' cell='200 200' padding='200 0'><panel repeat='3'/></grid></scroll>",
+              UI_Root::Root)
+            ->GetComponent<SwipeOnebyOne>();
+    RunFrames();
+    carousel->Init(1);
+    ASSERT_FLOAT_EQ(carousel->Unit, 0.5f);
+    for (const auto& [position, focused] : std::vector<std::pair<float, int>>{{-0.2f, 0},
+                                                                              {0, 0},
+                                                                              {0.24f, 0},
+                                                                              {0.25f, 0},
+                                                                              {0.26f, 1},
+                                                                              {0.5f, 1},
+                                                                              {0.74f, 1},
+                                                                              {0.75f, 0},
+                                                                              {0.76f, 2},
+                                                                              {1, 2},
+                                                                              {1.3f, 2}}) {
+        carousel->ScrollRect->SetNormalizedPosition({position, 0});
+        EXPECT_EQ(carousel->GetFocusedItem(), focused) << position;
+    }
+}
+
 // Five items, of which the first stands in front of the four real ones.
 TEST_F(ListWidgetsTest, AnIndicatorCarouselStepsByTheSlidersTravelAndStaysOnItsItems) {
     const Ref<SwipeByIndicator> carousel =

@@ -40,10 +40,16 @@ void SwipeOnebyOne::UpdateScales() {
     if (UseScale) ScaleItems(ChildCount);
 }
 
+// Beyond the ends the nearer end's item; between them the item within half a step, which a position exactly between
+// two items is for neither, and so counts as the first.
 int SwipeOnebyOne::GetFocusedItem() const {
     if (ChildCount == 0) return 0;
-    const int steps = Clamp(int(std::lround(ScrollPos() / Unit)), 0, ChildCount - 1);
-    return IsHorizontalMove ? steps : ChildCount - 1 - steps;
+    const float position = ScrollPos();
+    if (position < 0) return IsHorizontalMove ? 0 : ChildCount - 1;
+    if (position > 1) return IsHorizontalMove ? ChildCount - 1 : 0;
+    for (int i = 0; i < Min(ChildCount, Count(Pos)); ++i)
+        if (Pos[i] - Unit / 2 < position && position < Pos[i] + Unit / 2) return i;
+    return 0;
 }
 
 void SwipeOnebyOne::SetNextIdx(int nextIdx, bool forced) {
