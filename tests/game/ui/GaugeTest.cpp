@@ -129,4 +129,23 @@ TEST_F(GaugeTest, TheFrontPictureKeepsItsMargins) {
     EXPECT_FLOAT_EQ(gauge->GetBodyScale(), 1);
 }
 
+// The margins count only when one of them is above 0; a negative margin alone leaves the fill as it is.
+TEST_F(GaugeTest, TheMarginsTakeEffectOnlyWhenOneIsAboveZero) {
+    const struct {
+        std::string_view settings;
+        float value, fill;
+    } cases[] = {
+        {"OffsetStart='-0.1'", 0.5f, 0.5f},
+        {"OffsetStart='-0.1' OffsetEnd='-0.2'", 1, 1},
+        {"OffsetStart='0.2' OffsetEnd='-0.1'", 0.5f, 0.65f},
+        {"OffsetEnd='0.2'", 1, 0.8f},
+    };
+    for (const auto& c : cases) {
+        const Ref<UI_Gauge> gauge = Gauge(c.settings);
+        gauge->SetPercentage(c.value, true, 0);
+        EXPECT_FLOAT_EQ(gauge->Body->GetComponent<Image>()->FillAmount(), c.fill) << c.settings;
+        EXPECT_FLOAT_EQ(gauge->GetBodyScale(), c.value) << c.settings;
+    }
+}
+
 } // namespace

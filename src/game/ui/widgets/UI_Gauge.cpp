@@ -97,12 +97,18 @@ void UI_Gauge::WriteText(int64_t cur, int64_t max) {
     if (TextHp) TextHp->SetText(TargetText);
 }
 
+// The front picture keeps its margins only when one of them is above 0.
+bool UI_Gauge::HasMargins() const {
+    return OffsetStart > 0 || OffsetEnd > 0;
+}
+
 void UI_Gauge::SetBodyScale(float scale) {
-    SetFill(Body, OffsetStart + (1 - OffsetStart - OffsetEnd) * scale);
+    SetFill(Body, HasMargins() ? OffsetStart + (1 - OffsetStart - OffsetEnd) * scale : scale);
 }
 
 float UI_Gauge::GetBodyScale() const {
-    return (FillOf(Body) - OffsetStart) / (1 - OffsetStart - OffsetEnd);
+    const float fill = FillOf(Body);
+    return HasMargins() ? (fill - OffsetStart) / (1 - OffsetStart - OffsetEnd) : fill;
 }
 
 void UI_Gauge::SetFill(const Ref<SceneObject>& bar, float fill) const {

@@ -55,6 +55,7 @@ private:
     void OnCreate() override { Init(true); }
     void OnStart() override { Init(true); }
     void SetUpBar(const Ref<SceneObject>& bar, Color color, Sprite sprite) const;
+    bool HasMargins() const;
     void SetFill(const Ref<SceneObject>& bar, float fill) const;
     float FillOf(const Ref<SceneObject>& bar) const;
     void WriteText(int64_t cur, int64_t max);
