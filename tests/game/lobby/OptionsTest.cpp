@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -67,6 +68,11 @@ TEST_F(OptionScreenTest, ASliderStoresWhatThePlayerChoseButNeverZero) {
     EXPECT_EQ(Reloaded().bgm, 0.37f);
     screen.SliderEffect->SetValue(0.8f);
     EXPECT_EQ(Reloaded().effect, 0.8f);
+    // Only what is not above the smallest positive float counts as zero; the smallest normal one is above it.
+    screen.SliderEffect->SetValue(1e-39f);
+    EXPECT_EQ(Stored().effect, 1e-39f);
+    screen.SliderEffect->SetValue(std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(Stored().effect, 1e-39f);
 }
 
 TEST_F(OptionScreenTest, EveryToggleIsSavedAtOnce) {

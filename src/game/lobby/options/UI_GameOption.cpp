@@ -241,7 +241,7 @@ void UI_GameOption::InitSoundAndDisplay() {
     // Zero is not stored, so that the volume comes back where it was; the mute toggle silences.
     for (const auto& [slider, field] : {std::pair{SliderBGM, &OptionData::bgm}, {SliderEffect, &OptionData::effect}}) {
         slider->OnValueChanged.Add({this, [field](float value) {
-                                        if (value <= std::numeric_limits<float>::min()) return;
+                                        if (value <= std::numeric_limits<float>::denorm_min()) return;
                                         Options().*field = value;
                                         JOption::Instance->Refresh();
                                         JOption::Instance->Save();
