@@ -1,7 +1,8 @@
 // Requests to the embedded server, as a game or anyone on the machine may send them. Each input is a few calls, one to
 // a line: a function's name, a space and the request's JSON; a name that starts with "!" calls as an operator, and a
 // line "+N" lets N hours pass. Each input plays a new guest who has logged in. Whatever a request holds, the server
-// answers it, refusing or not: nothing may throw out of Host::Call, and no reply may lack "fc_result".
+// answers it, refusing or not: nothing may throw out of Host::Call, and no reply may lack "fc_result". What the calls
+// made the server keep, the next login reads back: a record that it takes for damaged would lock the player out.
 #include "base/BuildInfo.h"
 #include "base/data/Record.h"
 #include "base/files/Files.h"
@@ -109,5 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!request) continue;
         Answered(server.Call(session.Token, name, *request, asOperator), name);
     }
+    Answered(server.Call(session.Token, "login", Value::Object()), "the next login");
     return 0;
 }
