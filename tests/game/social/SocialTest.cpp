@@ -120,6 +120,18 @@ TEST_F(ChatTest, BadWordsGoByNumberPetPiecesByTheirWordAndAChangeSortsWhatStays)
     EXPECT_LT(Chat().ChannelDatas[0]->send_time, Chat().ChannelDatas[1]->send_time);
 }
 
+// English sets a blank before the bracket that an announcement adds after a name or a rank, where Korean joins them.
+TEST_F(ChatTest, AnAnnouncementsBracketStandsApartFromWhatItFollowsInEnglish) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"awake/u/Aria/40803/3", " (★3)]."},
+        {"infinite_ranking/u/Aria/무한던전/5/30", "#5 (Floor 30)."},
+    };
+    for (const auto& [code, ending] : cases) {
+        const std::string shown = StripRichText(JChat::SystemCodeTranslate(code));
+        EXPECT_TRUE(shown.ends_with(ending)) << shown;
+    }
+}
+
 TEST_F(ChatTest, BansAreKeptAndAChannelOutOfRangeIsSearchedAnew) {
     const ChatData rude("other", "Bo", "boo");
     Chat().ListenMessagesCallback(rude);
