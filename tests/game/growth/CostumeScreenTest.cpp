@@ -166,8 +166,8 @@ TEST_F(CostumeScreen, MakingTakesThePieceOfTheNextLevelsGradeAndAsksTheServer) {
 }
 
 // The making view's labels and counts, as the rules compose them: the switch's caption follows the switch, the
-// levels made read "CostumeLv.N", the material counts are plain digits, and the empty-list line shows only when no
-// piece of the grade is held at all, not when every one is worn.
+// levels made read "Costume Lv.N" in English as the samples beside them do, the material counts are plain digits, and
+// the empty-list line shows only when no piece of the grade is held at all, not when every one is worn.
 TEST_F(CostumeScreen, TheMakingViewWritesItsLabelsAndCountsAsTheRulesDo) {
     Call("remove_all_equipments");
     JEquipmentData::Instance->ApplyData(Call("login")["equipments"], false);
@@ -196,8 +196,8 @@ TEST_F(CostumeScreen, TheMakingViewWritesItsLabelsAndCountsAsTheRulesDo) {
     const std::pair<std::string, const char*> texts[] = {
         {caption, "OK ON"},
         {screen.TextTransUpgradeSpecCheckToggle->GetText(), "OK OFF"},
-        {screen.SampleTexts.at(13)->GetText(), "CostumeLv.1"},
-        {screen.SampleTexts.at(16)->GetText(), "CostumeLv.4"},
+        {screen.SampleTexts.at(13)->GetText(), "Costume Lv.1"},
+        {screen.SampleTexts.at(16)->GetText(), "Costume Lv.4"},
         {screen.TextTransNoMaterial->GetText(), "No material."},
         {screen.MaterialAmoutList.at(0)->GetText(), "<color=red>1200</color>\n/1500"},
         {screen.MaterialAmoutList.at(1)->GetText(), "<color=#3F87FA>500</color>/500"},

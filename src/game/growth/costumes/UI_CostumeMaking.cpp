@@ -75,9 +75,8 @@ void UI_Costume::InitUpgradeTexts() {
         {TextTransMatUpgradeSubSrc, "재료 <color=#ff0000>(소멸)</color>"},
     });
     TextTransUpgradeSpecCheckToggle->SetText(SpecCaption(true));
-    // The samples: the material of each level, then what it makes ("코스튬Lv.1").
-    const std::string made = OrvikTrans::Str("코스튬") + OrvikTrans::Str("Lv.");
-    const auto costume = [&made](int level) { return made + ToText(level); };
+    // The samples: the material of each level, then what it makes ("코스튬Lv.1", which English writes with a blank).
+    const auto costume = [](int level) { return OrvikTrans::Str("코스튬Lv.{0}", level); };
     const std::string samples[] = {
         OrvikTrans::Str("일반 장비"),
         OrvikTrans::Str("코스튬 Lv.1"),
