@@ -140,6 +140,14 @@ done
 delay=
 play "ledger-check journal" "clock $(hours)" "ledger journal" "account" "wait 3" "store-check"
 code=$?
+# With lost replies a product may have been bought again after the reply to its first purchase was lost; the server
+# refuses that one as sold out, and it stays open at the store, as a failed grant leaves it. Open purchases that the
+# server granted still fail.
+open=$(grep -o 'the store holds purchases that the game never confirmed:.*' "$data/log")
+if ((code != 0)) && [[ -n $rate && -n $open && $open != *granted* ]] && grep -q 'result=5003 ' "$data/log"; then
+    echo "left open at the store, refused as sold out:${open#*:}"
+    code=0
+fi
 if ((status == 0 && code != 0)); then
     echo "the start after the last kill failed with $code:"
     tail -n 20 "$data/log"
