@@ -201,11 +201,23 @@ TEST_F(Modes, TheBoardShowsOnlyTheGearThatThePlayerHolds) {
         << info;
 }
 
+// The tower's run ends at its 170th wave: a finish that claims more floors is refused, and pays nothing.
+TEST_F(Modes, TheTowerEndsAtItsLastWave) {
+    Call("start_infinite_game");
+    const int64_t gold = Call("login")["user"]["gold"].AsInt64(), gems = User("fcash");
+    EXPECT_EQ(Try("finish_infinite_game", R"({"wave": 9999, "is_proceed": 1})"), JNetResult::UnknownError);
+    EXPECT_EQ(Try("finish_infinite_game", R"({"wave": 171, "is_proceed": 1})"), JNetResult::UnknownError);
+    EXPECT_EQ(Call("login")["user"]["gold"].AsInt64(), gold);
+    EXPECT_EQ(User("fcash"), gems);
+    Call("finish_infinite_game", R"({"wave": 170, "is_proceed": 1})");
+    EXPECT_EQ(User("gold"), gold + 170 * 500);
+}
+
 TEST_F(Modes, ASeasonIsSettledAndPaysOnce) {
     Climb(123);
     Call("start_infinite_game");
     WaitUntilMonday(13);
-    EXPECT_EQ(Call("finish_infinite_game", R"({"wave": 200, "is_proceed": 1})")["clear_data"]["is_recordable"], 0);
+    EXPECT_EQ(Call("finish_infinite_game", R"({"wave": 150, "is_proceed": 1})")["clear_data"]["is_recordable"], 0);
     EXPECT_EQ(Try("start_infinite_game", "{}"), JNetResult::InfiniteDungeonIsClosed);
     EXPECT_EQ(Try("infinite_take_reward", "{}"), JNetResult::AlreadyDone);
 
@@ -228,7 +240,7 @@ TEST_F(Modes, ASeasonIsSettledAndPaysOnce) {
 TEST_F(Modes, TheArcadeBoardPaysGold) {
     Climb(123);
     Call("start_infinite_game", R"({"is_arcade": 1})");
-    Call("finish_infinite_game", R"({"wave": 200, "is_proceed": 1})");
+    Call("finish_infinite_game", R"({"wave": 150, "is_proceed": 1})");
     WaitUntilMonday(17);
     Call("login");
     const int64_t gold = User("gold"), stones = User("ss");

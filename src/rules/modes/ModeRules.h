@@ -7,6 +7,8 @@ namespace ModeRules {
 
 constexpr int LastChapter = 19;
 constexpr int LastAbyssStage = 252;
+// The infinite dungeon's and the dimension's run ends at this wave.
+constexpr int EndlessLastWave = 170;
 
 // Normal chapters to have cleared.
 constexpr int AbyssOpensAt = 1, InfiniteOpensAt = 3, DimensionOpensAt = 5, HardOpensAt = 7;

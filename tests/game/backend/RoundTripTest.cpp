@@ -175,9 +175,9 @@ TEST_F(RoundTrip, EveryOtherMode) {
 
     StartInfiniteGame(1, 0, 0, Keep(), {});
     Apply();
-    FinishInfiniteGame({.isClear = 1, .wave = 300, .pt = 90'000}, Keep(), {});
+    FinishInfiniteGame({.isClear = 1, .wave = 150, .pt = 90'000}, Keep(), {});
     Apply(&*InfiniteData::Instance);
-    EXPECT_EQ(JUser::Instance->InfiniteMaxFloor, 300);
+    EXPECT_EQ(JUser::Instance->InfiniteMaxFloor, 150);
     EXPECT_EQ(InfiniteData::Instance->BestRank, 1);
 
     StartDimension(Keep(), {});

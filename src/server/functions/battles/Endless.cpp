@@ -17,7 +17,6 @@ using namespace CurrencyKeys;
 using namespace ModeRules;
 
 constexpr std::string_view Infinite = "infinite", Dimension = "dimension";
-constexpr int HighestFloor = 9999;
 constexpr int GoldPerFloor = 500;
 constexpr double DimensionExpPerMinute = 2, MostDimensionMinutes = 20;
 // No kill of the dimension scores more than a boss at the hardest difficulty.
@@ -46,7 +45,7 @@ Value Record(Profile& player, Board board, int64_t score, int64_t unit, bool isR
 void PayOutInfinite(Profile& player, const Value& run) {
     Call& call = player.Call;
     // Each wave of the climb drops by the multiplier of its height, which is no more than that of the wave reached.
-    const int wave = call.Number("wave", 0, HighestFloor);
+    const int wave = call.Number("wave", 0, EndlessLastWave);
     const RunLoot::Reach reach{wave, RunLoot::HardcoreGold.At(wave)};
     TakeLoot(player, reach);
     Quests::Count(player, "idh");

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "game/player/modes/BattleData.h"
+#include "rules/modes/ModeRules.h"
 
 class TableRow;
 
 class EndlessData : public BattleData {
 public:
-    static constexpr int MaxWave = 170;
+    static constexpr int MaxWave = ModeRules::EndlessLastWave;
     static constexpr int MapCountInOneChapter = 8;
     static constexpr int MaxPhase = 3;
     static constexpr int MaxEnemyCandidatesOneWave = 6;
