@@ -235,6 +235,9 @@ TEST_F(BackendPopupsTest, ABlockedAccountIsToldWithTheIdToQuote) {
         EXPECT_EQ(popup->TextContents->GetText(), OrvikTrans::Str("사용할 수 없는 계정입니다.") +
                                                       OrvikTrans::Str("아래의 텍스트를 복사해서 {0}으로 문의 하세요.",
                                                                       Settings::Text("support.email")));
+        // The message and the notice are two sentences of one line: English keeps a blank between them.
+        EXPECT_EQ(popup->TextContents->GetText(), "This account has been blocked. Copy the text below and write to " +
+                                                      Settings::Text("support.email") + ".");
         EXPECT_EQ(popup->Object().FindInChildren<UI_BlockedCs>()->TextAdid->GetText(),
                   JAuth::Instance->Adid.value_or("12345678"));
         Destroy(popup->Object());
