@@ -222,6 +222,13 @@ TEST_F(BattleRequestsTest, HalfTheBestScoreEarnsAPetPoster) {
     EXPECT_FALSE(IsRewardableEventPetPaper(499));
     Bosses().CurBossMode = BossMode::world;
     EXPECT_FALSE(IsRewardableEventPetPaper(5000));
+
+    // An elite fight that names no boss has no best to halve and earns nothing.
+    Bosses().CurBossMode = BossMode::elite;
+    for (const std::vector<std::string>& ids : {std::vector<std::string>{}, std::vector<std::string>{""}}) {
+        Bosses().BossIds = ids;
+        EXPECT_FALSE(IsRewardableEventPetPaper(5000)) << Count(ids);
+    }
 }
 
 TEST_F(BattleRequestsTest, DescribesItemsThatAreOwnedOrNot) {

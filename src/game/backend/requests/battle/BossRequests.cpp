@@ -84,9 +84,12 @@ void FinishBossBattle(const BossFightResult& result, const BossBattleLoot& loot,
 
 bool IsRewardableEventPetPaper(int64_t record) {
     const BossMode mode = Fight().CurBossMode;
-    if (mode != BossMode::elite && mode != BossMode::double_mode) return false;
-    const int64_t* best =
-        BossBattleData::DicBestScore.TryGet(mode == BossMode::elite ? At(Fight().BossIds, 0) : "double");
+    const std::vector<std::string>& ids = Fight().BossIds;
+    std::string key;
+    if (mode == BossMode::double_mode) key = "double";
+    if (mode == BossMode::elite && !ids.empty()) key = ids.front();
+    if (key.empty()) return false;
+    const int64_t* best = BossBattleData::DicBestScore.TryGet(key);
     return !best || float(*best) * 0.5f <= float(record);
 }
 
