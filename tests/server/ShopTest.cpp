@@ -259,6 +259,28 @@ TEST_F(Shop, SpecialChestsCountAndTheTenPlusOneNeedsTwoHeroes) {
     EXPECT_EQ(User("smgc"), 1);
 }
 
+// A ten-plus-one chest's grades follow one of its patterns: nine or eight magic items, and the rest heroic and at most
+// one legendary.
+TEST_F(Shop, TheTenPlusOnesGradesFollowItsPatterns) {
+    Gems(10000);
+    const auto eleven = [](std::vector<int> grades) {
+        const Value items = Value::Array();
+        for (int grade : grades)
+            items.Push(Item(40101, grade));
+        return Value::Object({{"equipments", items}});
+    };
+    for (const std::vector<int>& grades : {std::vector<int>(11, 5),
+                                           {3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 5},
+                                           {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5},
+                                           {3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4}}) {
+        EXPECT_EQ(Try("gacha_special", eleven(grades)), JNetResult::StrangeEquipment);
+        EXPECT_EQ(Gems(), 10000);
+        EXPECT_EQ(Reply["equipments"].Size(), 0);
+    }
+    Call("gacha_special", eleven({4, 3, 3, 5, 3, 3, 3, 4, 3, 3, 3}));
+    EXPECT_EQ(Gems(), 7000);
+}
+
 TEST_F(Shop, TheServerDrawsLuckyChests) {
     Gems(10000);
     EXPECT_EQ(Call("gacha_luckybox", R"({"count": 10, "is_free": 0, "pass_ad": 1})")["gacha_result"].Size(), 10);

@@ -11,6 +11,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/profile/JUser.h"
 #include "game/store/JPurchase.h"
+#include "rules/items/ChestRules.h"
 
 namespace Common::Gacha {
 namespace {
@@ -30,13 +31,7 @@ const Rates RateMonsterPet = {90, 45, 12, 3, 1};
 const Rates RateItemBoxPet = {90, 45, 12, 0, 0};
 const Rates RateBossPet = {81, 27, 9, 3, 1};
 
-// The grades of an eleven-fold draw follow one of these patterns. A player's first has the best.
-constexpr int ElevenDrawPatterns[][11] = {
-    {3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4},
-    {3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 5},
-    {3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4},
-    {3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5},
-};
+// The grades of an eleven-fold draw follow one of ChestRules::ElevenDrawPatterns. A player's first has the best.
 const Rates RateElevenDrawPattern = {30, 30, 20, 10};
 constexpr int FirstElevenDrawPattern = 1;
 
@@ -147,7 +142,7 @@ std::vector<Shared<EquipData>> GachaSpecial11(bool isLimitAcc) {
     const int pattern = JUser::Instance->MultiSpecialGachaCount == 0 ? FirstElevenDrawPattern : drawn;
     const Rates& partRates = isLimitAcc ? RateLimitedAccessoryPosNum : RateGachaNormalPosNum;
     std::vector<Shared<EquipData>> items;
-    for (int grade : ElevenDrawPatterns[pattern])
+    for (int grade : ChestRules::ElevenDrawPatterns[pattern])
         items.push_back(GachaSpecial_Lucky(false, grade, partRates));
     return items;
 }

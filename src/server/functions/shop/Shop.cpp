@@ -26,6 +26,7 @@
 #include "rules/KoreaTime.h"
 #include "rules/RefillRules.h"
 #include "rules/events/BeginnerQuests.h"
+#include "rules/items/ChestRules.h"
 #include "rules/items/CurrencyKeys.h"
 #include "rules/items/EquipmentRules.h"
 #include "rules/items/ShopIds.h"
@@ -37,6 +38,8 @@
 #include "server/player/Purchases.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
+
+#include <algorithm>
 
 namespace Server {
 namespace {
@@ -355,11 +358,14 @@ PLAYER_FUNCTION(gacha_special) {
     std::vector<Value> items;
     if (count == 11) {
         Wallet::Spend(player, "cash", Product(call, "shop", ShopIds::SpecialChestEleven).Int("price"));
-        items = ChestItems(call, 11);
-        int heroes = 0;
+        items = ChestItems(call, ChestRules::ElevenDrawItems);
+        std::vector<int> grades;
         for (const Value& item : items)
-            heroes += item["grade"].AsInt() >= 4;
-        Require(heroes >= 2, JNetResult::StrangeEquipment, "two heroic items at least");
+            grades.push_back(item.At("grade").AsInt());
+        std::ranges::sort(grades);
+        Require(std::ranges::any_of(ChestRules::ElevenDrawPatterns,
+                                    [&](const auto& pattern) { return std::ranges::equal(pattern, grades); }),
+                JNetResult::StrangeEquipment, "not the grades of a ten-plus-one chest");
         player.User.Set("smgc", player.Get("smgc") + 1);
     } else {
         const bool isFree = FreeFlag(call) == 1;
