@@ -60,6 +60,8 @@ repeat() { # COUNT LINES...
 
 # What each kind of run does after the start; none ends by itself before the kill.
 lines_of() { # ACTIVITY
+    # A start may bring a promotion over the lobby, which the taps of a run in the lobby would meet.
+    [[ $1 != chapter && $1 != monkey ]] && printf '%s\n' "wait 2" "tap-if-shown ui_packagePromotion/ButtonClose" "wait 1"
     case $1 in
     chapter) printf '%s\n' "call refill_energy" ;;
     store)

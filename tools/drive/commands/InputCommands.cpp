@@ -48,6 +48,13 @@ void Tap(Driver& driver, const ScriptLine& line) {
     TapAt(driver, line.Count() == 2 ? PointAt(line, 0) : HitTest::ScreenCenter(*Targets::Reachable(line, 0)));
 }
 
+// For what a start may bring or not, as a promotion over the lobby: a tap when it shows where a tap reaches it.
+void TapIfShown(Driver& driver, const ScriptLine& line) {
+    for (const Ref<SceneObject>& target : Targets::Named(line.Text(0)))
+        if (Targets::IsVisible(*target) && HitTest::IsReachable(*target))
+            return TapAt(driver, HitTest::ScreenCenter(*target));
+}
+
 void Type(Driver& driver, const ScriptLine& line) {
     Ref<SceneObject> target = Targets::Reachable(line, 0);
     Ref<InputField> field = target->FindInParents<InputField>();
@@ -117,6 +124,7 @@ void Rapidly(Driver& driver, const ScriptLine& line) {
 DRIVER_COMMAND("together", "TARGET... (\"TEXT\", NAME or key:KEY)", 1, 8, Together);
 DRIVER_COMMAND("rapidly", "TARGET... (\"TEXT\", NAME or key:KEY)", 1, 8, Rapidly);
 DRIVER_COMMAND("tap", "\"TEXT\" | NAME | X Y", 1, 2, Tap);
+DRIVER_COMMAND("tap-if-shown", "NAME", 1, 1, TapIfShown);
 DRIVER_COMMAND("type", "NAME \"TEXT\"", 2, 2, Type);
 DRIVER_COMMAND("key", "KEY [SECONDS]", 1, 2, PressKey);
 DRIVER_COMMAND("drag", "X1 Y1 X2 Y2 [HOLD_SECONDS]", 4, 5, Drag);
