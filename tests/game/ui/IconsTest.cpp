@@ -9,10 +9,12 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/mail/JMailData.h"
+#include "game/player/pets/PetData.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/icons/UI_IconItem.h"
 #include "game/ui/icons/UI_IconMail.h"
 #include "game/ui/icons/UI_IconMaterial.h"
+#include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/icons/UI_IconQuest.h"
 #include "game/ui/icons/UI_IconWarehouse.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
@@ -227,3 +229,32 @@ TEST_F(IconsTest, TheWidgetsWriteTheirTextsAndFiguresAsTheyStand) {
 }
 
 } // namespace
+
+// A pet's gauge holds its pieces against the need of its level, and the gauge itself keeps the body that says whether
+// the pet can grow, so that a gauge set up again does not fall back to its template's body.
+TEST_F(IconsTest, APetsGaugeKeepsTheBodyThatSaysItCanGrow) {
+    const Ref<UI_IconPet> res = Templates::Load<UI_IconPet>("UI/Icon/icon_pet_gauge");
+    const struct {
+        int Lv, Exp;
+        float Fill;
+        bool Grows;
+    } cases[] = {{4, 7, 7 / 20.f, false}, {4, 20, 1, true}, {12, 94, 94 / 95.f, false}};
+    for (const auto& [lv, exp, fill, grows] : cases) {
+        PetData::Instance->Pets[63001] = MakeShared<Pet>(Pet{.puid = 63001, .grade = 1, .lv = lv, .exp = exp});
+        const Ref<UI_IconPet> icon = Instantiate(res, UI_Root::Root);
+        icon->_id = "63001";
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(icon->gaugePiece->GetBodyScale(), fill) << lv << " " << exp;
+        EXPECT_EQ(icon->IsEnableUpgrade, grows) << exp;
+        const Sprite body = grows ? icon->SpriteGaugeFull : icon->SpriteGaugeNotFull;
+        EXPECT_EQ(icon->gaugePiece->Body->GetComponent<Image>()->GetSprite(), body) << exp;
+        EXPECT_EQ(icon->gaugePiece->BodyImage, body) << exp;
+        EXPECT_EQ(icon->TextMeshLv->GetText(), Format("Lv.{0}", lv));
+        DestroyNow(icon->Object());
+    }
+    // A draw's result writes the level before it hides it.
+    const Ref<UI_IconPet> drawn = UI_IconPet::Create(res, "63001", UI_Root::Root, 30, 5);
+    EXPECT_EQ(drawn->TextTitle->GetText(), " +5");
+    EXPECT_EQ(drawn->TextMeshLv->GetText(), "Lv.12");
+    EXPECT_FALSE(drawn->TextMeshLv->Object().IsActiveSelf());
+}

@@ -57,10 +57,9 @@ void UI_IconPet::Refresh() {
     if (IsSingleDropped) return ShowPieces();
     const Shared<Pet> owned = PetData::Instance->Get(Eid);
     if (!owned) return;
-    if (InGacha)
-        Icons::Show(TextMeshLv, false);
-    else
-        Refresh(owned);
+    if (!InGacha) return Refresh(owned);
+    if (owned->lv != Lv) ShowLevel(owned->lv);
+    Icons::Show(TextMeshLv, false);
 }
 
 void UI_IconPet::Refresh(const Shared<Pet>& data) {
@@ -105,7 +104,8 @@ void UI_IconPet::SetGauge(int addValue, bool isShow) {
         if (addValue > 0) gaugePiece->SetPercentage(float(addValue) / float(need), false, FillSeconds);
         IsEnableUpgrade = owned->exp >= need;
     }
-    gaugePiece->Body->GetComponent<Image>()->SetSprite(IsEnableUpgrade ? SpriteGaugeFull : SpriteGaugeNotFull);
+    gaugePiece->BodyImage = IsEnableUpgrade ? SpriteGaugeFull : SpriteGaugeNotFull;
+    gaugePiece->Body->GetComponent<Image>()->SetSprite(gaugePiece->BodyImage);
 }
 
 void UI_IconPet::SetActiveGauage(bool isShown) {
