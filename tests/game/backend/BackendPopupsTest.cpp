@@ -245,6 +245,12 @@ TEST_F(BackendPopupsTest, ABlockedAccountIsToldWithTheIdToQuote) {
     }
 }
 
+// The retry notice names what failed in brackets after its sentence, a blank apart in English.
+TEST_F(BackendPopupsTest, TheRetryNoticeNamesTheFailureAfterItsSentence) {
+    JAuth::Instance->MakeRetryPopup("InvalidCredential");
+    EXPECT_EQ(TextOf("retry"), "Could not log in because of a network problem. Trying again. (InvalidCredential)");
+}
+
 TEST_F(BackendPopupsTest, AFailedLoginOrRemovalLeavesASignedInPlayerSignedIn) {
     SignIn();
     Enter("Lobby");
