@@ -316,7 +316,7 @@ TEST_F(BossPagesTest, AFreshWorldBossShowsItsFullHealth) {
     Bosses().WorldAttr = 0;
     const Ref<UI_PageBossWorld> page = Open<UI_PageBossWorld>("world", BossMode::world);
     EXPECT_EQ(page->TextBosHp->GetText(), "300000/300000");
-    EXPECT_THAT(page->TextBossName->GetText(), testing::StartsWith("Level1. "));
+    EXPECT_THAT(page->TextBossName->GetText(), testing::StartsWith("Level 1. "));
     EXPECT_EQ(page->TextCurRank->GetText(), OrvikTrans::Str("{0}위", "-"));
     Bosses().WorldRank = 1234;
     Bosses().WorldTotal = 5000;
@@ -458,7 +458,7 @@ TEST_F(BossPagesTest, ThePagesWriteTheirTextsAndFiguresAsTheyStand) {
 }
 
 // English keeps the blank before a label's colon where the pages set the colon themselves, and the world boss's name
-// keeps the page's own format, the level straight after its word.
+// keeps the page's own format, whose English word for the level ends in the blank that English sets before the number.
 TEST_F(BossPagesTest, TheLabelsKeepTheirSpacedColonInEnglish) {
     Bosses().WorldBossLevel = 3;
     Bosses().WorldAttr = 0;
@@ -471,7 +471,7 @@ TEST_F(BossPagesTest, TheLabelsKeepTheirSpacedColonInEnglish) {
         {elite->TextWarningTodayInfo->GetText(), "Today's special reward : "},
         {miracle->TextTransLeftNumber->GetText(), "Entries left: 3"},
         {miracle->TextTransEventDate->GetText().substr(0, 15), "Dungeon open : "},
-        {world->TextBossName->GetText(), "Level3. " + giant},
+        {world->TextBossName->GetText(), "Level 3. " + giant},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);

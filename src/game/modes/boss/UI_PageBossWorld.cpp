@@ -169,9 +169,9 @@ void UI_PageBossWorld::SetBossInfo() {
     const int64_t cur = bosses.WorldBossRemainHp < 1 ? maxHp : bosses.WorldBossRemainHp;
     ImageBossHP->SetFillAmount(maxHp > 0 ? float(cur) / float(maxHp) : 0.f);
     // The name's format is the page's own, not a text to translate: the word, the level straight after it, a full
-    // stop and the name, in every language.
-    TextBossName->SetText(
-        Format("{0}{1}. {2}", OrvikTrans::Str("레벨"), level, OrvikTrans::ConvertStr(row ? row.Text("t_name") : "")));
+    // stop and the name, in every language. The word is the page's own too, where English ends it in a blank.
+    TextBossName->SetText(Format("{0}{1}. {2}", OrvikTrans::StrIn("world boss", "레벨"), level,
+                                 OrvikTrans::ConvertStr(row ? row.Text("t_name") : "")));
     TextBosHp->SetText(Format("{0}/{1}", cur, maxHp));
     for (int i = 0; i < Count(ImageBossAttrObjs); ++i)
         ImageBossAttrObjs[i]->SetActive(i == bosses.WorldAttr);
