@@ -49,6 +49,8 @@ int SubscriptionCount() {
     return int(JPurchase::Instance->IsSubscribing) + int(JPurchase::Instance->IsSubscribingPremium);
 }
 
+// The pet and costume changes are forgotten only once the server has them, so that a start that fails or goes
+// unanswered sends them again.
 void SendStart(const std::string& function, const Value& request, const ReplyCallback& callback,
                const ErrorCallback& errorCallback) {
     const auto onStarted = [callback](const Value& reply) {
