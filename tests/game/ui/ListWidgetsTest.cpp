@@ -1,3 +1,4 @@
+#include "engine/animation/Skeleton.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/Templates.h"
@@ -179,6 +180,16 @@ TEST_F(StagePreviewTest, ThePlayersHeroStandsInFrontAndTheEnemiesTakeTurns) {
     }
     EXPECT_GE(turns, 26);
     EXPECT_EQ(attackers, (std::set{0, 1, 2, 3}));
+
+    // The shadow stands at its slot at the template's size on every axis, whatever the figure's height and scale.
+    for (const Ref<Skeleton>& enemy : Preview->Enemies) {
+        const Ref<SceneObject> shadow = enemy->Object().Children().back();
+        const float shrink = (0.4f + 1) * enemy->Object().LocalScale().X;
+        const Vec3 scale = Templates::Load("Char/shadow")->LocalScale();
+        EXPECT_FLOAT_EQ(shadow->LocalScale().X, scale.X / shrink);
+        EXPECT_FLOAT_EQ(shadow->LocalScale().Y, scale.Y / shrink);
+        EXPECT_FLOAT_EQ(shadow->LocalScale().Z, scale.Z / shrink);
+    }
 
     Preview->ClearEnemy();
     RunFrames();

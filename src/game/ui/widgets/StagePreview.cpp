@@ -75,9 +75,7 @@ void StagePreview::AddMark(const std::string& res, SceneObject& figure, const Sc
     const Ref<SceneObject> mark = Instantiate(Templates::Load(res), Ref<SceneObject>(figure));
     if (!name.empty()) mark->Name = name;
     mark->SetPosition(slot.Position());
-    const Vec3 scale = mark->LocalScale();
-    const float figureScale = figure.LocalScale().X;
-    mark->SetLocalScale({scale.X / shrink / figureScale, scale.Y / shrink / figureScale, scale.Z});
+    mark->SetLocalScale(mark->LocalScale() / shrink / figure.LocalScale().X);
 }
 
 void StagePreview::SetBG(const std::string& res) {
