@@ -1,7 +1,9 @@
 // Brings up the parts of the HUD that a fight shows only now and then.
 #include "drive/Command.h"
 
+#include "base/math/Numeric.h"
 #include "base/text/Format.h"
+#include "engine/frame/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/battle/entities/buffs/DebuffIndicator.h"
 #include "game/battle/entities/enemy/JEnemy.h"
@@ -87,7 +89,11 @@ void CallMerchant(Driver& driver, const ScriptLine&) {
     const Ref<JEnemy> merchant = EnemyFactory::MakeEnemy(Merchant, Root_Monster::Root, holder);
     Root_Monster::Instance->InitEnemyFromTransform(holder, 1, 1, false);
     merchant->StartAction();
-    driver.RunSeconds(1.5f);
+    // Foes about may knock the hero out of his welcome: he keeps beside it while he sets out his wares.
+    for (int frame = RoundToInt(1.5f * Time::FramesPerSecond); frame > 0; --frame) {
+        holder->SetPosition(GameMgr::Instance->Hero->GetPos() + Vec3{0.5f, 0});
+        driver.RunFrames();
+    }
 }
 
 // The treasure box that a boss leaves, dropped now onto the hero.
