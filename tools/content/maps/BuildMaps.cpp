@@ -156,7 +156,7 @@ private:
 
     Population Populate(const Order& order, const Terrain& terrain, RandomGenerator& random) const {
         Population population;
-        PlaceFinder places(terrain, random);
+        PlaceFinder places(terrain, order.Wanted.Text("foes") != "anywhere", random);
         for (const Words& words : order.Wanted.Items("place")) {
             const Placement placed{FillIn(At(words, 0), order.Chapter, order.Number), PointAt(words, 1)};
             if (!placed.Name.starts_with("boss_") && !enemies.Find(placed.Name))

@@ -7,13 +7,6 @@
 namespace {
 
 constexpr char NoTile = '.';
-// How far the camera's corners lie past the floor, so that a walk brings a figure on the floor's edge, and the bar
-// above it, clear of the HUD: past the extra skills' buttons, which stand down the right of the screen, or down its
-// left for a player who holds the stick on the right; past the boss's gauge and name below the middle of the top; and
-// past the special skills' row along the bottom. The HUD takes the most of the view at 16:9 and wider, where a view
-// is 7.2 high. Where the floor and these margins are smaller than the view, the camera stays on their middle, and shows
-// more.
-constexpr float SideMargin = 2.6f, TopMargin = 2.8f, BottomMargin = 0.9f;
 // The surroundings reach further still, and fill the widest and the tallest window.
 constexpr Vec2 SurroundingsMargin{3, 3}, LeastSurroundings{9.5f, 5.5f};
 constexpr float TallSceneryChance = 0.62f, LowSceneryChance = 0.13f, DetailChance = 0.11f;
@@ -74,11 +67,10 @@ public:
 
 private:
     void WriteMarkers() {
-        const Vec2 half = terrain.Plan.HalfSize;
+        const Bounds corners = terrain.Plan.CameraCorners();
         const std::pair<const char*, Vec2> markers[] = {
-            {"StartPos", terrain.Plan.Start},      {"PortalPos", terrain.Plan.Portal},
-            {"minX", {-half.X - SideMargin, 0}},   {"maxX", {half.X + SideMargin, 0}},
-            {"minY", {0, -half.Y - BottomMargin}}, {"maxY", {0, half.Y + TopMargin}}};
+            {"StartPos", terrain.Plan.Start}, {"PortalPos", terrain.Plan.Portal}, {"minX", {corners.Min.X, 0}},
+            {"maxX", {corners.Max.X, 0}},     {"minY", {0, corners.Min.Y}},       {"maxY", {0, corners.Max.Y}}};
         for (const auto& [name, position] : markers)
             xml += Format("<edit target=\"{0}\" pos=\"{1}\"/>\n", name, Pair(position));
     }

@@ -1,4 +1,5 @@
-// Who stands where on a map: a troop drawn to fit a budget, spread over the floor at a fair distance from the hero.
+// Who stands where on a map: a troop drawn to fit a budget, spread at a fair distance from the hero, where the hero at
+// the start sees it.
 #pragma once
 
 #include "base/math/Random.h"
@@ -23,11 +24,16 @@ struct Population {
 std::vector<int> DrawTroop(const Table& enemies, int leader, std::vector<int> pool, int kinds, int budget,
                            RandomGenerator& random);
 
-// Hands out roomy places, each well away from those before it.
+// Whether a figure that stands there shows, with its bar, clear of the HUD to a hero on the start, before the camera
+// has moved: in a window of every shape, with the stick on either side.
+bool IsInSightOfTheStart(const Layout& layout, Vec2 feet);
+
+// Hands out roomy places, each well away from those before it: in sight of the start, or anywhere on the floor for a
+// map whose foes come in over its whole fight.
 class PlaceFinder {
 public:
     // Throws when no place is far enough from the start.
-    PlaceFinder(const Terrain& terrain, RandomGenerator& random);
+    PlaceFinder(const Terrain& terrain, bool inSight, RandomGenerator& random);
 
     void Occupy(Vec2 position) { taken.push_back(position); }
     Vec2 Next();
@@ -35,5 +41,6 @@ public:
 
 private:
     RandomGenerator& random;
+    std::string layout;
     std::vector<Vec2> places, taken;
 };

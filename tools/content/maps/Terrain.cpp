@@ -8,6 +8,13 @@
 namespace {
 
 constexpr int Side = Terrain::Extent * 2 + 1;
+// How far the camera's corners lie past the floor, so that a walk brings a figure on the floor's edge, and the bar
+// above it, clear of the HUD: past the extra skills' buttons, which stand down the right of the screen, or down its
+// left for a player who holds the stick on the right; past the boss's gauge and name below the middle of the top; and
+// past the special skills' row along the bottom. The HUD takes the most of the view at 16:9 and wider, where a view
+// is 7.2 high. Where the floor and these margins are smaller than the view, the camera stays on their middle, and shows
+// more.
+constexpr float SideMargin = 2.6f, TopMargin = 2.8f, BottomMargin = 0.9f;
 constexpr Vec2Int Steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 int IndexOf(Vec2Int cell) {
@@ -37,6 +44,10 @@ void Layout::Mirror(Vec2 factor) {
             patch.Center = patch.Center * factor;
             if (factor.X != factor.Y) std::swap(patch.Cells.X, patch.Cells.Y);
         }
+}
+
+Bounds Layout::CameraCorners() const {
+    return {{-HalfSize.X - SideMargin, -HalfSize.Y - BottomMargin}, {HalfSize.X + SideMargin, HalfSize.Y + TopMargin}};
 }
 
 Terrain::Terrain(Layout layout) : Plan(std::move(layout)), cells(Side * Side, Ground::Outside) {

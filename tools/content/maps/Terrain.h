@@ -22,6 +22,8 @@ struct Layout {
     std::vector<Patch> Blocks, Pits, Paths;
 
     void Mirror(Vec2 factor);
+    // The box that the camera's corners mark: its middle goes no nearer to an edge than half its view.
+    Bounds CameraCorners() const;
 };
 
 enum class Ground { Outside, Floor, Path, Block, Pit };

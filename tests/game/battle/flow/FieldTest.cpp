@@ -1,4 +1,5 @@
-// The field against the HUD: what a hero that stands where an arena starts sees and reaches of its boss.
+// The field against the HUD: what a hero that stands where a wave starts sees of its foes, and reaches of an arena's
+// boss.
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
 #include "engine/assets/Assets.h"
@@ -238,6 +239,37 @@ TEST_F(FieldTest, AHeroStandingAtAnArenasStartReachesAndSeesItsBoss) {
             }
             DestroyNow(map->Object());
         }
+    });
+}
+
+// Every foe of a wave first stands where a hero on the start sees it clear of the HUD, before anyone has moved: the
+// foes the map places and, in the endless tower, the spawn points, which give up their first foes at once. (The
+// dimension's points take foes in over its whole fight, as the hero roams its wide rift, and the bench's crowded floor
+// is no one's battle.)
+TEST_F(FieldTest, AHeroStandingAtAWavesStartSeesEveryFoeClearOfTheHud) {
+    StartFight();
+    std::vector<std::string> maps;
+    for (const std::string& file : Assets::List("templates/Map/", ".xml")) {
+        const std::string path = file.substr(std::string_view("templates/").size(), file.size() - 14);
+        if (path == "Map/base" || path == "Map/glade" || path == "Map/sample") continue;
+        if (path.starts_with("Map/Dimension/") || path.starts_with("Map/Bench/")) continue;
+        maps.push_back(path);
+    }
+    ASSERT_GE(maps.size(), 300u);
+    InEveryWindow([&](const std::vector<Bounds>& hud) {
+        int foes = 0;
+        for (const std::string& path : maps) {
+            SCOPED_TRACE(path);
+            const Ref<GameMap> map = Instantiate(Templates::Load<GameMap>(path));
+            const Vec2 cameraAt = CameraOver(*map, map->StartPos->Position().XY());
+            for (const Ref<SceneObject>& foe : map->Object().Find("enemies")->Children()) {
+                ++foes;
+                const Vec2 at = foe->Position().XY();
+                EXPECT_TRUE(ShowsClear(FigureAt(at), cameraAt, hud)) << foe->Name << " at " << at.X << " " << at.Y;
+            }
+            DestroyNow(map->Object());
+        }
+        EXPECT_GE(foes, 2000);
     });
 }
 
