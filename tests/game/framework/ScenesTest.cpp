@@ -196,6 +196,30 @@ TEST_F(Preloader, LoadsOnDemandAndEmptiesOneContainerAtATime) {
     EXPECT_EQ(preloader.GetPopupIcon("any/folder/close").Name(), "close");
 }
 
+// A currency key outside the icon table shows the gold icon, also the keys that other lists give the magic stones.
+TEST_F(Preloader, ACurrencyKeyOutsideTheTableShowsTheGoldIcon) {
+    JPreloader& preloader = *JPreloader::Instance;
+    const std::pair<const char*, const char*> cases[] = {
+        {"gold", "icon_gold"},
+        {"dia", "icon_diamond"},
+        {"ss", "icon_magicstone"},
+        {"mps", "ui_summon_jam"},
+        {"mts", "icon_mythstone"},
+        {"ms_1", "icon_crystal_helmet"},
+        {"ms_5", "icon_crystal_ring"},
+        {"mc_3", "icon_mythstone_wepon"},
+        {"mc_5", "icon_mythstone_ring"},
+        {"sstone", "icon_gold"},
+        {"el", "icon_gold"},
+        {"stone_1", "icon_gold"},
+        {"stone_5", "icon_gold"},
+        {"cash", "icon_gold"},
+        {"", "icon_gold"},
+    };
+    for (const auto& [key, icon] : cases)
+        EXPECT_EQ(preloader.GetCurrencyImage(key).Name(), icon) << key;
+}
+
 TEST_F(Preloader, TheTemporaryTemplatesLeaveMemoryWithTheSceneThatUsedThem) {
     AddAsset("scenes/Next.xml", "<scene/>");
     AddAsset("templates/Test/temporary.xml", "<object/>");

@@ -16,24 +16,17 @@ namespace {
 
 using namespace CurrencyKeys;
 
-// The picture of each currency and material, by every key that names it.
+// The picture of each currency of the server's reward lists; any other key shows gold.
 constexpr std::pair<std::string_view, std::string_view> CurrencyIcons[] = {
     {"dia", "icon_diamond"},
     {"ss", "icon_magicstone"},
-    {"sstone", "icon_magicstone"},
     {"mps", "ui_summon_jam"},
     {"mts", "icon_mythstone"},
-    {"el", "icon_elixir"},
     {HeadStone, "icon_crystal_helmet"},
     {ArmorStone, "icon_crystal_dress"},
     {WeaponStone, "icon_crystal_weapon"},
     {WingStone, "icon_crystal_wing"},
     {RingStone, "icon_crystal_ring"},
-    {ShownHeadStone, "icon_crystal_helmet"},
-    {ShownArmorStone, "icon_crystal_dress"},
-    {ShownWeaponStone, "icon_crystal_weapon"},
-    {ShownWingStone, "icon_crystal_wing"},
-    {ShownRingStone, "icon_crystal_ring"},
     {HeadEssence, "icon_mythstone_helmet"},
     {ArmorEssence, "icon_mythstone_armor"},
     {WeaponEssence, "icon_mythstone_wepon"},
@@ -198,13 +191,8 @@ Sprite JPreloader::GetSpecialPackageBG(std::string_view path) {
     return LoadFrom("UI/Image/common_package/", path);
 }
 
-std::optional<Sprite> JPreloader::FindCurrencyImage(std::string_view currencyType) {
+Sprite JPreloader::GetCurrencyImage(std::string_view currencyType) {
     for (const auto& [currency, icon] : CurrencyIcons)
         if (currency == currencyType) return DicAtlasCommon.Get(AtlasCommonIcon, icon);
-    return std::nullopt;
-}
-
-Sprite JPreloader::GetCurrencyImage(std::string_view currencyType) {
-    const std::optional<Sprite> image = FindCurrencyImage(currencyType);
-    return image ? *image : DicAtlasCommon.Get(AtlasCommonIcon, "icon_gold");
+    return DicAtlasCommon.Get(AtlasCommonIcon, "icon_gold");
 }

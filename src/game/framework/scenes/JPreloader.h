@@ -7,7 +7,6 @@
 #include "game/framework/Singleton.h"
 #include "game/framework/scenes/PreloadContainer.h"
 
-#include <optional>
 
 // An atlas that remembers what it was asked for, found or not.
 class SpriteCache {
@@ -92,9 +91,8 @@ public:
     Sprite GetShopIcon(std::string_view path);
     Sprite GetSpecialPackageBG(std::string_view path);
     Sprite GetPackageSprite(std::string_view category, std::string_view path) { return GetShopIcon(path); }
-    // By a key of the server's reward lists or of the warehouse; an unknown one gives gold, or nothing.
+    // By a key of the server's reward lists; an unknown one gives gold.
     Sprite GetCurrencyImage(std::string_view currencyType);
-    std::optional<Sprite> FindCurrencyImage(std::string_view currencyType);
 
 private:
     using Container = OrderedMap<std::string, Ref<SceneObject>>;
