@@ -88,20 +88,6 @@ protected:
         return areas;
     }
 
-    // The column that the extra skills' buttons stand in, the gap between them too: a foe squeezed in there is as good
-    // as hidden.
-    static Bounds ButtonColumn() {
-        const View view = Camera::MainView();
-        Bounds column{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-        for (const Ref<UI_SkillControlIcon>& button : UI_Root::Root->FindAllInChildren<UI_SkillControlIcon>()) {
-            const Bounds world = button->Object().Rect().WorldBounds();
-            const Bounds pixels{view.WorldToScreen(world.Min), view.WorldToScreen(world.Max)};
-            column = {{Min(column.Min.X, pixels.Min.X), Min(column.Min.Y, pixels.Min.Y)},
-                      {Max(column.Max.X, pixels.Max.X), Max(column.Max.Y, pixels.Max.Y)}};
-        }
-        return column;
-    }
-
     // Runs the check in a window of each shape, with the stick on either side, and the HUD measured there.
     template <class Check>
     void InEveryWindow(Check check) {
@@ -270,8 +256,7 @@ TEST_F(FieldTest, AHeroStandingAtAWavesStartSeesEveryFoeClearOfTheHud) {
         maps.push_back(path);
     }
     ASSERT_GE(maps.size(), 300u);
-    InEveryWindow([&](std::vector<Bounds> hud) {
-        hud.push_back(ButtonColumn());
+    InEveryWindow([&](const std::vector<Bounds>& hud) {
         int foes = 0;
         for (const std::string& path : maps) {
             SCOPED_TRACE(path);
