@@ -38,9 +38,10 @@ bool IsSubscriber() {
 
 ReplyCallback ReviveOnReply(GameMgr& game, const char* trackedEvent) {
     return {&game, [&game, trackedEvent](const Value& reply) {
-                JEventData::Instance->ApplyData(reply["event"]);
                 game.PauseAllObjects(false, false);
-                game.ResurrectionHero(reply["user"]);
+                JUser::Instance->ApplyData(reply["user"]);
+                JEventData::Instance->ApplyData(reply["event"]);
+                game.ResurrectionHero(Value());
                 Track(trackedEvent);
             }};
 }
