@@ -11,7 +11,9 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/ScriptedServer.h"
 #include "game/battle/BattleTest.h"
+#include "game/battle/entities/Pools.h"
 #include "game/battle/entities/Root_Pet.h"
+#include "game/battle/entities/movement/Movement.h"
 #include "game/battle/entities/pets/JPet.h"
 #include "game/battle/flow/run/JGamePlay.h"
 #include "game/battle/flow/world/GameMap.h"
@@ -181,6 +183,26 @@ TEST_F(WaveTest, TheNearestEnemyIsTheFirstListedAmongEquals) {
     EXPECT_EQ(Game().GetNearestEnemy({}, 1), left);
     EXPECT_EQ(Game().GetNearestEnemy({}, 1, {left->Idx}), right);
     EXPECT_FALSE(Game().GetNearestEnemy({}, 0.9f));
+}
+
+// The traps end with the last enemy: they die and give back their path finders, and keep their movements.
+TEST_F(WaveTest, TheLastEnemysEndEndsTheTrapsAndTheirWalks) {
+    StartFight();
+    const Ref<JEnemy> slime = SpawnEnemy(Slime, {4, 0}), trap = SpawnEnemy(Slime, {-4, 0});
+    const int free = Entity::JPathPool::Instance->GetCount();
+    ASSERT_TRUE(RunUntil([&] { return Entity::JPathPool::Instance->GetCount() == free - 2; }));
+    RemoveFirst(Game().Enemies, trap);
+    Game().AddTrap(trap);
+    const int walking = Entity::JPathPool::Instance->GetCount();
+    const Shared<Entity::Movement> walk = trap->mover;
+
+    Game().RemoveEnemy(trap, false);
+    EXPECT_EQ(Entity::JPathPool::Instance->GetCount(), walking) << "an enemy that is not listed ends nothing";
+    Game().RemoveEnemy(slime, false);
+    RunFrames(1);
+    EXPECT_EQ(trap->state.GetState(), CharState::died);
+    EXPECT_EQ(trap->mover, walk);
+    EXPECT_GT(Entity::JPathPool::Instance->GetCount(), walking);
 }
 
 TEST_F(WaveTest, TheTowerHalvesExperienceBeforeRaisingItAndTheDimensionModeHalvesIt) {

@@ -6,6 +6,7 @@
 #include "game/battle/entities/GameConstant.h"
 #include "game/battle/entities/Root_Pet.h"
 #include "game/battle/entities/hero/JHero.h"
+#include "game/battle/entities/movement/Movement.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/battle/hud/world/UI_Enemy.h"
 #include "game/player/modes/BossBattleData.h"
@@ -34,7 +35,7 @@ void GameMgr::RemoveEnemy(Ref<JEnemy> enemy, bool addExp) {
     if (!RemoveFirst(Enemies, enemy) || !Enemies.empty()) return;
     for (const Ref<JEnemy>& trap : Traps) {
         trap->state.ChangeStateForced(CharState::died);
-        trap->mover = nullptr;
+        trap->mover->Destroy();
     }
 }
 
