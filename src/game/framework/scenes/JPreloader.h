@@ -7,7 +7,6 @@
 #include "game/framework/Singleton.h"
 #include "game/framework/scenes/PreloadContainer.h"
 
-
 // An atlas that remembers what it was asked for, found or not.
 class SpriteCache {
 public:
