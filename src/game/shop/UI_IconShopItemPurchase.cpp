@@ -126,6 +126,13 @@ int UI_IconShopItem::GetBundlePackagePid(int pid) const {
 }
 
 void UI_IconShopItem::BuyPackageByCash() {
+    // A panel is refreshed only once the result of a purchase is closed, and the offer popups lie above that result:
+    // a tile of what was just bought turns sold out at its next tap instead of selling it again.
+    if (StorePurchase::IsSoldOut(Pid)) {
+        SoldOut = true;
+        SetSoldoutState();
+        return;
+    }
     const std::string price = IAPPurchase::Instance->GetPriceString(ToText(Pid), 1);
     JPurchase::Instance->ViewPackage(Pid);
     Ref<SceneObject> preview;
@@ -138,6 +145,7 @@ void UI_IconShopItem::BuyPackageByCash() {
         const bool isFree = Price < 1;
         popup->AddListenerYesButton({this,
                                      [pid, isFree] {
+                                         if (StorePurchase::IsSoldOut(ParseInt(pid))) return;
                                          UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
                                          JSoundMgr::Instance()->PlayButtonClick();
                                          if (isFree) return BuyPackageCallback(std::nullopt, pid, std::nullopt);

@@ -9,6 +9,7 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/store/IAPOneStore.h"
 #include "game/store/IAPPurchase.h"
+#include "game/store/JPurchase.h"
 #include "game/ui/UI_Root.h"
 #include "rules/items/ShopIds.h"
 
@@ -90,13 +91,22 @@ Kind KindOf(int pid) {
     return ShopIds::IsLumenPass(pid) ? Kind::Pass : Kind::Package;
 }
 
+bool IsSoldOut(int pid) {
+    switch (KindOf(pid)) {
+    case Kind::Package: return JPurchase::Instance && !JPurchase::Instance->IsEnablePackage(pid);
+    case Kind::Pass: return LumenPassData::Instance && LumenPassData::Instance->IsPremium;
+    case Kind::Gems: break;
+    }
+    return false;
+}
+
 bool Start(const std::string& pid) {
     UI_Root::Instance->ShowNetBackImage(true, BackImageType::BaseBackImage);
     return AskStore(pid);
 }
 
 bool AskStore(const std::string& pid) {
-    if (IAPPurchase::Instance && IAPPurchase::Instance->Purchase(pid)) return true;
+    if (!IsSoldOut(ParseInt(pid)) && IAPPurchase::Instance && IAPPurchase::Instance->Purchase(pid)) return true;
     UI_Root::Instance->ShowNetBackImage(false);
     return false;
 }

@@ -33,7 +33,13 @@ struct Handling {
     ReplyCallback Apply, After;
 };
 
-// Shows the network overlay and asks the store for the product; the overlay goes again when the store cannot start.
+// Whether the product may not be bought again: a package whose purchase limit is reached or whose sale has ended, or
+// the pass once it is owned. Gems never are.
+bool IsSoldOut(int pid);
+
+// Shows the network overlay and asks the store for the product; the overlay goes again when the store cannot start,
+// and at once for a product that is sold out (IsSoldOut), which reaches no store: its grant would be refused after the
+// player had paid.
 bool Start(const std::string& pid);
 // The same with the overlay already shown.
 bool AskStore(const std::string& pid);

@@ -125,6 +125,27 @@ TEST_P(StorePurchaseTest, EachKindIsGrantedAndOnlyThenClosedAtItsStore) {
     EXPECT_TRUE(IAPPurchase::Instance->OnPurchasing.empty());
 }
 
+// A package whose purchase limit is reached, and the pass once it is owned, go to no store again: the server would
+// refuse their grant after the player had paid.
+TEST_P(StorePurchaseTest, ASoldOutProductStartsNoSecondPurchase) {
+    ASSERT_EQ(Tables::GetAsInt("package", LegendChoicePackage, "limit"), 1);
+    Buy(LegendChoicePackage, "buy_package");
+    Buy(ShopIds::LumenPass, "lumenpass_buy");
+    ASSERT_EQ(Sent["buy_package"].size(), 1u);
+    ASSERT_EQ(Sent["lumenpass_buy"].size(), 1u);
+    for (int pid : {LegendChoicePackage, ShopIds::LumenPass}) {
+        EXPECT_FALSE(StorePurchase::Start(ToText(pid))) << pid;
+        Settle();
+        Settle();
+        EXPECT_TRUE(IAPPurchase::Instance->OnPurchasing.empty()) << pid;
+    }
+    EXPECT_EQ(Sent["buy_package"].size(), 1u);
+    EXPECT_EQ(Sent["lumenpass_buy"].size(), 1u);
+    EXPECT_EQ(Open(), 0u);
+    // Gems have no limit.
+    EXPECT_TRUE(StorePurchase::Start(ToText(Gems)));
+}
+
 // The festival gift is free: it is granted, on the day before its window closed, and no store hears of it.
 TEST_P(StorePurchaseTest, AFreePackageReachesNoStore) {
     ASSERT_EQ(Tables::GetAsInt("package", FreePackage, "price"), 0);
