@@ -93,7 +93,15 @@ Kind KindOf(int pid) {
 
 bool IsSoldOut(int pid) {
     switch (KindOf(pid)) {
-    case Kind::Package: return JPurchase::Instance && !JPurchase::Instance->IsEnablePackage(pid);
+    case Kind::Package:
+        if (!JPurchase::Instance) return false;
+        // The monthly gems are sold no more; the premium subscription again only once it has run out.
+        if (pid == ShopIds::GemSubscription) return true;
+        if (ShopIds::IsPremiumSubscription(pid)) {
+            JPurchase::Instance->Init();
+            return JPurchase::Instance->IsSubscribingPremium;
+        }
+        return !JPurchase::Instance->IsEnablePackage(pid);
     case Kind::Pass: return LumenPassData::Instance && LumenPassData::Instance->IsPremium;
     case Kind::Gems: break;
     }

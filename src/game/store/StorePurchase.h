@@ -33,8 +33,9 @@ struct Handling {
     ReplyCallback Apply, After;
 };
 
-// Whether the product may not be bought again: a package whose purchase limit is reached or whose sale has ended, or
-// the pass once it is owned. Gems never are.
+// Whether the product may not be bought again: a package whose purchase limit is reached or whose sale has ended, the
+// monthly gems, which are sold no more, the premium subscription while it runs, or the pass once it is owned. Gems
+// never are.
 bool IsSoldOut(int pid);
 
 // Shows the network overlay and asks the store for the product; the overlay goes again when the store cannot start,

@@ -125,21 +125,25 @@ TEST_P(StorePurchaseTest, EachKindIsGrantedAndOnlyThenClosedAtItsStore) {
     EXPECT_TRUE(IAPPurchase::Instance->OnPurchasing.empty());
 }
 
-// A package whose purchase limit is reached, and the pass once it is owned, go to no store again: the server would
-// refuse their grant after the player had paid.
+// A package whose purchase limit is reached, the premium subscription while it runs, the monthly gems that are sold
+// no more, and the pass once it is owned go to no store: the server would refuse their grant after the player had
+// paid.
 TEST_P(StorePurchaseTest, ASoldOutProductStartsNoSecondPurchase) {
     ASSERT_EQ(Tables::GetAsInt("package", LegendChoicePackage, "limit"), 1);
     Buy(LegendChoicePackage, "buy_package");
+    Buy(ShopIds::PremiumSubscription, "buy_subscribe");
     Buy(ShopIds::LumenPass, "lumenpass_buy");
     ASSERT_EQ(Sent["buy_package"].size(), 1u);
+    ASSERT_EQ(Sent["buy_subscribe"].size(), 1u);
     ASSERT_EQ(Sent["lumenpass_buy"].size(), 1u);
-    for (int pid : {LegendChoicePackage, ShopIds::LumenPass}) {
+    for (int pid : {LegendChoicePackage, ShopIds::PremiumSubscription, ShopIds::GemSubscription, ShopIds::LumenPass}) {
         EXPECT_FALSE(StorePurchase::Start(ToText(pid))) << pid;
         Settle();
         Settle();
         EXPECT_TRUE(IAPPurchase::Instance->OnPurchasing.empty()) << pid;
     }
     EXPECT_EQ(Sent["buy_package"].size(), 1u);
+    EXPECT_EQ(Sent["buy_subscribe"].size(), 1u);
     EXPECT_EQ(Sent["lumenpass_buy"].size(), 1u);
     EXPECT_EQ(Open(), 0u);
     // Gems have no limit.
