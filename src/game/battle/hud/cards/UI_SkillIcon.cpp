@@ -1,7 +1,6 @@
 #include "game/battle/hud/cards/UI_SkillIcon.h"
 
 #include "base/math/Numeric.h"
-#include "base/text/Parse.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
@@ -57,11 +56,9 @@ bool IsCutToTenths(const std::string& sid) {
 }
 
 // A value in tenths. The card's own description writes the first value with two decimals; a level redrawn later writes
-// each with one, from its whole number, or from the cell itself when it holds a fraction that no whole number reads.
+// each with one.
 std::string Tenths(const std::string& sid, const std::string& field, int level, bool first, bool redrawn) {
-    if (!redrawn) return ToText(Tables::GetAsFloatSkill(sid, field, level) * 0.1f, first ? "N2" : "N1");
-    const std::optional<int> whole = TryParseInt(Tables::GetAsStringSkill(sid, field, level));
-    return ToText((whole ? float(*whole) : Tables::GetAsFloatSkill(sid, field, level)) * 0.1f, "N1");
+    return ToText(Tables::GetAsFloatSkill(sid, field, level) * 0.1f, first && !redrawn ? "N2" : "N1");
 }
 
 std::string Described(const std::string& sid, int level, bool redrawn = false) {
