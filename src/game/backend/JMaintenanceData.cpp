@@ -8,9 +8,9 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "game/backend/BackendPopups.h"
-#include "game/backend/JServerTime.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/framework/JConfig.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
 

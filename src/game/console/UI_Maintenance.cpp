@@ -8,11 +8,11 @@
 #include "game/backend/JAuth.h"
 #include "game/backend/JCloudFunction.h"
 #include "game/backend/JMaintenanceData.h"
-#include "game/backend/JServerTime.h"
 #include "game/backend/requests/OperatorRequests.h"
 #include "game/console/UI_Maintenance_Notice.h"
 #include "game/console/UI_Maintenance_Ver.h"
 #include "game/framework/JConfig.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/ui/popups/JPopupMgr.h"
 

@@ -8,10 +8,10 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
-#include "game/backend/JServerTime.h"
 #include "game/backend/requests/OperatorRequests.h"
 #include "game/console/ConsoleDatePicker.h"
 #include "game/console/ConsoleForms.h"
+#include "game/framework/JServerTime.h"
 #include "rules/items/CurrencyKeys.h"
 
 COMPONENT(UI_Maintenance_Coupon, Component, InputExpiredYear, DropExpiredMonth, DropExpiredDay, InputCash, InputGold,

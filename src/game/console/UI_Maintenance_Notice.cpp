@@ -9,10 +9,10 @@
 #include "engine/widgets/controls/Dropdown.h"
 #include "engine/widgets/controls/InputField.h"
 #include "game/backend/JMaintenanceData.h"
-#include "game/backend/JServerTime.h"
 #include "game/backend/requests/OperatorRequests.h"
 #include "game/console/ConsoleDatePicker.h"
 #include "game/console/ConsoleForms.h"
+#include "game/framework/JServerTime.h"
 
 COMPONENT(UI_Maintenance_Notice, Component, DropStartYear, DropStartMonth, DropStartDay, DropStartHour, DropStartMin,
           DropEndYear, DropEndMonth, DropEndDay, DropEndHour, DropEndMin, InputContents_ko, InputContents_en,

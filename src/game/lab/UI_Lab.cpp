@@ -2,7 +2,7 @@
 
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lab/UI_PageLab.h"

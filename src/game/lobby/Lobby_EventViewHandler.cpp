@@ -7,7 +7,7 @@
 #include "engine/widgets/Widgets.h"
 #include "game/ads/JAdMob.h"
 #include "game/backend/JMaintenanceData.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"

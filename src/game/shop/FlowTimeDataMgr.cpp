@@ -2,7 +2,7 @@
 
 #include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/player/options/JOption.h"
 
 COMPONENT(FlowTimeDataMgr, Component)

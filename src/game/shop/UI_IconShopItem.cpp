@@ -8,7 +8,7 @@
 #include "base/text/Strings.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -6,7 +6,7 @@
 #include "base/text/Strings.h"
 #include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/costumes/CostumeData.h"

@@ -1,8 +1,8 @@
 #include "game/ui/IAReview.h"
 
 #include "base/StaticReset.h"
-#include "game/backend/JServerTime.h"
 #include "game/framework/JLog.h"
+#include "game/framework/JServerTime.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"

@@ -1,7 +1,7 @@
 #include "base/text/Format.h"
 #include "engine/widgets/Widgets.h"
 #include "game/LobbyAccountTest.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lab/UI_AutoReward.h"
 #include "game/lab/UI_Lab.h"

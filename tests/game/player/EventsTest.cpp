@@ -1,5 +1,5 @@
 #include "base/text/Format.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/player/PlayerTest.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LimitedEventData.h"

@@ -1,8 +1,8 @@
 #include "game/player/PlayerTest.h"
 
 #include "base/files/Files.h"
-#include "game/backend/JServerTime.h"
 #include "game/framework/JConfig.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/mail/JMailData.h"
 #include "game/player/options/JOption.h"

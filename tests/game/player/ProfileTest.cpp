@@ -2,7 +2,7 @@
 
 #include "base/time/Clock.h"
 #include "game/backend/JRealTimeDB.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/mail/JMailData.h"
 #include "game/player/modes/BossBattleData.h"

@@ -1,7 +1,7 @@
 #include "base/time/Clock.h"
 #include "engine/widgets/Widgets.h"
 #include "game/LobbyAccountTest.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/shop/FlowTimeDataMgr.h"

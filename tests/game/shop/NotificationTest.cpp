@@ -2,7 +2,7 @@
 #include "base/time/Clock.h"
 #include "game/AccountTest.h"
 #include "game/backend/JRealTimeDB.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/notifications/OrvikNotification.h"
 #include "game/player/profile/JUser.h"
 #include "services/local/LocalServices.h"

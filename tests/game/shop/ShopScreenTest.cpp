@@ -2,7 +2,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/shop/UI_IconShopItem.h"
 #include "game/shop/UI_Shop.h"
 #include "game/ui/UI_Root.h"

@@ -4,7 +4,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "game/LobbyAccountTest.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/equipment/EquipData.h"

@@ -4,7 +4,7 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "game/AccountTest.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"

@@ -3,7 +3,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/controls/InputField.h"
 #include "engine/widgets/layout/LayoutElement.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/EquipmentInfo.h"

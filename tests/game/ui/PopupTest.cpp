@@ -7,7 +7,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Canvas.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/ui/OrvikOSUtils.h"

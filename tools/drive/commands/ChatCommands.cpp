@@ -5,9 +5,9 @@
 #include "base/text/Encoding.h"
 #include "base/text/Format.h"
 #include "drive/Command.h"
-#include "game/backend/JServerTime.h"
 #include "game/chat/JChat.h"
 #include "game/framework/JConfig.h"
+#include "game/framework/JServerTime.h"
 #include "server/core/RealtimeTree.h"
 #include "services/local/LocalServices.h"
 

@@ -9,7 +9,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/LayoutElement.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/JSecurity.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"

@@ -6,7 +6,7 @@
 #include "base/time/Clock.h"
 #include "drive/Command.h"
 #include "drive/ServerCalls.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "rules/JNetResult.h"
 #include "services/local/LocalServices.h"
 

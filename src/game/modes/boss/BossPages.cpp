@@ -3,7 +3,7 @@
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -3,7 +3,7 @@
 #include "base/data/Lists.h"
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/modes/BossBattleData.h"
 #include "game/player/modes/endless/InfiniteData.h"

@@ -1,7 +1,7 @@
 #include "game/player/events/LumenPassData.h"
 
 #include "engine/scene/Reflect.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/events/PassQuests.h"
 #include "game/player/events/ReplyMerging.h"

@@ -7,7 +7,7 @@
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "game/backend/JAuth.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/JData.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -7,7 +7,7 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "engine/scene/Reflect.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/JData.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"

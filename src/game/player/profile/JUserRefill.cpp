@@ -1,7 +1,7 @@
 #include "game/player/profile/JUser.h"
 
 #include "base/math/Numeric.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 
 namespace {
 

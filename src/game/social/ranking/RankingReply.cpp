@@ -6,7 +6,7 @@
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/player/costumes/CostumeEquipData.h"
 #include "game/player/equipment/EquipData.h"

@@ -4,7 +4,7 @@
 #include "base/time/DateTime.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/help/HelpMgr.h"

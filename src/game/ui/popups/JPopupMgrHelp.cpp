@@ -1,7 +1,7 @@
 // The makers of help pages and guides.
 #include "engine/platform/Application.h"
 #include "engine/widgets/Text.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/text/OrvikTrans.h"

@@ -1,7 +1,7 @@
 // The confirmation of buying the season pass.
 #include "base/files/Settings.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

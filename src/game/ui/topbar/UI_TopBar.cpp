@@ -6,7 +6,7 @@
 #include "base/text/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"

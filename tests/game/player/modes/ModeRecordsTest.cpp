@@ -1,5 +1,5 @@
 #include "base/data/Lists.h"
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 #include "game/player/events/JEventData.h"
 #include "game/player/modes/DisposableOption.h"
 #include "game/player/modes/DropItemData.h"

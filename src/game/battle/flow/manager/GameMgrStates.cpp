@@ -3,7 +3,6 @@
 
 #include "base/math/Random.h"
 #include "engine/scene/Scenes.h"
-#include "game/backend/JServerTime.h"
 #include "game/battle/entities/hero/Barrier.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/entities/pets/JPet.h"
@@ -13,6 +12,7 @@
 #include "game/battle/hud/UI_TutorialInGame.h"
 #include "game/battle/skills/Skills.h"
 #include "game/framework/BookingMgr.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/util/GamePlayTimer.h"

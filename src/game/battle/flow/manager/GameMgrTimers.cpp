@@ -3,7 +3,6 @@
 
 #include "base/data/Lists.h"
 #include "engine/frame/Time.h"
-#include "game/backend/JServerTime.h"
 #include "game/battle/effects/GameEffect.h"
 #include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/entities/hero/JHero.h"
@@ -11,6 +10,7 @@
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/battle/hud/UI_Game.h"
 #include "game/framework/BookingMgr.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/util/GamePlayTimer.h"
 #include "game/player/modes/AbyssData.h"
 #include "game/player/modes/BossBattleData.h"

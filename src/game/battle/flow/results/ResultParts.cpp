@@ -1,9 +1,9 @@
 #include "game/battle/flow/results/ResultParts.h"
 
 #include "game/backend/JCloudFunction.h"
-#include "game/backend/JServerTime.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/GameMgr.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/scenes/JPreloader.h"
 #include "game/framework/util/GamePlayTimer.h"
 #include "game/player/modes/BattleDataMgr.h"

@@ -1,4 +1,4 @@
-#include "game/backend/JServerTime.h"
+#include "game/framework/JServerTime.h"
 
 #include "base/data/Bounds.h"
 #include "base/math/Numeric.h"
