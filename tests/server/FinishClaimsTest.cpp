@@ -92,6 +92,7 @@ TEST_F(FinishClaims, AreHeldToWhatTheRunCanBank) {
         SCOPED_TRACE(Format("{0} {1} {2}", claim.Finish, claim.Key, claim.Amount));
         if (claim.Chapter > 0) MakeMap(claim.Chapter);
         if (claim.Start) Call(claim.Start, claim.StartRequest);
+        Wait(95'000); // the battle is played
         const int64_t held = Call("login")["user"][claim.Held].AsInt64();
         const Value finish = Json(claim.FinishRequest);
         if (claim.IsBankable) {
@@ -155,9 +156,31 @@ TEST_F(FinishClaims, ABattleDropsOnlyTheMaterialsThatBossesDrop) {
 // difficulty, 100 x 5.
 TEST_F(FinishClaims, TheDimensionScoresNoMoreThanItsKillsCan) {
     Call("start_dimension");
+    Wait(95'000);
     EXPECT_EQ(Try("finish_dimension", R"({"score": 1000001, "record": 95000})"), JNetResult::UnknownError);
     Call("finish_dimension", R"({"score": 1000000, "record": 95000})");
     EXPECT_EQ(User("dmmwr") / 100'000, 1'000'000);
+}
+
+// A dimension run lasts no longer than the time since its start, which a repeated start keeps: a longer time is held
+// to it, so that the run banks what those minutes begun can drop, and scores what their kills can.
+TEST_F(FinishClaims, TheDimensionLastsNoLongerThanSinceItsStart) {
+    constexpr int64_t ThirtyOneYears = 31 * 365 * Day;
+    Call("start_dimension");
+    Wait(100'000);
+    Call("start_dimension"); // its reply was lost
+    Wait(50'000);
+    // 2.5 minutes: three floors of a thousand drops of 300 gold at 25.6x, and of a thousand kills of 500 points.
+    const Value finish = Json(R"({"score": 5})").Set("record", ThirtyOneYears);
+    EXPECT_EQ(Try("finish_dimension", finish.Clone().Set("gold", 23'040'001)), JNetResult::UnknownError);
+    EXPECT_EQ(Try("finish_dimension", finish.Clone().Set("score", 1'500'001)), JNetResult::UnknownError);
+    const int64_t gold = Call("login")["user"]["gold"].AsInt64();
+    Call("finish_dimension", finish.Clone().Set("gold", 23'040'000));
+    EXPECT_EQ(User("gold"), gold + 23'040'000);
+    // The score keeps what the time left of the unit, 100,000 seconds; the experience is 2 x progress (chapter 19's
+    // 6.4x) a minute.
+    EXPECT_EQ(User("dmmwr"), 5 * 100'000 + 100'000 - 150);
+    EXPECT_EQ(Reply["clear_data"]["got_exp"].AsInt64(), 32);
 }
 
 // The merchant's wait for its next legendary item runs from the purchase, at most 191 hours.

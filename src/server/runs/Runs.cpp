@@ -44,6 +44,8 @@ Value NothingGained(Profile& player) {
 // A run keeps what its start took by the keys of "user" (a currency or pool as a positive amount, a count of bought
 // entries that it raised as a negative one), and what its report added to the events' counters.
 constexpr std::string_view PaidKey = "paid", ReportedKey = "reported";
+// When the run was opened. A repeated start keeps the first one's, since the game may have been playing since then.
+constexpr std::string_view StartedKey = "at";
 
 // Applies the request's event report, and returns what it added by counter. A start reports the wings that it paid,
 // or itself once.
@@ -103,8 +105,9 @@ Value Open(Profile& player, std::string_view mode, bool isRepeat, const Value& p
     Inventory::ApplyLoadout(player);
     const Value runs = player.Section("runs");
     const Value run = Value::Object({{"season", Seasons::Current(player.Call.Now)}});
+    run.Set(StartedKey, player.Call.Now);
     if (isRepeat) {
-        for (const std::string_view key : {PaidKey, ReportedKey})
+        for (const std::string_view key : {PaidKey, ReportedKey, StartedKey})
             if (runs[mode].Has(key)) run.Set(key, runs[mode][key]);
     } else {
         if (!paid.IsNull() && !paid.IsEmpty()) run.Set(PaidKey, paid);
@@ -208,6 +211,11 @@ int64_t ReportedExp(const Call& call, const RunLoot::Reach& run) {
 
 int64_t Measured(const Call& call, std::string_view key, int64_t limit) {
     return Clamp<int64_t>(call.Request[key].Or(0).AsInt64(), 0, limit);
+}
+
+int64_t PlayedTime(const Call& call, const Value& run, int64_t limit) {
+    if (run.Has(StartedKey)) limit = Min(limit, Max<int64_t>(call.Now - run[StartedKey].AsInt64(), 0));
+    return Measured(call, "record", limit);
 }
 
 int64_t Multiplied(const Call& call, std::string_view key, double amount) {

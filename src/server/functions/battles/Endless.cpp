@@ -68,8 +68,9 @@ void PayOutInfinite(Profile& player, const Value& run) {
 
 void PayOutDimension(Profile& player, const Value& run) {
     Call& call = player.Call;
-    // The enemies come back without end, and a minute of the run counts as a floor.
-    const int64_t seconds = Runs::Measured(call, "record", INT64_MAX) / 1000;
+    // The enemies come back without end until the hero falls, and a minute of the run counts as a floor. The run
+    // lasts no longer than the time since its start, nor than its score can tell.
+    const int64_t seconds = Runs::PlayedTime(call, run, DimensionScoreUnit * 1000) / 1000;
     const RunLoot::Reach reach = Runs::ByChapters(call, 1 + seconds / 60);
     TakeLoot(player, reach);
     Runs::TakeMaterials(player, reach);
