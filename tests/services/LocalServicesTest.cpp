@@ -142,8 +142,9 @@ TEST(LocalDatabase, StampsTheTimeOfALineAndKeepsOnlyTrueAnnouncements) {
     const auto arrange = [&](const std::string& name, const std::string& json) {
         rig.Local.Backend.CallAsOperator(name, Value::Parse(json));
     };
-    arrange("add_item_test", R"({"equipments": [{"eid": 40803, "grade": 7, "ac": 20, "lv": 180}]})");
-    arrange("add_pet", R"({"puids": [65001], "exp": 10})");
+    arrange("add_item_test", R"({"equipments": [{"eid": 40803, "grade": 7, "ac": 20, "lv": 180},
+        {"eid": 40302, "grade": 4}, {"eid": 40101, "grade": 1}]})");
+    arrange("add_pet", R"({"puids": [65001, 61001], "exp": 10})");
     arrange("add_costume", R"({"cids": [80101], "lv": 4})");
     // First on the world boss's board and on the infinite dungeon's, with 120 floors, beside the rivals.
     arrange("redis_test", "{}");
@@ -179,19 +180,36 @@ TEST(LocalDatabase, StampsTheTimeOfALineAndKeepsOnlyTrueAnnouncements) {
     EXPECT_FALSE(push("messages/en", Value::Object({{"uid", me}, {"text", Value::Array()}})));
 
     const std::pair<const char*, bool> claims[] = {
+        // A promotion to mythic and a mythic's awakening, of a held item.
         {"upgradell/40803/7", true},
         {"upgradell/40803/6", false},
         {"upgradell/40804/7", false},
         {"upgradell/40803/7/and more", false},
+        {"upgradell/40101/1", false},
         {"awake/40803/20", true},
         {"awake/40803/21", false},
-        {"get_equip/챕터/40803/7", true},
-        {"get_equip/<size=90>anywhere</size>/40803/7", false},
-        {"get_pet/상점/65001/5", true},
-        {"get_pet/상점/65001/4", false},
-        {"get_pet/상점/65002/5", false},
+        {"awake/40101/0", false},
+        // A legendary drop of a chapter.
+        {"get_equip/챕터/40302/4", true},
+        {"get_equip/챕터/40803/7", false},
+        {"get_equip/챕터/40101/1", false},
+        {"get_equip/<size=90>anywhere</size>/30402/4", false},
+        // A pet of the top rarity: from a battle, or five pieces of it or more from a shop or the pass.
+        {"get_pet/챕터/65001/5", true},
+        {"get_pet/차원의 문/65001/5", true},
+        {"get_pet/상점/65001/5", false},
+        {"get_pet/챕터/65001/4", false},
+        {"get_pet/챕터/65002/5", false},
+        {"get_pet/챕터/61001/1", false},
+        {"get_pet/챕터/65001/5/10", false},
         {"get_pet_10/루멘 패스/65001/5/10", true},
+        {"get_pet_10/보스전 상점/65001/5/5", true},
         {"get_pet_10/루멘 패스/65001/5/11", false},
+        {"get_pet_10/루멘 패스/65001/5/4", false},
+        {"get_pet_10/챕터/65001/5/10", false},
+        {"get_pet_10/상점/61001/1/10", false},
+        {"get_pet_10/상점/65001/5", false},
+        // A costume made to its last level.
         {"make_costume/80101/4", true},
         {"make_costume/80101/3", false},
         {"make_costume/80102/4", false},
@@ -201,6 +219,14 @@ TEST(LocalDatabase, StampsTheTimeOfALineAndKeepsOnlyTrueAnnouncements) {
         {"infinite_ranking/무한던전/1/120", true},
         {"infinite_ranking/무한던전/1/121", false},
         {"infinite_ranking/무한던전/11/120", false},
+        // Numbers as the game writes them.
+        {"upgradell/040803/7", false},
+        {"upgradell/+40803/7", false},
+        {"upgradell/40803/ 7", false},
+        {"awake/40803/020", false},
+        {"make_costume/80101/+4", false},
+        {"wboss_ranking/성역/01", false},
+        {"infinite_ranking/무한던전/1/120 ", false},
         {"ranking/무한던전/1", false},
         {"none/1/2", false},
     };
