@@ -68,8 +68,6 @@ void JAdMob::LoadAds() {
     rewardedAd.reset();
     AdLoadTimer = 0;
     IsLoaded = EarnedReward = false;
-    if (HasInitFailed) return;
-
     adUnitId = Settings::Text(JConfig::Instance->IsDev ? "ads.unit_id_dev" : "ads.unit_id");
     Services::Ads().LoadRewarded(
         adUnitId, Action<const AdLoadResult&>{this, [this](const AdLoadResult& result) { OnAdLoaded(result); }});

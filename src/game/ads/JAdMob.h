@@ -17,7 +17,7 @@ public:
     Completion<> CallbackFail;
 
     bool IsInit = false;
-    // The ads service reported that it cannot start. The game then goes on without it.
+    // The ads service reported that it cannot start. The start-up goes on all the same, and ads are still loaded.
     bool HasInitFailed = false;
     bool IsLoaded = false;
     bool IsLoadedSpecialMediation = false;

@@ -364,13 +364,15 @@ TEST_F(JAdMobTest, TheNetworksHearOfNoConsentThatWasNotGiven) {
     EXPECT_FALSE(Local->Ads.HasMediationConsent);
 }
 
-TEST_F(JAdMobTest, TheGameGoesOnWithoutAds) {
+// The start-up goes on past an initialisation that failed, and the ads are still loaded and shown.
+TEST_F(JAdMobTest, AFailedInitialisationStillLoadsAds) {
     Local->Courier.Fail(Operation::AdsInit);
     ExpectError("the initialisation failed");
     Start();
     EXPECT_TRUE(Ads.HasInitFailed);
-    RunSeconds(15);
-    EXPECT_EQ(Show(), "reward 1");
+    EXPECT_FALSE(Ads.IsInit);
+    EXPECT_TRUE(Ads.IsLoaded);
+    EXPECT_EQ(Show(), "reward 0");
 }
 
 // A restart ends the ads with the other whole-run managers that the logo scene makes anew.
