@@ -45,17 +45,12 @@ public:
     void OnLoadResult();
     void OnCloseResult();
 
-    // A cid is a row of the table "shop_category". These two append the rows that may be promoted; the second also
-    // holds the monthly, welcome and limited offers to once a week.
+    // A cid is a row of the table "shop_category". Appends the rows that may be promoted.
     static void SetPackageAdsCids(std::vector<int>& cids);
-    static void SetPackageAdsCidsForTerm(std::vector<int>& cids);
     // True for a row of another category. Otherwise whether any of its products (isCheckkAll) or all may be bought.
     static bool CheckEnableProduct(int cid, const std::string& colum, bool isCheckkAll);
     static bool GetPackageAdsCid(int cid, bool welcomeCheckAll);
 
-    // Whether a weekly offer is due again after it was last shown at `lastShownAt`, which it then notes. The lobby
-    // fills it in; while it is empty, every offer is due.
-    static bool (*IsPromotionDue)(int64_t& lastShownAt);
     // Opens the popup of the packages that may be promoted, in place of an ad that is not there, and answers whether it
     // did. The shop fills it in; while it is empty, no popup opens.
     static bool (*ShowPackageAds)();

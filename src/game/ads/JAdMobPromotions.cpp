@@ -1,11 +1,8 @@
-#include "base/Hooks.h"
 #include "base/data/Lists.h"
 #include "game/ads/JAdMob.h"
 #include "game/framework/data/Tables.h"
-#include "game/player/options/JOption.h"
 #include "game/store/JPurchase.h"
 
-bool (*JAdMob::IsPromotionDue)(int64_t& lastShownAt) = nullptr;
 bool (*JAdMob::ShowPackageAds)() = nullptr;
 
 namespace {
@@ -43,35 +40,13 @@ bool IsPromotable(int cid, const std::string& category) {
     return !needsAllProducts || JAdMob::CheckEnableProduct(cid, category, false);
 }
 
-bool IsDueThisWeek(int64_t& lastShownAt) {
-    return !HOOK_IS_FILLED(JAdMob::IsPromotionDue, "UI_LobbyMainArrival.cpp",
-                           "the weekly offer is due at each check") ||
-           JAdMob::IsPromotionDue(lastShownAt);
-}
-
-bool IsPromotableThisWeek(int cid, const std::string& category) {
-    OptionData& option = JOption::Instance->Option;
-    if (category == "monthly") return IsPromotable(cid, category) && IsDueThisWeek(option.lastPromotionMonthlyAt);
-    if (category == "welcome") return IsPromotable(cid, category) && IsDueThisWeek(option.lastPromotionWelcomeAt);
-    if (category == "package_limit") return IsPromotable(cid, category) && IsDueThisWeek(option.lastPromotionLimitedAt);
-    return true;
-}
-
-void CollectRows(std::vector<int>& cids, bool (*qualifies)(int cid, const std::string& category)) {
-    for (int row = 1; row <= LastCategoryRow; ++row) {
-        const std::string category = PanelCategory(row);
-        if (!category.empty() && qualifies(row, category)) cids.push_back(Tables::GetAsInt(Categories, row, "cid"));
-    }
-}
-
 } // namespace
 
 void JAdMob::SetPackageAdsCids(std::vector<int>& cids) {
-    CollectRows(cids, IsPromotable);
-}
-
-void JAdMob::SetPackageAdsCidsForTerm(std::vector<int>& cids) {
-    CollectRows(cids, IsPromotableThisWeek);
+    for (int row = 1; row <= LastCategoryRow; ++row) {
+        const std::string category = PanelCategory(row);
+        if (!category.empty() && IsPromotable(row, category)) cids.push_back(Tables::GetAsInt(Categories, row, "cid"));
+    }
 }
 
 bool JAdMob::CheckEnableProduct(int cid, const std::string& colum, bool isCheckkAll) {

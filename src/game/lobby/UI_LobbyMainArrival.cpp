@@ -1,11 +1,9 @@
 #include "game/lobby/UI_LobbyMain.h"
 
-#include "base/Hooks.h"
 #include "base/NotBuilt.h"
 #include "base/text/Format.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
-#include "game/ads/JAdMob.h"
 #include "game/framework/BookingMgr.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/JServerTime.h"
@@ -265,13 +263,3 @@ void UI_LobbyMain::InitButtonCallbackDungeon() {
     HelpMgr::Instance->SetTutorialFingers(ModeFinger, ButtonModeSelect->Object(), FingerScale);
     AttachFingerLater(ButtonModeSelect->Object(), ModeFinger);
 }
-
-namespace {
-
-bool IsPromotionDue(int64_t& lastShownAt) {
-    return !UI_LobbyMain::Instance || UI_LobbyMain::IsShowPromotion(lastShownAt);
-}
-
-} // namespace
-
-FILL_HOOK(JAdMob::IsPromotionDue, IsPromotionDue)

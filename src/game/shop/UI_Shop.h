@@ -7,7 +7,6 @@
 #include "game/framework/Singleton.h"
 #include "game/shop/gacha/GachaResultContents.h"
 #include "game/ui/popups/gacha/GachaBoxType.h"
-#include "services/StoreService.h"
 
 #include <deque>
 #include <optional>
@@ -110,8 +109,6 @@ public:
     // The items of an equipment package as its result shows them: the higher grade first, at one grade the weapon
     // first, and otherwise by id.
     static std::vector<std::string> SortPackageEquipmentIds(const Value& equipmets);
-    // The grant of the two starter packages from a store purchase.
-    void BuyPackage(const PurchaseEvent& e);
     static int GetTurkeyIosPid(int pid, bool isPackage) { return pid; }
 
 private:

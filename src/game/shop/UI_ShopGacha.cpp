@@ -28,7 +28,6 @@
 #include "game/shop/UI_Shop.h"
 #include "game/social/quests/UI_Quest.h"
 #include "game/store/JPurchase.h"
-#include "game/store/StorePurchase.h"
 #include "game/ui/IAReview.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
@@ -436,34 +435,4 @@ Ref<JPopup_GachaResult> UI_Shop::ShowPopupResultByPackageSort(const GachaResultC
     const Ref<JPopup_GachaResult> popup = MakeResult();
     contents.FillPackage(*popup);
     return popup;
-}
-
-namespace {
-
-// A welcome package bought at the store shows its equipment with the gems, the gold and the stones it added.
-GachaResultContents WelcomePackageContents(const Value& reply) {
-    const auto amount = [&reply](const char* key) { return ParseInt(reply[key].Or("0").AsText()); };
-    return {.BoxType = GachaBoxType::package,
-            .Equipments = reply["equipments"],
-            .Dia = amount("dia_adder"),
-            .Gold = amount("gold_adder"),
-            .Stones = {amount("stone_adder"), 0, 0, 0, 0}};
-}
-
-} // namespace
-
-void UI_Shop::BuyPackage(const PurchaseEvent& e) {
-    const int pid = ParseInt(e.PurchasedProduct.Id);
-    if (pid != ShopIds::StarterPackage && pid != ShopIds::AdvancedPackage) return;
-    const ReplyCallback apply = {this, [this](const Value& reply) {
-                                     JUser::Instance->ApplyData(reply["user"]);
-                                     JEquipmentData::Instance->ApplyData(reply["equipments"], true);
-                                     JPurchase::Instance->ApplyData(reply["purchase"]);
-                                     ShowPopupResult(WelcomePackageContents(reply));
-                                     RefreshResources();
-                                     RefreshPackages();
-                                 }};
-    // This grant sends the price 0, and so no payload.
-    StorePurchase::Grant(StorePurchase::Kind::Package, pid, StorePurchase::Proof::Of(e, std::nullopt), {.Apply = apply},
-                         0);
 }

@@ -11,14 +11,10 @@
 #include "game/framework/data/Tables.h"
 #include "game/framework/platform/OrvikLogger.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/player/equipment/JEquipmentData.h"
-#include "game/player/profile/JUser.h"
 #include "game/store/IAPOneStore.h"
-#include "game/store/JPurchase.h"
 #include "game/store/StoreProducts.h"
 #include "game/store/StorePurchase.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "game/ui/topbar/UI_TopBar.h"
 #include "rules/items/ShopIds.h"
 #include "services/AnalyticsService.h"
 #include "services/Services.h"
@@ -202,26 +198,6 @@ std::string IAPPurchase::GetCountryCurrencyCode() const {
     return product ? product->IsoCurrencyCode : "0";
 }
 
-void IAPPurchase::SetDefaultCallback(const std::string& id) {
-    PurchaseCallback.TryAdd(
-        id, {this, [this, pid = ParseInt(id)](const PurchaseEvent& e) { RequestDefaultGrant(pid, e); }});
-}
-
-// A product below the packages is granted as gems, any other as a package, for the price 0.
-void IAPPurchase::RequestDefaultGrant(int pid, const PurchaseEvent& e) {
-    const bool isPackage = ShopIds::IsPackage(pid);
-    const ReplyCallback apply = {this, [isPackage](const Value& reply) {
-                                     JUser::Instance->ApplyData(reply["user"]);
-                                     if (isPackage) {
-                                         JEquipmentData::Instance->ApplyData(reply["equipments"]);
-                                         JPurchase::Instance->ApplyData(reply["purchase"]);
-                                     }
-                                     if (UI_TopBar::Instance) UI_TopBar::Instance->UpdateValues();
-                                 }};
-    StorePurchase::Grant(isPackage ? StorePurchase::Kind::Package : StorePurchase::Kind::Gems, pid,
-                         StorePurchase::Proof::Of(e, std::nullopt), {.Apply = apply}, 0);
-}
-
 bool IAPPurchase::CreatePurchaseUnit(const std::string& id, const std::string& realPid) {
     const bool made = !realPid.empty() && OnPurchasing.TryAdd(id, MakeShared<JPurchaseUnit>(realPid));
     JLog::Simple("purchase process create unit {0} = {1} / {2}", made ? "success" : "fail", id, realPid);
@@ -234,5 +210,4 @@ Shared<JPurchaseUnit> IAPPurchase::GetOnPurchasing(const std::string& id) const 
 
 void IAPPurchase::RemoveOnPurchasing(const std::string& id) {
     OnPurchasing.erase(id);
-    PurchaseCallback.erase(id);
 }

@@ -26,8 +26,6 @@ public:
     std::string LatestPurchasePid;
     // By transaction id.
     OrderedMap<std::string, Shared<JPurchaseUnit>> OnPurchasing;
-    // By product id.
-    OrderedMap<std::string, Action<const PurchaseEvent&>> PurchaseCallback;
 
     void Init();
     bool IsInit() const;
@@ -46,7 +44,6 @@ public:
     std::string GetCurrency(const std::string& pid) const;
     std::string GetCountryCurrencyCode() const;
 
-    void SetDefaultCallback(const std::string& id);
     bool CreatePurchaseUnit(const std::string& id, const std::string& realPid);
     Shared<JPurchaseUnit> GetOnPurchasing(const std::string& id) const;
     void RemoveOnPurchasing(const std::string& id);
@@ -59,7 +56,6 @@ private:
     void OnInitializeFailed(const std::string& reason, const std::string& message);
     PurchaseProcessing ProcessPurchase(const PurchaseEvent& e);
     void OnPurchaseFailed(const StoreProduct& product, const std::string& reason);
-    void RequestDefaultGrant(int pid, const PurchaseEvent& e);
     std::optional<StoreProduct> FindProduct(const std::string& pid) const;
 
     bool isStoreReady = false;

@@ -261,41 +261,6 @@ TEST_P(StorePurchaseTest, AWelcomePackageIsGrantedWithItsFourPieces) {
     EXPECT_EQ(Open(), 0u);
 }
 
-// Two grants that no screen of the game starts, each from the app store's event: the shop's own grant of the two
-// welcome packages, which sends the price 0 and so no payload and ignores any other product, and the store client's
-// default completion of a product id.
-TEST_P(StorePurchaseTest, TheShopsAndTheStoresOwnGrantsFromTheStoresEvent) {
-    if (GetParam()) GTEST_SKIP() << "the second store reports no event";
-    OpenShop();
-    UI_Shop::Instance->BuyPackage({StoreProduct{.Id = ToText(ShopIds::RingPackage)}});
-    Settle();
-    EXPECT_TRUE(Sent["buy_package"].empty());
-
-    const StandIn byTheShop(StorePurchase::Kind::Package, &UI_IconShopItem::BuyPackageCallback,
-                            [](const std::optional<PurchaseEvent>& e, const std::string&,
-                               const std::optional<PurchaseData>&) { UI_Shop::Instance->BuyPackage(*e); });
-    Buy(ShopIds::StarterPackage, "buy_package");
-    ASSERT_EQ(Sent["buy_package"].size(), 1u);
-    const Value request = Sent["buy_package"].back();
-    EXPECT_EQ(request["price"], Value(0));
-    EXPECT_EQ(request["sid"], Value(Tables::GetAsString("package", ShopIds::StarterPackage, "market_pid")));
-    EXPECT_FALSE(request.Has("payload"));
-    EXPECT_EQ(JPurchase::Instance->Purchased[ShopIds::StarterPackage], 1);
-    EXPECT_TRUE(Scenes::FindComponent<JPopup_GachaResult>());
-    EXPECT_EQ(Open(), 0u);
-
-    const int gems = JUser::Instance->Pcash;
-    const StandIn byDefault(
-        StorePurchase::Kind::Gems, &UI_IconShopItem::BuyDiaCallback,
-        [](const std::optional<PurchaseEvent>& e, const std::string& pid, const std::optional<PurchaseData>&) {
-            IAPPurchase::Instance->SetDefaultCallback(pid);
-            IAPPurchase::Instance->PurchaseCallback[pid](*e);
-        });
-    EXPECT_EQ(Buy(Gems, "buy_cash")["price"], Value(0));
-    EXPECT_EQ(JUser::Instance->Pcash, gems + Tables::GetAsInt("shop", Gems, "value"));
-    EXPECT_EQ(Open(), 0u);
-}
-
 // The store hands a purchase to the completion of its kind by the product id alone.
 TEST(StorePurchaseKinds, FollowTheProductId) {
     using enum StorePurchase::Kind;

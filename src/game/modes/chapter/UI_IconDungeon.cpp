@@ -44,9 +44,8 @@ void UI_IconDungeon::StartGame() {
     AniDungeon->SetEnabled(false);
     Enable->SetLocalScale(1);
     // The run starts with the full health that the top bar shows once the answer is in.
-    const auto fullHealth = [this] {
+    const auto fullHealth = [] {
         UI_TopBar::UpdateValues();
-        DonePrepare = true;
         return UI_TopBar::Instance->CurMaxHp;
     };
     Common::JNet::StartGame(

@@ -13,7 +13,6 @@ public:
     int Idx = 0, Floor = 0;
     ::DungeonType DungeonType = ::DungeonType::normal;
     bool IsCleared = false;
-    bool DonePrepare = false; // the start's reply has been applied
 
     Ref<ClipPlayer> AniDungeon;
     Ref<Button> ButtonDungeon;
