@@ -129,6 +129,8 @@ void GameMgr::FinishInfiniteGameToFunc() {
 
 void GameMgr::FinishDimensionGameToFunc() {
     CloseRun(*this, *DodgeData::Instance);
+    // A retry sends the first attempt's time: the server pays the dimension by its minutes and ranks it by its time,
+    // and the seconds spent on the error popup are no play.
     if (!std::exchange(hasBegunUpload, true)) PlayTime = StopPlayClock();
     const Common::JNet::DimensionResult result{.score = Score,
                                                .play_time = PlayTime,
