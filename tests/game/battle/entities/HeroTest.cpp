@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(HeroTest, WalksByKeysPadAndTouch) {
+    Input::Push(InputEvent::PadCount(1));
     StartFight();
     Input::Push(InputEvent::KeyDown(Key::D));
     EXPECT_LT(WayCoveredIn(0.2f).Length(), 0.01f);
@@ -69,7 +70,6 @@ TEST_F(HeroTest, WalksByKeysPadAndTouch) {
     Input::Push(InputEvent::KeyUp(Key::Right));
     Input::Push(InputEvent::KeyUp(Key::D));
 
-    Input::Push(InputEvent::PadCount(1));
     Input::Push(InputEvent::Axis(PadAxis::StickX, -1));
     EXPECT_LT(WayCoveredIn(0.3f).X, -0.5f);
     Input::Push(InputEvent::PadCount(0));
@@ -81,6 +81,14 @@ TEST_F(HeroTest, WalksByKeysPadAndTouch) {
     Input::Push(InputEvent::PointerUp({400, 150}));
     RunFrames(5);
     EXPECT_LT(WayCoveredIn(0.2f).Length(), 0.01f);
+}
+
+// The controller looks for a pad as it starts: one connected later steers from the next battle scene on.
+TEST_F(HeroTest, APadConnectedDuringTheFightSteersNothing) {
+    StartFight();
+    Input::Push(InputEvent::PadCount(1));
+    Input::Push(InputEvent::Axis(PadAxis::StickX, -1));
+    EXPECT_LT(WayCoveredIn(0.3f).Length(), 0.01f);
 }
 
 TEST_F(HeroTest, TheStickWaitsOutItsDeadZoneAndDragsThePadAlong) {

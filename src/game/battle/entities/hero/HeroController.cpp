@@ -62,7 +62,6 @@ void HeroController::OnStart() {
 
 void HeroController::OnUpdate() {
     if (Lock || Input::IsPointerHeld() || Input::WasPointerReleased()) return;
-    UseRealPad = Input::IsPadConnected();
     if (!EnableTouch)
         ReadKeys();
     else if (!OnTouching)

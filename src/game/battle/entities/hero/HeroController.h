@@ -19,6 +19,7 @@ public:
     bool Lock = true;
     // Each from -1 to 1.
     float H = 0, V = 0;
+    // Whether a game pad was connected as the controller started.
     bool UseRealPad = false;
 
     // Distances are screen pixels.
