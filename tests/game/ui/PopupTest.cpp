@@ -212,6 +212,16 @@ TEST_F(PopupTest, ResultRowsShowOnlyGains) {
     EXPECT_EQ(popup->TextResultGold->GetText(), "+1,234,567");
 }
 
+// A button's caption that the template gives stands; a button whose template gives none has the common caption.
+TEST_F(PopupTest, ATemplatesCaptionsStandAndTheCommonOnesFillTheRest) {
+    const Ref<JPopup> popup =
+        Spawn(R"(<panel base="UI/Popup/dialog"><edit target="TextYesButton" text="받기"/></panel>)", UI_Root::Root)
+            ->GetComponent<JPopup>();
+    EXPECT_EQ(popup->TextYesButton->GetText(), "Claim");
+    EXPECT_EQ(popup->TextNoButton->GetText(), "Cancel");
+    EXPECT_EQ(popup->TextOkButton->GetText(), "OK");
+}
+
 TEST_F(PopupTest, AGuideLiftsTheBackKeysLockWhileItIsOpen) {
     JHardwareKeyListener::Instance->IsLocked = true;
     const Ref<JPopup> guide = Manager().MakeAttributeInfoPopup();
