@@ -534,6 +534,42 @@ TEST_F(LocalServicesOnDisk, AProfileThatLostWhatTheGameReadsIsADamagedDatabase) 
     }
 }
 
+// So is a profile whose amounts the server never writes, which the game would show as they stand: a currency or pool
+// below nothing or past the 32 bits of the game, a chapter or abyss stage past the last, an account level 0, a
+// nickname that no player can choose. The highest that the server writes is sound.
+TEST_F(LocalServicesOnDisk, AProfileWithAmountsThatTheServerNeverWritesIsADamagedDatabase) {
+    LocalRig rig(Options("one"));
+    rig.SignUp();
+    ASSERT_FALSE(rig.Call("login").Failed);
+    const auto store = [&](const std::string& path, const std::string& json) {
+        Server::Database db(database, 1000);
+        db.Execute("UPDATE profiles SET state = json_set(state, ?, json(?))", path, json);
+    };
+    const std::pair<const char*, std::string> highest[] = {
+        {"$.user.gold", "2147483647"}, {"$.user.mstg", "19"},      {"$.user.lcp_i", "19"},
+        {"$.user.ulv", "999"},         {"$.user.adepth", "252"}, {"$.user.nick", R"("%EA%B0%80Hero1234567")"}};
+    for (const auto& [path, json] : highest) {
+        store(path, json);
+        EXPECT_FALSE(rig.Call("login").Failed) << path << " " << json;
+    }
+    const std::pair<const char*, std::string> damages[] = {
+        {"$.user.gold", "-5"},     {"$.user.fcash", "2147483648"}, {"$.user.pcash", "-1"},
+        {"$.user.ms_3", "-1"},     {"$.user.dmst", "-2"},          {"$.user.mstg", "99"},
+        {"$.user.mstg_h", "20"},   {"$.user.lcp", "0"},            {"$.user.adepth", "253"},
+        {"$.user.ulv", "0"},       {"$.user.ulv", "1000"},         {"$.user.uexp", "-1"},
+        {"$.user.ldf", "4"},       {"$.user.gold", R"("lots")"},   {"$.user.nick", R"("H")"},
+        {"$.user.nick", R"("Hero%20One")"}, {"$.user.nick", "7"}, {"$.user.nick", '"' + std::string(1000, 'a') + '"'}};
+    for (const auto& [path, json] : damages) {
+        store(path, json);
+        const FunctionResult result = rig.Call("login");
+        ASSERT_TRUE(result.Failed) << path << " " << json;
+        EXPECT_EQ(result.Errors.at(0).Code, "DataLoss") << path << " " << json;
+        store(path, "1");
+        store("$.user.nick", R"("Aria")");
+    }
+    EXPECT_FALSE(rig.Call("login").Failed);
+}
+
 TEST_F(LocalServicesOnDisk, AFullDiskSaysSo) {
     LocalRig rig(Options("one"));
     rig.SignUp();

@@ -11,22 +11,10 @@
 namespace Server {
 namespace {
 
-constexpr int ShortestNickname = 2, LongestNickname = 12;
 constexpr int LastTutorial = 999;
 
-// Latin letters, digits, Hangul, ideographs and kana.
-bool IsNameCharacter(char32_t character) {
-    constexpr std::pair<char32_t, char32_t> Ranges[] = {{'a', 'z'},       {'A', 'Z'},       {'0', '9'},
-                                                        {0xAC00, 0xD7A3}, {0x4E00, 0x9FFF}, {0x3040, 0x30FC}};
-    for (const auto& [first, last] : Ranges)
-        if (character >= first && character <= last) return true;
-    return false;
-}
-
 bool IsValidNickname(const TableSet& tables, const std::string& nickname) {
-    if (Utf16Length(nickname) < ShortestNickname || Utf16Length(nickname) > LongestNickname) return false;
-    for (char32_t character : DecodeUtf8(nickname))
-        if (!IsNameCharacter(character)) return false;
+    if (!HasNicknameShape(nickname)) return false;
     for (const TableRow& row : tables["badwords"])
         if (Contains(nickname, row["word"])) return false;
     return true;

@@ -4,15 +4,21 @@
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "base/text/Format.h"
+#include "base/text/Encoding.h"
 #include "base/text/Parse.h"
+#include "base/text/Strings.h"
 #include "rules/KoreaTime.h"
+#include "rules/modes/ModeRules.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
+#include "server/runs/Chapters.h"
 #include "server/storage/Database.h"
 #include "server/world/LimitedEvents.h"
 #include "server/world/SeasonPass.h"
+
+#include <algorithm>
 
 namespace Server {
 namespace {
@@ -24,22 +30,61 @@ bool KeysAreIds(const Value& map, std::string_view besides = {}) {
     return true;
 }
 
+// A number of "user", where it is, within what the server ever writes there.
+bool HoldsWithin(const Value& user, std::string_view key, int64_t low, int64_t high) {
+    return !user.Has(key) || (user[key].IsInteger() && IsWithin(user[key].AsInt64(), low, high));
+}
+
+// The amounts that the server writes: currencies and pools that are spent no further than they go, in the 32 bits in
+// which the game reads them; the chapters and the abyss stage cleared, no further than the last; an account level from
+// 1; the nickname that the rule lets a player choose, or the one that a new account is given.
+bool HoldsWhatTheServerWrites(const Value& user) {
+    for (const std::string& currency : Wallet::Currencies())
+        if (!HoldsWithin(user, currency, 0, INT32_MAX)) return false;
+    for (const Wallet::Pool& pool : Wallet::Pools())
+        if (!HoldsWithin(user, pool.CountKey, 0, INT32_MAX)) return false;
+    if (!HoldsWithin(user, "pcash", 0, INT32_MAX) || !HoldsWithin(user, "uexp", 0, INT32_MAX)) return false;
+    if (!HoldsWithin(user, "ulv", 1, Wallet::MaxLevel) || !HoldsWithin(user, "ldf", Chapters::Normal, Chapters::Hell))
+        return false;
+    for (int diff = Chapters::Normal; diff <= Chapters::Hell; ++diff) {
+        const Chapters::Keys& keys = Chapters::KeysOf(diff);
+        if (!HoldsWithin(user, keys.Best, 0, ModeRules::LastChapter)) return false;
+        if (!HoldsWithin(user, keys.Latest, 1, ModeRules::LastChapter)) return false;
+    }
+    if (!HoldsWithin(user, "adepth", 0, ModeRules::LastAbyssStage)) return false;
+    return !user.Has("nick") || (user["nick"].IsText() && HasNicknameShape(UrlDecode(user["nick"].AsText())));
+}
+
 // What the game cannot do without, in the forms in which it reads them: the ids of the pets, costumes and bought
-// products, the day the account was made, a hero that the tables have, and the seeds it draws from. A profile that
-// parses but lost one of them was damaged on the disk, as one that no longer parses was.
+// products, the day the account was made, a hero that the tables have, the seeds it draws from, and the amounts that
+// it shows. A profile that parses but lost one of them was damaged on the disk, as one that no longer parses was.
 bool IsSound(const Value& state, const TableSet& tables) try {
     const Value user = state["user"];
     if (!user.IsObject()) return false;
     if (user.Has("cdate") && !user["cdate"]["_seconds"].IsInteger()) return false;
     if (user.Has("lh") && !(user["lh"].IsInteger() && tables["hero"].Find(user["lh"].AsInt()))) return false;
     for (const char* seed : {"ssrs", "cbr", "dridx"}) // as NewSeed draws them, for the game's 32 bits
-        if (user.Has(seed) && !(user[seed].IsInteger() && IsWithin(user[seed].AsInt64(), 1, INT32_MAX))) return false;
+        if (!HoldsWithin(user, seed, 1, INT32_MAX)) return false;
+    if (!HoldsWhatTheServerWrites(user)) return false;
     return KeysAreIds(state["pets"]) && KeysAreIds(state["costumes"], "res") && KeysAreIds(state["purchase"]["lpced"]);
 } catch (const std::runtime_error&) {
     return false; // a section of another kind
 }
 
 } // namespace
+
+// Latin letters, digits, Hangul, ideographs and kana.
+bool HasNicknameShape(std::string_view nickname) {
+    constexpr std::pair<char32_t, char32_t> Ranges[] = {{'a', 'z'},       {'A', 'Z'},       {'0', '9'},
+                                                        {0xAC00, 0xD7A3}, {0x4E00, 0x9FFF}, {0x3040, 0x30FC}};
+    if (const int length = Utf16Length(nickname); length < ShortestNickname || length > LongestNickname) return false;
+    for (char32_t character : DecodeUtf8(nickname))
+        if (std::ranges::none_of(Ranges, [&](const auto& range) {
+                return character >= range.first && character <= range.second;
+            }))
+            return false;
+    return true;
+}
 
 Profile::Profile(Server::Call& call, Account owner) : Call(call), Owner(std::move(owner)) {
     if (Rows row = call.Db.Query("SELECT state FROM profiles WHERE account = ?", Owner.Id); row.Next()) {

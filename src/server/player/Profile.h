@@ -40,6 +40,11 @@ private:
     void StartDay(int64_t day);
 };
 
+// A nickname's length in UTF-16 units, as the game counts it, and its letters: Latin letters, digits, Hangul,
+// ideographs and kana. A new account's "Hero" and five digits has that shape too.
+constexpr int ShortestNickname = 2, LongestNickname = 12;
+bool HasNicknameShape(std::string_view nickname);
+
 // Small edits of a JSON object. A missing member counts as 0 or as empty.
 Value ChildObject(const Value& object, std::string_view key);
 Value ChildList(const Value& object, std::string_view key);
