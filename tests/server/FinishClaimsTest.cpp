@@ -183,6 +183,18 @@ TEST_F(FinishClaims, TheDimensionLastsNoLongerThanSinceItsStart) {
     EXPECT_EQ(Reply["clear_data"]["got_exp"].AsInt64(), 32);
 }
 
+// A clock set back since the start cannot tell how long the run lasted: the time is held to what the score can tell.
+TEST_F(FinishClaims, ADimensionRunOverAClockSetBackIsHeldToWhatItsScoreTells) {
+    Call("start_dimension");
+    Wait(-Hour);
+    Call("finish_dimension", R"({"score": 5, "record": 95000})");
+    EXPECT_EQ(User("dmmwr"), 5 * 100'000 + 100'000 - 95);
+    Call("start_dimension");
+    Wait(-Hour);
+    Call("finish_dimension", Json(R"({"score": 6})").Set("record", 31 * 365 * Day));
+    EXPECT_EQ(User("dmmwr"), 6 * 100'000 + 100'000 - 100'000);
+}
+
 // The merchant's wait for its next legendary item runs from the purchase, at most 191 hours.
 TEST_F(FinishClaims, TheMerchantsWaitIsNoLongerThanItSets) {
     MakeMap(1);

@@ -214,7 +214,9 @@ int64_t Measured(const Call& call, std::string_view key, int64_t limit) {
 }
 
 int64_t PlayedTime(const Call& call, const Value& run, int64_t limit) {
-    if (run.Has(StartedKey)) limit = Min(limit, Max<int64_t>(call.Now - run[StartedKey].AsInt64(), 0));
+    // A clock that was set back since the start cannot tell how long the run has lasted: the mode's own limit does.
+    if (const int64_t lasted = call.Now - run[StartedKey].Or(call.Now).AsInt64(); run.Has(StartedKey) && lasted >= 0)
+        limit = Min(limit, lasted);
     return Measured(call, "record", limit);
 }
 
