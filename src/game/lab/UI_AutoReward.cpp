@@ -68,10 +68,14 @@ int UI_AutoReward::GetAdderReward(const std::string& rewardId, int time, int (*u
 }
 
 void UI_AutoReward::OnCreate() {
-    // Only the popup of the rewards takes the back key.
+    // Only the popup of the rewards takes the back key, and Enter as its Collect, unless the intensive research
+    // stands over it.
     if (IsPopup)
         UI_BackKey::Attach(*this, "ui_auto_reward",
-                           {this, [this] { ButtonClose ? ButtonClose->OnClick() : PressClose(); }});
+                           {this, [this] { ButtonClose ? ButtonClose->OnClick() : PressClose(); }})
+            ->SetConfirm("Confirm", {this, [this] {
+                                         if (!ObjChance || !ObjChance->IsActive()) ButtonTake->Press();
+                                     }});
     if (ObjChance) ObjChance->SetActive(false);
     SetText(TextTransTitle, OrvikTrans::Str("도란의 연구실"));
     SetText(TextTransReward, OrvikTrans::Str("연구 성과"));

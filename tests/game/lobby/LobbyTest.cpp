@@ -16,6 +16,7 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/skills/UI_TotalSkills.h"
+#include "game/lab/UI_AutoReward.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -131,6 +132,31 @@ TEST_F(LobbyTest, TheBackKeyClosesTheIncomeAsItsCloseButtonDoes) {
     RunFrames();
     EXPECT_FALSE(income->IsActive());
     EXPECT_FALSE(JConfig::Instance->TitleToLobbyFirst);
+}
+
+// Enter takes the income as a tap on its Collect does, once the four hours are up, and not while the intensive
+// research stands over it.
+TEST_F(LobbyTest, EnterCollectsTheIncomeAsItsCollectButtonDoes) {
+    Arrive();
+    JUser::Instance->AutoRewardedAt = JServerTime::Instance->Now() - 5 * 3'600'000;
+    Lobby_EventViewHandler& handler = *Lobby_EventViewHandler::Instance;
+    handler.InitCallback();
+    handler.ButtonAutoReward->OnClick();
+    RunSeconds(0.5f);
+    const Ref<UI_AutoReward> income = UI_Root::Root->FindInChildren<UI_AutoReward>();
+    ASSERT_TRUE(income && income->Object().IsActive());
+    int taken = 0;
+    income->ButtonTake->OnClick.Add({nullptr, [&taken] { ++taken; }});
+    income->ObjChance->SetActive(true);
+    Tap(Key::Enter);
+    RunFrames();
+    EXPECT_EQ(taken, 0);
+    income->ObjChance->SetActive(false);
+    ASSERT_TRUE(income->ButtonTake->IsInteractable());
+    ASSERT_EQ(JHardwareKeyListener::Instance->Layers.front(), "ui_auto_reward");
+    Tap(Key::Enter);
+    RunFrames();
+    EXPECT_EQ(taken, 1);
 }
 
 // The passive page lives in the skills screen, not in the lab.

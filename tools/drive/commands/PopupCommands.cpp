@@ -9,6 +9,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/LayoutElement.h"
+#include "game/battle/flow/run/JGamePlay.h"
+#include "game/battle/hud/results/UI_GameResult.h"
 #include "game/framework/JServerTime.h"
 #include "game/framework/data/JSecurity.h"
 #include "game/framework/data/Tables.h"
@@ -201,6 +203,29 @@ void OpenExchange() {
         ->InitExchange(OwnedItem(4), EquipData::Create(Hood, 5));
 }
 
+// A battle's reward list with `count` rewards of the kinds an abyss clear brings: gems, gold, stones, experience, the
+// equipment won and unopened boxes, filled in as an opener fills it before the first frame.
+template <int count, bool isMini = false>
+void OpenBattleRewards() {
+    if (!JGamePlay::Instance) SceneObject::Create("manager")->AddComponent<JGamePlay>();
+    const auto result = Spawn<UI_GameResult>(isMini ? "UI/InGame/result_mini" : "UI/InGame/result");
+    DropItemData loot;
+    int* const amounts[] = {&loot.Dia,     &loot.Gold,    &loot.SkillStone, &loot.Stone_1,         &loot.Stone_2,
+                            &loot.Stone_3, &loot.Stone_4, &loot.Stone_5,    &loot.MagicPowerStone, &loot.Elixir};
+    int left = count;
+    std::vector<std::string> items;
+    if (left >= 7) {
+        items.push_back(OwnedItem(5)->_id);
+        --left;
+    }
+    for (int i = 0; left > 1 && i < int(std::size(amounts)); ++i, --left)
+        *amounts[i] = (i + 1) * 1250;
+    result->Init(items, {}, loot, 30, 30, 0, left > 0 ? 4800 : 0);
+    result->IsAbyssMode = result->IsClear = true;
+    for (left -= left > 0; left > 0; --left)
+        result->boxItems.push_back({.itemType = left % 2 ? "gacha_l" : "gacha_n"});
+}
+
 struct Family {
     std::string_view Name;
     void (*Open)();
@@ -270,6 +295,17 @@ constexpr Family Families[] = {
     {"burst", OpenBurst, true, 0},
     {"waiting", [] { UI_Root::Instance->ShowNetBackImage(true); }},
     {"transmuting", [] { UI_Root::Instance->ShowNetBackImage(true, BackImageType::SmeltryImage); }},
+    // Last, so that the items that they draw leave the samples above as they were.
+    {"rewards_1", OpenBattleRewards<1>},
+    {"rewards_2", OpenBattleRewards<2>},
+    {"rewards_3", OpenBattleRewards<3>},
+    {"rewards_4", OpenBattleRewards<4>},
+    {"rewards_5", OpenBattleRewards<5>},
+    {"rewards_6", OpenBattleRewards<6>},
+    {"rewards_7", OpenBattleRewards<7>},
+    {"rewards_8", OpenBattleRewards<8>},
+    {"rewards_15", OpenBattleRewards<15>},
+    {"rewards_box", OpenBattleRewards<3, true>},
 };
 
 template <class... Managers>

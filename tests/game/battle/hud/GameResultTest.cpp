@@ -105,6 +105,58 @@ TEST_F(GameResultTest, AnEmptyWellSaysWhyUnderTheRewardsHeading) {
     EXPECT_FALSE(IsShown(won->TextNothingWon));
 }
 
+// Up to seven rewards stand in one row that needs no scrolling: the row is 160 wide a reward and 80 besides, 200 high,
+// and the window holds it whole, each icon inside the view. More rewards scroll in the template's grid, and the
+// treasure box's small form keeps its grid whatever it holds.
+TEST_F(GameResultTest, UpToSevenRewardsStandWholeInOneRow) {
+    const auto iconsOf = [](const Ref<UI_GameResult>& popup) {
+        std::vector<Ref<SceneObject>> icons;
+        for (const Ref<SceneObject>& child : popup->Contents->Children())
+            if (child->IsActive()) icons.push_back(child);
+        return icons;
+    };
+    const auto inside = [](const Bounds& inner, const Bounds& outer) {
+        return inner.Min.X >= outer.Min.X - 0.5f && inner.Max.X <= outer.Max.X + 0.5f &&
+               inner.Min.Y >= outer.Min.Y - 0.5f && inner.Max.Y <= outer.Max.Y + 0.5f;
+    };
+    const int amounts[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (const char* path : {"UI/InGame/result", "UI/InGame/result_mini"}) {
+        for (const int count : {0, 1, 4, 5, 7, 8, 10}) {
+            SCOPED_TRACE(std::string(path) + " with " + std::to_string(count));
+            const Ref<UI_GameResult> popup =
+                Instantiate(Templates::Load<UI_GameResult>(path), UI_Root::Root);
+            DropItemData loot;
+            int* const fields[] = {&loot.Dia,     &loot.Gold,    &loot.SkillStone, &loot.Stone_1,         &loot.Stone_2,
+                                   &loot.Stone_3, &loot.Stone_4, &loot.Stone_5,    &loot.MagicPowerStone, &loot.Elixir};
+            for (int i = 0; i < count; ++i)
+                *fields[i] = amounts[i];
+            popup->Init({}, {}, loot, 1, 1, 0, 0);
+            RunSeconds(3);
+            const std::vector<Ref<SceneObject>> icons = iconsOf(popup);
+            ASSERT_EQ(Count(icons), count);
+            const bool oneRow = count <= 7 && !popup->IsMini;
+            EXPECT_EQ(popup->scrollRect->IsEnabled(), !oneRow);
+            const Bounds view = popup->scrollRect->Rect().WorldBounds();
+            if (oneRow) {
+                EXPECT_FLOAT_EQ(popup->Contents->Rect().Width(), 160.f * float(count) + 80);
+                EXPECT_FLOAT_EQ(popup->Contents->Rect().Height(), 200);
+                EXPECT_TRUE(inside(popup->Contents->Rect().WorldBounds(), view));
+                EXPECT_TRUE(inside(view, popup->ObjWindow->Rect().WorldBounds()));
+                EXPECT_TRUE(inside(popup->ObjWindow->Rect().WorldBounds(), UI_Root::Root->Rect().WorldBounds()));
+                for (const Ref<SceneObject>& icon : icons) {
+                    EXPECT_TRUE(inside(icon->Rect().WorldBounds(), view)) << icon->Name;
+                    EXPECT_FLOAT_EQ(icon->Rect().WorldBounds().Center().Y, icons[0]->Rect().WorldBounds().Center().Y);
+                }
+            } else if (count > 0) {
+                // The first row shows whole; what does not fit is scrolled to.
+                EXPECT_TRUE(inside(icons[0]->Rect().WorldBounds(), view));
+            }
+            Destroy(popup->Object());
+            RunFrames();
+        }
+    }
+}
+
 // OK and the ad's offer appear together, 1.15 s and a tenth of a second an icon after the popup opens, the offer with
 // the uses left today after a spaced colon, and the offer goes as soon as it is pressed.
 TEST_F(GameResultTest, TheAdsOfferAppearsWithOkAndGoesWhenPressed) {

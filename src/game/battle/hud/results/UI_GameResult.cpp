@@ -5,6 +5,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/ScrollBar.h"
+#include "engine/widgets/layout/GridLayout.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "game/ads/JAdMob.h"
 #include "game/backend/JCloudFunction.h"
@@ -28,6 +29,7 @@
 #include "game/ui/icons/UI_IconVirtualBox.h"
 #include "game/ui/icons/equipment/UI_IconEquipment.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -39,8 +41,10 @@ COMPONENT(UI_GameResult, Component, ResEquipment, ResItem, ResPetSimple, ResVirt
 namespace {
 
 constexpr int AdFactor = 3, PetEventFactor = 2, IconsInOneRow = 7;
-// An icon, the grid's margin above and below it, the list's frame, and the window's room above and below the frame.
-constexpr float IconHeight = 96, GridPadding = 12, WellPadding = 12, AboveList = 92, BelowList = 144;
+// One row of rewards: each takes 160 of its width and the row 80 besides, at most 1280, and it stands 200 high. Around
+// it the list's frame, its sides' room in the window, the window's room above and below it, and the screen's margin.
+constexpr float RowPitch = 160, RowMargin = 80, RowMaxWidth = 1280, RowHeight = 200;
+constexpr float WellPadding = 12, WellSide = 32, AboveList = 92, BelowList = 144, ScreenMargin = 16;
 constexpr float ButtonDelay = 1.15f, DelayPerIcon = 0.1f, FanfareVolume = 0.6f;
 
 void PlayFanfare() {
@@ -194,16 +198,35 @@ void UI_GameResult::_InitItems() {
         // One row, which has nothing to scroll and needs no room for a second.
         scrollRect->SetEnabled(false);
         Hud::Show(scrollRect->Bar, false);
-        FitToOneRow();
+        FitToOneRow(count);
     }
     StartRoutine(ShowButtons(count));
 }
 
-void UI_GameResult::FitToOneRow() {
+// The row is 160 wide a reward and 80 besides (at most 1280), and 200 high, its icons spread over it; the window widens
+// to hold it, keeping a margin of the screen, and the well's sides give way first.
+void UI_GameResult::FitToOneRow(int count) {
+    const float row = std::min(RowPitch * float(count) + RowMargin, RowMaxWidth);
+    auto& grid = *Contents->GetComponent<GridLayout>();
+    const float icon = grid.CellSize().X, gap = RowPitch - icon;
+    const float side = (row - float(count) * icon - float(std::max(count - 1, 0)) * gap) / 2;
+    grid.SetGap({gap, grid.Gap().Y});
+    grid.SetPadding({side, (RowHeight - grid.CellSize().Y) / 2, side, (RowHeight - grid.CellSize().Y) / 2});
+    RectTransform& contents = Contents->Rect();
+    contents.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {row, RowHeight});
+    Contents->GetComponent<LayoutElement>()->SetPreferredWidth(row);
+    Contents->GetComponent<LayoutElement>()->SetPreferredHeight(RowHeight);
     if (!ObjWindow) return;
-    const float list = IconHeight + 2 * GridPadding;
-    Contents->GetComponent<LayoutElement>()->SetPreferredHeight(list);
-    ObjWindow->GetComponent<LayoutElement>()->SetPreferredHeight(AboveList + list + 2 * WellPadding + BelowList);
+
+    RectTransform& window = ObjWindow->Rect();
+    const float widest = RowMaxWidth - 2 * ScreenMargin;
+    const float width = std::clamp(row + 2 * (WellSide + WellPadding), window.Width(), widest);
+    const float wellSide = std::min(WellSide, (width - row) / 2 - WellPadding);
+    RectTransform& well = scrollRect->Object().Parent()->Rect();
+    well.SetOffsets({wellSide, well.OffsetMin().Y}, {-wellSide, well.OffsetMax().Y});
+    auto& element = *ObjWindow->GetComponent<LayoutElement>();
+    element.SetPreferredWidth(width);
+    element.SetPreferredHeight(AboveList + RowHeight + 2 * WellPadding + BelowList);
 }
 
 std::vector<Ref<UI_IconItem>> UI_GameResult::AddAmountIcons(const DropItemData& loot) {

@@ -76,7 +76,7 @@ private:
     void OnStart() override;
     std::string BaseTitle() const;
     void LayOutButtons();
-    void FitToOneRow();
+    void FitToOneRow(int count);
     std::vector<Ref<UI_IconItem>> AddAmountIcons(const DropItemData& loot);
     void AddPetIcons();
     void AddBoxIcons();
