@@ -109,6 +109,45 @@ TEST_F(HudTest, TheCardsTurnInTurnAndAnswerTheGamepad) {
     }
 }
 
+// The first choice of a run and a level-up's both ask for a card on their contents line, under titles of their own.
+TEST_F(HudTest, EverySelectChoiceAsksForACardOnItsContentsLine) {
+    for (const bool isFirst : {true, false}) {
+        const Ref<JPopup> popup =
+            JPopupMgr::Instance->MakeSkillSelectPopup({"7708", "7713"}, {0, 0}, isFirst, false, false, false);
+        RunFrames(1);
+        EXPECT_EQ(popup->TextTitle->GetText(), OrvikTrans::Str(isFirst ? "획득할 스킬을 선택하세요." : "레벨업 보상"));
+        EXPECT_TRUE(popup->TextContents->Object().IsActive()) << isFirst;
+        EXPECT_EQ(popup->TextContents->GetText(), OrvikTrans::Str("획득할 스킬을 선택하세요.")) << isFirst;
+        Hero().Sp = 1;
+        RunSeconds(2);
+        Pick(popup, 0);
+        ASSERT_TRUE(RunUntil([&] { return !popup; }, 2));
+        RunSeconds(3);
+    }
+}
+
+// The elite stage's reward takes two cards. The first one picked can no longer be touched, and the gamepad still
+// answers, so that a player without a touch screen makes the second pick as well.
+TEST_F(HudTest, TheEliteRewardsFirstPickLeavesTheOtherCardsToThePad) {
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakeSkillSelectPopupWithClear({"7708", "7713", "7710", "7711"},
+                                                                                 {0, 0, 0, 0}, true, false, false, false);
+    RunSeconds(2.5f);
+    const auto card = [&](int slot) { return popup->Slot(slot)->FindInChildren<UI_SkillIcon>(); };
+    const Ref<UI_SkillIcon> first = card(0);
+    Tap(Key::PadX);
+    RunFrames(1);
+    EXPECT_FALSE(first->ButtonSkill->Interactable);
+    EXPECT_TRUE(card(1)->ButtonSkill->Interactable);
+    EXPECT_TRUE(popup->ValueBForChilds);
+    first->ButtonSkill->OnClick();
+    EXPECT_TRUE(popup->ValueBForChilds);
+    Tap(Key::PadY);
+    ASSERT_TRUE(RunUntil([&] { return !popup; }, 2));
+    EXPECT_TRUE(RunUntil([] {
+        return Contains(JDungeonData::Instance->Skills, "7708") && Contains(JDungeonData::Instance->Skills, "7713");
+    }, 3));
+}
+
 TEST_F(HudTest, AChoiceNeedsNoMorePicksThanItHasCards) {
     Ref<JPopup> popup = JPopupMgr::Instance->MakeSkillSelectAbyssPopup({"7708"}, {0}, 3, true, false, false);
     Pick(popup, 1);

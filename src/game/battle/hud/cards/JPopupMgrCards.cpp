@@ -141,7 +141,6 @@ Ref<JPopup> JPopupMgr::MakeSkillSelectPopup(const Offer& sids, const std::vector
         name += ToText(Random::Range(0, 1000));
     const Ref<JPopup> popup = OpenCardTable("UI/Popup/popup_skill_select", name, softPause, isReset);
     SetTexts(*popup, isFirst ? "획득할 스킬을 선택하세요." : "레벨업 보상");
-    Hud::Show(popup->TextContents, !isFirst);
     if (includeSpecial) ShowStageAttribute(*popup, false);
     const std::vector<Card> cards = Deal(popup, sids, levels, true);
     for (const Card& card : cards)
@@ -192,13 +191,16 @@ Ref<JPopup> JPopupMgr::MakeSkillSelectPopupWithClear(const Offer& sids, const st
 
 void JPopupMgr::SelectSkill(const Card& icon, const Ref<JPopup>& popup, int picks) {
     if (Contains(SelectedSkills, icon)) return;
+    icon->CanvasGroup->BlocksPointer = false;
     SelectedSkills.push_back(icon);
-    Hud::Show(icon->ImageCheck);
+    icon->ButtonSkill->Interactable = false;
+    // The gamepad stays with the cards until the last pick: it has no other way to the second one.
     if (Count(SelectedSkills) < picks) return;
 
     for (const Card& card : SelectedSkills) {
         Cards::LearnAtPick(card->Sid);
         Cards::CardGetPerformance(card, true);
+        popup->ClosedAction.Add({card, [card] { card->ButtonSkill->Interactable = true; }});
     }
     SelectedSkills.clear();
     popup->ValueBForChilds = false;
