@@ -8,6 +8,7 @@
 #include "game/player/events/LumenPassData.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/equipment/UI_IconCostume.h"
+#include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 
 #include <gtest/gtest.h>
@@ -83,19 +84,25 @@ TEST_F(CostumeSelect, AKindWithNothingLeftLosesItsToggle) {
     EXPECT_EQ(Tables::GetAsString("costume", shown.front(), "type"), "material");
 }
 
-// A claim's reply ends the selection screen whether or not it lists rewards to show.
-TEST_F(CostumeSelect, AClaimsReplyEndsTheScreenAlsoWithoutRewardsToShow) {
+// A claim's reply with rewards to show ends the selection screen; one without them is applied and changes nothing
+// else: the screen and its confirmation stay.
+TEST_F(CostumeSelect, OnlyAClaimsReplyWithRewardsEndsTheScreen) {
     for (const bool listsRewards : {false, true}) {
         const Ref<UI_CostumeSelect> screen = Open(true, 18);
         screen->ScrollContent->Children().front()->GetComponent<UI_IconCostumeSelect>()->ButtonSelect->OnClick();
         RunFrames(1);
         const Ref<JPopup> popup = JPopupMgr::Instance->GetPopup("costume_select");
         ASSERT_TRUE(popup);
-        Value reply = Value::Object();
+        Value reply = Value::Parse(R"({"costumes": {"80101": {"cid": 80101, "lv": 1}}})");
         if (listsRewards) reply.Set("rewards", Value::Parse(R"([{"gold": 100}])"));
         screen->GetLumenPassReward(popup, reply);
-        RunFrames(2);
-        EXPECT_FALSE(screen) << listsRewards;
+        RunSeconds(1);
+        EXPECT_TRUE(CostumeData::Instance->Find(80101)) << listsRewards;
+        EXPECT_EQ(bool(screen), !listsRewards);
+        EXPECT_EQ(bool(popup), !listsRewards);
+        if (screen) Destroy(screen->Object());
+        if (popup) popup->ButtonClose->OnClick();
+        RunSeconds(1);
     }
 }
 

@@ -190,11 +190,10 @@ void UI_CostumeSelect::GetLumenPassReward(const Ref<JPopup>& popup, const Value&
     if (PetData::Instance) PetData::Instance->ApplyData(reply["pets"]);
     if (CostumeData::Instance) CostumeData::Instance->ApplyData(reply["costumes"], true);
     const Value rewards = reply["rewards"];
-    if (rewards.IsArray() && rewards.Size() > 0) {
-        const int bonus = TryParseInt(ToText(reply["bonus_mps"].Or(0))).value_or(0);
-        for (const auto& [type, value] : rewards[0].Members())
-            JPopupMgr::Instance->MakeGetRewardPoopup(type, ToText(value), bonus);
-    }
+    if (!rewards.IsArray() || rewards.Size() == 0) return;
+    const int bonus = TryParseInt(ToText(reply["bonus_mps"].Or(0))).value_or(0);
+    for (const auto& [type, value] : rewards[0].Members())
+        JPopupMgr::Instance->MakeGetRewardPoopup(type, ToText(value), bonus);
     if (UI_LumenPass::Instance) {
         UI_LumenPass::Instance->RefreshPassPanel();
         UI_LumenPass::Instance->RefreshCheckMark();

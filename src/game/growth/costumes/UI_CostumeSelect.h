@@ -37,7 +37,7 @@ public:
 
     // With isGetItem a confirmed choice claims the premium reward at rewardIdx; without, the sets are only shown.
     void Init(bool isGetItem, int rewardIdx);
-    // Applies the claim's reply, shows what it gave, and closes the popup that sent it and this screen.
+    // Applies the claim's reply; when it lists rewards, shows them and closes the popup that sent it and this screen.
     void GetLumenPassReward(const Ref<JPopup>& popup, const Value& reply);
     // Builds the lists that are still empty and shows the current one.
     void CreateCostume();
