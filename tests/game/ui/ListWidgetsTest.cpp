@@ -103,6 +103,25 @@ TEST_F(ListWidgetsTest, TheFocusedItemIsTheOneWithinHalfAStepOfThePosition) {
     }
 }
 
+// Released past an end, however little, a carousel goes back to the end item whatever the drag asked for; within the
+// ends it moves by what was asked.
+TEST_F(ListWidgetsTest, AReleasePastAnEndGoesBackToTheEndItem) {
+    const Ref<SwipeOnebyOne> carousel =
+        Spawn("<scroll style='horizontal' size='600 200'><SwipeOnebyOne ScrollRect='#.' ContentsTransform='#Items'/>"
+              "<grid id='Items' rows='1' cell='200 200' padding='200 0'><panel repeat='3'/></grid></scroll>",
+              UI_Root::Root)
+            ->GetComponent<SwipeOnebyOne>();
+    RunFrames();
+    for (const auto& [position, power, next] : std::vector<std::tuple<float, int, int>>{
+             {1.0005f, -1, 2}, {0.9995f, -1, 1}, {-0.0005f, 1, 0}, {0.0005f, 1, 1}, {1.2f, -1, 2}}) {
+        carousel->Init(position > 0.5f ? 2 : 0);
+        carousel->ScrollRect->SetNormalizedPosition({position, 0});
+        ASSERT_NEAR(carousel->ScrollRect->NormalizedPosition().X, position, 1e-6);
+        carousel->SetNextPos(power, 10);
+        EXPECT_EQ(carousel->NextIdx, next) << position;
+    }
+}
+
 // Five items, of which the first stands in front of the four real ones.
 TEST_F(ListWidgetsTest, AnIndicatorCarouselStepsByTheSlidersTravelAndStaysOnItsItems) {
     const Ref<SwipeByIndicator> carousel =

@@ -58,7 +58,7 @@ void SwipeOnebyOne::SetNextIdx(int nextIdx, bool forced) {
 
 void SwipeOnebyOne::SetNextPos(int power, float speed, bool forced) {
     const float position = ScrollPos();
-    if (!forced && (position > 1 + Tolerance || position < -Tolerance)) power = 0;
+    if (!forced && (position > 1 || position < 0)) power = 0;
     NextIdx = Max(Min(GetFocusedItem() + power, ChildCount - 1), 0);
     IsMoving = true;
     ScrollSpeed = speed;
