@@ -6,10 +6,13 @@
 #include "game/player/pets/PetData.h"
 #include "game/shop/FlowTimeDataMgr.h"
 #include "game/shop/gacha/JPopup_Prob.h"
+#include "game/ui/IAReview.h"
+#include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/icons/UI_IconPet.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/popups/gacha/JPopup_GachaResult.h"
+#include "services/local/LocalServices.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,27 @@ TEST_F(GachaPopupsTest, ElevenPetsUseTenSlotsAndTheExtraOneAndSkipPlacesThemAtOn
     RunSeconds(2);
     EXPECT_EQ(popup->CurrentState(), GachaResultState::finish);
     EXPECT_TRUE(popup->ButtonsOk->IsActive());
+}
+
+// The review that a result's OK asks for outlives the popup, which the same OK closes: however late the store's
+// review answers, the overlay goes and the time of the review is kept.
+TEST_F(GachaPopupsTest, AReviewAskedFromTheResultEndsAfterThePopup) {
+    Hold(61001, 4);
+    int64_t& lastReviewAt = JOption::Instance->Option.lastReviewAt;
+    lastReviewAt = 0;
+    Local->Courier.Delay(Operation::ReviewRequest, 1);
+    const Ref<JPopup_GachaResult> popup = Pets({{61001, 1}});
+    RunFrames(2);
+    popup->ButtonSkip->OnClick();
+    RunSeconds(3);
+    ASSERT_TRUE(popup->ButtonOk->Object().IsActive());
+    OrvikUtils::IAReview::NeedToOpenReviewPopup = true;
+    popup->ButtonOk->OnClick();
+    EXPECT_TRUE(UI_Root::Instance->IsOnNetworking);
+    RunSeconds(3);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(UI_Root::Instance->IsOnNetworking);
+    EXPECT_GT(lastReviewAt, 0);
 }
 
 TEST_F(GachaPopupsTest, TheMoreButtonsShowOnlyForAPriceAndNameTheirCount) {

@@ -117,9 +117,10 @@ void JPopup_GachaResult::OnPopupStart() {
     Show(ObjTopTitle, false);
     Show(ObjSaleButton, false);
     if (ButtonOk)
-        ButtonOk->OnClick.Add({this, [this] {
+        // The review runs on the main canvas, since this same OK closes the popup.
+        ButtonOk->OnClick.Add({this, [] {
                                    if (OrvikUtils::IAReview::NeedToOpenReviewPopup)
-                                       OrvikUtils::IAReview::StartReview(Ref<Component>(this));
+                                       OrvikUtils::IAReview::StartReview(UI_Root::Instance);
                                }});
     TextTransTitle->SetText(OrvikTrans::Str("아이템 획득"));
     TextTransAddSale->SetText(OrvikTrans::Str("추가 열기 할인!"));
