@@ -147,6 +147,29 @@ TEST_F(BossPagesTest, TheResearchWaitsForTheFirstHellChapter) {
     EXPECT_EQ(lock->TextContents->GetText(), "지옥 1챕터 클리어 시 해금");
 }
 
+// With no danger area left, the re-search is offered in a popup of its name, its price and its OK, which a close button
+// leaves; the price rises with the searches of the day.
+TEST_F(BossPagesTest, TheResearchAsksWithItsPriceAndAnOk) {
+    OrvikTrans::Init("ko", true);
+    JUser::Instance->MaxStage_Inferno = 1;
+    JUser::Instance->WarningRefreshCount = 2;
+    const Ref<UI_PageBossElite> page = Open<UI_PageBossElite>("elite", BossMode::elite);
+    page->SelectedWarningArea.clear();
+    page->ButtonWarningRefresh->OnClick();
+    RunSeconds(0.5f);
+    const Ref<JPopup> popup = JPopupMgr::Instance->GetPopup("warning_refresh");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->TextTitle->GetText(), "위험 지역 재탐색");
+    EXPECT_EQ(popup->TextYesButton->GetText(), "600");
+    EXPECT_TRUE(popup->ButtonClose->Object().IsActive());
+    EXPECT_TRUE(popup->ButtonYes->Object().IsActive());
+    EXPECT_FALSE(popup->ButtonNo && popup->ButtonNo->Object().IsActive());
+    EXPECT_FALSE(popup->ButtonOk && popup->ButtonOk->Object().IsActive());
+    popup->ButtonClose->OnClick();
+    RunSeconds(1);
+    EXPECT_FALSE(popup);
+}
+
 TEST_F(BossPagesTest, TheDangerAreaIsDrawnFromTheSeedAndNeedsABossLeftToFight) {
     SetTable("bossbattle", "idx,chapter,open_condition_chapter,boss_ids,map_ids,boss_id,map_id\n"
                            "1,1,1,2019902;2019903,2019902;2019903,2019901,2019901\n"

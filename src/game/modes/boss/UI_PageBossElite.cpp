@@ -327,7 +327,6 @@ void UI_PageBossElite::RefreshWarningArea() {
     popup->TextYesButton->Color = JUser::Instance->Cash() >= price ? Color::White : Color(1, 0, 0, 1);
     popup->SetActiveGoodsMark(0);
     popup->SetSlotText(0, OrvikTrans::Str("위험 지역 재탐색"));
-    popup->SetTextNoButton(OrvikTrans::Str("취소"));
     popup->MoveToFrontRoot();
     popup->AddListenerYesButton({this, [this, price] {
                                      if (!JPopupMgr::CheckCashPopup(price, {}, {}, false, -1)) return;
