@@ -1,0 +1,101 @@
+#include "rules/modes/ModeRules.h"
+#include "rules/modes/RunLoot.h"
+#include "rules/tables/TableSet.h"
+#include "server/ServerTest.h"
+
+#include <algorithm>
+
+namespace {
+
+// The richest run that a player can play, by the game's own loot rules, is paid in full in every mode but the
+// chapter's: whatever the server holds a finish to, an honest one never meets it.
+//
+// An enemy drops its row's gold, twice that when it is strengthened, raised by the hero's gold bonus times the
+// dimension's difficulty factor (1 elsewhere), and times the battle's gold multiplier. The hero's bonus is taken as
+// +400%, more than every option slot of the six parts at the highest roll of the table "option" (24 x 16%).
+class HonestRuns : public ServerTest {
+protected:
+    static constexpr double GoldBonus = 4, Strengthened = 2;
+    // The dimension's hardest difficulty, for its loot and for its points: a boss 100, its richest other kind 50.
+    static constexpr double HellGoldFactor = 3, HellScoreFactor = 5;
+
+    HonestRuns() { Arrange("set_chapter", R"({"c1": 19, "c2": 19, "c3": 19})"); }
+
+    // The running chests of the bonus stages, which come one to a floor at most.
+    static constexpr const char* Chests[] = {"20431", "20432"};
+
+    // The richest gold of a boss or of another enemy of the table "enemy" than a chest, or of the ones named.
+    int RichestGold(bool isBoss, std::initializer_list<std::string_view> only = {}) {
+        int richest = 0;
+        for (const TableRow& enemy : Host.Tables()["enemy"]) {
+            const bool named = only.size() == 0 || std::ranges::find(only, enemy.Key()) != only.end();
+            const bool isChest = std::ranges::find(Chests, enemy.Key()) != std::end(Chests);
+            if (named && !isChest && (enemy["is_boss"] == "1") == isBoss) richest = Max(richest, enemy.Int("gold"));
+        }
+        return richest;
+    }
+    int ChestGold() { return Host.Tables()["enemy"].Row(Chests[0]).Int("gold"); }
+
+    static int64_t Gold(double kills, int gold, double multiplier, double difficulty = 1) {
+        return int64_t(kills * gold * Strengthened * (1 + GoldBonus * difficulty) * multiplier);
+    }
+
+    double HighestChapterMultiplier() { return RunLoot::HighestGoldMulti(Host.Tables()["chapter"]); }
+
+    // The finish is paid whole: the gold is banked, nothing refused.
+    void ExpectPaid(const char* start, const char* startRequest, int64_t played, const char* finish, Value request) {
+        SCOPED_TRACE(Format("{0} {1}", finish, ToText(request)));
+        Call(start, startRequest);
+        Wait(played);
+        const int64_t gold = Call("login")["user"]["gold"].AsInt64();
+        Call(finish, request);
+        EXPECT_GE(User("gold"), gold + request["gold"].AsInt64()); // with what the mode pays on top
+    }
+};
+
+// The dimension's enemies come three at a time, a second apart at the quickest, and 21 bosses in a run; an hour of
+// its hardest difficulty kills every one of them, each scoring its most.
+TEST_F(HonestRuns, TheRichestDimensionRunIsPaid) {
+    constexpr int64_t Seconds = 3600;
+    const double kills = 3.0 * Seconds, bosses = 21;
+    const int64_t gold = Gold(kills, RichestGold(false, {"60101", "60102", "60103", "60104", "60105"}),
+                              HighestChapterMultiplier(), HellGoldFactor) +
+                         Gold(bosses, RichestGold(true), HighestChapterMultiplier(), HellGoldFactor);
+    const int64_t score = int64_t(kills * 50 * HellScoreFactor + bosses * 100 * HellScoreFactor);
+    ExpectPaid("start_dimension", "{}", Seconds * 1000, "finish_dimension",
+               Value::Object({{"score", score}, {"record", Seconds * 1000}, {"gold", gold}, {"sstone", gold}}));
+    EXPECT_EQ(User("dmmwr"), ModeRules::PackScore(score, Seconds, ModeRules::DimensionScoreUnit));
+}
+
+// A floor of the tower or a wave of the abyss holds 150 enemies at most with its benches: five bosses, a running
+// chest, and the rest of the richest other kind; the abyss plays five waves to a stage. A boss battle's boss comes
+// back a level higher each time that it is beaten.
+TEST_F(HonestRuns, TheRichestRunOfEveryOtherModeIsPaid) {
+    const int ordinary = RichestGold(false), boss = RichestGold(true);
+    const auto floorGold = [&](double multiplier) {
+        return Gold(144, ordinary, multiplier) + Gold(5, boss, multiplier) + Gold(1, ChestGold(), multiplier);
+    };
+    int64_t tower = 0;
+    for (int wave = 1; wave <= ModeRules::EndlessLastWave; ++wave)
+        tower += floorGold(RunLoot::HardcoreGold.At(wave));
+    ExpectPaid("start_infinite_game", "{}", 3 * Hour, "finish_infinite_game",
+               Value::Object({{"wave", ModeRules::EndlessLastWave}, {"is_proceed", 1}, {"gold", tower}}));
+
+    Arrange("set_chapter", Value::Object({{"as", ModeRules::LastAbyssStage - 1}}));
+    const double abyssMultiplier = Host.Tables()["abyss"].Row(ModeRules::LastAbyssStage).Float("gold_multi");
+    ExpectPaid("abyss_start", R"({"energy": 0})", 180'000, "abyss_finish",
+               Value::Object({{"stage", ModeRules::LastAbyssStage},
+                              {"clear", 1},
+                              {"record", 180'000},
+                              {"gold", 5 * floorGold(abyssMultiplier)}}));
+
+    // A hundred levels beaten, each boss dropping its gold as it levels.
+    const int64_t bossGold = Gold(100, boss, HighestChapterMultiplier());
+    ExpectPaid("boss_start", R"({"mode": 1})", 120'000, "boss_finish",
+               Value::Object({{"kill_count", 100}, {"damage", 5}, {"record", 120'000}, {"gold", bossGold},
+                              {"drop_bwp", 100 * ModeRules::BossBonusCoins[2]}}));
+    ExpectPaid("boss_world_start", "{}", 180'000, "boss_world_finish",
+               Value::Object({{"boss_lv", 2}, {"damage", 5000}, {"record", 180'000}, {"gold", Gold(5, boss, 1)}}));
+}
+
+} // namespace
