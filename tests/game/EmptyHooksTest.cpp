@@ -5,7 +5,6 @@
 #include "game/battle/hud/results/UI_ChapterResult.h"
 #include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
-#include "game/ui/topbar/UI_TopBar.h"
 
 #include <functional>
 #include <utility>
@@ -33,8 +32,6 @@ TEST_F(EmptyHooksTest, AnEmptyHookSaysWhatHappensInsteadAndWhoFillsItIn) {
          "the scene stays, as for a player not signed in: JScene::IsSignedIn is empty, which JAuth.cpp fills in"},
         {Without(JSoundMgr::ReadLevels, [] { JSoundMgr::Instance()->Refresh(); }),
          "the sound plays at full levels: JSoundMgr::ReadLevels is empty, which JOption.cpp fills in"},
-        {Without(UI_TopBar::ShowProfileIn, [] { UI_TopBar::Instance->OpenUserProfile(); }),
-         "the profile popup stays empty: UI_TopBar::ShowProfileIn is empty, which UI_UserProfile.cpp fills in"},
         {Without(UI_ChapterResult::ShowOpenedChapter, [] { Add<UI_ChapterResult>()->MakeNewChapterOpen(); }),
          "the lobby opens without the new chapter: UI_ChapterResult::ShowOpenedChapter is empty, which UI_Chapter.cpp "
          "fills in"},
@@ -50,10 +47,10 @@ TEST_F(EmptyHooksTest, AnEmptyHookSaysWhatHappensInsteadAndWhoFillsItIn) {
 
 // The line comes once a run, however often the hook is asked.
 TEST_F(EmptyHooksTest, AnEmptyHookIsToldOnce) {
-    const auto open = Without(UI_TopBar::ShowProfileIn, [] { UI_TopBar::Instance->OpenUserProfile(); });
-    open();
-    open();
-    EXPECT_EQ(TimesLogged("UI_TopBar::ShowProfileIn is empty"), 1);
+    const auto refresh = Without(JSoundMgr::ReadLevels, [] { JSoundMgr::Instance()->Refresh(); });
+    refresh();
+    refresh();
+    EXPECT_EQ(TimesLogged("JSoundMgr::ReadLevels is empty"), 1);
 }
 
 } // namespace

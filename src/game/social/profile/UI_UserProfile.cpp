@@ -1,6 +1,5 @@
 #include "game/social/profile/UI_UserProfile.h"
 
-#include "base/Hooks.h"
 #include "base/text/Format.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Reflect.h"
@@ -22,9 +21,8 @@
 #include "game/player/profile/JUser.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/ui/popups/JPopupMgr.h"
-#include "game/ui/topbar/UI_TopBar.h"
 
-COMPONENT(UI_UserProfile, Component, ButtonChangeNickName, ButtonBan, CharSlot, CurHid, TextTransTitle,
+COMPONENT(UI_UserProfile, Component, IsOwn, ButtonChangeNickName, ButtonBan, CharSlot, CurHid, TextTransTitle,
           TextTransChangeNickname, TextTransLevelBonus, TextTransPlayStats, TextTransMonsterKill,
           TextTransSpecialLevelup, TextTransBossKill, TextTransLogin, TextTransArcadeRanking, TextTransHardcoreRanking,
           TextTransWorldBossRanking, TextTransExp, TextTransLevel, TextTransBan, TextDataNickname, TextDataLevel,
@@ -56,6 +54,10 @@ std::string WithShare(const std::string& line, float share) {
 }
 
 } // namespace
+
+void UI_UserProfile::OnStart() {
+    if (IsOwn) ShowProfile();
+}
 
 void UI_UserProfile::ShowProfile() {
     InitTextDataInit();
@@ -226,13 +228,3 @@ void UI_UserProfile::SetChar(const EquipList& eData, const CostumeList& cData) {
     const std::vector<int> parts = JEquipmentData::GetEquippedPartsIdWithCostume(equipParts, costumeParts);
     renderer->EquipAll(parts, parts);
 }
-
-namespace {
-
-void ShowProfileIn(const Ref<SceneObject>& popup) {
-    if (const Ref<UI_UserProfile> profile = popup->GetComponent<UI_UserProfile>()) profile->ShowProfile();
-}
-
-} // namespace
-
-FILL_HOOK(UI_TopBar::ShowProfileIn, ShowProfileIn)

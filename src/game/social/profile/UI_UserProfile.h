@@ -14,6 +14,8 @@ public:
     Ref<Button> ButtonChangeNickName, ButtonBan;
     Ref<SceneObject> CharSlot;
     int CurHid = 1001;
+    // Set by the template of the player's own profile, which then fills itself as it starts.
+    bool IsOwn = false;
     Ref<Text> TextTransTitle, TextTransChangeNickname, TextTransLevelBonus, TextTransPlayStats, TextTransMonsterKill,
         TextTransSpecialLevelup, TextTransBossKill, TextTransLogin, TextTransArcadeRanking, TextTransHardcoreRanking,
         TextTransWorldBossRanking, TextTransExp, TextTransLevel, TextTransBan;
@@ -38,6 +40,7 @@ public:
     static std::string GradeStr(const std::string& str, int grade, bool includeColorCode);
 
 private:
+    void OnStart() override;
     void ShowEquipment(const EquipList& items);
     void ShowLevel(int level);
     Ref<SceneObject> MakeFigure();

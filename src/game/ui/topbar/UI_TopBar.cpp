@@ -1,6 +1,5 @@
 #include "game/ui/topbar/UI_TopBar.h"
 
-#include "base/Hooks.h"
 #include "base/StaticReset.h"
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
@@ -42,7 +41,6 @@ COMPONENT(UI_TopBar, Component, ColorNormal, ColorInc, ColorDec, TextLevel, Text
 using namespace ScreenWiring;
 
 Event<> UI_TopBar::HelpAsked;
-void (*UI_TopBar::ShowProfileIn)(const Ref<SceneObject>& popup) = nullptr;
 STATIC_RESET(UI_TopBar::HelpAsked.RemoveAll())
 
 namespace {
@@ -112,10 +110,9 @@ void UI_TopBar::OpenOptionPopup() {
     Show(OptionPopupRes, UI_Root::Root);
 }
 
+// The popup's template says that it shows the player's own profile.
 void UI_TopBar::OpenUserProfile() {
-    const Ref<SceneObject> popup = Show(ProfilePopupRes, UI_Root::Root);
-    if (HOOK_IS_FILLED(UI_TopBar::ShowProfileIn, "UI_UserProfile.cpp", "the profile popup stays empty"))
-        ShowProfileIn(popup);
+    Show(ProfilePopupRes, UI_Root::Root);
 }
 
 void UI_TopBar::OpenChat() {

@@ -53,9 +53,6 @@ public:
 
     // Raised by the help button: the lobby opens its help.
     static Event<> HelpAsked;
-    // Fills in the profile popup that the profile buttons show. The profile screen fills it in; while it is empty, the
-    // popup shows as it was made.
-    static void (*ShowProfileIn)(const Ref<SceneObject>& popup);
 
     static void UpdateValues();
     static void UpdateWithAniForced(BuyType type);

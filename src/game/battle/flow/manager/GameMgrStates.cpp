@@ -62,9 +62,7 @@ void StartFight(GameMgr& game) {
 void OfferSkillsInMidFight(GameMgr& game) {
     if (!game.IsDodgeMode || game.Hero->Sp <= 0 || JDungeonData::Instance->IsTestMode || game.CheckFinalChapter())
         return;
-    DodgeData& dimension = *DodgeData::Instance;
-    if (!dimension.OfferCards.CanRun()) dimension.OfferCards = {&game, [&game] { game.OfferSkillCards(); }};
-    dimension.DState.ChangeState(DodgeState::skill_levelup);
+    DodgeData::Instance->AskForCards({&game, [&game] { game.OfferSkillCards(); }});
 }
 
 void CollectSpoils(GameMgr& game) {

@@ -55,10 +55,15 @@ void DodgeData::Init() {
     InitEnemyCandidatesThisWave();
 }
 
+void DodgeData::AskForCards(const Action<>& offer) {
+    offerCards = offer;
+    DState.ChangeState(DodgeState::skill_levelup);
+}
+
 void DodgeData::OnUpdate() {
     if (DState.GetState() == DodgeState::skill_levelup) {
         // The battle may have ended in the frame that asked, and its offer with it.
-        if (DState.IsFirstFrame()) OfferCards();
+        if (DState.IsFirstFrame()) offerCards();
         if (DState.IsOverTime(SecondsBetweenOffers)) DState.ChangeState(DodgeState::playing);
     }
     DState.Update();

@@ -36,9 +36,6 @@ public:
     int CurKillCount = 0;
     std::vector<std::vector<std::string>> EnemyCadidatesForChapter;
     Entity::StateMachine<DodgeState> DState{DodgeState::playing};
-    // Opens the skill cards on the first frame of skill_levelup: the battle hands it over as it asks for them, so it
-    // ends with the battle.
-    Action<> OfferCards;
 
     bool IsDimensionUIOpen = false; // the lobby is to open on this mode's page
     int BetaSeason = 0;
@@ -66,6 +63,10 @@ public:
     int GetCurRegenEnemyCount(bool isBoss, const std::vector<std::string>& alive) const;
     int GetEnemyScore(const std::string& eid) const;
 
+    // Turns to skill_levelup, on whose first frame `offer` opens the skill cards. The battle hands it down as it asks,
+    // so it ends with the battle.
+    void AskForCards(const Action<>& offer);
+
     // Takes a reply's "dimension"; null does nothing.
     void ApplyData(const Value& data);
     void ApplyClearData(const Value& data) override;
@@ -74,4 +75,6 @@ public:
 
 private:
     void OnUpdate() override;
+
+    Action<> offerCards;
 };
