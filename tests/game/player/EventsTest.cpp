@@ -120,6 +120,50 @@ TEST_F(EventsTest, ThePassOffersOnlyStepsThatAreReachedAndWorthTaking) {
     EXPECT_FALSE(pass->HasGetReward(RewardsTab));
 }
 
+// A pass object's key whose value is not of its form, null among them, stops the object there: the season before it
+// is kept, the experience after it is not. A quest's emergency experience is given once.
+TEST_F(EventsTest, AMalformedPassObjectStopsAtItsKey) {
+    const char* flaws[] = {
+        R"("ss": null)",
+        R"("hp": "yes")",
+        R"("dqids": null)",
+        R"("dqids": {"1": 2})",
+        R"("dqvs": null)",
+        R"("dqvs": [1])",
+        R"("info": null)",
+        R"("info": {"rwds": null})",
+        R"("info": {"rwds": [["gold"]]})",
+        R"("info": {"prwds": [null]})",
+        R"("info": {"iidxes": null})",
+        R"("info": {"qids": null})",
+        R"("info": {"qids": [[3, "x"]]})",
+        R"("info": {"emqe": null})",
+    };
+    for (const char* flaw : flaws) {
+        const Ref<LumenPassData> pass = Add<LumenPassData>();
+        EXPECT_ANY_THROW(pass->ApplyData(Value::Parse(Format(R"({{"ss": 4, {0}, "exp": 9}})", flaw)))) << flaw;
+        EXPECT_EQ(pass->Exp, 0) << flaw;
+        DestroyNow(pass->Object());
+    }
+    const Ref<LumenPassData> pass = Add<LumenPassData>();
+    pass->ApplyData(R"({"ss": 4, "dqids": [], "info": {"emqe": {"7": 10}}, "exp": 9})"_json);
+    EXPECT_EQ(pass->Exp, 9);
+    EXPECT_ANY_THROW(pass->ApplyData(R"({"info": {"emqe": {"7": 20}}})"_json));
+    EXPECT_EQ(pass->ExpByQidForEmergency.at("7"), 10);
+}
+
+// The same holds for the quests' counters and done lists.
+TEST_F(EventsTest, AMalformedEventsObjectStopsAtItsKey) {
+    const char* flaws[] = {R"("quests": null)", R"("dquests": [2])", R"("done_quests": null)",
+                           R"("done_dquests": [null])", R"("nu_1": "")"};
+    for (const char* flaw : flaws) {
+        const Ref<JEventData> events = Add<JEventData>();
+        EXPECT_ANY_THROW(events->ApplyData(Value::Parse(Format(R"({{{0}, "wgc": 3}})", flaw)))) << flaw;
+        EXPECT_EQ(events->WelcomeGachaCount, 0) << flaw;
+        DestroyNow(events->Object());
+    }
+}
+
 TEST_F(EventsTest, EventBossCountsSurviveARestartButNotADamagedFile) {
     const Ref<JEventData> events = Add<JEventData>();
     events->Data = {.HalloweenNoShowCount = 3, .NewyearNoShowCount = 5};

@@ -22,11 +22,16 @@ const OrderedMap<std::string, int LumenPassData::*> Numbers = {
 
 template <class First>
 void AppendPairs(std::vector<First>& firsts, std::vector<int>& seconds, const Value& pairs) {
-    for (const Value& pair : pairs.Items()) {
+    for (const Value& pair : pairs.ArrayItems()) {
         const int second = pair[1].AsInt();
         firsts.push_back(pair[0].As<First>());
         seconds.push_back(second);
     }
+}
+
+void AppendAll(std::vector<int>& list, const Value& items) {
+    for (const Value& item : items.ArrayItems())
+        list.push_back(item.AsInt());
 }
 
 // A costume that the player has at that level already is no reward. Past a track's end its last reward repeats.
@@ -51,17 +56,17 @@ void LumenPassData::ApplyData(const Value& data) {
 }
 
 void LumenPassData::ApplySeason(const Value& info) {
-    for (const auto& [key, value] : info.Members()) {
+    for (const auto& [key, value] : info.ObjectMembers()) {
         if (key == "sat") StartAt = value.AsInt64();
         if (key == "swu") WeekUnit = value.AsInt();
         if (key == "eu") ExpUnit = value.AsInt();
         if (key == "rwds") AppendPairs(RewardTypes, RewardValues, value);
         if (key == "prwds") AppendPairs(PremiumRewardTypes, PremiumRewardValues, value);
         if (key == "brwds") AppendPairs(LumenPassCashRewardsTypes, LumenPassCashRewardsValues, value);
-        if (key == "iidxes") Append(ImportantRewardIdxes, value.AsList<int>());
-        if (key == "ipidxes") Append(ImportantPremiumRewardIdxes, value.AsList<int>());
+        if (key == "iidxes") AppendAll(ImportantRewardIdxes, value);
+        if (key == "ipidxes") AppendAll(ImportantPremiumRewardIdxes, value);
         if (key == "qids") AppendPairs(QuestIds, QuestDelays, value);
-        if (key == "emqe") MergeCounters(ExpByQidForEmergency, value);
+        if (key == "emqe") AddCounters(ExpByQidForEmergency, value);
     }
 }
 
