@@ -194,13 +194,14 @@ TEST_F(ProfileTest, MailTextsAndRewards) {
         "wings": {"cont_en": "{0} Wings and a ticket", "eselect": 5, "cat": 3},
         "bundle": {"cont_ko": "전설 선택 꾸러미", "cont_en": "전설 선택 꾸러미", "eselect": 5, "cat": 0},
         "daily": {"is_sub": 1, "subv": 3, "cash": 0, "cat": 2}})"_json);
-    // A ticket's text that the game knows, as a bundle's name, is translated; one that it does not know is the
-    // server's own, in its language: the grade's name is filled in, and nothing marks it as untranslated.
+    // A ticket's text that the game knows, as a bundle's name, is translated; one that the language does not know
+    // has the grade's name filled in behind the mark of a missing translation, and a text under its "_s" key is
+    // shown as it stands.
     const std::pair<std::string, std::string> texts[] = {
         {mailbox.Get("broken")->contents_en, "Pick {1} :-}"},
-        {mailbox.Get("ticket")->contents_ko, "Pick " + OrvikTrans::Str("전설")},
+        {mailbox.Get("ticket")->contents_ko, "?Pick " + OrvikTrans::Str("전설")},
         {mailbox.Get("ticket")->contents_en, "Pick {0}"},
-        {mailbox.Get("wings")->contents_en, OrvikTrans::Str("전설") + " Wings and a ticket"},
+        {mailbox.Get("wings")->contents_en, "?" + OrvikTrans::Str("전설") + " Wings and a ticket"},
         {mailbox.Get("bundle")->contents_en, "Pick of the Legends"},
     };
     for (const auto& [shown, expected] : texts)

@@ -45,10 +45,6 @@ std::string OrvikTrans::StrIn(std::string_view context, std::string_view key) {
     return translation ? *translation : Str(key);
 }
 
-bool OrvikTrans::Has(std::string_view key) {
-    return dictionary.TryGet(key) != nullptr;
-}
-
 std::string OrvikTrans::Formatted(std::string_view format, const FormatArg* args, size_t count) {
     const std::string* translation = dictionary.TryGet(format);
     if (!translation) return MarkUntranslated(FormatArgs(format, args, count));

@@ -17,8 +17,6 @@ public:
     // A key that one screen means otherwise than the rest: the translation of "context|key" where the language has
     // one, else that of the key. The Korean text is the key in both cases.
     static std::string StrIn(std::string_view context, std::string_view key);
-    // Whether the current language has a translation of this key.
-    static bool Has(std::string_view key);
     // A translation whose placeholders do not fit is logged, and the key is formatted in its place.
     template <class First, class... Rest>
     static std::string Str(std::string_view format, const First& first, const Rest&... rest) {

@@ -59,13 +59,13 @@ const OrderedMap<std::string, int MailData::*> OtherNumberKeys = {
 constexpr std::string_view VerbatimSuffix = "_s";
 
 // The text of a mail with a choice ticket is a key of the game's texts, a format for the name of the ticket's grade,
-// as a bundle's name is. A text that the game does not know is the server's own, written in its language: it is
-// filled in as it stands, with no mark of a missing translation.
+// as a bundle's name is. A text that the language has no translation of shows behind the mark of a missing one, as
+// every other text does. A text that is no format at all is kept as it stands, and the other mails are still read.
 std::string WithGradeName(const std::string& text, const Value& grade) {
     if (grade.IsNull()) return text;
     const std::string gradeName = Common::EquipmentInfo::GradeStr(grade.AsInt());
     try {
-        return OrvikTrans::Has(text) ? OrvikTrans::Str(text, gradeName) : Format(text, gradeName);
+        return OrvikTrans::Str(text, gradeName);
     } catch (const std::runtime_error& error) {
         Log::Warning(Format("mail text is not a format: {0}", error.what()));
         return text;
