@@ -184,7 +184,11 @@ TEST_F(EquipmentTest, TheLoginLeavesOutImpossibleItems) {
     EXPECT_EQ(Items().Find("good")->ops_m.Keys(), Numbers{7});
     EXPECT_EQ(Items().ChangeTempEquipment->org_id, "good");
     EXPECT_FALSE(Items().HasNewEquipment());
-    EXPECT_ANY_THROW(Items().ApplyData(R"({"good": 5})"_json, true));
+    // A record or an option map that is not an object, null among them, stops the reply at that record.
+    for (const char* flaw : {R"({"good": 5})", R"({"good": {"ops": null}})", R"({"good": {"ops_m": [7]}})"}) {
+        EXPECT_ANY_THROW(Items().ApplyData(Value::Parse(flaw), true)) << flaw;
+        EXPECT_EQ(Items().Find("good")->ops.Keys(), (Numbers{3, 4})) << flaw;
+    }
 }
 
 TEST_F(EquipmentTest, ALaterReplyReplacesRecordsAndMarksNewOnes) {

@@ -16,7 +16,7 @@ const OrderedMap<std::string, int EquipData::*> PlainKeys = {
 
 OrderedMap<int, int> ReadOptions(const Value& options, int limit) {
     OrderedMap<int, int> rolls;
-    for (const auto& [oid, roll] : options.Members())
+    for (const auto& [oid, roll] : options.ObjectMembers())
         if (Count(rolls) < limit) rolls[ParseInt(oid)] = roll.AsInt();
     return rolls;
 }
