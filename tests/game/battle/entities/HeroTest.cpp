@@ -20,6 +20,8 @@
 #include "game/player/stats/JStat.h"
 
 #include <climits>
+#include <cmath>
+#include <limits>
 
 using Common::StatType;
 using Entity::MovementResult;
@@ -251,6 +253,31 @@ TEST_F(HeroTest, TimedStatsOverlapUpToTheirLimitAndRunOut) {
     EXPECT_EQ(limited.GetAsFloat(StatType::cri), 6);
     RunSeconds(0.6f);
     EXPECT_EQ(limited.GetAsFloat(StatType::cri), 0);
+}
+
+// The smallest positive float counts as no amount at each entry point that takes a float; the next one up counts.
+TEST_F(HeroTest, TimedAndStaticStatsRefuseTheSmallestFloat) {
+    StartFight();
+    LimitedStat& limited = *LimitedStat::Instance;
+    limited.Add(StatType::def, 5.f, 5, true, 0);
+    const float tiniest = std::numeric_limits<float>::denorm_min();
+    for (const float amount : {tiniest, std::nextafter(tiniest, 1.f)}) {
+        limited.Add(StatType::cri, amount, 5, true, 0);
+        limited.AddForUpdate(StatType::def, amount, 5);
+        limited.AddSpecial(StatType::cri, amount, 5);
+        limited.SetStatic(StatType::cri, amount);
+        limited.AddStatic(StatType::def, amount, false);
+        limited.AddActive(StatType::cri_with_hp90, amount);
+        limited.AddVolatile(StatType::cri, amount);
+        const bool counts = amount > tiniest;
+        EXPECT_EQ(limited.GetFromBuffs(StatType::cri).size(), counts ? 1u : 0u) << amount;
+        EXPECT_EQ(limited.GetFromBuff(StatType::def)->Valuef, counts ? amount : 5.f) << amount;
+        EXPECT_EQ(limited.SpecialBuffs.size(), counts ? 1u : 0u) << amount;
+        EXPECT_EQ(limited.StaticStats.GetOr(StatType::cri), counts ? amount : 0) << amount;
+        EXPECT_EQ(limited.StaticStats.GetOr(StatType::def), counts ? amount : 0) << amount;
+        EXPECT_EQ(limited.ActiveStats.GetOr(StatType::cri_with_hp90), counts ? amount : 0) << amount;
+        EXPECT_EQ(limited.VolatileStats.GetOr(StatType::cri), counts ? amount : 0) << amount;
+    }
 }
 
 TEST_F(HeroTest, TheMainShotsTimedStatIsEnteredAgainAtEveryAppearance) {

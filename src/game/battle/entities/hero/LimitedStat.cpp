@@ -7,6 +7,8 @@
 #include "game/battle/entities/hero/JHero.h"
 #include "game/player/stats/JStat.h"
 
+#include <limits>
+
 COMPONENT(LimitedStat, Component, MyHero)
 
 using enum Common::StatType;
@@ -17,9 +19,18 @@ using Records = std::vector<Shared<LimitedStatBuff>>;
 
 constexpr float HealthyShare = 0.9f, WoundedShare = 0.3f;
 
+// An amount counts once it is above the smallest positive float, which is no amount that a stat could show.
+bool IsPositive(float amount) {
+    return amount > std::numeric_limits<float>::denorm_min();
+}
+
+bool IsPositive(int amount) {
+    return amount >= 1;
+}
+
 template <class Amount>
 void AppendRecord(Records& records, Common::StatType stat, Amount amount, float seconds) {
-    if (amount <= 0) return;
+    if (!IsPositive(amount)) return;
     records.push_back(Entity::LimitedStatBuffPool::Pop());
     records.back()->Init(stat, seconds, amount);
 }
@@ -63,7 +74,8 @@ void LimitedStat::Add(StatType statType, float value, float timer, bool overlapa
 
 void LimitedStat::AddForUpdate(StatType statType, float value, float timer) {
     const Shared<LimitedStatBuff> running = GetFromBuff(statType);
-    if (running && value > 0)
+    if (!IsPositive(value)) return;
+    if (running)
         running->Init(statType, timer, value);
     else
         AppendRecord(Buffs, statType, value, timer);
@@ -92,7 +104,7 @@ void LimitedStat::SetStatic(StatType statType, int value) {
 }
 
 void LimitedStat::SetStatic(StatType statType, float value) {
-    if (value > 0) StaticStats[statType] = value;
+    if (IsPositive(value)) StaticStats[statType] = value;
 }
 
 void LimitedStat::AddStatic(StatType statType, int value, bool forced) {
@@ -100,7 +112,7 @@ void LimitedStat::AddStatic(StatType statType, int value, bool forced) {
 }
 
 void LimitedStat::AddStatic(StatType statType, float value, bool forced) {
-    if (value > 0 || forced) StaticStats[statType] += value;
+    if (IsPositive(value) || forced) StaticStats[statType] += value;
 }
 
 void LimitedStat::LockStaticStat(StatType statType, float max) {
@@ -118,11 +130,11 @@ void LimitedStat::AddActive(StatType statType, int value) {
 }
 
 void LimitedStat::AddActive(StatType statType, float value) {
-    if (value > 0) ActiveStats[statType] = value;
+    if (IsPositive(value)) ActiveStats[statType] = value;
 }
 
 void LimitedStat::AddVolatile(StatType statType, float value) {
-    if (value > 0) VolatileStats[statType] = value;
+    if (IsPositive(value)) VolatileStats[statType] = value;
 }
 
 float LimitedStat::GetVolatile(StatType statType) {
