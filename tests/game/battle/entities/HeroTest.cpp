@@ -255,6 +255,29 @@ TEST_F(HeroTest, TimedStatsOverlapUpToTheirLimitAndRunOut) {
     EXPECT_EQ(limited.GetAsFloat(StatType::cri), 0);
 }
 
+// The account level's share in the maximum HP and the attack power is an exact product, cut or rounded half to even:
+// level 5 and HP 1,700 give 1,768, and level 6 and power 30 give 31.5, which is 32.
+TEST_F(HeroTest, TheAccountLevelRaisesHpAndPowerByExactProducts) {
+    StartFight();
+    struct Case {
+        int Level;
+        float Hp, HpMulti;
+        int Power;
+        int64_t MaxHp;
+        int Raised;
+    };
+    for (const Case& c : {Case{5, 1700, 100, 150, 1768, 156}, Case{2, 1700, 100, 150, 1717, 152},
+                          Case{51, 333, 120, 50, 599, 75}, Case{6, 1001, 100, 30, 1051, 32}}) {
+        Hero().UserLevel = c.Level;
+        Skills::Instance->HpMulti = c.HpMulti;
+        Common::JStat::BaseStat[StatType::hp] = c.Hp;
+        Common::JStat::BaseStat[StatType::power] = float(c.Power);
+        EXPECT_EQ(Hero().MaxHp(), c.MaxHp) << c.Level << " " << c.Hp;
+        RunSeconds(0.05f);
+        EXPECT_EQ(Hero().Power, c.Raised) << c.Level << " " << c.Power;
+    }
+}
+
 // The smallest positive float counts as no amount at each entry point that takes a float; the next one up counts.
 TEST_F(HeroTest, TimedAndStaticStatsRefuseTheSmallestFloat) {
     StartFight();

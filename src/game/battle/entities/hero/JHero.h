@@ -185,7 +185,8 @@ private:
     void RunHeroState();
     void BeginAppearing();
 
-    float UserLevelFactor() const { return 1 + 0.01f * float(UserLevel - 1); }
+    // 1 + 0.01 × (UserLevel − 1), in hundredths: a whole number, so that the products that it raises are exact.
+    int UserLevelHundredths() const { return 99 + UserLevel; }
     float MissingHpShare() const;
     int ComputePower() const;
     float ComputeCriDamage() const;

@@ -102,7 +102,8 @@ void JHero::ActionWithAddSKill(std::string_view sid) {
     // The hero gains what its maximum has gained.
     const float before = level > 1 ? Tables::GetAsFloatSkill(sid, "value_1", level - 1) : 0;
     const float percent = Tables::GetAsFloatSkill(sid, "value_1", level) - before;
-    Heal(RoundToInt(UserLevelFactor() * (percent * 0.01f * Common::JStat::GetAsFloat(Common::StatType::hp))), true);
+    const double hp = Common::JStat::GetAsFloat(Common::StatType::hp);
+    Heal(RoundToInt(double(UserLevelHundredths()) * percent * hp / 10'000), true);
     ShowHp();
 }
 

@@ -163,8 +163,9 @@ void JHero::UpdatePassiveMissileCooltime() {
 }
 
 void JHero::MakePassivelMissile() {
-    const float factor = 2 + 0.02f * Common::JStat::GetAsFloat(Common::StatType::add_dmg_holysword);
-    const int64_t power = RoundToInt64(factor * float(Power));
+    // (2 + 0.02 × the bonus) × the power, in hundredths, so that the product is exact and a half goes to the even one.
+    const double hundredths = 200 + 2 * double(Common::JStat::GetAsFloat(Common::StatType::add_dmg_holysword));
+    const int64_t power = RoundToInt64(hundredths * Power / 100);
     PlayMakeMissileSound(MakeMissile(Target, power, GetName(PassiveMissileKey), 0, 0, 0, 0, false));
 }
 

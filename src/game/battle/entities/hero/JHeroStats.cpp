@@ -54,7 +54,7 @@ void HealByOption(JHero& hero, Stat option, std::string_view logLine) {
 
 int64_t JHero::MaxHp() const {
     const float percent = Skills::Instance ? Skills::Instance->HpMulti : 100;
-    return FloorToInt64(UserLevelFactor() * (percent * 0.01f * JStat::GetAsFloat(Stat::hp)));
+    return FloorToInt64(double(UserLevelHundredths()) * percent * JStat::GetAsFloat(Stat::hp) / 10'000);
 }
 
 float JHero::MissingHpShare() const {
@@ -106,10 +106,10 @@ int JHero::ComputePower() const {
     const Skills& book = *Skills::Instance;
     const int base = JStat::GetAsInt(Stat::power);
     const int fromSkills = Skills::GetAddedPower(base, Hp(), MaxHp(), book.PowerMulti, book.AngryMulti);
-    const float bonusShare = (Limited().GetAsFloat(Stat::power) + float(GetOthersAsInt(Stat::add_area_pow))) * 0.01f +
-                             (Limited().GetStaticMulti(Stat::power) - 1);
-    const int64_t total = int64_t(base) + fromSkills + RoundToInt(bonusShare * float(base));
-    return RoundToInt(float(total) * UserLevelFactor());
+    const double bonusPercent = double(Limited().GetAsFloat(Stat::power)) + GetOthersAsInt(Stat::add_area_pow) +
+                                (double(Limited().GetStaticMulti(Stat::power)) - 1) * 100;
+    const int64_t total = int64_t(base) + fromSkills + RoundToInt64(bonusPercent * base / 100);
+    return RoundToInt(double(total * UserLevelHundredths()) / 100);
 }
 
 // The static bonus counts twice, as GetAsFloat holds it too; the options that give it are balanced for that.
