@@ -92,7 +92,10 @@ TEST_F(HonestRuns, TheRichestRunOfEveryOtherModeIsPaid) {
     // A hundred levels beaten, each boss dropping its gold as it levels.
     const int64_t bossGold = Gold(100, boss, HighestChapterMultiplier());
     ExpectPaid("boss_start", R"({"mode": 1})", 120'000, "boss_finish",
-               Value::Object({{"kill_count", 100}, {"damage", 5}, {"record", 120'000}, {"gold", bossGold},
+               Value::Object({{"kill_count", 100},
+                              {"damage", 5},
+                              {"record", 120'000},
+                              {"gold", bossGold},
                               {"drop_bwp", 100 * ModeRules::BossBonusCoins[2]}}));
     ExpectPaid("boss_world_start", "{}", 180'000, "boss_world_finish",
                Value::Object({{"boss_lv", 2}, {"damage", 5000}, {"record", 180'000}, {"gold", Gold(5, boss, 1)}}));

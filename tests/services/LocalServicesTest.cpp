@@ -546,19 +546,22 @@ TEST_F(LocalServicesOnDisk, AProfileWithAmountsThatTheServerNeverWritesIsADamage
         db.Execute("UPDATE profiles SET state = json_set(state, ?, json(?))", path, json);
     };
     const std::pair<const char*, std::string> highest[] = {
-        {"$.user.gold", "2147483647"}, {"$.user.mstg", "19"},      {"$.user.lcp_i", "19"},
+        {"$.user.gold", "2147483647"}, {"$.user.mstg", "19"},    {"$.user.lcp_i", "19"},
         {"$.user.ulv", "999"},         {"$.user.adepth", "252"}, {"$.user.nick", R"("%EA%B0%80Hero1234567")"}};
     for (const auto& [path, json] : highest) {
         store(path, json);
         EXPECT_FALSE(rig.Call("login").Failed) << path << " " << json;
     }
     const std::pair<const char*, std::string> damages[] = {
-        {"$.user.gold", "-5"},     {"$.user.fcash", "2147483648"}, {"$.user.pcash", "-1"},
-        {"$.user.ms_3", "-1"},     {"$.user.dmst", "-2"},          {"$.user.mstg", "99"},
-        {"$.user.mstg_h", "20"},   {"$.user.lcp", "0"},            {"$.user.adepth", "253"},
-        {"$.user.ulv", "0"},       {"$.user.ulv", "1000"},         {"$.user.uexp", "-1"},
-        {"$.user.ldf", "4"},       {"$.user.gold", R"("lots")"},   {"$.user.nick", R"("H")"},
-        {"$.user.nick", R"("Hero%20One")"}, {"$.user.nick", "7"}, {"$.user.nick", '"' + std::string(1000, 'a') + '"'}};
+        {"$.user.gold", "-5"},     {"$.user.fcash", "2147483648"},
+        {"$.user.pcash", "-1"},    {"$.user.ms_3", "-1"},
+        {"$.user.dmst", "-2"},     {"$.user.mstg", "99"},
+        {"$.user.mstg_h", "20"},   {"$.user.lcp", "0"},
+        {"$.user.adepth", "253"},  {"$.user.ulv", "0"},
+        {"$.user.ulv", "1000"},    {"$.user.uexp", "-1"},
+        {"$.user.ldf", "4"},       {"$.user.gold", R"("lots")"},
+        {"$.user.nick", R"("H")"}, {"$.user.nick", R"("Hero%20One")"},
+        {"$.user.nick", "7"},      {"$.user.nick", '"' + std::string(1000, 'a') + '"'}};
     for (const auto& [path, json] : damages) {
         store(path, json);
         const FunctionResult result = rig.Call("login");

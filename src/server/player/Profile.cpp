@@ -3,8 +3,8 @@
 #include "base/data/Bounds.h"
 #include "base/math/Numeric.h"
 #include "base/math/Random.h"
-#include "base/text/Format.h"
 #include "base/text/Encoding.h"
+#include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "rules/KoreaTime.h"
@@ -79,9 +79,8 @@ bool HasNicknameShape(std::string_view nickname) {
                                                         {0xAC00, 0xD7A3}, {0x4E00, 0x9FFF}, {0x3040, 0x30FC}};
     if (const int length = Utf16Length(nickname); length < ShortestNickname || length > LongestNickname) return false;
     for (char32_t character : DecodeUtf8(nickname))
-        if (std::ranges::none_of(Ranges, [&](const auto& range) {
-                return character >= range.first && character <= range.second;
-            }))
+        if (std::ranges::none_of(
+                Ranges, [&](const auto& range) { return character >= range.first && character <= range.second; }))
             return false;
     return true;
 }

@@ -108,8 +108,7 @@ bool Holds(const Profile& player, const std::vector<std::string>& parts) {
     const std::string& code = parts[0];
     const size_t fields = claim.Fields();
     if (code == "upgradell") return fields == 2 && claim.HoldsItem(0, MythicGrade, "grade", 1);
-    if (code == "awake")
-        return fields == 2 && claim.Number(1) >= 1 && claim.HoldsItem(0, MythicGrade, "ac", 1);
+    if (code == "awake") return fields == 2 && claim.Number(1) >= 1 && claim.HoldsItem(0, MythicGrade, "ac", 1);
     if (code == "get_equip")
         return fields == 3 && claim.IsPlace(0, Chapter) && claim.HoldsItem(1, AnnouncedDropGrade, "grade", 2);
     if (code == "get_pet") return claim.HoldsPet(false);

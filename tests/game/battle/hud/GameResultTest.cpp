@@ -123,8 +123,7 @@ TEST_F(GameResultTest, UpToSevenRewardsStandWholeInOneRow) {
     for (const char* path : {"UI/InGame/result", "UI/InGame/result_mini"}) {
         for (const int count : {0, 1, 4, 5, 7, 8, 10}) {
             SCOPED_TRACE(std::string(path) + " with " + std::to_string(count));
-            const Ref<UI_GameResult> popup =
-                Instantiate(Templates::Load<UI_GameResult>(path), UI_Root::Root);
+            const Ref<UI_GameResult> popup = Instantiate(Templates::Load<UI_GameResult>(path), UI_Root::Root);
             DropItemData loot;
             int* const fields[] = {&loot.Dia,     &loot.Gold,    &loot.SkillStone, &loot.Stone_1,         &loot.Stone_2,
                                    &loot.Stone_3, &loot.Stone_4, &loot.Stone_5,    &loot.MagicPowerStone, &loot.Elixir};

@@ -129,8 +129,8 @@ TEST_F(HudTest, EverySelectChoiceAsksForACardOnItsContentsLine) {
 // The elite stage's reward takes two cards. The first one picked can no longer be touched, and the gamepad still
 // answers, so that a player without a touch screen makes the second pick as well.
 TEST_F(HudTest, TheEliteRewardsFirstPickLeavesTheOtherCardsToThePad) {
-    const Ref<JPopup> popup = JPopupMgr::Instance->MakeSkillSelectPopupWithClear({"7708", "7713", "7710", "7711"},
-                                                                                 {0, 0, 0, 0}, true, false, false, false);
+    const Ref<JPopup> popup = JPopupMgr::Instance->MakeSkillSelectPopupWithClear(
+        {"7708", "7713", "7710", "7711"}, {0, 0, 0, 0}, true, false, false, false);
     RunSeconds(2.5f);
     const auto card = [&](int slot) { return popup->Slot(slot)->FindInChildren<UI_SkillIcon>(); };
     const Ref<UI_SkillIcon> first = card(0);
@@ -143,9 +143,11 @@ TEST_F(HudTest, TheEliteRewardsFirstPickLeavesTheOtherCardsToThePad) {
     EXPECT_TRUE(popup->ValueBForChilds);
     Tap(Key::PadY);
     ASSERT_TRUE(RunUntil([&] { return !popup; }, 2));
-    EXPECT_TRUE(RunUntil([] {
-        return Contains(JDungeonData::Instance->Skills, "7708") && Contains(JDungeonData::Instance->Skills, "7713");
-    }, 3));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            return Contains(JDungeonData::Instance->Skills, "7708") && Contains(JDungeonData::Instance->Skills, "7713");
+        },
+        3));
 }
 
 TEST_F(HudTest, AChoiceNeedsNoMorePicksThanItHasCards) {
