@@ -31,19 +31,6 @@ constexpr Chest Chests[] = {
 
 using RealtimeInfo = OrderedMap<std::string, int64_t>;
 
-bool IsChestKey(const std::string& key) {
-    for (const Chest& chest : Chests)
-        if (key == chest.Key) return true;
-    return false;
-}
-
-// The file holds the chests' keys only, each with an instant that the device's clock had reached when it was written.
-bool IsSound(const RealtimeInfo& info) {
-    for (const auto& [key, openAt] : info)
-        if (!IsChestKey(key) || !JServerTime::IsStoredInstant(openAt)) return false;
-    return true;
-}
-
 } // namespace
 
 void JRealTimeDB::OnStart() {
@@ -58,9 +45,10 @@ bool JRealTimeDB::HasPassed(int64_t instant) {
     return instant < Clock::NowMs();
 }
 
-// An instant that no clock has reached yet comes from no opening: it would keep the chest shut for good.
+// An opening ahead of the clocks, after a clock set back or from a server whose clock the device lags, counts as now:
+// the chest opens a period on, and never stays shut for good.
 void JRealTimeDB::Raise(int64_t& openAt, int64_t other) {
-    if (JServerTime::IsStoredInstant(other)) openAt = Max(openAt, other);
+    if (JServerTime::IsStoredInstant(other)) openAt = Max(openAt, JServerTime::CountedInstant(other));
 }
 
 RealtimeDatabase& JRealTimeDB::Database() {
@@ -102,8 +90,8 @@ void JRealTimeDB::Save() const {
 }
 
 void JRealTimeDB::Load() {
-    const std::optional<RealtimeInfo> stored =
-        Common::JData::TryLoadJsonFile<RealtimeInfo>(GetSaveFilePath(), true, true, IsSound);
+    // Each chest's opening is held by itself, and a key of no chest is passed over.
+    const std::optional<RealtimeInfo> stored = Common::JData::TryLoadJsonFile<RealtimeInfo>(GetSaveFilePath(), true, true);
     if (!stored) return;
     for (const Chest& chest : Chests)
         Raise(this->*chest.OpenAt, stored->GetOr(chest.Key, 0));

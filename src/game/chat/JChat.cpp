@@ -100,30 +100,27 @@ std::string JChat::GetSaveFilePath() {
     return JData::PathOf("/chb");
 }
 
-// A ban as the chat writes it: of a player's message that the database gave, at a time that has come.
+// A ban as the chat writes it: of a player's message that the database gave, at a time from 1970 on.
 bool JChat::IsBan(const ChatData& ban) {
     return JAuth::IsUserId(ban.uid) && ban.uid != SystemId && ban.nick.size() <= LongestValueBytes &&
            ban.text.size() <= LongestValueBytes && JServerTime::IsStoredInstant(ban.send_time);
 }
 
-// What Save writes: the bans, each player once, and a channel of the login's list, or the one that stands for none of
-// them. A channel that the list has moved is found again by its name.
+// What Save writes: a channel of the login's list, or the one that stands for none of them. A channel that the list
+// has moved is found again by its name. The bans are held one by one (Load).
 bool JChat::IsSound(const ChatOptionData& stored) const {
-    std::vector<std::string> banned;
-    for (const ChatData& ban : stored.banlist)
-        banned.push_back(ban.uid);
     const bool isChannel =
         stored.servername.empty() || stored.servername == DefaultChannel || FindChannel(stored.servername) >= 0;
-    return Count(stored.banlist) <= MaxBanCnt && std::ranges::all_of(stored.banlist, IsBan) && !HasRepeats(banned) &&
-           isChannel && stored.servernum >= 0;
+    return isChannel && stored.servernum >= 0;
 }
 
+// Of the stored bans, those that the chat writes stay: each player's first, up to MaxBanCnt. Another costs only itself.
 void JChat::Load() {
     const auto isSound = [this](const ChatOptionData& stored) { return IsSound(stored); };
     Option = JData::TryLoadJsonFile<ChatOptionData>(GetSaveFilePath(), true, true, isSound).value_or(ChatOptionData());
     BanDic.clear();
     for (const ChatData& banned : Option.banlist)
-        BanDic[banned.uid] = banned;
+        if (IsBan(banned) && !BanDic.contains(banned.uid) && Count(BanDic) < MaxBanCnt) BanDic[banned.uid] = banned;
     if (const int listed = FindChannel(Option.servername); listed >= 0)
         Option.servernum = listed;
     else

@@ -1,6 +1,5 @@
 #include "game/framework/JServerTime.h"
 
-#include "base/data/Bounds.h"
 #include "base/math/Numeric.h"
 #include "base/time/Clock.h"
 #include "engine/frame/Time.h"
@@ -49,8 +48,12 @@ void JServerTime::Init(int64_t serverNow) {
 }
 
 bool JServerTime::IsStoredInstant(int64_t instant) {
+    return instant >= 0;
+}
+
+int64_t JServerTime::CountedInstant(int64_t instant) {
     const int64_t server = Instance && Instance->_now > 0 ? Instance->Now() : 0;
-    return IsWithin(instant, 0, Max(Clock::NowMs(), server) + ONE_DAY);
+    return Min(instant, Max(Clock::NowMs(), server));
 }
 
 int64_t JServerTime::Now() const {

@@ -29,10 +29,12 @@ public:
     int GetTomorrowMidNightHour() const;
     int GetWorldBossOptionResetHour() const;
 
-    // Whether a stored instant can have been written by now: not before 1970, and not later than the device's clock or
-    // the server's, whichever is later, by more than the day that the two may lie apart. Before the first
-    // synchronisation only the device's clock counts.
+    // Whether the game can have written a stored instant: any from 1970 on. One ahead of the clocks comes of a clock set
+    // back since, or of the server's clock where the device lags it, and is the game's own all the same.
     static bool IsStoredInstant(int64_t instant);
+    // A stored instant as the game counts it: one ahead of the later of the device's clock and the server's counts as
+    // now. Before the first synchronisation only the device's clock counts.
+    static int64_t CountedInstant(int64_t instant);
 
     // A date that is not of the UTC kind is read as the device's local time.
     static int64_t DateTimeToMilliSeconds(DateTime date);

@@ -1,11 +1,12 @@
-// The backend's local files that read but hold what the game never writes: the free chests' openings after any clock,
-// and a device owner without a user id. Neither shuts a chest for good nor wipes the other files.
+// The backend's local files that read but hold what the game never writes, or instants ahead of the clocks: the free
+// chests' openings, and a device owner without a user id. Neither shuts a chest for good nor wipes the other files.
 #include "base/data/Value.h"
 #include "base/files/Files.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
 #include "game/backend/BackendTest.h"
 #include "game/backend/JRealTimeDB.h"
+#include "game/framework/JServerTime.h"
 #include "game/framework/data/JData.h"
 #include "server/storage/Database.h"
 #include "services/local/LocalServices.h"
@@ -32,32 +33,25 @@ void StoreTimers(const Value& record) {
     JData::_SaveJsonFile(JRealTimeDB::GetSaveFilePath(), record, true, true);
 }
 
-TEST_F(LocalRecordsTest, AFreeChestsOpeningThatNoClockHasReachedIsNotTaken) {
+// An opening ahead of the clocks, as a clock set back leaves it, counts as now: the chest is not free until a period on,
+// and never shut for good. One before 1970, or a key of no chest, costs only itself.
+TEST_F(LocalRecordsTest, AFreeChestsOpeningAheadOfTheClocksCountsAsNow) {
     SignIn();
-    const std::string now = ToText(Clock::NowMs());
-    const std::string outside[] = {
-        "4102444800000",                    // the year 2100
-        "9223372036854775807",              // the largest 64-bit value
-        ToText(Clock::NowMs() + 25 * Hour), // more than a day ahead of the device and the server
-        "-1",
-    };
-    for (const std::string& openAt : outside) {
-        StoreTimers(Value::Parse(Format(R"({{"bnat": {0}, "psat": {1}}})", openAt, now)));
+    const int64_t now = Clock::NowMs();
+    for (const std::string& openAt : {std::string("4102444800000"), std::string("9223372036854775807"),
+                                     ToText(now + 48 * Hour), ToText(now + 23 * Hour)}) {
+        StoreTimers(Value::Parse(Format(R"({{"bnat": {0}, "psat": {1}}})", openAt, now - Hour)));
         JRealTimeDB& timers = RestartTimers();
-        EXPECT_EQ(timers.GachaNormalOpenAt, 0) << openAt;
-        EXPECT_EQ(timers.GachaSpecialPetOpenAt, 0) << openAt;
-        EXPECT_TRUE(timers.IsGachaNormalFree()) << openAt;
+        EXPECT_GE(timers.GachaNormalOpenAt, now) << openAt;
+        EXPECT_LE(timers.GachaNormalOpenAt, JServerTime::CountedInstant(INT64_MAX)) << openAt;
+        EXPECT_EQ(timers.GachaSpecialPetOpenAt, now - Hour) << openAt;
+        EXPECT_FALSE(timers.IsGachaNormalFree()) << openAt;
     }
-    StoreTimers(Value::Parse(Format(R"({{"bnat": {0}, "zz": 1}})", now)));
-    EXPECT_EQ(RestartTimers().GachaNormalOpenAt, 0);
-    EXPECT_TRUE(Logged("pr: it holds values out of range"));
-
-    // Within the day by which the device's clock may lag the server's, which also writes them.
-    const int64_t soon = Clock::NowMs() + 23 * Hour;
-    StoreTimers(Value::Parse(Format(R"({{"bnat": {0}, "blat": {1}}})", soon, now)));
+    StoreTimers(Value::Parse(Format(R"({{"bnat": {0}, "zz": 1, "blat": -1}})", now - Hour)));
     JRealTimeDB& timers = RestartTimers();
-    EXPECT_EQ(timers.GachaNormalOpenAt, soon);
-    EXPECT_EQ(ToText(timers.GachaLuckyboxOpenAt), now);
+    EXPECT_EQ(timers.GachaNormalOpenAt, now - Hour);
+    EXPECT_EQ(timers.GachaLuckyboxOpenAt, 0);
+    EXPECT_FALSE(Logged("pr: it holds values out of range"));
 
     // The database and the server's record are held alike.
     Files::Write(JRealTimeDB::GetSaveFilePath(), "");
@@ -71,9 +65,12 @@ TEST_F(LocalRecordsTest, AFreeChestsOpeningThatNoClockHasReachedIsNotTaken) {
     fresh.GetDatas();
     Settle();
     fresh.ApplyLuckyboxOpenAt(INT64_MAX);
-    EXPECT_EQ(fresh.GachaSpecialOpenAt, 0);
-    EXPECT_EQ(fresh.GachaLuckyboxOpenAt, 0);
-    EXPECT_TRUE(fresh.IsGachaSpecialFree());
+    fresh.ApplyNormalOpenAt(-1);
+    EXPECT_GE(fresh.GachaLuckyboxOpenAt, now);
+    EXPECT_GE(fresh.GachaSpecialOpenAt, now);
+    EXPECT_LE(fresh.GachaSpecialOpenAt, JServerTime::CountedInstant(INT64_MAX));
+    EXPECT_EQ(fresh.GachaNormalOpenAt, 0);
+    EXPECT_FALSE(fresh.IsGachaSpecialFree());
 }
 
 // An owner file that reads but names nobody is damaged, not another account's: the other files stay, and the file

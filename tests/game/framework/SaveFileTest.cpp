@@ -1,4 +1,5 @@
 #include "base/BuildInfo.h"
+#include "base/data/Bounds.h"
 #include "base/files/Files.h"
 #include "base/files/Settings.h"
 #include "base/math/Random.h"
@@ -24,6 +25,13 @@ struct Note {
     std::string text;
 };
 RECORD(Note, text)
+
+struct Card {
+    std::string text;
+    int stars = 1;
+    int seen = 0;
+};
+RECORD(Card, text, stars, seen)
 
 using SaveFile = GameTest;
 
@@ -135,6 +143,35 @@ TEST_F(SaveFile, OneHeldOutsideItsBoundsCountsAsUnreadable) {
     EXPECT_THROW(JData::_LoadJsonFile<Note>(path, true, false, isShort), std::out_of_range);
     EXPECT_FALSE(JData::TryLoadJsonFile<Note>(path, true, false, isShort));
     EXPECT_TRUE(Logged("unreadable save file"));
+}
+
+// Only the members that hold what the game never writes start afresh; a file with nothing else of the player's, or
+// one whose members fail only together, is refused whole.
+TEST_F(SaveFile, AMemberHeldOutsideItsBoundsCostsOnlyItself) {
+    const std::string path = JData::PathOf("/card");
+    const std::function<bool(const Card&)> isSound = [](const Card& card) {
+        return card.text.size() < 3 && IsWithin(card.stars, 1, 5) && card.seen >= 0 && card.stars + card.seen <= 8;
+    };
+    const auto load = [&](const Card& stored) {
+        JData::_SaveJsonFile(path, stored, true);
+        return JData::TryLoadJsonFile<Card>(path, true, false, isSound);
+    };
+    const std::optional<Card> kept = load({"hello", 4, 3});
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->text, "");
+    EXPECT_EQ(kept->stars, 4);
+    EXPECT_EQ(kept->seen, 3);
+    EXPECT_TRUE(Logged("card holds what the game never writes in text, which start afresh"));
+
+    const std::optional<Card> two = load({"hi", 9, -1});
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->text, "hi");
+    EXPECT_EQ(two->stars, 1);
+    EXPECT_EQ(two->seen, 0);
+
+    EXPECT_FALSE(load({"hello", 1, -1}));  // nothing of the player's is left
+    EXPECT_FALSE(load({"hi", 5, 5}));      // sound each by itself
+    EXPECT_TRUE(Logged("card: it holds values out of range"));
 }
 
 TEST_F(SaveFile, OnAFullDiskTheOldOneStaysAndTheGameGoesOn) {

@@ -1,5 +1,5 @@
-// The options file holds each member to what the screens that set it can set: a file beyond that is not the game's
-// own and starts afresh, as an unreadable one does, while the ends of every range read back as they were stored.
+// The options file holds each member to what the screens that set it can set: a member beyond that is not the game's
+// own and takes its default, while the rest of the file, and the ends of every range, read back as they were stored.
 #include "base/data/Value.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
@@ -7,6 +7,8 @@
 #include "game/framework/EditedSave.h"
 #include "game/framework/data/JData.h"
 #include "game/player/options/JOption.h"
+#include "game/framework/JServerTime.h"
+#include "game/framework/text/OrvikTrans.h"
 #include "game/ui/JApp.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@ protected:
     // A choice that the player made, which a fresh start loses.
     static void SaveChosen() {
         Options().bgm = 0.25f;
+        Options().effect = 0.5f;
         JOption::Instance->Save();
     }
     static void StoreEdited(const Edit& edit) {
@@ -35,7 +38,23 @@ protected:
         SaveChosen();
         StoreEdited(edit);
         JOption::Instance->Load();
-        return Options().bgm == 0.25f;
+        return edit.member == std::string("bgm") ? Options().effect == 0.5f : Options().bgm == 0.25f;
+    }
+    // The options as the next save writes them.
+    static Value Saved() {
+        JOption::Instance->Save();
+        return *JData::_LoadJsonFile<Value>(JOption::GetSaveFilePath(), true, true);
+    }
+    // The member as a new record has it, laid out as the first frame lays it out.
+    static bool HoldsDefault(const Edit& edit) {
+        const OptionData loaded = Options();
+        const Value stored = Saved();
+        Options() = OptionData();
+        Options().lang = loaded.lang;
+        Options().skillPositionList = {JOption::DefaultSkillPos_1, JOption::DefaultSkillPos_2};
+        const Value fresh = Saved();
+        Options() = loaded;
+        return stored[edit.member] == fresh[edit.member];
     }
 };
 
@@ -48,6 +67,11 @@ std::string PlaceJson(Vec2 place) {
 }
 
 constexpr int64_t Days = 24 * 3'600'000;
+
+// The later of the device's clock and the server's.
+int64_t Now() {
+    return JServerTime::CountedInstant(INT64_MAX);
+}
 
 // Made in the test, whose clock is the game's.
 std::vector<Edit> Outside() {
@@ -99,20 +123,44 @@ std::vector<Edit> Outside() {
         {"LoginType", R"("admin")"},
         {"GuestUID", "\"" + std::string(129, 'a') + "\""},
         {"lastReviewAt", "-1"},
-        {"lastPromotionMonthlyAt", "4102444800000"}, // the year 2100
-        {"lastFreeGachaStartAt", "9223372036854775807"},
-        {"lastAppQuitAt", Later(2 * Days)},
-        {"lastVoteEventAt", Later(2 * Days)},
-        {"lastPromotionWelcomeAt", Later(2 * Days)},
-        {"lastPromotionLimitedAt", Later(2 * Days)},
+        {"lastFreeGachaStartAt", "-5"},
         {"lastPromotionGoldAt", "-1"},
     };
 }
 
-TEST_F(OptionBounds, AValueThatNoScreenSetsStartsTheOptionsAfresh) {
-    for (const Edit& edit : Outside())
-        EXPECT_FALSE(KeepsChoiceWith(edit)) << edit.member << " " << edit.json;
-    EXPECT_TRUE(Logged("option: it holds values out of range"));
+TEST_F(OptionBounds, AValueThatNoScreenSetsCostsOnlyItsMember) {
+    for (const Edit& edit : Outside()) {
+        EXPECT_TRUE(KeepsChoiceWith(edit)) << edit.member << " " << edit.json;
+        EXPECT_TRUE(HoldsDefault(edit)) << edit.member << " " << edit.json;
+    }
+    EXPECT_TRUE(Logged("option holds what the game never writes in"));
+    EXPECT_FALSE(Logged("option: it holds values out of range"));
+
+    // A language of no list takes the device's, as a new record does.
+    for (const char* language : {R"("xx")", R"("../en")"}) {
+        EXPECT_TRUE(KeepsChoiceWith({"lang", language}));
+        EXPECT_EQ(Options().lang, OrvikTrans::Localization());
+    }
+}
+
+// A clock set back, or the server's clock that the device lags, leaves instants ahead of the clocks: each counts as
+// now, and the free draw's timer keeps what was played before the quit.
+TEST_F(OptionBounds, AnInstantAheadOfTheClocksCountsAsNow) {
+    for (const char* member : {"lastPromotionMonthlyAt", "lastVoteEventAt", "lastPromotionWelcomeAt",
+                               "lastPromotionLimitedAt", "lastReviewAt", "lastAppQuitAt"}) {
+        for (const std::string& ahead : {Later(2 * Days), std::string("4102444800000"), std::string("9223372036854775807")}) {
+            EXPECT_TRUE(KeepsChoiceWith({member, ahead})) << member << " " << ahead;
+            EXPECT_EQ(Saved()[member].AsInt64(), Now()) << member << " " << ahead;
+        }
+    }
+    SaveChosen();
+    StoreEdited({"lastFreeGachaStartAt", Later(2 * Days - 600'000)});
+    StoreEdited({"lastAppQuitAt", Later(2 * Days)});
+    JOption::Instance->Load();
+    EXPECT_EQ(Options().bgm, 0.25f);
+    EXPECT_EQ(Options().lastAppQuitAt, Now());
+    EXPECT_EQ(Options().lastFreeGachaStartAt, Now() - 600'000);
+    EXPECT_FALSE(Logged("option"));
 }
 
 // The ends of the sliders, the last choice of each list, and instants of now: a device's clock may also lag the
@@ -139,7 +187,7 @@ std::vector<Edit> Inside() {
         {"LoginType", R"("guest")"},
         {"GuestUID", R"("4f1c0d2e9a")"},
         {"lastAppQuitAt", Later(0)},
-        {"lastVoteEventAt", Later(Days / 2)},
+        {"lastVoteEventAt", Later(-Days / 2)},
     };
 }
 
@@ -149,23 +197,29 @@ TEST_F(OptionBounds, WhatTheScreensSetReadsBackAsItWasStored) {
     EXPECT_FALSE(Logged("option: it holds values out of range"));
 }
 
-// A layout made on a wider screen than this one: what lies beyond its edges takes its default place, and the rest of
-// the options stay.
-TEST_F(OptionBounds, ControlsBeyondTheScreensEdgesTakeTheirDefaultPlaces) {
+// A layout made in a wider or taller window than this one is kept as the player set it, and laid out for this window:
+// what lies beyond its far edges comes in just far enough to show whole, and what fits stays where it was set.
+TEST_F(OptionBounds, ALayoutOfAnotherWindowIsKeptAndLaidOutForThisOne) {
     const float width = Common::JApp::GetRealWidth(), height = Common::JApp::GetRealHeight();
-    const Vec2 nearPlaces[] = {{-200, 300}, {-400, 300}};
-    for (const std::string& skills :
-         {PlaceJson(Vec2(-width - 10, 300)), PlaceJson(Vec2(-200, height + 10)), PlaceJson(nearPlaces[0])}) {
-        SaveChosen();
-        StoreEdited({"skillPositionList", "[" + skills + ", " + PlaceJson(nearPlaces[1]) + "]"});
-        StoreEdited({"joystickPosition", PlaceJson(Vec2(width + 10, 175))});
-        JOption::Instance->Load();
-        const bool fits = skills == PlaceJson(nearPlaces[0]);
-        EXPECT_EQ(Options().bgm, 0.25f);
-        EXPECT_EQ(Options().joystickPosition, OptionData().joystickPosition) << skills;
-        EXPECT_EQ(Options().skillPositionList.at(0), fits ? nearPlaces[0] : JOption::DefaultSkillPos_1) << skills;
-        EXPECT_EQ(Options().skillPositionList.at(1), fits ? nearPlaces[1] : JOption::DefaultSkillPos_2) << skills;
-    }
+    const float margin = JOption::FarEdgeMargin;
+    const Vec2 wide(-width - 300, 300), tall(-200, height + 10), near(-200, 300);
+    SaveChosen();
+    StoreEdited({"skillPositionList", "[" + PlaceJson(wide) + ", " + PlaceJson(tall) + "]"});
+    StoreEdited({"joystickPosition", PlaceJson(Vec2(width + 10, 175))});
+    JOption::Instance->Load();
+    EXPECT_EQ(Options().bgm, 0.25f);
+    EXPECT_EQ(Options().skillPositionList, (std::vector<Vec2>{wide, tall}));
+    EXPECT_EQ(Options().joystickPosition, Vec2(width + 10, 175));
+    EXPECT_EQ(JOption::SkillPlaceOnScreen(wide), Vec2(margin - width, 300));
+    EXPECT_EQ(JOption::SkillPlaceOnScreen(tall), Vec2(-200, height - margin));
+    EXPECT_EQ(JOption::SkillPlaceOnScreen(near), near);
+    EXPECT_EQ(JOption::StickPlaceOnScreen(Options().joystickPosition), Vec2(width - margin, 175));
+    EXPECT_EQ(JOption::StickPlaceOnScreen(Vec2(175, 175)), Vec2(175, 175));
+
+    // The next save, from any screen, writes the places as they were set.
+    JOption::Instance->Save();
+    JOption::Instance->Load();
+    EXPECT_EQ(Options().skillPositionList, (std::vector<Vec2>{wide, tall}));
 }
 
 } // namespace

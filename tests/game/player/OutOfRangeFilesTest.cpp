@@ -1,5 +1,6 @@
 // Local files that read well but hold what the game never writes: an index past its list, a list too short for its
-// readers. Their owner starts afresh as for an unreadable file, and a file that the game wrote reads as it was.
+// readers. Such a member takes its default, a file of nothing else starts afresh as an unreadable one does, and a file
+// that the game wrote reads as it was.
 #include "base/data/Value.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Text.h"
@@ -38,25 +39,32 @@ protected:
     }
 };
 
+// Each member that the screens never write takes its default; the player's other settings stay.
 const Edit OptionEdits[] = {
-    {"equippedPresetIdx", "5"},  {"equippedPresetIdx", "12"},
-    {"equippedPresetIdx", "-2"}, {"PresetName", R"(["a", "b", "c", "d", "e"])"},
-    {"PresetName", "[]"},        {"skillPositionList", R"([{"x": 1, "y": 2}])"},
-    {"skillPositionList", "[]"}, {"skillSizeList", "[1]"},
-    {"lang", R"("xx")"},         {"lang", R"("../en")"},
-    {"joystickSensitive", "0"},  {"joystickSensitive", "-1"},
+    {"equippedPresetIdx", "5"},  {"equippedPresetIdx", "12"}, {"equippedPresetIdx", "-2"},
+    {"skillPositionList", R"([{"x": 1, "y": 2}])"},           {"skillPositionList", "[]"},
+    {"skillSizeList", "[1]"},    {"joystickSensitive", "0"},  {"joystickSensitive", "-1"},
 };
 
-TEST_F(OutOfRangeFiles, OptionsStartAfresh) {
+TEST_F(OutOfRangeFiles, OptionsKeepWhatTheScreensWrote) {
     for (const Edit& edit : OptionEdits) {
         SaveChosenOptions();
         StoreEdited(JOption::GetSaveFilePath(), true, edit);
         JOption::Instance->Load();
-        EXPECT_EQ(Options().bgm, 1) << edit.member << " " << edit.json;
-        EXPECT_EQ(Options().equippedPresetIdx, -1) << edit.member << " " << edit.json;
+        EXPECT_EQ(Options().bgm, 0.25f) << edit.member << " " << edit.json;
+        EXPECT_EQ(Options().PresetName.at(4), "Night") << edit.member << " " << edit.json;
+        EXPECT_EQ(Count(Options().skillPositionList), OptionData::SkillButtonCount);
+        EXPECT_EQ(Count(Options().skillSizeList), OptionData::SkillButtonCount);
+    }
+    EXPECT_EQ(Options().equippedPresetIdx, 4);
+    for (const char* names : {R"(["a", "b", "c", "d", "e"])", "[]"}) {
+        SaveChosenOptions();
+        StoreEdited(JOption::GetSaveFilePath(), true, {"PresetName", names});
+        JOption::Instance->Load();
+        EXPECT_EQ(Options().bgm, 0.25f);
         EXPECT_EQ(Options().PresetName, std::vector<std::string>(OptionData::PresetNameCount));
     }
-    EXPECT_TRUE(Logged("it holds values out of range"));
+    EXPECT_TRUE(Logged("option holds what the game never writes in"));
 
     SaveChosenOptions();
     StoreEdited(JOption::GetSaveFilePath(), true, {"PresetName", R"(["", "", "", "", "Dawn", "", "", "", "", ""])"});

@@ -1,5 +1,5 @@
-// The chat's file holds the bans and the channel as the chat writes them: a file with anything else starts afresh, and
-// the channel that the player comes back to is always one of the login's list.
+// The chat's file holds the bans and the channel as the chat writes them: what else it holds costs only itself, and the
+// channel that the player comes back to is always one of the login's list.
 #include "base/data/Value.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
@@ -34,38 +34,48 @@ protected:
     }
 };
 
-TEST_F(ChatFileTest, AFileThatTheChatNeverWritesStartsAfreshInAListedChannel) {
-    SaveChosen();
-    ASSERT_EQ(Chat().nowChannelName, "ja");
-    const int64_t now = Clock::NowMs();
-    const std::vector<std::pair<const char*, Value>> outside = {
-        {"servername", std::string(100'000, 'x')},
-        {"servername", "timers"},
-        {"servernum", -1},
-        {"banlist", Value::Array({Ban("rude", now), Ban("rude", now)})},
-        {"banlist", Value::Array({Ban("", now)})},
-        {"banlist", Value::Array({Ban(JChat::SystemId, now)})},
-        {"banlist", Value::Array({Ban("rude", 4102444800000)})},
-        {"banlist", Value::Array({Ban("rude", -1)})},
-        {"banlist", Value::Array({Value::Object({{"uid", "rude"}, {"text", std::string(5000, 'b')}})})},
-    };
-    for (const auto& [member, value] : outside) {
+// A channel of no list takes one of the list, in the player's language; the bans stay.
+TEST_F(ChatFileTest, AChannelThatTheChatNeverWritesTakesAListedOne) {
+    for (const auto& [member, value] : std::vector<std::pair<const char*, Value>>{
+             {"servername", std::string(100'000, 'x')}, {"servername", "timers"}}) {
         SaveChosen();
         StoreEdited(member, value);
         Chat().Load();
-        EXPECT_TRUE(Chat().BanDic.empty()) << member;
+        EXPECT_EQ(Chat().BanDic.Keys(), std::vector<std::string>{"rude"}) << member;
         EXPECT_EQ(Chat().nowChannelName, "en") << member;
         EXPECT_EQ(Chat().FindDocName(Chat().nowChannelCnt), Chat().nowChannelName) << member;
     }
-    EXPECT_TRUE(Logged("chb: it holds values out of range"));
+    SaveChosen();
+    StoreEdited("servernum", -1);
+    Chat().Load();
+    EXPECT_EQ(Chat().nowChannelName, "ja");
+    EXPECT_EQ(Chat().nowChannelCnt, 3);
+}
 
-    Value bans = Value::Array();
-    for (int i = 0; i < JChat::MaxBanCnt + 1; ++i)
-        bans.Push(Ban("player" + ToText(i), now));
+// Each ban that the chat never writes costs only itself: the others stay, each player's first, fifty at most. One
+// ahead of the clocks is the chat's own, after a clock set back.
+TEST_F(ChatFileTest, ABanThatTheChatNeverWritesCostsOnlyItself) {
+    const int64_t now = Clock::NowMs();
+    const Value bans = Value::Array({Ban("rude", now), Ban("rude", now - 1), Ban("", now), Ban(JChat::SystemId, now),
+                                     Ban("late", 4102444800000), Ban("early", -1),
+                                     Value::Object({{"uid", "long"}, {"text", std::string(5000, 'b')}}),
+                                     Ban("ahead", now + 48 * 3'600'000)});
     SaveChosen();
     StoreEdited("banlist", bans);
     Chat().Load();
-    EXPECT_TRUE(Chat().BanDic.empty());
+    EXPECT_EQ(Chat().BanDic.Keys(), (std::vector<std::string>{"rude", "late", "ahead"}));
+    EXPECT_EQ(Chat().BanDic["rude"].send_time, now);
+    EXPECT_EQ(Chat().nowChannelName, "ja");
+
+    Value many = Value::Array();
+    for (int i = 0; i < JChat::MaxBanCnt + 1; ++i)
+        many.Push(Ban("player" + ToText(i), now));
+    SaveChosen();
+    StoreEdited("banlist", many);
+    Chat().Load();
+    EXPECT_EQ(int(Chat().BanDic.size()), JChat::MaxBanCnt);
+    EXPECT_TRUE(Chat().BanDic.contains("player0"));
+    EXPECT_FALSE(Logged("chb: it holds values out of range"));
 }
 
 // The login's list may move a channel to another number: it is found by its name.

@@ -13,7 +13,7 @@ namespace {
 
 // Above the skill button at that place of the player's layout.
 void PlaceAboveSkillButton(SceneObject& part, int button) {
-    part.Rect().SetAnchoredPosition(JOption::Instance->Option.skillPositionList.at(button) +
+    part.Rect().SetAnchoredPosition(JOption::SkillPlaceOnScreen(JOption::Instance->Option.skillPositionList.at(button)) +
                                     Vec2(0, UI_SkillController::SkillIconSize));
 }
 

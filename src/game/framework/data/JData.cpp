@@ -108,6 +108,11 @@ std::string JData::ReadString(const std::string& path) {
     return std::string(rest.substr(0, *length));
 }
 
+void JData::LogSetBack(const std::string& path, const std::vector<std::string>& members) {
+    Log::Warning(Format("the save file {0} holds what the game never writes in {1}, which start afresh", path,
+                        Join(", ", members)));
+}
+
 void JData::LogUnreadable(const std::string& path, const std::exception& problem) {
     Log::Warning(Format("ignoring the unreadable save file {0}: {1}", path, problem.what()));
 }

@@ -7,7 +7,9 @@
 
 #include "game/framework/data/Json.h"
 
+#include <algorithm>
 #include <functional>
+#include <span>
 #include <stdexcept>
 
 namespace Common {
@@ -23,15 +25,17 @@ public:
         WriteString(path, Json::ToJson(obj, encrypt, useSoftKey, pretty));
     }
 
-    // Nothing when there is no such file. Throws when the file is damaged or was written under another pass phrase,
-    // and when it reads but holds what the game never writes, such as an index past a list or a negative amount:
-    // `isSound` tells (base/data/Bounds.h has the usual checks), so that such a file takes the unreadable one's path.
+    // Nothing when there is no such file. Throws when the file is damaged or was written under another pass phrase.
+    // `isSound` tells whether a record that reads holds only what the game writes (base/data/Bounds.h has the usual
+    // checks). What the game can never write costs only the members that hold it, which take a new record's values
+    // while the rest stays as stored (HoldMembers). A record that no such mending makes sound throws, and so takes the
+    // unreadable file's path.
     template <class T>
     static std::optional<T> _LoadJsonFile(const std::string& path, bool decrypt, bool useSoftKey = false,
                                           const std::function<bool(const T&)>& isSound = {}) {
         if (!IsExistsFile(path)) return std::nullopt;
         T record = Json::FromJson<T>(ReadString(path), decrypt, useSoftKey);
-        if (isSound && !isSound(record)) throw std::out_of_range("it holds values out of range");
+        if (isSound && !isSound(record)) HoldMembers(path, record, isSound);
         return record;
     }
 
@@ -60,6 +64,46 @@ public:
     static inline bool (*TellRefusedSave)(int error) = nullptr;
 
 private:
+    // The members at fault are those that fail the check on a new record of their own, or any member where a new record
+    // fails too, as a run's file does without its run. One of them starting afresh is tried first, so that a member
+    // that is sound only beside another, as a list of items beside their kinds, stays with it; then all of them. A
+    // file whose rest would hold no more than a new record, as a list of worn ids beside its always empty one, is
+    // refused whole: it would stand for a choice that the player never made.
+    template <class T>
+    static void HoldMembers(const std::string& path, T& record, const std::function<bool(const T&)>& isSound) {
+        if constexpr (Record<T>) {
+            const T fresh{};
+            const bool isFreshSound = isSound(fresh);
+            std::vector<const Field*> atFault;
+            for (const Field& field : FieldsOf(&record)) {
+                T alone = fresh;
+                field.Type->Copy(field.In(&alone), field.In(&record));
+                if (!isFreshSound || !isSound(alone)) atFault.push_back(&field);
+            }
+            const auto holdsMore = [&fresh](const T& kept, const Field& field) {
+                return field.Type->Write(field.In(&kept)) != field.Type->Write(field.In(&fresh));
+            };
+            const auto startAfresh = [&](std::span<const Field* const> fields) {
+                T kept = record;
+                std::vector<std::string> names;
+                for (const Field* field : fields) {
+                    field->Type->Copy(field->In(&kept), field->In(&fresh));
+                    names.emplace_back(field->Name);
+                }
+                const auto more = [&](const Field& field) { return holdsMore(kept, field); };
+                if (!isSound(kept) || !std::ranges::any_of(FieldsOf(&kept), more)) return false;
+                LogSetBack(path, names);
+                record = std::move(kept);
+                return true;
+            };
+            for (const Field* field : atFault)
+                if (startAfresh({&field, 1})) return;
+            if (isFreshSound && atFault.size() > 1 && startAfresh(atFault)) return;
+        }
+        throw std::out_of_range("it holds values out of range");
+    }
+
+    static void LogSetBack(const std::string& path, const std::vector<std::string>& members);
     static void WriteString(const std::string& path, std::string_view text);
     static std::string ReadString(const std::string& path);
     static void LogUnreadable(const std::string& path, const std::exception& problem);

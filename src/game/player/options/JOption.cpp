@@ -44,22 +44,7 @@ Vec2 OppositeJoystick(Vec2 place, bool joystickLeft) {
     return joystickLeft ? place : Vec2(-Common::JApp::GetRealWidth() - place.X, place.Y);
 }
 
-// A layout made on a wider or taller screen than this one may leave a control beyond its far edges: such a control
-// takes its default place again.
-void FitToScreen(OptionData& option) {
-    if (!UI_Root::Instance) return;
-    const Vec2 screen(Common::JApp::GetRealWidth(), Common::JApp::GetRealHeight());
-    const auto reaches = [screen](Vec2 fromInside) { return fromInside.X <= screen.X && fromInside.Y <= screen.Y; };
-    if (!reaches(option.joystickPosition)) {
-        const Vec2 place = OptionData().joystickPosition;
-        option.joystickPosition = option.joystickLeft ? place : Vec2(screen.X - place.X, place.Y);
-    }
-    const auto skillReaches = [&](Vec2 place) { return reaches(Vec2(-place.X, place.Y)); };
-    if (!std::ranges::all_of(option.skillPositionList, skillReaches)) option.skillPositionList = std::vector<Vec2>(2);
-}
-
 void LayOutSkillButtons(OptionData& option) {
-    FitToScreen(option);
     if (option.skillPositionList == std::vector<Vec2>(2))
         option.skillPositionList = {OppositeJoystick(JOption::DefaultSkillPos_1, option.joystickLeft),
                                     OppositeJoystick(JOption::DefaultSkillPos_2, option.joystickLeft)};
@@ -76,7 +61,8 @@ bool AreChoices(const std::vector<int>& ticks, int count) {
 }
 
 // A skill button's place is measured from the lower right corner, and the stick's from the lower left one, towards the
-// screen's inside. How far inside depends on the screen, and the first frame holds that (FitToScreen).
+// screen's inside. How far inside depends on the window that the player set it in, and any window may have been
+// (SkillPlaceOnScreen).
 bool IsSkillPlace(Vec2 place) {
     return IsWithin(place.X, -std::numeric_limits<float>::max(), 0) &&
            IsWithin(place.Y, 0, std::numeric_limits<float>::max());
@@ -93,9 +79,19 @@ bool AreSkillSizes(const std::vector<float>& sizes) {
 }
 
 bool AreInstants(std::initializer_list<int64_t> instants) {
-    for (int64_t instant : instants)
-        if (!JServerTime::IsStoredInstant(instant)) return false;
-    return true;
+    return std::ranges::all_of(instants, JServerTime::IsStoredInstant);
+}
+
+// Instants ahead of the clocks count as now. The free draw's timer and the quit move back together, so that what was
+// played before the quit counts on.
+void CountInstants(OptionData& option) {
+    for (int64_t* instant : {&option.lastReviewAt, &option.lastPromotionMonthlyAt, &option.lastPromotionWelcomeAt,
+                             &option.lastVoteEventAt, &option.lastPromotionLimitedAt, &option.lastPromotionGoldAt})
+        *instant = JServerTime::CountedInstant(*instant);
+    const int64_t ahead = option.lastAppQuitAt - JServerTime::CountedInstant(option.lastAppQuitAt);
+    option.lastAppQuitAt -= ahead;
+    if (option.lastFreeGachaStartAt > 0) option.lastFreeGachaStartAt = Max(option.lastFreeGachaStartAt - ahead, int64_t(1));
+    option.lastFreeGachaStartAt = JServerTime::CountedInstant(option.lastFreeGachaStartAt);
 }
 
 // An unnamed preset, or a name that the naming popup takes.
@@ -103,15 +99,15 @@ bool IsPresetName(const std::string& name) {
     return name.empty() || JPopupNickname::HasNameShape(name);
 }
 
-// What the screens write: choices among theirs, the controls' sizes and places within what the control settings can
-// set, volumes from silent to full, instants that have come, and lists of their length without repeats. A record that
-// holds anything else is not the game's own, and counts as unreadable. (Which ids the tables hold is not known yet
-// when the options load: those are held to their form only.)
+// What the screens write: choices among theirs, the controls' sizes within what the control settings can set and
+// places on the screen's side of its edges, volumes from silent to full, instants from 1970 on, and lists of their
+// length without repeats. A member that holds anything else is not the game's own, and takes its default (JData); the
+// language takes the device's, as in a new record. (Which ids the tables hold is not known yet when the options load:
+// those are held to their form only.)
 bool IsSound(const OptionData& option) {
     const int preset = option.equippedPresetIdx;
     const std::vector<float> volumes{option.bgm, option.effect};
-    return AllWithin(volumes, 0, 1) && TryParseEnum<TransLanguage>(option.lang) &&
-           IsChoice(option.joystick, OptionData::JoystickTypeCount) && IsChoice(option.handed, 2) &&
+    return AllWithin(volumes, 0, 1) && IsChoice(option.joystick, OptionData::JoystickTypeCount) && IsChoice(option.handed, 2) &&
            IsStickPlace(option.joystickPosition) && IsSkillPlace(option.skillPosition) &&
            IsWithin(option.joystickSensitive, OptionData::LeastSensitivity, OptionData::MostSensitivity) &&
            IsWithin(option.ButtonTransparency, 0, OptionData::MostButtonTransparency) &&
@@ -159,8 +155,21 @@ void JOption::OnStart() {
 void JOption::Load() {
     const std::optional<OptionData> stored = JData::TryLoadJsonFile<OptionData>(GetSaveFilePath(), true, true, IsSound);
     Option = stored.value_or(OptionData());
-    if (!stored) Option.lang = OrvikTrans::Localization();
+    if (!stored || !TryParseEnum<TransLanguage>(Option.lang)) Option.lang = OrvikTrans::Localization();
+    CountInstants(Option);
     if (HasStarted()) LayOutSkillButtons(Option);
+}
+
+Vec2 JOption::SkillPlaceOnScreen(Vec2 stored) {
+    if (!UI_Root::Instance) return stored;
+    const Vec2 farthest(FarEdgeMargin - Common::JApp::GetRealWidth(), Common::JApp::GetRealHeight() - FarEdgeMargin);
+    return {Max(stored.X, Min(farthest.X, 0.0f)), Min(stored.Y, Max(farthest.Y, 0.0f))};
+}
+
+Vec2 JOption::StickPlaceOnScreen(Vec2 stored) {
+    if (!UI_Root::Instance) return stored;
+    const Vec2 farthest(Common::JApp::GetRealWidth() - FarEdgeMargin, Common::JApp::GetRealHeight() - FarEdgeMargin);
+    return {Min(stored.X, Max(farthest.X, 0.0f)), Min(stored.Y, Max(farthest.Y, 0.0f))};
 }
 
 void JOption::Save() {

@@ -18,8 +18,16 @@ public:
     // Set on leaving the control settings, so that the lobby opens the options again.
     bool IsOpenControlSetting = false;
 
+    // How far inside the window's far edges a control of the layout stands at least: half a control settings' handle.
+    static constexpr float FarEdgeMargin = 80;
+
     // Without a readable file: the defaults, in the device's language.
     void Load();
+    // Where a skill button's stored place (from the lower right corner) and the stick's (from the lower left one) stand
+    // in this window. A place that the player set in a wider or taller window comes in over this one's far edges, just
+    // far enough for the whole control to show; the stored place stays as it was set, and shows so in that window.
+    static Vec2 SkillPlaceOnScreen(Vec2 stored);
+    static Vec2 StickPlaceOnScreen(Vec2 stored);
     // Also offers to reload the lobby when the chosen language is not the running one.
     void Save();
     // That offer, which a screen makes, as it opens a popup and may leave a battle: the options screen fills it in

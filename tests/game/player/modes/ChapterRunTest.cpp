@@ -243,8 +243,9 @@ TEST_F(ChapterRunTest, BankedLootOutlastsTwoRestartsButNotADamagedFile) {
     EXPECT_FALSE(JData::IsExistsFile(JDungeonData::GetDropDataSaveFilePath()));
 }
 
-// A bank that the game never writes would be refused at the run's end, again at every try: it counts as damaged, and is
-// dropped at login. So does a run file whose hit points leave the hero with an empty gauge.
+// A bank that the game never writes would be refused at the run's end, again at every try: what it holds beyond the
+// game's writing is dropped at login, and the rest of the loot stays. A run file whose hit points leave the hero with
+// an empty gauge counts as damaged, and another member beyond the run's start starts afresh.
 TEST_F(ChapterRunTest, ABankOrRunFileThatTheGameNeverWritesCountsAsDamaged) {
     BeginRun({normal, normal, normal});
     const Value run = Value::Object();
@@ -279,8 +280,13 @@ TEST_F(ChapterRunTest, ABankOrRunFileThatTheGameNeverWritesCountsAsDamaged) {
         Chapter().SaveDropData();
         ForgetRun();
         Chapter().ApplyData(run);
-        EXPECT_EQ(Chapter().DropData.gold, 0) << row;
-        EXPECT_FALSE(JData::IsExistsFile(JDungeonData::GetDropDataSaveFilePath())) << row;
+        const bool costsGold = row == 0 || row == 2, costsItem = row >= 7;
+        EXPECT_EQ(Chapter().DropData.gold, costsGold ? 0 : 240) << row;
+        EXPECT_EQ(Chapter().DropData.droppedEquipmentsEids, costsItem ? std::vector<int>{} : std::vector{40101}) << row;
+        EXPECT_EQ(Count(Chapter().DropData.items), costsItem ? 0 : 1) << row;
+        EXPECT_EQ(Chapter().DropData.dia, 0) << row;
+        EXPECT_EQ(Chapter().DropData.Pets, std::vector<int>{}) << row;
+        EXPECT_TRUE(JData::IsExistsFile(JDungeonData::GetDropDataSaveFilePath())) << row;
     }
     Chapter().DropData = {.selectedNodeIdx = 1, .gold = 240, .droppedEquipmentsEids = {40101}, .items = {item}};
     Chapter().SaveDropData();
@@ -289,9 +295,13 @@ TEST_F(ChapterRunTest, ABankOrRunFileThatTheGameNeverWritesCountsAsDamaged) {
     EXPECT_EQ(Chapter().DropData.gold, 240);
 
     for (const char* file : {R"({"chapter": 1, "hp": 0})", R"({"chapter": 1, "hp": -2})", R"({"chapter": 20, "hp": 5})",
-                             R"({"chapter": 1, "hp": 5, "lv": 3})", R"({"chapter": 1, "hp": 5, "cleared": [0]})"}) {
+                             R"({"chapter": 20, "hp": 0})"}) {
         JData::_SaveJsonFile(JDungeonData::GetSaveFilePath(), Value::Parse(file), true);
         EXPECT_EQ(Chapter().GetCurHp(), -1) << file;
+    }
+    for (const char* file : {R"({"chapter": 1, "hp": 5, "lv": 3})", R"({"chapter": 1, "hp": 5, "cleared": [0]})"}) {
+        JData::_SaveJsonFile(JDungeonData::GetSaveFilePath(), Value::Parse(file), true);
+        EXPECT_EQ(Chapter().GetCurHp(), 5) << file;
     }
     JData::_SaveJsonFile(JDungeonData::GetSaveFilePath(), R"({"chapter": 1, "hp": 5})"_json, true);
     EXPECT_EQ(Chapter().GetCurHp(), 5);

@@ -172,7 +172,7 @@ void HeroController::SetControllerPosition() {
     TouchPad->Object().SetParent(TransformLeft, Keep::LocalPlacement);
     TouchPadStick->Object().SetParent(TransformLeft, Keep::LocalPlacement);
     const Vec2 screenCenter = Vec2(Common::JApp::GetRealWidth(), Common::JApp::GetRealHeight()) / 2;
-    UpdateJoystickTransform(JOption::Instance->Option.joystickPosition - screenCenter);
+    UpdateJoystickTransform(JOption::StickPlaceOnScreen(JOption::Instance->Option.joystickPosition) - screenCenter);
 }
 
 void HeroController::UpdateJoystickTransform(Vec3 newPos) {

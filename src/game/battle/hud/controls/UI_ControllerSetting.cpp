@@ -51,6 +51,11 @@ Vec3 PlaceUnderPointer(const Ref<DragUIEvent>& handle, Vec2 screenPoint) {
     return handle->Object().Parent()->ToLocal(Camera::Main()->ScreenToWorldPoint(screenPoint)).XY();
 }
 
+// A control that stands where a place set in another window shows in this one keeps that place.
+Vec2 KeptPlace(Vec2 stored, Vec2 shown, Vec2 (*onScreen)(Vec2)) {
+    return Distance(onScreen(stored), shown) < 0.5f ? stored : shown;
+}
+
 void Toast(std::string_view message) {
     if (JSimpleMessage::Instance) JSimpleMessage::Instance->ShowMessage(OrvikTrans::Str(message), HalfScreen().Y, 2);
 }
@@ -165,11 +170,11 @@ void UI_ControllerSetting::Refresh() {
 void UI_ControllerSetting::ResetPosition() {
     const OptionData& option = JOption::Instance->Option;
     for (int i = 0; i < Count(SkillDrag); ++i) {
-        MoveSkill(i, At(option.skillPositionList, i) + LowerRightCorner());
+        MoveSkill(i, JOption::SkillPlaceOnScreen(At(option.skillPositionList, i)) + LowerRightCorner());
         ScaleSkill(i, At(option.skillSizeList, i));
     }
     SelectSkill(-1);
-    MoveJoystick(option.joystickPosition - HalfScreen());
+    MoveJoystick(JOption::StickPlaceOnScreen(option.joystickPosition) - HalfScreen());
 }
 
 void UI_ControllerSetting::SetDragArea() {
@@ -252,12 +257,14 @@ void UI_ControllerSetting::Save() {
     SetActiveSettingMode(false);
     if (!JOption::Instance) return;
     OptionData& option = JOption::Instance->Option;
-    option.joystickPosition = PlaceOf(JoystickDrag).XY() + HalfScreen();
-    option.skillPositionList.clear();
+    option.joystickPosition =
+        KeptPlace(option.joystickPosition, PlaceOf(JoystickDrag).XY() + HalfScreen(), JOption::StickPlaceOnScreen);
+    const std::vector<Vec2> stored = std::exchange(option.skillPositionList, {});
     option.skillSizeList.clear();
-    for (const Ref<DragUIEvent>& handle : SkillDrag) {
-        option.skillPositionList.push_back(PlaceOf(handle).XY() - LowerRightCorner());
-        option.skillSizeList.push_back(ScaleOf(handle));
+    for (int i = 0; i < Count(SkillDrag); ++i) {
+        const Vec2 shown = PlaceOf(SkillDrag[i]).XY() - LowerRightCorner();
+        option.skillPositionList.push_back(KeptPlace(At(stored, i), shown, JOption::SkillPlaceOnScreen));
+        option.skillSizeList.push_back(ScaleOf(SkillDrag[i]));
     }
     option.joystick = int(CurType);
     option.joystickSensitive = CurSensitive;

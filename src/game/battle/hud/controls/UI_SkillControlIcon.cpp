@@ -50,7 +50,7 @@ void UI_SkillControlIcon::SetControllerPositionAndScale() {
     const auto& places = option.skillPositionList;
     // Buttons beyond the layout line up to the left of its default column.
     const Vec2 spare = DefaultRowStart - Vec2(RowPitch * float(Idx - Count(places)), 0);
-    Rect().SetAnchoredPosition(IsIndexOf(places, Idx) ? places[Idx] : spare);
+    Rect().SetAnchoredPosition(IsIndexOf(places, Idx) ? JOption::SkillPlaceOnScreen(places[Idx]) : spare);
     const float scale = IsIndexOf(option.skillSizeList, Idx) ? option.skillSizeList[Idx] : 1;
     Object().SetLocalScale({scale, scale, 1});
     SetTransparency(option.ButtonTransparency);
