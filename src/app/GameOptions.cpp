@@ -35,6 +35,10 @@ std::string CommandLine::ValueOf(const std::string& option) {
     return Next();
 }
 
+void GameOptions::TakeSize(const std::string& text) {
+    ReadSize(text, *this);
+}
+
 GameOptions GameOptions::Parse(CommandLine line) {
     GameOptions options;
     while (!line.AtEnd())

@@ -35,4 +35,6 @@ struct GameOptions {
     // These throw on an unknown option or a bad value.
     static GameOptions Parse(CommandLine line);
     void Take(const std::string& option, CommandLine& line);
+    // The window's size, as --size gives it: "WxH".
+    void TakeSize(const std::string& text);
 };

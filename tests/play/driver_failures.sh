@@ -18,6 +18,8 @@ fails '-:2: gave up waiting for scene Lobby' 'until scene Lobby within 1'
 fails '-:2: gave up waiting for no object Camera' 'until no object Camera within 0'
 fails 'the expected error "boom" never came' 'expect-error "boom"'
 fails '-:2: cannot write' 'shot /nowhere/shot.png'
+fails '--size takes WxH' 'restart 10x10'
+fails '-:2: usage: restart' 'restart 1280x720 again'
 fails 'is covered by' 'scene WidgetGallery\nspawn UI/Popup/frame\nwait 1\ntap OpenPopup'
 fails 'after 100 actions the screen "Preview:" cannot be left' 'spawn UI/Popup/frame\nmonkey 100'
 # fails_played MESSAGE SCRIPT: the same for a script that starts at the title, as one with an account does.

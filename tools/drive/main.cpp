@@ -113,6 +113,7 @@ void Play(Request request) {
             return ToText(Clock::NowMs());
         }));
         ++options.Seed;
+        if (line.Count() == 1) options.Game.TakeSize(line.Text(0));
         run.clear();
     }
     if (!run.empty()) PlayRun(request, run);

@@ -38,13 +38,14 @@ TEST_F(RunAndMarkFilesTest, TheEventsCountsOfABossThatStayedAwayHoldToItsLimit) 
         events.Save();
         StoreEdited(JEventData::GetSaveFilePath(), true, {"HalloweenNoShowCount", count});
         events.Load();
-        EXPECT_EQ(events.Data.NewyearNoShowCount, 0) << count;
+        EXPECT_EQ(events.Data.HalloweenNoShowCount, 0) << count;
+        EXPECT_EQ(events.Data.NewyearNoShowCount, 2) << count;
     }
     events.Data = {.HalloweenNoShowCount = 0, .NewyearNoShowCount = EventSaveData::MostNoShows};
     events.Save();
     events.Load();
     EXPECT_EQ(events.Data.NewyearNoShowCount, EventSaveData::MostNoShows);
-    EXPECT_TRUE(Logged("evsd: it holds values out of range"));
+    EXPECT_TRUE(Logged("evsd holds what the game never writes in HalloweenNoShowCount"));
 }
 
 // Nothing writes the tower's continue file; what a run of the tower can hold is still read.
@@ -61,21 +62,35 @@ TEST_F(RunAndMarkFilesTest, TheTowersContinueFileHoldsARunOfTheTower) {
         {"wave", "171"},    {"wave", "-1"},
         {"hp", "-1"},       {"gold", "-5"},
         {"is_arcade", "2"}, {"skills", R"(["a", "a"])"},
-        {"save_at", "-1"},  {"save_at", "4102444800000"},
+        {"save_at", "-1"},
     };
+    // Each other costs only itself: the run goes on.
     InfiniteData& tower = *InfiniteData::Instance;
     for (const Edit& edit : outside) {
         JData::_SaveJsonFile(InfiniteData::GetSaveFilePath(), sound, true);
         StoreEdited(InfiniteData::GetSaveFilePath(), false, edit);
         tower.Wave = 7;
         tower.LoadFromLocal();
-        EXPECT_EQ(tower.Wave, 7) << edit.member << " " << edit.json;
+        // A run of no level is no run to go on with.
+        const bool isWave = edit.member == std::string("wave"), isLevel = edit.member == std::string("lv");
+        if (isLevel) {
+            EXPECT_EQ(tower.Wave, 7) << edit.json;
+            continue;
+        }
+        EXPECT_EQ(tower.Wave == 30, !isWave) << edit.member << " " << edit.json;
+        EXPECT_NE(tower.Wave, 7) << edit.member << " " << edit.json;
     }
+    // A run saved before the clock was set back is the game's own.
+    JData::_SaveJsonFile(InfiniteData::GetSaveFilePath(), sound, true);
+    StoreEdited(InfiniteData::GetSaveFilePath(), false, {"save_at", ToText(Clock::NowMs() + 48 * 3'600'000)});
+    tower.Wave = 7;
+    tower.LoadFromLocal();
+    EXPECT_EQ(tower.Wave, 30);
     JData::_SaveJsonFile(InfiniteData::GetSaveFilePath(), sound, true);
     tower.LoadFromLocal();
     EXPECT_EQ(tower.Wave, 30);
     EXPECT_EQ(tower.Lv, 5);
-    EXPECT_TRUE(Logged("inf: it holds values out of range"));
+    EXPECT_TRUE(Logged("inf holds what the game never writes in"));
 }
 
 TEST_F(RunAndMarkFilesTest, TheRunFileHoldsTheRunAsItIsPlayed) {
@@ -104,17 +119,21 @@ TEST_F(RunAndMarkFilesTest, TheRunFileHoldsTheRunAsItIsPlayed) {
         {"dropped", R"([{"eid": 40101, "grade": 8}])"},
         {"dropped", "[" + Format(R"({0}, {0}, {0}, {0}, {0}, {0})", R"({"eid": 40101, "grade": 1})") + "]"},
     };
+    // Each costs only itself.
     for (const Edit& edit : outside) {
         run.Save(played);
         StoreEdited(JGamePlay::GetSaveFilePath(), false, edit);
-        EXPECT_FALSE(run.GetFromSaveFile()) << edit.member << " " << edit.json;
+        const std::optional<PlayData> loaded = run.GetFromSaveFile();
+        ASSERT_TRUE(loaded) << edit.member << " " << edit.json;
+        EXPECT_EQ(loaded->gold, edit.member == std::string("gold") ? 0 : 120) << edit.member << " " << edit.json;
+        EXPECT_EQ(loaded->cstage == 101102, edit.member != std::string("cstage")) << edit.member << " " << edit.json;
     }
     run.Save(played);
     StoreEdited(JGamePlay::GetSaveFilePath(), false, {"dropped", R"([{"eid": 40101, "grade": 7, "lv": 3}])"});
     ASSERT_TRUE(run.GetFromSaveFile());
     EXPECT_EQ(run.GetFromSaveFile()->gold, 120);
     EXPECT_TRUE(run.IsContinuable());
-    EXPECT_TRUE(Logged("user: it holds values out of range"));
+    EXPECT_TRUE(Logged("user holds what the game never writes in"));
 }
 
 // The equipment's new marks, as the costumes' are kept: each item once.

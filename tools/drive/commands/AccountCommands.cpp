@@ -114,11 +114,11 @@ void SignOut(Driver& driver, const ScriptLine&) {
     driver.RunFrames();
 }
 
-// The run ends with this line, and main.cpp begins the next.
+// The run ends with this line, and main.cpp begins the next, in a window of the size given.
 void Restart(Driver&, const ScriptLine&) {}
 
 } // namespace
 
 DRIVER_COMMAND("account", "[with-tutorials] [with-attendance]", 0, 2, Account);
 DRIVER_COMMAND("sign-out", "", 0, 0, SignOut);
-DRIVER_COMMAND("restart", "", 0, 0, Restart);
+DRIVER_COMMAND("restart", "[WxH]", 0, 1, Restart);

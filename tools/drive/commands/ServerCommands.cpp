@@ -30,9 +30,13 @@ void Call(Driver&, const ScriptLine& line) {
     if (code != JNetResult::Success) Fail("{0} answered {1}", line.Text(0), code);
 }
 
+// Back, the wall clocks move as a player sets them, and the time that the frames count goes on.
 void MoveClock(Driver&, const ScriptLine& line) {
     const TimeSpan span = TimeSpan::FromHours(ParseDouble(line.Text(0)));
-    Clock::Advance(span.TotalSeconds());
+    if (span.TotalMilliseconds() < 0)
+        Clock::Fix(Clock::NowMs() + int64_t(span.TotalMilliseconds()), Clock::UtcOffset(Clock::NowMs()));
+    else
+        Clock::Advance(span.TotalSeconds());
     if (const Ref<JServerTime> time = JServerTime::Instance) time->Init(time->Now() + span.TotalMilliseconds());
 }
 
