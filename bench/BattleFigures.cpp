@@ -1,20 +1,24 @@
 // The battle as a player meets it: a new account signs up, passes the title, and enters the infinite tower from the
-// lobby, on the tower's own maps with its own enemies, missiles and hero. Frames are run without drawing and unpaced,
-// each taking 1/60 s of game time, as the driver runs them.
+// lobby, with the tower's own hero, missiles and rules. Frames are run without drawing and unpaced, each taking 1/60 s
+// of game time, as the driver runs them.
 //
-// - A crowded floor: the tower's enemies are topped up to 60 and their missiles to 500 in flight, with the hero
-//   shooting. battle_vs_box2d is its median frame over the median bare Box2D step of as many bodies, taken in turns;
+// - A crowded floor: the bench's own floor (bench/floors/), which hides the tower's, with a crowd of the bench's own:
+//   60 enemies of fixed kinds at places drawn from a fixed seed, their missiles topped up to 500 in flight, and the
+//   hero shooting. A change of the game's maps, waves, troops or camera does not move that scene.
+//   battle_vs_box2d is its median frame over the median bare Box2D step of as many bodies, taken in turns;
 //   battle_draw_calls is what drawing that frame would cost, and battle_draw_vs_sdl how long drawing it takes against
 //   SDL drawing the same triangles from one list made beforehand.
-// - The same floor grown: four times the enemies and missiles on the bench's floor of four times the area.
+// - The same floor grown: four times the enemies and missiles on the bench's floor of twice the sides.
 //   battle_growth_4x is its median frame over four of the crowded floor's, each the median of runs taken in turns;
 //   battle_box2d_growth_4x the same of a bare Box2D world of the two crowds, stepped between the frames of the same
 //   runs, and battle_growth_vs_box2d the one over the other.
-// - A long run: 170 floors, each cleared, left through its portal and loaded anew. wave_reload_ms is the median work of
-//   a reload, from the frame that loads the scene to the one in which the new floor is set up; peak_rss_mb is the most
-//   memory held over the run, and rss_growth_percent how much more is held on floor 170 than on floor 20.
+// - A long run: 170 of the tower's own floors, each cleared, left through its portal and loaded anew. wave_reload_ms is
+//   the median work of a reload, from the frame that loads the scene to the one in which the new floor is set up;
+//   peak_rss_mb is the most memory held over the run, and rss_growth_percent how much more is held on floor 170 than
+//   on floor 20.
 #include "app/Game.h"
 #include "app/GameOptions.h"
+#include "base/BuildInfo.h"
 #include "base/Log.h"
 #include "base/StaticReset.h"
 #include "base/data/Lists.h"
@@ -33,6 +37,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tilemap/Tilemap.h"
 #include "engine/widgets/Widgets.h"
 #include "game/backend/JAuth.h"
 #include "game/battle/entities/hero/JHero.h"
@@ -48,7 +53,6 @@
 #include "game/framework/JConfig.h"
 #include "game/framework/data/Tables.h"
 #include "game/lobby/UI_LobbyMain.h"
-#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/startup/SceneTitle2.h"
@@ -56,6 +60,7 @@
 #include "services/local/LocalServices.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +68,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <optional>
+#include <random>
 #include <unordered_map>
 
 namespace {
@@ -73,7 +79,15 @@ constexpr int CrowdEnemies = 60, CrowdMissiles = 500;
 constexpr int CrowdWarmUpFrames = 300, CrowdMeasuredFrames = 600, DrawnFrames = 120;
 // The grown crowd has this many times the enemies and missiles, on a floor of as many times the area.
 constexpr int CrowdGrowth = 4, GrowthRuns = 5;
-constexpr std::string_view TowerFloors = "templates/Map/Infinite", GrownFloor = "templates/Map/Bench/crowd.xml";
+constexpr std::string_view TowerFloors = "templates/Map/Infinite";
+// The bench's own floors, in bench/floors/, which hide each of the tower's while a crowd is measured.
+constexpr std::string_view CrowdedFloorFile = "crowded.xml", GrownFloorFile = "grown.xml";
+// The crowd's kinds, which the tower's first floor fielded when the bench took its floor; the crowd holds each in turn.
+constexpr std::array<std::string_view, 6> CrowdKinds = {"10602", "10102", "11303", "10202", "10501", "10301"};
+// Where the crowd stands is drawn from this seed by the bench's own generator, over the floor between its corners.
+constexpr uint32_t CrowdPlacesSeed = 46;
+// No enemy of the crowd stands nearer than this to the hero's start, as no drawn enemy of a map does.
+constexpr float CrowdFromStart = 2;
 constexpr int LongRunFloors = 170, GrowthFromFloor = 20;
 // A story's or a guide's row key is its tutorial times this, plus its line.
 constexpr int RowsPerTutorial = 1000;
@@ -245,33 +259,11 @@ void Toughen(JEnemy& enemy) {
     enemy.SetHp(CrowdHp);
 }
 
-// Somewhere free on the floor, anywhere between its corners.
-Vec3 FreePlace() {
-    const GameMap& map = *GameMap::Instance;
-    const Vec3 anywhere(Random::Range(map.minX->Position().X, map.maxX->Position().X),
-                        Random::Range(map.minY->Position().Y, map.maxY->Position().Y), 0);
-    return map.GetRandomDropPosition(anywhere, 2);
-}
-
-// How many of each the crowd holds.
+// How many of each the crowd holds, and on which of the bench's floors.
 struct CrowdSize {
     int Enemies, Missiles;
+    std::string_view Floor = CrowdedFloorFile;
 };
-
-// More of the tower's own enemies, placed and started as the tower's regeneration places them.
-void FillCrowd(const CrowdSize& size) {
-    const std::vector<std::string>& candidates = InfiniteData::Instance->EnemyCandidatesThisWave;
-    for (int added = 0; Count(LivingEnemies()) < size.Enemies; ++added) {
-        const std::string& eid = candidates[added % candidates.size()];
-        const Ref<SceneObject> holder = SceneObject::Create(eid, Root_Monster::Root);
-        holder->SetPosition(FreePlace());
-        const Ref<JEnemy> enemy = EnemyFactory::MakeEnemy(eid, Root_Monster::Root, holder);
-        Root_Monster::Instance->InitEnemyFromTransform(holder, 1, GameMgr::Instance->Wave, false);
-        enemy->StartAction();
-    }
-    for (const Ref<JEnemy>& enemy : LivingEnemies())
-        Toughen(*enemy);
-}
 
 Ref<MissileOption> RangedAttack(const JEnemy& enemy) {
     for (const Ref<MissileOption>& launcher : enemy.MissileRes)
@@ -358,31 +350,76 @@ Vec2 FloorSize() {
     return {map.maxX->Position().X - map.minX->Position().X, map.maxY->Position().Y - map.minY->Position().Y};
 }
 
-// Hides each of the tower's floors behind the bench's grown one, for as long as the folder stays mounted.
-std::string MountGrownFloor() {
-    const std::optional<std::string> grown = Assets::Read(GrownFloor);
-    if (!grown) Fail("the content has no {0}", GrownFloor);
+// Hides each of the tower's floors behind one of the bench's, for as long as the folder stays mounted.
+std::string MountFloor(std::string_view file) {
+    const std::string path = Files::Join(Files::Join(BuildInfo::SourceFolder, "bench/floors"), file);
+    const std::optional<std::string> floor = Files::TryRead(path);
+    if (!floor) Fail("there is no {0}", path);
     const std::string folder = Files::MakeTemporaryFolder();
-    for (const std::string& floor : Assets::List(TowerFloors, ".xml"))
-        Files::Write(Files::Join(folder, floor), *grown, Files::Durability::Cached);
+    for (const std::string& tower : Assets::List(TowerFloors, ".xml"))
+        Files::Write(Files::Join(folder, tower), *floor, Files::Durability::Cached);
     Assets::Mount(folder);
     return folder;
 }
 
+// Places on the floor's ground, drawn between its corners by a generator of the bench's own, so that they are the
+// same whatever the game drew before: each the centre of a cell of ground that nothing bars.
+class CrowdPlaces {
+public:
+    Vec3 Next() {
+        const GameMap& map = *GameMap::Instance;
+        const Tilemap& ground = *map.GetGroundBaseTilemap();
+        const Vec2 start = map.StartPos->Position().XY();
+        for (int tries = 0; tries < 10'000; ++tries) {
+            const float x = Between(map.minX->Position().X, map.maxX->Position().X);
+            const float y = Between(map.minY->Position().Y, map.maxY->Position().Y);
+            const Vec2Int cell = ground.WorldToCell({x, y});
+            const Vec3 place = ground.CellCenter(cell);
+            if (ground.HasTile(cell) && !map.IsUnreachableMapsMap(place.X, place.Y) &&
+                Distance(place.XY(), start) >= CrowdFromStart)
+                return place;
+        }
+        Fail("the floor has no free ground for its crowd");
+    }
+
+private:
+    // The generator's own bits, spread evenly, so that no library's distribution decides a place.
+    float Between(float low, float high) { return low + (high - low) * float(double(generator()) / 4294967296.0); }
+
+    std::mt19937 generator{CrowdPlacesSeed};
+};
+
 // The crowd on its floor, kept as it is from frame to frame.
 class CrowdedFloor {
 public:
-    explicit CrowdedFloor(const CrowdSize& size) : size(size) {
+    explicit CrowdedFloor(const CrowdSize& size) : folder(MountFloor(size.Floor)), size(size) {
         session.EnterTower();
-        FillCrowd(size);
+        if (!LivingEnemies().empty()) Fail("the tower sent enemies of its own onto the bench's floor");
+        FillCrowd();
         for (int frame = 0; frame < CrowdWarmUpFrames; ++frame)
             RunFrame();
+    }
+
+    ~CrowdedFloor() { Files::Remove(folder); }
+
+    // The crowd's kinds in turn, each placed and started as the tower's regeneration starts its enemies.
+    void FillCrowd() {
+        while (Count(LivingEnemies()) < size.Enemies) {
+            const std::string eid(CrowdKinds[added++ % CrowdKinds.size()]);
+            const Ref<SceneObject> holder = SceneObject::Create(eid, Root_Monster::Root);
+            holder->SetPosition(places.Next());
+            const Ref<JEnemy> enemy = EnemyFactory::MakeEnemy(eid, Root_Monster::Root, holder);
+            Root_Monster::Instance->InitEnemyFromTransform(holder, 1, GameMgr::Instance->Wave, false);
+            enemy->StartAction();
+        }
+        for (const Ref<JEnemy>& enemy : LivingEnemies())
+            Toughen(*enemy);
     }
 
     // The tower sends no more enemies while the crowd stands; the fallen are replaced and the missiles topped up.
     void Prepare() {
         GameMgr::Instance->RegenInfiniteTimer = 0;
-        FillCrowd(size);
+        FillCrowd();
         TopUpMissiles(size, missiles, turn);
     }
 
@@ -391,8 +428,8 @@ public:
         session.RunFrame();
     }
 
-    // The bare world spreads its crowd over the floor's corners, unless it is given an arena of its own.
-    Crowd Bodies(std::optional<Vec2> bareSize) {
+    // The bare world spreads its crowd over the floor's corners.
+    Crowd Bodies() {
         const Vec2 low(GameMap::Instance->minX->Position().X, GameMap::Instance->minY->Position().Y);
         const Vec2 high(GameMap::Instance->maxX->Position().X, GameMap::Instance->maxY->Position().Y);
         Prepare();
@@ -400,13 +437,15 @@ public:
         return {.Walkers = Count(LivingEnemies()) + 1,
                 .Missiles = Count(missiles.Find()),
                 .Centre = (low + high) * 0.5f,
-                .HalfSize = bareSize.value_or(high - low) * 0.5f};
+                .HalfSize = (high - low) * 0.5f};
     }
 
+    std::string folder;
     Session session;
     CrowdSize size;
+    CrowdPlaces places;
     MissilesInFlight missiles;
-    int turn = 0;
+    int turn = 0, added = 0;
 };
 
 // The game's frames, and as many of the bare world's steps if it is given, taken in turns.
@@ -444,10 +483,10 @@ void MeasureDrawing(CrowdedFloor& floor, CrowdFigures& figures) {
     figures.DrawnOverSdl = drawing.EngineMs() / drawing.SdlMs();
 }
 
-CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, Yardstick yardstick, std::optional<Vec2> bareSize = {},
+CrowdFigures MeasureCrowd(const CrowdSize& size, bool isDrawn, Yardstick yardstick,
                           int measuredFrames = CrowdMeasuredFrames) {
     CrowdedFloor floor(size);
-    const Crowd bodies = floor.Bodies(bareSize);
+    const Crowd bodies = floor.Bodies();
     BareWorld bare(bodies, CrowdWarmUpFrames);
     CrowdCensus census;
     const bool inTurns = yardstick == Yardstick::InTurns;
@@ -502,16 +541,13 @@ Growth MeasureGrowth() {
         grownThreadSteps;
     for (int run = 0; run < GrowthRuns; ++run) {
         StartAfresh();
-        const std::string folder = MountGrownFloor();
-        // The corners of a floor lie a fixed margin beyond its ground, so the grown floor's span less than four times
-        // the area: the bare world of the grown crowd is spread over four times the crowded one's, as densely as that.
-        const CrowdFigures grown = MeasureCrowd({CrowdEnemies * CrowdGrowth, CrowdMissiles * CrowdGrowth}, false,
-                                                Yardstick::After, first.FloorSize * std::sqrt(float(CrowdGrowth)));
-        Files::Remove(folder);
-        if (grown.FloorSize.X <= first.FloorSize.X) Fail("the tower did not take the bench's grown floor");
+        const CrowdFigures grown = MeasureCrowd(
+            {CrowdEnemies * CrowdGrowth, CrowdMissiles * CrowdGrowth, GrownFloorFile}, false, Yardstick::After);
+        // The bare world spreads each crowd between its floor's corners, which lie twice as far apart on the grown one.
+        if (grown.FloorSize != first.FloorSize * std::sqrt(float(CrowdGrowth)))
+            Fail("the grown floor spans {0} x {1}", grown.FloorSize.X, grown.FloorSize.Y);
         StartAfresh();
-        const CrowdFigures plain =
-            MeasureCrowd(plainSize, false, Yardstick::After, {}, CrowdGrowth * CrowdMeasuredFrames);
+        const CrowdFigures plain = MeasureCrowd(plainSize, false, Yardstick::After, CrowdGrowth * CrowdMeasuredFrames);
         grownFrames.push_back(grown.ThreadFrameMs);
         grownSteps.push_back(grown.StepMs);
         grownThreadSteps.push_back(grown.ThreadStepMs);

@@ -252,7 +252,7 @@ TEST_F(FieldTest, AHeroStandingAtAWavesStartSeesEveryFoeClearOfTheHud) {
     for (const std::string& file : Assets::List("templates/Map/", ".xml")) {
         const std::string path = file.substr(std::string_view("templates/").size(), file.size() - 14);
         if (path == "Map/base" || path == "Map/glade" || path == "Map/sample") continue;
-        if (path.starts_with("Map/Dimension/") || path.starts_with("Map/Bench/")) continue;
+        if (path.starts_with("Map/Dimension/")) continue;
         maps.push_back(path);
     }
     ASSERT_GE(maps.size(), 300u);
