@@ -1,10 +1,12 @@
 #include "game/battle/entities/movement/Movement.h"
 #include "base/math/Numeric.h"
 #include "base/text/Format.h"
+#include "engine/platform/Screen.h"
 #include "engine/tilemap/Tilemap.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/entities/Pools.h"
 #include "game/battle/entities/movement/BossPatternController.h"
+#include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/flow/world/GameMap.h"
 
 using Entity::MovementResult;
@@ -145,6 +147,36 @@ TEST_F(MovementTest, BossPatternsGoWhereTheySay) {
         boss->Holder().SetActive(false);
     }
     EXPECT_EQ(Entity::JPathPool::Instance->GetCount(), freePaths);
+}
+
+// Wherever a pattern would send it, a boss's goal lies where the battle camera shows it, with its bar, clear of the
+// HUD: a far random walk, a fixed point off the view, and the hero chased, in a window of each shape.
+TEST_F(MovementTest, ABossGoesOnlyWhereTheCameraShowsItClearOfTheHud) {
+    const Ref<JEnemy> boss = SpawnStill({1, 0.5f});
+    const auto controller = SceneObject::Create("patterns", boss->Object())->AddComponent<BossPatternController>();
+    controller->Parent = boss;
+    const AttackPattern patterns[] = {
+        {.MoveToFixedPos = false, .MoveByRandom = true, .RandomMovingDistance = 9},
+        {.TargetPos = {40, 30}},
+        {.TargetPos = {-40, -30}},
+        {.MoveToFixedPos = false, .TracingTarget = true},
+    };
+    for (const Vec2Int window : {Vec2Int(1280, 720), Vec2Int(1680, 720), Vec2Int(960, 720)}) {
+        Screen::SetSize(window.X, window.Y);
+        RunFrames(2);
+        // The slime is of a common size.
+        const Bounds clear = CameraMain::Instance->ClearOfHud();
+        ASSERT_GT(clear.Width(), 4) << window.X;
+        ASSERT_GT(clear.Height(), 2) << window.X;
+        for (const AttackPattern& pattern : patterns)
+            for (int draw = 0; draw < 20; ++draw) {
+                controller->CurPattern = MakeShared<AttackPattern>(pattern);
+                controller->InitTargetPos();
+                EXPECT_TRUE(clear.Contains(controller->TargetPos.XY()))
+                    << window.X << "x" << window.Y << ": " << controller->TargetPos.X << " " << controller->TargetPos.Y;
+            }
+    }
+    DestroyNow(controller->Object());
 }
 
 // A wall just past the end of its walk holds the boss where one step took it: it has passed the point, though nearer to

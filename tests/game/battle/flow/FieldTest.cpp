@@ -242,6 +242,24 @@ TEST_F(FieldTest, AHeroStandingAtAnArenasStartReachesAndSeesItsBoss) {
     });
 }
 
+// Where a boss's walks may end, wherever the camera stands, shows a figure clear of the HUD: its corners and the
+// middles of its sides, in every window and with the stick on either side.
+TEST_F(FieldTest, ABossWalksOnlyWhereTheViewShowsItClearOfTheHud) {
+    StartFight();
+    InEveryWindow([&](const std::vector<Bounds>& hud) {
+        for (const Vec2 cameraAt : {Vec2(0, 0), Vec2(-3.2f, -0.3f), Vec2(5, 2)}) {
+            CameraMain::Instance->SetPosDirtectly(Vec3(cameraAt, 0));
+            const Bounds clear = CameraMain::Instance->ClearOfHud();
+            const Vec2 middle = clear.Center();
+            for (const Vec2 feet :
+                 {clear.Min, clear.Max, Vec2(clear.Min.X, clear.Max.Y), Vec2(clear.Max.X, clear.Min.Y),
+                  Vec2(middle.X, clear.Max.Y), Vec2(middle.X, clear.Min.Y), Vec2(clear.Min.X, middle.Y),
+                  Vec2(clear.Max.X, middle.Y)})
+                EXPECT_TRUE(ShowsClear(FigureAt(feet), cameraAt, hud)) << feet.X << " " << feet.Y;
+        }
+    });
+}
+
 // Every foe of a wave first stands where a hero on the start sees it clear of the HUD, before anyone has moved: the
 // foes the map places and, in the endless tower, the spawn points, which give up their first foes at once. (The
 // dimension's points take foes in over its whole fight, as the hero roams its wide rift, and the bench's crowded floor

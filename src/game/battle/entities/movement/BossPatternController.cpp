@@ -1,10 +1,13 @@
 #include "game/battle/entities/movement/BossPatternController.h"
 
+#include "base/math/Numeric.h"
 #include "base/math/Random.h"
 #include "engine/frame/Time.h"
 #include "engine/scene/Reflect.h"
+#include "game/battle/entities/body/CharInfo.h"
 #include "game/battle/entities/enemy/JEnemy.h"
 #include "game/battle/flow/GameMgr.h"
+#include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/missiles/MissileOption.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
@@ -26,6 +29,9 @@ namespace {
 bool IsDodgeMode() {
     return GameMgr::Instance->IsDodgeMode;
 }
+
+// The height of a figure's bar above the point that its bar hangs from.
+constexpr float BarRoom = 0.3f;
 
 Vec2 RandomPointOnCircle(float radius) {
     const float x = Random::Range(-radius, radius);
@@ -102,8 +108,24 @@ Vec3 BossPatternController::ChooseGoal() const {
     return CurPattern->TargetPos;
 }
 
+// A goal is kept where the battle camera shows the boss, with its bar, clear of the HUD when the move starts, so that
+// a random or a fixed move takes it neither out of the view nor behind the buttons, in a window of any shape. A boss
+// that chases its target goes after a hero whom the camera follows, and is held short only where the hero stands
+// outside that part.
+Vec3 BossPatternController::InView(Vec3 goal) const {
+    if (!CameraMain::Instance) return goal;
+    // The boss's bar stands over its head, higher for a tall boss, and a wide one needs more room at the sides.
+    const Vec2 figure{Max(CameraMain::FigureHalfWidth, Parent->charInfo->GetBodySize()),
+                      Max(CameraMain::FigureHeight, Parent->GetWorldUIPos().Y - Parent->Position().Y + BarRoom)};
+    const Bounds clear = CameraMain::Instance->ClearOfHud(figure);
+    const auto keep = [](float value, float low, float high) {
+        return low < high ? Clamp(value, low, high) : (low + high) / 2;
+    };
+    return {keep(goal.X, clear.Min.X, clear.Max.X), keep(goal.Y, clear.Min.Y, clear.Max.Y), goal.Z};
+}
+
 void BossPatternController::InitTargetPos() {
-    TargetPos = ChooseGoal();
+    TargetPos = IsDodgeMode() ? ChooseGoal() : InView(ChooseGoal());
     if (!IsDodgeMode()) route.Plan(*Parent, TargetPos, CurPattern->TargetRange);
 }
 

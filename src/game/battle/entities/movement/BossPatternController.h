@@ -79,6 +79,7 @@ private:
 
     std::vector<Shared<AttackPattern>> AllPatterns() const;
     Vec3 ChooseGoal() const;
+    Vec3 InView(Vec3 goal) const;
     // False once the time for it is up.
     bool UpdateTracing();
     Entity::MovementResult AttackIfAny() const;

@@ -22,6 +22,14 @@ void CameraMain::UpdateCamSize() {
     FollowingCamera::UpdateCamSize();
 }
 
+Bounds CameraMain::ClearOfHud(Vec2 figure) const {
+    const Vec2 half{CamWidth / 200, CamHeight / 200}, at = Position().XY() - Offset.XY();
+    // World units to a unit of the canvas, which fits the narrower of the two.
+    const float unit = Min(half.X * 2 / 1280, half.Y * 2 / 720);
+    const float side = HudSideStrip * unit + figure.X;
+    return {at - half + Vec2(side, HudBottomStrip * unit), at + half - Vec2(side, HudTopStrip * unit + figure.Y)};
+}
+
 void CameraMain::OnUpdate() {
     if (Pause) return;
     Follow(Offset);
