@@ -6,6 +6,7 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/GridLayout.h"
 #include "game/LobbyAccountTest.h"
+#include "game/figures/SpineRenderer.h"
 #include "game/equipment/UI_Equipment_ItemInfo.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -270,6 +271,25 @@ TEST_F(CostumeScreen, TheMakingDetailLeavesTheViewsDescriptionInView) {
         EXPECT_FALSE(panel.Overlaps(screen.TextTransMenuName->Rect().WorldBounds())) << width;
     }
     Screen::SetSize(1280, 720);
+}
+
+// The hero tries a costume of the list on beside its detail, and stays in the making view when the detail closes.
+TEST_F(CostumeScreen, TheHeroStaysInTheMakingViewWhenItsDetailCloses) {
+    UI_Costume& screen = Open();
+    screen.UpgradeSpecCheck = true;
+    screen.ButtonAllUpgrade->OnClick();
+    RunFrames(1);
+    const Ref<UI_IconCostume> target = screen.ContentsUpgrade->FindInChildren<UI_IconCostume>(Search::Active);
+    ASSERT_TRUE(target);
+    screen.SelectUpgradeTargetItem(target);
+    RunFrames(1);
+    EXPECT_EQ(screen.Hero->Object().Parent(), screen.SlotPreview);
+    EXPECT_TRUE(screen.Hero->Object().IsActive());
+    screen.ButtonCloseItemInfo->OnClick();
+    RunFrames(1);
+    EXPECT_FALSE(screen.ItemInfo->Object().IsActive());
+    EXPECT_EQ(screen.Hero->Object().Parent(), screen.SlotPreview);
+    EXPECT_TRUE(screen.Hero->Object().IsActive());
 }
 
 // A basic costume names its level in the colour of the equipment grade that the level stands for.

@@ -222,14 +222,7 @@ void UI_Costume::CloseItemInfo() {
     ClearSelectedItem();
     ItemInfo->ShowOffItemInfo(true);
     ItemInfo->ClearSelectedItem();
-    if (SelectedUpgradeOrgIcon) return;
-    ShowMakingList();
-    // Back to the recipes, without the hero who tried the costume on.
-    if (ItemUpgradeInfo->IsActive()) {
-        if (Hero) Hero->Object().SetParent(SlotChar, Keep::LocalPlacement);
-        Show(ObjSample, NormalUpgrade);
-        Show(ObjMaterialSample, !NormalUpgrade);
-    }
+    if (!SelectedUpgradeOrgIcon) ShowMakingList();
 }
 
 // The costume that the material panel previewed comes off the hero again.

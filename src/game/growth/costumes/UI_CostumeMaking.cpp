@@ -203,10 +203,8 @@ void UI_Costume::SortUpgradeList() {
 
 void UI_Costume::SelectUpgradeTargetItem(const Ref<UI_IconCostume>& icon) {
     if (UpgradeSpecCheck) {
-        // The hero tries the costume on where the recipes stood, which the detail covers meanwhile.
+        // The hero tries the costume on beside the detail.
         if (Hero) Hero->Object().SetParent(SlotPreview, Keep::LocalPlacement);
-        Show(ObjSample, false);
-        Show(ObjMaterialSample, false);
         ItemInfo->InitItemInfo(this, icon);
         ItemInfo->SetItemInfo(true, !SelectedUpgradeOrgIcon);
         PreviewCostume(icon->Cid, icon->Lv - 1);
