@@ -80,6 +80,19 @@ TEST_F(CostumeScreen, TheInventoryListsEachLevelOwnedHighestFirst) {
     screen.ToggleAll->SetIsOn(true);
 }
 
+// A costume that comes while a part is chosen, as one made in the making view, joins the list under that choice: a
+// rebuilt list shows only the chosen part, and never the level worn.
+TEST_F(CostumeScreen, ARebuiltListKeepsThePartChosen) {
+    Own(90103, 2);
+    UI_Costume& screen = Open();
+    screen.ToggleWeapon->SetIsOn(true);
+    Own(80101, 1);
+    Own(90103, 3);
+    screen.SetInvenContents();
+    EXPECT_EQ(Listed(screen.ContentsInven), (std::vector<std::string>{"90103:3", "90103:2", "90103:1"}));
+    screen.ToggleAll->SetIsOn(true);
+}
+
 TEST_F(CostumeScreen, PassivesOfEveryOwnedCostumeAddUpByOption) {
     // The hood gives health at levels 1 and 3 and defence at 2; the cloak defence at 1.
     Own(80101, 3);

@@ -463,6 +463,7 @@ void UI_Costume::SetInvenContents() {
         Hero->Object().SetParent(SlotChar, Keep::LocalPlacement);
         SetEquipped();
     }
+    // The icons made just now follow the part chosen, as the kept ones do.
     UpdateIconEquipStateWithFilter("", false);
 }
 
