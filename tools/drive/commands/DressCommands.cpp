@@ -9,7 +9,6 @@
 #include "game/battle/entities/pets/JPet.h"
 #include "game/battle/flow/GameMgr.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
-#include "game/battle/flow/factories/HeroFactory.h"
 #include "game/battle/flow/factories/PetFactory.h"
 #include "game/battle/flow/world/Root_Monster.h"
 #include "game/figures/SpineRenderer.h"
@@ -38,7 +37,7 @@ void BringPets(Driver& driver, const ScriptLine& line) {
     if (!game || !game->Hero || !Root_Pet::Instance) Fail("pets come only to a battle");
     for (int index = 0; index < line.Count(); ++index) {
         if (!Tables::Get("pet", line.Int(index))) Fail("the pet table has no row {0}", line.Text(index));
-        const Ref<JPet> pet = PetFactory::MakePet(line.Text(index), Root_Pet::Root, HeroFactory::BattleOrder);
+        const Ref<JPet> pet = PetFactory::MakePet(line.Text(index), Root_Pet::Root, PetFactory::BattleOrder);
         pet->Prepare();
         pet->Leader = game->Hero;
         pet->Holder().SetPosition(game->Hero->GetPos() +

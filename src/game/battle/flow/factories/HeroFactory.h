@@ -9,8 +9,8 @@ class Skeleton;
 
 class HeroFactory {
 public:
-    // The order of all that stands on the battlefield, so that it sorts by y alone.
-    static constexpr int BattleOrder = 0;
+    // The hero's order in the battle, the pets' own: she is drawn over the enemies and sorts among her pets by y.
+    static constexpr int BattleOrder = 10;
 
     // A holder "hero" with the barrier, the JHero and the figure "spine". `isEvent` picks the event dungeon's look.
     static Ref<JHero> MakeHero(int hid, const Ref<SceneObject>& parent, bool isEvent);
