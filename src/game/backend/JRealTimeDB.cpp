@@ -91,7 +91,8 @@ void JRealTimeDB::Save() const {
 
 void JRealTimeDB::Load() {
     // Each chest's opening is held by itself, and a key of no chest is passed over.
-    const std::optional<RealtimeInfo> stored = Common::JData::TryLoadJsonFile<RealtimeInfo>(GetSaveFilePath(), true, true);
+    const std::optional<RealtimeInfo> stored =
+        Common::JData::TryLoadJsonFile<RealtimeInfo>(GetSaveFilePath(), true, true);
     if (!stored) return;
     for (const Chest& chest : Chests)
         Raise(this->*chest.OpenAt, stored->GetOr(chest.Key, 0));

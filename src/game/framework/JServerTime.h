@@ -29,8 +29,8 @@ public:
     int GetTomorrowMidNightHour() const;
     int GetWorldBossOptionResetHour() const;
 
-    // Whether the game can have written a stored instant: any from 1970 on. One ahead of the clocks comes of a clock set
-    // back since, or of the server's clock where the device lags it, and is the game's own all the same.
+    // Whether the game can have written a stored instant: any from 1970 on. One ahead of the clocks comes of a clock
+    // set back since, or of the server's clock where the device lags it, and is the game's own all the same.
     static bool IsStoredInstant(int64_t instant);
     // A stored instant as the game counts it: one ahead of the later of the device's clock and the server's counts as
     // now. Before the first synchronisation only the device's clock counts.

@@ -33,13 +33,13 @@ void StoreTimers(const Value& record) {
     JData::_SaveJsonFile(JRealTimeDB::GetSaveFilePath(), record, true, true);
 }
 
-// An opening ahead of the clocks, as a clock set back leaves it, counts as now: the chest is not free until a period on,
-// and never shut for good. One before 1970, or a key of no chest, costs only itself.
+// An opening ahead of the clocks, as a clock set back leaves it, counts as now: the chest is not free until a period
+// on, and never shut for good. One before 1970, or a key of no chest, costs only itself.
 TEST_F(LocalRecordsTest, AFreeChestsOpeningAheadOfTheClocksCountsAsNow) {
     SignIn();
     const int64_t now = Clock::NowMs();
     for (const std::string& openAt : {std::string("4102444800000"), std::string("9223372036854775807"),
-                                     ToText(now + 48 * Hour), ToText(now + 23 * Hour)}) {
+                                      ToText(now + 48 * Hour), ToText(now + 23 * Hour)}) {
         StoreTimers(Value::Parse(Format(R"({{"bnat": {0}, "psat": {1}}})", openAt, now - Hour)));
         JRealTimeDB& timers = RestartTimers();
         EXPECT_GE(timers.GachaNormalOpenAt, now) << openAt;

@@ -169,8 +169,8 @@ TEST_F(SaveFile, AMemberHeldOutsideItsBoundsCostsOnlyItself) {
     EXPECT_EQ(two->stars, 1);
     EXPECT_EQ(two->seen, 0);
 
-    EXPECT_FALSE(load({"hello", 1, -1}));  // nothing of the player's is left
-    EXPECT_FALSE(load({"hi", 5, 5}));      // sound each by itself
+    EXPECT_FALSE(load({"hello", 1, -1})); // nothing of the player's is left
+    EXPECT_FALSE(load({"hi", 5, 5}));     // sound each by itself
     EXPECT_TRUE(Logged("card: it holds values out of range"));
 }
 

@@ -5,10 +5,10 @@
 #include "base/time/Clock.h"
 #include "game/AccountTest.h"
 #include "game/framework/EditedSave.h"
-#include "game/framework/data/JData.h"
-#include "game/player/options/JOption.h"
 #include "game/framework/JServerTime.h"
+#include "game/framework/data/JData.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/options/JOption.h"
 #include "game/ui/JApp.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +148,8 @@ TEST_F(OptionBounds, AValueThatNoScreenSetsCostsOnlyItsMember) {
 TEST_F(OptionBounds, AnInstantAheadOfTheClocksCountsAsNow) {
     for (const char* member : {"lastPromotionMonthlyAt", "lastVoteEventAt", "lastPromotionWelcomeAt",
                                "lastPromotionLimitedAt", "lastReviewAt", "lastAppQuitAt"}) {
-        for (const std::string& ahead : {Later(2 * Days), std::string("4102444800000"), std::string("9223372036854775807")}) {
+        for (const std::string& ahead :
+             {Later(2 * Days), std::string("4102444800000"), std::string("9223372036854775807")}) {
             EXPECT_TRUE(KeepsChoiceWith({member, ahead})) << member << " " << ahead;
             EXPECT_EQ(Saved()[member].AsInt64(), Now()) << member << " " << ahead;
         }

@@ -41,9 +41,10 @@ protected:
 
 // Each member that the screens never write takes its default; the player's other settings stay.
 const Edit OptionEdits[] = {
-    {"equippedPresetIdx", "5"},  {"equippedPresetIdx", "12"}, {"equippedPresetIdx", "-2"},
-    {"skillPositionList", R"([{"x": 1, "y": 2}])"},           {"skillPositionList", "[]"},
-    {"skillSizeList", "[1]"},    {"joystickSensitive", "0"},  {"joystickSensitive", "-1"},
+    {"equippedPresetIdx", "5"},  {"equippedPresetIdx", "12"},
+    {"equippedPresetIdx", "-2"}, {"skillPositionList", R"([{"x": 1, "y": 2}])"},
+    {"skillPositionList", "[]"}, {"skillSizeList", "[1]"},
+    {"joystickSensitive", "0"},  {"joystickSensitive", "-1"},
 };
 
 TEST_F(OutOfRangeFiles, OptionsKeepWhatTheScreensWrote) {

@@ -58,10 +58,8 @@ TEST_F(RunAndMarkFilesTest, TheTowersContinueFileHoldsARunOfTheTower) {
                                        {"exp", 10},
                                        {"skills", Value::Array({"a", "b"})}});
     const std::vector<Edit> outside = {
-        {"lv", "0"},        {"lv", "12"},
-        {"wave", "171"},    {"wave", "-1"},
-        {"hp", "-1"},       {"gold", "-5"},
-        {"is_arcade", "2"}, {"skills", R"(["a", "a"])"},
+        {"lv", "0"},       {"lv", "12"},   {"wave", "171"},    {"wave", "-1"},
+        {"hp", "-1"},      {"gold", "-5"}, {"is_arcade", "2"}, {"skills", R"(["a", "a"])"},
         {"save_at", "-1"},
     };
     // Each other costs only itself: the run goes on.

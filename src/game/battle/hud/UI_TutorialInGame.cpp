@@ -13,8 +13,9 @@ namespace {
 
 // Above the skill button at that place of the player's layout.
 void PlaceAboveSkillButton(SceneObject& part, int button) {
-    part.Rect().SetAnchoredPosition(JOption::SkillPlaceOnScreen(JOption::Instance->Option.skillPositionList.at(button)) +
-                                    Vec2(0, UI_SkillController::SkillIconSize));
+    part.Rect().SetAnchoredPosition(
+        JOption::SkillPlaceOnScreen(JOption::Instance->Option.skillPositionList.at(button)) +
+        Vec2(0, UI_SkillController::SkillIconSize));
 }
 
 } // namespace

@@ -90,7 +90,8 @@ void CountInstants(OptionData& option) {
         *instant = JServerTime::CountedInstant(*instant);
     const int64_t ahead = option.lastAppQuitAt - JServerTime::CountedInstant(option.lastAppQuitAt);
     option.lastAppQuitAt -= ahead;
-    if (option.lastFreeGachaStartAt > 0) option.lastFreeGachaStartAt = Max(option.lastFreeGachaStartAt - ahead, int64_t(1));
+    if (option.lastFreeGachaStartAt > 0)
+        option.lastFreeGachaStartAt = Max(option.lastFreeGachaStartAt - ahead, int64_t(1));
     option.lastFreeGachaStartAt = JServerTime::CountedInstant(option.lastFreeGachaStartAt);
 }
 
@@ -107,8 +108,8 @@ bool IsPresetName(const std::string& name) {
 bool IsSound(const OptionData& option) {
     const int preset = option.equippedPresetIdx;
     const std::vector<float> volumes{option.bgm, option.effect};
-    return AllWithin(volumes, 0, 1) && IsChoice(option.joystick, OptionData::JoystickTypeCount) && IsChoice(option.handed, 2) &&
-           IsStickPlace(option.joystickPosition) && IsSkillPlace(option.skillPosition) &&
+    return AllWithin(volumes, 0, 1) && IsChoice(option.joystick, OptionData::JoystickTypeCount) &&
+           IsChoice(option.handed, 2) && IsStickPlace(option.joystickPosition) && IsSkillPlace(option.skillPosition) &&
            IsWithin(option.joystickSensitive, OptionData::LeastSensitivity, OptionData::MostSensitivity) &&
            IsWithin(option.ButtonTransparency, 0, OptionData::MostButtonTransparency) &&
            IsChoice(option.diagonalType, 2) && Count(option.skillPositionList) == OptionData::SkillButtonCount &&
