@@ -111,6 +111,23 @@ TEST_F(IconsTest, AQuestThatOpensWithinTheHourCountsItsMinutes) {
     }
 }
 
+// A quest's equipment reward shows at its own size, an icon made to the size of its slot, which holds it whole.
+TEST_F(IconsTest, AQuestsEquipmentRewardFitsItsSlotAtItsOwnSize) {
+    const auto row = Instantiate(Templates::Load<UI_IconQuest>("UI/Icon/icon_quest"), UI_Root::Root);
+    row->Qid = 99901;
+    row->Refresh();
+    RunFrames(2);
+    ASSERT_TRUE(row->IconEquipment);
+    EXPECT_EQ(row->IconEquipment->Object().LocalScale(), Vec3(1, 1, 1));
+    const Bounds icon = row->IconEquipment->Rect().WorldBounds();
+    const Bounds slot = row->ObjRewards[row->EquipmentIconIdxObj]->Rect().WorldBounds();
+    EXPECT_GE(icon.Min.X, slot.Min.X - 0.5f);
+    EXPECT_LE(icon.Max.X, slot.Max.X + 0.5f);
+    EXPECT_GE(icon.Min.Y, slot.Min.Y - 0.5f);
+    EXPECT_LE(icon.Max.Y, slot.Max.Y + 0.5f);
+    DestroyNow(row->Object());
+}
+
 TEST_F(IconsTest, AReusedQuestRowGivesItsSlotBackTheRewardPicture) {
     const auto row = Instantiate(Templates::Load<UI_IconQuest>("UI/Icon/icon_quest"));
     row->Qid = 99901;

@@ -29,7 +29,7 @@ namespace {
 
 using namespace CurrencyKeys;
 
-constexpr float FingerScale = 0.8f, RewardIconScale = 0.6f;
+constexpr float FingerScale = 0.8f, CostumeIconScale = 0.6f;
 
 int CountOf(const std::string& type, bool isSeason, bool isDaily) {
     if (isSeason) return LumenPassData::Instance->GetQuestValue(type);
@@ -167,7 +167,8 @@ void UI_IconQuest::AddIcon(const std::string& kind, int code) {
     }
     icon->Refresh();
     icon->LockRefresh = true;
-    icon->Object().SetLocalScale({RewardIconScale, RewardIconScale, 1});
+    // The equipment's icon is made to the slot's size; a costume's shows at 0.6 of its own.
+    if (kind == "costume") icon->Object().SetLocalScale({CostumeIconScale, CostumeIconScale, 1});
     ShowOwnPicture(slot, false);
 }
 
