@@ -2,7 +2,9 @@
 
 #include "base/time/Clock.h"
 #include "engine/scene/Reflect.h"
+#include "game/backend/JAuth.h"
 #include "game/framework/JServerTime.h"
+#include "game/framework/data/JData.h"
 #include "game/player/options/JOption.h"
 
 COMPONENT(FlowTimeDataMgr, Component)
@@ -16,6 +18,13 @@ int64_t DeviceNow() {
 
 void SaveOptions() {
     if (JOption::Instance) JOption::Instance->Save();
+}
+
+// A sign-out that wiped the local files, as the development build's does, starts the device afresh: writing the
+// options then would bring the signed-out player's back, its explained tutorials and its guest id among them.
+bool WasWipedBySignOut() {
+    return JAuth::Instance && JAuth::Instance->ShouldWipeOnQuit() && JAuth::Instance->Uid().empty() &&
+           !Common::JData::IsExistsFile(JOption::GetSaveFilePath());
 }
 
 } // namespace
@@ -59,11 +68,12 @@ void FlowTimeDataMgr::OnApplicationPause(bool paused) {
     SaveOptions();
 }
 
-// Only a timer that runs has a count to keep: a quit otherwise leaves the options file as it is. The local files stay
-// too: a guest account goes on at the next start on this device, and the files of another account are wiped when that
-// one signs in.
+// A quit keeps the play time of the last period, 0 when the timer never ran, whether it runs or not. It keeps the
+// local files too, whoever played: a guest goes on with them at the next start on this device, where its session
+// lasts; a player who signed out finds them again when it signs in again, and another account's are wiped when that
+// one signs in (JAuth::CheckLocalUserData); so does a run whose sign-in never finished.
 void FlowTimeDataMgr::OnApplicationQuit() {
-    if (!IsStart || !JOption::Instance) return;
+    if (!JOption::Instance || WasWipedBySignOut()) return;
     JOption::Instance->Option.lastFreeGachaStartAt = StartAt;
     JOption::Instance->Option.lastAppQuitAt = DeviceNow();
     SaveOptions();

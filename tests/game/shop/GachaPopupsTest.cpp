@@ -1,7 +1,11 @@
+#include "base/files/Files.h"
 #include "base/time/Clock.h"
+#include "engine/platform/Application.h"
 #include "engine/widgets/Widgets.h"
 #include "game/LobbyAccountTest.h"
+#include "game/backend/JAuth.h"
 #include "game/framework/JServerTime.h"
+#include "game/framework/data/JData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/shop/FlowTimeDataMgr.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -177,6 +182,43 @@ TEST_F(GachaPopupsTest, TheWelcomeTimerCarriesPlayOverAndStopsInAPause) {
     RunFrames(1);
     EXPECT_NEAR(double(timer->RemainAt), 300'000, 100);
     EXPECT_FALSE(timer->IsRewardable);
+}
+
+// A quit keeps the welcome timer's count in the options, 0 when it never ran, and keeps every local file: of a platform
+// account, of a guest, of a player signed out of the service or not. Only after a sign-out that wiped the files does
+// it write nothing, so that the device starts afresh.
+TEST_F(GachaPopupsTest, AQuitKeepsTheTimersCountAndTheLocalFiles) {
+    const Ref<FlowTimeDataMgr> timer = Add<FlowTimeDataMgr>();
+    JAuth& auth = *JAuth::Instance;
+    OptionData& option = JOption::Instance->Option;
+    const auto files = [] { return Files::List(Application::PersistentDataPath()); };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"platform account", [] {}},
+        {"guest", [&] { auth.AuthenticatedPlatform = false; }},
+        {"signed out, still known to the service", [&] { auth.Logout(false); }},
+        {"signed out", [&] { auth.Logout(true); }},
+    };
+    JOption::Instance->Save();
+    for (const auto& [who, setUp] : cases) {
+        setUp();
+        const std::vector<std::string> before = files();
+        option.lastFreeGachaStartAt = option.lastAppQuitAt = 5;
+        timer->OnApplicationQuit();
+        EXPECT_EQ(files(), before) << who;
+        option.lastFreeGachaStartAt = option.lastAppQuitAt = 5;
+        JOption::Instance->Load();
+        EXPECT_EQ(option.lastFreeGachaStartAt, 0) << who;
+        EXPECT_NEAR(double(option.lastAppQuitAt), double(JServerTime::DateTimeToMilliSeconds(Clock::Now())), 1000)
+            << who;
+    }
+    timer->StartFlowTime();
+    timer->OnApplicationQuit();
+    JOption::Instance->Load();
+    EXPECT_EQ(option.lastFreeGachaStartAt, timer->StartAt);
+
+    Common::JData::DeleteAllFile("");
+    timer->OnApplicationQuit();
+    EXPECT_TRUE(files().empty()) << testing::PrintToString(files());
 }
 
 } // namespace
