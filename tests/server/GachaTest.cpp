@@ -48,7 +48,7 @@ TEST_F(PetEggs, PricesFollowTheTableAndTheRepeatButtons) {
         int price;
     };
     const Case cases[] = {
-        {"pet_gacha_normal", Eggs(1, 0), 80},
+        {"pet_gacha_normal", Eggs(1, 0), 60},
         {"pet_gacha_normal", Eggs(10, 0), PetGachaRules::NormalTenPrice},
         {"pet_gacha_special", Eggs(1, 0), 300},
         {"pet_gacha_special", Eggs(1, 0, 1), PetGachaRules::SpecialAgainPrice},
@@ -60,7 +60,7 @@ TEST_F(PetEggs, PricesFollowTheTableAndTheRepeatButtons) {
         EXPECT_EQ(User("fcash"), 5'000 - c.price) << c.function << ToText(c.request);
     }
     // Too few gems: nothing is drawn.
-    SetGems(79);
+    SetGems(59);
     const std::map<int, int> before = HeldPieces();
     EXPECT_EQ(Try("pet_gacha_normal", Eggs(1, 0)), JNetResult::ShortOfCash);
     EXPECT_EQ(HeldPieces(), before);

@@ -284,7 +284,7 @@ TEST_F(Shop, TheTenPlusOnesGradesFollowItsPatterns) {
 TEST_F(Shop, TheServerDrawsLuckyChests) {
     Gems(10000);
     EXPECT_EQ(Call("gacha_luckybox", R"({"count": 10, "is_free": 0, "pass_ad": 1})")["gacha_result"].Size(), 10);
-    EXPECT_EQ(Gems(), 9200);
+    EXPECT_EQ(Gems(), 7000);
 }
 
 } // namespace

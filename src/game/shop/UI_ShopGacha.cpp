@@ -42,10 +42,9 @@
 
 namespace {
 
-// What the server takes for one box of a product: the shop table's price.
-int TablePrice(int pid) {
-    return Tables::GetAsInt("shop", pid, "price");
-}
+// The repeat offers of a result popup name their own prices; the shop table's rows of the lucky chest and the normal
+// egg ask as much of one box, and the lucky chest's ten are ten of them.
+constexpr int LuckyAgain = 300, LuckyTenAgain = 3000, EggAgain = 60;
 
 // The free road of a confirmation: the premium subscription, else a rewarded ad whose pass value goes on.
 void FreeRoad(const Ref<UI_Shop>& shop, const Completion<int>& draw) {
@@ -295,13 +294,12 @@ void UI_Shop::GachaLuckyBox(int count, int isFree, int passAd, bool again) {
              RefreshResources();
              const Ref<JPopup_GachaResult> popup =
                  ShowPopupResult({}, GachaBoxType::lucky, reply["gacha_result"], std::nullopt, true, true);
-             // Each chest, the ten too, costs the table's price.
-             const int price = TablePrice(ShopIds::LuckyChest);
-             if (popup->TextValueAddOnePrice) popup->TextValueAddOnePrice->SetText(ToText(price));
+             if (popup->TextValueAddOnePrice) popup->TextValueAddOnePrice->SetText(ToText(LuckyAgain));
              popup->AddListenerAddOneButton(
-                 Repeat(*this, popup, price, 2000, [this] { GachaLuckyBox(1, 0, 1, true); }));
-             popup->SetAddTenMoreButton(
-                 price * 10, false, Repeat(*this, popup, price * 10, 2000, [this] { GachaLuckyBox(10, 0, 1, true); }));
+                 Repeat(*this, popup, LuckyAgain, 2000, [this] { GachaLuckyBox(1, 0, 1, true); }));
+             popup->SetAddTenMoreButton(LuckyTenAgain, false, Repeat(*this, popup, LuckyTenAgain, 2000, [this] {
+                                            GachaLuckyBox(10, 0, 1, true);
+                                        }));
              popup->AddListenerOkButton({this, [this] { SetActiveViewport(true); }});
              RefreshFreeGachaLuckyBox();
              Lobby_EventViewHandler::RefreshInLobby();
@@ -329,9 +327,8 @@ void PetResult(UI_Shop& shop, int isFree, bool special, int enableAgain, int aga
         popup->SetAddTenMoreButton(3000, true,
                                    Repeat(shop, popup, 3000, 2000, [self] { self->GachaPetSpecialBox11(1); }));
     } else {
-        const int price = TablePrice(ShopIds::NormalEgg);
-        popup->SetAddOneMoreButton(price,
-                                   Repeat(shop, popup, price, 2000, [self] { self->GachaPetNormalBox(1, 0, 0, 1); }));
+        popup->SetAddOneMoreButton(
+            EggAgain, Repeat(shop, popup, EggAgain, 2000, [self] { self->GachaPetNormalBox(1, 0, 0, 1); }));
         popup->SetAddTenMoreButton(600, false,
                                    Repeat(shop, popup, 600, 2000, [self] { self->GachaPetNormalBox(10, 0, 0, 1); }));
     }
