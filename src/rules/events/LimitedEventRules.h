@@ -33,11 +33,22 @@ constexpr bool IsBeginnerEventRunning(std::string_view event, int64_t taken, int
     return taken < steps;
 }
 
-// Where a select event keeps the currency that a reward's price type names: 'a', 'b' or 'c' in the type is the first,
-// second or third of its value keys; -1 for none.
+// Where a select event's row finds the currency that its price type names, for its picture and the count shown: 'a',
+// 'b' or 'c' in the type is the first, second or third of its value keys; -1 for none.
 constexpr int CurrencyPlace(std::string_view ctype) {
     for (int place = 0; place < 3; ++place)
         if (ctype.find(char('a' + place)) != std::string_view::npos) return place;
+    return -1;
+}
+
+// The currencies that the exchange events price their rows in, in the order of their value keys.
+constexpr std::array<std::string_view, 3> ExchangeCurrencies = {"ea9", "eb9", "ec9"};
+
+// Where the test of whether an exchange has something to claim finds a row's currency: only one of the exchange
+// events' own; -1 for any other type, which leaves the row out.
+constexpr int ExchangeCurrencyPlace(std::string_view ctype) {
+    for (int place = 0; place < int(ExchangeCurrencies.size()); ++place)
+        if (ctype == ExchangeCurrencies[place]) return place;
     return -1;
 }
 

@@ -26,6 +26,7 @@ TEST_F(EventsTest, EachKindKnowsWhenItHasSomethingToClaim) {
     const char* mileage = R"("a", "b", [10, 20], ["gold", "gold"], [1, 2])";
     const char* board = R"("a", "b", 10, "r")";
     const char* exchange = R"("a", "b", "c", "r", {"1": ["gold", 1, 3, "eb9", 50]})";
+    const char* inCash = R"("a", "b", "c", "r", {"1": ["gold", 1, 0, "cash", 50]})";
     const char* recipe = R"("a", "b", "c", "r", {"1": ["gold", 1, 1, "ea14;ea14;eb14", 0]}, "d", "e")";
     const char* growth = R"("a", "b", {"1": ["gold", 1, 1, "ulv", 99]}, "r", "g",
                             {"1": ["gold", 1, 0, "x", 10], "2": ["gold", 1, 0, "x", 20], "3": ["gold", 1, 0, "x", 30]})";
@@ -40,6 +41,7 @@ TEST_F(EventsTest, EachKindKnowsWhenItHasSomethingToClaim) {
         {bingo_quest, board, R"({"r": {"bgc": 5, "line": [6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6]}})", false},
         {xmas_drop, exchange, R"({"b": 50})", true},
         {xmas_drop, exchange, R"({"b": 50, "r": {"1": 3}})", false},
+        {xmas_drop, inCash, R"({"a": 50, "b": 50, "c": 50})", false},
         {miracle_drop, recipe, R"({"a": 2, "b": 1})", true},
         {miracle_drop, recipe, R"({"a": 1, "b": 1})", false},
         {start_grow_event, growth, R"({"a": 25, "g": 1})", true},

@@ -96,7 +96,7 @@ bool LimitedEventData::HasExchange(LimitedEvent event) const {
     for (const auto& [id, row] : EventGachaRewardDatas.at(EnumName(event))) {
         const int limit = Cell(row, "limit");
         if (limit != 0 && GetValueAsRewardGetCount(event, id, MainRecord) >= limit) continue;
-        const int place = LimitedEventRules::CurrencyPlace(row.at("ctype"));
+        const int place = LimitedEventRules::ExchangeCurrencyPlace(row.at("ctype"));
         if (place >= 0 && NumberAt(event, place) >= Cell(row, "cvalue")) return true;
     }
     return false;
