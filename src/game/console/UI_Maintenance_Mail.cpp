@@ -180,7 +180,7 @@ std::string UI_Maintenance_Mail::CheckMail(const MailData& mail) const {
     if (mail.pet >= 1) {
         if (!IsKnownPet(RewardCodes::IdOf(mail.pet))) message = "올바른 소환수 id를 입력하세요."; // untranslated
         if (RewardCodes::DetailOf(mail.pet) < 1)
-            message = "소환수 조각을 1~100개 사이로 지급이 가능합니다."; // untranslated
+            message = "소환수 조각을 1~99개 사이로 지급이 가능합니다."; // untranslated
     }
     return message;
 }

@@ -151,7 +151,7 @@ TEST_F(ConsoleTest, TheMailFormNamesTheLastFailingCheck) {
     EndEdit(*form->InputPetCount, "100");
     EXPECT_EQ(form->ToMailData().pet / 100, 61001);
     EndEdit(*form->InputPetCount, "0");
-    EXPECT_EQ(form->CheckMail(form->ToMailData()), "소환수 조각을 1~100개 사이로 지급이 가능합니다.");
+    EXPECT_EQ(form->CheckMail(form->ToMailData()), "소환수 조각을 1~99개 사이로 지급이 가능합니다.");
     EndEdit(*form->InputPetCount, "5");
     EXPECT_EQ(form->ToMailData().pet, 6100105);
     EXPECT_EQ(form->ToMailData().has_reward, 0);
