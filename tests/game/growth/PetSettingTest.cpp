@@ -258,8 +258,8 @@ TEST_F(PetSettingTest, AnUnreadablePresetStartsAllPresetsAgainFromWhatIsDeployed
     EXPECT_EQ(JOption::Instance->Option.equippedPresetIdx, 0);
 }
 
-// The list marks the pets that the preset deploys, and only those.
-TEST_F(PetSettingTest, TheListMarksTheDeployedPets) {
+// The deployed pets stand in the two slots beside the hero; in the list they look as the others do, with no mark.
+TEST_F(PetSettingTest, TheListShowsTheDeployedPetsAsTheOthers) {
     PetData::Instance->Pets.clear();
     Own(61001, 1, 4);
     Own(61002, 1, 4);
@@ -267,7 +267,7 @@ TEST_F(PetSettingTest, TheListMarksTheDeployedPets) {
     screen.TempEquippedPet = {61002, 0};
     screen.RefreshSummary();
     for (const Ref<UI_IconPet>& icon : screen.InventoryIcons())
-        EXPECT_EQ(icon->ObjEquipped->IsActiveSelf(), icon->Eid == 61002) << icon->Eid;
+        EXPECT_FALSE(icon->ObjEquipped->IsActiveSelf()) << icon->Eid;
 }
 
 // trunc((lv × 0.1 + 0.9) × (rare × 25 + 75)) in single precision: 1.6 × 100 falls just below 160.

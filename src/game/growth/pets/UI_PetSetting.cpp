@@ -283,17 +283,6 @@ void UI_PetSetting::RefreshSummary() {
     TextSummary->SetText(passive ? PassiveTotalText() : DeployEffectsText(TempEquippedPet));
     ImagePassiveTab->SetActive(passive);
     ImageDeployEffectsTab->SetActive(!passive);
-    MarkDeployed();
-}
-
-// The inventory marks the pets that the preset deploys, as the equipment screen marks what is worn.
-void UI_PetSetting::MarkDeployed() {
-    for (const Ref<UI_IconPet>& icon : InventoryIcons()) {
-        if (!icon->ObjEquipped) continue;
-        const bool deployed = Contains(TempEquippedPet, TryParseInt(icon->_id).value_or(0));
-        icon->ObjEquipped->SetActive(deployed);
-        if (deployed && icon->TextEquipped) icon->TextEquipped->SetText(OrvikTrans::Str("배치됨"));
-    }
 }
 
 // Texts, buttons, back key and tutorial.

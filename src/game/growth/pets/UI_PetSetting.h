@@ -99,7 +99,6 @@ public:
     static std::string DeployEffectsText(const std::vector<int>& deployed);
     static std::string PassiveTotalText();
     void RefreshSummary();
-    void MarkDeployed();
     // The inventory's icons in their order.
     std::vector<Ref<UI_IconPet>> InventoryIcons() const;
 
