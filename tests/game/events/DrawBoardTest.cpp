@@ -55,6 +55,9 @@ TEST_F(DrawBoard, TheWonListStaysAscending) {
     EXPECT_EQ(won, (std::vector<int>{1, 3, 7, 9}));
     EXPECT_EQ(EventDrawBoard::ReadList(Value::Parse(R"([3, "5", 8])")), (std::vector<int>{3, 5, 8}));
     EXPECT_TRUE(EventDrawBoard::ReadList(Value()).empty());
+    // A list that is not one, or an entry that is no number, is the server's fault and is not read as fewer prizes.
+    for (const char* flaw : {R"({"1": 3})", "7", R"([3, "x"])", "[3, null]"})
+        EXPECT_ANY_THROW(EventDrawBoard::ReadList(Value::Parse(flaw))) << flaw;
 }
 
 // With the draw's values the run lights eleven random prizes, 0.07 s each with as long a gap, then flickers the

@@ -192,7 +192,7 @@ void UI_PageEventBingo::InitSlot(bool isInit) {
     }
     if (isInit) return;
     const Value drawn = Board()["bb"];
-    if (!drawn.IsArray()) return;
+    if (drawn.IsNull()) return;
     for (int number : EventDrawBoard::ReadList(drawn)) {
         const Ref<UI_IconEventBingoSlot>& slot = At(ListSlot, number - 1);
         slot->SetCheckImage(true);

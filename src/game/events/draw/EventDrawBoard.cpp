@@ -41,9 +41,8 @@ bool Contains(const std::vector<int>& list, int key) {
 
 std::vector<int> ReadList(const Value& list) {
     std::vector<int> numbers;
-    if (!list.IsArray()) return numbers;
     for (const Value& item : list.Items())
-        if (const std::optional<int> number = TryParseInt(item.AsText())) numbers.push_back(*number);
+        numbers.push_back(item.AsInt());
     return numbers;
 }
 

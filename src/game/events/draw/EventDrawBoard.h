@@ -60,7 +60,8 @@ protected:
 // Adds a key to a won list, keeping it ascending.
 void AddSorted(std::vector<int>& list, int key);
 bool Contains(const std::vector<int>& list, int key);
-// A list value of the event's values, as numbers; empty for one that is absent.
+// A list value of the event's values, as numbers; empty for one that is absent. Another form, or an entry that is no
+// number, throws.
 std::vector<int> ReadList(const Value& list);
 
 // A key of the board that is not won, each equally likely, from the shared generator; -1 when every key is won.
