@@ -528,9 +528,9 @@ void OnBossGoodsBought(const Ref<UI_IconShopItem>& tile, const Value& reply) {
     PetData::Instance->ApplyData(reply["pets"]);
     CostumeData::Instance->ApplyData(reply["costumes"], true);
     UI_TopBar::UpdateWithAniForced(BuyType::Energy);
-    const Value rewards = reply["rewards"];
-    if (rewards.IsArray() && rewards.Size() > 0) {
-        for (const auto& [key, value] : rewards[0].Members()) {
+    const std::vector<Value> rewards = reply["rewards"].Items();
+    if (!rewards.empty()) {
+        for (const auto& [key, value] : rewards[0].ObjectMembers()) {
             const std::string text = value.AsText();
             JPopupMgr::Instance->MakeGetRewardPoopup(key, text, 0);
             if (key != "pet_g") continue;

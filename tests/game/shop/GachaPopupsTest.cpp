@@ -4,12 +4,14 @@
 #include "engine/widgets/Widgets.h"
 #include "game/LobbyAccountTest.h"
 #include "game/backend/JAuth.h"
+#include "game/events/draw/EventDrawBoard.h"
 #include "game/framework/JServerTime.h"
 #include "game/framework/data/JData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/pets/PetData.h"
 #include "game/shop/FlowTimeDataMgr.h"
 #include "game/shop/gacha/JPopup_Prob.h"
+#include "game/shop/gacha/UI_PopupWelcomeGacha.h"
 #include "game/ui/IAReview.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/UI_RootFront.h"
@@ -219,6 +221,24 @@ TEST_F(GachaPopupsTest, AQuitKeepsTheTimersCountAndTheLocalFiles) {
     Common::JData::DeleteAllFile("");
     timer->OnApplicationQuit();
     EXPECT_TRUE(files().empty()) << testing::PrintToString(files());
+}
+
+// A reward list of a reply that is not a list of maps, null where the reply must carry one among them, stops its
+// handler instead of showing nothing.
+TEST_F(GachaPopupsTest, ARewardListOfTheWrongFormStopsItsHandler) {
+    const std::pair<const char*, std::function<void(const Value&)>> readers[] = {
+        {"welcome draw", [](const Value& reply) { UI_PopupWelcomeGacha::OnGacha(reply); }},
+        {"event draw", [](const Value& reply) { EventDrawBoard::FirstRewards(reply); }},
+        {"reward popup",
+         [](const Value& reply) { JPopupMgr::Instance->MakeGetRewardPoopup(reply["rewards"], 0, false); }},
+    };
+    for (const auto& [reader, read] : readers) {
+        for (const char* flaw : {R"({"rewards": {"gold": 5}})", R"({"rewards": [5]})", R"({"rewards": [null]})"})
+            EXPECT_ANY_THROW(read(Value::Parse(flaw))) << reader << " " << flaw;
+        EXPECT_NO_THROW(read(Value::Parse(R"({"rewards": []})"))) << reader;
+    }
+    EXPECT_ANY_THROW(UI_PopupWelcomeGacha::OnGacha(Value::Object()));
+    EXPECT_TRUE(EventDrawBoard::FirstRewards(Value::Object()).empty());
 }
 
 } // namespace

@@ -129,9 +129,9 @@ void ApplyDrawReply(const Value& reply) {
 
 std::vector<std::pair<std::string, std::string>> FirstRewards(const Value& reply) {
     std::vector<std::pair<std::string, std::string>> rewards;
-    const Value list = reply["rewards"];
-    if (!list.IsArray() || list.Size() == 0) return rewards;
-    for (const auto& [key, value] : list[0].Members())
+    const std::vector<Value> list = reply["rewards"].Items();
+    if (list.empty()) return rewards;
+    for (const auto& [key, value] : list[0].ObjectMembers())
         rewards.emplace_back(key, value.AsText());
     return rewards;
 }

@@ -69,9 +69,9 @@ void OnClaimed(const Value& reply) {
     JEquipmentData::Instance->ApplyData(reply["equipments"], true);
     PetData::Instance->ApplyData(reply["pets"]);
     CostumeData::Instance->ApplyData(reply["costumes"], true);
-    const Value rewards = reply["rewards"];
-    if (rewards.IsArray() && rewards.Size() > 0) {
-        for (const auto& [type, value] : rewards[0].Members()) {
+    const std::vector<Value> rewards = reply["rewards"].Items();
+    if (!rewards.empty()) {
+        for (const auto& [type, value] : rewards[0].ObjectMembers()) {
             JPopupMgr::Instance->MakeGetRewardPoopup(type, value.AsText(), reply["bonus_mps"].Or(0).AsInt());
             if (type != "pet") continue;
             const int pet = RewardCodes::IdOf(value.AsInt()), pieces = RewardCodes::DetailOf(value.AsInt());

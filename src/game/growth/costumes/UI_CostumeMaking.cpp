@@ -529,9 +529,9 @@ void UI_Costume::UpgradeResult(const Value& reply) {
     if (JEventData::Instance) JEventData::Instance->ApplyData(reply["events"]);
     if (LumenPassData::Instance) LumenPassData::Instance->ApplyData(reply["lumen_data"]);
     CostumeData::Instance->ApplyData(reply["costumes"], true);
-    addedGold = TryParseInt(ToText(reply["added_gold"].Or(0))).value_or(0);
+    addedGold = reply["added_gold"].Or(0).AsInt();
     for (int i = 0; i < 5; ++i)
-        addedStones[i] = TryParseInt(ToText(reply[Format("added_ms_{0}", i + 1)].Or(0))).value_or(0);
+        addedStones[i] = reply[Format("added_ms_{0}", i + 1)].Or(0).AsInt();
     JEquipmentData::Instance->Remove(consumedPieceId);
 
     SetPassiveText();

@@ -189,10 +189,10 @@ void UI_CostumeSelect::GetLumenPassReward(const Ref<JPopup>& popup, const Value&
     if (JEquipmentData::Instance) JEquipmentData::Instance->ApplyData(reply["equipments"], true);
     if (PetData::Instance) PetData::Instance->ApplyData(reply["pets"]);
     if (CostumeData::Instance) CostumeData::Instance->ApplyData(reply["costumes"], true);
-    const Value rewards = reply["rewards"];
-    if (!rewards.IsArray() || rewards.Size() == 0) return;
-    const int bonus = TryParseInt(ToText(reply["bonus_mps"].Or(0))).value_or(0);
-    for (const auto& [type, value] : rewards[0].Members())
+    const std::vector<Value> rewards = reply["rewards"].Items();
+    if (rewards.empty()) return;
+    const int bonus = reply["bonus_mps"].Or(0).AsInt();
+    for (const auto& [type, value] : rewards[0].ObjectMembers())
         JPopupMgr::Instance->MakeGetRewardPoopup(type, ToText(value), bonus);
     if (UI_LumenPass::Instance) {
         UI_LumenPass::Instance->RefreshPassPanel();

@@ -62,8 +62,9 @@ void UI_PopupWelcomeGacha::OnGacha(const Value& reply) {
     if (reply.Has("events")) JEventData::Instance->ApplyData(reply["events"]);
     if (reply.Has("lumen_data") && LumenPassData::Instance) LumenPassData::Instance->ApplyData(reply["lumen_data"]);
     if (reply.Has("equipments")) JEquipmentData::Instance->ApplyData(reply["equipments"], true);
+    // The reply carries its rewards as a list, empty or not.
     const Value rewards = reply["rewards"];
-    if (rewards.IsArray() && rewards.Size() > 0) JPopupMgr::Instance->MakeGetRewardPoopup(rewards, 0, true);
+    if (!rewards.ArrayItems().empty()) JPopupMgr::Instance->MakeGetRewardPoopup(rewards, 0, true);
     if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetStartButtonText();
     if (FlowTimeDataMgr::Instance) {
         FlowTimeDataMgr::Instance->InitRemainTime();

@@ -199,7 +199,7 @@ void JPopupMgr::MakeGetRewardPoopup(const std::string& rtype, const std::string&
 Ref<UI_PopupRewardPanel> JPopupMgr::MakeGetRewardPoopup(const Value& reward, int mpsCount, bool useGachaResult) {
     RewardSorter sorter{useGachaResult, reward.Size() == 1, {}, {}};
     for (const Value& entry : reward.Items())
-        for (const auto& [key, value] : entry.Members())
+        for (const auto& [key, value] : entry.ObjectMembers())
             sorter.Add(key, value.AsText());
     if (sorter.Panel) sorter.Panel->PlayRewardPanel();
     if (sorter.UsesChest) sorter.Drawn.Open(UI_RootFront::Root, mpsCount);
