@@ -1,3 +1,4 @@
+#include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "engine/input/Input.h"
 #include "engine/templates/Templates.h"
@@ -132,6 +133,24 @@ TEST_F(LobbyTest, TheBackKeyClosesTheIncomeAsItsCloseButtonDoes) {
     RunFrames();
     EXPECT_FALSE(income->IsActive());
     EXPECT_FALSE(JConfig::Instance->TitleToLobbyFirst);
+}
+
+// The unfolded side menu folds on the back key, before the lobby beneath would ask whether to quit.
+TEST_F(LobbyTest, TheBackKeyFoldsTheSideMenu) {
+    Arrive();
+    Lobby_EventViewHandler& menu = *Lobby_EventViewHandler::Instance;
+    menu.InitCallback();
+    menu.ButtonMenubar->OnClick();
+    RunFrames();
+    ASSERT_TRUE(menu.ObjMenubar->IsActiveSelf());
+    const std::vector<std::string>& layers = JHardwareKeyListener::Instance->Layers;
+    ASSERT_FALSE(layers.empty());
+    EXPECT_EQ(layers.front(), "lobby_menubar");
+    Tap(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(menu.ObjMenubar->IsActiveSelf());
+    EXPECT_FALSE(Contains(layers, "lobby_menubar"));
+    EXPECT_FALSE(JPopupMgr::Instance->Popups.GetOr("ask_quit"));
 }
 
 // Enter takes the income as a tap on its Collect does, once the four hours are up, and not while the intensive

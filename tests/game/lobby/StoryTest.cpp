@@ -65,6 +65,26 @@ TEST_F(StoryTest, TheBackKeySkipsAStory) {
     EXPECT_TRUE(Contains(JUser::Instance->Tutorials, 1));
 }
 
+// A second press of the skip button while the story fades out does not start the fade again, and the story ends once.
+TEST_F(StoryTest, ASecondSkipDuringTheFadeEndsTheStoryOnce) {
+    EnterLobby();
+    RunSeconds(5);
+    ASSERT_TRUE(UI_TutorialSpeech::Instance);
+    UI_TutorialSpeech& story = *UI_TutorialSpeech::Instance;
+    const Shared<int> ends = MakeShared<int>(0);
+    story.TutorialEndCallback = {nullptr, [ends] { ++*ends; }};
+    story.ButtonSkip->OnClick();
+    RunSeconds(0.1f);
+    const float faded = story.CanvasGroup->Alpha;
+    ASSERT_LT(faded, 1);
+    story.ButtonSkip->OnClick();
+    RunFrames(2);
+    EXPECT_LT(story.CanvasGroup->Alpha, faded);
+    RunSeconds(1);
+    EXPECT_FALSE(UI_TutorialSpeech::Instance);
+    EXPECT_EQ(*ends, 1);
+}
+
 // Enter and Space read on once the lines have begun, and not before.
 TEST_F(StoryTest, EnterAndSpaceReadAStoryOn) {
     EnterLobby();

@@ -386,6 +386,23 @@ TEST_F(BossPagesTest, TheMiracleDrawsOneOfSixHoundsAndStartsWhileStartsAreLeft) 
     }
 }
 
+// The miracle page draws its hound once, when it is first shown, and the lobby keeps the page while the player visits
+// the other boss pages, which write their own bosses into the shared record. A start fights the hound on its page.
+TEST_F(BossPagesTest, AMiracleStartFightsTheHoundItsPageShowsWhateverAnotherPageLeftInTheRecord) {
+    StartMiracleEvent(3);
+    const Ref<UI_PageBossMiracle> miracle = Open<UI_PageBossMiracle>("miracle", BossMode::miracle);
+    const std::string hound = std::to_string(miracle->BossKind);
+    const Ref<UI_PageBossElite> elite = Open<UI_PageBossElite>("elite", BossMode::elite);
+    elite->BossBattleIcons[0]->ButtonBossInfo->OnClick();
+    ASSERT_EQ(Bosses().BossIds, std::vector{elite->BossBattleIcons[0]->eid});
+
+    Bosses().CurBossMode = BossMode::miracle;
+    miracle->ButtonStart->OnClick();
+    EXPECT_EQ(Bosses().BossIds, std::vector{hound});
+    EXPECT_EQ(Bosses().GetMap(0), "Map/Chapter99/299990" + hound);
+    Settle();
+}
+
 TEST_F(BossPagesTest, TheBossPagesOpenTheirHelpOnTheMainCanvas) {
     const std::pair<std::string_view, InfoIndex> pages[] = {{"elite", InfoIndex::BOSS_BATTLE},
                                                             {"world", InfoIndex::WORLD_BOSS}};

@@ -1,5 +1,7 @@
+#include "engine/input/Key.h"
 #include "engine/widgets/Widgets.h"
 #include "game/AccountTest.h"
+#include "game/equipment/workshop/UI_PageEquipExchange.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipData.h"
@@ -59,6 +61,23 @@ TEST_F(MailBoxTest, AWingMailThatIsAlsoAChoiceTicketPaysBothOnceTheItemIsChosen)
     ASSERT_EQ(JEquipmentData::Instance->Equipments.size(), items + 1);
     EXPECT_EQ(JEquipmentData::Instance->Equipments.back()->grade, 3);
     EXPECT_EQ(JMailData::Instance->Mails.front()->read, 1);
+}
+
+// The ring exchange that a ticket opens stands over the mail box, and the back key closes it first: the box beneath
+// stays, and with it the mail that the exchange will read once a ring is chosen.
+TEST_F(MailBoxTest, TheBackKeyClosesATicketsExchangeBeforeTheBox) {
+    JMailData::Instance->Mails.clear();
+    Receive(Value::Object({{"echange", 5}}));
+    const Ref<UI_MailBox> box = OpenBox();
+    ClickFirstRow(box);
+    const Ref<UI_PageEquipExchange> exchange = UI_RootFront::Root->FindInChildren<UI_PageEquipExchange>();
+    ASSERT_TRUE(exchange);
+    RunSeconds(0.5f);
+    Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(exchange);
+    EXPECT_TRUE(box);
+    EXPECT_EQ(JMailData::Instance->Mails.front()->read, 0);
 }
 
 TEST_F(MailBoxTest, AnEmptyBoxSaysSoAndListsNothing) {

@@ -95,7 +95,7 @@ bool Skill::IsReachableTargetAppended(Vec2 dir, float distance) const {
 float Skill::GetCooltime(const std::string& sid) const {
     const SpecialSkillInfo* info = MySkills.TryGet(sid);
     if (!info) return 1;
-    return info->cooltime > 0 ? info->timer / info->cooltime : 0;
+    return info->timer / info->cooltime;
 }
 
 float Skill::GetRemainCooltime(const std::string& sid) const {

@@ -106,7 +106,7 @@ Routine UI_TutorialSpeech::ChangeLook(Ref<SceneObject> figure, Ref<Skeleton> ske
     }
 }
 
-// A second tap during the fade must neither restart it nor report the story twice.
+// A second tap during the fade must not start another, which would throw the dialogue back to full sight.
 void UI_TutorialSpeech::EndSpeech() {
     if (std::exchange(isEnding, true)) return;
     lines.clear();

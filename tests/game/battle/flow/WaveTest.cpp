@@ -82,6 +82,18 @@ protected:
     }
 };
 
+// A mimic whose time runs out leaves without dying, and no kill follows to check the wave: its going checks it, or a
+// wave whose last enemy it was would stay open on an empty field.
+TEST_F(WaveTest, TheLastEnemyToLeaveWithoutDyingClearsTheWave) {
+    StartFight();
+    const Ref<JEnemy> mimic = SpawnEnemy(Slime, {3, 0});
+    mimic->IsMimic = true;
+    mimic->AliveTimer = 0.5f;
+    ASSERT_TRUE(RunUntil([&] { return mimic->state.GetState() == CharState::died; }, 3));
+    EXPECT_EQ(Game().QuestDiedMonsterCount, 0);
+    EXPECT_TRUE(RunUntil([] { return Game().IsClear; }, 3));
+}
+
 TEST_F(WaveTest, AStageRunsThroughItsWavesToTheUpload) {
     Local->Analytics.SetCollectionEnabled(true);
     BeginStage("1, 1");

@@ -7,6 +7,7 @@
 #include "engine/frame/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
+#include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
@@ -239,6 +240,19 @@ TEST_F(HudTest, OpeningThePauseScreenKeepsTheVolumes) {
     UI_GamePause::Instance->ButtonResume->OnClick();
     RunSeconds(0.5f);
     EXPECT_EQ(Time::Scale, 1);
+}
+
+// Pause can be asked twice before its screen is up, by the button and the back key or by the app's own pause; the
+// second asking opens no second screen, which would stay over the battle once the first had resumed it.
+TEST_F(HudTest, ASecondPauseOpensNoSecondScreen) {
+    UI_Game::Instance->ButtonPause->OnClick();
+    UI_Game::Instance->ButtonPause->OnClick();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Scenes::FindComponents<UI_GamePause>().size(), 1u);
+    UI_GamePause::Instance->ButtonResume->OnClick();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Time::Scale, 1);
+    EXPECT_TRUE(Scenes::FindComponents<UI_GamePause>().empty());
 }
 
 // The volume switches read On in the game's yellow and Off in grey.

@@ -134,13 +134,14 @@ TEST_F(HeroMissilesTest, JumpsAndChainsReachOnlyEnemiesInRange) {
     }
 }
 
+// The hero's cancelling of its launchers, on its death and on a stun, takes their buffs back.
 TEST_F(HeroMissilesTest, ABuffIsTakenBackWhenItsLauncherIsCancelled) {
     const float speed = Hero().Speed;
-    const Ref<MissileOption> fever = Fire("Missile/Skill/fever", Dummy({2, 0}));
+    Fire("Missile/Skill/fever", Dummy({2, 0}));
     RunFrames(3);
     EXPECT_FLOAT_EQ(Hero().Speed, speed * 1.5f);
     EXPECT_FLOAT_EQ(LimitedStat::Instance->GetStaticMulti(Common::StatType::power), 1.5f);
-    fever->DestroyForced(true);
+    Hero().RemoveCurMissileWithDying(true);
     EXPECT_FLOAT_EQ(Hero().Speed, speed);
     EXPECT_FLOAT_EQ(LimitedStat::Instance->GetStaticMulti(Common::StatType::power), 1);
 }

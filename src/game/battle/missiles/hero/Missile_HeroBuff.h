@@ -1,4 +1,4 @@
-// Raises the hero's stats for as long as it lasts, however it ends.
+// Raises the hero's stats until its time is over or its EndBuff runs.
 #pragma once
 
 #include "game/battle/missiles/Missile.h"
@@ -24,7 +24,6 @@ public:
     void EndBuff() override { SetWorking(false); }
 
 private:
-    void OnHide() override { EndBuff(); }
     void Move() override;
 
     void SetWorking(bool isOn);

@@ -10,18 +10,16 @@ COMPONENT(Missile_Merchant, Missile, ResPopup)
 
 void Missile_Merchant::Collision() {
     if (!state.IsFirstFrame()) return;
+    GameMgr::Instance->PauseAllObjects(true, /*isSoftPause=*/false);
     const Ref<JPopup_MerchantShop> shop = Instantiate(ResPopup, UI_Root::Root);
     shop->ParentMissile = this;
-    GameMgr::Instance->PauseAllObjects(true, /*isSoftPause=*/false);
     shop->ClosedAction.Add([] {
         if (GameMgr::Instance) GameMgr::Instance->PauseAllObjects(false, /*isSoftPause=*/false);
     });
 }
 
 void Missile_Merchant::TryToDestroy() {
-    // The launcher goes first: its end asks the merchant for another state, which would replace a pending death.
-    const auto merchant = Parent;
+    Parent->SetHp(0);
+    Parent->ChangeCharState(CharState::dying);
     CheckParentAndDestroyForced(false);
-    merchant->SetHp(0);
-    merchant->ChangeCharState(CharState::dying);
 }
