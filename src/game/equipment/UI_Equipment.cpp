@@ -540,7 +540,7 @@ void UI_Equipment::Close() {
         if (ItemInfo_right->Object().IsActive()) return ButtonCloseItemInfo_right->OnClick();
         if (UI_Lobby::Instance) UI_Lobby::Instance->Object().SetActive(true);
         Object().SetActive(false);
-        if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
+        if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetActiveLobby(true);
         return;
     }
 }

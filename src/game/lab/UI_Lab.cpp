@@ -143,5 +143,6 @@ void UI_Lab::Close() {
     SaveAll();
     Object().SetActive(false);
     UI_TopBar::UpdateValues();
-    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
+    UI_TopBar::SetSimpleModeAndLastSibling(false, true, false, false, false);
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetActiveLobby(true);
 }

@@ -299,7 +299,6 @@ void UI_LobbyMain::StepBehindScreen(bool showBuyButtons) {
 
 void UI_LobbyMain::ReturnFromScreen() {
     UI_TopBar::SetSimpleModeAndLastSibling(false);
-    UI_TopBar::SetActiveChat(IsAbyssOpened(), true);
     SetActiveLobby(true);
     SetTutorial();
     InitButtonCallbackDungeon();

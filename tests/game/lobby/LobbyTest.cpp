@@ -1,12 +1,14 @@
 #include "base/data/Lists.h"
 #include "base/text/Format.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/pointer/HitTest.h"
 #include "game/AccountTest.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/equipment/UI_Equipment.h"
 #include "game/events/pass/UI_LumenPass.h"
 #include "game/events/pass/UI_PageLumenPass.h"
 #include "game/framework/JConfig.h"
@@ -16,8 +18,11 @@
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/growth/costumes/UI_Costume.h"
+#include "game/growth/pets/UI_PetSetting.h"
 #include "game/growth/skills/UI_TotalSkills.h"
 #include "game/lab/UI_AutoReward.h"
+#include "game/lab/UI_Lab.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
 #include "game/lobby/UI_Lobby.h"
 #include "game/lobby/UI_LobbyMain.h"
@@ -39,6 +44,7 @@
 #include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/shop/UI_Shop.h"
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
 #include "game/store/BuyType.h"
@@ -48,6 +54,8 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/topbar/UI_TopBar.h"
 
+#include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -100,6 +108,38 @@ TEST_F(LobbyTest, TheLobbyFollowsTheSignalsOfTheDataAndThePopups) {
     TapCostumeTicket();
     const Ref<SceneObject> costumes = UI_RootFront::Root->Find(lobby.ResCostumeSelect->Name);
     EXPECT_TRUE(costumes && costumes->IsActive());
+}
+
+// The chat button comes with the abyss: before it opens, no screen brings the button back as it closes, and after,
+// none takes it away.
+TEST_F(LobbyTest, TheChatButtonStaysAsTheAbyssHasItWhicheverScreenCloses) {
+    Arrive();
+    UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
+    Lobby_EventViewHandler& side = *Lobby_EventViewHandler::Instance;
+    side.Init();
+    JEventData::Instance->QuestCheck["skill_shoppackage_costume"] = true;
+    const std::vector<std::tuple<const char*, std::function<void()>, std::function<void()>>> screens = {
+        {"equipment", [&] { lobby.ButtonEquip->OnClick(); },
+         [] { Scenes::FindComponent<UI_Equipment>()->ButtonClose->OnClick(); }},
+        {"pass", [&] { lobby.ButtonLumenPass->OnClick(); }, [] { UI_LumenPass::Instance->ButtonClose->OnClick(); }},
+        {"skills", [&] { lobby.ButtonSkill->OnClick(); }, [] { UI_TotalSkills::Instance->ButtonClose->OnClick(); }},
+        {"lab", [&] { side.OpenLab(); }, [] { UI_Lab::Instance->ButtonClose->OnClick(); }},
+        {"costume", [&] { side.ButtonCostume->OnClick(); }, [] { UI_Costume::Instance->ButtonClose->OnClick(); }},
+        {"pets", [&] { side.ButtonPet->OnClick(); },
+         [] { Scenes::FindComponent<UI_PetSetting>()->ButtonClose->OnClick(); }},
+        {"shop", [&] { lobby.ButtonShop->OnClick(); }, [] { UI_Shop::Instance->ButtonClose->OnClick(); }},
+    };
+    for (const int normalCleared : {0, 1}) {
+        JUser::Instance->MaxStage_Normal = normalCleared;
+        for (const auto& [name, open, close] : screens) {
+            open();
+            RunSeconds(1);
+            close();
+            RunSeconds(1);
+            EXPECT_TRUE(lobby.ButtonStart->Object().IsActive()) << name;
+            EXPECT_EQ(UI_TopBar::Instance->ObjChat->IsActive(), normalCleared > 0) << name << " " << normalCleared;
+        }
+    }
 }
 
 TEST_F(LobbyTest, TheHeroStandsOnItsShadow) {

@@ -185,5 +185,5 @@ std::string UI_LumenPass::GetLimitedProductName(int season) {
 void UI_LumenPass::Close() {
     JSoundMgr::Instance()->PlayButtonClick();
     Object().SetActive(false);
-    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetActiveLobby(true);
 }

@@ -301,7 +301,7 @@ void UI_Costume::OpenHelp() {
 void UI_Costume::CloseScreen() {
     if (UI_Lobby::Instance) UI_Lobby::Instance->Object().SetActive(true);
     Object().SetActive(false);
-    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
+    if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetActiveLobby(true);
 }
 
 void UI_Costume::BackToInventory() {

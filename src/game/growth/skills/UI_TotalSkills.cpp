@@ -55,7 +55,7 @@ void UI_TotalSkills::InitButtonCallback() {
     ButtonClose->OnClick.Add({this, [this] {
                                   Ui::ClickSound();
                                   Object().SetActive(false);
-                                  if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->ReturnFromScreen();
+                                  if (UI_LobbyMain::Instance) UI_LobbyMain::Instance->SetActiveLobby(true);
                               }});
     ToggleSpecial->OnValueChanged.Add({this, [this](bool) { ShowPage(true, false, false); }});
     ToggleSub->OnValueChanged.Add({this, [this](bool) { ShowPage(false, true, false); }});

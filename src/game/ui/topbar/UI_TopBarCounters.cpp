@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "engine/frame/Time.h"
 #include "engine/widgets/Widgets.h"
+#include "game/player/modes/AbyssData.h"
 #include "game/player/profile/JUser.h"
 
 #include <algorithm>
@@ -140,7 +141,8 @@ void UI_TopBar::SetSimpleModeAndLastSibling(bool enable, bool showBuyButtons, bo
     Instance->ButtonSetting->Object().SetActive(!enable);
     Instance->ButtonHelp->Object().SetActive(!enable);
     Instance->ObjMail->SetActive(!enable && !forcedMailBoxDisable);
-    SetActiveChat(!enable, true);
+    // The chat comes with the abyss, as the lobby has it when it opens.
+    SetActiveChat(!enable && AbyssData::Instance && AbyssData::Instance->IsOpened(), true);
     if (Instance->Object().Parent()->IsActive()) Instance->Object().SetAsLastSibling();
 }
 
