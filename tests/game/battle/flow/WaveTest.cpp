@@ -129,7 +129,7 @@ TEST_F(WaveTest, AFlyingHeroAndPetCrossTheGroundedEdgeOfEveryWavesMap) {
     BeginStage("1, 1");
     LoadBattle();
     JPet& pet = *Root_Pet::Instance->Pets.at(0);
-    // Both drawn over the enemies, which stand at order 0, and between them by height.
+    // Both at the order of the enemies and the maps' raised blocks, among which they sort by height.
     EXPECT_EQ(pet.Object().Parent()->Find("spine")->GetComponent<Skeleton>()->Order, 10);
     EXPECT_EQ(Hero().Object().Parent()->Find("spine")->GetComponent<Skeleton>()->Order, 10);
     Hero().Height = 0.5f;

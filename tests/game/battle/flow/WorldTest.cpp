@@ -10,6 +10,7 @@
 #include "game/battle/flow/cameras/CameraMain.h"
 #include "game/battle/flow/cameras/CameraSub.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
+#include "game/battle/flow/factories/HeroFactory.h"
 #include "game/battle/flow/world/GameMap.h"
 #include "game/battle/flow/world/MapMgr.h"
 #include "game/battle/flow/world/MissilePool.h"
@@ -194,6 +195,8 @@ TEST_F(WorldTest, TheFactoryCopiesAnEnemysRow) {
     const Ref<SceneObject> root = SceneObject::Create("root"), holder = SceneObject::Create("holder", root);
     const Ref<JEnemy> slime = EnemyFactory::MakeEnemy("10101", root, holder);
     EXPECT_TRUE(holder->Find("spine"));
+    // At the hero's order, among whom it is drawn by height.
+    EXPECT_EQ(holder->Find("spine")->GetComponent<Skeleton>()->Order, HeroFactory::BattleOrder);
     EXPECT_GT(slime->Hp(), 0);
     EXPECT_EQ(slime->Hp(), slime->OrgHp);
     EXPECT_EQ(Count(slime->MissilePower), 4);

@@ -9,7 +9,8 @@ class Skeleton;
 
 class HeroFactory {
 public:
-    // The hero's order in the battle, the pets' own: she is drawn over the enemies and sorts among her pets by y.
+    // The hero's order in the battle, her pets' own, at which the enemies and the maps' raised blocks stand too: all
+    // that stands on the field is drawn from the highest y to the lowest.
     static constexpr int BattleOrder = 10;
 
     // A holder "hero" with the barrier, the JHero and the figure "spine". `isEvent` picks the event dungeon's look.
