@@ -266,8 +266,9 @@ TEST_F(CostumeScreen, TheDetailShowsPassivesByLevelAndTheLevelToMakeFirst) {
     EXPECT_FALSE(screen.ItemInfo_right->ObjMaterial->IsActive());
 }
 
-// The making view's detail panel opens below the view's description, which stays whole to read, at every width.
-TEST_F(CostumeScreen, TheMakingDetailLeavesTheViewsDescriptionInView) {
+// The making view's detail panel opens below the view's description, which stays whole to read, at every width. The
+// hero tries the costume on beside it, and stays in the making view when the detail closes.
+TEST_F(CostumeScreen, TheMakingDetailLeavesTheViewsDescriptionAndTheHeroInView) {
     UI_Costume& screen = Open();
     screen.UpgradeSpecCheck = true;
     screen.ButtonAllUpgrade->OnClick();
@@ -284,17 +285,6 @@ TEST_F(CostumeScreen, TheMakingDetailLeavesTheViewsDescriptionInView) {
         EXPECT_FALSE(panel.Overlaps(screen.TextTransMenuName->Rect().WorldBounds())) << width;
     }
     Screen::SetSize(1280, 720);
-}
-
-// The hero tries a costume of the list on beside its detail, and stays in the making view when the detail closes.
-TEST_F(CostumeScreen, TheHeroStaysInTheMakingViewWhenItsDetailCloses) {
-    UI_Costume& screen = Open();
-    screen.UpgradeSpecCheck = true;
-    screen.ButtonAllUpgrade->OnClick();
-    RunFrames(1);
-    const Ref<UI_IconCostume> target = screen.ContentsUpgrade->FindInChildren<UI_IconCostume>(Search::Active);
-    ASSERT_TRUE(target);
-    screen.SelectUpgradeTargetItem(target);
     RunFrames(1);
     EXPECT_EQ(screen.Hero->Object().Parent(), screen.SlotPreview);
     EXPECT_TRUE(screen.Hero->Object().IsActive());

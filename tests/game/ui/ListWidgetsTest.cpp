@@ -21,6 +21,18 @@ namespace {
 class ListWidgetsTest : public StageTest {
 protected:
     static PointerEvent At(float x, double time = 0) { return {.Position = {x, 100}, .PressTime = time}; }
+    // A row of `items` carousel items 200 wide, in a view 600 wide.
+    Ref<SwipeOnebyOne> Carousel(int items) {
+        const Ref<SwipeOnebyOne> carousel =
+            Spawn(
+                "<scroll style='horizontal' size='600 200'><SwipeOnebyOne ScrollRect='#.' ContentsTransform='#Items'/>"
+                "<grid id='Items' rows='1' cell='200 200' padding='200 0'><panel repeat='" +
+                    std::to_string(items) + "'/></grid></scroll>",
+                UI_Root::Root)
+                ->GetComponent<SwipeOnebyOne>();
+        RunFrames();
+        return carousel;
+    }
 };
 
 TEST_F(ListWidgetsTest, ARepeatButtonRepeatsOnlyAfterItsDelayAndEndsWithTheHold) {
@@ -56,12 +68,7 @@ TEST_F(ListWidgetsTest, ARepeatButtonRepeatsOnlyAfterItsDelayAndEndsWithTheHold)
 TEST_F(ListWidgetsTest, ADoubleTapGoesToTheEndOfTheHalfOfTheScreenItHits) {
     Screen::SetSize(2560, 1440);
     RunFrames();
-    const Ref<SwipeOnebyOne> carousel =
-        Spawn("<scroll style='horizontal' size='600 200'><SwipeOnebyOne ScrollRect='#.' ContentsTransform='#Items'/>"
-              "<grid id='Items' rows='1' cell='200 200' padding='200 0'><panel repeat='5'/></grid></scroll>",
-              UI_Root::Root)
-            ->GetComponent<SwipeOnebyOne>();
-    RunFrames();
+    const Ref<SwipeOnebyOne> carousel = Carousel(5);
     carousel->Init(2);
     carousel->OnPotentialDrag(At(1000, 10));
     carousel->OnPotentialDrag(At(1000, 10.2));
@@ -79,12 +86,7 @@ TEST_F(ListWidgetsTest, ADoubleTapGoesToTheEndOfTheHalfOfTheScreenItHits) {
 // The item in focus is the one whose half step around its place holds the position; a position beyond the ends is the
 // nearer end's, and one that lies exactly between two items is no item's, which counts as the first.
 TEST_F(ListWidgetsTest, TheFocusedItemIsTheOneWithinHalfAStepOfThePosition) {
-    const Ref<SwipeOnebyOne> carousel =
-        Spawn("<scroll style='horizontal' size='600 200'><SwipeOnebyOne ScrollRect='#.' ContentsTransform='#Items'/>"
-              "<grid id='Items' rows='1' cell='200 200' padding='200 0'><panel repeat='3'/></grid></scroll>",
-              UI_Root::Root)
-            ->GetComponent<SwipeOnebyOne>();
-    RunFrames();
+    const Ref<SwipeOnebyOne> carousel = Carousel(3);
     carousel->Init(1);
     ASSERT_FLOAT_EQ(carousel->Unit, 0.5f);
     for (const auto& [position, focused] : std::vector<std::pair<float, int>>{{-0.2f, 0},
@@ -106,12 +108,7 @@ TEST_F(ListWidgetsTest, TheFocusedItemIsTheOneWithinHalfAStepOfThePosition) {
 // Released past an end, however little, a carousel goes back to the end item whatever the drag asked for; within the
 // ends it moves by what was asked.
 TEST_F(ListWidgetsTest, AReleasePastAnEndGoesBackToTheEndItem) {
-    const Ref<SwipeOnebyOne> carousel =
-        Spawn("<scroll style='horizontal' size='600 200'><SwipeOnebyOne ScrollRect='#.' ContentsTransform='#Items'/>"
-              "<grid id='Items' rows='1' cell='200 200' padding='200 0'><panel repeat='3'/></grid></scroll>",
-              UI_Root::Root)
-            ->GetComponent<SwipeOnebyOne>();
-    RunFrames();
+    const Ref<SwipeOnebyOne> carousel = Carousel(3);
     for (const auto& [position, power, next] : std::vector<std::tuple<float, int, int>>{
              {1.0005f, -1, 2}, {0.9995f, -1, 1}, {-0.0005f, 1, 0}, {0.0005f, 1, 1}, {1.2f, -1, 2}}) {
         carousel->Init(position > 0.5f ? 2 : 0);
