@@ -171,6 +171,18 @@ TEST_F(HeroTest, DefenceCutOffAndAngerShapeAHit) {
     EXPECT_EQ(Game().DamagedInWave, 751);
 }
 
+// A hit beyond single precision keeps its last digits through the defence and the options' shares.
+TEST_F(HeroTest, AHeavyHitIsReducedByExactProducts) {
+    StartFight();
+    const Ref<JEnemy> attacker = SpawnDummy({3, 0});
+    Hero().SetDef(0);
+    EXPECT_EQ(Hit(attacker, 123'456'789), 123'456'789);
+    Common::JStat::AddAddedValue(StatType::sub_dmg_in_infinite, 10);
+    EXPECT_EQ(Hit(attacker, 123'456'789), 111'111'110);
+    Hero().SetDef(100);
+    EXPECT_EQ(Hit(attacker, 123'456'789), 55'555'554);
+}
+
 TEST_F(HeroTest, GearOptionsLowerAHitInTurn) {
     StartFight();
     const Ref<JEnemy> attacker = SpawnDummy({3, 0});

@@ -58,10 +58,6 @@ float ScarceHealingBonus() {
     return IsHardcoreTower() ? float(Max(JStat::GetMultiAsInt(Stat::heal_multi_in_infinite), 0)) : 0;
 }
 
-float ShareLeftBy(float percentOff) {
-    return 1 - percentOff / 100;
-}
-
 } // namespace
 
 void JHero::OnTriggerStay(Collider& other) {
@@ -91,7 +87,7 @@ bool JHero::AvoidHit() {
 int64_t JHero::TakeHit(Missile& missile, const Collider& missileBody) {
     RunCounter();
     const Ref<JEnemy> attacker = missile.Parent;
-    const int64_t power = TruncateToInt64(float(missile.Power) * missile.PowerMulti);
+    const int64_t power = TruncateToInt64(double(missile.Power) * missile.PowerMulti);
     if (missile.Knockback) action->Knockback(missile.Dir, missile.KnockbackTime, missile.KnockbackSpeed, Mass);
     int64_t unused = 0;
     const int64_t damage = SetDamage(attacker, missile, power, unused, missile.Dir, false, true);
@@ -126,19 +122,23 @@ void JHero::KillByTimeOut() {
 }
 
 int64_t JHero::ReducedDamage(const JEnemy& attacker, const Ref<Missile>& missile, int64_t damage, bool fixedDamage) {
-    if (!fixedDamage) damage = Max(RoundToInt64(100 / (Def() + 100) * float(damage)), 1);
+    // Each product is taken whole and divided once, so that a large hit is not cut to single precision.
+    if (!fixedDamage) damage = Max(RoundToInt64(100 * double(damage) / (double(Def()) + 100)), 1);
     damage = damage * (100 - Min(Skills::Instance->CutOffDamage, GameConstant::MaxCutOffDamage)) / 100;
     if (attacker.HasAffix(BossSpecificityType::angry))
-        damage += RoundToInt64(Min(1 - attacker.RemainHpPer(), 0.5f) * float(damage) + 1);
+        damage += RoundToInt64(double(Min(1 - attacker.RemainHpPer(), 0.5f)) * double(damage) + 1);
     if (fixedDamage) return Max(damage, 0);
 
     ApplyOptionWithDamage();
-    float left = float(damage);
+    // The hit times each share left, in percent, divided by 100 once for each of them at the end.
+    long double left = damage, hundreds = 1;
     for (float percentOff : {float(GetOptionValueWithDamageEnemyType(attacker)),
                              GetOptionValueDungeonAttributeWithDamage(), GetOptionValueAttackTypeWithDamage(missile),
-                             GetOptionValueWithStart(), float(GetOptionValueWithDamageInfinite())})
-        left *= ShareLeftBy(percentOff);
-    return Max(TruncateToInt64(left), 0);
+                             GetOptionValueWithStart(), float(GetOptionValueWithDamageInfinite())}) {
+        left *= 100 - (long double)percentOff;
+        hundreds *= 100;
+    }
+    return Max(TruncateToInt64(double(left / hundreds)), 0);
 }
 
 void JHero::LoseHp(int64_t damage, bool fixedDamage, bool changeToDamaged) {
@@ -196,9 +196,9 @@ void JHero::RunRevenge(const Ref<JEnemy>& target, int64_t damage) {
     const int level = Skills::Instance->GetHasSkillLevelByAction("revenge");
     if (!target || !target->IsAlive() || target->IsTrap || Skills::Instance->RevengeDamage < 1 || level < 1) return;
     const float percent = Tables::GetAsFloatSkillAction("revenge", target->IsBoss ? "value_2" : "value_1", level);
-    const float share = float(damage) / float(MaxHp()) * (percent * 0.01f);
+    const double lost = double(damage) * percent * double(target->MaxHp()) / (100 * double(MaxHp()));
     int64_t unused = 0;
-    target->SetDamage(this, nullptr, TruncateToInt64(share * float(target->MaxHp())), unused, {}, true);
+    target->SetDamage(this, nullptr, TruncateToInt64(lost), unused, {}, true);
 }
 
 void JHero::RemoveDashBuff() {
@@ -212,7 +212,7 @@ void JHero::RemoveDashBuff() {
 void JHero::Heal(int amount, bool skipInfiniteException) {
     if (!skipInfiniteException && IsHealingScarce()) {
         const int tenth = amount / 10;
-        amount = Max(1, tenth + RoundToInt(float(tenth) * ScarceHealingBonus() * 0.01f));
+        amount = Max(1, tenth + RoundToInt(double(tenth) * ScarceHealingBonus() / 100));
     }
     JEnemy::Heal(amount, skipInfiniteException);
     JSoundMgr::Instance()->PlayEffect(JSoundMgr::Instance()->HeroHeal);
@@ -230,7 +230,7 @@ void JHero::HealByPercentage(float percentage, bool skipInfiniteException) {
 void JHero::BloodToHp() {
     const float percent = Skills::Instance->VampireMulti;
     if (percent <= 0) return;
-    Heal(TruncateToInt(percent / 100 * float(MaxHp())));
+    Heal(TruncateToInt(double(percent) * double(MaxHp()) / 100));
     ui->RunHealEffect(Position(), Object());
 }
 

@@ -74,11 +74,11 @@ int JHero::GetOptionValueWithDamageInfinite() const {
 }
 
 int64_t JHero::ApplyDungeonAttributeWithDamage(int64_t org) const {
-    return RoundToInt64(float(org) * ElementDefence() / 100);
+    return RoundToInt64(double(org) * ElementDefence() / 100);
 }
 
 int64_t JHero::ApplyAttackTypeWithDamage(int64_t org, const Ref<Missile>& missile) const {
-    return org < 1 ? 0 : RoundToInt64(float(org) * AttackTypeDefence(missile) / 100);
+    return org < 1 ? 0 : RoundToInt64(double(org) * AttackTypeDefence(missile) / 100);
 }
 
 float JHero::ApplyDebuffCooldown(BuffType buffType, float aliveTime) const {
