@@ -203,4 +203,35 @@ TEST_F(FinishClaims, TheMerchantsWaitIsNoLongerThanItSets) {
     EXPECT_EQ(User("lpat"), Start + 191 * Hour);
 }
 
+// The season's world boss has the table's 20,000 health times 15 at its first level, 300,000, and a fifth more at each
+// next: 360,000, then 432,000. The boss keeps its level and wounds from one battle to the next; a battle's damage
+// counts for the board no more than the health that the boss lost in it, and no battle brings the boss lower than it
+// found it, nor heals it, nor takes it past the level whose health the game can hold.
+TEST_F(FinishClaims, TheWorldBossLosesNoMoreHealthThanItHas) {
+    struct Battle {
+        const char* Request;
+        int64_t Points; // the season's, after the battle
+        int Level;
+        int64_t Left;
+    };
+    const Battle battles[] = {
+        {R"({"boss_lv": 1, "boss_hp": 295000})", 5, 1, 295'000},
+        // Above its level's health, the boss is untouched at that level.
+        {R"({"boss_lv": 3, "boss_hp": 432001})", 5 + 655, 3, 432'000},
+        {R"({"boss_lv": 2, "boss_hp": 1})", 5 + 655 + 431, 3, 1},
+        {R"({"boss_lv": 3, "boss_hp": 500})", 5 + 655 + 431, 3, 1},
+        {R"({"boss_lv": 100000, "boss_hp": 1})", -1, 171, 1},
+    };
+    Arrange("refill_resources");
+    for (const Battle& battle : battles) {
+        SCOPED_TRACE(battle.Request);
+        Call("boss_world_start");
+        const Value bosses = Call("boss_world_finish", Json(battle.Request).Set("damage", INT64_MAX / 2))["bosses"];
+        if (battle.Points >= 0) EXPECT_EQ(bosses["world"], battle.Points);
+        EXPECT_EQ(bosses["boss_lv"], battle.Level);
+        EXPECT_EQ(bosses["boss_hp"], battle.Left);
+        Wait(12 * Hour);
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "rules/modes/BossRules.h"
 #include "rules/modes/ModeRules.h"
 #include "rules/modes/RunLoot.h"
 #include "rules/tables/TableSet.h"
@@ -99,6 +100,29 @@ TEST_F(HonestRuns, TheRichestRunOfEveryOtherModeIsPaid) {
                               {"drop_bwp", 100 * ModeRules::BossBonusCoins[2]}}));
     ExpectPaid("boss_world_start", "{}", 180'000, "boss_world_finish",
                Value::Object({{"boss_lv", 2}, {"damage", 5000}, {"record", 180'000}, {"gold", Gold(5, boss, 1)}}));
+}
+
+// The world boss keeps its level and wounds through the season. A season that takes it to the hundredth level, the
+// most that a battle pays for, over the day's three battles, each leaving it wounded, counts every hit for the board:
+// the game counts what its hits take off the boss's health.
+TEST_F(HonestRuns, TheRichestWorldBossSeasonIsRankedInFull) {
+    Arrange("refill_resources");
+    const int element = Call("login")["bosses"]["world_attr"].AsInt();
+    const int64_t baseHp = Host.Tables()["enemy"].Row(BossRules::WorldBossId(element)).Int64("hp");
+    BossRules::Standing boss;
+    int64_t points = 0;
+    for (const BossRules::Standing reached : {BossRules::Standing{41, 1}, {71, 2}, {100, 3}}) {
+        Call("boss_world_start");
+        const int64_t damage = BossRules::HealthLost(baseHp, false, boss, reached);
+        const Value reply =
+            Call("boss_world_finish",
+                 Value::Object(
+                     {{"boss_lv", reached.Level}, {"boss_hp", reached.Left}, {"damage", damage}, {"record", 180'000}}));
+        points += damage / ModeRules::DamagePerPoint;
+        EXPECT_EQ(reply["bosses"]["world"], points);
+        EXPECT_EQ(reply["bosses"]["boss_lv"], reached.Level);
+        boss = reached;
+    }
 }
 
 } // namespace

@@ -254,17 +254,18 @@ TEST_F(Modes, TheArcadeBoardPaysGold) {
 
 TEST_F(Modes, TheWorldBossKeepsItsWoundsAndOptionsForASeason) {
     Arrange("refill_resources");
-    for (int battle = 0; battle < 2; ++battle) {
-        Call("boss_world_start");
-        Call("boss_world_finish", R"({"boss_lv": 3, "boss_hp": 77, "damage": 1234567})");
-    }
+    // The boss's health at its first levels: 300,000, 360,000, 432,000 and 518,400.
+    Call("boss_world_start");
+    Call("boss_world_finish", R"({"boss_lv": 3, "boss_hp": 77, "damage": 1091923})");
+    Call("boss_world_start");
+    Call("boss_world_finish", R"({"boss_lv": 4, "boss_hp": 77, "damage": 518400})");
     const int64_t gold = User("gold");
     Call("boss_world_reset_bonus");
     Call("boss_world_reset_bonus");
     EXPECT_EQ(User("gold"), gold - 6000);
     const Value bosses = Call("boss_world_open_slot", R"({"slot_idx": 1})")["bosses"];
     EXPECT_EQ(bosses["s2_eat"], Start + Day);
-    EXPECT_EQ(bosses["world"], 2468);
+    EXPECT_EQ(bosses["world"], 1091 + 518);
     EXPECT_EQ(bosses["boss_hp"], 77);
     EXPECT_EQ(bosses["world_day"], 1);
     EXPECT_EQ(Try("boss_world_open_slot", R"({"slot_idx": 1})"), JNetResult::AlreadyDone);

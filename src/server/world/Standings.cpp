@@ -61,6 +61,10 @@ void NoteBests(Profile& player) {
     player.User.Set("dmmwr", Board::Dimension(player).Score());
 }
 
+int WorldBossElement(int64_t now) {
+    return Seasons::Current(now) % WorldBossCount;
+}
+
 Value WorldBoss(const Profile& player) {
     const Value boss = player.Section("world_boss");
     if (const int season = Seasons::Current(player.Call.Now); boss["wbseason"] != season) {
@@ -78,7 +82,7 @@ Value Bosses(const Profile& player) {
         {"is_recordable", 1},
         {"world", board.Score()},
         {"world_day", DayOfSeason(now)},
-        {"world_attr", Seasons::Current(now) % WorldBossCount},
+        {"world_attr", WorldBossElement(now)},
         {"world_rank", board.Rank()},
         {"world_total", board.Total()},
         {"world_rank_l", last.UnclaimedRank()},

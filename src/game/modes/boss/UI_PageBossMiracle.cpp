@@ -96,7 +96,7 @@ void UI_PageBossMiracle::Init() {
     BossBattleData& bosses = *BossBattleData::Instance;
     const int n = BossKind = Random::Range(1, BossKinds + 1);
     bosses.BossIds = {ToText(n)};
-    const std::string eid = Format("3800{0}", n);
+    const std::string eid = BossRules::MiracleBossId(n);
     CurBoss = DicBossAnims.GetOr(eid);
     if (CurBoss)
         CurBoss->Object().SetActive(true);

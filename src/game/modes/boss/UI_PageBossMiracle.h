@@ -5,13 +5,14 @@
 #include "base/data/OrderedMap.h"
 #include "game/modes/boss/UI_PageBossBattle.h"
 #include "game/player/events/LimitedEvent.h"
+#include "rules/modes/BossRules.h"
 
 class Skeleton;
 class UI_Mover;
 
 class UI_PageBossMiracle : public UI_PageBossBattle {
 public:
-    static constexpr int BossKinds = 6;
+    static constexpr int BossKinds = BossRules::MiracleBossKinds;
 
     Ref<Text> TextTransGettableMaterial, TextTransLeftNumber, TextTransStart, TextTransBossName, TextTransEventTitie,
         TextTransEventDesc, TextTransEventDate, TextUseStamina, TextDataUseStaminaAmount;

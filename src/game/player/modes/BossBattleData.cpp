@@ -11,6 +11,7 @@
 #include "game/player/modes/ReplyFields.h"
 #include "game/player/modes/endless/Ranking.h"
 #include "game/player/profile/JUser.h"
+#include "rules/modes/BossRules.h"
 
 COMPONENT(BossBattleData, BattleData)
 
@@ -166,7 +167,7 @@ std::string BossBattleData::GetWorldBossAttr() const {
 }
 
 std::string BossBattleData::GetCurWorldBossId() const {
-    return Format("6000{0}", WorldAttr + 1);
+    return BossRules::WorldBossId(WorldAttr);
 }
 
 float BossBattleData::GetWorldBossPercent() const {

@@ -3,6 +3,7 @@
 #include "base/text/Format.h"
 #include "rules/KoreaTime.h"
 #include "rules/items/CurrencyKeys.h"
+#include "rules/modes/BossRules.h"
 #include "rules/modes/ModeRules.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Quests.h"
@@ -19,7 +20,7 @@ using namespace ModeRules;
 
 constexpr std::string_view EliteOrDouble = "boss", World = "world_boss", Miracle = "miracle_dungeon";
 constexpr int EliteMode = 0, DoubleMode = 1;
-constexpr int MostLevelsPaid = 100, HighestBossLevel = 100'000;
+constexpr int MostLevelsPaid = 100;
 constexpr int StoneKinds = 5;
 constexpr int MaterialCodeUnit = 10'000; // a "cres" reward is the material's id times this, plus the amount
 constexpr int64_t SlotOpenTime = 24 * KoreaTime::Hour;
@@ -117,11 +118,36 @@ Value WorldBossRewards(const Profile& player, int level) {
     return rewards;
 }
 
-// The boss keeps its wounds, and the points of a season's battles add up.
+// Where the season's world boss stands after a battle, and the damage of the battle that brought it there.
+struct WorldBossFight {
+    BossRules::Standing After;
+    int64_t Damage;
+};
+
+// The boss keeps its level and wounds from one battle to the next: a battle brings it no lower, nor past the level
+// whose health the game can hold, and leaves it no more health than that level has, nor than it had. The damage counts
+// no more than the health that the boss lost in the battle, since the game counts only what its hits take off that
+// health, and the world boss neither heals nor calls others to its side.
+WorldBossFight FightOfWorldBoss(const Profile& player) {
+    const Call& call = player.Call;
+    const Value boss = Standings::WorldBoss(player);
+    const std::string id = BossRules::WorldBossId(Standings::WorldBossElement(call.Now));
+    const int64_t baseHp = call.Tables["enemy"].Row(id).Int64("hp");
+    const BossRules::Standing before{Max(boss["boss_lv"].Or(1).AsInt(), 1), boss["boss_hp"].Or(0).AsInt64()};
+    const int level =
+        int(Clamp(Runs::Measured(call, "boss_lv", INT32_MAX), before.Level, BossRules::HighestLevel(baseHp)));
+    int64_t left = Runs::Measured(call, "boss_hp", BossRules::Health(baseHp, level));
+    if (level == before.Level && before.Left > 0) left = left > 0 ? Min(left, before.Left) : before.Left;
+    const BossRules::Standing after{level, left};
+    const int64_t lost = BossRules::HealthLost(baseHp, false, before, after);
+    return {after, Min(call.Amount("damage", INT64_MAX), lost)};
+}
+
+// The points of a season's battles add up.
 void PayOutWorld(Profile& player, const Value& run) {
     Call& call = player.Call;
-    const int level = Max(call.Number("boss_lv", 0, HighestBossLevel), 1);
-    const int64_t points = PointsOf(call);
+    const WorldBossFight fight = FightOfWorldBoss(player);
+    const int level = fight.After.Level;
     Runs::TakeCurrencies(player, Runs::ByChapters(call, 1));
     Runs::TakePetsAndCounters(player, Runs::ByChapters(call, 1));
     PayRewards(player, WorldBossRewards(player, level));
@@ -131,8 +157,9 @@ void PayOutWorld(Profile& player, const Value& run) {
     const bool isRecordable = Runs::IsRecordable(player, run);
     if (isRecordable) {
         Board board = Board::WorldBoss(player);
+        const int64_t points = fight.Damage / DamagePerPoint;
         board.Submit(board.Score() + Min(points, INT64_MAX - board.Score()), level);
-        Standings::WorldBoss(player).Set("boss_lv", level).Set("boss_hp", Runs::Measured(call, "boss_hp", INT64_MAX));
+        Standings::WorldBoss(player).Set("boss_lv", level).Set("boss_hp", fight.After.Left);
     }
     call.Reply.Set("bosses", Standings::Bosses(player).Set("is_recordable", int(isRecordable)));
 }

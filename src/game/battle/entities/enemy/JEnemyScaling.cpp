@@ -22,6 +22,7 @@
 #include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/modes/endless/DodgeData.h"
 #include "game/player/modes/endless/InfiniteData.h"
+#include "rules/modes/BossRules.h"
 
 using Entity::GameConstant;
 
@@ -294,7 +295,7 @@ void JEnemy::UpgradeForBossBattle(int64_t baseHp) {
     // From this level on the death missile follows a flatter curve.
     constexpr int FlatDeathPowerLevel = 115;
     const float growth = Pow(1.2f, Level - 1);
-    SetFullHp(*this, RoundToInt64(float(baseHp) * 15 * growth * 0.01f) * 100);
+    SetFullHp(*this, BossRules::Health(baseHp, Level));
     UpgradePowerForBossBattle(Level);
     if (Level < FlatDeathPowerLevel)
         DeathMissilePower = RoundToInt64((IsFury ? 1.5f : 1) * (growth * float(MissilePowerOrgDeath * 30) * 0.1f)) * 10;
