@@ -19,12 +19,15 @@ Value Item() {
     return Value::Parse(R"({"eid": 40101, "grade": 3, "lv": 0, "mv": 104, "ops": {"52061": 80}, "ops_m": {}})");
 }
 
+// Three nodes a floor, each leading to the one above it, and the last floor's one node.
 Value Map() {
     const Value nodes = Value::Array();
-    for (int idx = 0; idx < 3 * Floors; ++idx) {
-        const Value next = idx / 3 + 1 < Floors ? Value::Array({idx + 3}) : Value::Array();
+    const int last = 3 * (Floors - 1);
+    for (int idx = 0; idx <= last; ++idx) {
+        const Value next = idx == last ? Value::Array() : Value::Array({std::min(idx + 3, last)});
         const Value node = Value::Object({{"idx", idx}, {"depth", idx / 3}, {"type", "normal"}, {"neighbor", next}});
-        nodes.Push(node.Set("pos", Value::Array({idx * 1.5f, 2.5f})).Set("path_idxes", next));
+        nodes.Push(node.Set("pos", Value::Array({idx * 1.5f, 2.5f}))
+                       .Set("path_idxes", idx == last ? next : Value::Array({1})));
     }
     return Value::Object({{"diff", 1}, {"chapter", 1}, {"nodes", nodes}});
 }

@@ -4,15 +4,19 @@ namespace {
 
 class Chapter : public ServerTest {
 protected:
-    // Two nodes, the second of which stands on the last floor.
+    // The chapters of these tests have 20 floors, and the map's last node is 20 (`ChapterNodes`).
+    static constexpr int Last = 20;
+
     static Value Map(int chapter = 1, int diff = 1, int skip = 0) {
-        return Json(R"({"drs": 7, "hp": 1000, "lv": 1, "nodes": [
-            {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [1], "path_idxes": [2]},
-            {"idx": 1, "pos": [3, 1], "depth": 19, "type": "boss", "neighbor": [], "path_idxes": []}]})")
+        return Json(R"({"drs": 7, "hp": 1000, "lv": 1})")
+            .Set("nodes", ChapterNodes())
             .Set("chapter", chapter)
             .Set("diff", diff)
             .Set("skip_stage", skip);
     }
+
+    // Clears a way up to the floor before the last.
+    void ToLast() { Arrange("set_dungeon_node"); }
 
     static Value Result(int node, int clear) {
         return Json(R"({"gold": 100, "stone_2": 4, "mcnt": 9, "hp": 640, "lv": 3, "score": 500, "skill": ["7701"],
@@ -45,9 +49,9 @@ TEST_F(Chapter, ANodePaysOnceAndTheRunSurvivesALogin) {
     EXPECT_EQ(Reply["equipments"].Size(), 1);
     EXPECT_EQ(dungeon["cleared"], Json("[0]"));
     EXPECT_EQ(dungeon["hp"], 640);
-    EXPECT_EQ(dungeon["nodes"].Size(), 2);
+    EXPECT_EQ(dungeon["nodes"].Size(), Last + 1);
 
-    EXPECT_TRUE(Call("finish_game", Result(1, 2))["equipments"].IsEmpty()) << "never started";
+    EXPECT_TRUE(Call("finish_game", Result(2, 1))["equipments"].IsEmpty()) << "never started";
     EXPECT_EQ(User("gold"), 1100);
 }
 
@@ -59,7 +63,7 @@ TEST_F(Chapter, AStartRepeatedAfterALostReplyCostsNothingMore) {
     Call("finish_game", Result(0, 1));
     Call("finish_game", Result(0, 1));
     EXPECT_EQ(User("gold"), 1100);
-    Call("start_game", R"({"selected": 1})");
+    Call("start_game", R"({"selected": 2})");
     EXPECT_EQ(User("st"), 146) << "the next node is paid for";
 }
 
@@ -72,7 +76,7 @@ TEST_F(Chapter, AStartOfAnotherNodeAfterALostReplyCostsNothingMore) {
     Call("finish_game", Result(1, 1));
     EXPECT_EQ(User("gold"), 1100);
     EXPECT_EQ(Call("login")["dungeon"]["cleared"], Json("[1]"));
-    Call("start_game", R"({"selected": 0})");
+    Call("start_game", R"({"selected": 2})");
     EXPECT_EQ(User("st"), 146) << "a node after a paid finish is paid for";
 }
 
@@ -113,7 +117,7 @@ TEST_F(Chapter, ARevivalWithoutNodeSelectionSentAgainCostsNothingMore) {
         EXPECT_EQ(gemsOfTwoRevivals(), 50);
         Call("finish_game", Result(0, 1).Set("skip_stage", 1));
         EXPECT_EQ(gemsOfTwoRevivals(), 50);
-        Call("finish_game", Result(1, 2).Set("skip_stage", 1));
+        Call("finish_game", Result(2, 1).Set("skip_stage", 1));
     }
 }
 
@@ -144,42 +148,114 @@ TEST_F(Chapter, AnAdRevivalThatTheFinishReportsUntakenIsGivenBack) {
     }
 }
 
-// The stored map and run come back with every login, so what they keep is bounded.
-TEST_F(Chapter, AMapKeepsNoLinksBeyondItsNodesAndNoSkillBeyondAnId) {
-    const Value linked = Map();
-    linked["nodes"][0].Set("neighbor", Json("[1, 1, 1]"));
-    EXPECT_EQ(Try("make_dungeon", linked), JNetResult::UnknownError);
-    const Value drawn = Map();
-    drawn["nodes"][1].Set("path_idxes", Json("[0, 0, 0]"));
-    EXPECT_EQ(Try("make_dungeon", drawn), JNetResult::UnknownError);
-    EXPECT_EQ(Try("make_dungeon", Map().Set("skill", Value::Array({std::string(65, '7')}))), JNetResult::UnknownError);
+// The stored map and run come back with every login, so what they keep is bounded: a map is one that the game's maker
+// makes of the chapter, a few nodes on each of its floors, each leading to a node or two of the next.
+TEST_F(Chapter, AMapIsOneThatTheGamesMakerMakes) {
+    const auto mapWith = [](auto change) {
+        const Value map = Map();
+        change(map["nodes"]);
+        return map;
+    };
+    const auto line = [](int nodes) {
+        const Value list = Value::Array();
+        for (int idx = 0; idx < nodes; ++idx)
+            list.Push(Value::Object({{"idx", idx},
+                                     {"pos", Value::Array({0, idx})},
+                                     {"depth", idx},
+                                     {"type", "normal"},
+                                     {"neighbor", Value::Array({idx + 1})},
+                                     {"path_idxes", Value::Array({0})}}));
+        return list;
+    };
+    const Value manyLinks = Value::Array();
+    for (int idx = 3; idx < 300; ++idx)
+        manyLinks.Push(idx);
+    const std::pair<const char*, Value> faults[] = {
+        {"5,000 nodes", Map().Set("nodes", line(5'000))},
+        {"a node on floor 99", mapWith([](const Value& nodes) { nodes[5].Set("depth", 99); })},
+        {"a node of 300 links", mapWith([&](const Value& nodes) { nodes[2].Set("neighbor", manyLinks); })},
+        {"three links of one node", mapWith([](const Value& nodes) { nodes[0].Set("neighbor", Json("[2, 2, 2]")); })},
+        {"a path to the floor after next", mapWith([](const Value& nodes) { nodes[3].Set("neighbor", Json("[5]")); })},
+        {"more pictures than paths",
+         mapWith([](const Value& nodes) { nodes[4].Set("path_idxes", Json("[0, 0, 0]")); })},
+        {"a picture that the maker has not", mapWith([](const Value& nodes) { nodes[4].Set("path_idxes", "[7]"); })},
+        {"a node that leads nowhere before the last floor", mapWith([](const Value& nodes) {
+             nodes[6].Set("neighbor", Value::Array()).Set("path_idxes", Value::Array());
+         })},
+        {"two nodes, on the first and the last floor", Map().Set("nodes", Json(R"([
+            {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [1], "path_idxes": [2]},
+            {"idx": 1, "pos": [3, 1], "depth": 19, "type": "boss", "neighbor": [], "path_idxes": []}])"))},
+        {"one node", Map().Set("nodes", Json(R"([{"idx": 0, "pos": [3, 1], "depth": 19, "type": "boss"}])"))},
+        {"nodes out of their order", mapWith([](const Value& nodes) { nodes[0].Set("idx", 1); })},
+        {"a skill that is no id", Map().Set("skill", Value::Array({std::string(65, '7')}))},
+    };
+    for (const auto& [name, map] : faults) {
+        EXPECT_EQ(Try("make_dungeon", map), JNetResult::UnknownError) << name;
+        EXPECT_FALSE(Stored()["dungeon"].Has("nodes")) << name;
+    }
     Call("make_dungeon", Map().Set("skill", Value::Array({"7701"})));
     EXPECT_EQ(Call("login")["dungeon"]["skill"], Json(R"(["7701"])"));
+    EXPECT_EQ(Reply["dungeon"]["nodes"].Size(), Last + 1);
+    // Chapter 7 has 15 floors.
+    Arrange("set_chapter", R"({"c1": 6})");
+    EXPECT_EQ(Try("make_dungeon", Map(7)), JNetResult::UnknownError);
+    Call("make_dungeon", Map(7).Set("nodes", ChapterNodes(15)));
+}
+
+// A run clears a node a floor from the first up, with the map screen or without it, so that only the last floor's node
+// clears the chapter, and only once every floor below it was played: its first clear pays nothing sooner.
+TEST_F(Chapter, AChapterIsClearedOnlyByPlayingItsFloors) {
+    Call("make_dungeon", Map());
+    for (const int early : {Last, 3, 2})
+        EXPECT_EQ(Try("start_game", Value::Object({{"selected", early}})), JNetResult::SyncError) << early;
+    Play(1, 1);
+    for (const int cleared : {0, 1, Last})
+        EXPECT_EQ(Try("start_game", Value::Object({{"selected", cleared}})), JNetResult::SyncError) << cleared;
+    Call("start_game", R"({"selected": 2})");
+
+    Call("make_dungeon", Map(1, 1, 1));
+    const int64_t gems = User("fcash");
+    Call("finish_game", Result(0, 1).Set("skip_stage", 1));
+    Call("finish_game", Result(Last, 2).Set("skip_stage", 1));
+    EXPECT_EQ(User("fcash"), gems);
+    EXPECT_EQ(User("mstg"), 0);
+    EXPECT_EQ(Call("login")["dungeon"]["cleared"], Json("[0]"));
+    for (int node = 2; node < Last; ++node)
+        Call("finish_game", Result(node, 1).Set("skip_stage", 1));
+    EXPECT_EQ(Call("finish_game", Result(Last, 2).Set("skip_stage", 1))["clear_data"]["is_success"], 1);
+    EXPECT_EQ(User("mstg"), 1);
 }
 
 TEST_F(Chapter, OnlyTheFirstClearPaysTheTablesRewards) {
     const TableRow row = Host.Tables().FindChapter(1, 1);
     EXPECT_EQ(Try("make_dungeon", Map(2)), JNetResult::UnknownError);
     Call("make_dungeon", Map());
-    const Value clear = Play(1, 2);
+    ToLast();
+    const Value clear = Play(Last, 2);
     EXPECT_EQ(clear["clear_data"]["has_chapter_reward"], 1);
     EXPECT_EQ(clear["clear_data"]["total"], 151);
-    EXPECT_EQ(User("fcash"), row.Int("1stclear_reward_value_1"));
+    // The experience of the 20 floors brings levels, of 50 gems each.
+    const auto levelGems = [&] { return 50 * (User("ulv") - 1); };
+    EXPECT_EQ(User("fcash"), row.Int("1stclear_reward_value_1") + levelGems());
     EXPECT_EQ(User("gold"), 1100 + row.Int("1stclear_reward_value_2"));
     EXPECT_EQ(clear["equipments"][clear["chapter_clear_equipment_rewards"][0].AsText()]["eid"], 40103);
     EXPECT_FALSE(Call("login")["dungeon"].Has("nodes"));
 
     Call("make_dungeon", Map());
-    EXPECT_EQ(Play(1, 2)["equipments"].Size(), 1);
-    EXPECT_EQ(User("fcash"), row.Int("1stclear_reward_value_1"));
+    ToLast();
+    EXPECT_EQ(Play(Last, 2)["equipments"].Size(), 1);
+    EXPECT_EQ(User("fcash"), row.Int("1stclear_reward_value_1") + levelGems());
     Call("make_dungeon", Map(2));
     EXPECT_EQ(Try("make_dungeon", Map(1, 2)), JNetResult::UnknownError);
 }
 
 TEST_F(Chapter, WithoutNodeSelectionTheWingsArePaidAtOnce) {
     Call("make_dungeon", Map(1, 1, 1));
-    for (int node : {0, 0, 1, 1})
-        Call("finish_game", Result(node, node + 1).Set("skip_stage", 1));
+    Call("finish_game", Result(0, 1).Set("skip_stage", 1));
+    Call("finish_game", Result(0, 1).Set("skip_stage", 1));
+    ToLast();
+    Call("finish_game", Result(Last, 2).Set("skip_stage", 1));
+    Call("finish_game", Result(Last, 2).Set("skip_stage", 1));
     EXPECT_EQ(User("st"), 125);
     EXPECT_EQ(User("ms_2"), 8);
     EXPECT_EQ(User("mstg"), 1);
@@ -204,30 +280,6 @@ TEST_F(Chapter, ANodeFinishedWithoutNodeSelectionPaysItsWings) {
     Call("finish_game", Result(0, 1).Set("skip_stage", 1));
     EXPECT_EQ(User("st"), 0);
     EXPECT_EQ(User("gold"), gold + 100);
-}
-
-// A run clears a node a floor, so a map pays no more nodes than its chapter has floors, however many it lists: a
-// prepaid map of 30 nodes, none of them the last, paid its 25 wings once and then every node.
-TEST_F(Chapter, AMapPaysNoMoreNodesThanItsChapterHasFloors) {
-    const Value nodes = Value::Array();
-    for (int idx = 0; idx < 30; ++idx)
-        nodes.Push(Value::Object({{"idx", idx},
-                                  {"pos", Value::Array({0, idx})},
-                                  {"depth", idx},
-                                  {"type", "normal"},
-                                  {"neighbor", Value::Array({idx + 1})},
-                                  {"path_idxes", Value::Array({0})}}));
-    Call("make_dungeon", Map(1, 1, 1).Set("nodes", nodes));
-    const int64_t gold = User("gold");
-    for (int idx = 0; idx < 30; ++idx)
-        Call("finish_game", Result(idx, 1).Set("skip_stage", 1));
-    EXPECT_EQ(User("gold"), gold + 20 * 100);
-    EXPECT_EQ(Call("login")["dungeon"]["cleared"].Size(), 20);
-
-    Call("make_dungeon", Map().Set("nodes", nodes));
-    for (int idx = 0; idx < 20; ++idx)
-        Play(idx, 1);
-    EXPECT_EQ(Try("start_game", R"({"selected": 20})"), JNetResult::SyncError);
 }
 
 // The game goes back to the lobby when the reply to its map was lost, and the player starts again.
@@ -275,7 +327,7 @@ TEST_F(Chapter, TheAdTriplesWhatTheNodePaid) {
     Call("finish_game_bonus", R"({"gold": 9999, "stone_2": 4})");
     EXPECT_EQ(User("gold"), 1300) << "the game asks again when the reply was lost";
     EXPECT_EQ(User("adbst"), 1);
-    Call("start_game", R"({"selected": 1})");
+    Call("start_game", R"({"selected": 2})");
     EXPECT_EQ(Try("finish_game_bonus", R"({"gold": 100})"), JNetResult::AlreadyDone)
         << "the next node paid nothing yet";
 }
@@ -293,7 +345,7 @@ TEST_F(Chapter, AnAdForABoxWithoutNodeSelectionCountsOnceANode) {
         Call("finish_game_bonus", onlyCount);
         Call("finish_game_bonus", onlyCount);
         EXPECT_EQ(User("adbst"), 2 * map + 2);
-        Call("finish_game", Result(1, 2).Set("skip_stage", 1));
+        Call("finish_game", Result(2, 1).Set("skip_stage", 1));
     }
 }
 
@@ -343,8 +395,8 @@ TEST_F(Chapter, AStartRecordsOnlyWhatThePlayerOwnsAsWorn) {
 TEST_F(Chapter, AnOperatorCanMoveARunToItsLastNode) {
     Call("make_dungeon", Map());
     Arrange("set_dungeon_node", R"({"skills": ["7604"]})");
-    EXPECT_EQ(Call("login")["dungeon"]["cleared"], Json("[0]"));
-    EXPECT_EQ(Play(1, 2)["clear_data"]["is_success"], 1);
+    EXPECT_EQ(Call("login")["dungeon"]["cleared"].Size(), Last - 1);
+    EXPECT_EQ(Play(Last, 2)["clear_data"]["is_success"], 1);
 }
 
 // The beginners' lantern event counts the best normal floor, as chapter × 100 + floor, and no other difficulty's.
@@ -353,7 +405,8 @@ TEST_F(Chapter, TheLanternEventCountsTheBestNormalFloor) {
     Call("make_dungeon", Map());
     Play(0, 1);
     EXPECT_EQ(best(), 101);
-    Play(1, 2);
+    ToLast();
+    Play(Last, 2);
     EXPECT_EQ(best(), 120);
     Call("make_dungeon", Map());
     Play(0, 1);
@@ -362,7 +415,8 @@ TEST_F(Chapter, TheLanternEventCountsTheBestNormalFloor) {
     Arrange("set_chapter", R"({"c1": 7})");
     Call("make_dungeon", Map(1, 2));
     Play(0, 1);
-    Play(1, 2);
+    ToLast();
+    Play(Last, 2);
     EXPECT_EQ(Reply["events"]["quests"]["hbr"], 120);
     EXPECT_EQ(best(), 120) << "a hard floor";
     Call("event_mileage_reward", R"({"event_name": "start_chapter_clear"})");
@@ -376,9 +430,9 @@ TEST_F(Chapter, WingsRunOutAndComeBack) {
         Call("make_dungeon", Map(1, 1, 1));
         Call("finish_game", Result(0, 1).Set("skip_stage", 1));
     }
-    EXPECT_EQ(Try("start_game", R"({"selected": 1})"), JNetResult::ShortOfEnergy);
+    EXPECT_EQ(Try("start_game", R"({"selected": 2})"), JNetResult::ShortOfEnergy);
     Wait(7 * 60'000);
-    Call("start_game", R"({"selected": 1})");
+    Call("start_game", R"({"selected": 2})");
     EXPECT_EQ(User("stuat"), Start + 6 * 60'000);
 }
 

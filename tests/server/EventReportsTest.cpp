@@ -11,9 +11,8 @@ protected:
     EventReports() { Arrange("set_chapter", R"({"c1": 7, "c2": 7})"); }
 
     void MakeMap(int skipStage = 0) {
-        Call("make_dungeon", Json(R"({"diff": 1, "chapter": 1, "hp": 1000, "lv": 1, "nodes": [
-            {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [1], "path_idxes": [2]},
-            {"idx": 1, "pos": [3, 1], "depth": 19, "type": "boss", "neighbor": [], "path_idxes": []}]})")
+        Call("make_dungeon", Json(R"({"diff": 1, "chapter": 1, "hp": 1000, "lv": 1})")
+                                 .Set("nodes", ChapterNodes())
                                  .Set("skip_stage", skipStage));
     }
 
@@ -30,30 +29,29 @@ struct Report {
 };
 
 TEST_F(EventReports, CountNoMoreThanTheCallCanHaveEarned) {
+    const std::string prepaid =
+        Json(R"({"diff": 1, "chapter": 1, "skip_stage": 1})").Set("nodes", ChapterNodes()).ToJson();
     const Report reports[] = {
         {"a chapter node's start, two wings", [this] { MakeMap(); }, "start_game", R"({"selected": 0})", 2},
-        {"a prepaid chapter, twenty-five wings", [] {}, "make_dungeon",
-         R"({"diff": 1, "chapter": 1, "skip_stage": 1, "nodes": [{"idx": 0, "pos": [0, 0], "depth": 0,
-             "type": "normal", "neighbor": [], "path_idxes": []}]})",
-         25},
+        {"a prepaid chapter, twenty-five wings", [] {}, "make_dungeon", prepaid.c_str(), 25},
         {"a free abyss start", [] {}, "abyss_start", R"({"energy": 0})", 1},
         {"an elite battle's start, ten wings", [] {}, "boss_start", R"({"mode": 0})", 10},
         {"the tower's start", [] {}, "start_infinite_game", "{}", 1},
         {"an abyss stage, one floor", [this] { Call("abyss_start", R"({"energy": 0})"); }, "abyss_finish",
          R"({"stage": 1, "clear": 0})", 1000},
-        {"a chapter node, of a chapter of twenty floors",
+        {"a chapter node, one floor",
          [this] {
              MakeMap();
              Call("start_game", R"({"selected": 0})");
          },
-         "finish_game", R"({"selected": 0, "clear": 1})", 20'000},
+         "finish_game", R"({"selected": 0, "clear": 1})", 1'000},
         {"the ad that triples a chapter node's drops, twice what the node counted",
          [this] {
              MakeMap();
              Call("start_game", R"({"selected": 0})");
              Call("finish_game", Json(R"({"selected": 0, "clear": 1, "efs": ["gball"], "evs": [2147483647]})"));
          },
-         "finish_game_bonus", R"({"gball": 2147483647})", 2 * 20'000},
+         "finish_game_bonus", R"({"gball": 2147483647})", 2 * 1'000},
         {"an elite battle that fell at its second boss", [this] { Call("boss_start", R"({"mode": 0})"); },
          "boss_finish", R"({"kill_count": 1, "damage": 5, "boss_ids": ["2019901"]})", 2000},
     };

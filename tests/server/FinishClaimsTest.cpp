@@ -8,11 +8,11 @@ class FinishClaims : public ServerTest {
 protected:
     FinishClaims() { Arrange("set_chapter", R"({"c1": 19, "c2": 3})"); }
 
-    void MakeMap(int chapter) {
-        Call("make_dungeon", Json(R"({"diff": 1, "hp": 1000, "lv": 1, "nodes": [
-            {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [1], "path_idxes": [2]},
-            {"idx": 1, "pos": [3, 1], "depth": 19, "type": "boss", "neighbor": [], "path_idxes": []}]})")
-                                 .Set("chapter", chapter));
+    void MakeMap(int chapter, int skip = 0) {
+        Call("make_dungeon", Json(R"({"diff": 1, "hp": 1000, "lv": 1})")
+                                 .Set("nodes", ChapterNodes())
+                                 .Set("chapter", chapter)
+                                 .Set("skip_stage", skip));
     }
 
     static Value Repeated(int id, int count) {
@@ -38,16 +38,16 @@ struct Claim {
 constexpr int64_t Most = INT32_MAX;
 
 constexpr Claim Claims[] = {
-    // Chapter 1 on normal: 20 floors at 1x; chapter 19: at 6.4x.
-    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 1, "gold", 6'000'000, "gold",
+    // A chapter's node, one floor: of chapter 1 on normal at 1x, of chapter 19 at 6.4x.
+    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 1, "gold", 300'000, "gold",
      true},
-    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 1, "gold", 6'000'001, "gold",
+    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 1, "gold", 300'001, "gold",
      false},
     {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 1, "sstone", Most, "ss",
      false},
-    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 19, "gold", 38'400'000,
-     "gold", true},
-    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 0})", 19, "mts", 38'400'001, "mts",
+    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 1})", 19, "gold", 1'920'000, "gold",
+     true},
+    {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 0})", 19, "mts", 1'920'001, "mts",
      false},
     // Without node selection the finish stands for the start.
     {nullptr, nullptr, "finish_game", R"({"selected": 0, "clear": 1, "skip_stage": 1})", 1, "gold", Most, "gold",
@@ -108,6 +108,49 @@ TEST_F(FinishClaims, AreHeldToWhatTheRunCanBank) {
     }
 }
 
+// Each node of the map screen claims its own floor's loot, and a run without it the loot of the floors that it played
+// since it last claimed any, so that a run is paid no more than its chapter's floors drop: 20 floors of chapter 1 at
+// 300,000 gold each.
+TEST_F(FinishClaims, ARunIsPaidNoMoreThanItsChaptersFloorsDrop) {
+    const auto finish = [&](int node, int clear, int64_t gold, int skip = 0) {
+        return Json(R"({"mcnt": 30})")
+            .Set("selected", node)
+            .Set("clear", clear)
+            .Set("gold", gold)
+            .Set("skip_stage", skip);
+    };
+    MakeMap(1);
+    const int64_t gold = User("gold");
+    for (int node = 0; node < 20; node += node == 0 ? 2 : 1) {
+        Call("start_game", Value::Object({{"selected", node}}));
+        EXPECT_EQ(Try("finish_game", finish(node, 1, 300'001)), JNetResult::UnknownError);
+        Call("finish_game", finish(node, 1, 300'000));
+    }
+    EXPECT_EQ(User("gold"), gold + 19 * 300'000);
+    Call("start_game", R"({"selected": 20})");
+    EXPECT_EQ(Try("finish_game", finish(20, 1, 0).Set("equipments", Repeated(0, 1'001))), JNetResult::UnknownError);
+    Call("finish_game", finish(20, 0, 300'000));
+
+    // Without the map screen the run banks its loot and claims it at its end; a node that claims some on the way
+    // leaves the end the rest.
+    for (const int64_t banked : {6'000'000, 6'000'001}) {
+        SCOPED_TRACE(banked);
+        MakeMap(1, 1);
+        const int64_t held = User("gold");
+        for (int node = 0; node < 20; node += node == 0 ? 2 : 1)
+            Call("finish_game", finish(node, 1, 0, 1));
+        const bool isPaid = banked == 6'000'000;
+        EXPECT_EQ(Try("finish_game", finish(20, 2, banked, 1)),
+                  isPaid ? JNetResult::Success : JNetResult::UnknownError);
+        if (!isPaid) Call("finish_game", finish(20, 2, 0, 1));
+        EXPECT_EQ(User("gold") - held, isPaid ? banked : 0) << "the chapter was cleared before";
+    }
+    MakeMap(1, 1);
+    Call("finish_game", finish(0, 1, 300'000, 1));
+    EXPECT_EQ(Try("finish_game", finish(2, 1, 300'001, 1)), JNetResult::UnknownError);
+    Call("finish_game", finish(2, 1, 300'000, 1));
+}
+
 // The quests count no more kills and skills than the run's floors hold (a thousand a floor), the account no more
 // experience than that many kills of the richest enemy, strengthened, give (2 x 1000 each), and the run drops no more
 // pet pieces or costume materials than it has kills.
@@ -116,12 +159,14 @@ TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
     Call("start_game", R"({"selected": 0})");
     Call("finish_game", Json(R"({"selected": 0, "clear": 1})").Set("mcnt", Most).Set("gss", Most));
     const Value quests = Stored()["events"]["quests"];
-    EXPECT_EQ(quests["mcnt"].AsInt64(), 20'000);
-    EXPECT_EQ(quests["gss"].AsInt64(), 20'000);
-    // The chapter's end pays 1 + 1x for each of its two floors cleared, and the kills' experience by hundreds.
-    Call("start_game", R"({"selected": 1})");
-    const Value end = Call("finish_game", Json(R"({"selected": 1, "clear": 2})").Set("uexp", Most));
-    EXPECT_EQ(end["clear_data"]["got_exp"].AsInt64(), 4 + 20'000 * 2'000 / 100);
+    EXPECT_EQ(quests["mcnt"].AsInt64(), 1'000);
+    EXPECT_EQ(quests["gss"].AsInt64(), 1'000);
+    // The chapter's end pays 1 + 1x for each of its 20 floors cleared, and the kills' experience by hundreds: those of
+    // every floor, since the first node claimed no loot.
+    Arrange("set_dungeon_node");
+    Call("start_game", R"({"selected": 20})");
+    const Value end = Call("finish_game", Json(R"({"selected": 20, "clear": 2})").Set("uexp", Most));
+    EXPECT_EQ(end["clear_data"]["got_exp"].AsInt64(), 40 + 20'000 * 2'000 / 100);
 
     Call("abyss_start", R"({"energy": 0})");
     EXPECT_EQ(Try("abyss_finish", Json(R"({"stage": 1, "clear": 0})").Set("dropped_pets", Repeated(62001, 1001))),

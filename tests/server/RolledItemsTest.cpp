@@ -15,10 +15,8 @@ protected:
     }
 
     void MakeMap(int chapter) {
-        Call("make_dungeon", Json(R"({"diff": 1, "hp": 1000, "lv": 1, "nodes": [
-            {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [1], "path_idxes": [2]},
-            {"idx": 1, "pos": [3, 1], "depth": 19, "type": "boss", "neighbor": [], "path_idxes": []}]})")
-                                 .Set("chapter", chapter));
+        Call("make_dungeon",
+             Json(R"({"diff": 1, "hp": 1000, "lv": 1})").Set("nodes", ChapterNodes()).Set("chapter", chapter));
     }
 
     // What the player holds: the items and the gems.
@@ -68,9 +66,10 @@ TEST_F(RolledItems, AreKeptOnlyAsARollMakesThem) {
              MakeMap(19);
              Call("start_game", R"({"selected": 0})");
              Call("finish_game", R"({"selected": 0, "clear": 1})");
-             Call("start_game", R"({"selected": 1})");
+             Arrange("set_dungeon_node");
+             Call("start_game", R"({"selected": 20})");
          },
-         "finish_game", R"({"selected": 1, "clear": 2})", "equipment_first_clear"},
+         "finish_game", R"({"selected": 20, "clear": 2})", "equipment_first_clear"},
         {"an abyss stage's drops", [this] { Call("abyss_start", R"({"energy": 0})"); }, "abyss_finish",
          R"({"stage": 2, "clear": 0})", "dropped_results"},
         {"an elite battle's drops", [this] { Call("boss_start", R"({"mode": 0})"); }, "boss_finish",

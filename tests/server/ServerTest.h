@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/math/Numeric.h"
 #include "base/text/Format.h"
 #include "rules/JNetResult.h"
 #include "rules/KoreaTime.h"
@@ -43,6 +44,22 @@ protected:
         return row.Next() ? row.Record(0) : Value();
     }
     static Value Json(std::string_view text) { return Value::Parse(text); }
+
+    // A chapter's map as the game's maker could make it: two nodes on the first floor, 0 and 1, which lead to 2 on the
+    // second, and one node a floor from there up to the last, whose index is the count of floors.
+    static Value ChapterNodes(int floors = 20) {
+        const Value nodes = Value::Array();
+        for (int idx = 0; idx <= floors; ++idx) {
+            const bool isLast = idx == floors;
+            nodes.Push(Value::Object({{"idx", idx},
+                                      {"pos", Value::Array({0.5 + idx, 1.0})},
+                                      {"depth", Max(idx - 1, 0)},
+                                      {"type", isLast ? "boss" : "normal"},
+                                      {"neighbor", isLast ? Value::Array() : Value::Array({Max(idx + 1, 2)})},
+                                      {"path_idxes", isLast ? Value::Array() : Value::Array({idx % 7})}}));
+        }
+        return nodes;
+    }
 
     Server::Host Host;
     Server::Session Session;

@@ -2,6 +2,8 @@
 
 #include "base/math/Numeric.h"
 
+#include <cmath>
+
 namespace RunLoot {
 namespace {
 
@@ -32,8 +34,10 @@ int64_t MostCounted(const Reach& run) {
     return UpToACounter(double(Max<int64_t>(run.Floors, 1)) * DropsPerFloor);
 }
 
+// A drop is a whole amount, the row's times the multiplier rounded, as the battle makes it: 300 at the table's 8.2,
+// which its single precision holds as a little less, is 2,460.
 int64_t MostOfOneKind(const TableSet& tables, const Reach& run) {
-    return UpToACounter(double(MostCounted(run)) * Richest(tables, "gold") * Max(run.GoldMulti, 1.0));
+    return UpToACounter(double(MostCounted(run)) * std::round(Richest(tables, "gold") * Max(run.GoldMulti, 1.0)));
 }
 
 int64_t MostHeroExp(const TableSet& tables, const Reach& run) {

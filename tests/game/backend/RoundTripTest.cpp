@@ -1,4 +1,5 @@
 // The game's own requests against the embedded server, with every reply applied by the game's own records.
+#include "base/data/Lists.h"
 #include "base/time/Clock.h"
 #include "game/backend/BackendTest.h"
 #include "game/backend/requests/battle/AbyssRequests.h"
@@ -7,6 +8,7 @@
 #include "game/backend/requests/battle/DimensionRequests.h"
 #include "game/backend/requests/battle/InfiniteRequests.h"
 #include "game/battle/flow/run/JGamePlay.h"
+#include "game/framework/data/Tables.h"
 #include "game/player/costumes/CostumeData.h"
 #include "game/player/equipment/JEquipmentData.h"
 #include "game/player/events/JEventData.h"
@@ -21,6 +23,7 @@
 #include "game/player/pets/PetData.h"
 #include "game/player/skills/JSkillData.h"
 #include "game/store/JPurchase.h"
+#include "rules/tables/TableSet.h"
 
 using namespace Common::JNet;
 
@@ -66,6 +69,18 @@ protected:
         if (record) record->ApplyClearData(Reply["clear_data"]);
     }
 
+    // The chapter's map goes on from these nodes, whose last leads on, with a node a floor up to the chapter's last.
+    static DungeonNodes UpToTheLastFloor(DungeonNodes nodes) {
+        const int floors = Tables::All().FindChapter(JDungeonData::Instance->CurChapter(), 1).Int("floors");
+        for (int depth = nodes.back()->depth + 1; depth < floors; ++depth) {
+            nodes.back()->neighbor.push_back(Count(nodes));
+            nodes.back()->path_idxes.push_back(depth % 7);
+            nodes.push_back(MakeShared<DungeonNode>(DungeonNode{.idx = Count(nodes), .depth = depth}));
+        }
+        nodes.back()->type = DungeonType::boss;
+        return nodes;
+    }
+
     Value Reply;
 };
 
@@ -74,14 +89,16 @@ TEST_F(RoundTrip, AChapterWithItemsOfEveryDroppedGrade) {
     JDungeonData& run = *JDungeonData::Instance;
     run.ApplyData(Reply["dungeon"]);
     run.Clear();
-    run.Create({MakeShared<DungeonNode>(DungeonNode{.idx = 0, .depth = 0, .type = DungeonType::boss})});
+    run.Create(UpToTheLastFloor({MakeShared<DungeonNode>(DungeonNode{.idx = 0, .depth = 0})}));
     MakeDungeon(false, Keep(), {});
     Apply();
-    StartGame(2, 0, Keep(), {});
+    Local->Backend.CallAsOperator("set_dungeon_node", Value::Object());
+    const int last = Count(run.Nodes) - 1;
+    StartGame(2, last, Keep(), {});
     Apply();
 
-    run.Selected = 0;
-    run.CurNode = run.Nodes[0];
+    run.Selected = last;
+    run.CurNode = run.Nodes[last];
     for (int grade = 1; grade <= 5; ++grade)
         run.Dropped.push_back(EquipData::Create(40103, grade, grade % 2 == 0));
     FinishGame(2, 0, 1, 1, 100, 30, Keep(), {});
@@ -102,23 +119,23 @@ TEST_F(RoundTrip, AChapterRunComesBackWithTheNextLogin) {
     run.ApplyData(Reply["dungeon"]);
     run.Clear();
     run.CurDiff = 1;
-    run.Create({
-        MakeShared<DungeonNode>(DungeonNode{4, {-3.5f, 0.25f}, 0, 1, {5, 6}, DungeonType::normal, false, {4, 5}}),
-        MakeShared<DungeonNode>(DungeonNode{5, {-1.f, 2.75f}, 1, 0, {7}, DungeonType::elite, true, {6}}),
-        MakeShared<DungeonNode>(DungeonNode{6, {1.f, 2.5f}, 1, 2, {7}, DungeonType::bonus_gold, false, {7}}),
-        MakeShared<DungeonNode>(DungeonNode{7, {0.f, 5.f}, 2, 1, {}, DungeonType::boss, false, {}}),
-    });
+    run.Create(UpToTheLastFloor({
+        MakeShared<DungeonNode>(DungeonNode{0, {-3.5f, 0.25f}, 0, 1, {1, 2}, DungeonType::normal, false, {4, 5}}),
+        MakeShared<DungeonNode>(DungeonNode{1, {-1.f, 2.75f}, 1, 0, {3}, DungeonType::elite, true, {6}}),
+        MakeShared<DungeonNode>(DungeonNode{2, {1.f, 2.5f}, 1, 2, {3}, DungeonType::bonus_gold, false, {0}}),
+        MakeShared<DungeonNode>(DungeonNode{3, {0.f, 5.f}, 2, 1, {}, DungeonType::shop, false, {}}),
+    }));
     Clock::Advance(123.456); // for a seed other than 0
     MakeDungeon(false, Keep(), {});
     Apply();
     const int mapSeed = run.DungeonRandomSeed;
     EXPECT_NE(mapSeed, 0);
-    StartGame(2, 4, Keep(), {});
+    StartGame(2, 0, Keep(), {});
     Apply();
 
-    run.Selected = 4;
+    run.Selected = 0;
     run.CurNode = run.Nodes[0];
-    run.Cleared = {4};
+    run.Cleared = {0};
     run.CurScore = 12;
     run.Hp = 3'000'000'000;
     run.Lv = 4;

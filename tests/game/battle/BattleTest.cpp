@@ -62,10 +62,22 @@ BattleTest::BattleTest() {
 void BattleTest::BeginStage(std::string_view waves, DungeonType type) {
     JDungeonData& run = *JDungeonData::Instance;
     run.Clear();
-    run.Create({MakeShared<DungeonNode>(DungeonNode{.idx = 0, .depth = 0, .neighbor = {1}}),
-                MakeShared<DungeonNode>(DungeonNode{.idx = 1, .depth = 1, .neighbor = {2}, .type = type}),
-                MakeShared<DungeonNode>(DungeonNode{.idx = 2, .depth = 2, .type = DungeonType::boss})});
-    run.Cleared = {0};
+    DungeonNodes nodes;
+    std::vector<int> cleared;
+    for (int idx = 0; idx < MapFloors; ++idx) {
+        const bool isLast = idx == MapFloors - 1;
+        nodes.push_back(
+            MakeShared<DungeonNode>(DungeonNode{.idx = idx,
+                                                .depth = idx,
+                                                .neighbor = isLast ? std::vector<int>{} : std::vector<int>{idx + 1},
+                                                .type = isLast                 ? DungeonType::boss
+                                                        : idx == MapFloors - 2 ? type
+                                                                               : DungeonType::normal,
+                                                .path_idxes = isLast ? std::vector<int>{} : std::vector<int>{0}}));
+        if (idx < MapFloors - 2) cleared.push_back(idx);
+    }
+    run.Create(nodes);
+    run.Cleared = cleared;
     JGamePlay::Instance->UpdateValues();
     run.Lv = 1;
     run.Hp = JGamePlay::Instance->volatilityHp;

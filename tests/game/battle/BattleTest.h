@@ -25,7 +25,10 @@ protected:
     void StartFight();
 
     // The steps of that, for tests of the flow itself. Waves are written as in templates: "1, 2 elite, boss".
+    // The map is one node a floor, of which the floors below the last but one are cleared, and that node, of `type`,
+    // is played next.
     void BeginStage(std::string_view waves = "1, 1", DungeonType type = DungeonType::normal);
+    int MapFloors = 3;
     // Every wave from now on is fought on the glade, with these children under its enemy root.
     void PlaceOnMap(std::string_view placements);
     // Runs until the wave has been set up.

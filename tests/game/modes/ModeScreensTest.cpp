@@ -118,8 +118,19 @@ TEST_F(ModeScreensTest, AFailedGiveUpKeepsTheRunAndItsFile) {
 // The map shows the wings that a give-up costs before any node is cleared, and they are paid once although the first
 // reply is lost and the player asks again.
 TEST_F(ModeScreensTest, AGiveUpBeforeAnyClearCostsTheWingsThatTheMapShowsOnce) {
-    Call("make_dungeon", Value::Parse(R"({"diff": 1, "chapter": 1, "hp": 1000, "lv": 1, "nodes": [
-        {"idx": 0, "pos": [0.5, 1], "depth": 0, "type": "normal", "neighbor": [], "path_idxes": []}]})"));
+    // A node a floor.
+    const Value nodes = Value::Array();
+    const int floors = Tables::GetAsInt("chapter", 1, "floors");
+    for (int idx = 0; idx < floors; ++idx) {
+        const bool isLast = idx == floors - 1;
+        nodes.Push(Value::Object({{"idx", idx},
+                                  {"pos", Value::Array({0.5, 1.0 + idx})},
+                                  {"depth", idx},
+                                  {"type", "normal"},
+                                  {"neighbor", isLast ? Value::Array() : Value::Array({idx + 1})},
+                                  {"path_idxes", isLast ? Value::Array() : Value::Array({0})}}));
+    }
+    Call("make_dungeon", Value::Parse(R"({"diff": 1, "chapter": 1, "hp": 1000, "lv": 1})").Set("nodes", nodes));
     ShowMap(-1, {});
     EXPECT_TRUE(UI_Dungeon::Instance->ObjWingGroup->IsActive());
     const int wings = JUser::Instance->Stamina;

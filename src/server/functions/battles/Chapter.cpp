@@ -4,6 +4,7 @@
 #include "base/text/Format.h"
 #include "rules/KoreaTime.h"
 #include "rules/RefillRules.h"
+#include "rules/modes/ChapterBounds.h"
 #include "rules/modes/ModeRules.h"
 #include "rules/modes/NodeKinds.h"
 #include "rules/modes/RunLoot.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr std::string_view Mode = "chapter";
 constexpr int Lost = 0, NodeCleared = 1, ChapterCleared = 2;
 constexpr int NoNode = -1;
-constexpr int MostFloors = 99, MostSkills = 1000;
+constexpr int MostSkills = 1000;
 // A skill of the run is a skill id of the table, as text.
 constexpr size_t LongestSkill = 64;
 constexpr int FirstClearRewards = 4;
@@ -44,10 +45,23 @@ TableRow ChapterOf(const Profile& player) {
     return player.Call.Tables.FindChapter(dungeon["chapter"].AsInt(), dungeon["diff"].AsInt());
 }
 
-// A node pays no more than its whole chapter could, at the multiplier of the map's difficulty.
-RunLoot::Reach ReachOf(const Profile& player) {
-    const TableRow chapter = ChapterOf(player);
-    return {chapter.Int("floors"), chapter.Float("gold_multi")};
+// In the profile's state: the floors of the run, counted from the first, that its finishes have claimed loot for.
+constexpr std::string_view ClaimedFloorsKey = "chapter_claimed_floors";
+
+// The floors that a finish stands for: the node's own, and those before it since the last finish that claimed any
+// loot. With the map screen that is one floor a node; without it the end of the run claims what the run banked on
+// every floor. So a run claims no more than its floors drop, at the multiplier of the map's difficulty.
+int UnclaimedFloors(const Profile& player) {
+    const int played = player.Section("dungeon")["cleared"].Size() + 1;
+    return played - player.State[ClaimedFloorsKey].Or(0).AsInt();
+}
+
+bool ClaimsLoot(const Call& call, const Value& loot, int64_t exp) {
+    for (const auto& [key, amount] : loot.Members())
+        if (amount.AsInt64() > 0) return true;
+    for (const Value& amount : call.List("evs"))
+        if (amount.AsInt64() > 0) return true;
+    return exp > 0 || !call.Reply["drop_results"].IsEmpty() || !call.Reply["dropped_pets"].IsEmpty();
 }
 
 void RequireOpenChapter(const Profile& player, int chapter, int diff) {
@@ -57,22 +71,29 @@ void RequireOpenChapter(const Profile& player, int chapter, int diff) {
 }
 
 // What is stored comes back at every login, where a value of the wrong form would keep the player out. A node links
-// to other nodes of the map, and has a path's art for each link.
-Value CheckedNode(const Value& node, int nodes) {
-    const int depth = node.At("depth").AsInt();
-    Require(depth >= 0 && depth < MostFloors, JNetResult::UnknownError, "a node lies too deep");
-    Require(node["neighbor"].Size() <= nodes && node["path_idxes"].Size() <= nodes, JNetResult::UnknownError,
-            "a node has more links than the map has nodes");
+// to nodes of the next floor, and has a path's art for each link.
+Value CheckedNode(const Value& node) {
     return Value::Object({
         {"idx", node.At("idx").AsInt()},
         {"pos", Value::Array({node.At("pos")[0].AsFloat(), node.At("pos")[1].AsFloat()})},
-        {"depth", depth},
+        {"depth", node.At("depth").AsInt()},
         {"ypos", node["ypos"].Or(0).AsInt()},
         {"random", node["random"].Or(0).AsInt()},
         {"type", EnumName(ParseEnum<DungeonType>(node.At("type").AsText()))},
         {"neighbor", node["neighbor"].AsList<int>()},
         {"path_idxes", node["path_idxes"].AsList<int>()},
     });
+}
+
+// The map is one that the game's maker makes of the chapter: every floor with a node or a few, and paths from each
+// floor to the next.
+void RequireMakersMap(const Value& nodes, const TableRow& chapter) {
+    std::vector<ChapterBounds::MapNode> shape;
+    for (const Value& node : nodes.Items())
+        shape.push_back({node["idx"].AsInt(), node["depth"].AsInt(), node["neighbor"].AsList<int>(),
+                         node["path_idxes"].AsList<int>()});
+    const char* fault = ChapterBounds::MapFault(shape, chapter.Int("floors"));
+    Require(!fault, JNetResult::UnknownError, fault ? fault : "");
 }
 
 void StoreHero(const Call& call, const Value& dungeon) {
@@ -88,13 +109,13 @@ void StoreHero(const Call& call, const Value& dungeon) {
     dungeon.Set("hp", Runs::Measured(call, "hp", INT64_MAX));
 }
 
-// Null unless the node is on the player's map and not cleared yet, and the run has a floor left to clear: it clears a
-// node a floor.
+// Null unless the node is on the player's map and on the floor after those cleared: a run clears a node a floor, from
+// the first up, so that its last node ends a run that played every floor of the chapter.
 Value PlayableNode(const Profile& player, int idx) {
     const Value dungeon = player.Section("dungeon");
-    if (Holds(dungeon["cleared"], idx)) return {};
+    const int cleared = dungeon["cleared"].Size();
     for (const Value& node : dungeon["nodes"].Items())
-        if (node["idx"] == idx) return dungeon["cleared"].Size() < ReachOf(player).Floors ? node : Value();
+        if (node["idx"] == idx) return node["depth"] == cleared && !Holds(dungeon["cleared"], idx) ? node : Value();
     return {};
 }
 
@@ -177,6 +198,7 @@ void EndRun(Profile& player, bool isSuccess, int64_t foughtExp) {
     player.User.Set("cbs", player.Get("cbs") | (call.Request["chapter_bonus_state"].Or(0).AsInt() & ChapterBonusBits));
     player.Section("runs").Remove(Mode);
     player.State.Remove("is_chapter_prepaid");
+    player.State.Remove(ClaimedFloorsKey);
     dungeon.Clear();
 }
 
@@ -184,12 +206,14 @@ void PayOutNode(Profile& player, const Value& run) {
     Call& call = player.Call;
     const int outcome = call.Number("clear", Lost, ChapterCleared);
     const Value node = PlayableNode(player, run["node"].AsInt());
-    Require(outcome != ChapterCleared || node["neighbor"].IsEmpty(), JNetResult::UnknownError, "not the last node");
+    const bool isLast = node["neighbor"].IsEmpty() && node["depth"] == ChapterOf(player).Int("floors") - 1;
+    Require(outcome != ChapterCleared || isLast, JNetResult::UnknownError, "not the last node");
     Runs::GiveBackUntakenAdRevival(player, run);
     // The battle's pause screen asks for the wings of a give-up before any node is cleared.
     if (outcome == Lost && call.Flag("is_giveup")) Wallet::SpendUpTo(player, "st", ModeRules::GiveUpEnergy);
 
-    const RunLoot::Reach reach = ReachOf(player);
+    const int floors = UnclaimedFloors(player);
+    const RunLoot::Reach reach = ChapterBounds::OfFloors(ChapterOf(player), floors);
     const Value loot = Runs::TakeCurrencies(player, reach);
     call.Reply.Set("drop_results", Runs::TakeItems(player, reach));
     Runs::TakePetsAndCounters(player, reach);
@@ -208,6 +232,7 @@ void PayOutNode(Profile& player, const Value& run) {
         player.State.Set("ad_bonus", Value::Object({{"loot", loot}, {"efs", call.List("efs")}, {"evs", counted}}));
     }
     const int64_t foughtExp = Runs::ReportedExp(call, reach);
+    if (ClaimsLoot(call, loot, foughtExp)) AddTo(player.State, ClaimedFloorsKey, floors);
     if (outcome == NodeCleared)
         Wallet::Grant(player, "exp", foughtExp);
     else
@@ -237,11 +262,13 @@ PLAYER_FUNCTION(make_dungeon) {
     const int chapter = call.Number("chapter", 1, ModeRules::LastChapter);
     RequireOpenChapter(player, chapter, diff);
 
+    const TableRow row = call.Tables.FindChapter(chapter, diff);
+    Require(call.Request["nodes"].Size() <= row.Int("floors") * ChapterBounds::MostNodesOnAFloor,
+            JNetResult::UnknownError, "the map has more nodes than its chapter's floors hold");
     const Value nodes = Value::Array();
-    const std::vector<Value> map = call.List("nodes");
-    for (const Value& node : map)
-        nodes.Push(CheckedNode(node, Count(map)));
-    Require(!nodes.IsEmpty(), JNetResult::UnknownError, "the map is empty");
+    for (const Value& node : call.List("nodes"))
+        nodes.Push(CheckedNode(node));
+    RequireMakersMap(nodes, row);
 
     // The difficulty comes first, because it says whose chapter it is.
     const Value dungeon = Value::Object({{"diff", diff}, {"chapter", chapter}, {"selected", NoNode}, {"nodes", nodes}});
@@ -257,6 +284,7 @@ PLAYER_FUNCTION(make_dungeon) {
     if (!isPaidAlready) LimitedEvents::ApplyReport(player, isPrepaid ? ModeRules::WholeChapterEnergy : 1);
     player.State.Set("dungeon", dungeon).Set("is_chapter_prepaid", int(isPrepaid));
     player.State.Remove(AdBonusAtKey);
+    player.State.Remove(ClaimedFloorsKey);
     player.State.Remove("revived_at");
     player.State.Remove(Runs::AdRevivalKey);
     player.Section("runs").Remove(Mode);

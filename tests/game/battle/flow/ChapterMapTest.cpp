@@ -7,6 +7,7 @@
 #include "game/framework/data/Tables.h"
 #include "game/player/modes/ModesTest.h"
 #include "game/player/modes/waves/DungeonWaveInfo.h"
+#include "rules/modes/ChapterBounds.h"
 
 #include <set>
 
@@ -81,6 +82,32 @@ TEST_F(ChapterMapTest, EveryChapterHasAConnectedMapThatEndsOnItsBoss) {
                 EXPECT_LE(node->pos.X, maker->MapHeight - maker->PaddingStartPos);
                 leftmost = node->pos.X + maker->MinSpacingSameFloor;
             }
+        }
+    }
+}
+
+// The server keeps a map only as the maker could have made it, by the rule that both sides share: every map of every
+// chapter's maker passes it, whatever the draws.
+TEST_F(ChapterMapTest, EveryMapOfTheMakersIsOneThatTheServerKeeps) {
+    for (const TableRow& chapter : Tables::Get("chapter")) {
+        const std::string path =
+            Format("UI/Stage/maker_{0}{1}", chapter["chapter"], chapter.Int("diff") > 1 ? "_hard" : "");
+        SCOPED_TRACE(path);
+        const Ref<DungeonMaker> settings = Templates::Load<DungeonMaker>(path);
+        EXPECT_LE(settings->MaxNodeInFloor, ChapterBounds::MostNodesOnAFloor);
+        EXPECT_LE(settings->MaxPathOut, ChapterBounds::MostPathsOut);
+        for (const NumberRate& start : settings->StartNodeCountRate)
+            EXPECT_LE(start.num, ChapterBounds::MostNodesOnAFloor);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const Ref<DungeonMaker> maker = Generate(settings);
+            for (const DungeonNodes& floor : maker->NodesByFloor)
+                Append(maker->Nodes, floor);
+            maker->SetPathRandomIdx();
+            std::vector<ChapterBounds::MapNode> shape;
+            for (const Shared<DungeonNode>& node : maker->Nodes)
+                shape.push_back({node->idx, node->depth, node->neighbor, node->path_idxes});
+            const char* fault = ChapterBounds::MapFault(shape, chapter.Int("floors"));
+            EXPECT_EQ(fault, nullptr) << fault;
         }
     }
 }

@@ -78,6 +78,8 @@ protected:
         ads->Init();
         Settle();
         ads->LoadAds();
+        // A chapter's map has a node on each of its floors.
+        MapFloors = Tables::GetAsInt("chapter", 1, "floors");
         Operate("set_chapter", Value::Object({{"c1", 19}, {"c2", 19}, {"c3", 2}}));
         Operate("refill_energy");
         Operate("refill_resources");
@@ -126,15 +128,27 @@ protected:
         JPopupMgr::Instance->GetPopup("giveup")->ButtonYes->OnClick();
     }
 
-    // The map goes to the server, and its second node starts there, or its first.
+    // The map goes to the server, and its node before the last starts there, or its first.
     void OpenChapter(std::string_view waves = "1", bool atFirstNode = false) {
         BeginStage(waves);
         if (atFirstNode) Chapter().Cleared.clear();
-        bool isMade = false;
-        Common::JNet::MakeDungeon(false, {nullptr, [&](const Value&) { isMade = true; }}, {});
-        Await([&] { return isMade; }, "the map was refused");
+        SendMap(false);
         StartNode();
     }
+    // The server clears the nodes that the game's map has cleared, and the ledger starts from there.
+    void SendMap(bool isNormal) {
+        bool isMade = false;
+        Common::JNet::MakeDungeon(isNormal, {nullptr, [&](const Value&) { isMade = true; }}, {});
+        Await([&] { return isMade; }, "the map was refused");
+        for (const int idx : Chapter().Cleared) {
+            const Value node = Value::Object({{"selected", idx}, {"clear", 1}, {"skip_stage", int(isNormal)}});
+            if (!isNormal) Operate("start_game", node);
+            Operate("finish_game", node);
+        }
+        before = Account();
+        JUser::Instance->ApplyData(before["user"]);
+    }
+    static int ClearedBeforeTheStage() { return Tables::GetAsInt("chapter", 1, "floors") - 2; }
     void StartNode() {
         Sent.clear();
         JGamePlay::Instance->PrepareStartGame(true);
@@ -348,10 +362,11 @@ TEST_F(LedgerTest, AChapterPaysEachNodeAndItsClear) {
     Loot(2);
     ClearWaves("finish_game");
     EXPECT_EQ(Sent["finish_game"].back()["clear"].AsInt(), 2);
-    ExpectLedger("finish_game", ChapterExp(2));
+    ExpectLedger("finish_game", ChapterExp(ClearedBeforeTheStage() + 2));
     EXPECT_GT(Amount(Sent["finish_game"].back(), "uexp"), 0);
     EXPECT_EQ(Replies["finish_game"]["clear_data"]["got_exp"].AsInt(),
-              ChapterExp(2) + Amount(Sent["finish_game"].back(), "uexp") / Server::Runs::HeroExpPerAccountExp);
+              ChapterExp(ClearedBeforeTheStage() + 2) +
+                  Amount(Sent["finish_game"].back(), "uexp") / Server::Runs::HeroExpPerAccountExp);
     EXPECT_TRUE(Account()["dungeon"].IsEmpty());
 }
 
@@ -364,13 +379,13 @@ TEST_F(LedgerTest, AChapterRunGoesOnFromTheServersRecordAfterARestart) {
     // What a new process knows of the run is what the login hands it.
     Chapter().Clear();
     Chapter().ApplyData(Account()["dungeon"]);
-    EXPECT_EQ(Chapter().Cleared, std::vector<int>{1});
+    EXPECT_EQ(Count(Chapter().Cleared), ClearedBeforeTheStage() + 1);
     StartNode();
-    EXPECT_EQ(JGamePlay::Instance->CurFloor, 3);
+    EXPECT_EQ(JGamePlay::Instance->CurFloor, ClearedBeforeTheStage() + 2);
     Loot();
     ClearWaves("finish_game");
     EXPECT_EQ(Sent["finish_game"].back()["clear"].AsInt(), 2);
-    ExpectLedger("finish_game", ChapterExp(2));
+    ExpectLedger("finish_game", ChapterExp(ClearedBeforeTheStage() + 2));
 }
 
 TEST_F(LedgerTest, AChapterDefeatAfterAPaidRevivalPaysWhatItReported) {
@@ -386,7 +401,7 @@ TEST_F(LedgerTest, AChapterDefeatAfterAPaidRevivalPaysWhatItReported) {
     Game().HeroDied();
     AwaitUpload("finish_game");
     EXPECT_EQ(Sent["finish_game"].back()["clear"].AsInt(), 0);
-    ExpectLedger("finish_game", ChapterExp(0), Value::Object(), 50);
+    ExpectLedger("finish_game", ChapterExp(ClearedBeforeTheStage()), Value::Object(), 50);
     Await([] { return Scenes::CurrentName() == "Stages"; }, "not back on the map");
     EXPECT_TRUE(Account()["dungeon"].IsEmpty());
 }
@@ -844,9 +859,7 @@ TEST_F(LedgerTest, ARunWithoutTheMapScreenReportsItsBankedLootWhenItEnds) {
     JGamePlay& play = *JGamePlay::Instance;
     play.IsSkipStageSelect = play.IsAutoNextPlay = true;
     BeginStage("1");
-    bool isMade = false;
-    Common::JNet::MakeDungeon(true, {nullptr, [&](const Value&) { isMade = true; }}, {});
-    Await([&] { return isMade; }, "the map was refused");
+    SendMap(true);
     Sent.clear();
     play.PrepareStartGame(false);
     Await([] { return GameMgr::Instance && Game().DonePrepare && Scenes::CurrentName() == "Game3"; }, "no battle");
@@ -871,7 +884,7 @@ TEST_F(LedgerTest, ARunWithoutTheMapScreenReportsItsBankedLootWhenItEnds) {
     EXPECT_GE(last["gold"].AsInt(), 2 * 70);
     EXPECT_EQ(last["equipments"].Size(), 2);
     EXPECT_EQ(last["dropped_pets"].Size(), 2);
-    ExpectLedger("finish_game", ChapterExp(2));
+    ExpectLedger("finish_game", ChapterExp(ClearedBeforeTheStage() + 2));
     const Ref<UI_GameResult> result = Scenes::FindComponent<UI_GameResult>();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->Loot.Gold, last["gold"].AsInt());

@@ -307,6 +307,44 @@ TEST_F(ChapterRunTest, ABankOrRunFileThatTheGameNeverWritesCountsAsDamaged) {
     EXPECT_EQ(Chapter().GetCurHp(), 5);
 }
 
+// A bank holds no more than the floors that the run has played can drop, by the rule by which the server pays it: two
+// floors cleared of chapter 1 and the third being played, at 300,000 gold or stones a floor, 1,000 drops and 2,000,000
+// of the hero's experience. One beyond that would be refused at the run's end, and is dropped at login.
+TEST_F(ChapterRunTest, ABankHoldsNoMoreThanTheFloorsPlayedDrop) {
+    BeginRun({normal, normal, normal, normal});
+    Chapter().Cleared = {0, 1};
+    const Value run = Value::Object();
+    Chapter().ToCloudData(run, true);
+    const std::vector<int> pieces(3'000, 62001);
+    struct Case {
+        const char* Name;
+        std::function<void(DropData&)> Fill;
+        bool IsKept;
+    };
+    const Case cases[] = {
+        {"the gold of three floors", [](DropData& bank) { bank.gold = 900'000; }, true},
+        {"a coin more", [](DropData& bank) { bank.gold = 900'001; }, false},
+        {"fifty million", [](DropData& bank) { bank.gold = 50'000'000; }, false},
+        {"mythic stones", [](DropData& bank) { bank.mythicStone = 900'001; }, false},
+        {"the hero's experience", [](DropData& bank) { bank.exp = 6'000'000; }, true},
+        {"more experience", [](DropData& bank) { bank.exp = 6'000'001; }, false},
+        {"event balls", [](DropData& bank) { bank.Event_ball = 3'000; }, true},
+        {"more event balls", [](DropData& bank) { bank.Event_ball = 3'001; }, false},
+        {"pet pieces", [&](DropData& bank) { bank.Pets = pieces; }, true},
+        {"more pet pieces", [&](DropData& bank) { bank.Pets = pieces, bank.Pets.push_back(62001); }, false},
+    };
+    for (const Case& c : cases) {
+        DropData bank;
+        c.Fill(bank);
+        Chapter().DropData = bank;
+        Chapter().SaveDropData();
+        ForgetRun();
+        Chapter().ApplyData(run);
+        EXPECT_EQ(Chapter().HasBankedLoot(), c.IsKept) << c.Name;
+        EXPECT_EQ(JData::IsExistsFile(JDungeonData::GetDropDataSaveFilePath()), c.IsKept) << c.Name;
+    }
+}
+
 TEST_F(ChapterRunTest, WaveListsDoNotRepeatUntilTheirSetIsPlayedOut) {
     DungeonWaveInfo& stored = *DungeonWaveInfo::Load();
     const auto list = [] { return MakeShared<Common::StageWaveInfo>(); };

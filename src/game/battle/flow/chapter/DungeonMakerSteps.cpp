@@ -6,12 +6,14 @@
 #include "game/framework/JRandom.h"
 #include "game/player/events/LimitedEventData.h"
 #include "game/player/modes/chapter/JDungeonData.h"
+#include "rules/modes/ChapterBounds.h"
 
 using Common::JRandom;
 
 namespace {
 
-constexpr int PathArtCount = 7;
+// The pictures of a path, which the server knows too.
+constexpr int PathArtCount = ChapterBounds::PathArts;
 constexpr int OpenNodeWeight = 10;
 constexpr DungeonType Surprises[] = {DungeonType::normal,      DungeonType::elite,     DungeonType::bonus_gold,
                                      DungeonType::bonus_stone, DungeonType::supporter, DungeonType::shop};

@@ -6,6 +6,7 @@
 #include "base/text/Format.h"
 #include "engine/widgets/controls/Button.h"
 #include "game/ads/JAdMob.h"
+#include "game/backend/JCloudFunction.h"
 #include "game/backend/requests/battle/ChapterRequests.h"
 #include "game/battle/entities/hero/JHero.h"
 #include "game/battle/flow/results/BattleReply.h"
@@ -171,9 +172,23 @@ Action<> BackToUnfinishedRun(GameMgr& game) {
             }};
 }
 
+// The server refuses an end whose loot is more than the run's floors drop, which only a bank changed outside the game
+// holds: that bank is dropped, as a damaged one is, and the end is sent again without it, so that the run ends. An end
+// refused without a bank leaves the run as it was.
+Action<> DropRefusedBank(GameMgr& game, const Action<>& resend) {
+    return {&game, [&game, resend] {
+                JDungeonData& run = *JDungeonData::Instance;
+                if (JCloudFunction::Instance->LastFailure != JNetResult::UnknownError || !run.HasBankedLoot())
+                    return BackToUnfinishedRun(game)();
+                run.ClearDropData();
+                resend();
+            }};
+}
+
 struct Flow {
     decltype(&Common::JNet::FinishGame) Send;
     void (*Conclude)(GameMgr&, Outcome, const Value&);
+    bool HasBank = false;
 };
 
 void Upload(GameMgr& game, Flow flow, bool isClear, bool isGiveup, const Completion<>& callback) {
@@ -184,7 +199,8 @@ void Upload(GameMgr& game, Flow flow, bool isClear, bool isGiveup, const Complet
                                      callback();
                                  }};
     const Action<> resend{&game, [=, &game] { Upload(game, flow, isClear, isGiveup, callback); }};
-    const ErrorCallback retry = ResendOrLeave(game, resend, BackToUnfinishedRun(game));
+    const ErrorCallback retry =
+        ResendOrLeave(game, resend, flow.HasBank ? DropRefusedBank(game, resend) : BackToUnfinishedRun(game));
     flow.Send(int(outcome), isGiveup, run.CurFloor(), game.Wave, run.Gold, game.Hero->AdderExp(), conclude, retry);
 }
 
@@ -195,5 +211,5 @@ void GameMgr::FinishGameToFunc(bool isClear, bool isGiveup, const Completion<>& 
 }
 
 void GameMgr::FinishGameToFuncForSkipStage(bool isClear, bool isGiveup, const Completion<>& callback) {
-    Upload(*this, {Common::JNet::FinishGameForSkipStage, ConcludeStageWithoutMap}, isClear, isGiveup, callback);
+    Upload(*this, {Common::JNet::FinishGameForSkipStage, ConcludeStageWithoutMap, true}, isClear, isGiveup, callback);
 }

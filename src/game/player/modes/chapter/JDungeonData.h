@@ -184,6 +184,8 @@ public:
     void SaveDropData() const;
     void LoadDropData();
     void ClearDropData();
+    // Whether the bank holds anything.
+    bool HasBankedLoot() const;
 
     // The daily bonuses: two chapters of each difficulty, drawn from the account's seed.
     void InitChapterBonusList();

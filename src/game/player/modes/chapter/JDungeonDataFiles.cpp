@@ -8,6 +8,8 @@
 #include "game/framework/data/Tables.h"
 #include "rules/items/CurrencyKeys.h"
 #include "rules/items/EquipmentRules.h"
+#include "rules/modes/ChapterBounds.h"
+#include "rules/tables/TableSet.h"
 
 RECORD(DungeonNode, idx, pos, depth, ypos, neighbor, type, random, path_idxes)
 RECORD(DungeonData, chapter, cleared, selected, lv, rcnt, exp, hp, srs, pr, nodes, skills, latestSelectedSkill,
@@ -24,34 +26,39 @@ namespace {
 
 using namespace CurrencyKeys;
 
-constexpr std::pair<std::string_view, int DropData::*> LootCounters[] = {
-    {"gold", &DropData::gold},
-    {"uexp", &DropData::exp},
-    {"sstone", &DropData::skillStone},
-    {"mps", &DropData::magicPowerStone},
-    {ShownHeadStone, &DropData::magicStone_1},
-    {ShownArmorStone, &DropData::magicStone_2},
-    {ShownWeaponStone, &DropData::magicStone_3},
-    {ShownWingStone, &DropData::magicStone_4},
-    {ShownRingStone, &DropData::magicStone_5},
-    {"mts", &DropData::mythicStone},
-    {"el", &DropData::elixir},
-    {"ohMyPet", &DropData::Event_petpaper},
-    {"dropGball", &DropData::Event_ball},
-    {"xmasDrop_1", &DropData::Event_ornament_ball},
-    {"xmasDrop_2", &DropData::Event_ornament_sock},
-    {"xmasDrop_3", &DropData::Event_ornament_star},
-    {"jewel_1", &DropData::Event_ornament_sapphire},
-    {"jewel_2", &DropData::Event_ornament_emerald},
-    {"jewel_3", &DropData::Event_ornament_ruby},
-    {"bingo", &DropData::Event_bingo},
+// Which of the bounds of ChapterBounds::Bank holds a counter.
+using BankBound = int64_t ChapterBounds::Bank::*;
+constexpr BankBound Loot = &ChapterBounds::Bank::OfOneKind, Drops = &ChapterBounds::Bank::Drops,
+                    HeroExp = &ChapterBounds::Bank::HeroExp;
+
+struct LootCounter {
+    std::string_view Key;
+    int DropData::*Counter;
+    BankBound Bound;
 };
 
-// What a run can bank of one kind: well above what its floors pay (a chapter has at most 20 floors, whose enemies drop
-// at most 300 gold apiece at a multiplier of at most 25.6), and far from the end of the counters.
-constexpr int MostBanked = 100'000'000;
-// The drops listed in one bank: no more than the server takes in one list.
-constexpr int MostBankedDrops = 5000;
+constexpr LootCounter LootCounters[] = {
+    {"gold", &DropData::gold, Loot},
+    {"uexp", &DropData::exp, HeroExp},
+    {"sstone", &DropData::skillStone, Loot},
+    {"mps", &DropData::magicPowerStone, Loot},
+    {ShownHeadStone, &DropData::magicStone_1, Loot},
+    {ShownArmorStone, &DropData::magicStone_2, Loot},
+    {ShownWeaponStone, &DropData::magicStone_3, Loot},
+    {ShownWingStone, &DropData::magicStone_4, Loot},
+    {ShownRingStone, &DropData::magicStone_5, Loot},
+    {"mts", &DropData::mythicStone, Loot},
+    {"el", &DropData::elixir, Loot},
+    {"ohMyPet", &DropData::Event_petpaper, Drops},
+    {"dropGball", &DropData::Event_ball, Drops},
+    {"xmasDrop_1", &DropData::Event_ornament_ball, Drops},
+    {"xmasDrop_2", &DropData::Event_ornament_sock, Drops},
+    {"xmasDrop_3", &DropData::Event_ornament_star, Drops},
+    {"jewel_1", &DropData::Event_ornament_sapphire, Drops},
+    {"jewel_2", &DropData::Event_ornament_emerald, Drops},
+    {"jewel_3", &DropData::Event_ornament_ruby, Drops},
+    {"bingo", &DropData::Event_bingo, Drops},
+};
 
 // The run file holds the chapter and the hit points of the node being played, which are never 0 or less, and every
 // other member as it starts.
@@ -100,19 +107,22 @@ bool IsDroppedItem(const Value& item, int eid) {
            AreOptions(item["ops_m"], 1, MythicOptionRoll);
 }
 
-// What the skip-stage flow banks: the counters that its finishes fill, none negative and none past what a run can
-// bank, those that it never fills at 0, kinds of drops that the tables have, each item with its kind in the list of
-// kinds, and the node being played one of the run's.
+// What the skip-stage flow banks: the counters that its finishes fill, none negative and none past what the floors
+// that the run has played can drop (those cleared, and the one being played, whose loot is banked before the server
+// hears of its clear), by the rule by which the server pays them; those that it never fills at 0, kinds of drops that
+// the tables have, each item with its kind in the list of kinds, and the node being played one of the run's.
 bool IsSoundBank(const DropData& bank, const JDungeonData& run) {
-    for (const auto& [name, counter] : LootCounters)
-        if (!IsWithin(bank.*counter, 0, MostBanked)) return false;
+    const TableRow chapter = Tables::All().FindChapter(run.CurChapter(), run.CurDiff);
+    if (!chapter) return false;
+    const ChapterBounds::Bank most = ChapterBounds::MostBanked(Tables::All(), chapter, Count(run.Cleared) + 1);
+    for (const auto& [name, counter, bound] : LootCounters)
+        if (!IsWithin(int64_t(bank.*counter), int64_t{0}, most.*bound)) return false;
     for (int never :
          {bank.dia, bank.AnotherPiece, bank.EventMiracleBlood, bank.EventMiracleTeeth, bank.EventMiracleChain})
         if (never != 0) return false;
     if (bank.selectedNodeIdx != -1 && !run.FindNode(bank.selectedNodeIdx)) return false;
     const std::vector<int>& kinds = bank.droppedEquipmentsEids;
-    if (Count(kinds) > MostBankedDrops || Count(bank.Pets) > MostBankedDrops || Count(bank.items) != Count(kinds))
-        return false;
+    if (Count(kinds) > most.Drops || Count(bank.Pets) > most.Drops || Count(bank.items) != Count(kinds)) return false;
     for (size_t i = 0; i < kinds.size(); ++i)
         if (!IsDroppedItem(bank.items[i], kinds[i])) return false;
     return FindIndex(bank.Pets, [](int puid) { return !IsRowOf("pet", puid); }) < 0;
@@ -156,7 +166,7 @@ std::string JDungeonData::GetDropDataSaveFilePath() {
 }
 
 void JDungeonData::AddDropData(std::string_view key, const Value& value) {
-    for (const auto& [name, counter] : LootCounters)
+    for (const auto& [name, counter, bound] : LootCounters)
         if (name == key) DropData.*counter += value.AsInt();
 
     if (key == "dropped_equipments" || key == "dropped_equipments_all") {
@@ -180,6 +190,12 @@ void JDungeonData::LoadDropData() {
         DropData = *saved;
     else
         JData::DeleteFile(GetDropDataSaveFilePath());
+}
+
+bool JDungeonData::HasBankedLoot() const {
+    for (const auto& [name, counter, bound] : LootCounters)
+        if (DropData.*counter != 0) return true;
+    return !DropData.droppedEquipmentsEids.empty() || !DropData.items.empty() || !DropData.Pets.empty();
 }
 
 void JDungeonData::ClearDropData() {
