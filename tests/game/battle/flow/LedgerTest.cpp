@@ -890,6 +890,29 @@ TEST_F(LedgerTest, ARunWithoutTheMapScreenReportsItsBankedLootWhenItEnds) {
     EXPECT_EQ(result->Loot.Gold, last["gold"].AsInt());
 }
 
+// A bank that no run could have banked, as a file changed outside the game holds, is refused at the run's end. The game
+// drops it and sends the end again without it, so that the run ends, where it once went back to a map whose every end
+// the server refused.
+TEST_F(LedgerTest, ARunWithoutTheMapScreenWhoseBankIsRefusedEndsWithoutIt) {
+    JGamePlay& play = *JGamePlay::Instance;
+    play.IsSkipStageSelect = play.IsAutoNextPlay = true;
+    BeginStage("1");
+    SendMap(true);
+    play.PrepareStartGame(false);
+    Await([] { return GameMgr::Instance && Game().DonePrepare && Scenes::CurrentName() == "Game3"; }, "no battle");
+    SkipGate();
+    Chapter().DropData.gold = 50'000'000;
+    Chapter().SaveDropData();
+    GiveUp();
+    ConfirmError();
+    Await([&] { return Sent["finish_game"].size() == 2 && Replies.contains("finish_game"); }, "not sent again");
+    EXPECT_EQ(Sent["finish_game"].back()["gold"].AsInt(), 0);
+    EXPECT_TRUE(Account()["dungeon"].IsEmpty()) << "the run ended";
+    EXPECT_EQ(Amount(Account()["user"], "gold"), Amount(before["user"], "gold"));
+    EXPECT_FALSE(Chapter().HasBankedLoot());
+    Await([] { return bool(Scenes::FindComponent<UI_GameResult>()); }, "no result");
+}
+
 namespace {
 
 // The number in a label such as the floor question's answers.

@@ -9,6 +9,7 @@
 #include "game/battle/hud/results/UI_GameResult.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/player/equipment/JEquipmentData.h"
 #include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/profile/JUser.h"
 #include "game/store/JPurchase.h"
@@ -236,6 +237,26 @@ TEST_F(GameResultTest, AnInfiniteRunMarksItsFloorsRewardAndDoublesItsPets) {
 
 // The ad's bonus, asked for in a battle: a premium subscriber is spared the video and the request says so; a run that
 // skips the stage map asks for the count alone and takes back only the player's and the events' data.
+// OK waits a tenth of a second for each icon in sight, two rows of seven, and no longer for a list that scrolls: the
+// 5,000 items of a long run's bank show it after 2.55 s, where it once took 501.
+TEST_F(GameResultTest, OkWaitsForTheIconsInSightAndNotForTheWholeList) {
+    Add<JEquipmentData>();
+    std::vector<std::string> items;
+    const Value owned = Value::Object();
+    for (int id = 1; id <= 5'000; ++id) {
+        items.push_back(ToText(id));
+        owned.Set(items.back(), Value::Parse(R"({"eid": 40101, "grade": 1, "lv": 0, "mv": 100})"));
+    }
+    JEquipmentData::Instance->ApplyData(owned, true);
+    const Ref<UI_GameResult> popup = Instantiate(Templates::Load<UI_GameResult>("UI/InGame/result"), UI_Root::Root);
+    popup->Init(items, {}, {.Gold = 300}, 1, 1, 0, 0);
+    RunSeconds(2.45f);
+    EXPECT_EQ(Count(popup->IconEquipments), 5'000);
+    EXPECT_FALSE(IsShown(popup->ButtonOK));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(IsShown(popup->ButtonOK));
+}
+
 class AdBonusTest : protected ScriptedServer, public BattleTest {
 protected:
     AdBonusTest() { TakeOver(*Local); }

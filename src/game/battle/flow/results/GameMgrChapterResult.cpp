@@ -172,13 +172,18 @@ Action<> BackToUnfinishedRun(GameMgr& game) {
             }};
 }
 
-// The server refuses an end whose loot is more than the run's floors drop, which only a bank changed outside the game
-// holds: that bank is dropped, as a damaged one is, and the end is sent again without it, so that the run ends. An end
-// refused without a bank leaves the run as it was.
+// The server refuses an end whose loot no run could bank, more than the run's floors drop or an item that no roll
+// makes, which only a bank changed outside the game holds: that bank is dropped, as a damaged one is, and the end is
+// sent again without it, so that the run ends. An end refused without a bank, or for another reason, such as a full
+// disk, leaves the run as it was.
+bool RefusesTheLoot(JNetResult code) {
+    return code == JNetResult::UnknownError || code == JNetResult::StrangeEquipment || code == JNetResult::NoItem;
+}
+
 Action<> DropRefusedBank(GameMgr& game, const Action<>& resend) {
     return {&game, [&game, resend] {
                 JDungeonData& run = *JDungeonData::Instance;
-                if (JCloudFunction::Instance->LastFailure != JNetResult::UnknownError || !run.HasBankedLoot())
+                if (!RefusesTheLoot(JCloudFunction::Instance->LastFailure) || !run.HasBankedLoot())
                     return BackToUnfinishedRun(game)();
                 run.ClearDropData();
                 resend();

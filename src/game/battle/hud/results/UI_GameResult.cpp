@@ -45,6 +45,8 @@ constexpr int AdFactor = 3, PetEventFactor = 2, IconsInOneRow = 7;
 // it the list's frame, its sides' room in the window, the window's room above and below it, and the screen's margin.
 constexpr float RowPitch = 160, RowMargin = 80, RowMaxWidth = 1280, RowHeight = 200;
 constexpr float WellPadding = 12, WellSide = 32, AboveList = 92, BelowList = 144, ScreenMargin = 16;
+// The well shows two rows before it scrolls.
+constexpr int IconsInSight = 2 * IconsInOneRow;
 constexpr float ButtonDelay = 1.15f, DelayPerIcon = 0.1f, FanfareVolume = 0.6f;
 
 void PlayFanfare() {
@@ -274,8 +276,10 @@ void UI_GameResult::AddBoxIcons() {
     }
 }
 
+// The buttons wait for the eye to take in the icons in sight; the rest come into sight by scrolling, which OK does not
+// wait for, so a list of thousands waits no longer than two rows.
 Routine UI_GameResult::ShowButtons(int cnt) {
-    co_await RealSeconds(float(cnt) * DelayPerIcon + ButtonDelay);
+    co_await RealSeconds(float(Min(cnt, IconsInSight)) * DelayPerIcon + ButtonDelay);
     if (IsActiveAds) SetAdBonus();
     Hud::Show(ButtonOK);
 }
