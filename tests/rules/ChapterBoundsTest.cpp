@@ -50,28 +50,16 @@ TEST(ChapterBounds, AMapIsOneThatTheMakerMakes) {
     const std::pair<const char*, std::function<void(std::vector<MapNode>&)>> faults[] = {
         {"a floor too many", [](auto& map) { map.back().Depth = 4; }},
         {"a floor with no node", [](auto& map) { map[3].Depth = 1, map[2].Neighbors = {4}; }},
-        {"two nodes on the last floor",
-         [](auto& map) {
-             map.push_back({5, 3, {}, {}});
-         }},
+        {"two nodes on the last floor", [](auto& map) { map.push_back({5, 3, {}, {}}); }},
         {"a last node that leads on", [](auto& map) { map.back().Neighbors = {0}, map.back().PathArts = {0}; }},
         {"a node that leads nowhere", [](auto& map) { map[1].Neighbors.clear(), map[1].PathArts.clear(); }},
-        {"three paths",
-         [](auto& map) {
-             map[0].Neighbors = {2, 2, 2}, map[0].PathArts = {0, 0, 0};
-         }},
-        {"two paths to one node",
-         [](auto& map) {
-             map[0].Neighbors = {2, 2}, map[0].PathArts = {0, 0};
-         }},
+        {"three paths", [](auto& map) { map[0].Neighbors = {2, 2, 2}, map[0].PathArts = {0, 0, 0}; }},
+        {"two paths to one node", [](auto& map) { map[0].Neighbors = {2, 2}, map[0].PathArts = {0, 0}; }},
         {"a path down", [](auto& map) { map[3].Neighbors = {1}; }},
         {"a path past a floor", [](auto& map) { map[2].Neighbors = {4}; }},
         {"a path to no node", [](auto& map) { map[3].Neighbors = {9}; }},
         {"a path without a picture", [](auto& map) { map[3].PathArts.clear(); }},
-        {"a picture of no path",
-         [](auto& map) {
-             map[3].PathArts = {0, 1};
-         }},
+        {"a picture of no path", [](auto& map) { map[3].PathArts = {0, 1}; }},
         {"a picture that the maker has not", [](auto& map) { map[3].PathArts = {7}; }},
         {"an index out of order", [](auto& map) { std::swap(map[0].Idx, map[1].Idx); }},
         {"five nodes on a floor",

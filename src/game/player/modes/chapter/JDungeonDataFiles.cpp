@@ -33,7 +33,7 @@ constexpr BankBound Loot = &ChapterBounds::Bank::OfOneKind, Drops = &ChapterBoun
 
 struct LootCounter {
     std::string_view Key;
-    int DropData::*Counter;
+    int DropData::* Counter;
     BankBound Bound;
 };
 
