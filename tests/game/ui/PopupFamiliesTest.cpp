@@ -1,4 +1,5 @@
 #include "base/data/Value.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/controls/InputField.h"
@@ -283,8 +284,26 @@ TEST_F(PopupFamiliesTest, AMythicOptionMustBePickedAndNotOwned) {
     EXPECT_TRUE(card->ButtonYes->Interactable);
     EXPECT_EQ(card->SlotLabel(5)->Color, Color::White);
     EXPECT_EQ(card->SlotLabel(6)->Color, Color(1, 0, 0, 1));
-    RunFrames(2);
-    EXPECT_LT(card->ObjSelectMythicOption->Rect().WorldBounds().Max.X, UI_Root::Root->Rect().WorldBounds().Max.X);
+}
+
+// The chooser stands beside the item inside the window, and the window stays where the popups stand, in the middle,
+// with both whole on the screen at every width: the width rule only narrows the item by the chooser's width.
+TEST_F(PopupFamiliesTest, TheMythicChooserStandsWholeBesideTheItemAtEveryWidth) {
+    const Shared<EquipData> item = Own("a", 7);
+    item->ops_m = {{53001, 100}};
+    const Ref<JPopup_UpgradeResult> card = ItemCard();
+    card->InitOptionChange(item);
+    for (int width : {960, 1280, 1680, 2560}) {
+        Screen::SetSize(width, 720);
+        RunFrames(3);
+        const Bounds screen = UI_Root::Root->Rect().WorldBounds(), window = card->Rect().WorldBounds();
+        const Bounds chooser = card->ObjSelectMythicOption->Rect().WorldBounds();
+        const Bounds itemSide = card->LayoutPopup->Object().Rect().WorldBounds();
+        EXPECT_NEAR(window.Center().X, screen.Center().X, 1e-3) << width;
+        EXPECT_TRUE(screen.Min.X < window.Min.X && window.Max.X < screen.Max.X) << width;
+        EXPECT_TRUE(window.Min.X < chooser.Min.X && chooser.Max.X < window.Max.X) << width;
+        EXPECT_LT(itemSide.Max.X, chooser.Min.X) << width;
+    }
 }
 
 TEST_F(PopupFamiliesTest, TheOptionTooltipListsTheSubOptionsAndStaysOnTheScreen) {

@@ -183,7 +183,6 @@ void JPopup_UpgradeResult::RefreshPopupWidth() {
     const float room = Common::JApp::GetRealWidth() - SideMargins;
     const float chooser = Min(ObjSelectMythicOption->Rect().Width(), room / 2);
     if (LayoutPopup->Preferred().X != room - chooser) LayoutPopup->SetPreferredWidth(room - chooser);
-    Rect().SetAnchoredX(-chooser / 2);
 }
 
 void JPopup_UpgradeResult::OnPopupStart() {

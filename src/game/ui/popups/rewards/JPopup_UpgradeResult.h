@@ -25,7 +25,7 @@ public:
     // Rows of the option change, whose children 0, 2 and 4 are the label, the description and the roll's grade.
     Ref<SceneObject> ResOptionChange, ObjMythicOptionChange;
 
-    // The chooser of a mythic option, beside the window.
+    // The chooser of a mythic option, beside the item.
     Ref<SceneObject> ObjSelectMythicOption, TransMythicOptionScroll;
     Ref<Toggle> ResMythicOption;
     Ref<Text> TextSelectMythicOptionTitle, TextSelectMythicOptionContents;
@@ -51,7 +51,7 @@ public:
     // `eid` is the costume, and `equip_id` the item that making it uses up.
     void Init_CostumeUpgradeInfo(int eid, const std::string& equip_id);
 
-    // Shares the screen's width between the window and the chooser.
+    // Shares the screen's width between the item and the chooser beside it.
     void RefreshPopupWidth();
 
 private:
