@@ -5,7 +5,9 @@
 #pragma once
 
 #include <algorithm>
+#include <set>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // From low to high, both included. A NaN lies within nothing.
@@ -24,4 +26,15 @@ template <class T>
 bool HasRepeats(std::vector<T> list) {
     std::ranges::sort(list);
     return std::ranges::adjacent_find(list) != list.end();
+}
+
+// The entries of a stored list that the game can have written, each once, in their order: an entry that the game never
+// writes, or one that comes again, costs only itself, and the rest of the list stays.
+template <class T, class Check>
+std::vector<T> SoundEntries(std::vector<T> list, Check isSound) {
+    std::vector<T> kept;
+    std::set<T> seen;
+    for (T& entry : list)
+        if (isSound(std::as_const(entry)) && seen.insert(entry).second) kept.push_back(std::move(entry));
+    return kept;
 }

@@ -29,10 +29,8 @@ void NewItemMarks::SaveNewEquipmentState() const {
     Loadouts::WriteIds(Path(), NewEquipments);
 }
 
-// As the marks are written: each item once, by its id.
+// As the marks are written: each item once, by its id. Another mark costs only itself.
 void NewItemMarks::LoadNewEquipmentState() {
-    const auto isSound = [](const std::vector<std::string>& ids) {
-        return !Contains(ids, std::string()) && !HasRepeats(ids);
-    };
-    if (const auto ids = Loadouts::TryReadIds(Path(), isSound)) Append(NewEquipments, *ids);
+    const auto isMark = [](const std::string& id) { return !id.empty(); };
+    if (const auto ids = Loadouts::TryReadIds(Path())) Append(NewEquipments, SoundEntries(*ids, isMark));
 }

@@ -285,10 +285,11 @@ TEST_F(EquipmentTest, AWornSetThatTheScreensNeverWriteCountsAsUnreadable) {
     Loadouts::WriteIds(JEquipmentData::GetSaveFilePath(-1), {"sword", "helmet"});
     EXPECT_EQ(Items().GetChangedEquippedList(Hero, false), (Ids{"sword", "helmet"}));
 
-    // So does a list of locks that names an item twice.
-    Loadouts::WriteIds(JEquipmentData::GetLockEquipmentSaveFilePath(), {"sword", "sword"});
+    // A list of locks that names an item twice costs only the repeat: both items stay locked.
+    Loadouts::WriteIds(JEquipmentData::GetLockEquipmentSaveFilePath(), {"sword", "helmet", "sword"});
     Items().LoadLockEquipmentState();
-    EXPECT_FALSE(Items().IsLocked("sword"));
+    EXPECT_TRUE(Items().IsLocked("sword"));
+    EXPECT_TRUE(Items().IsLocked("helmet"));
 }
 
 TEST_F(EquipmentTest, DamagedFilesCountAsMissingExceptWherePresetsAreRestored) {

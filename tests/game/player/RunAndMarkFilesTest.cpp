@@ -134,33 +134,34 @@ TEST_F(RunAndMarkFilesTest, TheRunFileHoldsTheRunAsItIsPlayed) {
     EXPECT_TRUE(Logged("user holds what the game never writes in"));
 }
 
-// The equipment's new marks, as the costumes' are kept: each item once.
-TEST_F(RunAndMarkFilesTest, NewMarksNameEachItemOnce) {
+// The equipment's new marks and locks, as the costumes' are kept: each item once. A mark or lock that the screens never
+// write costs only itself.
+TEST_F(RunAndMarkFilesTest, NewMarksAndLocksNameEachItemOnce) {
     JEquipmentData& items = *JEquipmentData::Instance;
     const std::string path = Loadouts::PathOf("/eqn");
-    for (const std::vector<std::string>& marks : {std::vector<std::string>{"a", "a"}, {"a", ""}}) {
+    for (const std::vector<std::string>& marks :
+         {std::vector<std::string>{"a", "b", "a"}, {"a", "", "b"}, {"a", "b"}}) {
         Loadouts::WriteIds(path, marks);
         items.NewEquipments.clear();
         items.LoadNewEquipmentState();
-        EXPECT_TRUE(items.NewEquipments.empty());
+        EXPECT_EQ(items.NewEquipments, (std::vector<std::string>{"a", "b"}));
     }
-    Loadouts::WriteIds(path, {"a", "b"});
-    items.NewEquipments.clear();
-    items.LoadNewEquipmentState();
-    EXPECT_EQ(items.NewEquipments, (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(Logged("eqn: it holds values out of range"));
+    Loadouts::WriteIds(JEquipmentData::GetLockEquipmentSaveFilePath(), {"a", "b", "a", "c"});
+    items.LockEquipments.clear();
+    items.LoadLockEquipmentState();
+    EXPECT_EQ(items.LockEquipments, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 // The menus whose new mark has been seen: each a menu of the game, once.
 TEST_F(RunAndMarkFilesTest, SeenMenuMarksNameEachMenuOnce) {
     JUser& user = *JUser::Instance;
     const std::string path = JUser::GetMenuNotificationSaveFilePath();
-    for (const std::string seen : {"[-1]", "[19]", "[2147483647]", "[5, 5]"}) {
+    for (const std::string seen : {"[5, -1]", "[19, 5]", "[5, 2147483647]", "[5, 5]"}) {
         user.LocalUserData = {};
         user.SaveLockEquipmentState(MenuNotificationType::PET);
         ::StoreEdited(path, false, "NewMenuNotifications", Value::Parse(seen));
         user.LoadLockEquipmentState();
-        EXPECT_TRUE(user.LocalUserData.NewMenuNotifications.empty()) << seen;
+        EXPECT_EQ(user.LocalUserData.NewMenuNotifications, std::vector{5}) << seen;
     }
     user.LocalUserData = {};
     user.SaveLockEquipmentState(MenuNotificationType::PET);
@@ -168,7 +169,6 @@ TEST_F(RunAndMarkFilesTest, SeenMenuMarksNameEachMenuOnce) {
     user.LoadLockEquipmentState();
     EXPECT_TRUE(user.CheckMenuNotification(MenuNotificationType::PET));
     EXPECT_TRUE(user.CheckMenuNotification(MenuNotificationType::NONE));
-    EXPECT_TRUE(Logged("mnn: it holds values out of range"));
 }
 
 } // namespace

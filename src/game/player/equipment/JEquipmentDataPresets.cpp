@@ -153,7 +153,7 @@ void JEquipmentData::SaveLockEquipmentState() const {
 }
 
 void JEquipmentData::LoadLockEquipmentState() {
-    // The screens lock an item once.
-    const auto isSound = [](const Ids& ids) { return !HasRepeats(ids); };
-    Append(LockEquipments, Loadouts::TryReadIds(GetLockEquipmentSaveFilePath(), isSound).value_or(Ids()));
+    // The screens lock an item once: a lock that comes again costs only itself.
+    const Ids stored = Loadouts::TryReadIds(GetLockEquipmentSaveFilePath()).value_or(Ids());
+    Append(LockEquipments, SoundEntries(stored, [](const std::string&) { return true; }));
 }

@@ -35,10 +35,9 @@ bool IsCurrency(std::string_view key) {
     return names(Others) || names(MagicStones) || names(Essences);
 }
 
-// What the menus write as they open: each a menu of the game, once.
-bool IsSound(const LocalUserData& data) {
-    return AllWithin(data.NewMenuNotifications, 0, static_cast<int>(MenuNotificationType::NONE)) &&
-           !HasRepeats(data.NewMenuNotifications);
+// What the menus write as they open: each a menu of the game, once. Another entry costs only itself.
+bool IsMenu(int type) {
+    return IsWithin(type, 0, static_cast<int>(MenuNotificationType::NONE));
 }
 
 } // namespace
@@ -106,9 +105,9 @@ bool JUser::CheckMenuNotification(MenuNotificationType type) const {
 }
 
 void JUser::LoadLockEquipmentState() {
-    const auto stored =
-        JData::TryLoadJsonFile<::LocalUserData>(GetMenuNotificationSaveFilePath(), true, false, IsSound);
-    LocalUserData = stored.value_or(::LocalUserData());
+    LocalUserData = JData::TryLoadJsonFile<::LocalUserData>(GetMenuNotificationSaveFilePath(), true, false)
+                        .value_or(::LocalUserData());
+    LocalUserData.NewMenuNotifications = SoundEntries(LocalUserData.NewMenuNotifications, IsMenu);
 }
 
 void JUser::SaveLockEquipmentState(MenuNotificationType type) {
