@@ -156,7 +156,10 @@ void JOption::OnStart() {
 void JOption::Load() {
     const std::optional<OptionData> stored = JData::TryLoadJsonFile<OptionData>(GetSaveFilePath(), true, true, IsSound);
     Option = stored.value_or(OptionData());
-    if (!stored || !TryParseEnum<TransLanguage>(Option.lang)) Option.lang = OrvikTrans::Localization();
+    const bool isLanguage = stored && TryParseEnum<TransLanguage>(Option.lang);
+    if (stored && !isLanguage)
+        Log::Warning(Format("the save file {0} holds no language of the game's", GetSaveFilePath()));
+    if (!isLanguage) Option.lang = OrvikTrans::Localization();
     CountInstants(Option);
     if (HasStarted()) LayOutSkillButtons(Option);
 }
