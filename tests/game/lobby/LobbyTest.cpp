@@ -45,6 +45,7 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/UI_Shop.h"
+#include "game/social/chat/UI_PopupChat.h"
 #include "game/startup/SceneIntro.h"
 #include "game/startup/SceneTitle2.h"
 #include "game/store/BuyType.h"
@@ -110,10 +111,13 @@ TEST_F(LobbyTest, TheLobbyFollowsTheSignalsOfTheDataAndThePopups) {
     EXPECT_TRUE(costumes && costumes->IsActive());
 }
 
-// The chat button comes with the abyss: before it opens, no screen brings the button back as it closes, and after,
-// none takes it away.
-TEST_F(LobbyTest, TheChatButtonStaysAsTheAbyssHasItWhicheverScreenCloses) {
+// The chat comes with the abyss, the bar's button and the strip above the bottom buttons alike: a new account sees
+// neither, no screen brings them back as it closes before the abyss opens, and after, none takes them away.
+TEST_F(LobbyTest, TheChatStaysAsTheAbyssHasItWhicheverScreenCloses) {
     Arrive();
+    EXPECT_FALSE(UI_TopBar::Instance->ObjChat->IsActive());
+    ASSERT_TRUE(WindowChat::Instance);
+    EXPECT_FALSE(WindowChat::Instance->Object().IsActive());
     UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
     Lobby_EventViewHandler& side = *Lobby_EventViewHandler::Instance;
     side.Init();
@@ -138,6 +142,7 @@ TEST_F(LobbyTest, TheChatButtonStaysAsTheAbyssHasItWhicheverScreenCloses) {
             RunSeconds(1);
             EXPECT_TRUE(lobby.ButtonStart->Object().IsActive()) << name;
             EXPECT_EQ(UI_TopBar::Instance->ObjChat->IsActive(), normalCleared > 0) << name << " " << normalCleared;
+            EXPECT_EQ(WindowChat::Instance->Object().IsActive(), normalCleared > 0) << name << " " << normalCleared;
         }
     }
 }

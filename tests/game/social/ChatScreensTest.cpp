@@ -8,7 +8,9 @@
 #include "game/chat/JChat.h"
 #include "game/figures/SpineRenderer.h"
 #include "game/framework/text/OrvikTrans.h"
+#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipData.h"
+#include "game/player/modes/AbyssData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/chat/ChatBox.h"
 #include "game/social/chat/UI_PopupChat.h"
@@ -24,6 +26,13 @@ namespace {
 
 class ChatScreensTest : public LobbyAccountTest {
 protected:
+    // The chat comes to the lobby with the abyss, after the first chapter.
+    ChatScreensTest() {
+        JUser::Instance->MaxStage_Normal = AbyssData::UnlockAbyssNormalChapter;
+        UI_LobbyMain::Instance->SetActiveLobby(true);
+        RunFrames(1);
+    }
+
     static JChat& Chat() { return *JChat::Instance; }
 
     static Ref<UI_PopupChat> OpenChat() {

@@ -128,7 +128,8 @@ TEST_F(HudTest, EverySelectChoiceAsksForACardOnItsContentsLine) {
 }
 
 // The elite stage's reward takes two cards. The first one picked can no longer be touched, and the gamepad still
-// answers, so that a player without a touch screen makes the second pick as well.
+// answers, so that a player without a touch screen makes the second pick as well. The fourth card answers no button of
+// the first three: one press takes one card.
 TEST_F(HudTest, TheEliteRewardsFirstPickLeavesTheOtherCardsToThePad) {
     const Ref<JPopup> popup = JPopupMgr::Instance->MakeSkillSelectPopupWithClear(
         {"7708", "7713", "7710", "7711"}, {0, 0, 0, 0}, true, false, false, false);
@@ -138,7 +139,7 @@ TEST_F(HudTest, TheEliteRewardsFirstPickLeavesTheOtherCardsToThePad) {
     Tap(Key::PadX);
     RunFrames(1);
     EXPECT_FALSE(first->ButtonSkill->Interactable);
-    EXPECT_TRUE(card(1)->ButtonSkill->Interactable);
+    EXPECT_TRUE(card(1)->ButtonSkill->Interactable && card(3)->ButtonSkill->Interactable);
     EXPECT_TRUE(popup->ValueBForChilds);
     first->ButtonSkill->OnClick();
     EXPECT_TRUE(popup->ValueBForChilds);
