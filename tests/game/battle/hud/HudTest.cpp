@@ -29,6 +29,7 @@
 #include "game/battle/hud/world/UI_DamagePool.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
+#include "game/chat/JChat.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/JSimpleMessage.h"
 #include "game/framework/text/OrvikTrans.h"
@@ -43,6 +44,7 @@
 #include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
+#include "game/social/chat/UI_PopupChat.h"
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
@@ -245,6 +247,24 @@ TEST_F(HudTest, OpeningThePauseScreenKeepsTheVolumes) {
 
 // Pause can be asked twice before its screen is up, by the button and the back key or by the app's own pause; the
 // second asking opens no second screen, which would stay over the battle once the first had resumed it.
+// The pause screen opens the chat over the stopped battle; a second touch shows the same chat again.
+TEST_F(HudTest, ThePauseOpensTheChatOnce) {
+    SceneObject::Create("chat")->AddComponent<JChat>();
+    UI_Game::Instance->ButtonPause->OnClick();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(UI_GamePause::Instance->ButtonChat->Object().IsActive());
+    for (int touch = 0; touch < 2; ++touch) {
+        UI_GamePause::Instance->ButtonChat->OnClick();
+        RunFrames(2);
+        const std::vector<Ref<UI_PopupChat>> chats = Scenes::FindComponents<UI_PopupChat>(Search::All);
+        ASSERT_EQ(chats.size(), 1u) << touch;
+        EXPECT_TRUE(chats[0]->Object().IsActive()) << touch;
+        EXPECT_EQ(Time::Scale, 0) << touch;
+        chats[0]->ButtonClose->OnClick();
+        RunFrames(1);
+    }
+}
+
 TEST_F(HudTest, ASecondPauseOpensNoSecondScreen) {
     UI_Game::Instance->ButtonPause->OnClick();
     UI_Game::Instance->ButtonPause->OnClick();

@@ -37,7 +37,7 @@
 #include <cmath>
 
 COMPONENT(UI_GamePause, Component, ResSkill, IconSkill, OPTIONAL(ResEquipment), OPTIONAL(ResItem),
-          OPTIONAL(ContentsItem), OPTIONAL(ResChat), SliderBGM, SliderEffect, ButtonQuit, ButtonResume, ButtonChat,
+          OPTIONAL(ContentsItem), ResChat, SliderBGM, SliderEffect, ButtonQuit, ButtonResume, ButtonChat,
           ButtonCloseSkillInfo, ObjWingGroup, ContentsSkill, ObjSkillInfo, TextTransTitle, TextTransButtonQuit,
           TextTransButtonResume, TextBGMOnOff, TextEffectOnOff, OPTIONAL(TextNoSkill), TextValuePower, TextValueHp,
           TextValueCri, TextValueCriDamage, TextValueSpeed, TextValueDef, TextValueAtkSpeed, TextValueEvasion,
@@ -148,7 +148,6 @@ void UI_GamePause::InitButtonCallback() {
     Hud::OnTap(ButtonResume, {this, [this] { GetComponent<JPopup>()->TryDestroy(); }});
     Hud::OnTap(ButtonQuit, {this, [this] { AskToGiveUp(); }});
     Hud::OnTap(ButtonChat, {this, [this] { OpenChat(); }});
-    Hud::Show(ButtonChat, bool(ResChat));
     Hud::OnTap(ButtonCloseSkillInfo, {this, [this] { ObjSkillInfo->SetActive(false); }});
     SliderBGM->OnValueChanged.Add({this, [this](float v) { UpdateBGM(StoreVolume(&OptionData::bgm, v), false); }});
     SliderEffect->OnValueChanged.Add(
