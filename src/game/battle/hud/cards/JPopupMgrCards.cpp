@@ -65,6 +65,8 @@ std::vector<Card> Deal(const Ref<JPopup>& popup, const Offer& sids, const std::v
     std::vector<Card> cards;
     for (int i = 0; i < count; ++i) {
         const Card card = MakeCard(popup, popup->Slot(count == 1 && centresLoneCard ? 1 : i), sids[i], At(levels, i));
+        // The pad's X, Y and A take the first three cards. The elite reward's fourth answers none of them, so that one
+        // press never takes two of its two picks at once; no pad button is bound to its name, and it is touched.
         card->JoystickKeyName = Format("Fire_Joystick{0}", i == 0 ? 3 : i == 3 ? 4 : i);
         Cards::FlipIn(*card->Mover, i);
         cards.push_back(card);
