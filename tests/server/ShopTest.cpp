@@ -242,6 +242,34 @@ TEST_F(Shop, AFreeChestWaitsForItsCooldown) {
     EXPECT_EQ(Gems(), 600);
 }
 
+// A player who sets the clock back two days finds the free chest, the research, the intensive research and the ad's
+// revival, and the welcome draws waiting their own periods from the set-back clock, and not two days more: what began
+// by the later clock counts as begun now.
+TEST_F(Shop, CooldownsBegunBeforeAClockSetBackRunFromTheSetBack) {
+    const Value free = Value::Object({{"equipments", Items(1, 40101, 1)}, {"is_free", 1}, {"pass_ad", 0}});
+    const Value research = Json(R"({"is_free": 1, "pass_ad": 0})");
+    const Value revival = Json(R"({"reward": "resurrection"})");
+    Wait(4 * Hour);
+    Call("gacha_normal_new", free);
+    Call("auto_reward_new");
+    Call("auto_ad_reward", research);
+    Call("ad_reward", revival);
+    Call("welcome_gacha");
+
+    Host.SetNow(Host.Now() - 2 * Day);
+    Call("login");
+    for (const char* instant : {"bnat", "arat", "aradat", "adstuat"})
+        EXPECT_EQ(User(instant), Host.Now()) << instant;
+    EXPECT_EQ(Try("auto_reward_new", "{}"), JNetResult::OnCooltime);
+    Wait(4 * Hour);
+    Call("auto_reward_new");
+    Call("ad_reward", revival);
+    Call("welcome_gacha");
+    Wait(4 * Hour);
+    Call("gacha_normal_new", free);
+    Call("auto_ad_reward", research);
+}
+
 TEST_F(Shop, SpecialChestsCountAndTheTenPlusOneNeedsTwoHeroes) {
     Gems(10000);
     Call("gacha_special", Value::Object({{"equipments", Items(1, 40103, 5)}, {"is_free", 0}, {"again", 0}}));
