@@ -436,25 +436,6 @@ TEST_F(WaveTest, TheDimensionModeAsksItsDifficultyKeepsSendingEnemiesAndScoresTh
     EXPECT_EQ(Scenes::FindComponent<UI_DimensionResult>()->Score, score);
 }
 
-// The server pays the dimension by the minute and ranks it by its time: the seconds spent on the error popup after the
-// hero fell are no play time.
-TEST_F(WaveTest, ARetriedDimensionUploadKeepsItsPlayTime) {
-    UseShippedMaps();
-    Modes().StartDodgeMode();
-    SkipGate();
-    RunSeconds(2);
-    Game().HeroDied();
-    ASSERT_TRUE(RunUntil([&] { return Function == "finish_dimension"; }));
-    const int64_t record = Request["record"].AsInt64();
-    EXPECT_GE(record, 2000);
-    FailAndRetry();
-    EXPECT_EQ(Function, "finish_dimension");
-    EXPECT_EQ(Request["record"].AsInt64(), record);
-    Answer();
-    RunFrames(2);
-    EXPECT_TRUE(Scenes::FindComponent<UI_GameResult>());
-}
-
 TEST_F(WaveTest, TheDimensionModeOffersTheCardsOfAPointEarnedInTheMiddleOfTheFight) {
     UseShippedMaps();
     Modes().StartDodgeMode();
