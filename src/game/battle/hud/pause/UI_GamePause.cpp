@@ -39,10 +39,10 @@
 COMPONENT(UI_GamePause, Component, ResSkill, IconSkill, OPTIONAL(ResEquipment), OPTIONAL(ResItem),
           OPTIONAL(ContentsItem), ResChat, SliderBGM, SliderEffect, ButtonQuit, ButtonResume, ButtonChat,
           ButtonCloseSkillInfo, ObjWingGroup, ContentsSkill, ObjSkillInfo, TextTransTitle, TextTransButtonQuit,
-          TextTransButtonResume, TextBGMOnOff, TextEffectOnOff, OPTIONAL(TextNoSkill), TextValuePower, TextValueHp,
-          TextValueCri, TextValueCriDamage, TextValueSpeed, TextValueDef, TextValueAtkSpeed, TextValueEvasion,
-          TextValuePowerState, TextValueHpState, TextValueCriState, TextValueCriDamageState, TextValueSpeedSstate,
-          TextValueDefState, TextValueAtkSpeedState, TextValueEvasionState, StrColorUp, StrColorDown)
+          TextTransButtonResume, TextBGMOnOff, TextEffectOnOff, TextValuePower, TextValueHp, TextValueCri,
+          TextValueCriDamage, TextValueSpeed, TextValueDef, TextValueAtkSpeed, TextValueEvasion, TextValuePowerState,
+          TextValueHpState, TextValueCriState, TextValueCriDamageState, TextValueSpeedSstate, TextValueDefState,
+          TextValueAtkSpeedState, TextValueEvasionState, StrColorUp, StrColorDown)
 
 namespace {
 
@@ -155,7 +155,6 @@ void UI_GamePause::InitButtonCallback() {
 }
 
 void UI_GamePause::InitSkills() {
-    Hud::Show(TextNoSkill, Sids.empty());
     for (int i = 0; i < Count(Sids); ++i) {
         const Ref<UI_SkillIcon> icon = Instantiate(ResSkill, ContentsSkill);
         icon->Init(Sids[i], Lvs[i], false, false, false);

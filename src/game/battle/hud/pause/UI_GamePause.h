@@ -23,8 +23,6 @@ public:
     Ref<SceneObject> ObjWingGroup;
     Ref<SceneObject> ContentsItem, ContentsSkill, ObjSkillInfo;
     Ref<Text> TextTransTitle, TextTransButtonQuit, TextTransButtonResume, TextBGMOnOff, TextEffectOnOff;
-    // Stands in the skill area while it is empty.
-    Ref<Text> TextNoSkill;
     Ref<Text> TextValuePower, TextValueHp, TextValueCri, TextValueCriDamage, TextValueSpeed, TextValueDef,
         TextValueAtkSpeed, TextValueEvasion;
     Ref<Text> TextValuePowerState, TextValueHpState, TextValueCriState, TextValueCriDamageState, TextValueSpeedSstate,
