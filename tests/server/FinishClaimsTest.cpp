@@ -1,3 +1,4 @@
+#include "rules/KoreaTime.h"
 #include "server/ServerTest.h"
 
 namespace {
@@ -64,24 +65,10 @@ constexpr Claim Claims[] = {
      "ss", false},
     {"start_infinite_game", R"({"is_arcade": 1})", "finish_infinite_game", R"({"wave": 0, "is_proceed": 0})", 0, "el",
      Most, "el", false},
-    // Two minutes of the dimension, three bosses of an elite battle and the world boss's one, at the table's highest
-    // chapter multiplier, 25.6x.
+    // Two minutes of the dimension, at the table's highest chapter multiplier, 25.6x.
     {"start_dimension", "{}", "finish_dimension", R"({"score": 3, "record": 95000})", 0, "gold", 15'360'000, "gold",
      true},
     {"start_dimension", "{}", "finish_dimension", R"({"score": 3, "record": 95000})", 0, "mps", 15'360'001, "mps",
-     false},
-    {"boss_start", R"({"mode": 0})", "boss_finish", R"({"kill_count": 2, "damage": 5, "boss_ids": ["2019901"]})", 0,
-     "gold", 23'040'000, "gold", true},
-    {"boss_start", R"({"mode": 1})", "boss_finish", R"({"kill_count": 2, "damage": 5})", 0, "gold", 23'040'001, "gold",
-     false},
-    // A boss battle's coins, as many as its floors hold kills, of 100 boss points each.
-    {"boss_start", R"({"mode": 0})", "boss_finish", R"({"kill_count": 2, "damage": 5, "boss_ids": ["2019901"]})", 0,
-     "drop_bwp", 300'000, "bwp", true},
-    {"boss_start", R"({"mode": 1})", "boss_finish", R"({"kill_count": 2, "damage": 5})", 0, "drop_bwp", 300'001, "bwp",
-     false},
-    {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 2, "damage": 5000})", 0, "gold", 7'680'000, "gold",
-     true},
-    {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 2, "damage": 5000})", 0, "sstone", Most, "ss",
      false},
 };
 
@@ -172,12 +159,99 @@ TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
     EXPECT_EQ(Try("abyss_finish", Json(R"({"stage": 1, "clear": 0})").Set("dropped_pets", Repeated(62001, 1001))),
               JNetResult::UnknownError);
     Call("abyss_finish", R"({"stage": 1, "clear": 0})");
+}
 
-    // Costume materials drop as pieces do: three bosses hold three thousand.
+// The bosses of a boss battle drop nothing as they fall, so it banks no currency but the essences that an elite battle
+// of the danger area or a double one ends with, all of one kind: as many as the battle's level gives, (level / 7)^1.6,
+// twice for a seasonal boss. An elite's level is one more than its kills, a double's one more than half of them.
+TEST_F(FinishClaims, ABossBattleBanksNoCurrencyButTheEssencesOfItsLevel) {
+    struct Bank {
+        const char* Start;
+        const char* Finish;
+        const char* Request;
+        const char* Key;
+        int64_t Most; // of the key, which one more exceeds
+        const char* Held;
+    };
+    constexpr const char* Elite = R"({"kill_count": 13, "damage": 5, "boss_ids": ["2019901"], "record": 95000})";
+    constexpr const char* Double = R"({"kill_count": 26, "damage": 5, "record": 95000})";
+    constexpr const char* World = R"({"boss_lv": 3, "damage": 5000, "record": 95000})";
+    const Bank banks[] = {
+        {"boss_start", "boss_finish", Elite, "gold", 0, "gold"},
+        {"boss_start", "boss_finish", Elite, "sstone", 0, "ss"},
+        {"boss_start", "boss_finish", Elite, "stone_3", 0, "ms_3"},
+        {"boss_start", "boss_finish", Elite, "mc_2", 0, "mc_2"},
+        {"boss_start", "boss_finish", R"({"kill_count": 13, "damage": 5, "boss_ids": ["2019901"], "is_dangerous": 1})",
+         "mc_2", 3, "mc_2"},
+        {"boss_start", "boss_finish",
+         R"({"kill_count": 13, "damage": 5, "boss_ids": ["2019901"], "is_dangerous": 1, "is_double_reward": 1})",
+         "mc_2", 6, "mc_2"},
+        {"boss_start", "boss_finish", Double, "mps", 0, "mps"},
+        {"boss_start", "boss_finish", Double, "mc_5", 3, "mc_5"},
+        {"boss_world_start", "boss_world_finish", World, "gold", 0, "gold"},
+        {"boss_world_start", "boss_world_finish", World, "stone_1", 0, "ms_1"},
+    };
+    Arrange("refill_resources");
+    for (const Bank& bank : banks) {
+        SCOPED_TRACE(Format("{0} {1} {2}", bank.Request, bank.Key, bank.Most));
+        Call(bank.Start,
+             bank.Finish == std::string_view("boss_finish")
+                 ? Value::Object(
+                       {{"mode", std::string_view(bank.Request).find("boss_ids") != std::string_view::npos ? 0 : 1}})
+                 : Value::Object());
+        Wait(95'000);
+        const int64_t held = Call("login")["user"][bank.Held].AsInt64();
+        EXPECT_EQ(Try(bank.Finish, Json(bank.Request).Set(bank.Key, bank.Most + 1)), JNetResult::UnknownError);
+        EXPECT_EQ(Call("login")["user"][bank.Held].AsInt64(), held);
+        Call(bank.Finish, Json(bank.Request).Set(bank.Key, bank.Most));
+        EXPECT_GE(User(bank.Held), held + bank.Most);
+        Wait(12 * Hour);
+    }
+    // The essences are of one kind: the level's three are the most of all kinds together.
     Call("boss_start", R"({"mode": 1})");
-    EXPECT_EQ(
-        Try("boss_finish", Json(R"({"kill_count": 2, "damage": 5})").Set("dropped_resources", Repeated(50001, 3001))),
-        JNetResult::UnknownError);
+    EXPECT_EQ(Try("boss_finish", Json(Double).Set("mc_1", 2).Set("mc_4", 2)), JNetResult::UnknownError);
+    Call("boss_finish", Json(Double).Set("mc_1", 2).Set("mc_4", 1));
+}
+
+// An elite or a double battle drops its coins on its timer, every 15 seconds of the fight, one for each ten levels of
+// its first boss or part of them, each of 100 boss points at most; and costume materials as its bosses fall, two at
+// most, as many times as a level's tens and once more, and at its end one of each boss's first ones for each 10
+// seconds played and one of its last. The time played is what has passed since the start, two minutes at most.
+TEST_F(FinishClaims, ABossBattlesCoinsAndMaterialsComeOfItsTimeAndLevels) {
+    struct Drop {
+        const char* Request;
+        int64_t Waited;
+        const char* Key;
+        int64_t Most;
+    };
+    const Drop drops[] = {
+        // Level 10 at most: 8 drops of one coin.
+        {R"({"mode": 0, "kill_count": 9, "record": 120000})", 120'000, "drop_bwp", 8 * 100},
+        // Level 11: two coins a drop, of 5 drops in the 75 seconds that have passed, which the record does not exceed.
+        {R"({"mode": 0, "kill_count": 10, "record": 120000})", 75'000, "drop_bwp", 5 * 2 * 100},
+        {R"({"mode": 1, "kill_count": 10, "record": 600000})", 600'000, "drop_bwp", 8 * 2 * 100},
+        // Falls at levels 1 to 10, 2 x (9 + 2), and 12 + 1 at the end of each boss.
+        {R"({"mode": 0, "kill_count": 10, "record": 120000})", 120'000, "dropped_resources", 22 + 13},
+        {R"({"mode": 1, "kill_count": 10, "record": 120000})", 120'000, "dropped_resources", 22 + 2 * 13},
+        {R"({"mode": 1, "kill_count": 0, "record": 5000, "is_double_reward": 1})", 5'000, "dropped_resources", 2 * 4},
+    };
+    Arrange("refill_resources");
+    for (const Drop& drop : drops) {
+        SCOPED_TRACE(Format("{0} {1} {2}", drop.Request, drop.Key, drop.Most));
+        const Value request = Json(drop.Request).Set("damage", 5);
+        Call("boss_start", Value::Object({{"mode", request["mode"]}}));
+        if (request["mode"] == 0) request.Set("boss_ids", Json(R"(["2019901"])"));
+        Wait(drop.Waited);
+        const auto claim = [&](int64_t amount) {
+            return request.Clone().Set(
+                drop.Key, drop.Key == std::string_view("drop_bwp") ? Value(amount) : Repeated(50001, int(amount)));
+        };
+        EXPECT_EQ(Try("boss_finish", claim(drop.Most + 1)), JNetResult::UnknownError);
+        const int64_t points = Call("login")["user"]["bwp"].AsInt64();
+        Call("boss_finish", claim(drop.Most));
+        if (drop.Key == std::string_view("drop_bwp")) EXPECT_GE(User("bwp"), points + drop.Most);
+        Wait(12 * Hour);
+    }
 }
 
 // A battle drops the costume materials that bosses drop, coins, medals and special scrolls; never a mythic scroll,
@@ -238,6 +312,42 @@ TEST_F(FinishClaims, ADimensionRunOverAClockSetBackIsHeldToWhatItsScoreTells) {
     Wait(-Hour);
     Call("finish_dimension", Json(R"({"score": 6})").Set("record", 31 * 365 * Day));
     EXPECT_EQ(User("dmmwr"), 6 * 100'000 + 100'000 - 100'000);
+}
+
+// A boss battle pays for the levels that it beat: the world boss keeps its level through the season, so a level beaten
+// in one battle is not paid again in the next, and the miracle boss reached its level by beating those below it. The
+// world boss pays 30 boss points and 2 a level, and the miracle boss pays as an elite battle of as many kills.
+TEST_F(FinishClaims, ABossBattleIsPaidForTheLevelsThatItBeat) {
+    Arrange("refill_resources");
+    const auto pointsOfWorldBoss = [&](const char* request) {
+        const int64_t before = Call("login")["user"]["bwp"].AsInt64();
+        Call("boss_world_start");
+        Call("boss_world_finish", request);
+        return User("bwp") - before;
+    };
+    EXPECT_EQ(pointsOfWorldBoss(R"({"boss_lv": 3, "boss_hp": 77, "damage": 1091923})"), 30 + 2 * 2);
+    EXPECT_EQ(pointsOfWorldBoss(R"({"boss_lv": 3, "boss_hp": 7, "damage": 70})"), 30);
+    EXPECT_EQ(pointsOfWorldBoss(R"({"boss_lv": 4, "boss_hp": 7, "damage": 518400})"), 30 + 2);
+
+    const auto goldOf = [&](const Value& reply) {
+        for (const Value& reward : reply["rewards"].Items())
+            if (reward.Has("gold")) return reward["gold"].AsInt64();
+        return int64_t(0);
+    };
+    const Value miracle = Call("login")["limited_event_data"]["miracle_dungeon"];
+    Host.SetNow(miracle[0].AsInt64() + 8 * KoreaTime::Week);
+    // The game reports the miracle boss's level once it has come back, and 0 before.
+    const struct {
+        int Kills, Reached;
+    } miracles[] = {{0, 0}, {0, 1}, {2, 3}};
+    for (const auto& [kills, reached] : miracles) {
+        SCOPED_TRACE(reached);
+        Call("boss_start", R"({"mode": 0})");
+        const Value elite = Call(
+            "boss_finish", Value::Object({{"kill_count", kills}, {"damage", 5}, {"boss_ids", Json(R"(["2019901"])")}}));
+        Call("event_dungeon_start", R"({"event_name": "miracle_dungeon"})");
+        EXPECT_EQ(goldOf(Call("event_dungeon_finish", Value::Object({{"boss_lv", reached}}))), goldOf(elite));
+    }
 }
 
 // The merchant's wait for its next legendary item runs from the purchase, at most 191 hours.

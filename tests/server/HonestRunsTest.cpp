@@ -5,6 +5,7 @@
 #include "server/ServerTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,8 +70,7 @@ TEST_F(HonestRuns, TheRichestDimensionRunIsPaid) {
 }
 
 // A floor of the tower or a wave of the abyss holds 150 enemies at most with its benches: five bosses, a running
-// chest, and the rest of the richest other kind; the abyss plays five waves to a stage. A boss battle's boss comes
-// back a level higher each time that it is beaten.
+// chest, and the rest of the richest other kind; the abyss plays five waves to a stage.
 TEST_F(HonestRuns, TheRichestRunOfEveryOtherModeIsPaid) {
     const int ordinary = RichestGold(false), boss = RichestGold(true);
     const auto floorGold = [&](double multiplier) {
@@ -89,17 +89,58 @@ TEST_F(HonestRuns, TheRichestRunOfEveryOtherModeIsPaid) {
                               {"clear", 1},
                               {"record", 180'000},
                               {"gold", 5 * floorGold(abyssMultiplier)}}));
+}
 
-    // A hundred levels beaten, each boss dropping its gold as it levels.
-    const int64_t bossGold = Gold(100, boss, HighestChapterMultiplier());
-    ExpectPaid("boss_start", R"({"mode": 1})", 120'000, "boss_finish",
-               Value::Object({{"kill_count", 100},
-                              {"damage", 5},
-                              {"record", 120'000},
-                              {"gold", bossGold},
-                              {"drop_bwp", 100 * ModeRules::BossBonusCoins[2]}}));
-    ExpectPaid("boss_world_start", "{}", 180'000, "boss_world_finish",
-               Value::Object({{"boss_lv", 2}, {"damage", 5000}, {"record", 180'000}, {"gold", Gold(5, boss, 1)}}));
+// A boss battle's bosses drop nothing as they fall but costume materials, and come back a level higher while the time
+// lasts. The richest elite battle is a seasonal boss's in the danger area, which reports its loot twice, beaten a
+// hundred times, the most that a battle pays for, over the two minutes, each fall dropping both of its materials:
+// - coins on the timer, every 15 seconds while time remains (7 times), for each ten levels of the boss or part of
+//   them, at most 101 levels, each coin of the richest kind;
+// - as many essences at the end as its level gives, (101 / 7)^1.6, all of one kind;
+// - a fall's materials as many times as its level's tens and once more, and at the end one for each 10 seconds and one.
+// A double battle's two bosses share the kills, and its level is their mean.
+TEST_F(HonestRuns, TheRichestBossBattlesBankAllTheirDrops) {
+    Arrange("refill_resources");
+    constexpr int Kills = 100, Drops = 7;
+    const auto fallsOf = [](int levels) {
+        int64_t falls = 0;
+        for (int level = 1; level <= levels; ++level)
+            falls += 2 * (level / 10 + 1);
+        return falls;
+    };
+    const struct {
+        int Mode;
+        const char* Bosses;
+        int Level;
+        int64_t Materials;
+        int Twice;
+    } battles[] = {
+        {0, R"({"boss_ids": ["34005"], "reward_boss_id": "2019901", "is_dangerous": 1})", 1 + Kills,
+         fallsOf(Kills) + 13, 2},
+        {1, R"({"boss_ids": ["2019902", "2019903"]})", 1 + Kills / 2, 2 * fallsOf(Kills / 2) + 2 * 13, 1},
+    };
+    for (const auto& battle : battles) {
+        SCOPED_TRACE(battle.Bosses);
+        const int64_t coins = Drops * ((battle.Level + 9) / 10) * ModeRules::BossBonusCoins[2];
+        const int essences = battle.Twice * int(std::floor(std::pow(battle.Level / 7.0f, 1.6f)));
+        const Value materials = Value::Array();
+        for (int64_t n = 0; n < battle.Twice * battle.Materials; ++n)
+            materials.Push(50001);
+        Call("boss_start", Value::Object({{"mode", battle.Mode}}));
+        Wait(120'000);
+        const Value before = Call("login")["user"].Clone();
+        Call("boss_finish", Json(battle.Bosses)
+                                .Set("kill_count", Kills)
+                                .Set("damage", 5)
+                                .Set("record", 120'000)
+                                .Set("is_double_reward", battle.Twice - 1)
+                                .Set("drop_bwp", coins)
+                                .Set("mc_1", essences)
+                                .Set("dropped_resources", materials));
+        EXPECT_GE(User("bwp"), before["bwp"].AsInt64() + coins);
+        EXPECT_EQ(User("mc_1"), before["mc_1"].AsInt64() + essences);
+        Wait(12 * Hour);
+    }
 }
 
 // The world boss keeps its level and wounds through the season. A season that takes it to the hundredth level, the

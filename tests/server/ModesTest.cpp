@@ -24,6 +24,9 @@ struct Battle {
     const char* FinishRequest;
     const char* Pool;
     int Left;
+    // What the finish pays, the magic power stones that the battle reports, or a boss battle's own boss points: its
+    // bosses drop nothing.
+    const char* Paid = "mps";
 };
 
 constexpr Battle Battles[] = {
@@ -31,23 +34,25 @@ constexpr Battle Battles[] = {
     {"start_infinite_game", "{}", "finish_infinite_game", R"({"wave": 4, "is_proceed": 1})", "ist", 2},
     {"start_dimension", "{}", "finish_dimension", R"({"score": 37, "record": 95000})", "dmst", 2},
     {"boss_start", R"({"mode": 0})", "boss_finish", R"({"kill_count": 2, "damage": 5, "boss_ids": ["2019901"]})", "st",
-     140},
-    {"boss_start", R"({"mode": 1})", "boss_finish", R"({"kill_count": 2, "damage": 5})", "bdst", 4},
-    {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 2, "damage": 5000})", "wbst", 2},
+     140, "bwp"},
+    {"boss_start", R"({"mode": 1})", "boss_finish", R"({"kill_count": 2, "damage": 5})", "bdst", 4, "bwp"},
+    {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 2, "damage": 5000})", "wbst", 2, "bwp"},
 };
 
 TEST_F(Modes, EachStartIsPaidForAndPaysOutOnce) {
     for (const Battle& battle : Battles) {
         SCOPED_TRACE(battle.Finish);
-        const Value result = Json(battle.FinishRequest).Set("mps", 5);
-        const int64_t before = User("mps");
+        const bool isReported = battle.Paid == std::string_view("mps");
+        const Value result = isReported ? Json(battle.FinishRequest).Set("mps", 5) : Json(battle.FinishRequest);
+        const int64_t before = User(battle.Paid);
         Call(battle.Finish, result);
-        EXPECT_EQ(User("mps"), before);
+        EXPECT_EQ(User(battle.Paid), before);
 
         Call(battle.Start, battle.StartRequest);
         EXPECT_EQ(User(battle.Pool), battle.Left);
         const Value first = Call(battle.Finish, result);
-        EXPECT_EQ(User("mps"), before + 5);
+        if (isReported) EXPECT_EQ(User(battle.Paid), before + 5);
+        EXPECT_GT(User(battle.Paid), before);
         EXPECT_TRUE(first["equipments"].IsObject() && first["pets"].IsObject());
         EXPECT_FALSE(Contains(first.ToJson(), "null"));
         EXPECT_EQ(Call(battle.Finish, result), first);

@@ -10,6 +10,7 @@ namespace {
 constexpr int64_t HealthUnit = 100;
 constexpr float Growth = 1.2f, FirstLevelFactor = 15, EliteFactor = 1.5;
 constexpr int64_t MostHundreds = INT64_MAX / HealthUnit;
+constexpr float LevelsPerEssence = 7, EssenceGrowth = 1.6f;
 
 int64_t Hundreds(int64_t baseHp, int level) {
     const float growth = SinglePower(Growth, float(level - 1));
@@ -46,6 +47,32 @@ int64_t HealthLost(int64_t baseHp, bool isElite, Standing from, Standing to) {
     for (int level = from.Level + 1; level < to.Level && lost < INT64_MAX; ++level)
         lost = AddUpTo(lost, Health(baseHp, level, isElite));
     return AddUpTo(lost, Health(baseHp, to.Level, isElite) - leftAfter);
+}
+
+int BattleLevel(bool isDouble, int64_t kills) {
+    const int64_t levels = Max<int64_t>(kills, 0);
+    return int(Min<int64_t>(1 + (isDouble ? (levels + 1) / 2 : levels), INT32_MAX));
+}
+
+int EssencesAt(int battleLevel) {
+    return FloorToInt(SinglePower(float(battleLevel) / LevelsPerEssence, EssenceGrowth));
+}
+
+int CoinsAt(int bossLevel) {
+    return CeilToInt(float(bossLevel) / CoinLevels);
+}
+
+int CopiesOfMaterial(int bossLevel) {
+    return bossLevel / 10 + 1;
+}
+
+int64_t MostMaterials(int bosses, int64_t kills, int64_t played) {
+    // The levels of the falls are 1 to `kills` at most, whose tens add up to 10 (q - 1) q / 2 + q (r + 1) for q tens
+    // and r more.
+    constexpr int DropsOfAFall = 2;
+    const int64_t falls = Clamp<int64_t>(kills, 0, 1'000'000), tens = falls / 10, rest = falls % 10;
+    const int64_t copies = falls + 10 * (tens - 1) * tens / 2 + tens * (rest + 1);
+    return int64_t(bosses) * (Max<int64_t>(played / MaterialTime, 1) + 1) + DropsOfAFall * copies;
 }
 
 std::string WorldBossId(int element) {

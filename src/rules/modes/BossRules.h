@@ -22,6 +22,30 @@ int HighestLevel(int64_t baseHp, bool isElite = false);
 // INT64_MAX it counts as that.
 int64_t HealthLost(int64_t baseHp, bool isElite, Standing from, Standing to);
 
+// An elite or a double battle lasts two minutes, the world boss's three, in milliseconds.
+constexpr int64_t BattleTime = 120'000, WorldBattleTime = 180'000;
+
+// The level of the battle's boss after `kills` level-ups: in a double battle the two bosses' levels share the kills and
+// the battle's level is their mean, rounded up.
+int BattleLevel(bool isDouble, int64_t kills);
+// The essences that an elite battle in the danger area, or a double battle, ends with at a battle's level, all of one
+// kind.
+int EssencesAt(int battleLevel);
+
+// Every CoinDropTime of the fight an elite or a double battle drops a coin for every CoinLevels levels of its first
+// boss, or part of them, each coin of one of the ModeRules::BossBonusCoins.
+constexpr int64_t CoinDropTime = 15'000;
+constexpr int CoinLevels = 10;
+int CoinsAt(int bossLevel);
+
+// A boss that falls in an elite or a double battle drops at most two costume materials, each as many times as a
+// level's tens and once more; the battle ends with one of each boss's first materials for each MaterialTime played
+// (at least one) and one of its last.
+constexpr int64_t MaterialTime = 10'000;
+int CopiesOfMaterial(int bossLevel);
+// Of a battle of `bosses` that their `kills` level-ups brought up, over `played` milliseconds: the most that it drops.
+int64_t MostMaterials(int bosses, int64_t kills, int64_t played);
+
 // The world boss of a season follows its element (0 fire to 4 none), the miracle boss is one of its kinds (1 to 6).
 constexpr int MiracleBossKinds = 6;
 std::string WorldBossId(int element);

@@ -152,9 +152,13 @@ Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKe
 
 Value TakeCurrencies(Profile& player, const RunLoot::Reach& run) {
     const int64_t most = RunLoot::MostOfOneKind(player.Call.Tables, run);
+    return TakeCurrencies(player, [most](std::string_view) { return most; });
+}
+
+Value TakeCurrencies(Profile& player, const std::function<int64_t(std::string_view key)>& mostOf) {
     const Value loot = Value::Object();
     for (const char* key : LootKeys)
-        if (player.Call.Request.Has(key)) loot.Set(key, player.Call.Amount(key, most));
+        if (player.Call.Request.Has(key)) loot.Set(key, player.Call.Amount(key, mostOf(key)));
     Wallet::GrantAll(player, loot);
     return loot;
 }

@@ -5,6 +5,8 @@
 #include "rules/modes/RunLoot.h"
 #include "server/player/Profile.h"
 
+#include <functional>
+
 namespace Server::Runs {
 
 // Whether the mode's run is open, with the values of `kind`. The game sends a start again when its reply was lost, and
@@ -42,6 +44,8 @@ Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKe
 // run's kills) as amounts by id. A currency above what the run could bank of one kind is refused with the whole
 // finish, as a negative one is.
 Value TakeCurrencies(Profile& player, const RunLoot::Reach& run);
+// The same, each currency held to what `mostOf` its key gives.
+Value TakeCurrencies(Profile& player, const std::function<int64_t(std::string_view key)>& mostOf);
 Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key = "equipments");
 Value TakeMaterials(Profile& player, const RunLoot::Reach& run);
 // Also the quest counters and the event report, which count no more than the run can. The pieces go back in the reply

@@ -14,12 +14,12 @@
 #include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/modes/endless/DodgeData.h"
 #include "game/player/profile/JUser.h"
+#include "rules/modes/BossRules.h"
 
 namespace {
 
 // Bosses other than the elite ones give essences only to a player who has reached this difficulty.
 constexpr int EssenceDifficulty = 3;
-constexpr float BossLevelsPerEssence = 7, EssenceGrowth = 1.6f;
 
 void ShowPickUp(bool isShown = true) {
     if (isShown) GameEffect::Instance->MakePickUpEffect();
@@ -142,7 +142,7 @@ int GameMgr::DropEssenceCount(int& fixedEnemyIndex) const {
         JUser::Instance->LastCleardDiff() < EssenceDifficulty)
         return 0;
     fixedEnemyIndex = 0;
-    return FloorToInt(SinglePower(float(BossLevel) / BossLevelsPerEssence, EssenceGrowth));
+    return BossRules::EssencesAt(BossLevel);
 }
 
 void GameMgr::DropEssence() {

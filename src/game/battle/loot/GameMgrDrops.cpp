@@ -13,10 +13,9 @@
 #include "game/player/modes/BattleDataMgr.h"
 #include "game/player/modes/BossBattleData.h"
 #include "game/player/pets/Pet.h"
+#include "rules/modes/BossRules.h"
 
 namespace {
-
-constexpr float BossLevelsPerCoin = 10;
 
 int DrawCoinTier() {
     const float roll = Random::Value();
@@ -64,7 +63,7 @@ void GameMgr::DropIngameBonus() {
     if (Enemies.empty()) return;
     const JEnemy& boss = *Enemies.front();
     const auto [x, y, z] = boss.GetPos();
-    const int count = CeilToInt(float(boss.Level) / BossLevelsPerCoin);
+    const int count = BossRules::CoinsAt(boss.Level);
     for (int i = 0; i < count; ++i)
         GameEffect::Instance->MakeIngameBonus(x, y, z, DrawCoinTier(), i);
 }

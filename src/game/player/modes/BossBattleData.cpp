@@ -24,7 +24,6 @@ namespace {
 constexpr int ChapterOfPanel[] = {1, 2, 4, 5, 8, 10, 11, 13, 16};
 constexpr const char* WorldBossAttrs[] = {"fire", "ice", "light", "wind", "none"};
 constexpr const char* CostumeResource = "cres";
-constexpr int64_t MsPerCostumeResource = 10000;
 
 // A boss that may take over an elite or double fight while its event runs.
 struct SeasonalBoss {
@@ -141,14 +140,14 @@ int64_t BossBattleData::GetBonusCoinByIndex(int idx) const {
 
 void BossBattleData::DropCostumeResources(const std::string& rtype, int rvalue, int level, int repeatCount) {
     std::vector<int>& dropped = DroppedItems[rtype];
-    for (int left = repeatCount >= 1 ? repeatCount : level / 10 + 1; left > 0; --left)
+    for (int left = repeatCount >= 1 ? repeatCount : BossRules::CopiesOfMaterial(level); left > 0; --left)
         dropped.push_back(rvalue);
 }
 
 void BossBattleData::FinallyDropCostumeResources(int64_t time) {
     for (const std::string& id : BossIds) {
         const int timed = Tables::GetAsInt("boss_reward", id, Format("svalue_a{0}", Random::Range(1, 3)));
-        DropCostumeResources(CostumeResource, timed, 0, int(time / MsPerCostumeResource));
+        DropCostumeResources(CostumeResource, timed, 0, int(time / BossRules::MaterialTime));
         DropCostumeResources(CostumeResource, Tables::GetAsInt("boss_reward", id, "svalue_b"), 0, 1);
     }
 }

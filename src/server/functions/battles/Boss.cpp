@@ -1,5 +1,6 @@
 // The timed boss battles: elite and double, the weekly world boss with its bonus options, and the miracle event's.
-// Their rewards grow with the levels beaten and with the hardest chapter that the player has cleared.
+// Their rewards grow with the levels beaten and with the hardest chapter that the player has cleared. Their bosses drop
+// nothing as they fall.
 #include "base/text/Format.h"
 #include "rules/KoreaTime.h"
 #include "rules/items/CurrencyKeys.h"
@@ -56,17 +57,52 @@ void PayRewards(Profile& player, const Value& rewards) {
     player.Call.Reply.Set("rewards", AsRewardList(rewards));
 }
 
-// A battle holds one floor for each of its bosses, and drops as many coins as kills at most, each of the richest kind.
-int64_t TakeDrops(Profile& player, int64_t bosses) {
-    const RunLoot::Reach reach = Runs::ByChapters(player.Call, bosses);
-    const Value drops = AsRewardList(Runs::TakeCurrencies(player, reach));
+// A boss battle's bosses drop nothing as they fall, so it banks no currency but the essences that an elite or a double
+// battle ends with.
+int64_t NoCurrency(std::string_view) {
+    return 0;
+}
+
+bool IsEssence(std::string_view key) {
+    return std::ranges::find(CurrencyKeys::Essences, key) != std::end(CurrencyKeys::Essences);
+}
+
+// The essences come at the end of a double battle, or of an elite one in the danger area, all of one kind, as many as
+// the battle's level gives, twice for a seasonal boss (whose battle reports its loot twice).
+int64_t MostEssences(const Call& call, bool isDouble, int64_t kills) {
+    if (!isDouble && !call.Flag("is_dangerous")) return 0;
+    return int64_t(BossRules::EssencesAt(BossRules::BattleLevel(isDouble, kills)))
+           << int(call.Flag("is_double_reward"));
+}
+
+// What an elite or a double battle drops: its essences, the costume materials of its bosses' falls and of its end, and
+// the coins that it drops on its timer, each of the richest kind, as many as its first boss's level gives at most. The
+// coins are returned.
+int64_t TakeDrops(Profile& player, const Value& run, bool isDouble, int64_t kills) {
+    const Call& call = player.Call;
+    const int64_t played = Runs::PlayedTime(call, run, BossRules::BattleTime);
+    const int64_t essences = MostEssences(call, isDouble, kills);
+    int64_t reported = 0;
+    for (const char* key : CurrencyKeys::Essences)
+        reported += Min(call.Request[key].Or(0).AsInt64(), INT32_MAX);
+    Require(reported <= essences, JNetResult::UnknownError, "more essences than the battle's level gives");
+    const Value drops =
+        AsRewardList(Runs::TakeCurrencies(player, [&](std::string_view key) { return IsEssence(key) ? essences : 0; }));
+
+    const int64_t materials = BossRules::MostMaterials(isDouble ? 2 : 1, kills, played)
+                              << int(call.Flag("is_double_reward"));
+    Require(call.Request["dropped_resources"].Size() <= materials, JNetResult::UnknownError,
+            "more materials than the bosses drop");
+    const RunLoot::Reach reach = Runs::ByChapters(call, kills + 1);
     for (const auto& [mid, amount] : Runs::TakeMaterials(player, reach).Members())
         drops.Push(Value::Object({{"cres", Value(mid).AsInt() * MaterialCodeUnit + amount.AsInt()}}));
     player.Call.Reply.Set("drop_result", drops);
     Runs::TakeItems(player, reach);
     Runs::TakePetsAndCounters(player, reach);
-    const Call& call = player.Call;
-    const int64_t mostCoins = RunLoot::MostCounted(reach) * std::end(BossBonusCoins)[-1];
+
+    const int64_t coinDrops = played / BossRules::CoinDropTime;
+    const int64_t mostCoins =
+        coinDrops * BossRules::CoinsAt(BossRules::BattleLevel(false, kills)) * std::end(BossBonusCoins)[-1];
     return call.Request.Has("drop_bwp") ? call.Amount("drop_bwp", mostCoins) : 0;
 }
 
@@ -93,7 +129,7 @@ void PayOutEliteOrDouble(Profile& player, const Value& run) {
     Call& call = player.Call;
     const bool isDouble = run["mode"] == DoubleMode;
     const int64_t kills = Min(call.Amount("kill_count"), MostLevelsPaid);
-    const int64_t coins = TakeDrops(player, kills + 1);
+    const int64_t coins = TakeDrops(player, run, isDouble, kills);
 
     const Value rewards = BaseRewards(player, kills);
     if (call.Flag("is_double_reward") && IsSeasonalGuest(player)) AddTo(rewards, "gold", rewards["gold"].AsInt());
@@ -106,22 +142,25 @@ void PayOutEliteOrDouble(Profile& player, const Value& run) {
     LimitedEvents::CountBossKills(player, kills);
 }
 
-Value WorldBossRewards(const Profile& player, int level) {
+Value WorldBossRewards(const Profile& player, int levels) {
     const bool isHotTime = LimitedEvents::IsRunning(player, "hottime_wboss");
     const auto heated = [&](int64_t amount, int percentField) {
         return isHotTime ? amount * LimitedEvents::Field(player, "hottime_wboss", percentField).AsInt() / 100 : amount;
     };
-    const Value rewards = BaseRewards(player, level);
+    const Value rewards = BaseRewards(player, levels);
     rewards.Set("gold", heated(2 * rewards["gold"].AsInt64(), HotGoldPercent));
     for (int kind = 1; kind <= StoneKinds; ++kind)
-        rewards.Set(CurrencyKeys::ShownMagicStone(kind), heated(20 + 2 * Min(level, MostLevelsPaid), HotStonePercent));
+        rewards.Set(CurrencyKeys::ShownMagicStone(kind), heated(20 + 2 * Min(levels, MostLevelsPaid), HotStonePercent));
     return rewards;
 }
 
-// Where the season's world boss stands after a battle, and the damage of the battle that brought it there.
+// Where the season's world boss stood before a battle and stands after it, and the damage of the battle that brought it
+// there. Each level is beaten once a season, and paid in the battle that beat it.
 struct WorldBossFight {
-    BossRules::Standing After;
+    BossRules::Standing Before, After;
     int64_t Damage;
+
+    int Beaten() const { return After.Level - Before.Level; }
 };
 
 // The boss keeps its level and wounds from one battle to the next: a battle brings it no lower, nor past the level
@@ -140,7 +179,7 @@ WorldBossFight FightOfWorldBoss(const Profile& player) {
     if (level == before.Level && before.Left > 0) left = left > 0 ? Min(left, before.Left) : before.Left;
     const BossRules::Standing after{level, left};
     const int64_t lost = BossRules::HealthLost(baseHp, false, before, after);
-    return {after, Min(call.Amount("damage", INT64_MAX), lost)};
+    return {before, after, Min(call.Amount("damage", INT64_MAX), lost)};
 }
 
 // The points of a season's battles add up.
@@ -148,10 +187,10 @@ void PayOutWorld(Profile& player, const Value& run) {
     Call& call = player.Call;
     const WorldBossFight fight = FightOfWorldBoss(player);
     const int level = fight.After.Level;
-    Runs::TakeCurrencies(player, Runs::ByChapters(call, 1));
+    Runs::TakeCurrencies(player, NoCurrency);
     Runs::TakePetsAndCounters(player, Runs::ByChapters(call, 1));
-    PayRewards(player, WorldBossRewards(player, level));
-    Wallet::Grant(player, "bwp", 30 + 2 * Min(level, MostLevelsPaid));
+    PayRewards(player, WorldBossRewards(player, fight.Beaten()));
+    Wallet::Grant(player, "bwp", 30 + 2 * Min(fight.Beaten(), MostLevelsPaid));
     Quests::Count(player, "wbp");
 
     const bool isRecordable = Runs::IsRecordable(player, run);
@@ -164,10 +203,12 @@ void PayOutWorld(Profile& player, const Value& run) {
     call.Reply.Set("bosses", Standings::Bosses(player).Set("is_recordable", int(isRecordable)));
 }
 
+// The boss comes back a level higher each time that it is beaten: the levels beaten are those below the one reached,
+// which the game reports once the boss has come back, and as 0 before.
 void PayOutMiracle(Profile& player, const Value&) {
-    Runs::TakeCurrencies(player, Runs::ByChapters(player.Call, 1));
+    Runs::TakeCurrencies(player, NoCurrency);
     Runs::TakePetsAndCounters(player, Runs::ByChapters(player.Call, 1));
-    PayRewards(player, BaseRewards(player, player.Call.Amount("boss_lv")));
+    PayRewards(player, BaseRewards(player, Max<int64_t>(player.Call.Amount("boss_lv") - 1, 0)));
 }
 
 // In the event's last days, wings buy further starts.

@@ -792,9 +792,10 @@ TEST_F(LedgerTest, EachBossBattlePaysItsLootItsRewardsAndItsCoins) {
             }
         };
         StartMode(start, &BattleDataMgr::StartBossBattleMode);
-        Loot(1, false);
-        // A costume material, and the double boss's essences, are awarded once however often the upload is sent.
+        // The bosses drop nothing as they fall but costume materials. A costume material of a boss's first fall, and
+        // the double boss's essences, are awarded once however often the upload is sent.
         if (battle.mode == BossMode::double_mode) {
+            ++Game().KillCount;
             Game().DropCostumeResources(50001, 1);
             FailOnce(battle.function);
         }
@@ -836,14 +837,18 @@ TEST_F(LedgerTest, EachBossBattlePaysItsLootItsRewardsAndItsCoins) {
         for (const Value& reward : reply["rewards"].Items())
             exp += reward["exp"].Or(0).AsInt64();
         if (battle.mode != BossMode::world) {
-            const int levels =
-                battle.mode == BossMode::miracle ? request["boss_lv"].AsInt() : request["kill_count"].AsInt();
+            // The miracle boss reports its level once it has come back at least once, and 0 before.
+            const int levels = battle.mode == BossMode::miracle ? Max(request["boss_lv"].AsInt() - 1, 0)
+                                                                : request["kill_count"].AsInt();
             const Value rule = BossRewards(request, levels, Progress());
             EXPECT_EQ(extras["gold"].Or(0).AsInt64(), rule["gold"].AsInt64());
             EXPECT_EQ(exp, rule["exp"].AsInt64());
         }
-        const int levels =
-            battle.mode == BossMode::world ? Max(request["boss_lv"].AsInt(), 1) : request["kill_count"].Or(0).AsInt();
+        // The world boss keeps its level through the season, and pays for the levels that the battle beat.
+        const int worldLevel = reply["bosses"]["boss_lv"].Or(1).AsInt();
+        const int levels = battle.mode == BossMode::world
+                               ? worldLevel - Max(before["bosses"]["boss_lv"].Or(1).AsInt(), 1)
+                               : request["kill_count"].Or(0).AsInt();
         const int64_t coins = battle.mode == BossMode::elite         ? 10 + 2 * levels + Amount(request, "drop_bwp")
                               : battle.mode == BossMode::double_mode ? 20 + 2 * levels + Amount(request, "drop_bwp")
                               : battle.mode == BossMode::world       ? 30 + 2 * Min(levels, 100)
