@@ -1,5 +1,7 @@
 #include "base/text/Strings.h"
 #include "base/time/DateTime.h"
+#include "rules/modes/BossRules.h"
+#include "rules/modes/ModeRules.h"
 #include "server/ServerTest.h"
 
 namespace {
@@ -280,6 +282,25 @@ TEST_F(Modes, TheWorldBossKeepsItsWoundsAndOptionsForASeason) {
     EXPECT_EQ(next["wbseason"], bosses["wbseason"].AsInt() + 1);
     for (const char* key : {"world", "boss_hp", "rcnt", "world_day", "world_rank_l"})
         EXPECT_EQ(next[key], 0) << key;
+}
+
+// The world boss's computer-made rivals score as a player does, by the health that the boss lost to them: all of every
+// level below the one that they show, and no more than all of that one.
+TEST_F(Modes, TheWorldBossRivalsScoreTheHealthOfTheLevelsThatTheyShow) {
+    const int element = Call("login")["bosses"]["world_attr"].AsInt();
+    const int64_t baseHp = Host.Tables()["enemy"].Row(BossRules::WorldBossId(element)).Int64("hp");
+    const Value page = Call("boss_world_ranking", R"({"min": 0, "max": 149, "include_top": 0, "last_season": 0})");
+    ASSERT_EQ(page["ranking"].Size(), 2 * 150);
+    int highest = 0;
+    for (int rank = 0; rank < 150; ++rank) {
+        const int64_t points = page["ranking"][2 * rank + 1].AsInt64();
+        const int level = std::stoi(Split(page["user_info"][rank].AsText(), '|').at(2));
+        SCOPED_TRACE(Format("{0} points at level {1}", points, level));
+        highest = Max(highest, level);
+        EXPECT_GE(points, BossRules::HealthLost(baseHp, false, {}, {level, 0}) / ModeRules::DamagePerPoint);
+        EXPECT_LE(points, BossRules::HealthLost(baseHp, false, {}, {level, 1}) / ModeRules::DamagePerPoint);
+    }
+    EXPECT_GE(highest, 30);
 }
 
 TEST_F(Modes, AnEliteBattleKeepsItsBestAndMarksTheDangerBoss) {

@@ -2,12 +2,14 @@
 
 #include "base/math/Random.h"
 #include "base/text/Parse.h"
+#include "rules/modes/BossRules.h"
 #include "rules/modes/ModeRules.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Inventory.h"
 #include "server/storage/Database.h"
 #include "server/world/Rivals.h"
 #include "server/world/Seasons.h"
+#include "server/world/Standings.h"
 
 #include <cmath>
 
@@ -15,6 +17,13 @@ namespace Server {
 namespace {
 
 constexpr int MostGearCodes = 10;
+
+// The boards show a boss level for everyone; the strongest rival has brought the world boss to the 41st.
+constexpr int RivalBossLevels = 40;
+
+int RivalBossLevel(double strength) {
+    return 1 + RoundToInt(strength * RivalBossLevels);
+}
 
 int64_t RivalFloors(double strength, double luck) {
     const int64_t floors = RoundToInt64(3 + 110 * strength * strength);
@@ -27,8 +36,17 @@ int64_t RivalSurvival(double strength, double luck) {
     return ModeRules::PackScore(points, seconds, ModeRules::DimensionScoreUnit);
 }
 
-int64_t RivalDamage(double strength, double) {
-    return RoundToInt64(500 * std::pow(20'000, strength));
+// A rival's points are those of the health that the season's boss lost from its first level to the one that the rival
+// shows, as a player's are: every level below it, and some of that one.
+Board::RivalResults RivalDamage(const Profile& player, int season) {
+    const std::string boss = BossRules::WorldBossId(Standings::WorldBossElementOf(season));
+    const int64_t baseHp = player.Call.Tables["enemy"].Row(boss).Int64("hp");
+    return [baseHp](double strength, double luck) -> Board::RivalResult {
+        const int level = RivalBossLevel(strength);
+        const int64_t full = BossRules::Health(baseHp, level);
+        const BossRules::Standing reached{level, Max<int64_t>(full - RoundToInt64(double(full) * luck), 1)};
+        return {BossRules::HealthLost(baseHp, false, {}, reached) / ModeRules::DamagePerPoint, level};
+    };
 }
 
 int SeasonOf(const Profile& player, int seasonsAgo) {
@@ -80,9 +98,14 @@ std::string GearOf(const Profile& player) {
 } // namespace
 
 Board::Board(const Profile& player, std::string name, int season, RivalScore rivalScore)
+    : Board(player, std::move(name), season, [rivalScore](double strength, double luck) {
+          return RivalResult{rivalScore(strength, luck), RivalBossLevel(strength)};
+      }) {}
+
+Board::Board(const Profile& player, std::string name, int season, const RivalResults& rivalResults)
     : player(player), database(player.Call.Db), name(std::move(name)), season(season) {
     if (!database.Exists("SELECT 1 FROM scores WHERE board = ? AND season = ?", this->name, season))
-        AddRivals(rivalScore);
+        AddRivals(rivalResults);
 }
 
 Board Board::Infinite(const Profile& player, bool isArcade, int seasonsAgo) {
@@ -94,16 +117,18 @@ Board Board::Dimension(const Profile& player, int seasonsAgo) {
 }
 
 Board Board::WorldBoss(const Profile& player, int seasonsAgo) {
-    return {player, "world_boss", SeasonOf(player, seasonsAgo), RivalDamage};
+    const int season = SeasonOf(player, seasonsAgo);
+    return {player, "world_boss", season, RivalDamage(player, season)};
 }
 
 // A rival's form varies a little from board to board.
-void Board::AddRivals(RivalScore rivalScore) {
+void Board::AddRivals(const RivalResults& rivalResults) {
     RandomGenerator& random = player.Call.Random;
     for (int rival = 0; rival < RivalCount; ++rival) {
         const double strength = Rivals::Strength(rival) * (0.85 + 0.15 * random.NextDouble());
+        const RivalResult result = rivalResults(strength, random.NextDouble());
         database.Execute("INSERT INTO scores (board, season, rival, score, boss_level) VALUES (?, ?, ?, ?, ?)", name,
-                         season, rival, rivalScore(strength, random.NextDouble()), 1 + RoundToInt(strength * 40));
+                         season, rival, result.Score, result.BossLevel);
     }
 }
 

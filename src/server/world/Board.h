@@ -2,6 +2,8 @@
 
 #include "server/player/Profile.h"
 
+#include <functional>
+
 namespace Server {
 
 // One season of one leaderboard, as one player sees it. Higher scores come first, and of equal ones the earlier entry.
@@ -10,6 +12,12 @@ class Board {
 public:
     // The score of a rival whose strength lies between 0 and 1. `luck`, in the same range, is for the details.
     using RivalScore = int64_t (*)(double strength, double luck);
+    // The same with the boss level that the rival shows, which otherwise follows its strength.
+    struct RivalResult {
+        int64_t Score;
+        int BossLevel;
+    };
+    using RivalResults = std::function<RivalResult(double strength, double luck)>;
 
     struct Entry {
         std::string Account; // empty for a rival
@@ -22,6 +30,7 @@ public:
     static constexpr int RivalCount = 150;
 
     Board(const Profile& player, std::string name, int season, RivalScore rivalScore);
+    Board(const Profile& player, std::string name, int season, const RivalResults& rivalResults);
 
     static Board Infinite(const Profile& player, bool isArcade, int seasonsAgo = 0);
     static Board Dimension(const Profile& player, int seasonsAgo = 0);
@@ -50,7 +59,7 @@ public:
     void MarkClaimed();
 
 private:
-    void AddRivals(RivalScore rivalScore);
+    void AddRivals(const RivalResults& rivalResults);
 
     const Profile& player;
     Database& database;

@@ -62,7 +62,11 @@ void NoteBests(Profile& player) {
 }
 
 int WorldBossElement(int64_t now) {
-    return Seasons::Current(now) % WorldBossCount;
+    return WorldBossElementOf(Seasons::Current(now));
+}
+
+int WorldBossElementOf(int season) {
+    return Remainder(season, WorldBossCount);
 }
 
 Value WorldBoss(const Profile& player) {

@@ -15,6 +15,7 @@ void NoteBests(Profile& player);
 
 // The element of the season's world boss, 0 to 4, which names it.
 int WorldBossElement(int64_t now);
+int WorldBossElementOf(int season);
 
 // The player's own world boss of this season: "boss_lv", "boss_hp", and the seed, re-rolls and slots of its options.
 Value WorldBoss(const Profile& player);
