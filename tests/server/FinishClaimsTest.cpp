@@ -161,9 +161,10 @@ TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
     Call("abyss_finish", R"({"stage": 1, "clear": 0})");
 }
 
-// The bosses of a boss battle drop nothing as they fall, so it banks no currency but the essences that an elite battle
-// of the danger area or a double one ends with, all of one kind: as many as the battle's level gives, (level / 7)^1.6,
-// twice for a seasonal boss. An elite's level is one more than its kills, a double's one more than half of them.
+// The bosses of a boss battle drop nothing as they fall, so it banks no currency nor item but the essences that an
+// elite battle of the danger area or a double one ends with, all of one kind: as many as the battle's level gives,
+// (level / 7)^1.6, twice for a seasonal boss. An elite's level is one more than its kills, a double's one more than
+// half of them.
 TEST_F(FinishClaims, ABossBattleBanksNoCurrencyButTheEssencesOfItsLevel) {
     struct Bank {
         const char* Start;
@@ -211,6 +212,20 @@ TEST_F(FinishClaims, ABossBattleBanksNoCurrencyButTheEssencesOfItsLevel) {
     Call("boss_start", R"({"mode": 1})");
     EXPECT_EQ(Try("boss_finish", Json(Double).Set("mc_1", 2).Set("mc_4", 2)), JNetResult::UnknownError);
     Call("boss_finish", Json(Double).Set("mc_1", 2).Set("mc_4", 1));
+
+    // Nor does a boss battle drop items or pet pieces.
+    const Value item = Json(R"([{"eid": 40703, "grade": 1, "lv": 0, "mv": 100, "ops": {}}])");
+    for (const char* key : {"equipments", "dropped_pets"}) {
+        SCOPED_TRACE(key);
+        const Value dropped = key == std::string_view("equipments") ? item : Json("[62001]");
+        Call("boss_start", R"({"mode": 0})");
+        EXPECT_EQ(Try("boss_finish", Json(Elite).Set(key, dropped)), JNetResult::UnknownError);
+        Call("boss_finish", Elite);
+        Call("boss_world_start");
+        EXPECT_EQ(Try("boss_world_finish", Json(World).Set(key, dropped)), JNetResult::UnknownError);
+        Call("boss_world_finish", World);
+        Wait(12 * Hour);
+    }
 }
 
 // An elite or a double battle drops its coins on its timer, every 15 seconds of the fight, one for each ten levels of

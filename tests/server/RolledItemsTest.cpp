@@ -72,8 +72,6 @@ TEST_F(RolledItems, AreKeptOnlyAsARollMakesThem) {
          "finish_game", R"({"selected": 20, "clear": 2})", "equipment_first_clear"},
         {"an abyss stage's drops", [this] { Call("abyss_start", R"({"energy": 0})"); }, "abyss_finish",
          R"({"stage": 2, "clear": 0})", "dropped_results"},
-        {"an elite battle's drops", [this] { Call("boss_start", R"({"mode": 0})"); }, "boss_finish",
-         R"({"kill_count": 2, "damage": 5, "boss_ids": ["2019901"]})", "equipments"},
         {"the tower's drops", [this] { Call("start_infinite_game"); }, "finish_infinite_game",
          R"({"wave": 4, "is_proceed": 1})", "equipments"},
         {"a special chest", [] {}, "gacha_special", R"({"is_free": 0})", "equipments"},

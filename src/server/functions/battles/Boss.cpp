@@ -63,6 +63,12 @@ int64_t NoCurrency(std::string_view) {
     return 0;
 }
 
+// Nor items, nor pet pieces.
+void RequireNoItems(const Call& call) {
+    Require(call.Request["equipments"].IsEmpty() && call.Request["dropped_pets"].IsEmpty(), JNetResult::UnknownError,
+            "the bosses drop no items");
+}
+
 bool IsEssence(std::string_view key) {
     return std::ranges::find(CurrencyKeys::Essences, key) != std::end(CurrencyKeys::Essences);
 }
@@ -80,6 +86,7 @@ int64_t MostEssences(const Call& call, bool isDouble, int64_t kills) {
 // coins are returned.
 int64_t TakeDrops(Profile& player, const Value& run, bool isDouble, int64_t kills) {
     const Call& call = player.Call;
+    RequireNoItems(call);
     const int64_t played = Runs::PlayedTime(call, run, BossRules::BattleTime);
     const int64_t essences = MostEssences(call, isDouble, kills);
     int64_t reported = 0;
@@ -97,7 +104,6 @@ int64_t TakeDrops(Profile& player, const Value& run, bool isDouble, int64_t kill
     for (const auto& [mid, amount] : Runs::TakeMaterials(player, reach).Members())
         drops.Push(Value::Object({{"cres", Value(mid).AsInt() * MaterialCodeUnit + amount.AsInt()}}));
     player.Call.Reply.Set("drop_result", drops);
-    Runs::TakeItems(player, reach);
     Runs::TakePetsAndCounters(player, reach);
 
     const int64_t coinDrops = played / BossRules::CoinDropTime;
@@ -187,6 +193,7 @@ void PayOutWorld(Profile& player, const Value& run) {
     Call& call = player.Call;
     const WorldBossFight fight = FightOfWorldBoss(player);
     const int level = fight.After.Level;
+    RequireNoItems(call);
     Runs::TakeCurrencies(player, NoCurrency);
     Runs::TakePetsAndCounters(player, Runs::ByChapters(call, 1));
     PayRewards(player, WorldBossRewards(player, fight.Beaten()));
@@ -206,6 +213,7 @@ void PayOutWorld(Profile& player, const Value& run) {
 // The boss comes back a level higher each time that it is beaten: the levels beaten are those below the one reached,
 // which the game reports once the boss has come back, and as 0 before.
 void PayOutMiracle(Profile& player, const Value&) {
+    RequireNoItems(player.Call);
     Runs::TakeCurrencies(player, NoCurrency);
     Runs::TakePetsAndCounters(player, Runs::ByChapters(player.Call, 1));
     PayRewards(player, BaseRewards(player, Max<int64_t>(player.Call.Amount("boss_lv") - 1, 0)));
