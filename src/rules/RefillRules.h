@@ -31,7 +31,10 @@ constexpr int MaxAdGameBonuses = 10;
 
 // Pays out the periods that have passed, moving `usedAt` forward by exactly those so that progress toward the next
 // point carries over. Returns the instant at which the pool is or was full again, or 0 when it has nothing to refill:
-// it is full already or has never been used.
+// it is full already or has never been used. A last use ahead of the clock, written before the clock was set back,
+// counts as now: nothing refills, nothing is taken away, and the next point comes one period on.
 int64_t Refill(const Pool& pool, int& count, int64_t& usedAt, int64_t now);
+// The count that the pool holds at `now`, as `Refill` would make it, for a display that counts on between refills.
+int CountAt(const Pool& pool, int count, int64_t usedAt, int64_t now);
 
 } // namespace RefillRules

@@ -12,10 +12,10 @@ TEST(RefillRules, PaysOutWholePeriodsAndKeepsTheRest) {
     using RefillRules::Minute;
     constexpr int64_t UsedAt = 1'700'000'000'000;
     const struct {
-        int Count, MinutesSinceUse, NewCount, MinutesPaid, MinutesToFull;
+        int Count, MinutesSinceUse, NewCount, MinutesLastUseMoves, MinutesToFull;
     } cases[] = {
         {148, 7, 150, 6, 6},   {10, 4, 11, 3, 420}, {10, 3, 11, 3, 420},
-        {149, 900, 150, 3, 3}, {10, 2, 10, 0, 420}, {10, -30, 10, 0, 420}, // the clock was set back
+        {149, 900, 150, 3, 3}, {10, 2, 10, 0, 420}, {10, -30, 10, -30, 390}, // set back, the last use counts as now
     };
     for (const auto& expected : cases) {
         int count = expected.Count;
@@ -23,7 +23,8 @@ TEST(RefillRules, PaysOutWholePeriodsAndKeepsTheRest) {
         const int64_t now = UsedAt + expected.MinutesSinceUse * Minute;
         EXPECT_EQ(Refill(RefillRules::Stamina, count, usedAt, now), UsedAt + expected.MinutesToFull * Minute);
         EXPECT_EQ(count, expected.NewCount);
-        EXPECT_EQ(usedAt, UsedAt + expected.MinutesPaid * Minute);
+        EXPECT_EQ(usedAt, UsedAt + expected.MinutesLastUseMoves * Minute);
+        EXPECT_EQ(CountAt(RefillRules::Stamina, expected.Count, UsedAt, now), expected.NewCount);
     }
 }
 

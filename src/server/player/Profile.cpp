@@ -72,19 +72,23 @@ bool IsSound(const Value& state, const TableSet& tables) try {
 }
 
 // The instants from which a cooldown runs: the free chests' and eggs' last openings, the research's and the intensive
-// research's last income, the pools' last use and the welcome draws' last ten. A clock set back since they were written
-// leaves them ahead of the server's; such an instant counts as now, and is kept so, so that its period runs from the
-// clock as it is set rather than from a time still to come. The game counts its own instants so (JServerTime).
+// research's last income, the pools' and the event dungeon's last use and the welcome draws' last ten, or before the
+// first ten the making of the account. A clock set back since they were written leaves them ahead of the server's;
+// such an instant counts as now, and is kept so, so that its period runs from the clock as it is set rather than from
+// a time still to come. The game counts its own instants so (JServerTime).
 void CountInstantsAheadAsNow(const Profile& player) {
     const int64_t now = player.Call.Now;
     const auto count = [now](const Value& section, std::string_view key) {
         if (section[key].IsInteger() && section[key].AsInt64() > now) section.Set(key, now);
     };
-    for (const char* key : {"bnat", "bsat", "blat", "pnat", "psat", "arat", "aradat"})
+    for (const char* key : {"bnat", "bsat", "blat", "pnat", "psat", "arat", "aradat", "estuat"})
         count(player.User, key);
     for (const Wallet::Pool& pool : Wallet::Pools())
         count(player.User, pool.UsedAtKey);
-    if (player.State.Has("welcome_gacha")) count(player.State["welcome_gacha"], "at");
+    if (player.State.Has("welcome_gacha"))
+        count(player.State["welcome_gacha"], "at");
+    else if (player.Owner.CreatedAt > now)
+        ChildObject(player.State, "welcome_gacha").Set("at", now);
 }
 
 } // namespace

@@ -26,7 +26,9 @@ int CountIn(const Value& list, int pid) {
 }
 
 void RollList(const Value& purchase, std::string_view list, std::string_view periodKey, int64_t period) {
-    if (purchase[periodKey].Or(-1).AsInt64() == period) return;
+    // A period before the one last counted, as after a clock set back, goes on counting that one: it starts no day,
+    // week or month a second time.
+    if (purchase[periodKey].Or(-1).AsInt64() >= period) return;
     purchase.Set(list, Value::Array()).Set(periodKey, period);
 }
 

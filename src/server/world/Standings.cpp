@@ -69,9 +69,11 @@ int WorldBossElementOf(int season) {
     return Remainder(season, WorldBossCount);
 }
 
+// A new season brings a new boss; a season before the one fought, as after a clock set back, brings none and keeps
+// the boss as it was left.
 Value WorldBoss(const Profile& player) {
     const Value boss = player.Section("world_boss");
-    if (const int season = Seasons::Current(player.Call.Now); boss["wbseason"] != season) {
+    if (const int season = Seasons::Current(player.Call.Now); boss["wbseason"].Or(0).AsInt() < season) {
         boss.Set("wbseason", season).Set("boss_lv", 1).Set("boss_hp", 0);
         boss.Set("rcnt", 0).Set("wbridx", player.NewSeed());
     }

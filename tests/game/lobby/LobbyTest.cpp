@@ -289,8 +289,8 @@ TEST_F(LobbyTest, TheCommunityButtonFollowsTheLanguage) {
     OrvikTrans::Language = running;
 }
 
-// The shown wings gain one for every 180 seconds since the refill began, up to the cap, and the countdown reads the
-// time to the next one.
+// The shown wings gain one for every 180 seconds since the refill began, up to the cap, and never lose any, and the
+// countdown reads the time to the next one.
 TEST_F(LobbyTest, TheWingsCounterAddsTheRefillsSinceTheLastUseUpToTheCap) {
     Arrive();
     constexpr int64_t Refill = 180'000;
@@ -304,6 +304,7 @@ TEST_F(LobbyTest, TheWingsCounterAddsTheRefillsSinceTheLastUseUpToTheCap) {
         {600'000, 7 * Refill, "143", "(00:00)"},
         {600'000, 7 * Refill - 1'000, "143", "(02:59)"},
         {100 * Refill, 1 * Refill + 61'000, "150", "(01:01)"},
+        {-48 * 3'600'000, 10 * Refill + 2'000, "140", "(00:02)"}, // a last use ahead of a clock set back: as now
     };
     for (const auto& c : cases) {
         bar.CurStamina = 140;

@@ -20,6 +20,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/widgets/UI_Gauge.h"
+#include "rules/RefillRules.h"
 #include "rules/items/CurrencyKeys.h"
 
 #include <algorithm>
@@ -190,8 +191,7 @@ void UI_TopBar::UpdateStamina() {
 
 void UI_TopBar::UpdateRemainTime() {
     if (PauseStaminaUpdate || !RemainEnergyRefillTime) return;
-    const int64_t refilled = (JServerTime::Instance->Now() - StaminaUsedAt) / JUser::StaminaRefillTime;
-    shownEnergy = CurStamina < MaxStamina ? int(std::min<int64_t>(CurStamina + refilled, MaxStamina)) : CurStamina;
+    shownEnergy = RefillRules::CountAt(RefillRules::Stamina, CurStamina, StaminaUsedAt, JServerTime::Instance->Now());
     TextEnergy->SetText(ToText(shownEnergy));
 
     const int64_t untilFull = JUser::Instance->GetRemainTime();
