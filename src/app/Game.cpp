@@ -50,8 +50,14 @@ Game::Game(const GameOptions& options, ServerMode mode) : prompter(std::make_uni
     Scenes::Load(options.Development && options.Scene == "Logo" ? "Logo_dev" : options.Scene);
 }
 
-Game::~Game() {
+void Game::Quit() {
+    if (hasQuit) return;
+    hasQuit = true;
     FrameLoop::NotifyQuit();
+}
+
+Game::~Game() {
+    Quit();
     FrameLoop::Reset();
 }
 

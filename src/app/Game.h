@@ -19,7 +19,9 @@ public:
 
     // Throws on a bad setting or folder, or a missing or faulty first scene.
     Game(const GameOptions& options, ServerMode mode);
-    // Tells the scene that the application quits, and takes it down.
+    // Tells the scene that the application quits, once: the scene's last writes are done, and it still stands.
+    void Quit();
+    // Quits, and takes the scene down.
     ~Game();
 
     void RunFrame(float realSeconds);
@@ -27,4 +29,5 @@ public:
 private:
     std::unique_ptr<Prompter> prompter;
     std::unique_ptr<LocalServices> services;
+    bool hasQuit = false;
 };

@@ -64,8 +64,14 @@ Bitmap Driver::Screenshot() {
     return window->Capture();
 }
 
-void Driver::Finish() {
+void Driver::Quit() {
     if (Application::IsQuitting() && !ExpectsQuit) Fail("the game quit");
+    game->Quit();
+    Errors.ThrowIfUnexpected();
+}
+
+void Driver::Finish() {
+    Quit();
     game.reset();
     Errors.ThrowIfUnexpected();
     Errors.ThrowIfStillExpecting();

@@ -35,7 +35,9 @@ public:
 
     // Draws the current frame. Nothing else does.
     Bitmap Screenshot();
-    // Quits the game and checks that the errors were exactly those expected.
+    // Tells the game that it quits: it makes its last writes, and stays until Finish.
+    void Quit();
+    // Quits the game, takes it down and checks that the errors were exactly those expected.
     void Finish();
 
     // The script's seed, for whatever a command draws at random.

@@ -71,9 +71,23 @@ std::vector<ScriptLine> ReadScript(const std::string& script) {
     return lines;
 }
 
+// The damage that ends a run, just before its restart: it is done once the game has quit, so that the next start finds
+// the files as damaged, where the quit would write some of them again, as it does the options.
+std::vector<ScriptLine> TakeFinalDamage(std::vector<ScriptLine>& lines) {
+    auto end = lines.end();
+    if (end != lines.begin() && end[-1].Name() == "restart") --end;
+    auto first = end;
+    while (first != lines.begin() && first[-1].Name() == "damage")
+        --first;
+    std::vector<ScriptLine> damage(first, end);
+    lines.erase(first, end);
+    return damage;
+}
+
 // One run of the game, from its start to its quit.
-void PlayRun(Request request, const std::vector<ScriptLine>& lines) {
+void PlayRun(Request request, std::vector<ScriptLine> lines) {
     if (lines.front().Name() == "scene") request.Options.Game.Scene = lines.front().Text(0);
+    const std::vector<ScriptLine> afterQuit = TakeFinalDamage(lines);
 
     Driver driver(request.Options);
     for (const ScriptLine& line : lines) {
@@ -84,7 +98,14 @@ void PlayRun(Request request, const std::vector<ScriptLine>& lines) {
             driver.Errors.ThrowIfUnexpected();
         });
     }
-    AtLine(request.Script, lines.back().Number(), [&] { driver.Finish(); });
+    const int last = lines.empty() ? afterQuit.back().Number() : lines.back().Number();
+    AtLine(request.Script, last, [&] {
+        if (Time::Frame == 0 && !afterQuit.empty()) driver.RunFrames();
+        driver.Quit();
+    });
+    for (const ScriptLine& line : afterQuit)
+        AtLine(request.Script, line.Number(), [&] { Command::For(line).Run(driver, line); });
+    AtLine(request.Script, last, [&] { driver.Finish(); });
 }
 
 // Every run but the last has a child process, so that none inherits anything from another but its files.
