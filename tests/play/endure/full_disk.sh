@@ -25,11 +25,12 @@ run account "autoplay until scene Stages within 60" "ledger journal" "autoplay u
 before=$(kept)
 
 # A write past the limit fails with "file too large" rather than ending the process. The kept session cannot resume,
-# and the title says why before it asks to sign in again.
+# and the title says why before it asks to sign in again. The save files, smaller than the limit, meet a full disk too,
+# as the options that every quit writes do on a disk with no room at all.
 (
     trap '' XFSZ
     ulimit -f 8
-    run 'until text "The disk is full, so the game cannot be saved." within 10' "wait 1" 'tap "OK"' \
+    run "full-disk saves" 'until text "The disk is full, so the game cannot be saved." within 10' "wait 1" 'tap "OK"' \
         "until text \"Sign up or log in to play.\" within 10" "wait 2" 'tap "Log in"' "wait 1" \
         'type InputEmail "player@example.com"' 'type InputPass "feathers"' 'tap "Log in"' \
         'until text "The disk is full, so the game cannot be saved." within 5'
