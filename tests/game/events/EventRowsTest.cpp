@@ -372,6 +372,17 @@ TEST_F(EventRowsTest, AStepsRequirementReadsAsTheEventCountsIt) {
         EXPECT_EQ(UI_IconEventAccumulateItem::RequirementText(event, count), text) << EnumName(event) << count;
 }
 
+// Side by side, a short requirement and one that wraps are written at one size: neither shrinks to keep to one line.
+TEST_F(EventRowsTest, StepsRequirementsShowAtOneSizeWhetherTheyWrapOrNot) {
+    for (int count : {105, 110, 1000}) {
+        const Ref<UI_IconEventAccumulateItem> step = Row<UI_IconEventAccumulateItem>("UI/Event/icon_event_accumulate");
+        step->TextTransRequiredAmount->SetText(UI_IconEventAccumulateItem::RequirementText(start_chapter_clear, count));
+        RunFrames();
+        EXPECT_FLOAT_EQ(step->TextTransRequiredAmount->ShownFontSize(), step->TextTransRequiredAmount->FontSize())
+            << count;
+    }
+}
+
 TEST_F(EventRowsTest, OnlyTheNextStepReachedShowsItsClaimAndClaimedStepsDim) {
     const Ref<UI_IconEventAccumulateItem> step = Row<UI_IconEventAccumulateItem>("UI/Event/icon_event_accumulate");
     step->InitItemState();
