@@ -138,6 +138,37 @@ TEST_F(FinishClaims, ARunIsPaidNoMoreThanItsChaptersFloorsDrop) {
     Call("finish_game", finish(2, 1, 300'000, 1));
 }
 
+// However many foes a floor's summoners call up, its record keeps nine items at most, and empties them for each node:
+// a run of nodes that each claim the most stores no more than its chapter's floors keep, 20 floors of 9 items, and a
+// run without the map screen no more at its end. A profile comes back whole at every login.
+TEST_F(FinishClaims, ARunStoresNoMoreItemsThanItsChaptersFloorsKeep) {
+    const auto items = [](int count) {
+        const Value list = Value::Array();
+        for (int i = 0; i < count; ++i)
+            list.Push(Json(R"({"eid": 40101, "grade": 2, "lv": 0, "mv": 104})"));
+        return list;
+    };
+    const auto finish = [&](int node, int clear, int count, int skip = 0) {
+        return Value::Object(
+            {{"selected", node}, {"clear", clear}, {"skip_stage", skip}, {"equipments", items(count)}});
+    };
+    const int held = Call("login")["equipments"].Size();
+    MakeMap(1);
+    for (int node = 0; node <= 20; node += node == 0 ? 2 : 1) {
+        Call("start_game", Value::Object({{"selected", node}}));
+        EXPECT_EQ(Try("finish_game", finish(node, node == 20 ? 2 : 1, 10)), JNetResult::UnknownError) << node;
+        Call("finish_game", finish(node, node == 20 ? 2 : 1, 9));
+    }
+    EXPECT_EQ(Call("login")["equipments"].Size(), held + 20 * 9);
+
+    MakeMap(1, 1);
+    for (int node = 0; node < 20; node += node == 0 ? 2 : 1)
+        Call("finish_game", finish(node, 1, 0, 1));
+    EXPECT_EQ(Try("finish_game", finish(20, 2, 20 * 9 + 1, 1)), JNetResult::UnknownError);
+    Call("finish_game", finish(20, 2, 20 * 9, 1));
+    EXPECT_EQ(Call("login")["equipments"].Size(), held + 2 * 20 * 9);
+}
+
 // The quests count no more kills and skills than the run's floors hold (a thousand a floor), the account no more
 // experience than that many kills of the richest enemy, strengthened, give (2 x 1000 each), and the run drops no more
 // pet pieces or costume materials than it has kills.

@@ -42,7 +42,8 @@ RunLoot::Reach OfFloors(const TableRow& chapter, int64_t floors) {
 
 Bank MostBanked(const TableSet& tables, const TableRow& chapter, int64_t floors) {
     const RunLoot::Reach reach = OfFloors(chapter, floors);
-    return {RunLoot::MostOfOneKind(tables, reach), RunLoot::MostCounted(reach), RunLoot::MostHeroExp(tables, reach)};
+    return {RunLoot::MostOfOneKind(tables, reach), RunLoot::MostCounted(reach), RunLoot::MostItems(reach),
+            RunLoot::MostHeroExp(tables, reach)};
 }
 
 } // namespace ChapterBounds

@@ -34,6 +34,10 @@ int64_t MostCounted(const Reach& run) {
     return UpToACounter(double(Max<int64_t>(run.Floors, 1)) * DropsPerFloor);
 }
 
+int64_t MostItems(const Reach& run) {
+    return Max<int64_t>(run.Floors, 1) * ItemsKept;
+}
+
 // A drop is a whole amount, the row's times the multiplier rounded, as the battle makes it: 300 at the table's 8.2,
 // which its single precision holds as a little less, is 2,460.
 int64_t MostOfOneKind(const TableSet& tables, const Reach& run) {

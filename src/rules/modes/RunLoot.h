@@ -10,6 +10,10 @@ namespace RunLoot {
 
 constexpr int64_t DropsPerFloor = 1000;
 
+// However many foes die, a battle's record keeps at most ItemsKept items (fewer beside its pet pieces), the endless
+// modes' one item less; a chapter's record empties them for each node, so that a node's floor drops no more.
+constexpr int64_t ItemsKept = 9;
+
 // The gold multiplier of the infinite tower at a wave. Each kind of climb has its own rise by the wave and its own
 // base, and the hardcore climb pays the most.
 struct TowerGold {
@@ -31,6 +35,8 @@ double HighestGoldMulti(const Table& table);
 // Each no more than a counter holds: the most of one kind of loot, kills or skills, and hero experience.
 int64_t MostOfOneKind(const TableSet& tables, const Reach& run);
 int64_t MostCounted(const Reach& run);
+// The items of a run: those that its record keeps, a floor's for each floor.
+int64_t MostItems(const Reach& run);
 // Every kill gives at most twice the largest "exp" of the table "enemy", for a strengthened enemy.
 int64_t MostHeroExp(const TableSet& tables, const Reach& run);
 

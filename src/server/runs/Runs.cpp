@@ -164,8 +164,8 @@ Value TakeCurrencies(Profile& player, const std::function<int64_t(std::string_vi
 }
 
 Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key) {
-    Require(player.Call.Request[key].Size() <= RunLoot::MostCounted(run), JNetResult::UnknownError,
-            "more items than kills");
+    Require(player.Call.Request[key].Size() <= RunLoot::MostItems(run), JNetResult::UnknownError,
+            "more items than the battle keeps");
     return Inventory::AddRolledItems(player, player.Call.List(key), Inventory::DroppedItem);
 }
 

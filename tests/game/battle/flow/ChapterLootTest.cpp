@@ -124,3 +124,30 @@ TEST_F(ChapterLootTest, TheRichestHonestRunStaysWithinItsBound) {
     // The bound keeps room for what this leaves out, as the foes that a boss calls up over a long fight.
     EXPECT_LT(highestShare, 0.6);
 }
+
+// A summoner calls its foes back for as long as a fight lasts, and every one of them may drop an item, so a floor's
+// foes do not bound its items: its record does. Each mode's record keeps no more items than the server takes of a
+// floor, whatever else it holds; the chapter's empties them for each node, and the merchant's goods count among them.
+TEST_F(ChapterLootTest, ARecordKeepsNoMoreItemsThanItsFloorMayClaim) {
+    const auto kept = [](BattleData& record) {
+        int items = 0;
+        while (items <= RunLoot::DropsPerFloor && record.DropEquipment(Loot()))
+            ++items;
+        return items;
+    };
+    BeginRun({DungeonType::normal, DungeonType::boss});
+    const TableRow chapter = Tables::All().FindChapter(Chapter().CurChapter(), Chapter().CurDiff);
+    const int64_t node = ChapterBounds::MostBanked(Tables::All(), chapter, 1).Items;
+    EXPECT_EQ(kept(Chapter()), node);
+    Chapter().ClearVolatileData();
+    EXPECT_EQ(Chapter().DropPetPiece(Piece(62001)), 1);
+    EXPECT_EQ(kept(Chapter()), node - 1) << "a pet piece takes an item's place";
+    EXPECT_EQ(ChapterBounds::MostBanked(Tables::All(), chapter, 2).Items, 2 * node);
+
+    for (BattleData* record : std::initializer_list<BattleData*>{&Tower(), &Abyss(), &Dimension(), &Bosses()}) {
+        record->Init();
+        EXPECT_GT(kept(*record), 0);
+        record->Init();
+        EXPECT_LE(kept(*record), RunLoot::MostItems({1}));
+    }
+}

@@ -244,8 +244,9 @@ TEST_F(ChapterRunTest, BankedLootOutlastsTwoRestartsButNotADamagedFile) {
 }
 
 // A bank that the game never writes would be refused at the run's end, again at every try: what it holds beyond the
-// game's writing is dropped at login, and the rest of the loot stays. A run file whose hit points leave the hero with
-// an empty gauge counts as damaged, and another member beyond the run's start starts afresh.
+// game's writing is dropped at login, and the rest of the loot stays. An item that the game never writes costs only
+// itself and its kind, a pet piece of no pet only itself. A run file whose hit points leave the hero with an empty
+// gauge counts as damaged, and another member beyond the run's start starts afresh.
 TEST_F(ChapterRunTest, ABankOrRunFileThatTheGameNeverWritesCountsAsDamaged) {
     BeginRun({normal, normal, normal});
     const Value run = Value::Object();
@@ -257,35 +258,50 @@ TEST_F(ChapterRunTest, ABankOrRunFileThatTheGameNeverWritesCountsAsDamaged) {
         copy.Set(key, value);
         return copy;
     };
-    const std::function<void(DropData&)> unsound[] = {
-        [](DropData& bank) { bank.gold = -1; },
-        [](DropData& bank) { bank.mythicStone = -1; },
-        [](DropData& bank) { bank.gold = INT32_MAX; },
-        [](DropData& bank) { bank.skillStone = INT32_MAX; },
-        [](DropData& bank) { bank.dia = 5; },
-        [](DropData& bank) { bank.selectedNodeIdx = 7; },
-        [](DropData& bank) { bank.Pets = {999999}; },
-        [](DropData& bank) { bank.items.clear(); },
-        [&](DropData& bank) { bank.droppedEquipmentsEids = {999999}, bank.items = {with("eid", 999999)}; },
-        [&](DropData& bank) { bank.droppedEquipmentsEids = {40101}, bank.items = {with("grade", 9)}; },
-        [&](DropData& bank) { bank.droppedEquipmentsEids = {40101}, bank.items = {with("mv", -4)}; },
-        [&](DropData& bank) { bank.droppedEquipmentsEids = {40101}, bank.items = {with("ops", R"({"1": 3})"_json)}; },
-        [&](DropData& bank) { bank.droppedEquipmentsEids = {40102}, bank.items = {item}; },
-        [&](DropData& bank) { bank.droppedEquipmentsEids = {40101}, bank.items = {with("eid", "x")}; },
+    const auto add = [](DropData& bank, int kind, const Value& dropped) {
+        bank.droppedEquipmentsEids.push_back(kind);
+        bank.items.push_back(dropped);
     };
-    for (int row = 0; row < int(std::size(unsound)); ++row) {
-        DropData bank{.selectedNodeIdx = 1, .gold = 240, .droppedEquipmentsEids = {40101}, .items = {item}};
-        unsound[row](bank);
+    struct Case {
+        std::function<void(DropData&)> Damage;
+        bool CostsGold = false, CostsItems = false;
+    };
+    const Case cases[] = {
+        {[](DropData& bank) { bank.gold = -1; }, true},
+        {[](DropData& bank) { bank.mythicStone = -1; }},
+        {[](DropData& bank) { bank.gold = INT32_MAX; }, true},
+        {[](DropData& bank) { bank.skillStone = INT32_MAX; }},
+        {[](DropData& bank) { bank.dia = 5; }},
+        {[](DropData& bank) { bank.selectedNodeIdx = 7; }},
+        {[](DropData& bank) { bank.Pets.push_back(999999); }},
+        {[](DropData& bank) { bank.items.clear(); }, false, true},
+        {[&](DropData& bank) { bank.droppedEquipmentsEids.push_back(40101); }},
+        {[&](DropData& bank) { bank.items.push_back(item); }},
+        {[&](DropData& bank) { add(bank, 999999, with("eid", 999999)); }},
+        {[&](DropData& bank) { add(bank, 40101, with("grade", 9)); }},
+        {[&](DropData& bank) { add(bank, 40101, with("mv", -4)); }},
+        {[&](DropData& bank) { add(bank, 40101, with("ops", R"({"1": 3})"_json)); }},
+        {[&](DropData& bank) { add(bank, 40102, item); }},
+        {[&](DropData& bank) { add(bank, 40101, with("eid", "x")); }},
+        {[&](DropData& bank) { add(bank, 40101, Value(3)); }},
+    };
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        DropData bank{.selectedNodeIdx = 1, .gold = 240, .Pets = {62001}};
+        add(bank, 40101, item);
+        add(bank, 40101, with("mv", 101));
+        cases[row].Damage(bank);
         Chapter().DropData = bank;
         Chapter().SaveDropData();
         ForgetRun();
         Chapter().ApplyData(run);
-        const bool costsGold = row == 0 || row == 2, costsItem = row >= 7;
-        EXPECT_EQ(Chapter().DropData.gold, costsGold ? 0 : 240) << row;
-        EXPECT_EQ(Chapter().DropData.droppedEquipmentsEids, costsItem ? std::vector<int>{} : std::vector{40101}) << row;
-        EXPECT_EQ(Count(Chapter().DropData.items), costsItem ? 0 : 1) << row;
+        const bool costsItems = cases[row].CostsItems;
+        EXPECT_EQ(Chapter().DropData.gold, cases[row].CostsGold ? 0 : 240) << row;
+        const std::vector<int> kinds = costsItems ? std::vector<int>{} : std::vector{40101, 40101};
+        EXPECT_EQ(Chapter().DropData.droppedEquipmentsEids, kinds) << row;
+        ASSERT_EQ(Count(Chapter().DropData.items), costsItems ? 0 : 2) << row;
+        if (!costsItems) EXPECT_EQ(Chapter().DropData.items[1]["mv"], 101) << row;
         EXPECT_EQ(Chapter().DropData.dia, 0) << row;
-        EXPECT_EQ(Chapter().DropData.Pets, std::vector<int>{}) << row;
+        EXPECT_EQ(Chapter().DropData.Pets, std::vector<int>{62001}) << row;
         EXPECT_TRUE(JData::IsExistsFile(JDungeonData::GetDropDataSaveFilePath())) << row;
     }
     Chapter().DropData = {.selectedNodeIdx = 1, .gold = 240, .droppedEquipmentsEids = {40101}, .items = {item}};
@@ -308,14 +324,19 @@ TEST_F(ChapterRunTest, ABankOrRunFileThatTheGameNeverWritesCountsAsDamaged) {
 }
 
 // A bank holds no more than the floors that the run has played can drop, by the rule by which the server pays it: two
-// floors cleared of chapter 1 and the third being played, at 300,000 gold or stones a floor, 1,000 drops and 2,000,000
-// of the hero's experience. One beyond that would be refused at the run's end, and is dropped at login.
+// floors cleared of chapter 1 and the third being played, at 300,000 gold or stones a floor, 1,000 drops, 9 items and
+// 2,000,000 of the hero's experience. One beyond that would be refused at the run's end, and is dropped at login.
 TEST_F(ChapterRunTest, ABankHoldsNoMoreThanTheFloorsPlayedDrop) {
     BeginRun({normal, normal, normal, normal});
     Chapter().Cleared = {0, 1};
     const Value run = Value::Object();
     Chapter().ToCloudData(run, true);
     const std::vector<int> pieces(3'000, 62001);
+    const auto items = [](DropData& bank, int count) {
+        bank.droppedEquipmentsEids.assign(count, 40101);
+        bank.items.assign(count,
+                          R"({"eid": 40101, "grade": 1, "lv": 0, "mv": 100, "owner": 0, "ops": {}, "ops_m": {}})"_json);
+    };
     struct Case {
         const char* Name;
         std::function<void(DropData&)> Fill;
@@ -330,6 +351,8 @@ TEST_F(ChapterRunTest, ABankHoldsNoMoreThanTheFloorsPlayedDrop) {
         {"more experience", [](DropData& bank) { bank.exp = 6'000'001; }, false},
         {"event balls", [](DropData& bank) { bank.Event_ball = 3'000; }, true},
         {"more event balls", [](DropData& bank) { bank.Event_ball = 3'001; }, false},
+        {"the items of three floors", [&](DropData& bank) { items(bank, 27); }, true},
+        {"an item more", [&](DropData& bank) { items(bank, 28); }, false},
         {"pet pieces", [&](DropData& bank) { bank.Pets = pieces; }, true},
         {"more pet pieces", [&](DropData& bank) { bank.Pets = pieces, bank.Pets.push_back(62001); }, false},
     };

@@ -109,8 +109,9 @@ bool IsDroppedItem(const Value& item, int eid) {
 
 // What the skip-stage flow banks: the counters that its finishes fill, none negative and none past what the floors
 // that the run has played can drop (those cleared, and the one being played, whose loot is banked before the server
-// hears of its clear), by the rule by which the server pays them; those that it never fills at 0, kinds of drops that
-// the tables have, each item with its kind in the list of kinds, and the node being played one of the run's.
+// hears of its clear), by the rule by which the server pays them, and so the lists of items, of their kinds and of pet
+// pieces; those that it never fills at 0, and the node being played one of the run's. Each item and piece answers for
+// itself (WithSoundDrops).
 bool IsSoundBank(const DropData& bank, const JDungeonData& run) {
     const TableRow chapter = Tables::All().FindChapter(run.CurChapter(), run.CurDiff);
     if (!chapter) return false;
@@ -121,11 +122,25 @@ bool IsSoundBank(const DropData& bank, const JDungeonData& run) {
          {bank.dia, bank.AnotherPiece, bank.EventMiracleBlood, bank.EventMiracleTeeth, bank.EventMiracleChain})
         if (never != 0) return false;
     if (bank.selectedNodeIdx != -1 && !run.FindNode(bank.selectedNodeIdx)) return false;
-    const std::vector<int>& kinds = bank.droppedEquipmentsEids;
-    if (Count(kinds) > most.Drops || Count(bank.Pets) > most.Drops || Count(bank.items) != Count(kinds)) return false;
-    for (size_t i = 0; i < kinds.size(); ++i)
-        if (!IsDroppedItem(bank.items[i], kinds[i])) return false;
-    return FindIndex(bank.Pets, [](int puid) { return !IsRowOf("pet", puid); }) < 0;
+    return Count(bank.droppedEquipmentsEids) <= most.Items && Count(bank.items) <= most.Items &&
+           Count(bank.Pets) <= most.Drops;
+}
+
+// The bank as far as its items and pet pieces are the game's: it lists each item beside its kind, in the order of
+// dropping, so an item that the game never writes, or one without its kind, costs only itself and its kind, and a pet
+// piece of no pet only itself. The rest of the lists stays.
+DropData WithSoundDrops(DropData bank) {
+    std::vector<int> kinds;
+    std::vector<Value> items;
+    for (size_t i = 0; i < Min(bank.items.size(), bank.droppedEquipmentsEids.size()); ++i) {
+        if (!IsDroppedItem(bank.items[i], bank.droppedEquipmentsEids[i])) continue;
+        kinds.push_back(bank.droppedEquipmentsEids[i]);
+        items.push_back(std::move(bank.items[i]));
+    }
+    bank.droppedEquipmentsEids = std::move(kinds);
+    bank.items = std::move(items);
+    std::erase_if(bank.Pets, [](int puid) { return !IsRowOf("pet", puid); });
+    return bank;
 }
 
 Value CopyItem(const Value& item) {
@@ -187,7 +202,7 @@ void JDungeonData::SaveDropData() const {
 void JDungeonData::LoadDropData() {
     const auto isSound = [this](const struct DropData& bank) { return IsSoundBank(bank, *this); };
     if (const auto saved = JData::TryLoadJsonFile<struct DropData>(GetDropDataSaveFilePath(), true, false, isSound))
-        DropData = *saved;
+        DropData = WithSoundDrops(*saved);
     else
         JData::DeleteFile(GetDropDataSaveFilePath());
 }
