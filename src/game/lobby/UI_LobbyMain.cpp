@@ -39,7 +39,6 @@
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/FlowTimeDataMgr.h"
-#include "game/social/chat/UI_PopupChat.h"
 #include "game/store/JPurchase.h"
 #include "game/ui/IAReview.h"
 #include "game/ui/UI_RootFront.h"
@@ -70,11 +69,6 @@ constexpr float MaintenanceCheckDelay = 2;
 
 bool IsAbyssOpened() {
     return AbyssData::Instance && AbyssData::Instance->IsOpened();
-}
-
-// The strip above the bottom buttons is the same chat as the top bar's button, and comes with the abyss as it does.
-void ShowChatStrip() {
-    if (WindowChat::Instance) WindowChat::Instance->Object().SetActive(IsAbyssOpened());
 }
 
 bool HasUnseenMode() {
@@ -151,7 +145,6 @@ void UI_LobbyMain::OnStart() {
     SetStartButtonAnim(true);
     SetLumenPassAnim(LumenPassData::Instance->IsPremium);
     UI_TopBar::SetActiveChat(IsAbyssOpened(), true);
-    ShowChatStrip();
     BookingMgr::Instance->Add([] { JMaintenanceData::Instance->CheckMaintenance(); }, MaintenanceCheckDelay);
     if (OrvikUtils::IAReview::NeedToOpenReviewPopup) OrvikUtils::IAReview::StartReview(this);
     if (std::exchange(JOption::Instance->IsOpenControlSetting, false)) UI_TopBar::Instance->OpenOptionPopup();
@@ -265,7 +258,6 @@ void UI_LobbyMain::SetActiveLobby(bool active) {
         group->SetActive(active);
     TransformTopTxts->SetActive(active && JUser::Instance->IsCostumeOpen());
     if (active) {
-        ShowChatStrip();
         // Whatever is shown again starts on its first clip, which is that of the normal difficulty.
         const int diff = JDungeonData::Instance->CurDiff;
         UI_Lobby::Instance->SetLobbyAnimation(diff);

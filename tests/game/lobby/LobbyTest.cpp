@@ -42,6 +42,8 @@
 #include "game/player/events/Quests.h"
 #include "game/player/modes/BossBattleData.h"
 #include "game/player/modes/chapter/JDungeonData.h"
+#include "game/player/modes/endless/DodgeData.h"
+#include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/options/JOption.h"
 #include "game/player/profile/JUser.h"
 #include "game/shop/UI_Shop.h"
@@ -55,6 +57,7 @@
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/topbar/UI_TopBar.h"
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -111,13 +114,11 @@ TEST_F(LobbyTest, TheLobbyFollowsTheSignalsOfTheDataAndThePopups) {
     EXPECT_TRUE(costumes && costumes->IsActive());
 }
 
-// The chat comes with the abyss, the bar's button and the strip above the bottom buttons alike: a new account sees
-// neither, no screen brings them back as it closes before the abyss opens, and after, none takes them away.
+// The chat comes with the abyss: a new account sees no chat strip in the top bar, no screen brings it back as it closes
+// before the abyss opens, and after, none takes it away.
 TEST_F(LobbyTest, TheChatStaysAsTheAbyssHasItWhicheverScreenCloses) {
     Arrive();
     EXPECT_FALSE(UI_TopBar::Instance->ObjChat->IsActive());
-    ASSERT_TRUE(WindowChat::Instance);
-    EXPECT_FALSE(WindowChat::Instance->Object().IsActive());
     UI_LobbyMain& lobby = *UI_LobbyMain::Instance;
     Lobby_EventViewHandler& side = *Lobby_EventViewHandler::Instance;
     side.Init();
@@ -142,8 +143,38 @@ TEST_F(LobbyTest, TheChatStaysAsTheAbyssHasItWhicheverScreenCloses) {
             RunSeconds(1);
             EXPECT_TRUE(lobby.ButtonStart->Object().IsActive()) << name;
             EXPECT_EQ(UI_TopBar::Instance->ObjChat->IsActive(), normalCleared > 0) << name << " " << normalCleared;
-            EXPECT_EQ(WindowChat::Instance->Object().IsActive(), normalCleared > 0) << name << " " << normalCleared;
         }
+    }
+}
+
+// The top bar's chat is the strip of the newest line, the one way to the chat: it is in the bar, so the endless modes'
+// pages, which hide the lobby under them, keep it, and a touch on it there opens the chat.
+TEST_F(LobbyTest, TheChatStripIsTheTopBarsChatOnEveryPageThatShowsIt) {
+    const int cleared = std::max(InfiniteData::UnlockInfiniteNormalChapter, DodgeData::UnlockDimensionNormalChapter);
+    Call("set_chapter", Value::Object({{"c1", cleared}}));
+    Call("change_quest_value", Value::Object({{"quest_name", "cnc"}, {"quest_value", 1}}));
+    Arrive();
+    ASSERT_TRUE(WindowChat::Instance);
+    const UI_TopBar& bar = *UI_TopBar::Instance;
+    EXPECT_TRUE(WindowChat::Instance->Object().IsWithin(*bar.ObjChat));
+    EXPECT_TRUE(WindowChat::Instance->Object().IsActive());
+
+    const Ref<UI_PageModeSelect> select = UI_LobbyMain::Instance->OpenPageModeSelect();
+    RunSeconds(0.5f);
+    for (const auto open : {&UI_PageModeSelect::OpenInfinite, &UI_PageModeSelect::OpenDimension}) {
+        (*select.*open)(false);
+        RunSeconds(1);
+        ASSERT_TRUE(WindowChat::Instance->Object().IsActive());
+        WindowChat::Instance->ButtonPopupChat->OnClick();
+        RunFrames(2);
+        const Ref<UI_PopupChat> popup = UI_Root::Root->FindInChildren<UI_PopupChat>(Search::All);
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(popup->Object().IsActive());
+        popup->ButtonClose->OnClick();
+        RunFrames(2);
+        Tap(Key::Escape);
+        RunSeconds(1);
+        ASSERT_TRUE(select->IsShown());
     }
 }
 

@@ -8,7 +8,6 @@
 #include "game/chat/JChat.h"
 #include "game/figures/SpineRenderer.h"
 #include "game/framework/text/OrvikTrans.h"
-#include "game/lobby/UI_LobbyMain.h"
 #include "game/player/equipment/EquipData.h"
 #include "game/player/modes/AbyssData.h"
 #include "game/player/profile/JUser.h"
@@ -19,6 +18,7 @@
 #include "game/ui/UI_Root.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "game/ui/topbar/UI_TopBar.h"
 #include "server/core/RealtimeTree.h"
 #include "services/local/LocalServices.h"
 
@@ -26,10 +26,10 @@ namespace {
 
 class ChatScreensTest : public LobbyAccountTest {
 protected:
-    // The chat comes to the lobby with the abyss, after the first chapter.
+    // The chat comes to the top bar with the abyss, after the first chapter.
     ChatScreensTest() {
         JUser::Instance->MaxStage_Normal = AbyssData::UnlockAbyssNormalChapter;
-        UI_LobbyMain::Instance->SetActiveLobby(true);
+        UI_TopBar::SetSimpleModeAndLastSibling(false);
         RunFrames(1);
     }
 

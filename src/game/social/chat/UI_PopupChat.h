@@ -56,7 +56,7 @@ private:
     void Close();
 };
 
-// The lobby's one-line strip of the newest message; a touch opens the chat popup.
+// The one-line strip of the newest message, which the top bar holds as its chat; a touch opens the chat popup.
 class WindowChat : public Singleton<WindowChat> {
 public:
     Ref<UI_PopupChat> ResChat;

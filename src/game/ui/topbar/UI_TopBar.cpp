@@ -37,7 +37,7 @@ COMPONENT(UI_TopBar, Component, ColorNormal, ColorInc, ColorDec, TextLevel, Text
           ImageElixir, ImageAnotherPiece, Slot1, Slot2, Slot3, Slot4, SlotDisable, ObjStoneHead, ObjStoneWeapon,
           ObjStoneArmor, ObjStoneWing, ObjStoneRingAndNecklace, ObjStonePet, ObjEssenceHead, ObjEssenceWeapon,
           ObjEssenceArmor, ObjEssenceWing, ObjEssenceRingAndNecklace, ButtonBuyGold, ButtonBuyDia, ButtonBuyEnergy,
-          ButtonProfile, OptionPopupRes, ProfilePopupRes, ChatRes, METHOD(OpenOptionPopup), METHOD(OpenChat))
+          ButtonProfile, OptionPopupRes, ProfilePopupRes, METHOD(OpenOptionPopup))
 
 using namespace ScreenWiring;
 
@@ -114,10 +114,6 @@ void UI_TopBar::OpenOptionPopup() {
 // The popup's template says that it shows the player's own profile.
 void UI_TopBar::OpenUserProfile() {
     Show(ProfilePopupRes, UI_Root::Root);
-}
-
-void UI_TopBar::OpenChat() {
-    Show(ChatRes, UI_Root::Root);
 }
 
 void UI_TopBar::SetInteractableProfile(bool interactable) {

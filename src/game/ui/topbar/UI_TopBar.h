@@ -33,7 +33,7 @@ public:
         ObjEssenceHead, ObjEssenceWeapon, ObjEssenceArmor, ObjEssenceWing, ObjEssenceRingAndNecklace;
     Ref<Button> ButtonBuyGold, ButtonBuyDia, ButtonBuyEnergy;
     std::vector<Ref<Button>> ButtonProfile;
-    Ref<SceneObject> OptionPopupRes, ProfilePopupRes, ChatRes;
+    Ref<SceneObject> OptionPopupRes, ProfilePopupRes;
 
     // What the counters show now.
     int CurCash = 0, CurGold = 0, CurBossPoint = 0, CurElixir = 0, CurAnotherPiece = 0, CurStone = 0,
@@ -81,7 +81,6 @@ public:
 
     void OpenOptionPopup();
     void OpenUserProfile();
-    void OpenChat();
     void SetInteractableProfile(bool interactable);
     void SetLobbyAllButtonInteractable(bool active);
     void UpdateRemainTime();
