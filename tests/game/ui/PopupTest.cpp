@@ -212,12 +212,12 @@ TEST_F(PopupTest, ResultRowsShowOnlyGains) {
     EXPECT_EQ(popup->TextResultGold->GetText(), "+1,234,567");
 }
 
-// A button's caption that the template gives stands; a button whose template gives none has the common caption.
-TEST_F(PopupTest, ATemplatesCaptionsStandAndTheCommonOnesFillTheRest) {
+// The common captions go over those that a template writes: only the maker gives a button another one.
+TEST_F(PopupTest, TheCommonCaptionsGoOverThoseThatATemplateWrites) {
     const Ref<JPopup> popup =
         Spawn(R"(<panel base="UI/Popup/dialog"><edit target="TextYesButton" text="받기"/></panel>)", UI_Root::Root)
             ->GetComponent<JPopup>();
-    EXPECT_EQ(popup->TextYesButton->GetText(), "Claim");
+    EXPECT_EQ(popup->TextYesButton->GetText(), "OK");
     EXPECT_EQ(popup->TextNoButton->GetText(), "Cancel");
     EXPECT_EQ(popup->TextOkButton->GetText(), "OK");
 }

@@ -48,9 +48,10 @@ void AddListener(const Ref<Button>& button, const Action<>& action, bool clear) 
     if (action) button->OnClick.Add(action);
 }
 
-// A caption that the template gives stands; a button whose template gives none gets the common one.
-void GiveCaption(const Ref<Button>& button, const Ref<Text>& label, std::string_view caption) {
-    if (button && label && label->GetText().empty()) label->SetText(OrvikTrans::Str(caption));
+// The common caption goes over whatever the template wrote on the label: a popup that asks for another says so in its
+// maker, after the popup is made.
+void SetCaption(const Ref<Button>& button, const Ref<Text>& label, std::string_view caption) {
+    if (button && label) label->SetText(OrvikTrans::Str(caption));
 }
 
 // A template may keep its result rows in a group that is hidden until one of them shows.
@@ -229,9 +230,9 @@ void JPopup::OnCreate() {
                          }};
     for (const Ref<Button>& button : {ButtonOk, ButtonYes, ButtonNo, ButtonClose, ButtonBack})
         AddListener(button, close, false);
-    GiveCaption(ButtonOk, TextOkButton, "확인");
-    GiveCaption(ButtonYes, TextYesButton, "확인");
-    GiveCaption(ButtonNo, TextNoButton, "취소");
+    SetCaption(ButtonOk, TextOkButton, "확인");
+    SetCaption(ButtonYes, TextYesButton, "확인");
+    SetCaption(ButtonNo, TextNoButton, "취소");
 }
 
 void JPopup::OnShow() {
