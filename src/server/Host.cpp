@@ -75,6 +75,7 @@ Value Host::Dispatch(const std::string& token, std::string_view name, const Valu
                       .IsOperator = isOperator,
                       .Request = request,
                       .Now = now,
+                      .Steady = steady,
                       .Db = Db(),
                       .Accounts = accounts,
                       .Tables = Tables(),

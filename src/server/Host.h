@@ -42,7 +42,13 @@ public:
     explicit Host(Options options);
 
     void SetNow(int64_t epochMs) { now = epochMs; }
+    // With the milliseconds of the machine's steady clock, which a clock set back does not move back.
+    void SetNow(int64_t epochMs, int64_t steadyMs) {
+        now = epochMs;
+        steady = steadyMs;
+    }
     int64_t Now() const { return now; }
+    int64_t Steady() const { return steady; }
 
     // Runs a named function in one transaction and returns its reply with "fc_result". A refused call, an unknown
     // function included, changes nothing. Throws AccountRefusal when the token is no good.
@@ -84,7 +90,7 @@ private:
     const Value& Documents();
 
     Options options;
-    int64_t now = 0;
+    int64_t now = 0, steady = 0;
     RandomGenerator random;
     std::unique_ptr<Database> database;
     std::optional<TableSet> tables;

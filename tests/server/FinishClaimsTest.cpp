@@ -348,14 +348,34 @@ TEST_F(FinishClaims, TheDimensionLastsNoLongerThanSinceItsStart) {
     EXPECT_EQ(Reply["clear_data"]["got_exp"].AsInt64(), 32);
 }
 
-// A clock set back since the start cannot tell how long the run lasted: the time is held to what the score can tell.
-TEST_F(FinishClaims, ADimensionRunOverAClockSetBackIsHeldToWhatItsScoreTells) {
+// A clock set back during a run takes none of its time away: the run lasts the time that passed on the machine's steady
+// clock, or on the wall clock where the machine was restarted since. Where neither can tell, its score's unit holds it.
+TEST_F(FinishClaims, ARunOverAClockSetBackLastsTheTimeThatPassed) {
+    Arrange("refill_resources");
+    // 110 seconds of an elite battle at level 10, 20 of them set back: seven coin drops.
+    Call("boss_start", R"({"mode": 0})");
+    Wait(90'000);
+    Wait(-20'000);
+    Wait(20'000);
+    const int64_t points = Call("login")["user"]["bwp"].AsInt64();
+    Call("boss_finish", Json(R"({"mode": 0, "kill_count": 9, "record": 110000, "damage": 5, "drop_bwp": 700})")
+                            .Set("boss_ids", Json(R"(["2019901"])")));
+    EXPECT_GE(User("bwp"), points + 700);
+
+    // Ten minutes of the dimension over a clock set back by eight, and then by an hour: ten minutes' experience at
+    // 2 x chapter 19's 6.4x, and the score's time.
     Call("start_dimension");
+    Wait(2 * 60'000);
+    Wait(-8 * 60'000);
+    Wait(8 * 60'000);
     Wait(-Hour);
-    Call("finish_dimension", R"({"score": 5, "record": 95000})");
-    EXPECT_EQ(User("dmmwr"), 5 * 100'000 + 100'000 - 95);
+    Call("finish_dimension", Json(R"({"score": 5})").Set("record", 600'000));
+    EXPECT_EQ(Reply["clear_data"]["got_exp"].AsInt64(), 128);
+    EXPECT_EQ(User("dmmwr"), 5 * 100'000 + 100'000 - 600);
+
+    // Set back by an hour, on a machine restarted since the start: the unit's 100,000 seconds hold the time.
     Call("start_dimension");
-    Wait(-Hour);
+    Host.SetNow(Host.Now() - Hour, 0);
     Call("finish_dimension", Json(R"({"score": 6})").Set("record", 31 * 365 * Day));
     EXPECT_EQ(User("dmmwr"), 6 * 100'000 + 100'000 - 100'000);
 }

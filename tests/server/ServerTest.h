@@ -36,7 +36,10 @@ protected:
     void Arrange(std::string_view name, const Value& request = "{}") { Call(name, request, true); }
     // A number of the "user" in the last reply.
     int64_t User(std::string_view key) const { return Reply["user"].At(key).AsInt64(); }
-    void Wait(int64_t milliseconds) { Host.SetNow(Host.Now() + milliseconds); }
+    // Time passes; a negative wait sets the clock back, while the machine's steady clock stands still.
+    void Wait(int64_t milliseconds) {
+        Host.SetNow(Host.Now() + milliseconds, Host.Steady() + Max<int64_t>(milliseconds, 0));
+    }
     // The profile as the server keeps it, also what no reply shows: the player's own, or that of `account`.
     Value Stored(const std::string& account = "") {
         Server::Rows row = Host.Db().Query("SELECT state FROM profiles WHERE account = ?",

@@ -17,6 +17,9 @@ struct Call {
     Value Request;
     Value Reply = Value::Object();
     int64_t Now = 0;
+    // Milliseconds of the machine's steady clock, from an arbitrary start: a clock set back leaves it going on, and a
+    // restart of the machine starts it again.
+    int64_t Steady = 0;
 
     Database& Db;
     class Accounts& Accounts;

@@ -44,8 +44,9 @@ Value NothingGained(Profile& player) {
 // A run keeps what its start took by the keys of "user" (a currency or pool as a positive amount, a count of bought
 // entries that it raised as a negative one), and what its report added to the events' counters.
 constexpr std::string_view PaidKey = "paid", ReportedKey = "reported";
-// When the run was opened. A repeated start keeps the first one's, since the game may have been playing since then.
-constexpr std::string_view StartedKey = "at";
+// When the run was opened, by the wall clock and by the steady one. A repeated start keeps the first one's, since the
+// game may have been playing since then.
+constexpr std::string_view StartedKey = "at", StartedSteadyKey = "steady_at";
 
 // Applies the request's event report, and returns what it added by counter. A start reports the wings that it paid,
 // or itself once.
@@ -105,9 +106,9 @@ Value Open(Profile& player, std::string_view mode, bool isRepeat, const Value& p
     Inventory::ApplyLoadout(player);
     const Value runs = player.Section("runs");
     const Value run = Value::Object({{"season", Seasons::Current(player.Call.Now)}});
-    run.Set(StartedKey, player.Call.Now);
+    run.Set(StartedKey, player.Call.Now).Set(StartedSteadyKey, player.Call.Steady);
     if (isRepeat) {
-        for (const std::string_view key : {PaidKey, ReportedKey, StartedKey})
+        for (const std::string_view key : {PaidKey, ReportedKey, StartedKey, StartedSteadyKey})
             if (runs[mode].Has(key)) run.Set(key, runs[mode][key]);
     } else {
         if (!paid.IsNull() && !paid.IsEmpty()) run.Set(PaidKey, paid);
@@ -218,9 +219,13 @@ int64_t Measured(const Call& call, std::string_view key, int64_t limit) {
 }
 
 int64_t PlayedTime(const Call& call, const Value& run, int64_t limit) {
-    // A clock that was set back since the start cannot tell how long the run has lasted: the mode's own limit does.
-    if (const int64_t lasted = call.Now - run[StartedKey].Or(call.Now).AsInt64(); run.Has(StartedKey) && lasted >= 0)
-        limit = Min(limit, lasted);
+    // A clock set back since the start shortens what the wall clock tells and leaves the steady one going on, and a
+    // restart of the machine starts the steady one again: the longer of the two is the time that passed. Where neither
+    // tells, the clock set back on a machine restarted, the mode's own limit does.
+    int64_t lasted = -1;
+    if (run.Has(StartedKey)) lasted = call.Now - run[StartedKey].AsInt64();
+    if (run.Has(StartedSteadyKey)) lasted = Max(lasted, call.Steady - run[StartedSteadyKey].AsInt64());
+    if (lasted >= 0) limit = Min(limit, lasted);
     return Measured(call, "record", limit);
 }
 

@@ -61,8 +61,9 @@ int64_t ReportedExp(const Call& call, const RunLoot::Reach& run);
 // A count or a time that the battle measured, which is brought into range rather than refused.
 int64_t Measured(const Call& call, std::string_view key, int64_t limit);
 // The run's play time in milliseconds that the finish reports under "record", held to what has passed since the run
-// was opened, which no honest clock exceeds, and to `limit`, the mode's own longest run, which alone holds it when the
-// clock was set back since the start. The game measures it anew when it sends a finish again.
+// was opened, by the wall clock or the steady one, whichever tells more, which no honest run exceeds, and to `limit`,
+// the mode's own longest run, which alone holds it when neither can tell. The game measures it anew when it sends a
+// finish again.
 int64_t PlayedTime(const Call& call, const Value& run, int64_t limit);
 // An amount times the request's "gold_multi" or "exp_multi".
 int64_t Multiplied(const Call& call, std::string_view key, double amount);

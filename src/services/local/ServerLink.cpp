@@ -1,5 +1,6 @@
 #include "services/local/ServerLink.h"
 
+#include "base/math/Numeric.h"
 #include "base/text/Format.h"
 #include "base/time/Clock.h"
 #include "services/FunctionService.h"
@@ -10,6 +11,11 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+
+// The server counts how long a run lasted by this too, since a clock set back leaves it going on.
+int64_t SteadyMs() {
+    return RoundToInt64(Clock::MonotonicSeconds() * 1000);
+}
 
 std::string ErrorText(const std::exception_ptr& exception) {
     try {
@@ -46,7 +52,7 @@ std::string RealtimeErrorText(const std::exception_ptr& exception) {
 struct ServerLink::State {
     struct Job {
         Handler<void(Server::Host*, bool)> Work;
-        int64_t AskedAt;
+        int64_t AskedAt, AskedAtSteady;
         bool Fails, LosesReply;
     };
 
@@ -60,7 +66,7 @@ struct ServerLink::State {
     // The caller holds HostMutex.
     void RunJobs() {
         while (std::optional<Job> job = TakeJob()) {
-            Host.SetNow(job->AskedAt);
+            Host.SetNow(job->AskedAt, job->AskedAtSteady);
             job->Work(job->Fails ? nullptr : &Host, job->LosesReply);
             // The work's hold on its result ends before the main thread hears of it.
             job.reset();
@@ -118,7 +124,8 @@ void ServerLink::Post(const std::string& operation, Handler<void(Server::Host*, 
     {
         const std::lock_guard lock(state->JobsMutex);
         const bool fails = courier.TakeFailure(operation);
-        state->Jobs.push_back({std::move(work), Clock::NowMs(), fails, !fails && courier.TakeLostReply(operation)});
+        state->Jobs.push_back(
+            {std::move(work), Clock::NowMs(), SteadyMs(), fails, !fails && courier.TakeLostReply(operation)});
     }
     state->JobPosted.notify_one();
 }
@@ -130,7 +137,7 @@ bool ServerLink::TakeRefusal(const std::string& function) {
 void ServerLink::RunNow(const Handler<void(Server::Host&)>& work) {
     const std::lock_guard lock(state->HostMutex);
     state->RunJobs();
-    state->Host.SetNow(Clock::NowMs());
+    state->Host.SetNow(Clock::NowMs(), SteadyMs());
     work(state->Host);
 }
 
