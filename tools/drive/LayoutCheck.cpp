@@ -20,6 +20,7 @@
 #include "game/framework/text/OrvikTrans.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
@@ -35,6 +36,9 @@ constexpr float StillTime = 1;
 // A text that had to shrink by a quarter of its font size or more to fit its rectangle, as far as a line may shrink
 // before it wraps, reads as squeezed beside its neighbours.
 constexpr float SmallestFitting = 0.76f;
+// A caption shown this much smaller than its like beside it, the same label of the cell or row next to it, reads as
+// squeezed though it may have shrunk less than a quarter.
+constexpr float SmallestBesidePeers = 0.9f;
 // How far a popup's title ribbon keeps inside the sides of its window, so that its tails do not hang past the frame.
 constexpr float RibbonInset = 8;
 
@@ -278,6 +282,43 @@ void CollectOverhangs(SceneObject& object, std::vector<std::string>& faults) {
         CollectOverhangs(*child, faults);
 }
 
+// A count or an amount, as an icon's "+330,000", narrows to fit its icon as numbers do; a caption has words.
+bool HasLetters(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
+}
+
+// The captions of a row of like cells, the same label at the same size in each, read as one size: one that had to
+// shrink well below the others, while they wrap or fit at their own, looks squeezed beside them.
+std::vector<std::string> PeerFaults() {
+    struct Peers {
+        std::vector<Piece> Texts;
+        std::vector<float> Shown;
+    };
+    std::unordered_map<std::string, Peers> rows;
+    for (const Ref<Text>& label : HitTest::VisibleTexts()) {
+        SceneObject& object = label->Object();
+        const SceneObject* cell = object.ParentPointer();
+        const SceneObject* row = cell ? cell->ParentPointer() : nullptr;
+        if (!row || !HasLetters(label->PlainText()) || label->FontSize() <= 0 || !IsOnScreenCanvas(object)) continue;
+        const Piece text{&object, ScreenArea(object)};
+        if (IsEmpty(text.Area)) continue;
+        Peers& peers = rows[Format("{0}/{1}/{2}", reinterpret_cast<uintptr_t>(row), object.Name, label->FontSize())];
+        peers.Texts.push_back(text);
+        peers.Shown.push_back(label->ShownFontSize() / label->FontSize());
+    }
+    std::vector<std::string> faults;
+    for (const auto& [key, peers] : rows) {
+        if (peers.Texts.size() < 3) continue;
+        const float largest = std::ranges::max(peers.Shown);
+        for (size_t i = 0; i < peers.Texts.size(); ++i)
+            if (peers.Shown[i] < largest * SmallestBesidePeers)
+                faults.push_back(Format("a text squeezed to {0:0}% beside its like at {1:0}%: ", peers.Shown[i] * 100,
+                                        largest * 100) +
+                                 Name(peers.Texts[i]));
+    }
+    return faults;
+}
+
 } // namespace
 
 std::vector<std::string> LayoutCheck::Faults() {
@@ -312,6 +353,7 @@ std::vector<std::string> LayoutCheck::Faults() {
         if (const float shown = label->ShownFontSize() / label->FontSize(); shown < SmallestFitting)
             faults.push_back(Format("a text squeezed to {0:0}% of its size: ", shown * 100) + Name(text));
     }
+    std::ranges::move(PeerFaults(), std::back_inserter(faults));
     return faults;
 }
 
