@@ -14,23 +14,26 @@ const TableSet& Shipped() {
 }
 
 // What a chapter's floors bank goes by the chapter and the floors played: a thousand drops a floor, each of the richest
-// enemy's gold (300) at the chapter's multiplier, nine items a floor, as its record keeps, and twice the richest
-// enemy's experience (1,000) for each drop.
+// enemy's gold (300) at the chapter's multiplier, nine items, 50 pet pieces or 54 of the two a floor, as its record
+// keeps, and twice the richest enemy's experience (1,000) for each drop.
 TEST(ChapterBounds, ABankGrowsWithTheChaptersMultiplierAndItsFloors) {
     struct Case {
         int Chapter, Diff, Floors;
-        int64_t OfOneKind, Drops, Items, HeroExp;
+        int64_t OfOneKind, Drops, Items, PetPieces, ItemsAndPieces, HeroExp;
     };
-    for (const Case& c :
-         {Case{1, 1, 1, 300'000, 1'000, 9, 2'000'000}, Case{1, 1, 20, 6'000'000, 20'000, 180, 40'000'000},
-          Case{19, 1, 3, 5'760'000, 3'000, 27, 6'000'000}, Case{19, 3, 20, 153'600'000, 20'000, 180, 40'000'000},
-          Case{7, 2, 0, 2'460'000, 1'000, 9, 2'000'000}}) {
+    for (const Case& c : {Case{1, 1, 1, 300'000, 1'000, 9, 50, 54, 2'000'000},
+                          Case{1, 1, 20, 6'000'000, 20'000, 180, 1'000, 1'080, 40'000'000},
+                          Case{19, 1, 3, 5'760'000, 3'000, 27, 150, 162, 6'000'000},
+                          Case{19, 3, 20, 153'600'000, 20'000, 180, 1'000, 1'080, 40'000'000},
+                          Case{7, 2, 0, 2'460'000, 1'000, 9, 50, 54, 2'000'000}}) {
         SCOPED_TRACE(testing::Message() << c.Chapter << "/" << c.Diff << " " << c.Floors);
         const ChapterBounds::Bank bank =
             ChapterBounds::MostBanked(Shipped(), Shipped().FindChapter(c.Chapter, c.Diff), c.Floors);
         EXPECT_EQ(bank.OfOneKind, c.OfOneKind);
         EXPECT_EQ(bank.Drops, c.Drops);
         EXPECT_EQ(bank.Items, c.Items);
+        EXPECT_EQ(bank.PetPieces, c.PetPieces);
+        EXPECT_EQ(bank.ItemsAndPieces, c.ItemsAndPieces);
         EXPECT_EQ(bank.HeroExp, c.HeroExp);
     }
 }

@@ -169,9 +169,68 @@ TEST_F(FinishClaims, ARunStoresNoMoreItemsThanItsChaptersFloorsKeep) {
     EXPECT_EQ(Call("login")["equipments"].Size(), held + 2 * 20 * 9);
 }
 
+// A record stops taking drops once it is full, and what it took is what the finish claims: a chapter's node keeps 9
+// items, or 50 pet pieces, or 4 items beside them; the tower's and the dimension's record 8 items, or 80 pieces, for
+// the whole run, however many waves or minutes it lasts; the abyss's 9 drops of either kind, a boss battle's none. A
+// claim of one item or piece more is refused and leaves the run open; the fullest record is stored whole.
+TEST_F(FinishClaims, EachModeStoresNoMoreItemsAndPetPiecesThanItsRecordKeeps) {
+    struct Mode {
+        const char* Start;
+        const char* StartRequest;
+        const char* Finish;
+        const char* FinishRequest;
+        const char* ItemsKey; // or null where the mode drops none
+        int Items, Pieces, Together;
+    };
+    const Mode modes[] = {
+        {"start_game", R"({"selected": 0})", "finish_game", R"({"selected": 0, "clear": 0})", "equipments", 9, 50, 54},
+        {"start_infinite_game", "{}", "finish_infinite_game", R"({"wave": 170, "is_proceed": 1})", "equipments", 8, 80,
+         80},
+        {"start_dimension", "{}", "finish_dimension", R"({"score": 3, "record": 1200000})", "equipments", 8, 80, 80},
+        {"abyss_start", R"({"energy": 0})", "abyss_finish", R"({"stage": 1, "clear": 0})", "dropped_results", 9, 9, 9},
+        {"boss_start", R"({"mode": 0})", "boss_finish",
+         R"({"kill_count": 13, "damage": 5, "boss_ids": ["2019901"], "record": 95000})", nullptr, 0, 0, 0},
+        {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 3, "damage": 5000, "record": 95000})", nullptr,
+         0, 0, 0},
+    };
+    const auto claim = [](const Mode& mode, int items, int pieces) {
+        const Value request = Json(mode.FinishRequest).Set("dropped_pets", Repeated(62001, pieces));
+        if (!mode.ItemsKey) return request;
+        const Value list = Value::Array();
+        for (int i = 0; i < items; ++i)
+            list.Push(Json(R"({"eid": 40101, "grade": 2, "lv": 0, "mv": 104})"));
+        return request.Set(mode.ItemsKey, list);
+    };
+    Arrange("refill_resources");
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.Finish);
+        const int withPieces = mode.Together - mode.Pieces;
+        struct Fill {
+            int Items, Pieces;
+        };
+        std::vector<Fill> full = {{withPieces, mode.Pieces}};
+        if (mode.ItemsKey) full.push_back({mode.Items, 0});
+        for (const Fill& fill : full) {
+            if (mode.Start == std::string_view("start_game")) MakeMap(1);
+            Call(mode.Start, mode.StartRequest);
+            Wait(1'200'000);
+            std::vector<Fill> over;
+            if (mode.ItemsKey) over.push_back({fill.Items + 1, fill.Pieces});
+            if (fill.Pieces > 0 || !mode.ItemsKey) over.push_back({fill.Items, fill.Pieces + 1});
+            for (const Fill& more : over)
+                EXPECT_EQ(Try(mode.Finish, claim(mode, more.Items, more.Pieces)), JNetResult::UnknownError)
+                    << more.Items << " items, " << more.Pieces << " pieces";
+            const int64_t held = Call("login")["equipments"].Size();
+            EXPECT_EQ(Call(mode.Finish, claim(mode, fill.Items, fill.Pieces))["dropped_pets"].Size(), fill.Pieces);
+            EXPECT_EQ(Call("login")["equipments"].Size(), held + fill.Items);
+            Wait(12 * Hour);
+        }
+    }
+}
+
 // The quests count no more kills and skills than the run's floors hold (a thousand a floor), the account no more
 // experience than that many kills of the richest enemy, strengthened, give (2 x 1000 each), and the run drops no more
-// pet pieces or costume materials than it has kills.
+// costume materials than it has kills, nor pet pieces than its record keeps.
 TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
     MakeMap(1);
     Call("start_game", R"({"selected": 0})");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -89,6 +90,27 @@ TEST_F(HonestRuns, TheRichestRunOfEveryOtherModeIsPaid) {
                               {"clear", 1},
                               {"record", 180'000},
                               {"gold", 5 * floorGold(abyssMultiplier)}}));
+}
+
+// A sweep of the abyss drops one item on a stage of an odd number, one pet piece on another: the day's 50 sweeps, in
+// two goes, store every one of them.
+TEST_F(HonestRuns, TheDaysSweepsOfTheAbyssStoreAllTheirDrops) {
+    Arrange("set_chapter", Value::Object({{"as", 2}}));
+    constexpr int Sweeps = 25;
+    const int held = Call("login")["equipments"].Size();
+    const Value items = Value::Array(), pieces = Value::Array();
+    for (int i = 0; i < Sweeps; ++i) {
+        items.Push(Json(R"({"eid": 40101, "grade": 2, "lv": 0, "mv": 104})"));
+        pieces.Push(62001);
+    }
+    for (const auto& [stage, key, drops] :
+         {std::tuple{1, "equipments", items}, std::tuple{2, "dropped_pets", pieces}}) {
+        Arrange("refill_resources", Value::Object({{"isallres", 0}, {"res_name", "st"}, {"resnum", 10 * Sweeps}}));
+        const Value reply =
+            Call("abyss_auto_clear", Value::Object({{"stage", stage}, {"count", Sweeps}, {key, drops}}));
+        EXPECT_EQ(reply["dropped_pets"].Size(), drops == pieces ? Sweeps : 0);
+    }
+    EXPECT_EQ(Call("login")["equipments"].Size(), held + Sweeps);
 }
 
 // A boss battle's bosses drop nothing as they fall but costume materials, and come back a level higher while the time

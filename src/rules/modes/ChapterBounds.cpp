@@ -37,13 +37,14 @@ const char* MapFault(std::span<const MapNode> nodes, int floors) {
 }
 
 RunLoot::Reach OfFloors(const TableRow& chapter, int64_t floors) {
-    return {Max<int64_t>(floors, 1), chapter.Float("gold_multi")};
+    return {Max<int64_t>(floors, 1), chapter.Float("gold_multi"), RunLoot::NodeKept, Max<int64_t>(floors, 1)};
 }
 
 Bank MostBanked(const TableSet& tables, const TableRow& chapter, int64_t floors) {
     const RunLoot::Reach reach = OfFloors(chapter, floors);
-    return {RunLoot::MostOfOneKind(tables, reach), RunLoot::MostCounted(reach), RunLoot::MostItems(reach),
-            RunLoot::MostHeroExp(tables, reach)};
+    return {
+        RunLoot::MostOfOneKind(tables, reach), RunLoot::MostCounted(reach),        RunLoot::MostItems(reach),
+        RunLoot::MostPetPieces(reach),         RunLoot::MostItemsAndPieces(reach), RunLoot::MostHeroExp(tables, reach)};
 }
 
 } // namespace ChapterBounds

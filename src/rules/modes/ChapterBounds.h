@@ -31,10 +31,10 @@ const char* MapFault(std::span<const MapNode> nodes, int floors);
 // screen can pay is one floor's, what a bank of the run without it holds is that of the floors that it has played.
 RunLoot::Reach OfFloors(const TableRow& chapter, int64_t floors);
 
-// What `floors` floors of a chapter can bank: of one kind of loot, of drops (pet pieces, event drops), of items and of
-// the hero's experience.
+// What `floors` floors of a chapter can bank: of one kind of loot, of drops (event drops), of items, of pet pieces, of
+// the two together, and of the hero's experience. Each node's record keeps its items and pieces.
 struct Bank {
-    int64_t OfOneKind, Drops, Items, HeroExp;
+    int64_t OfOneKind, Drops, Items, PetPieces, ItemsAndPieces, HeroExp;
 };
 Bank MostBanked(const TableSet& tables, const TableRow& chapter, int64_t floors);
 

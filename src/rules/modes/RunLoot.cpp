@@ -35,7 +35,15 @@ int64_t MostCounted(const Reach& run) {
 }
 
 int64_t MostItems(const Reach& run) {
-    return Max<int64_t>(run.Floors, 1) * ItemsKept;
+    return Max<int64_t>(run.Records, 1) * run.Record.Items;
+}
+
+int64_t MostPetPieces(const Reach& run) {
+    return Max<int64_t>(run.Records, 1) * run.Record.PetPieces;
+}
+
+int64_t MostItemsAndPieces(const Reach& run) {
+    return Max<int64_t>(run.Records, 1) * run.Record.ItemsAndPieces;
 }
 
 // A drop is a whole amount, the row's times the multiplier rounded, as the battle makes it: 300 at the table's 8.2,

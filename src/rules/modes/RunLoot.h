@@ -10,9 +10,22 @@ namespace RunLoot {
 
 constexpr int64_t DropsPerFloor = 1000;
 
-// However many foes die, a battle's record keeps at most ItemsKept items (fewer beside its pet pieces), the endless
-// modes' one item less; a chapter's record empties them for each node, so that a node's floor drops no more.
-constexpr int64_t ItemsKept = 9;
+// However many foes die, a record keeps no more drops than this: items, pet pieces, and the two together. A drop
+// beyond them is simply not taken.
+struct Kept {
+    int64_t Items, PetPieces, ItemsAndPieces;
+};
+// The abyss's and a boss battle's record keeps nine drops of a battle, items and pieces alike.
+constexpr Kept BattleKept{9, 9, 9};
+// A chapter's record empties at every node. It takes an item while its items and pieces are fewer than nine, and the
+// first piece of a pet while its items and pets are fewer than five, ten pieces of a pet at most: nine items, or 50
+// pieces, or four items beside five pets' first pieces and then their 50.
+constexpr Kept NodeKept{9, 5 * 10, 4 + 5 * 10};
+// The tower's and the dimension's record keeps its drops for the whole run: eight items and pets together, ten pieces
+// of each pet.
+constexpr Kept EndlessKept{8, 8 * 10, 8 * 10};
+// A sweep of the abyss drops one thing, an item or a pet piece.
+constexpr Kept SweepKept{1, 1, 1};
 
 // The gold multiplier of the infinite tower at a wave. Each kind of climb has its own rise by the wave and its own
 // base, and the hardcore climb pays the most.
@@ -23,10 +36,13 @@ struct TowerGold {
 };
 constexpr TowerGold HardcoreGold{0.1f, 6}, ArcadeEventGold{0.075f, 6}, ArcadeGold{0.05f, 4};
 
-// The floors of a run (at least one), and the highest gold multiplier that its drops have.
+// The floors of a run (at least one), the highest gold multiplier that its drops have, and what its records keep: as
+// many records of that kind (at least one) as it fills.
 struct Reach {
     int64_t Floors;
     double GoldMulti = 1;
+    Kept Record = BattleKept;
+    int64_t Records = 1;
 };
 
 // The largest "gold_multi" of a table: of any chapter for the modes that pay by the hardest chapter cleared.
@@ -35,8 +51,10 @@ double HighestGoldMulti(const Table& table);
 // Each no more than a counter holds: the most of one kind of loot, kills or skills, and hero experience.
 int64_t MostOfOneKind(const TableSet& tables, const Reach& run);
 int64_t MostCounted(const Reach& run);
-// The items of a run: those that its record keeps, a floor's for each floor.
+// The items and the pet pieces of a run, and the two together: what its records keep.
 int64_t MostItems(const Reach& run);
+int64_t MostPetPieces(const Reach& run);
+int64_t MostItemsAndPieces(const Reach& run);
 // Every kill gives at most twice the largest "exp" of the table "enemy", for a strengthened enemy.
 int64_t MostHeroExp(const TableSet& tables, const Reach& run);
 

@@ -165,8 +165,10 @@ Value TakeCurrencies(Profile& player, const std::function<int64_t(std::string_vi
 }
 
 Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key) {
-    Require(player.Call.Request[key].Size() <= RunLoot::MostItems(run), JNetResult::UnknownError,
-            "more items than the battle keeps");
+    const int64_t items = player.Call.Request[key].Size();
+    Require(items <= RunLoot::MostItems(run) &&
+                items + player.Call.Request["dropped_pets"].Size() <= RunLoot::MostItemsAndPieces(run),
+            JNetResult::UnknownError, "more items than the battle keeps");
     return Inventory::AddRolledItems(player, player.Call.List(key), Inventory::DroppedItem);
 }
 
@@ -198,7 +200,8 @@ Value TakeMaterials(Profile& player, const RunLoot::Reach& run) {
 void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run) {
     Call& call = player.Call;
     const int64_t most = RunLoot::MostCounted(run);
-    Require(call.Request["dropped_pets"].Size() <= most, JNetResult::UnknownError, "more pieces than kills");
+    Require(call.Request["dropped_pets"].Size() <= RunLoot::MostPetPieces(run), JNetResult::UnknownError,
+            "more pieces than the battle keeps");
     const std::vector<Value> pieces = call.List("dropped_pets");
     for (const Value& puid : pieces)
         Inventory::AddPetPieces(player, puid.AsInt(), 1);

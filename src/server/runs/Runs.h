@@ -40,16 +40,16 @@ bool IsRecordable(const Profile& player, const Value& run);
 Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey);
 
 // Each pays out one kind of what the request reports, and returns it: the currencies by the request's keys, the items
-// by their new ids (each new as a drop is, and no more than the run's kills), the costume materials (no more than the
-// run's kills) as amounts by id. A currency above what the run could bank of one kind is refused with the whole
-// finish, as a negative one is.
+// by their new ids (each new as a drop is, and no more, nor with the pet pieces, than the run's records keep), the
+// costume materials (no more than the run's kills) as amounts by id. A currency above what the run could bank of one
+// kind is refused with the whole finish, as a negative one is.
 Value TakeCurrencies(Profile& player, const RunLoot::Reach& run);
 // The same, each currency held to what `mostOf` its key gives.
 Value TakeCurrencies(Profile& player, const std::function<int64_t(std::string_view key)>& mostOf);
 Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key = "equipments");
 Value TakeMaterials(Profile& player, const RunLoot::Reach& run);
 // Also the quest counters and the event report, which count no more than the run can. The pieces go back in the reply
-// as "dropped_pets", of which the run drops no more than its kills.
+// as "dropped_pets", of which the run stores no more than its records keep.
 void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run);
 
 // The hero earns its experience by hundreds in a battle, while an account's level asks for tens: the account gets one

@@ -108,8 +108,9 @@ PLAYER_FUNCTION(abyss_auto_clear) {
     const Value rewards = RewardsOf(call.Tables["abyss"].Row(stage), Sweep);
     const int drops = call.Request["equipments"].Size() + call.Request["dropped_pets"].Size();
     Require(drops <= count * Max(TakeOut(rewards, "drop"), 1), JNetResult::UnknownError, "too many drops");
-    Runs::TakeItems(player, {count});
-    Runs::TakePetsAndCounters(player, {count});
+    const RunLoot::Reach sweeps{.Floors = count, .Record = RunLoot::SweepKept, .Records = count};
+    Runs::TakeItems(player, sweeps);
+    Runs::TakePetsAndCounters(player, sweeps);
     call.Reply.Set("clear_data", Runs::GrantExp(player, count * TakeOut(rewards, "exp")));
     Wallet::GrantAll(player, rewards, count);
 }

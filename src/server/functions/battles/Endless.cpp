@@ -46,7 +46,8 @@ void PayOutInfinite(Profile& player, const Value& run) {
     Call& call = player.Call;
     // Each wave of the climb drops by the multiplier of its height, which is no more than that of the wave reached.
     const int wave = call.Number("wave", 0, EndlessLastWave);
-    const RunLoot::Reach reach{wave, RunLoot::HardcoreGold.At(wave)};
+    // Its record keeps the items and pet pieces of the whole climb.
+    const RunLoot::Reach reach{wave, RunLoot::HardcoreGold.At(wave), RunLoot::EndlessKept};
     TakeLoot(player, reach);
     Quests::Count(player, "idh");
 
@@ -71,7 +72,9 @@ void PayOutDimension(Profile& player, const Value& run) {
     // The enemies come back without end until the hero falls, and a minute of the run counts as a floor. The run
     // lasts no longer than the time since its start, nor than its score can tell.
     const int64_t seconds = Runs::PlayedTime(call, run, DimensionScoreUnit * 1000) / 1000;
-    const RunLoot::Reach reach = Runs::ByChapters(call, 1 + seconds / 60);
+    // Its record keeps the items and pet pieces of the whole run.
+    RunLoot::Reach reach = Runs::ByChapters(call, 1 + seconds / 60);
+    reach.Record = RunLoot::EndlessKept;
     TakeLoot(player, reach);
     Runs::TakeMaterials(player, reach);
 

@@ -324,14 +324,15 @@ TEST_F(ChapterRunTest, ABankOrRunFileThatTheGameNeverWritesCountsAsDamaged) {
 }
 
 // A bank holds no more than the floors that the run has played can drop, by the rule by which the server pays it: two
-// floors cleared of chapter 1 and the third being played, at 300,000 gold or stones a floor, 1,000 drops, 9 items and
-// 2,000,000 of the hero's experience. One beyond that would be refused at the run's end, and is dropped at login.
+// floors cleared of chapter 1 and the third being played, at 300,000 gold or stones a floor, 1,000 drops, 9 items or 50
+// pet pieces or 54 of the two, and 2,000,000 of the hero's experience. One beyond that would be refused at the run's
+// end, and is dropped at login.
 TEST_F(ChapterRunTest, ABankHoldsNoMoreThanTheFloorsPlayedDrop) {
     BeginRun({normal, normal, normal, normal});
     Chapter().Cleared = {0, 1};
     const Value run = Value::Object();
     Chapter().ToCloudData(run, true);
-    const std::vector<int> pieces(3'000, 62001);
+    const std::vector<int> pieces(150, 62001);
     const auto items = [](DropData& bank, int count) {
         bank.droppedEquipmentsEids.assign(count, 40101);
         bank.items.assign(count,
@@ -355,6 +356,8 @@ TEST_F(ChapterRunTest, ABankHoldsNoMoreThanTheFloorsPlayedDrop) {
         {"an item more", [&](DropData& bank) { items(bank, 28); }, false},
         {"pet pieces", [&](DropData& bank) { bank.Pets = pieces; }, true},
         {"more pet pieces", [&](DropData& bank) { bank.Pets = pieces, bank.Pets.push_back(62001); }, false},
+        {"items beside pet pieces", [&](DropData& bank) { bank.Pets = pieces, items(bank, 12); }, true},
+        {"an item more beside them", [&](DropData& bank) { bank.Pets = pieces, items(bank, 13); }, false},
     };
     for (const Case& c : cases) {
         DropData bank;

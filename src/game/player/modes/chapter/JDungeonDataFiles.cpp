@@ -123,7 +123,7 @@ bool IsSoundBank(const DropData& bank, const JDungeonData& run) {
         if (never != 0) return false;
     if (bank.selectedNodeIdx != -1 && !run.FindNode(bank.selectedNodeIdx)) return false;
     return Count(bank.droppedEquipmentsEids) <= most.Items && Count(bank.items) <= most.Items &&
-           Count(bank.Pets) <= most.Drops;
+           Count(bank.Pets) <= most.PetPieces && Count(bank.items) + Count(bank.Pets) <= most.ItemsAndPieces;
 }
 
 // The bank as far as its items and pet pieces are the game's: it lists each item beside its kind, in the order of
