@@ -9,6 +9,7 @@
 #include "engine/input/Key.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/controls/Slider.h"
 #include "game/battle/entities/hero/HeroController.h"
@@ -27,6 +28,7 @@
 #include "game/battle/hud/results/UI_PopupClearReward.h"
 #include "game/battle/hud/world/TextDamage.h"
 #include "game/battle/hud/world/UI_DamagePool.h"
+#include "game/battle/hud/world/UI_Enemy.h"
 #include "game/battle/skills/Skill_Extra.h"
 #include "game/battle/skills/Skills.h"
 #include "game/chat/JChat.h"
@@ -349,6 +351,18 @@ TEST_F(HudTest, TheStatusSheetTakesNoMoreHpThanTheMaximum) {
     sheet->skillList = {"7710"};
     sheet->RefreshStat();
     EXPECT_EQ(sheet->TextValuePower->GetText(), calm);
+}
+
+// The numbers of the hits that the hero takes float up over its bar: its hit points are drawn in front of them.
+TEST_F(HudTest, TheHerosHitPointsShowInFrontOfTheNumbersOfItsHits) {
+    UI_DamagePool& pool = *UI_DamagePool::Instance;
+    pool.RunNormal(2720, {0, -30, 0}, true, false, Hero().ui->Object());
+    RunSeconds(0.2f);
+    const std::vector<Canvas*> order = Canvas::FrontToBack();
+    const auto place = [&](SceneObject& object) { return IndexOf(order, &*Canvas::RootOf(object)); };
+    const int hitPoints = place(Hero().ui->gauge->TextHp->Object()), number = place(pool.Texts[0]->Object());
+    ASSERT_TRUE(hitPoints >= 0 && number >= 0);
+    EXPECT_LT(hitPoints, number);
 }
 
 TEST_F(HudTest, ABossNumberRunsWithoutAParent) {
