@@ -9,9 +9,10 @@ python3-xlib and python3-numpy, and ImageMagick's import for its pictures (tools
 
 In a fight it stands still to shoot, steps out of the way of the red shots it sees coming (their speed read from one
 look to the next), keeps off the foes and the edges, howls when a foe comes close, walks towards shots that come from
-out of sight, to the chest a boss leaves, and into the portal once the wave is clear, going round what blocks the way
-when it gets no closer; a portal or a chest that it gets no closer to for 8 s, such as crystals or ice of their colours
-or a thing beyond the floor's edge, it leaves for the rest of the room. In a quiet room it walks to the middle, where the helper waits; in a boss fight, where it cannot
+out of sight, to the chest a boss leaves, and into the portal once the wave is clear, with its feet into the middle
+of the ring, where the portal takes it, going round what blocks the way when it gets no closer; a portal or a chest
+that it gets no closer to for 8 s, such as crystals or ice of their colours or a thing beyond the floor's edge, it
+leaves for 30 s, and then tries again, since a room may have no other way out. In a quiet room it walks to the middle, where the helper waits; in a boss fight, where it cannot
 see the boss, it stands and shoots; where the hero's bar hides under the boss's gauge or the level's bar it walks back
 towards the middle, and then down and to either side in turn.
 
@@ -196,9 +197,15 @@ class Look:
                  | ((r > 195) & (g < 75) & (b > 60) & (b < 100))
                  | ((r > 225) & (g > 165) & (g < 190) & (b > 35) & (b < 60))) & ~HUD
         best = max(blobs(swirl, cell=8, least=10), key=lambda bl: bl[4], default=None)
-        if best and best[4] > 400 and best[2] - best[0] >= 48:
-            return ((best[0] + best[2]) // 2, (best[1] + best[3]) // 2)
-        return None
+        if not best or best[4] <= 400 or best[2] - best[0] < 48: return None
+        # the whirl lies flat in the ring, wider than the beam and the sign above it: the middle of its widest rows is
+        # the middle of the ring, where the hero's feet must stand for the portal to take it
+        x0, y0, x1, y1, _ = best
+        rows = swirl[y0:y1, x0:x1]
+        widths = rows.sum(axis=1)
+        wide = np.nonzero(widths >= 0.8 * widths.max())[0]
+        xs = np.nonzero(rows[wide].any(axis=0))[0]
+        return (x0 + int((xs.min() + xs.max()) / 2), y0 + int(wide.mean()))
 
 def runs_in_row(look, y, test, gap=0):
     """The runs of the row where test holds, as (middle, length); runs less than gap apart (a button's label) join."""
@@ -320,22 +327,27 @@ def keys_of(m):
     if m[1] < 0: k.add('Up')
     return k
 
+INSIDE = 40         # px from the ring's middle: the feet are inside the ring, and the portal takes the hero
+GIVE_UP_FOR = 30    # s: a portal given up on is tried again after that, since a room has no other way out
+
 def given_up(state, point):
-    """Whether the point is near one that the hero got no nearer to: scenery of the portal's or the chest's colours (the
-    crystals of the crystal rooms, the ice of the snow ones) or a thing beyond the floor's edge."""
-    return any(math.hypot(point[0] - x, point[1] - y) < 120 for x, y in state['given_up'])
+    """Whether the point is near one that the hero got no nearer to lately: scenery of the portal's or the chest's
+    colours (the crystals of the crystal rooms, the ice of the snow ones) or a thing beyond the floor's edge."""
+    now = time.time()
+    return any(math.hypot(point[0] - x, point[1] - y) < 120 and now - t < GIVE_UP_FOR for x, y, t in state['given_up'])
 
 def give_up_unless_nearer(state, goal, hero, now):
-    """Gives up on a portal or a chest that the hero has come no nearer to for 8 s, for the rest of the floor, whichever
-    way it tried: the camera follows the hero, so what it saw stays in about the same place on the screen."""
+    """Gives up on a portal or a chest that the hero has come no nearer to for 8 s, for 30 s, whichever way it tried:
+    the camera follows the hero, so what it saw stays in about the same place on the screen. Standing with its feet in
+    the ring counts as getting there, for the moment that the portal takes to take it."""
     dist = math.hypot(goal[0] - hero[0], goal[1] - hero[1])
     aim = state.get('aim')
     if not aim or math.hypot(goal[0] - aim[0], goal[1] - aim[1]) > 120:
         state['aim'], state['aim_best'], state['aim_since'] = goal, dist, now
-    elif dist < state['aim_best'] - 20 or dist < 80:     # or over it, which a portal may need a moment for
+    elif dist < state['aim_best'] - 20 or dist < INSIDE:
         state['aim_best'], state['aim_since'] = dist, now
     elif now - state['aim_since'] > 8:
-        log('gives up on', goal); state['given_up'].append(goal); state['aim'] = None; state['portal'] = None
+        log('gives up on', goal); state['given_up'].append((*goal, now)); state['aim'] = None; state['portal'] = None
 
 def fight(look, state):
     hx, hy = look.hero
@@ -377,8 +389,13 @@ def fight(look, state):
         else: goal = [(hx - 300, hy), (hx, hy - 300), (hx + 300, hy), (hx, hy + 300)][int(quiet / 3) % 4]
     if look.foes and now - state['hit'] > 4:
         goal = min(look.foes, key=lambda f: (f[0] - hx) ** 2 + (f[1] - hy) ** 2)   # no clear shot: close in
-    # in a fight the hero keeps its bar below the boss's gauge; a portal or a chest may lie higher
-    top = 260 if look.foes or shots or look.boss else 150
+    # in a fight the hero keeps its bar below the boss's gauge and its feet off the screen's edges; a portal or a chest
+    # may lie higher, and nearer to the edges and the buttons, whose rings the camera shows clear of them on the way:
+    # there the feet go right into the ring, which only takes the hero with its feet inside
+    heading = goal is not None and not look.foes and not shots and goal in (state.get('portal'), chest)
+    top = 260 if look.foes or shots or look.boss else 110 if heading else 150
+    left, right, bottom = (60, W - 120, H - 30) if heading else (130, W - 270, H - 80)
+    pull = 3.0 if heading else 1.2
     best, cost_best = (0, 0), 1e9
     for m in MOVES:
         n = math.hypot(*m) or 1
@@ -390,10 +407,12 @@ def fight(look, state):
                 if math.hypot(sx + svx * t - fx, sy + svy * t - (fy - 40)) < 46: cost += 3 - t
             for f in look.foes:
                 cost += max(130 - math.hypot(f[0] - fx, f[1] - fy), 0) / 40
-            if fx < 130 or fx > W - 270 or fy < top or fy > H - 80: cost += 4
+            if fx < left or fx > right or fy < top or fy > bottom: cost += 4
         if goal:
             dist = math.hypot(goal[0] - hx, goal[1] - hy) or 1
-            cost -= (vx * (goal[0] - hx) + vy * (goal[1] - hy)) / dist / SPEED * 1.2
+            # on the ring's middle already: standing still is the best step
+            if heading and dist < INSIDE / 2: cost += 0 if m == (0, 0) else 2
+            else: cost -= (vx * (goal[0] - hx) + vy * (goal[1] - hy)) / dist / SPEED * pull
         if cost < cost_best: best, cost_best = m, cost
     # going nowhere: no closer to the goal for 1.5 s, or held against water, a rock or the portal's rim for 0.4 s while
     # stepping aside: walk another way for 0.9 s, each time the next of DETOURS, then head on again. Not while shots fly
