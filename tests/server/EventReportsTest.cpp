@@ -52,8 +52,16 @@ TEST_F(EventReports, CountNoMoreThanTheCallCanHaveEarned) {
              Call("finish_game", Json(R"({"selected": 0, "clear": 1, "efs": ["gball"], "evs": [2147483647]})"));
          },
          "finish_game_bonus", R"({"gball": 2147483647})", 2 * 1'000},
-        {"an elite battle that fell at its second boss", [this] { Call("boss_start", R"({"mode": 0})"); },
-         "boss_finish", R"({"kill_count": 1, "damage": 5, "boss_ids": ["2019901"]})", 2000},
+        // A boss battle's foes drop nothing as they fall, but a boss drops a ball as it levels up.
+        {"an elite battle whose boss came back once", [this] { Call("boss_start", R"({"mode": 0})"); }, "boss_finish",
+         R"({"kill_count": 1, "damage": 5, "boss_ids": ["2019901"]})", 1},
+        {"an elite battle whose boss came back 150 times, past the levels that pay",
+         [this] { Call("boss_start", R"({"mode": 0})"); }, "boss_finish",
+         R"({"kill_count": 150, "damage": 5, "boss_ids": ["2019901"]})", 150},
+        {"a double battle of 26 level-ups", [this] { Call("boss_start", R"({"mode": 1})"); }, "boss_finish",
+         R"({"kill_count": 26, "damage": 5, "boss_ids": ["2019902", "2019903"]})", 26},
+        {"a world boss, which drops nothing", [this] { Call("boss_world_start"); }, "boss_world_finish",
+         R"({"boss_lv": 3, "damage": 5000})", 0},
     };
     for (const Report& report : reports) {
         SCOPED_TRACE(report.Name);

@@ -1,6 +1,8 @@
 #include "rules/KoreaTime.h"
 #include "server/ServerTest.h"
 
+#include <functional>
+
 namespace {
 
 // A finish claims the loot that its run banked, and no run banks more of one kind than its floors can drop: at most a
@@ -253,8 +255,7 @@ TEST_F(FinishClaims, CountersAndExperienceAreHeldToTheRunsKills) {
 
 // The bosses of a boss battle drop nothing as they fall, so it banks no currency nor item but the essences that an
 // elite battle of the danger area or a double one ends with, all of one kind: as many as the battle's level gives,
-// (level / 7)^1.6, twice for a seasonal boss. An elite's level is one more than its kills, a double's one more than
-// half of them.
+// (level / 7)^1.6. An elite's level is one more than its kills, a double's one more than half of them.
 TEST_F(FinishClaims, ABossBattleBanksNoCurrencyButTheEssencesOfItsLevel) {
     struct Bank {
         const char* Start;
@@ -271,30 +272,26 @@ TEST_F(FinishClaims, ABossBattleBanksNoCurrencyButTheEssencesOfItsLevel) {
         {"boss_start", "boss_finish", Elite, "gold", 0, "gold"},
         {"boss_start", "boss_finish", Elite, "sstone", 0, "ss"},
         {"boss_start", "boss_finish", Elite, "stone_3", 0, "ms_3"},
-        {"boss_start", "boss_finish", Elite, "mc_2", 0, "mc_2"},
-        {"boss_start", "boss_finish", R"({"kill_count": 13, "damage": 5, "boss_ids": ["2019901"], "is_dangerous": 1})",
-         "mc_2", 3, "mc_2"},
-        {"boss_start", "boss_finish",
-         R"({"kill_count": 13, "damage": 5, "boss_ids": ["2019901"], "is_dangerous": 1, "is_double_reward": 1})",
-         "mc_2", 6, "mc_2"},
+        {"boss_start", "boss_finish", R"({"kill_count": 13, "damage": 5, "is_dangerous": 1})", "mc_2", 3, "mc_2"},
         {"boss_start", "boss_finish", Double, "mps", 0, "mps"},
         {"boss_start", "boss_finish", Double, "mc_5", 3, "mc_5"},
         {"boss_world_start", "boss_world_finish", World, "gold", 0, "gold"},
         {"boss_world_start", "boss_world_finish", World, "stone_1", 0, "ms_1"},
     };
+    Arrange("set_chapter", R"({"c3": 1})");
     Arrange("refill_resources");
     for (const Bank& bank : banks) {
         SCOPED_TRACE(Format("{0} {1} {2}", bank.Request, bank.Key, bank.Most));
-        Call(bank.Start,
-             bank.Finish == std::string_view("boss_finish")
-                 ? Value::Object(
-                       {{"mode", std::string_view(bank.Request).find("boss_ids") != std::string_view::npos ? 0 : 1}})
-                 : Value::Object());
+        const Value request = Json(bank.Request);
+        const bool isElite = request.Has("boss_ids") || request.Has("is_dangerous");
+        Call(bank.Start, bank.Finish == std::string_view("boss_finish") ? Value::Object({{"mode", isElite ? 0 : 1}})
+                                                                        : Value::Object());
+        if (request.Has("is_dangerous")) request.Set("boss_ids", Value::Array({EliteBoss()}));
         Wait(95'000);
         const int64_t held = Call("login")["user"][bank.Held].AsInt64();
-        EXPECT_EQ(Try(bank.Finish, Json(bank.Request).Set(bank.Key, bank.Most + 1)), JNetResult::UnknownError);
+        EXPECT_EQ(Try(bank.Finish, request.Clone().Set(bank.Key, bank.Most + 1)), JNetResult::UnknownError);
         EXPECT_EQ(Call("login")["user"][bank.Held].AsInt64(), held);
-        Call(bank.Finish, Json(bank.Request).Set(bank.Key, bank.Most));
+        Call(bank.Finish, request.Clone().Set(bank.Key, bank.Most));
         EXPECT_GE(User(bank.Held), held + bank.Most);
         Wait(12 * Hour);
     }
@@ -318,6 +315,66 @@ TEST_F(FinishClaims, ABossBattleBanksNoCurrencyButTheEssencesOfItsLevel) {
     }
 }
 
+// Whether an elite battle is fought in the danger area, whether a double battle's essences have opened and whether a
+// seasonal boss took a battle over is the server's to know, by the danger area that the player's seed draws and the
+// bosses that gave their essences today, the hell chapters cleared and the events that ran at the start. The finish's
+// flags are the game's view of the same: where they claim more, the essences are not banked, and a seasonal boss's
+// doubled loot is more than a battle of another boss drops. A battle goes by its start's seed and events however late
+// it ends.
+TEST_F(FinishClaims, ABossBattlesFlagsAreTheServersOwn) {
+    Arrange("refill_resources");
+    const auto essences = [&](int mode, const Value& finish, int64_t claimed = 3) {
+        const int64_t before = Call("login")["user"]["mc_2"].AsInt64();
+        // Level 14 in either mode, three essences.
+        const Value request = finish.Clone().Set("kill_count", mode == 0 ? 13 : 26).Set("damage", 5);
+        Call("boss_finish", request.Set("record", 95'000).Set("mc_2", claimed));
+        return User("mc_2") - before;
+    };
+    const auto fight = [&](int mode, const std::function<Value()>& finish, int64_t claimed = 3) {
+        Call("boss_start", Value::Object({{"mode", mode}}));
+        const Value request = finish();
+        Wait(95'000);
+        return essences(mode, request, claimed);
+    };
+    const auto elite = [&](const std::string& boss) {
+        return Json(R"({"is_dangerous": 1})").Set("boss_ids", Value::Array({boss}));
+    };
+    const auto inArea = [&] { return elite(EliteBoss()); };
+    const auto outside = [&] { return elite(EliteBoss(false)); };
+    const auto doubled = [] { return Json(R"({"boss_ids": ["2019902", "2019903"], "is_double_reward": 1})"); };
+
+    EXPECT_EQ(fight(0, outside), 0) << "a boss outside the danger area";
+    EXPECT_EQ(fight(0, inArea), 0) << "before the first hell chapter";
+    EXPECT_EQ(fight(1, doubled), 0) << "a double battle before the first hell chapter";
+    Arrange("set_chapter", R"({"c3": 1})");
+    EXPECT_EQ(fight(0, outside), 0);
+    EXPECT_EQ(fight(0, inArea), 3);
+    EXPECT_EQ(fight(0, inArea), 0) << "a danger boss gives its essences once a day";
+    EXPECT_EQ(Call("login")["user"]["dbids"], Value::Array({EliteBoss()}));
+    // Twice the loot of a boss that is no seasonal guest is more than its battle drops.
+    Call("boss_start", R"({"mode": 1})");
+    Wait(95'000);
+    EXPECT_EQ(Try("boss_finish", doubled().Set("kill_count", 26).Set("damage", 5).Set("mc_2", 6)),
+              JNetResult::UnknownError);
+    EXPECT_EQ(essences(1, doubled()), 3);
+
+    // The day's new seed draws a new danger area, which a battle begun the day before does not go by.
+    Host.SetNow(Start + Day + 12 * Hour - 60'000);
+    Call("boss_start", R"({"mode": 0})");
+    const Value lateBattle = inArea();
+    Wait(95'000);
+    EXPECT_EQ(essences(0, lateBattle), 3);
+
+    // A seasonal guest's battle pays twice, and so does one that began in the last minute of its event.
+    Host.SetNow(Start + 130 * Day);
+    const Value halloween = Call("login")["limited_event_data"]["halloween"];
+    const auto guest = [&] { return Json(R"({"boss_ids": ["34005"]})").Set("reward_boss_id", EliteBoss()); };
+    EXPECT_EQ(fight(0, guest, 6), 6);
+    EXPECT_EQ(Call("login")["user"]["dbids"], Value::Array({EliteBoss()}));
+    Host.SetNow(halloween[1].AsInt64() - 60'000);
+    EXPECT_EQ(fight(1, [] { return Json(R"({"boss_ids": ["34005", "2019902"]})"); }, 6), 6);
+}
+
 // An elite or a double battle drops its coins on its timer, every 15 seconds of the fight, one for each ten levels of
 // its first boss or part of them, each of 100 boss points at most; and costume materials as its bosses fall, two at
 // most, as many times as a level's tens and once more, and at its end one of each boss's first ones for each 10
@@ -338,7 +395,7 @@ TEST_F(FinishClaims, ABossBattlesCoinsAndMaterialsComeOfItsTimeAndLevels) {
         // Falls at levels 1 to 10, 2 x (9 + 2), and 12 + 1 at the end of each boss.
         {R"({"mode": 0, "kill_count": 10, "record": 120000})", 120'000, "dropped_resources", 22 + 13},
         {R"({"mode": 1, "kill_count": 10, "record": 120000})", 120'000, "dropped_resources", 22 + 2 * 13},
-        {R"({"mode": 1, "kill_count": 0, "record": 5000, "is_double_reward": 1})", 5'000, "dropped_resources", 2 * 4},
+        {R"({"mode": 1, "kill_count": 0, "record": 5000})", 5'000, "dropped_resources", 2 * 2},
     };
     Arrange("refill_resources");
     for (const Drop& drop : drops) {

@@ -114,7 +114,8 @@ TEST_F(HonestRuns, TheDaysSweepsOfTheAbyssStoreAllTheirDrops) {
 }
 
 // A boss battle's bosses drop nothing as they fall but costume materials, and come back a level higher while the time
-// lasts. The richest elite battle is a seasonal boss's in the danger area, which reports its loot twice, beaten a
+// lasts. The richest elite battle is a seasonal boss's in the danger area (Halloween's, on its first day), which
+// reports its loot twice, beaten a
 // hundred times, the most that a battle pays for, over the two minutes, each fall dropping both of its materials:
 // - coins on the timer, every 15 seconds while time remains (7 times), for each ten levels of the boss or part of
 //   them, at most 101 levels, each coin of the richest kind;
@@ -137,10 +138,10 @@ TEST_F(HonestRuns, TheRichestBossBattlesBankAllTheirDrops) {
         int64_t Materials;
         int Twice;
     } battles[] = {
-        {0, R"({"boss_ids": ["34005"], "reward_boss_id": "2019901", "is_dangerous": 1})", 1 + Kills,
-         fallsOf(Kills) + 13, 2},
-        {1, R"({"boss_ids": ["2019902", "2019903"]})", 1 + Kills / 2, 2 * fallsOf(Kills / 2) + 2 * 13, 1},
+        {0, R"({"boss_ids": ["34005"], "is_dangerous": 1})", 1 + Kills, fallsOf(Kills) + 13, 2},
+        {1, R"({"boss_ids": ["34005", "2019903"]})", 1 + Kills / 2, 2 * fallsOf(Kills / 2) + 2 * 13, 2},
     };
+    Host.SetNow(Start + 130 * Day);
     for (const auto& battle : battles) {
         SCOPED_TRACE(battle.Bosses);
         const int64_t coins = Drops * ((battle.Level + 9) / 10) * ModeRules::BossBonusCoins[2];
@@ -149,10 +150,11 @@ TEST_F(HonestRuns, TheRichestBossBattlesBankAllTheirDrops) {
         for (int64_t n = 0; n < battle.Twice * battle.Materials; ++n)
             materials.Push(50001);
         Call("boss_start", Value::Object({{"mode", battle.Mode}}));
+        const Value finish = Json(battle.Bosses);
+        if (battle.Mode == 0) finish.Set("reward_boss_id", EliteBoss());
         Wait(120'000);
         const Value before = Call("login")["user"].Clone();
-        Call("boss_finish", Json(battle.Bosses)
-                                .Set("kill_count", Kills)
+        Call("boss_finish", finish.Set("kill_count", Kills)
                                 .Set("damage", 5)
                                 .Set("record", 120'000)
                                 .Set("is_double_reward", battle.Twice - 1)

@@ -305,11 +305,14 @@ TEST_F(Modes, TheWorldBossRivalsScoreTheHealthOfTheLevelsThatTheyShow) {
 
 TEST_F(Modes, AnEliteBattleKeepsItsBestAndMarksTheDangerBoss) {
     EXPECT_EQ(Try("boss_start", R"({"mode": 0, "uid": "someone"})"), JNetResult::NoUser);
+    Arrange("set_chapter", R"({"c3": 1})");
     Call("boss_start", R"({"mode": 0})");
-    Call("boss_finish", R"({"kill_count": 1, "damage": 42000, "boss_ids": ["34005"], "reward_boss_id": "2019901",
-                            "is_dangerous": 1, "dropped_resources": [50000, 50000]})");
-    EXPECT_EQ(Reply["bosses"]["34005"], 42);
-    EXPECT_EQ(Reply["user"]["dbids"], Json(R"(["2019901"])"));
+    const std::string boss = EliteBoss();
+    Call("boss_finish",
+         Json(R"({"kill_count": 1, "damage": 42000, "is_dangerous": 1, "dropped_resources": [50000, 50000]})")
+             .Set("boss_ids", Value::Array({boss})));
+    EXPECT_EQ(Reply["bosses"][boss], 42);
+    EXPECT_EQ(Reply["user"]["dbids"], Value::Array({boss}));
     EXPECT_EQ(Reply["drop_result"], Json(R"([{"cres": 500000002}])"));
     EXPECT_EQ(Reply["costumes"]["res"]["50000"], 2);
 }
@@ -391,7 +394,8 @@ TEST_F(Modes, MiracleStartsRunOutUntilTheLastDays) {
     Call("event_dungeon_start", start);
     EXPECT_EQ(User("st"), 140);
 
-    Call("event_dungeon_finish", R"({"boss_lv": 1, "efs": ["ea14", "miracle_starts"], "evs": [4, 9]})");
+    // The boss came back four times, at levels 1 to 4, each time dropping one item at most.
+    Call("event_dungeon_finish", R"({"boss_lv": 5, "efs": ["ea14", "miracle_starts"], "evs": [5, 9]})");
     EXPECT_EQ(Reply["limited_event_value"]["ea14"], 4);
     EXPECT_EQ(Reply["limited_event_value"]["miracle_starts"], 0);
 }

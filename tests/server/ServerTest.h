@@ -4,6 +4,8 @@
 #include "base/text/Format.h"
 #include "rules/JNetResult.h"
 #include "rules/KoreaTime.h"
+#include "rules/modes/BossRules.h"
+#include "rules/tables/TableSet.h"
 #include "server/Host.h"
 #include "server/storage/Database.h"
 #include "services/local/LocalServices.h"
@@ -62,6 +64,15 @@ protected:
                                       {"path_idxes", isLast ? Value::Array() : Value::Array({idx % 7})}}));
         }
         return nodes;
+    }
+
+    // A boss of the elite battles' danger area that the player's seed of the day draws, or else one outside it: the
+    // first of its panel's, or of the panel after it.
+    std::string EliteBoss(bool isInDangerArea = true) {
+        const Table& panels = Host.Tables()["bossbattle"];
+        const int drawn = BossRules::WarningAreaPanel(Stored()["user"]["dridx"].AsInt64(), panels.Count());
+        const TableRow panel = panels.Row(isInDangerArea ? drawn : drawn % panels.Count() + 1);
+        return panel["boss_id"];
     }
 
     Server::Host Host;

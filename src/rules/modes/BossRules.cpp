@@ -1,6 +1,7 @@
 #include "rules/modes/BossRules.h"
 
 #include "base/math/Numeric.h"
+#include "base/math/Random.h"
 #include "base/text/Format.h"
 
 namespace BossRules {
@@ -66,13 +67,24 @@ int CopiesOfMaterial(int bossLevel) {
     return bossLevel / 10 + 1;
 }
 
+int64_t CopiesUpTo(int64_t levels) {
+    // The tens of the levels 1 to n add up to 10 (q - 1) q / 2 + q (r + 1) for q tens and r more.
+    const int64_t n = Clamp<int64_t>(levels, 0, 1'000'000), tens = n / 10, rest = n % 10;
+    return n + 10 * (tens - 1) * tens / 2 + tens * (rest + 1);
+}
+
 int64_t MostMaterials(int bosses, int64_t kills, int64_t played) {
-    // The levels of the falls are 1 to `kills` at most, whose tens add up to 10 (q - 1) q / 2 + q (r + 1) for q tens
-    // and r more.
+    // The falls are at the levels 1 to `kills` at most.
     constexpr int DropsOfAFall = 2;
-    const int64_t falls = Clamp<int64_t>(kills, 0, 1'000'000), tens = falls / 10, rest = falls % 10;
-    const int64_t copies = falls + 10 * (tens - 1) * tens / 2 + tens * (rest + 1);
-    return int64_t(bosses) * (Max<int64_t>(played / MaterialTime, 1) + 1) + DropsOfAFall * copies;
+    return int64_t(bosses) * (Max<int64_t>(played / MaterialTime, 1) + 1) + DropsOfAFall * CopiesUpTo(kills);
+}
+
+int64_t MostMiracleItems(int reached) {
+    return EventDropsPerLevelUp * CopiesUpTo(int64_t(reached) - 1);
+}
+
+int WarningAreaPanel(int64_t seed, int panels) {
+    return 1 + RandomGenerator(seed).Range(0, Max(panels, 1));
 }
 
 std::string WorldBossId(int element) {

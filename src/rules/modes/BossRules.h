@@ -43,8 +43,21 @@ int CoinsAt(int bossLevel);
 // (at least one) and one of its last.
 constexpr int64_t MaterialTime = 10'000;
 int CopiesOfMaterial(int bossLevel);
+// What the falls at the levels 1 to `levels` give together, each as many times as its level's tens and once more.
+int64_t CopiesUpTo(int64_t levels);
 // Of a battle of `bosses` that their `kills` level-ups brought up, over `played` milliseconds: the most that it drops.
 int64_t MostMaterials(int bosses, int64_t kills, int64_t played);
+
+// At each level-up an elite or a double boss drops, while their events run, at most one event ball, one pet paper and
+// one bingo coin, the coin times the chapter's gold multiplier. A miracle boss drops one miracle item of one of three
+// kinds instead, worth as much as a fall's materials at the level that it leaves.
+constexpr int EventDropsPerLevelUp = 1;
+// Of a miracle boss that came back up to `reached`: the miracle items of all kinds together.
+int64_t MostMiracleItems(int reached);
+
+// The danger area of the elite battles is the chapter panel, 1 to `panels`, that the player's seed draws: the same
+// seed always draws the same panel.
+int WarningAreaPanel(int64_t seed, int panels);
 
 // The world boss of a season follows its element (0 fire to 4 none), the miracle boss is one of its kinds (1 to 6).
 constexpr int MiracleBossKinds = 6;

@@ -8,6 +8,8 @@
 #include "rules/tables/TableSet.h"
 #include "server/player/Quests.h"
 
+#include <map>
+
 namespace Server::LimitedEvents {
 namespace {
 
@@ -20,10 +22,14 @@ Value Kinds(const Profile& player) {
 }
 
 // Whether the counter belongs to an event that is running: what is done outside an event's run counts for nothing.
-bool IsRunningCounter(const Profile& player, const Value& key) {
+std::string RunningEventOf(const Profile& player, const Value& key) {
     for (const auto& [event, kind] : Kinds(player).Members())
-        if (Holds(kind["counters"], key) && IsRunning(player, event)) return true;
-    return false;
+        if (Holds(kind["counters"], key) && IsRunning(player, event)) return event;
+    return {};
+}
+
+bool IsRunningCounter(const Profile& player, const Value& key) {
+    return !RunningEventOf(player, key).empty();
 }
 
 // A new player's event runs, whatever its dates, until every one of its steps is taken.
@@ -136,6 +142,22 @@ void ApplyReport(Profile& player, int64_t most) {
         Require(amounts[i].AsInt() >= 0, JNetResult::UnknownError, "an event amount is negative");
         if (IsRunningCounter(player, counters[i]))
             AddTo(values, counters[i].AsText(), Min<int64_t>(amounts[i].AsInt(), most));
+    }
+}
+
+void ApplyReport(Profile& player, const std::function<int64_t(std::string_view event)>& mostOf) {
+    const std::vector<Value> counters = player.Call.List("efs"), amounts = player.Call.List("evs");
+    Require(counters.size() == amounts.size(), JNetResult::UnknownError, "event counters without amounts");
+    const Value values = player.Section("event_values");
+    std::map<std::string, int64_t, std::less<>> left;
+    for (int i = 0; i < Count(counters); ++i) {
+        Require(amounts[i].AsInt() >= 0, JNetResult::UnknownError, "an event amount is negative");
+        const std::string event = RunningEventOf(player, counters[i]);
+        if (event.empty()) continue;
+        int64_t& most = left.try_emplace(event, Max<int64_t>(mostOf(event), 0)).first->second;
+        const int64_t added = Min<int64_t>(amounts[i].AsInt(), most);
+        most -= added;
+        AddTo(values, counters[i].AsText(), added);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "server/player/Profile.h"
 
+#include <functional>
+
 namespace Server::LimitedEvents {
 
 // One run of an event. Both ends belong to it.
@@ -32,6 +34,8 @@ void StartDay(Profile& player);
 // counts up to `most`, what the call can have earned of one counter: a start reports the wings that it took or one
 // start, a battle what its kills can drop.
 void ApplyReport(Profile& player, int64_t most);
+// The same, each event's counters together up to what `mostOf` the event's name gives.
+void ApplyReport(Profile& player, const std::function<int64_t(std::string_view event)>& mostOf);
 // Adds to the event's first counter, if it is running.
 void Advance(Profile& player, std::string_view event, int64_t amount);
 // Raises the event's first counter to a best that the player has reached, if it is running.

@@ -1,11 +1,14 @@
 // The timed boss battles: elite and double, the weekly world boss with its bonus options, and the miracle event's.
 // Their rewards grow with the levels beaten and with the hardest chapter that the player has cleared. Their bosses drop
 // nothing as they fall.
+#include "base/data/Lists.h"
 #include "base/text/Format.h"
+#include "base/text/Strings.h"
 #include "rules/KoreaTime.h"
 #include "rules/items/CurrencyKeys.h"
 #include "rules/modes/BossRules.h"
 #include "rules/modes/ModeRules.h"
+#include "rules/modes/RunLoot.h"
 #include "rules/tables/TableSet.h"
 #include "server/player/Quests.h"
 #include "server/player/Wallet.h"
@@ -13,6 +16,9 @@
 #include "server/world/Board.h"
 #include "server/world/LimitedEvents.h"
 #include "server/world/Standings.h"
+
+#include <cmath>
+#include <functional>
 
 namespace Server {
 namespace {
@@ -73,22 +79,134 @@ bool IsEssence(std::string_view key) {
     return std::ranges::find(CurrencyKeys::Essences, key) != std::end(CurrencyKeys::Essences);
 }
 
-// The essences come at the end of a double battle, or of an elite one in the danger area, all of one kind, as many as
-// the battle's level gives, twice for a seasonal boss (whose battle reports its loot twice).
-int64_t MostEssences(const Call& call, bool isDouble, int64_t kills) {
-    if (!isDouble && !call.Flag("is_dangerous")) return 0;
-    return int64_t(BossRules::EssencesAt(BossRules::BattleLevel(isDouble, kills)))
-           << int(call.Flag("is_double_reward"));
+std::string FirstBoss(const Call& call) {
+    return call.Tables["enemy"].Row(call.Request.At("boss_ids")[0].AsText()).Key();
+}
+
+// The quest counters and the event report of a boss battle. Its foes count for no kill, as the game counts only those
+// that drop their loot; its skills count as a run's do. Each event counts no more than `mostOf` it gives.
+void CountBossBattle(Profile& player, const RunLoot::Reach& reach,
+                     const std::function<int64_t(std::string_view event)>& mostOf) {
+    Call& call = player.Call;
+    for (const char* key : {"mcnt", "bcnt"})
+        if (call.Request.Has(key)) call.Amount(key);
+    for (const char* key : {"gsps", "gss", "ues"})
+        if (call.Request.Has(key)) Quests::Count(player, key, Min(call.Amount(key), RunLoot::MostCounted(reach)));
+    LimitedEvents::ApplyReport(player, mostOf);
+    call.Reply.Set("dropped_pets", Value::Array());
+}
+
+// The day's danger area and today's special essence of the double battles open with the first hell chapter.
+bool HasClearedHell(const Profile& player) {
+    return player.Get("mstg_i") >= 1;
+}
+
+// The seed of the danger area and the seasonal events that ran when the battle started, which its finish goes by.
+constexpr const char* DangerSeedKey = "dridx";
+constexpr const char* GuestEventsKey = "guest_events";
+
+// A seasonal boss may take over an elite or a double battle while its event runs: the guests of the table of the
+// double battles are named by their events.
+Value RunningGuestEvents(const Profile& player) {
+    const Value events = Value::Array();
+    for (const TableRow& row : player.Call.Tables["boss_double_list"])
+        if (LimitedEvents::IsRunning(player, row["category"])) AddOnce(events, Value(row["category"]));
+    return events;
+}
+
+// The elite page draws its danger area from the player's seed, and fights a boss of it as a danger boss unless the
+// boss gave its essences today.
+bool IsDangerBoss(const Profile& player, const Value& run, const std::string& boss) {
+    if (!HasClearedHell(player)) return false;
+    const Table& panels = player.Call.Tables["bossbattle"];
+    const int64_t seed = run[DangerSeedKey].Or(player.Get64("dridx")).AsInt64();
+    const TableRow panel = panels.Find(BossRules::WarningAreaPanel(seed, panels.Count()));
+    if (!panel || Holds(player.User["dbids"].Or(Value::Array()), Value(boss))) return false;
+    for (const char* column : {"boss_ids", "boss_id"})
+        if (Contains(Split(panel[column], ';'), boss)) return true;
+    return false;
+}
+
+// What the server knows of an elite or a double battle. The finish's own flags ("is_dangerous", "is_double_reward")
+// are the game's view of the same, which the server does not take: where it disagrees, it is ignored.
+struct EliteOrDoubleBattle {
+    bool IsDouble = false;
+    // A seasonal boss took the battle over, whose loot the game reports twice.
+    bool IsSeasonal = false;
+    // The boss that the battle stands for: a seasonal guest stands for the one that it replaced.
+    std::string Boss;
+    // An elite battle in the danger area against a boss that has not given its essences today.
+    bool IsDangerous = false;
+    // The levels beaten, as many as are paid, and as the bosses' health can hold.
+    int64_t Kills = 0, LevelUps = 0;
+};
+
+// A boss's levels go no higher than the game can hold its health, so a battle's bosses level up no more often than
+// that in all.
+int64_t MostLevelUps(const Call& call) {
+    int64_t most = 0;
+    for (const Value& id : call.List("boss_ids"))
+        if (const TableRow boss = call.Tables["enemy"].Find(id.AsText()))
+            most += BossRules::HighestLevel(boss.Int64("hp")) - 1;
+    return most;
+}
+
+EliteOrDoubleBattle BattleOf(const Profile& player, const Value& run) {
+    const Call& call = player.Call;
+    EliteOrDoubleBattle battle;
+    battle.IsDouble = run["mode"] == DoubleMode;
+    battle.Kills = Min(call.Amount("kill_count"), MostLevelsPaid);
+    battle.LevelUps = Min(call.Amount("kill_count"), MostLevelUps(call));
+    const Value bosses = call.Request["boss_ids"];
+    const TableRow guest = bosses.IsEmpty() ? TableRow() : call.Tables["boss_double_list"].Find(bosses[0].AsText());
+    if (guest && !std::string_view(guest["category"]).empty()) {
+        const Value event(guest["category"]);
+        battle.IsSeasonal = (run.Has(GuestEventsKey) && Holds(run[GuestEventsKey], event)) ||
+                            LimitedEvents::IsRunning(player, guest["category"]);
+    }
+    if (battle.IsDouble) return battle;
+    battle.Boss = battle.IsSeasonal ? call.Request["reward_boss_id"].Or("0").AsText() : FirstBoss(call);
+    battle.IsDangerous = IsDangerBoss(player, run, battle.Boss);
+    return battle;
+}
+
+// The essences come at the end of a double battle once a hell chapter is cleared, or of an elite one against a danger
+// boss, all of one kind, as many as the battle's level gives, twice for a seasonal boss. Reported where the battle
+// gives none, as by a game whose list of today's danger bosses missed a battle of another device, they are not banked.
+int64_t MostEssences(const Call& call, const Profile& player, const EliteOrDoubleBattle& battle) {
+    if (battle.IsDouble ? !HasClearedHell(player) : !battle.IsDangerous) {
+        for (const char* key : CurrencyKeys::Essences)
+            call.Request.Remove(key);
+        return 0;
+    }
+    return int64_t(BossRules::EssencesAt(BossRules::BattleLevel(battle.IsDouble, battle.Kills)))
+           << int(battle.IsSeasonal);
+}
+
+// Each level-up of an elite or a double boss drops at most one of each event's tokens, a bingo coin times the richest
+// chapter multiplier (and none in a double battle); a seasonal boss adds its own event's count once. The bosses drop
+// nothing else as they fall, nor count as killed for the quests; the skills count as the run's counters do.
+void CountEliteOrDouble(Profile& player, const EliteOrDoubleBattle& battle) {
+    const Call& call = player.Call;
+    const int64_t perLevelUp = battle.LevelUps * BossRules::EventDropsPerLevelUp;
+    const auto bingoMulti = int64_t(std::ceil(RunLoot::HighestGoldMulti(call.Tables["chapter"])));
+    CountBossBattle(player, Runs::ByChapters(call, battle.Kills + 1), [&](std::string_view event) -> int64_t {
+        if (event == "drop_gball" || event == "oh_my_pet") return perLevelUp;
+        if (event == "bingo_dungeon") return battle.IsDouble ? 0 : perLevelUp * bingoMulti;
+        if (event == "halloween" || event == "newyear") return int64_t(battle.IsSeasonal);
+        return 0;
+    });
 }
 
 // What an elite or a double battle drops: its essences, the costume materials of its bosses' falls and of its end, and
 // the coins that it drops on its timer, each of the richest kind, as many as its first boss's level gives at most. The
 // coins are returned.
-int64_t TakeDrops(Profile& player, const Value& run, bool isDouble, int64_t kills) {
+int64_t TakeDrops(Profile& player, const Value& run, const EliteOrDoubleBattle& battle) {
     const Call& call = player.Call;
+    const int64_t kills = battle.Kills;
     RequireNoItems(call);
     const int64_t played = Runs::PlayedTime(call, run, BossRules::BattleTime);
-    const int64_t essences = MostEssences(call, isDouble, kills);
+    const int64_t essences = MostEssences(call, player, battle);
     int64_t reported = 0;
     for (const char* key : CurrencyKeys::Essences)
         reported += Min(call.Request[key].Or(0).AsInt64(), INT32_MAX);
@@ -96,15 +214,15 @@ int64_t TakeDrops(Profile& player, const Value& run, bool isDouble, int64_t kill
     const Value drops =
         AsRewardList(Runs::TakeCurrencies(player, [&](std::string_view key) { return IsEssence(key) ? essences : 0; }));
 
-    const int64_t materials = BossRules::MostMaterials(isDouble ? 2 : 1, kills, played)
-                              << int(call.Flag("is_double_reward"));
+    const int64_t materials = BossRules::MostMaterials(battle.IsDouble ? 2 : 1, kills, played)
+                              << int(battle.IsSeasonal);
     Require(call.Request["dropped_resources"].Size() <= materials, JNetResult::UnknownError,
             "more materials than the bosses drop");
     const RunLoot::Reach reach = Runs::ByChapters(call, kills + 1);
     for (const auto& [mid, amount] : Runs::TakeMaterials(player, reach).Members())
         drops.Push(Value::Object({{"cres", Value(mid).AsInt() * MaterialCodeUnit + amount.AsInt()}}));
     player.Call.Reply.Set("drop_result", drops);
-    Runs::TakePetsAndCounters(player, reach);
+    CountEliteOrDouble(player, battle);
 
     const int64_t coinDrops = played / BossRules::CoinDropTime;
     const int64_t mostCoins =
@@ -112,40 +230,26 @@ int64_t TakeDrops(Profile& player, const Value& run, bool isDouble, int64_t kill
     return call.Request.Has("drop_bwp") ? call.Amount("drop_bwp", mostCoins) : 0;
 }
 
-// A seasonal boss takes an elite or a double battle over while its event runs, and pays twice the gold. The table of
-// the double battles names each guest by its event.
-bool IsSeasonalGuest(const Profile& player) {
-    const Value bosses = player.Call.Request["boss_ids"];
-    if (bosses.IsEmpty()) return false;
-    const TableRow guest = player.Call.Tables["boss_double_list"].Find(bosses[0].AsText());
-    return guest && LimitedEvents::IsRunning(player, guest["category"]);
-}
-
-std::string FirstBoss(const Call& call) {
-    return call.Tables["enemy"].Row(call.Request.At("boss_ids")[0].AsText()).Key();
-}
-
-// Each boss of the danger area gives its essences once a day. A seasonal guest stands for the boss that it replaced.
-void NoteDangerBoss(Profile& player) {
-    const int replaced = player.Call.Request["reward_boss_id"].Or(0).AsInt();
-    AddOnce(ChildList(player.User, "dbids"), replaced != 0 ? ToText(replaced) : FirstBoss(player.Call));
+// Each boss of the danger area gives its essences once a day.
+void NoteDangerBoss(Profile& player, const EliteOrDoubleBattle& battle) {
+    AddOnce(ChildList(player.User, "dbids"), Value(battle.Boss));
 }
 
 void PayOutEliteOrDouble(Profile& player, const Value& run) {
     Call& call = player.Call;
-    const bool isDouble = run["mode"] == DoubleMode;
-    const int64_t kills = Min(call.Amount("kill_count"), MostLevelsPaid);
-    const int64_t coins = TakeDrops(player, run, isDouble, kills);
+    const EliteOrDoubleBattle battle = BattleOf(player, run);
+    const int64_t coins = TakeDrops(player, run, battle);
 
-    const Value rewards = BaseRewards(player, kills);
-    if (call.Flag("is_double_reward") && IsSeasonalGuest(player)) AddTo(rewards, "gold", rewards["gold"].AsInt());
+    // A seasonal boss pays twice the gold.
+    const Value rewards = BaseRewards(player, battle.Kills);
+    if (battle.IsSeasonal) AddTo(rewards, "gold", rewards["gold"].AsInt());
     PayRewards(player, rewards);
-    Wallet::Grant(player, "bwp", (isDouble ? 20 : 10) + 2 * kills + coins);
+    Wallet::Grant(player, "bwp", (battle.IsDouble ? 20 : 10) + 2 * battle.Kills + coins);
 
-    RaiseTo(player.Section("boss_bests"), isDouble ? "double" : FirstBoss(call), PointsOf(call));
-    if (!isDouble && call.Flag("is_dangerous")) NoteDangerBoss(player);
-    Quests::Count(player, isDouble ? "bbd" : "bbe");
-    LimitedEvents::CountBossKills(player, kills);
+    RaiseTo(player.Section("boss_bests"), battle.IsDouble ? "double" : FirstBoss(call), PointsOf(call));
+    if (battle.IsDangerous) NoteDangerBoss(player, battle);
+    Quests::Count(player, battle.IsDouble ? "bbd" : "bbe");
+    LimitedEvents::CountBossKills(player, battle.Kills);
 }
 
 Value WorldBossRewards(const Profile& player, int levels) {
@@ -195,7 +299,9 @@ void PayOutWorld(Profile& player, const Value& run) {
     const int level = fight.After.Level;
     RequireNoItems(call);
     Runs::TakeCurrencies(player, NoCurrency);
-    Runs::TakePetsAndCounters(player, Runs::ByChapters(call, 1));
+    // The world boss drops nothing as it levels up: its battle reports only its start to the boss hunt.
+    CountBossBattle(player, Runs::ByChapters(call, 1),
+                    [](std::string_view event) { return int64_t(event == "start_fight_boss"); });
     PayRewards(player, WorldBossRewards(player, fight.Beaten()));
     Wallet::Grant(player, "bwp", 30 + 2 * Min(fight.Beaten(), MostLevelsPaid));
     Quests::Count(player, "wbp");
@@ -212,10 +318,20 @@ void PayOutWorld(Profile& player, const Value& run) {
 
 // The boss comes back a level higher each time that it is beaten: the levels beaten are those below the one reached,
 // which the game reports once the boss has come back, and as 0 before.
+// Each of its level-ups drops one miracle item of the level's worth at most, and the boss levels up no higher than the
+// game can hold the health of the frailest kind.
 void PayOutMiracle(Profile& player, const Value&) {
-    RequireNoItems(player.Call);
+    const Call& call = player.Call;
+    RequireNoItems(call);
     Runs::TakeCurrencies(player, NoCurrency);
-    Runs::TakePetsAndCounters(player, Runs::ByChapters(player.Call, 1));
+    int highest = 1;
+    for (int kind = 1; kind <= BossRules::MiracleBossKinds; ++kind)
+        if (const TableRow boss = call.Tables["enemy"].Find(BossRules::MiracleBossId(kind)))
+            highest = Max(highest, BossRules::HighestLevel(boss.Int64("hp")));
+    const auto reached = int(Runs::Measured(call, "boss_lv", highest));
+    CountBossBattle(player, Runs::ByChapters(call, 1), [&](std::string_view event) {
+        return event == "miracle_drop" ? BossRules::MostMiracleItems(reached) : 0;
+    });
     PayRewards(player, BaseRewards(player, Max<int64_t>(player.Call.Amount("boss_lv") - 1, 0)));
 }
 
@@ -247,7 +363,12 @@ PLAYER_FUNCTION(boss_start) {
     const bool isRepeat = Runs::IsRepeat(player, EliteOrDouble, {{"mode", mode}});
     const bool isElite = mode == EliteMode;
     const Value paid = isRepeat ? Value() : Runs::PayStart(player, isElite ? "st" : "bdst", isElite ? BossEnergy : 1);
-    Runs::Open(player, EliteOrDouble, isRepeat, paid).Set("mode", mode);
+    // The game drew the danger area and may draw a seasonal boss as the battle begins: the finish goes by both as they
+    // stood then.
+    Runs::Open(player, EliteOrDouble, isRepeat, paid)
+        .Set("mode", mode)
+        .Set(DangerSeedKey, player.Get64("dridx"))
+        .Set(GuestEventsKey, RunningGuestEvents(player));
 }
 
 PLAYER_FUNCTION(boss_finish) {
