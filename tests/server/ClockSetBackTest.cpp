@@ -107,4 +107,42 @@ TEST_F(ClockSetBack, TheWorldBossKeepsItsSeasonsLevel) {
     }
 }
 
+// A run begun on Wednesday and ended after the clock went back to Monday noon, in the season before, is ranked on the
+// season that it began in, which a set-back clock does not take back: the boards, shown then and once the clock is
+// set right, hold it. The season before is over and takes nothing more, though the clock shows it again.
+TEST_F(ClockSetBack, ARunBegunBeforeTheSetBackIsRankedOnItsSeason) {
+    Arrange("set_chapter", R"({"c1": 19, "c2": 19})");
+    struct Ranked {
+        const char* Start;
+        const char* Finish;
+        const char* Request;
+        const char* Standing; // of the login reply
+        const char* Rank;
+    };
+    const Ranked runs[] = {
+        {"start_dimension", "finish_dimension", R"({"score": 37, "record": 95000})", "dimension", "rank"},
+        {"start_infinite_game", "finish_infinite_game", R"({"wave": 12, "record": 95000, "is_proceed": 1})", "infinite",
+         "rank"},
+        {"boss_world_start", "boss_world_finish", R"({"boss_lv": 3, "damage": 5000, "record": 95000})", "bosses",
+         "world_rank"},
+    };
+    for (const Ranked& run : runs) {
+        SCOPED_TRACE(run.Finish);
+        const int season = Login()["infinite"]["cur_season"].AsInt();
+        Call(run.Start);
+        Wait(95'000);
+        SetBack();
+        const Value finish = Call(run.Finish, run.Request);
+        const Value recordable = run.Standing == std::string_view("bosses") ? finish["bosses"]["is_recordable"]
+                                                                            : finish["clear_data"]["is_recordable"];
+        EXPECT_EQ(recordable, 1);
+        EXPECT_EQ(Login()["infinite"]["cur_season"], season);
+        const int64_t rank = Reply[run.Standing][run.Rank].AsInt64();
+        EXPECT_GT(rank, 0) << "among the board's rivals";
+        SetRight();
+        EXPECT_EQ(Login()[run.Standing][run.Rank], rank);
+        EXPECT_EQ(Reply["infinite"]["cur_season"], season);
+    }
+}
+
 } // namespace

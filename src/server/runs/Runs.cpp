@@ -105,7 +105,8 @@ bool IsOpen(const Profile& player, std::string_view mode, std::initializer_list<
 Value Open(Profile& player, std::string_view mode, bool isRepeat, const Value& paid) {
     Inventory::ApplyLoadout(player);
     const Value runs = player.Section("runs");
-    const Value run = Value::Object({{"season", Seasons::Current(player.Call.Now)}});
+    Seasons::Count(player);
+    const Value run = Value::Object({{"season", Seasons::OfPlayer(player)}});
     run.Set(StartedKey, player.Call.Now).Set(StartedSteadyKey, player.Call.Steady);
     if (isRepeat) {
         for (const std::string_view key : {PaidKey, ReportedKey, StartedKey, StartedSteadyKey})
@@ -137,11 +138,11 @@ void RequireChapters(const Profile& player, std::string_view bestKey, int chapte
 }
 
 void RequireOpenSeason(const Profile& player) {
-    Require(!Seasons::IsSettling(player.Call.Now), JNetResult::InfiniteDungeonIsClosed);
+    Require(!Seasons::IsSettling(player), JNetResult::InfiniteDungeonIsClosed);
 }
 
 bool IsRecordable(const Profile& player, const Value& run) {
-    return run["season"] == Seasons::Current(player.Call.Now) && !Seasons::IsSettling(player.Call.Now);
+    return run["season"] == Seasons::OfPlayer(player) && !Seasons::IsSettling(player);
 }
 
 Value PayEntry(Profile& player, std::string_view pool, std::string_view boughtKey) {

@@ -50,7 +50,7 @@ Board::RivalResults RivalDamage(const Profile& player, int season) {
 }
 
 int SeasonOf(const Profile& player, int seasonsAgo) {
-    return Seasons::Current(player.Call.Now) - seasonsAgo;
+    return Seasons::OfPlayer(player) - seasonsAgo;
 }
 
 int CountOf(Rows rows) {

@@ -3,6 +3,7 @@
 
 #include "base/math/Numeric.h"
 #include "rules/KoreaTime.h"
+#include "server/player/Profile.h"
 
 namespace Server::Seasons {
 
@@ -15,6 +16,22 @@ inline int Current(int64_t now) {
 
 inline bool IsSettling(int64_t now) {
     return now >= KoreaTime::SeasonMonday(now, KoreaTime::SeasonEndHour);
+}
+
+// The season that counts for the player: the clock's, or a later one that a run of the player's began in before the
+// clock was set back. A season that comes before the one last counted starts nothing again, and its boards take no
+// more results: a run is ranked, and the boards are shown, on the season that counts.
+constexpr const char* CountedKey = "season";
+inline int OfPlayer(const Profile& player) {
+    return Max(Current(player.Call.Now), player.State[CountedKey].Or(0).AsInt());
+}
+// A run's start counts its season.
+inline void Count(const Profile& player) {
+    player.State.Set(CountedKey, OfPlayer(player));
+}
+// Only the clock's own season is settled: one that a set-back clock shows again is over.
+inline bool IsSettling(const Profile& player) {
+    return OfPlayer(player) == Current(player.Call.Now) && IsSettling(player.Call.Now);
 }
 
 // From 0 for Sunday.

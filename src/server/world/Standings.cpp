@@ -9,13 +9,14 @@ namespace {
 constexpr int WorldBossCount = 5;
 constexpr int OptionResetHour = 16;
 
-Value Today(int64_t now) {
+Value Today(const Profile& player) {
+    const int64_t now = player.Call.Now;
     constexpr const char* Elements[] = {"fire", "ice", "light", "wind"};
     const char* friday = Elements[KoreaTime::WeekNumber(now) % Count(Elements)];
     const char* fromSunday[] = {"none", "fire", "ice", "light", "wind", friday, "none"};
     const int day = Seasons::Weekday(now);
     return Value::Object(
-        {{"cur_season", Seasons::Current(now)}, {"day", day}, {"attr", fromSunday[day]}, {"fattr", friday}});
+        {{"cur_season", Seasons::OfPlayer(player)}, {"day", day}, {"attr", fromSunday[day]}, {"fattr", friday}});
 }
 
 int DayOfSeason(int64_t now) {
@@ -36,7 +37,7 @@ int InfiniteTotalOfLastSeason(const Profile& player) {
 
 Value Infinite(const Profile& player) {
     const Board hardcore = Board::Infinite(player, false), arcade = Board::Infinite(player, true);
-    return Today(player.Call.Now)
+    return Today(player)
         .Set("total", hardcore.Total())
         .Set("rank", hardcore.Rank())
         .Set("total_a", arcade.Total())
@@ -48,7 +49,7 @@ Value Infinite(const Profile& player) {
 
 Value Dimension(const Profile& player) {
     const Board board = Board::Dimension(player), last = Board::Dimension(player, 1);
-    return Today(player.Call.Now)
+    return Today(player)
         .Set("total", board.Total())
         .Set("rank", board.Rank())
         .Set("total_l", last.Total())
@@ -61,8 +62,8 @@ void NoteBests(Profile& player) {
     player.User.Set("dmmwr", Board::Dimension(player).Score());
 }
 
-int WorldBossElement(int64_t now) {
-    return WorldBossElementOf(Seasons::Current(now));
+int WorldBossElement(const Profile& player) {
+    return WorldBossElementOf(WorldBoss(player)["wbseason"].AsInt());
 }
 
 int WorldBossElementOf(int season) {
@@ -73,7 +74,7 @@ int WorldBossElementOf(int season) {
 // the boss as it was left.
 Value WorldBoss(const Profile& player) {
     const Value boss = player.Section("world_boss");
-    if (const int season = Seasons::Current(player.Call.Now); boss["wbseason"].Or(0).AsInt() < season) {
+    if (const int season = Seasons::OfPlayer(player); boss["wbseason"].Or(0).AsInt() < season) {
         boss.Set("wbseason", season).Set("boss_lv", 1).Set("boss_hp", 0);
         boss.Set("rcnt", 0).Set("wbridx", player.NewSeed());
     }
@@ -88,7 +89,7 @@ Value Bosses(const Profile& player) {
         {"is_recordable", 1},
         {"world", board.Score()},
         {"world_day", DayOfSeason(now)},
-        {"world_attr", WorldBossElement(now)},
+        {"world_attr", WorldBossElement(player)},
         {"world_rank", board.Rank()},
         {"world_total", board.Total()},
         {"world_rank_l", last.UnclaimedRank()},

@@ -13,8 +13,8 @@ Value Bosses(const Profile& player);
 // Copies the season's best results into "user".
 void NoteBests(Profile& player);
 
-// The element of the season's world boss, 0 to 4, which names it.
-int WorldBossElement(int64_t now);
+// The element of the player's world boss, 0 to 4, which names it: that of the season that the boss was met in.
+int WorldBossElement(const Profile& player);
 int WorldBossElementOf(int season);
 
 // The player's own world boss of this season: "boss_lv", "boss_hp", and the seed, re-rolls and slots of its options.

@@ -280,7 +280,7 @@ struct WorldBossFight {
 WorldBossFight FightOfWorldBoss(const Profile& player) {
     const Call& call = player.Call;
     const Value boss = Standings::WorldBoss(player);
-    const std::string id = BossRules::WorldBossId(Standings::WorldBossElement(call.Now));
+    const std::string id = BossRules::WorldBossId(Standings::WorldBossElement(player));
     const int64_t baseHp = call.Tables["enemy"].Row(id).Int64("hp");
     const BossRules::Standing before{Max(boss["boss_lv"].Or(1).AsInt(), 1), boss["boss_hp"].Or(0).AsInt64()};
     const int level =
