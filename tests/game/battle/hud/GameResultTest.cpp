@@ -237,8 +237,8 @@ TEST_F(GameResultTest, AnInfiniteRunMarksItsFloorsRewardAndDoublesItsPets) {
 
 // The ad's bonus, asked for in a battle: a premium subscriber is spared the video and the request says so; a run that
 // skips the stage map asks for the count alone and takes back only the player's and the events' data.
-// OK waits a tenth of a second for each icon in sight, two rows of seven, and no longer for a list that scrolls: the
-// 5,000 items of a long run's bank show it after 2.55 s, where it once took 501.
+// OK waits a tenth of a second for each icon in sight, and no longer for a list that scrolls: at 1280 wide the well
+// shows two rows of six, so the 5,000 items of a long run's bank show it after 2.35 s, where it once took 501.
 TEST_F(GameResultTest, OkWaitsForTheIconsInSightAndNotForTheWholeList) {
     Add<JEquipmentData>();
     std::vector<std::string> items;
@@ -250,7 +250,7 @@ TEST_F(GameResultTest, OkWaitsForTheIconsInSightAndNotForTheWholeList) {
     JEquipmentData::Instance->ApplyData(owned, true);
     const Ref<UI_GameResult> popup = Instantiate(Templates::Load<UI_GameResult>("UI/InGame/result"), UI_Root::Root);
     popup->Init(items, {}, {.Gold = 300}, 1, 1, 0, 0);
-    RunSeconds(2.45f);
+    RunSeconds(2.25f);
     EXPECT_EQ(Count(popup->IconEquipments), 5'000);
     EXPECT_FALSE(IsShown(popup->ButtonOK));
     RunSeconds(0.2f);

@@ -31,6 +31,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 COMPONENT(UI_GameResult, Component, ResEquipment, ResItem, ResPetSimple, ResVirtualBox, Contents, scrollRect,
@@ -45,8 +47,6 @@ constexpr int AdFactor = 3, PetEventFactor = 2, IconsInOneRow = 7;
 // it the list's frame, its sides' room in the window, the window's room above and below it, and the screen's margin.
 constexpr float RowPitch = 160, RowMargin = 80, RowMaxWidth = 1280, RowHeight = 200;
 constexpr float WellPadding = 12, WellSide = 32, AboveList = 92, BelowList = 144, ScreenMargin = 16;
-// The well shows two rows before it scrolls.
-constexpr int IconsInSight = 2 * IconsInOneRow;
 constexpr float ButtonDelay = 1.15f, DelayPerIcon = 0.1f, FanfareVolume = 0.6f;
 
 void PlayFanfare() {
@@ -276,10 +276,29 @@ void UI_GameResult::AddBoxIcons() {
     }
 }
 
+// The icons that stand in the well before it scrolls: the columns that the list has at the window's width, as many as
+// stand level with its first icon, times the rows that the well's height shows whole.
+int UI_GameResult::IconsInSight() const {
+    LayoutElement::UpdateAll();
+    int columns = 0;
+    std::optional<float> firstRow;
+    for (const Ref<SceneObject>& icon : Contents->Children()) {
+        if (!icon->IsActive()) continue;
+        const float y = icon->Rect().AnchoredPosition().Y;
+        if (!firstRow) firstRow = y;
+        if (std::abs(y - *firstRow) > 0.5f) break;
+        ++columns;
+    }
+    const auto& grid = *Contents->GetComponent<GridLayout>();
+    const float pitch = grid.CellSize().Y + grid.Gap().Y;
+    const float room = scrollRect->Rect().Height() - grid.Padding().Top + grid.Gap().Y;
+    return columns * std::max(1, FloorToInt(room / pitch + 0.01f));
+}
+
 // The buttons wait for the eye to take in the icons in sight; the rest come into sight by scrolling, which OK does not
-// wait for, so a list of thousands waits no longer than two rows.
+// wait for, so a list of thousands waits no longer than the well's first rows.
 Routine UI_GameResult::ShowButtons(int cnt) {
-    co_await RealSeconds(float(Min(cnt, IconsInSight)) * DelayPerIcon + ButtonDelay);
+    co_await RealSeconds(float(Min(cnt, IconsInSight())) * DelayPerIcon + ButtonDelay);
     if (IsActiveAds) SetAdBonus();
     Hud::Show(ButtonOK);
 }

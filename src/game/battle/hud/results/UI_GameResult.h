@@ -77,6 +77,7 @@ private:
     std::string BaseTitle() const;
     void LayOutButtons();
     void FitToOneRow(int count);
+    int IconsInSight() const;
     std::vector<Ref<UI_IconItem>> AddAmountIcons(const DropItemData& loot);
     void AddPetIcons();
     void AddBoxIcons();
