@@ -243,6 +243,7 @@ void JAuth::CreateEmailUser() {
 void JAuth::SignedIn(const AuthUser& user, bool isNew) {
     User = user;
     AuthenticatedPlatform = hasSignedIn = true;
+    signedOut = false;
     const std::string unkept = isNew ? DescribeStorageFailure(Auth().KeepError()) : "";
     if (!unkept.empty()) BackendPopups::Notice("session_not_kept", unkept);
 }

@@ -26,7 +26,7 @@ public:
     Entity::StateMachine<AuthState> State{AuthState::prepare};
     std::optional<AuthUser> User;
     AuthPlatform CurPlatform = AuthPlatform::none;
-    // False for a kept guest, and after a sign-out.
+    // False for a kept guest, and after a sign-out. No quit decides by it: a guest keeps its files (HasSignedOut).
     bool AuthenticatedPlatform = false;
     std::optional<std::string> Adid;
 
@@ -87,8 +87,9 @@ public:
 
     void Logout(bool completely);
     void DeleteAccount();
-    // Whether a quit now leaves local files that belong to no lasting account. Never before a sign-in has completed.
-    bool ShouldWipeOnQuit() const { return hasSignedIn && !AuthenticatedPlatform; }
+    // Whether the player signed out in this run, after a sign-in had completed. A guest, signed in afresh or going on
+    // with the session that the device kept, has not, whatever AuthenticatedPlatform says of it.
+    bool HasSignedOut() const { return hasSignedIn && signedOut; }
 
     // Wipes the local files, all but the options, when they belong to another account.
     void CheckLocalUserData() const;
@@ -150,5 +151,5 @@ private:
     bool HoldsCurrentUser() const;
 
     int linkAttempts = 0;
-    bool hasSignedIn = false;
+    bool hasSignedIn = false, signedOut = false;
 };

@@ -90,6 +90,7 @@ void JAuth::OnLinkResult(AuthError error) {
 void JAuth::Logout(bool completely) {
     if (completely) Auth().SignOut();
     AuthenticatedPlatform = false;
+    signedOut = true;
 }
 
 void JAuth::DeleteAccount() {

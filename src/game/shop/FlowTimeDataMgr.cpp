@@ -23,7 +23,7 @@ void SaveOptions() {
 // A sign-out that wiped the local files, as the development build's does, starts the device afresh: writing the
 // options then would bring the signed-out player's back, its explained tutorials and its guest id among them.
 bool WasWipedBySignOut() {
-    return JAuth::Instance && JAuth::Instance->ShouldWipeOnQuit() && JAuth::Instance->Uid().empty() &&
+    return JAuth::Instance && JAuth::Instance->HasSignedOut() && JAuth::Instance->Uid().empty() &&
            !Common::JData::IsExistsFile(JOption::GetSaveFilePath());
 }
 

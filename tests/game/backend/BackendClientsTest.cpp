@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
 using Common::JData;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -74,15 +77,35 @@ TEST_F(JCloudFunctionTest, ExplainsResultCodes) {
     EXPECT_EQ(GetErrorMessage(5000), "");
 }
 
-TEST_F(JAuthTest, AQuitWipesOnlyAfterASignInThatDoesNotLast) {
+// Only a sign-out that ends a completed sign-in leaves the player signed out, whoever signed in: a guest too, whether
+// it signed in afresh or went on with the session that the device kept from an earlier run.
+TEST_F(JAuthTest, OnlyASignOutLeavesThePlayerSignedOut) {
     JAuth& auth = *JAuth::Instance;
-    EXPECT_FALSE(auth.ShouldWipeOnQuit());
-    SignIn();
-    EXPECT_EQ(auth.Uid(), Local->Backend.Auth().CurrentUser()->UserId);
-    EXPECT_FALSE(auth.ShouldWipeOnQuit());
-    auth.Logout(true);
-    EXPECT_EQ(auth.Uid(), "");
-    EXPECT_TRUE(auth.ShouldWipeOnQuit());
+    EXPECT_FALSE(auth.HasSignedOut());
+    const std::tuple<const char*, bool, std::function<void()>> signIns[] = {
+        {"account", false, [&] { SignIn(); }},
+        {"guest going on", true,
+         [&] {
+             Local->Backend.Auth().SignInAnonymously({});
+             Settle();
+             auth.Init();
+             Settle();
+         }},
+        {"new guest", true,
+         [&] {
+             auth.LoginGuest();
+             Settle();
+         }},
+    };
+    for (const auto& [who, isGuest, signIn] : signIns) {
+        signIn();
+        ASSERT_TRUE(auth.IsAuthOk()) << who;
+        EXPECT_EQ(auth.User->IsAnonymous, isGuest) << who;
+        EXPECT_FALSE(auth.HasSignedOut()) << who;
+        auth.Logout(true);
+        EXPECT_EQ(auth.Uid(), "") << who;
+        EXPECT_TRUE(auth.HasSignedOut()) << who;
+    }
 }
 
 TEST_F(JAuthTest, SignsInAsAGuestOrThroughThePhonesGameServices) {

@@ -177,7 +177,7 @@ TEST_F(BackendPopupsTest, OnTheTitleEveryDeadEndLeadsBackToTheChoice) {
     Submit(&JPopup::ButtonNo, Email, "wrong");
     EXPECT_EQ(TextOf("error"), "Wrong password.");
     Press("error");
-    EXPECT_FALSE(JAuth::Instance->ShouldWipeOnQuit());
+    EXPECT_FALSE(JAuth::Instance->HasSignedOut());
 
     Submit(&JPopup::ButtonNo, Email, Password);
     EXPECT_TRUE(JAuth::Instance->IsAuthOk());
