@@ -6,6 +6,7 @@
 #include "game/backend/BackendTest.h"
 #include "game/backend/JAuth.h"
 #include "game/backend/OvUmpManager.h"
+#include "game/backend/requests/items/OrvikReceipt.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/player/events/JEventData.h"
@@ -13,7 +14,6 @@
 #include "game/store/IAPOneStore.h"
 #include "game/store/IAPPurchase.h"
 #include "game/store/JPurchase.h"
-#include "game/store/OrvikReceipt.h"
 #include "game/store/StoreProducts.h"
 
 #include <gmock/gmock.h>

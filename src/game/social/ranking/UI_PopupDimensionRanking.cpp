@@ -10,10 +10,10 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/player/BuyType.h"
 #include "game/player/modes/endless/DodgeData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/UI_ItemRanking.h"
-#include "game/store/BuyType.h"
 #include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PopupDimensionRanking, UI_PopupRanking, ObjRewardImages)

@@ -9,11 +9,11 @@
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/lobby/Lobby_EventViewHandler.h"
+#include "game/player/BuyType.h"
 #include "game/player/modes/endless/InfiniteData.h"
 #include "game/player/profile/JUser.h"
 #include "game/social/ranking/ReUseScrollRect.h"
 #include "game/social/ranking/UI_ItemRanking.h"
-#include "game/store/BuyType.h"
 #include "game/ui/topbar/UI_TopBar.h"
 
 COMPONENT(UI_PopupInfiniteRanking, UI_PopupRanking, Arcade_ReuseRect, ObjImageGold, ObjImageDia, ObjNewGetArcade,

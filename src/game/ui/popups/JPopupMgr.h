@@ -2,7 +2,7 @@
 
 #include "base/data/OrderedMap.h"
 #include "game/framework/Singleton.h"
-#include "game/store/BuyType.h"
+#include "game/player/BuyType.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 
 #include "base/math/Color.h"
 #include "game/framework/Singleton.h"
-#include "game/store/BuyType.h"
+#include "game/player/BuyType.h"
 
 class Button;
 class Text;

@@ -2,10 +2,10 @@
 
 #include "game/backend/JAuth.h"
 #include "game/backend/requests/items/ItemParams.h"
+#include "game/backend/requests/items/OrvikReceipt.h"
 #include "game/framework/JConfig.h"
 #include "game/framework/JLog.h"
 #include "game/player/equipment/Gacha.h"
-#include "game/store/OrvikReceipt.h"
 #include "rules/items/PackageEquipment.h"
 #include "rules/items/ShopIds.h"
 
