@@ -62,7 +62,6 @@ public:
     Ref<JPopup_UpgradeResult> ResUpgradePopup;
     Ref<UI_Equipment_Auto_Upgrade> ResAutoUpgrade;
     Color ColorUp, ColorDown, ColorNormal;
-    Color ColorGrade_1, ColorGrade_2, ColorGrade_3, ColorGrade_4, ColorGrade_5;
 
     // Panels and containers.
     Ref<SceneObject> Inven, ItemUpgradeInfo, ItemDisassembleInfo, ItemOptionChangeInfo, ItemAwakenInfo;

@@ -64,8 +64,6 @@ public:
     void OnAttendanceEventClosed(const Ref<SceneObject>& page);
     void OnAutoRewardClosed();
     void OnLimitedEventClosed();
-    // Called by any package offer made while the first visit's chain was running.
-    void OnPackageAdsClosed();
 
 private:
     void OnCreate() override;

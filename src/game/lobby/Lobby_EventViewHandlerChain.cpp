@@ -282,13 +282,6 @@ void Lobby_EventViewHandler::OnLimitedEventClosed() {
     FirstVisit() = false;
 }
 
-void Lobby_EventViewHandler::OnPackageAdsClosed() {
-    if (!TryAutoReward()) {
-        if (!TryContinuePrompt()) Refresh();
-    }
-    if (!IsFirstOpenPromotion) FirstVisit() = false;
-}
-
 void Lobby_EventViewHandler::FollowClose(const Ref<SceneObject>& screen, void (Lobby_EventViewHandler::*next)()) {
     if (!screen) return;
     for (const Ref<SceneObject>& followed : followedScreens)
