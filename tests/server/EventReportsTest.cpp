@@ -62,13 +62,19 @@ TEST_F(EventReports, CountNoMoreThanTheCallCanHaveEarned) {
          R"({"kill_count": 26, "damage": 5, "boss_ids": ["2019902", "2019903"]})", 26},
         {"a world boss, which drops nothing", [this] { Call("boss_world_start"); }, "boss_world_finish",
          R"({"boss_lv": 3, "damage": 5000})", 0},
+        // A counter named twice counts once.
+        {"an abyss stage that names the balls twice", [this] { Call("abyss_start", R"({"energy": 0})"); },
+         "abyss_finish", R"({"stage": 1, "clear": 0, "efs": ["gball", "gball"], "evs": [2147483647, 2147483647]})",
+         1000},
+        {"an elite battle that names the balls twice", [this] { Call("boss_start", R"({"mode": 0})"); }, "boss_finish",
+         R"({"kill_count": 1, "damage": 5, "boss_ids": ["2019901"], "efs": ["gball", "gball"], "evs": [1, 1]})", 1},
     };
     for (const Report& report : reports) {
         SCOPED_TRACE(report.Name);
         report.Prepare();
         const int64_t before = Balls();
-        const Value request = Json(report.Request).Set("efs", Json(R"(["gball"])"));
-        request.Set("evs", Value::Array({INT32_MAX}));
+        const Value request = Json(report.Request);
+        if (!request.Has("efs")) request.Set("efs", Json(R"(["gball"])")).Set("evs", Value::Array({INT32_MAX}));
         Call(report.Function, request);
         EXPECT_EQ(Balls() - before, report.Most);
     }

@@ -21,15 +21,11 @@ Value Kinds(const Profile& player) {
     return player.Call.Documents["events"];
 }
 
-// Whether the counter belongs to an event that is running: what is done outside an event's run counts for nothing.
+// The running event that the counter belongs to, or none: what is done outside an event's run counts for nothing.
 std::string RunningEventOf(const Profile& player, const Value& key) {
     for (const auto& [event, kind] : Kinds(player).Members())
         if (Holds(kind["counters"], key) && IsRunning(player, event)) return event;
     return {};
-}
-
-bool IsRunningCounter(const Profile& player, const Value& key) {
-    return !RunningEventOf(player, key).empty();
 }
 
 // A new player's event runs, whatever its dates, until every one of its steps is taken.
@@ -134,18 +130,11 @@ void StartDay(Profile& player) {
         Merge(player.Section("event_values"), kind["daily"].Clone());
 }
 
-void ApplyReport(Profile& player, int64_t most) {
-    const std::vector<Value> counters = player.Call.List("efs"), amounts = player.Call.List("evs");
-    Require(counters.size() == amounts.size(), JNetResult::UnknownError, "event counters without amounts");
-    const Value values = player.Section("event_values");
-    for (int i = 0; i < Count(counters); ++i) {
-        Require(amounts[i].AsInt() >= 0, JNetResult::UnknownError, "an event amount is negative");
-        if (IsRunningCounter(player, counters[i]))
-            AddTo(values, counters[i].AsText(), Min<int64_t>(amounts[i].AsInt(), most));
-    }
-}
+namespace {
 
-void ApplyReport(Profile& player, const std::function<int64_t(std::string_view event)>& mostOf) {
+// Adds the amounts reported for the counters of the running events, each counter's entries together up to what
+// `mostOf` its event gives, or with `isByEvent` all the event's counters together.
+void AddReported(Profile& player, bool isByEvent, const std::function<int64_t(std::string_view event)>& mostOf) {
     const std::vector<Value> counters = player.Call.List("efs"), amounts = player.Call.List("evs");
     Require(counters.size() == amounts.size(), JNetResult::UnknownError, "event counters without amounts");
     const Value values = player.Section("event_values");
@@ -154,11 +143,22 @@ void ApplyReport(Profile& player, const std::function<int64_t(std::string_view e
         Require(amounts[i].AsInt() >= 0, JNetResult::UnknownError, "an event amount is negative");
         const std::string event = RunningEventOf(player, counters[i]);
         if (event.empty()) continue;
-        int64_t& most = left.try_emplace(event, Max<int64_t>(mostOf(event), 0)).first->second;
+        const std::string bound = isByEvent ? event : counters[i].AsText();
+        int64_t& most = left.try_emplace(bound, Max<int64_t>(mostOf(event), 0)).first->second;
         const int64_t added = Min<int64_t>(amounts[i].AsInt(), most);
         most -= added;
         AddTo(values, counters[i].AsText(), added);
     }
+}
+
+} // namespace
+
+void ApplyReport(Profile& player, int64_t most) {
+    AddReported(player, false, [most](std::string_view) { return most; });
+}
+
+void ApplyReport(Profile& player, const std::function<int64_t(std::string_view event)>& mostOf) {
+    AddReported(player, true, mostOf);
 }
 
 void Advance(Profile& player, std::string_view event, int64_t amount) {

@@ -32,7 +32,7 @@ void StartDay(Profile& player);
 
 // Adds the amounts that a request reports under "efs" and "evs", for the counters of the events that are running. Each
 // counts up to `most`, what the call can have earned of one counter: a start reports the wings that it took or one
-// start, a battle what its kills can drop.
+// start, a battle what its kills can drop. A counter that the request names twice counts up to `most` all the same.
 void ApplyReport(Profile& player, int64_t most);
 // The same, each event's counters together up to what `mostOf` the event's name gives.
 void ApplyReport(Profile& player, const std::function<int64_t(std::string_view event)>& mostOf);
