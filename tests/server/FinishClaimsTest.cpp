@@ -173,9 +173,17 @@ TEST_F(FinishClaims, ARunStoresNoMoreItemsThanItsChaptersFloorsKeep) {
 
 // A record stops taking drops once it is full, and what it took is what the finish claims: a chapter's node keeps 9
 // items, or 50 pet pieces, or 4 items beside them; the tower's and the dimension's record 8 items, or 80 pieces, for
-// the whole run, however many waves or minutes it lasts; the abyss's 9 drops of either kind, a boss battle's none. A
-// claim of one item or piece more is refused and leaves the run open; the fullest record is stored whole.
+// the whole run, however many waves or minutes it lasts, ten pieces of each pet; the abyss's 9 drops of either kind, a
+// boss battle's none. A claim of one item or piece more is refused and leaves the run open; the fullest record is
+// stored whole.
 TEST_F(FinishClaims, EachModeStoresNoMoreItemsAndPetPiecesThanItsRecordKeeps) {
+    // Ten pieces of each pet from 62001 on.
+    const auto pieces = [](int count) {
+        const Value list = Value::Array();
+        for (int i = 0; i < count; ++i)
+            list.Push(62001 + i / 10);
+        return list;
+    };
     struct Mode {
         const char* Start;
         const char* StartRequest;
@@ -195,8 +203,8 @@ TEST_F(FinishClaims, EachModeStoresNoMoreItemsAndPetPiecesThanItsRecordKeeps) {
         {"boss_world_start", "{}", "boss_world_finish", R"({"boss_lv": 3, "damage": 5000, "record": 95000})", nullptr,
          0, 0, 0},
     };
-    const auto claim = [](const Mode& mode, int items, int pieces) {
-        const Value request = Json(mode.FinishRequest).Set("dropped_pets", Repeated(62001, pieces));
+    const auto claim = [&](const Mode& mode, int items, int count) {
+        const Value request = Json(mode.FinishRequest).Set("dropped_pets", pieces(count));
         if (!mode.ItemsKey) return request;
         const Value list = Value::Array();
         for (int i = 0; i < items; ++i)
@@ -204,6 +212,24 @@ TEST_F(FinishClaims, EachModeStoresNoMoreItemsAndPetPiecesThanItsRecordKeeps) {
         return request.Set(mode.ItemsKey, list);
     };
     Arrange("refill_resources");
+    // A node's record keeps 50 pieces without an item, and 10 of one pet, as the tower's and the dimension's do.
+    const Value alone[] = {pieces(51), Repeated(62001, 11)};
+    MakeMap(1);
+    Call("start_game", R"({"selected": 0})");
+    for (const Value& claimed : alone)
+        EXPECT_EQ(Try("finish_game", Json(R"({"selected": 0, "clear": 0})").Set("dropped_pets", claimed)),
+                  JNetResult::UnknownError)
+            << ToText(claimed);
+    for (const char* mode : {"infinite_game", "dimension"}) {
+        Arrange("refill_energy");
+        Call(Format("start_{0}", mode));
+        Wait(1'200'000);
+        EXPECT_EQ(
+            Try(Format("finish_{0}", mode), Json(R"({"wave": 170, "is_proceed": 1, "score": 3, "record": 1200000})")
+                                                .Set("dropped_pets", Repeated(62001, 11))),
+            JNetResult::UnknownError)
+            << mode;
+    }
     for (const Mode& mode : modes) {
         SCOPED_TRACE(mode.Finish);
         const int withPieces = mode.Together - mode.Pieces;

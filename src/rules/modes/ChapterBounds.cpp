@@ -44,7 +44,8 @@ Bank MostBanked(const TableSet& tables, const TableRow& chapter, int64_t floors)
     const RunLoot::Reach reach = OfFloors(chapter, floors);
     return {
         RunLoot::MostOfOneKind(tables, reach), RunLoot::MostCounted(reach),        RunLoot::MostItems(reach),
-        RunLoot::MostPetPieces(reach),         RunLoot::MostItemsAndPieces(reach), RunLoot::MostHeroExp(tables, reach)};
+        RunLoot::MostPetPieces(reach),         RunLoot::MostItemsAndPieces(reach), RunLoot::MostPiecesOfOnePet(reach),
+        RunLoot::MostHeroExp(tables, reach)};
 }
 
 } // namespace ChapterBounds

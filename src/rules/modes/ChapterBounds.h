@@ -32,9 +32,10 @@ const char* MapFault(std::span<const MapNode> nodes, int floors);
 RunLoot::Reach OfFloors(const TableRow& chapter, int64_t floors);
 
 // What `floors` floors of a chapter can bank: of one kind of loot, of drops (event drops), of items, of pet pieces, of
-// the two together, and of the hero's experience. Each node's record keeps its items and pieces.
+// the two together, of the pieces of one pet, and of the hero's experience. Each node's record keeps its items and
+// pieces.
 struct Bank {
-    int64_t OfOneKind, Drops, Items, PetPieces, ItemsAndPieces, HeroExp;
+    int64_t OfOneKind, Drops, Items, PetPieces, ItemsAndPieces, PiecesOfOnePet, HeroExp;
 };
 Bank MostBanked(const TableSet& tables, const TableRow& chapter, int64_t floors);
 

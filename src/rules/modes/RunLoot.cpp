@@ -46,6 +46,10 @@ int64_t MostItemsAndPieces(const Reach& run) {
     return Max<int64_t>(run.Records, 1) * run.Record.ItemsAndPieces;
 }
 
+int64_t MostPiecesOfOnePet(const Reach& run) {
+    return Max<int64_t>(run.Records, 1) * run.Record.PiecesOfOnePet;
+}
+
 // A drop is a whole amount, the row's times the multiplier rounded, as the battle makes it: 300 at the table's 8.2,
 // which its single precision holds as a little less, is 2,460.
 int64_t MostOfOneKind(const TableSet& tables, const Reach& run) {

@@ -12,6 +12,8 @@
 #include "server/world/LimitedEvents.h"
 #include "server/world/Seasons.h"
 
+#include <map>
+
 namespace Server::Runs {
 namespace {
 
@@ -204,6 +206,10 @@ void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run) {
     Require(call.Request["dropped_pets"].Size() <= RunLoot::MostPetPieces(run), JNetResult::UnknownError,
             "more pieces than the battle keeps");
     const std::vector<Value> pieces = call.List("dropped_pets");
+    std::map<int, int64_t> ofPet;
+    for (const Value& puid : pieces)
+        Require(++ofPet[puid.AsInt()] <= RunLoot::MostPiecesOfOnePet(run), JNetResult::UnknownError,
+                "more pieces of one pet than the battle keeps");
     for (const Value& puid : pieces)
         Inventory::AddPetPieces(player, puid.AsInt(), 1);
     call.Reply.Set("dropped_pets", pieces);

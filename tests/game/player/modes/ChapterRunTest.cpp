@@ -332,7 +332,10 @@ TEST_F(ChapterRunTest, ABankHoldsNoMoreThanTheFloorsPlayedDrop) {
     Chapter().Cleared = {0, 1};
     const Value run = Value::Object();
     Chapter().ToCloudData(run, true);
-    const std::vector<int> pieces(150, 62001);
+    // Three floors' pieces: 30 of each of five pets.
+    std::vector<int> pieces;
+    for (int pet = 62001; pet <= 62005; ++pet)
+        pieces.insert(pieces.end(), 30, pet);
     const auto items = [](DropData& bank, int count) {
         bank.droppedEquipmentsEids.assign(count, 40101);
         bank.items.assign(count,
@@ -355,7 +358,8 @@ TEST_F(ChapterRunTest, ABankHoldsNoMoreThanTheFloorsPlayedDrop) {
         {"the items of three floors", [&](DropData& bank) { items(bank, 27); }, true},
         {"an item more", [&](DropData& bank) { items(bank, 28); }, false},
         {"pet pieces", [&](DropData& bank) { bank.Pets = pieces; }, true},
-        {"more pet pieces", [&](DropData& bank) { bank.Pets = pieces, bank.Pets.push_back(62001); }, false},
+        {"more pet pieces", [&](DropData& bank) { bank.Pets = pieces, bank.Pets.push_back(62006); }, false},
+        {"more pieces of one pet", [&](DropData& bank) { bank.Pets.assign(31, 62001); }, false},
         {"items beside pet pieces", [&](DropData& bank) { bank.Pets = pieces, items(bank, 12); }, true},
         {"an item more beside them", [&](DropData& bank) { bank.Pets = pieces, items(bank, 13); }, false},
     };

@@ -122,8 +122,12 @@ bool IsSoundBank(const DropData& bank, const JDungeonData& run) {
          {bank.dia, bank.AnotherPiece, bank.EventMiracleBlood, bank.EventMiracleTeeth, bank.EventMiracleChain})
         if (never != 0) return false;
     if (bank.selectedNodeIdx != -1 && !run.FindNode(bank.selectedNodeIdx)) return false;
+    const auto ofOnePet = [&bank, &most](int puid) {
+        return std::ranges::count(bank.Pets, puid) > most.PiecesOfOnePet;
+    };
     return Count(bank.droppedEquipmentsEids) <= most.Items && Count(bank.items) <= most.Items &&
-           Count(bank.Pets) <= most.PetPieces && Count(bank.items) + Count(bank.Pets) <= most.ItemsAndPieces;
+           Count(bank.Pets) <= most.PetPieces && Count(bank.items) + Count(bank.Pets) <= most.ItemsAndPieces &&
+           std::ranges::none_of(bank.Pets, ofOnePet);
 }
 
 // The bank as far as its items and pet pieces are the game's: it lists each item beside its kind, in the order of
