@@ -139,12 +139,14 @@ void UI_LobbyMain::OnStart() {
     SetUIButtonEnable();
     if (JConfig::Instance->TitleToLobbyFirst && JUser::Instance->GetIsShowWelcomeGacha() && FlowTimeDataMgr::Instance)
         FlowTimeDataMgr::Instance->StartFlowTime();
+    // The lobby's own chat comes with the abyss. It is set before the page of the last battle opens again, for that
+    // page sets the bar's chat as it does whenever it opens from the lobby, and has the last word.
+    UI_TopBar::SetActiveChat(IsAbyssOpened(), true);
     if (!ReopenLastPage()) StartPopupQueue();
 
     SetStartButtonText();
     SetStartButtonAnim(true);
     SetLumenPassAnim(LumenPassData::Instance->IsPremium);
-    UI_TopBar::SetActiveChat(IsAbyssOpened(), true);
     BookingMgr::Instance->Add([] { JMaintenanceData::Instance->CheckMaintenance(); }, MaintenanceCheckDelay);
     if (OrvikUtils::IAReview::NeedToOpenReviewPopup) OrvikUtils::IAReview::StartReview(this);
     if (std::exchange(JOption::Instance->IsOpenControlSetting, false)) UI_TopBar::Instance->OpenOptionPopup();

@@ -16,6 +16,7 @@
 #include "game/framework/data/JData.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
+#include "game/framework/scenes/JScene.h"
 #include "game/framework/sound/JSoundMgr.h"
 #include "game/framework/text/OrvikTrans.h"
 #include "game/growth/costumes/UI_Costume.h"
@@ -41,6 +42,7 @@
 #include "game/player/events/JEventData.h"
 #include "game/player/events/LumenPassData.h"
 #include "game/player/events/Quests.h"
+#include "game/player/modes/AbyssData.h"
 #include "game/player/modes/BossBattleData.h"
 #include "game/player/modes/chapter/JDungeonData.h"
 #include "game/player/modes/endless/DodgeData.h"
@@ -175,6 +177,59 @@ TEST_F(LobbyTest, TheChatStripIsTheTopBarsChatOnEveryPageThatShowsIt) {
         Tap(Key::Escape);
         RunSeconds(1);
         ASSERT_TRUE(select->IsShown());
+    }
+}
+
+// The lobby opens the page of the last battle again as the player opened it from the lobby, and the page has the top
+// bar's chat as it has it then: the abyss and boss pages hide it, the endless pages keep it without the lobby's space.
+TEST_F(LobbyTest, APageOpenedAgainAfterItsBattleHasTheChatAsWhenOpenedFromTheLobby) {
+    Call("set_chapter", Value::Object({{"c1", 19}, {"c2", 19}, {"c3", 2}, {"as", 30}}));
+    Call("change_quest_value", Value::Object({{"quest_name", "cnc"}, {"quest_value", 1}}));
+    Arrive();
+    struct Case {
+        const char* page;
+        bool& (*flag)();
+        void (UI_PageModeSelect::*open)(bool);
+        bool showsChat;
+    };
+    const Case cases[] = {
+        {"abyss", []() -> bool& { return AbyssData::Instance->IsAbyssUIOpen; }, &UI_PageModeSelect::OpenAbyss, false},
+        {"infinite", []() -> bool& { return InfiniteData::Instance->IsInfiniteUIOpen; },
+         &UI_PageModeSelect::OpenInfinite, true},
+        {"dimension", []() -> bool& { return DodgeData::Instance->IsDimensionUIOpen; },
+         &UI_PageModeSelect::OpenDimension, true},
+        {"elite", []() -> bool& { return BossBattleData::Instance->IsEliteBossUIOpen; }, &UI_PageModeSelect::OpenElite,
+         false},
+        {"double", []() -> bool& { return BossBattleData::Instance->IsDoubleBossUIOpen; },
+         &UI_PageModeSelect::OpenDouble, false},
+        {"world", []() -> bool& { return BossBattleData::Instance->IsWorldBossUIOpen; }, &UI_PageModeSelect::OpenWboss,
+         false},
+        {"miracle", []() -> bool& { return BossBattleData::Instance->IsMiracleBossUIOpen; },
+         &UI_PageModeSelect::OpenMiracle, false},
+    };
+    // Whether the strip shows, and whether it keeps the lobby's space beside it.
+    const auto chat = [] {
+        const UI_TopBar& bar = *UI_TopBar::Instance;
+        return std::pair{bar.ObjChat->IsActive(), bar.ObjChat->IsActive() && bar.ObjChatEmptySpace->IsActive()};
+    };
+    const auto loadLobby = [] {
+        JScene::Instance->NextScene("Lobby");
+        RunSeconds(2.5f);
+        ASSERT_TRUE(UI_LobbyMain::Instance);
+    };
+    for (const Case& c : cases) {
+        loadLobby();
+        EXPECT_EQ(chat(), std::pair(true, true)) << c.page;
+        ((*UI_LobbyMain::Instance->OpenPageModeSelect()).*c.open)(false);
+        RunSeconds(1);
+        ASSERT_FALSE(UI_PageModeSelect::Instance->Object().IsActive()) << c.page << " did not open";
+        const auto fromLobby = chat();
+        EXPECT_EQ(fromLobby, std::pair(c.showsChat, false)) << c.page;
+
+        c.flag() = true;
+        loadLobby();
+        ASSERT_FALSE(UI_PageModeSelect::Instance->Object().IsActive()) << c.page << " did not open again";
+        EXPECT_EQ(chat(), fromLobby) << c.page;
     }
 }
 
