@@ -34,7 +34,10 @@
 #include "game/ui/UI_RootFront.h"
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
+#include "rules/modes/BossRules.h"
 #include "services/local/LocalServices.h"
+
+#include <set>
 
 namespace {
 
@@ -194,6 +197,23 @@ TEST_F(BossPagesTest, TheDangerAreaIsDrawnFromTheSeedAndNeedsABossLeftToFight) {
     Bosses().TodayPlayWarningBossIds = page->ListBossIds.GetOr(drawn);
     page->InitRandomWarningArea();
     EXPECT_TRUE(page->SelectedWarningArea.empty());
+}
+
+// The server decides from the same seed whether an elite battle is a danger fight: over the game's own panels the
+// page's danger area is always the panel that the server draws.
+TEST_F(BossPagesTest, ThePagesDangerAreaIsThePanelThatTheServerDraws) {
+    JUser::Instance->MaxStage_Inferno = 1;
+    const int panels = Tables::Get("bossbattle").Count();
+    ASSERT_EQ(panels, Chapters);
+    const Ref<UI_PageBossElite> page = Open<UI_PageBossElite>("elite", BossMode::elite);
+    std::set<int> drawn;
+    for (const int seed : {1, 2, 3, 7, 42, 1'000, 65'535, 1'234'567, INT32_MAX}) {
+        JUser::Instance->SetWarningAreaRandomSeed(seed);
+        page->InitRandomWarningArea();
+        EXPECT_EQ(page->SelectedWarningArea, std::vector{BossRules::WarningAreaPanel(seed, panels)}) << seed;
+        drawn.insert(At(page->SelectedWarningArea, 0));
+    }
+    EXPECT_GT(drawn.size(), 3u);
 }
 
 TEST_F(BossPagesTest, ADangerBossFoughtTodayGivesAnOrdinaryFight) {

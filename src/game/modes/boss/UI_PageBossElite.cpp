@@ -1,7 +1,6 @@
 #include "game/modes/boss/UI_PageBossElite.h"
 
 #include "base/data/Lists.h"
-#include "base/math/Random.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
@@ -11,7 +10,6 @@
 #include "engine/widgets/Widgets.h"
 #include "game/backend/requests/items/ShopRequests.h"
 #include "game/battle/flow/factories/EnemyFactory.h"
-#include "game/framework/JRandom.h"
 #include "game/framework/data/Tables.h"
 #include "game/framework/scenes/JHardwareKeyListener.h"
 #include "game/framework/scenes/JPreloader.h"
@@ -32,6 +30,7 @@
 #include "game/ui/popups/JPopup.h"
 #include "game/ui/popups/JPopupMgr.h"
 #include "game/ui/topbar/UI_TopBar.h"
+#include "rules/modes/BossRules.h"
 
 COMPONENT(UI_PageBossElite, UI_PageBossBattle, ToggleChapters, ListScrollView, ResIconBossBattle, ScrollViewObj,
           Content, ObjBossInfo, SlotPreview, ObjWarningInfo, ObjEssences, TextTransWarningInfo, ButtonStart,
@@ -174,13 +173,12 @@ void UI_PageBossElite::InitRandomWarningArea() {
     SelectedWarningArea.clear();
     const bool isDangerOpen = JUser::Instance->LastCleardDiff() > 2;
     if (isDangerOpen) {
-        Random::InitState(JUser::Instance->WarningAreaRandomSeed());
-        const int k = Common::JRandom::SelectNumberInRange(1, Count(ToggleChapters));
+        // The server draws the same panel from the same seed to decide whether the battle is a danger fight.
+        const int k = BossRules::WarningAreaPanel(JUser::Instance->WarningAreaRandomSeed(), Count(ToggleChapters));
         const std::vector<std::string>& played = Bosses().TodayPlayWarningBossIds;
         const std::vector<std::string> bosses = ListBossIds.GetOr(k);
         if (FindIndex(bosses, [&](const std::string& id) { return !Contains(played, id); }) >= 0)
             SelectedWarningArea = {k};
-        Random::InitState(Common::JRandom::GetRandomSeed());
     }
     ButtonLockWarningRefresh->Object().SetActive(!isDangerOpen);
     for (int i = 0; i < Count(ToggleChapters); ++i)
