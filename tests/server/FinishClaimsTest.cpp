@@ -401,6 +401,23 @@ TEST_F(FinishClaims, ABossBattlesFlagsAreTheServersOwn) {
     EXPECT_EQ(fight(1, [] { return Json(R"({"boss_ids": ["34005", "2019902"]})"); }, 6), 6);
 }
 
+// The game reports whether a tower run climbed past the floor that it began on, which the server cannot see: the game
+// chooses the first floor. No run begins below the first floor, so a climb that ends there is no climb.
+TEST_F(FinishClaims, ATowerRunClimbsOnlyPastTheFirstFloor) {
+    const auto floorsPaid = [&](int wave, int isProceed) {
+        Arrange("refill_resources");
+        Call("start_infinite_game");
+        const Value reply = Call("finish_infinite_game",
+                                 Value::Object({{"wave", wave}, {"record", 60'000}, {"is_proceed", isProceed}}));
+        return reply["base_reward"]["gold"].AsInt() / 500;
+    };
+    EXPECT_EQ(floorsPaid(1, 1), 0);
+    EXPECT_EQ(floorsPaid(0, 1), 0);
+    EXPECT_EQ(floorsPaid(2, 1), 2);
+    EXPECT_EQ(floorsPaid(40, 0), 0);
+    EXPECT_EQ(floorsPaid(40, 1), 40);
+}
+
 // An elite or a double battle drops its coins on its timer, every 15 seconds of the fight, one for each ten levels of
 // its first boss or part of them, each of 100 boss points at most; and costume materials as its bosses fall, two at
 // most, as many times as a level's tens and once more, and at its end one of each boss's first ones for each 10

@@ -42,6 +42,12 @@ TEST_F(Lab, TheIncomeWaitsFourHoursAndStopsGrowingAfterFortyEight) {
     Call("auto_reward_new", R"({"is_double_reward": 1, "pass_ad": 0})");
     EXPECT_EQ(User("gold"), 2 * 48 * 60 * 7);
     EXPECT_EQ(User("ss"), 2 * 48);
+    // The server sees no ad: a doubling waits for the take as any take does, and doubles however it is flagged.
+    Wait(4 * Hour - 1);
+    EXPECT_EQ(Try("auto_reward_new", R"({"is_double_reward": 1, "pass_ad": 1})"), JNetResult::OnCooltime);
+    Wait(1);
+    Call("auto_reward_new", R"({"is_double_reward": 9, "pass_ad": 1})");
+    EXPECT_EQ(User("gold"), 2 * 48 * 60 * 7 + 2 * 4 * 60 * 7);
 }
 
 TEST_F(Lab, ALineRisesForMagicPowerStonesUpToThePlayersLevel) {

@@ -18,6 +18,7 @@ using namespace ModeRules;
 
 constexpr std::string_view Infinite = "infinite", Dimension = "dimension";
 constexpr int GoldPerFloor = 500;
+constexpr int FirstFloor = 1;
 constexpr double DimensionExpPerMinute = 2, MostDimensionMinutes = 20;
 // No kill of the dimension scores more than a boss at the hardest difficulty.
 constexpr int64_t MostDimensionKillScore = int64_t(DimensionBossScore * std::end(DimensionScoreFactors)[-1]);
@@ -51,8 +52,10 @@ void PayOutInfinite(Profile& player, const Value& run) {
     TakeLoot(player, reach);
     Quests::Count(player, "idh");
 
-    // A run that ends on the floor where it began has climbed nothing, however high that was.
-    const int floors = call.Flag("is_proceed") ? wave : 0;
+    // A run that ends on the floor where it began has climbed nothing, however high that was. The game chooses that
+    // floor and reports whether the run got past it; no run begins below the first floor, so a climb that ends there
+    // is no climb. A false report wins no more than a report of one floor more would.
+    const int floors = call.Flag("is_proceed") && wave > FirstFloor ? wave : 0;
     const auto [bonus, perFloor] = BonusOfDay[run["day"].AsInt()];
     const Value baseReward = call.Reply["base_reward"];
     baseReward.Set("gold", floors * GoldPerFloor).Set(bonus, floors * perFloor);

@@ -4,8 +4,10 @@
 //
 // Rules of this server that the game does not fix:
 // - The income counts whole minutes of gold and whole hours of the rest since the last take, 48 hours at most; a
-//   doubled take pays twice that. Magic stones go round the five kinds, the first extra one to "arsidx", which then
-//   moves on past the last kind paid.
+//   doubled take pays twice that. The game doubles a take after a rewarded ad that it shows itself, or at once for a
+//   premium subscriber, so the server sees no ad: a doubled take is held only as every take is, one in four hours and
+//   48 hours' income at most, which is what an ad before every take pays. Magic stones go round the five kinds, the
+//   first extra one to "arsidx", which then moves on past the last kind paid.
 // - The intensive research pays twice the screen's table for the player's level, once every 8 hours.
 // - An assistant must be an owned pet of the line's element; "0" leaves a line without one.
 // - A paid passive reset takes its fee before it refunds, so the fee must be at hand.
