@@ -26,6 +26,13 @@ protected:
             .Set("clear", clear);
     }
 
+    // The request with the keys of `lists` set as well.
+    static Value With(Value request, const Value& lists) {
+        for (const auto& [key, list] : lists.Members())
+            request.Set(key, list);
+        return request;
+    }
+
     Value Play(int node, int clear) {
         Call("start_game", Value::Object({{"selected", node}}));
         return Call("finish_game", Result(node, clear));
@@ -204,6 +211,44 @@ TEST_F(Chapter, AMapIsOneThatTheGamesMakerMakes) {
 
 // A run clears a node a floor from the first up, with the map screen or without it, so that only the last floor's node
 // clears the chapter, and only once every floor below it was played: its first clear pays nothing sooner.
+// The hero's lists come back at every login. The fullest that a run of the first chapter keeps: the last four skill
+// cards, its two pool bosses met and a boss node's or an event's on each of its 20 floors, and every wave list once.
+TEST_F(Chapter, TheHerosListsAreThoseThatTheGameKeeps) {
+    std::vector<int> bosses = {2019902, 2019903};
+    bosses.resize(2 + Last, 2019901);
+    bosses.back() = 0;
+    const Value fullest = Value::Object({
+        {"lskill", Json("[1, 0, 0, 0]")},
+        {"lboss", bosses},
+        {"leboss", Json("[2019903, 2019902]")},
+        {"enwavei",
+         Json("[10, 20, 21, 22, 23, 30, 31, 40, 41, 42, 43, 50, 51, 60, 61, 62, 63, 70, 71, 80, 81, 82, 83]")},
+        {"eewavei", Json("[10, 11, 12, 20, 21, 22, 30, 31, 32]")},
+    });
+    std::vector<int> tooManyBosses = bosses;
+    tooManyBosses.push_back(2019902);
+    const Value unwritten[] = {
+        Value::Object({{"lskill", Json("[1, 0, 0, 0, 0]")}}),
+        Value::Object({{"lskill", Json("[2]")}}),
+        Value::Object({{"lboss", tooManyBosses}}),
+        Value::Object({{"leboss", Json("[7701]")}}),
+        Value::Object({{"enwavei", Json("[11]")}}),
+        Value::Object({{"enwavei", Json("[90]")}}),
+        Value::Object({{"enwavei", std::vector<int>(24, 20)}}),
+        Value::Object({{"eewavei", Json("[13]")}}),
+    };
+
+    EXPECT_EQ(Try("make_dungeon", With(Map(), unwritten[0])), JNetResult::UnknownError);
+    Call("make_dungeon", With(Map(), fullest));
+    Call("start_game", R"({"selected": 0})");
+    for (const Value& lists : unwritten)
+        EXPECT_EQ(Try("finish_game", With(Result(0, 1), lists)), JNetResult::UnknownError) << ToText(lists);
+    Call("finish_game", With(Result(0, 1), fullest));
+    const Value dungeon = Call("login")["dungeon"];
+    for (const auto& [key, list] : fullest.Members())
+        EXPECT_EQ(dungeon[key], list) << key;
+}
+
 TEST_F(Chapter, AChapterIsClearedOnlyByPlayingItsFloors) {
     Call("make_dungeon", Map());
     for (const int early : {Last, 3, 2})

@@ -209,6 +209,24 @@ TEST_F(Modes, TheBoardShowsOnlyTheGearThatThePlayerHolds) {
 }
 
 // The tower's run ends at its 170th wave: a finish that claims more floors is refused, and pays nothing.
+// A board that breaks ties by the time ranks no time shorter than the game's clock can show: the tower's floor that
+// the climb won, a second, and the abyss's five waves, five. A report of 0 ties with the fastest honest run, which
+// keeps its own time.
+TEST_F(Modes, ARankedTimeIsNoShorterThanTheWavesWon) {
+    Climb(160, 0);
+    EXPECT_EQ(Climb(160, ModeRules::ShortestClimb)["clear_data"]["cnt"], 1);
+    EXPECT_EQ(Climb(161, 1500)["clear_data"]["cnt"], 1);
+    EXPECT_EQ(User("miwr"), ModeRules::PackScore(161, 1500, ModeRules::InfiniteScoreUnit));
+
+    const auto clear = [this](int64_t record) {
+        Call("abyss_start", R"({"energy": 10})");
+        return Call("abyss_finish", Value::Object({{"stage", 1}, {"clear", 1}, {"record", record}}))["clear_data"];
+    };
+    clear(0);
+    EXPECT_EQ(clear(ModeRules::ShortestAbyssClear)["cnt"], 1);
+    EXPECT_EQ(clear(ModeRules::ShortestAbyssClear + 1)["cnt"], 2) << "its own faster best ranks above it";
+}
+
 TEST_F(Modes, TheTowerEndsAtItsLastWave) {
     Call("start_infinite_game");
     const int64_t gold = Call("login")["user"]["gold"].AsInt64(), gems = User("fcash");

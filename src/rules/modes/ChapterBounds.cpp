@@ -3,8 +3,50 @@
 #include "base/math/Numeric.h"
 
 #include <algorithm>
+#include <numeric>
+#include <set>
 
 namespace ChapterBounds {
+
+namespace {
+
+// A list is played once before any of its set comes again, and a set's lists all played start the record anew: each
+// code stands once at most.
+bool AreWaveLists(const std::vector<int>& codes, std::span<const int> listsOfSet) {
+    if (codes.size() > size_t(std::accumulate(listsOfSet.begin(), listsOfSet.end(), 0))) return false;
+    for (const int code : codes) {
+        const int set = code / 10, place = code % 10;
+        if (code < 0 || set < 1 || set > int(listsOfSet.size()) || place >= listsOfSet[size_t(set - 1)]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const char* RunListsFault(const RunLists& lists, const TableSet& tables, const TableRow& chapter) {
+    if (lists.SkillCards.size() > size_t(RememberedSkillCards)) return "too many skill cards remembered";
+    for (const int kind : lists.SkillCards)
+        if (kind != 0 && kind != 1) return "a skill card of no kind";
+
+    // The bosses met are forgotten once they cover the chapter's pool before the next boss is drawn from it, while a
+    // boss node's boss, or an event's, joins them without a draw: at most one a floor.
+    std::set<int> bosses = {0};
+    for (const TableRow& row : tables["chapter"]) {
+        bosses.insert(row.Int("boss_id"));
+        for (const int id : row.Ints("boss_ids"))
+            bosses.insert(id);
+    }
+    const size_t mostMet = chapter.Ints("boss_ids").size() + size_t(Max(chapter.Int("floors"), 0));
+    for (const std::vector<int>* met : {&lists.Bosses, &lists.EliteBosses}) {
+        if (met->size() > mostMet) return "too many bosses met";
+        for (const int id : *met)
+            if (!bosses.contains(id)) return "a boss met is none of the chapters'";
+    }
+
+    if (!AreWaveLists(lists.NormalWaves, NormalWaveLists)) return "a normal wave list is none of the game's";
+    if (!AreWaveLists(lists.EliteWaves, EliteWaveLists)) return "an elite wave list is none of the game's";
+    return nullptr;
+}
 
 const char* MapFault(std::span<const MapNode> nodes, int floors) {
     if (floors < 1) return "the chapter has no floors";

@@ -27,6 +27,22 @@ struct MapNode {
 // its nodes 0, 1, 2 ... in the order in which it lists them.
 const char* MapFault(std::span<const MapNode> nodes, int floors);
 
+// The hero's lists that a run keeps between nodes, as the game writes them: the kinds of its last skill cards, 1 for a
+// run's first card and 0 for another ("lskill"), the bosses met of late outside elite waves and in them ("lboss",
+// "leboss"), and the wave lists played of the normal and the elite sets ("enwavei", "eewavei", set × 10 + place).
+struct RunLists {
+    std::vector<int> SkillCards, Bosses, EliteBosses, NormalWaves, EliteWaves;
+};
+
+// The game remembers the kinds of this many last skill cards.
+constexpr int RememberedSkillCards = 4;
+// The candidates of each normal and elite set of the wave lists (content/templates/UI/Stage/dungeon_leveling.xml).
+constexpr int NormalWaveLists[] = {1, 4, 2, 4, 2, 4, 2, 4}, EliteWaveLists[] = {3, 3, 3};
+
+// Why the game could not have written these lists in a run of `chapter`, its row of the table "chapter", or null. A
+// boss is one of a chapter's, or 0 where an event's boss wave cleared no chosen boss.
+const char* RunListsFault(const RunLists& lists, const TableSet& tables, const TableRow& chapter);
+
 // The loot of `floors` floors of a chapter, `chapter` being its row of the table "chapter": what one node of the map
 // screen can pay is one floor's, what a bank of the run without it holds is that of the floors that it has played.
 RunLoot::Reach OfFloors(const TableRow& chapter, int64_t floors);

@@ -45,6 +45,13 @@ constexpr int64_t PackScore(int64_t achievement, int64_t time, int64_t unit) {
     return achievement * unit + unit - Clamp<int64_t>(time, 1, unit);
 }
 
+// The run's clock runs only while a wave is fought, and a won wave is fought a second more before its way out opens. A
+// climb of the tower that got past the floor where it began won that floor, a fight, and an abyss clear its five waves
+// (content/templates/UI/Stage/dungeon_leveling.xml), so neither can take less than these milliseconds.
+constexpr int64_t ShortestWonWave = 1000;
+constexpr int AbyssWaves = 5;
+constexpr int64_t ShortestClimb = ShortestWonWave, ShortestAbyssClear = AbyssWaves * ShortestWonWave;
+
 // In hours: the in-battle merchant offers no legendary item again for a while after one is bought.
 constexpr int ShortestLegendaryWait = 120, LongestLegendaryWait = 191;
 

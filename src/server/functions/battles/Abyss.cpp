@@ -74,7 +74,8 @@ void PayOut(Profile& player, const Value&) {
         Wallet::GrantAll(player, rewards);
         RaiseTo(player.User, "adepth", stage);
         Quests::Reach(player, "adepth", stage);
-        timeLeft = TimeAllowance - Runs::Measured(call, "record", TimeAllowance - 1);
+        timeLeft =
+            TimeAllowance - Max(Runs::Measured(call, "record", TimeAllowance - 1), ModeRules::ShortestAbyssClear);
         board.Submit(timeLeft);
     }
     exp += Runs::ReportedExp(call, reach);

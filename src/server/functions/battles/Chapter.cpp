@@ -96,11 +96,21 @@ void RequireMakersMap(const Value& nodes, const TableRow& chapter) {
     Require(!fault, JNetResult::UnknownError, fault ? fault : "");
 }
 
-void StoreHero(const Call& call, const Value& dungeon) {
+// The hero's lists come back at every login as well, and hold no more than the game keeps of a run of the chapter.
+void StoreHeroLists(const Call& call, const Value& dungeon, const TableRow& chapter) {
+    const auto list = [&call](const char* key) { return Value(call.List(key)).AsList<int>(); };
+    const ChapterBounds::RunLists lists{list("lskill"), list("lboss"), list("leboss"), list("enwavei"),
+                                        list("eewavei")};
+    const char* fault = ChapterBounds::RunListsFault(lists, call.Tables, chapter);
+    Require(!fault, JNetResult::UnknownError, fault ? fault : "");
+    dungeon.Set("lskill", lists.SkillCards).Set("lboss", lists.Bosses).Set("leboss", lists.EliteBosses);
+    dungeon.Set("enwavei", lists.NormalWaves).Set("eewavei", lists.EliteWaves);
+}
+
+void StoreHero(const Call& call, const Value& dungeon, const TableRow& chapter) {
     for (const char* key : {"lv", "exp", "rc", "pr", "rs", "uex", "uex2", "dmc", "score"})
         if (call.Request.Has(key)) dungeon.Set(key, call.Request[key].AsInt());
-    for (const char* key : {"lskill", "lboss", "leboss", "enwavei", "eewavei"})
-        dungeon.Set(key, Value(call.List(key)).AsList<int>());
+    StoreHeroLists(call, dungeon, chapter);
     Require(call.Request["skill"].Size() <= MostSkills, JNetResult::UnknownError, "too many skills");
     const std::vector<std::string> skills = call.Request["skill"].AsList<std::string>();
     for (const std::string& skill : skills)
@@ -221,7 +231,7 @@ void PayOutNode(Profile& player, const Value& run) {
     Quests::Count(player, "pns");
 
     const Value dungeon = player.Section("dungeon");
-    StoreHero(call, dungeon);
+    StoreHero(call, dungeon, ChapterOf(player));
     AddTo(dungeon, "tgold", loot["gold"].Or(0).AsInt());
     if (outcome != Lost) {
         MarkCleared(player, node);
@@ -273,7 +283,7 @@ PLAYER_FUNCTION(make_dungeon) {
     // The difficulty comes first, because it says whose chapter it is.
     const Value dungeon = Value::Object({{"diff", diff}, {"chapter", chapter}, {"selected", NoNode}, {"nodes", nodes}});
     dungeon.Set("drs", call.Request["drs"].Or(0).AsInt());
-    StoreHero(call, dungeon);
+    StoreHero(call, dungeon, row);
 
     // The game makes its map again when the reply was lost. A prepaid chapter of which no node is cleared yet was not
     // played, and the new map takes over what it paid, with the wings that it reported to the events.

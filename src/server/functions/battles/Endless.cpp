@@ -61,7 +61,8 @@ void PayOutInfinite(Profile& player, const Value& run) {
     baseReward.Set("gold", floors * GoldPerFloor).Set(bonus, floors * perFloor);
     Wallet::GrantAll(player, baseReward);
 
-    const int64_t time = Runs::Measured(call, "record", InfiniteScoreUnit);
+    // The board breaks a tie of floors by the time, which is no shorter than the floor that the climb won.
+    const int64_t time = Max(Runs::Measured(call, "record", InfiniteScoreUnit), ShortestClimb);
     const int64_t score = floors > 0 ? PackScore(floors, time, InfiniteScoreUnit) : 0;
     const bool isRecordable = run["is_event"] == 0 && Runs::IsRecordable(player, run);
     const Value clearData =
