@@ -256,6 +256,79 @@ TEST_F(FinishClaims, EachModeStoresNoMoreItemsAndPetPiecesThanItsRecordKeeps) {
     }
 }
 
+// A record takes an item or a new pet only while it has room for one beside the items and pets it holds, and more
+// pieces of a pet it holds up to ten: a node's record ends with five pets at most, and nine items and pets together;
+// the tower's and the dimension's with eight items and pets together. A claim of one record is held to that in
+// whatever order its drops came, and one of several records, a run's end without the map screen, to their sum.
+TEST_F(FinishClaims, ARecordKeepsNoMoreItemsAndPetsThanItTakes) {
+    struct Case {
+        const char* Finish;
+        int Items, Pets, PiecesEach;
+        bool IsKept;
+    };
+    const Case cases[] = {
+        {"finish_game", 9, 1, 1, false},          {"finish_game", 8, 1, 10, true},
+        {"finish_game", 4, 5, 10, true},          {"finish_game", 3, 6, 1, false},
+        {"finish_game", 0, 6, 1, false},          {"finish_infinite_game", 8, 1, 2, false},
+        {"finish_infinite_game", 7, 1, 10, true}, {"finish_infinite_game", 0, 8, 10, true},
+        {"finish_infinite_game", 0, 9, 2, false}, {"finish_dimension", 8, 1, 1, false},
+        {"finish_dimension", 6, 2, 10, true},     {"finish_dimension", 1, 8, 1, false},
+    };
+    const auto claim = [](const char* request, int items, int pets, int piecesEach) {
+        const Value list = Value::Array(), pieces = Value::Array();
+        for (int i = 0; i < items; ++i)
+            list.Push(Json(R"({"eid": 40101, "grade": 2, "lv": 0, "mv": 104})"));
+        for (int pet = 0; pet < pets; ++pet)
+            for (int i = 0; i < piecesEach; ++i)
+                pieces.Push(62001 + pet);
+        return Json(request).Set("equipments", list).Set("dropped_pets", pieces);
+    };
+    Arrange("refill_resources");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0}: {1} items, {2} pets of {3} pieces", c.Finish, c.Items, c.Pets, c.PiecesEach));
+        const std::string_view finish = c.Finish;
+        const char* request = R"({"score": 3, "record": 1200000})";
+        Arrange("refill_energy");
+        if (finish == "finish_game") {
+            MakeMap(1);
+            Call("start_game", R"({"selected": 0})");
+            request = R"({"selected": 0, "clear": 1})";
+        } else if (finish == "finish_infinite_game") {
+            Call("start_infinite_game");
+            request = R"({"wave": 170, "is_proceed": 1})";
+        } else {
+            Call("start_dimension");
+        }
+        Wait(1'200'000);
+        const int64_t held = Call("login")["equipments"].Size();
+        if (!c.IsKept) {
+            EXPECT_EQ(Try(c.Finish, claim(request, c.Items, c.Pets, c.PiecesEach)), JNetResult::UnknownError);
+            EXPECT_EQ(Call("login")["equipments"].Size(), held);
+            // The run is still open for the true claim.
+            EXPECT_EQ(Call(c.Finish, claim(request, 0, 1, 1))["dropped_pets"].Size(), 1);
+        } else {
+            EXPECT_EQ(Call(c.Finish, claim(request, c.Items, c.Pets, c.PiecesEach))["dropped_pets"].Size(),
+                      c.Pets * c.PiecesEach);
+            EXPECT_EQ(Call("login")["equipments"].Size(), held + c.Items);
+        }
+    }
+
+    // Two nodes without the map screen: one may have kept nine items, the other a pet, and ten pets are two nodes'
+    // five; eleven are more than they keep.
+    for (const int pets : {1, 10, 11}) {
+        SCOPED_TRACE(pets);
+        MakeMap(1, 1);
+        Call("finish_game", R"({"selected": 0, "clear": 1, "skip_stage": 1})");
+        const char* request = R"({"selected": 2, "clear": 1, "skip_stage": 1})";
+        const int items = pets == 1 ? 9 : 0;
+        if (pets > 10) {
+            EXPECT_EQ(Try("finish_game", claim(request, items, pets, 1)), JNetResult::UnknownError);
+            continue;
+        }
+        EXPECT_EQ(Call("finish_game", claim(request, items, pets, 1))["dropped_pets"].Size(), pets);
+    }
+}
+
 // The quests count no more kills and skills than the run's floors hold (a thousand a floor), the account no more
 // experience than that many kills of the richest enemy, strengthened, give (2 x 1000 each), and the run drops no more
 // costume materials than it has kills, nor pet pieces than its record keeps.

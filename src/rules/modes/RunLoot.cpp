@@ -50,6 +50,14 @@ int64_t MostPiecesOfOnePet(const Reach& run) {
     return Max<int64_t>(run.Records, 1) * run.Record.PiecesOfOnePet;
 }
 
+int64_t MostPets(const Reach& run) {
+    return Max<int64_t>(run.Records, 1) * run.Record.Pets;
+}
+
+int64_t MostItemsAndPets(const Reach& run) {
+    return Max<int64_t>(run.Records, 1) * run.Record.ItemsAndPets;
+}
+
 // A drop is a whole amount, the row's times the multiplier rounded, as the battle makes it: 300 at the table's 8.2,
 // which its single precision holds as a little less, is 2,460.
 int64_t MostOfOneKind(const TableSet& tables, const Reach& run) {

@@ -10,22 +10,26 @@ namespace RunLoot {
 
 constexpr int64_t DropsPerFloor = 1000;
 
-// However many foes die, a record keeps no more drops than this: items, pet pieces, the two together, and pieces of
-// one pet. A drop beyond them is simply not taken.
+// However many foes die, a record keeps no more drops than this: items, pet pieces, the two together, pieces of one
+// pet, different pets, and items beside the pets. A drop beyond them is simply not taken. Where a run fills several
+// records, as a chapter's bank of its nodes does, it keeps no more than their sum, which counts a pet kept by two
+// of them twice.
 struct Kept {
-    int64_t Items, PetPieces, ItemsAndPieces, PiecesOfOnePet;
+    int64_t Items, PetPieces, ItemsAndPieces, PiecesOfOnePet, Pets, ItemsAndPets;
 };
 // The abyss's and a boss battle's record keeps nine drops of a battle, items and pieces alike.
-constexpr Kept BattleKept{9, 9, 9, 9};
+constexpr Kept BattleKept{9, 9, 9, 9, 9, 9};
 // A chapter's record empties at every node. It takes an item while its items and pieces are fewer than nine, and the
-// first piece of a pet while its items and pets are fewer than five, ten pieces of a pet at most: nine items, or 50
-// pieces, or four items beside five pets' first pieces and then their 50.
-constexpr Kept NodeKept{9, 5 * 10, 4 + 5 * 10, 10};
-// The tower's and the dimension's record keeps its drops for the whole run: eight items and pets together, ten pieces
-// of each pet.
-constexpr Kept EndlessKept{8, 8 * 10, 8 * 10, 10};
+// first piece of a pet while its items and pets are fewer than five, ten pieces of a pet at most. In whatever order
+// they drop, it ends with at most five pets, and with at most nine items and pets together, the pets' first pieces
+// having come before the items: nine items, or 50 pieces, or four items beside five pets' first pieces and then their
+// 50, but not nine items and a pet.
+constexpr Kept NodeKept{9, 5 * 10, 4 + 5 * 10, 10, 5, 9};
+// The tower's and the dimension's record keeps its drops for the whole run: an item or a new pet while its items and
+// pets are fewer than eight, ten pieces of each pet.
+constexpr Kept EndlessKept{8, 8 * 10, 8 * 10, 10, 8, 8};
 // A sweep of the abyss drops one thing, an item or a pet piece.
-constexpr Kept SweepKept{1, 1, 1, 1};
+constexpr Kept SweepKept{1, 1, 1, 1, 1, 1};
 
 // The gold multiplier of the infinite tower at a wave. Each kind of climb has its own rise by the wave and its own
 // base, and the hardcore climb pays the most.
@@ -51,11 +55,14 @@ double HighestGoldMulti(const Table& table);
 // Each no more than a counter holds: the most of one kind of loot, kills or skills, and hero experience.
 int64_t MostOfOneKind(const TableSet& tables, const Reach& run);
 int64_t MostCounted(const Reach& run);
-// The items and the pet pieces of a run, the two together, and the pieces of one pet: what its records keep.
+// The items and the pet pieces of a run, the two together, the pieces of one pet, the different pets, and the items
+// and those pets together: what its records keep.
 int64_t MostItems(const Reach& run);
 int64_t MostPetPieces(const Reach& run);
 int64_t MostItemsAndPieces(const Reach& run);
 int64_t MostPiecesOfOnePet(const Reach& run);
+int64_t MostPets(const Reach& run);
+int64_t MostItemsAndPets(const Reach& run);
 // Every kill gives at most twice the largest "exp" of the table "enemy", for a strengthened enemy.
 int64_t MostHeroExp(const TableSet& tables, const Reach& run);
 

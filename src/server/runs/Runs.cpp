@@ -167,10 +167,24 @@ Value TakeCurrencies(Profile& player, const std::function<int64_t(std::string_vi
     return loot;
 }
 
+namespace {
+
+// The pieces that the request reports, by pet.
+std::map<int, int64_t> PiecesByPet(const Call& call) {
+    std::map<int, int64_t> ofPet;
+    for (const Value& puid : call.List("dropped_pets"))
+        ++ofPet[puid.AsInt()];
+    return ofPet;
+}
+
+} // namespace
+
 Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key) {
     const int64_t items = player.Call.Request[key].Size();
+    const int64_t pets = std::ssize(PiecesByPet(player.Call));
     Require(items <= RunLoot::MostItems(run) &&
-                items + player.Call.Request["dropped_pets"].Size() <= RunLoot::MostItemsAndPieces(run),
+                items + player.Call.Request["dropped_pets"].Size() <= RunLoot::MostItemsAndPieces(run) &&
+                items + pets <= RunLoot::MostItemsAndPets(run),
             JNetResult::UnknownError, "more items than the battle keeps");
     return Inventory::AddRolledItems(player, player.Call.List(key), Inventory::DroppedItem);
 }
@@ -205,11 +219,12 @@ void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run) {
     const int64_t most = RunLoot::MostCounted(run);
     Require(call.Request["dropped_pets"].Size() <= RunLoot::MostPetPieces(run), JNetResult::UnknownError,
             "more pieces than the battle keeps");
-    const std::vector<Value> pieces = call.List("dropped_pets");
-    std::map<int, int64_t> ofPet;
-    for (const Value& puid : pieces)
-        Require(++ofPet[puid.AsInt()] <= RunLoot::MostPiecesOfOnePet(run), JNetResult::UnknownError,
+    const std::map<int, int64_t> ofPet = PiecesByPet(call);
+    Require(std::ssize(ofPet) <= RunLoot::MostPets(run), JNetResult::UnknownError, "more pets than the battle keeps");
+    for (const auto& [puid, count] : ofPet)
+        Require(count <= RunLoot::MostPiecesOfOnePet(run), JNetResult::UnknownError,
                 "more pieces of one pet than the battle keeps");
+    const std::vector<Value> pieces = call.List("dropped_pets");
     for (const Value& puid : pieces)
         Inventory::AddPetPieces(player, puid.AsInt(), 1);
     call.Reply.Set("dropped_pets", pieces);
