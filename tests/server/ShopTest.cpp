@@ -287,6 +287,61 @@ TEST_F(Shop, SpecialChestsCountAndTheTenPlusOneNeedsTwoHeroes) {
     EXPECT_EQ(User("smgc"), 1);
 }
 
+// The repeat price is the offer of a result on the player's screen: a special chest's or a special egg's single draw,
+// or a repeat of it, until another chest or egg is drawn. A ten-plus-one of the same kind leaves the offer, since the
+// game keeps the single's result open when the ten-plus-one's reply is lost. A repeat that no result offers is refused
+// and takes nothing.
+TEST_F(Shop, TheRepeatPriceFollowsOnlyADrawWhoseResultOffersIt) {
+    const Value chest = Value::Object({{"equipments", Items(1, 40103, 3)}, {"is_free", 0}, {"again", 0}});
+    const Value chestAgain = chest.Clone().Set("again", 1);
+    const Value chestFree = chest.Clone().Set("is_free", 1).Set("pass_ad", 0);
+    const Value elevenItems = Items(11, 40101, 3);
+    elevenItems.SetAt(3, Item(40103, 5));
+    elevenItems.SetAt(7, Item(40102, 4));
+    const Value chestEleven = Value::Object({{"equipments", elevenItems}});
+    const Value normalChest = Value::Object({{"equipments", Items(1, 40101, 1)}, {"is_free", 0}, {"pass_ad", 1}});
+    const Value egg = Value::Object({{"cnt", 1}, {"is_free", 0}, {"pass_ad", 1}, {"again", 0}});
+    const Value eggAgain = egg.Clone().Set("again", 1);
+    const Value eggEleven = egg.Clone().Set("cnt", 11);
+    const Value luckyChest = Json(R"({"count": 1, "is_free": 0, "pass_ad": 1})");
+    struct Step {
+        const char* Function;
+        Value Request;
+        int Price; // -1: refused
+    };
+    const std::vector<std::vector<Step>> chains = {
+        // Nothing drawn yet.
+        {{"gacha_special", chestAgain, -1}},
+        {{"pet_gacha_special", eggAgain, -1}},
+        // Honest chains keep the repeat price, from a paid or a free single.
+        {{"gacha_special", chest, 300}, {"gacha_special", chestAgain, 275}, {"gacha_special", chestAgain, 275}},
+        {{"gacha_special", chestFree, 0}, {"gacha_special", chestAgain, 275}},
+        {{"pet_gacha_special", egg, 300}, {"pet_gacha_special", eggAgain, 275}, {"pet_gacha_special", eggAgain, 275}},
+        {{"gacha_special", chest, 300}, {"gacha_special", chestEleven, 3000}, {"gacha_special", chestAgain, 275}},
+        {{"pet_gacha_special", egg, 300}, {"pet_gacha_special", eggEleven, 3000}, {"pet_gacha_special", eggAgain, 275}},
+        // Another chest or egg in between, or a ten-plus-one alone, offers no repeat.
+        {{"gacha_special", chest, 300}, {"gacha_normal_new", normalChest, 60}, {"gacha_special", chestAgain, -1}},
+        {{"gacha_special", chest, 300}, {"pet_gacha_special", egg, 300}, {"gacha_special", chestAgain, -1}},
+        {{"pet_gacha_special", egg, 300}, {"gacha_special", chest, 300}, {"pet_gacha_special", eggAgain, -1}},
+        {{"pet_gacha_special", egg, 300}, {"gacha_luckybox", luckyChest, 300}, {"pet_gacha_special", eggAgain, -1}},
+        {{"pet_gacha_special", egg, 300}, {"pet_gacha_normal", egg, 60}, {"pet_gacha_special", eggAgain, -1}},
+        {{"gacha_special", chestEleven, 3000}, {"gacha_special", chestAgain, -1}},
+        {{"pet_gacha_special", eggEleven, 3000}, {"pet_gacha_special", eggAgain, -1}},
+    };
+    for (const std::vector<Step>& chain : chains) {
+        Session = Host.Accounts().SignInAsGuest();
+        Gems(10'000);
+        int64_t gems = 10'000;
+        for (const Step& step : chain) {
+            const JNetResult result = Try(step.Function, step.Request);
+            EXPECT_EQ(result, step.Price < 0 ? JNetResult::SyncError : JNetResult::Success)
+                << step.Function << " " << ToText(step.Request);
+            gems -= std::max(step.Price, 0);
+            EXPECT_EQ(Gems(), gems) << step.Function << " " << ToText(step.Request);
+        }
+    }
+}
+
 // A ten-plus-one chest's grades follow one of its patterns: nine or eight magic items, and the rest heroic and at most
 // one legendary.
 TEST_F(Shop, TheTenPlusOnesGradesFollowItsPatterns) {

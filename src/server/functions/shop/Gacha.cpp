@@ -104,6 +104,30 @@ std::pair<int, int> Chests::DrawEgg(Profile& player, const std::array<int, 5>& w
     return {puid, PetGachaRules::PieceCounts[DrawIndex(random, PetGachaRules::PieceWeights)]};
 }
 
+namespace {
+
+// The profile's section "repeat_offer" holds under "of" the kind whose result offers its repeat, if any.
+constexpr std::array<const char*, 3> RepeatNames{"", "special_chest", "special_egg"};
+
+Value RepeatOffer(Profile& player) {
+    return player.Section("repeat_offer");
+}
+
+} // namespace
+
+void Chests::RequireRepeatOffer(Profile& player, Repeat chest) {
+    Require(RepeatOffer(player)["of"].Or("").AsText() == RepeatNames[size_t(chest)], JNetResult::SyncError,
+            "no result offers this repeat");
+}
+
+void Chests::NoteDraw(Profile& player, Repeat chest, bool isSingle) {
+    const Value offer = RepeatOffer(player);
+    if (isSingle && chest != Repeat::None)
+        offer.Set("of", RepeatNames[size_t(chest)]);
+    else if (offer["of"].Or("").AsText() != RepeatNames[size_t(chest)])
+        offer.Remove("of");
+}
+
 // Ten items, once 15 minutes have passed since the last ten (or since the account was made): the server's clock says
 // when, not the device's count of play time, which can only be shorter.
 PLAYER_FUNCTION(welcome_gacha) {
@@ -129,18 +153,23 @@ PLAYER_FUNCTION(pet_gacha_normal) {
     const int price = count == 1 ? TablePrice(player, ShopIds::NormalEgg) : PetGachaRules::NormalTenPrice;
     Pay(player, "pnat", PetGachaRules::NormalFreeCooltime, price);
     Hatch(player, count, PetGachaRules::NormalWeights);
+    Chests::NoteDraw(player, Chests::Repeat::None, count == 1);
 }
 
-// "cnt" 1 at the table's price (275 gems as a result popup's "again", or free), or 11 at the ten-plus-one price.
+// "cnt" 1 at the table's price (or free), or 11 at the ten-plus-one price. One that a result popup's "again" repeats
+// costs 275 gems.
 PLAYER_FUNCTION(pet_gacha_special) {
     const int count = call.Number("cnt", 1, 11);
     Require(count == 1 || count == 11, JNetResult::SyncError, "eggs come one or eleven at a time");
     Require(count == 1 || !call.Flag("is_free"), JNetResult::NotFreeGachaBoxTime, "only one egg is free");
-    const int price = count == 11          ? TablePrice(player, ShopIds::SpecialEggEleven)
-                      : call.Flag("again") ? PetGachaRules::SpecialAgainPrice
-                                           : TablePrice(player, ShopIds::SpecialEgg);
+    const bool isRepeat = count == 1 && call.Flag("again") && !call.Flag("is_free");
+    if (isRepeat) Chests::RequireRepeatOffer(player, Chests::Repeat::SpecialEgg);
+    const int price = count == 11 ? TablePrice(player, ShopIds::SpecialEggEleven)
+                      : isRepeat  ? PetGachaRules::SpecialAgainPrice
+                                  : TablePrice(player, ShopIds::SpecialEgg);
     Pay(player, "psat", PetGachaRules::SpecialFreeCooltime, price);
     Hatch(player, count, PetGachaRules::SpecialWeights);
+    Chests::NoteDraw(player, Chests::Repeat::SpecialEgg, count == 1);
 }
 
 } // namespace Server

@@ -6,7 +6,8 @@
 // Choices of this server where the game leaves them open:
 // - A store purchase is granted once, when the caller's ledger holds it for that product.
 // - Chests are paid at the table's price per chest, except the repeat offer of a result: one special chest again
-//   for 275 gems. Ten normal chests cost ten times one.
+//   for 275 gems, as long as the shop's last chest or egg was a special chest (Chests::Repeat). Ten normal chests cost
+//   ten times one.
 // - A free chest is free once its cool-down since the last free one has passed on the server's clock: normal chests
 //   8 hours, special chests 5 days, lucky chests 3 days.
 // - A package's pet lines give 10 pieces of each pet drawn. The pet eggs are hatched in Gacha.cpp.
@@ -348,11 +349,13 @@ PLAYER_FUNCTION(gacha_normal_new) {
                  int64_t(Product(call, "shop", ShopIds::NormalChest).Int("price")) * count);
         items = ChestItems(call, count);
     }
+    Chests::NoteDraw(player, Chests::Repeat::None, count == 1);
     Quests::Count(player, "box", int(count));
     AddChestItems(player, items, isFree == 2 ? Inventory::NewItem{1, 1, 1} : Inventory::NormalChestItem);
 }
 
-// One special chest (free every five days, 275 gems as the repeat offer of a result), or ten plus one.
+// One special chest (free every five days, 275 gems as the repeat offer of a result), or ten plus one. A repeat that no
+// result offers is refused, since the game showed it at the repeat price.
 PLAYER_FUNCTION(gacha_special) {
     const size_t count = call.List("equipments").size() == 11 ? 11 : 1;
     std::vector<Value> items;
@@ -368,13 +371,14 @@ PLAYER_FUNCTION(gacha_special) {
                 JNetResult::StrangeEquipment, "not the grades of a ten-plus-one chest");
         player.User.Set("smgc", player.Get("smgc") + 1);
     } else {
-        const bool isFree = FreeFlag(call) == 1;
-        const int price =
-            call.Flag("again") ? RepeatSalePrice : Product(call, "shop", ShopIds::SpecialChest).Int("price");
+        const bool isFree = FreeFlag(call) == 1, isRepeat = call.Flag("again") && !isFree;
+        if (isRepeat) Chests::RequireRepeatOffer(player, Chests::Repeat::SpecialChest);
+        const int price = isRepeat ? RepeatSalePrice : Product(call, "shop", ShopIds::SpecialChest).Int("price");
         PayChest(player, SpecialFree, isFree, price);
         items = ChestItems(call, 1);
         player.User.Set("ssgc", player.Get("ssgc") + 1);
     }
+    Chests::NoteDraw(player, Chests::Repeat::SpecialChest, count == 1);
     Quests::Count(player, "box", int(count));
     const Value added = AddChestItems(player, items, Inventory::SpecialChestItem);
     // The best item is revealed last.
@@ -396,6 +400,7 @@ PLAYER_FUNCTION(gacha_luckybox) {
         Wallet::Grant(player, line["type"], line.Int("value"));
         result.Push(Value::Array({line["type"], ToText(line.Int("value"))}));
     }
+    Chests::NoteDraw(player, Chests::Repeat::None, count == 1);
     call.Reply.Set("gacha_result", result);
 }
 
