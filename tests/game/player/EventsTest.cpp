@@ -122,6 +122,22 @@ TEST_F(EventsTest, ThePassOffersOnlyStepsThatAreReachedAndWorthTaking) {
     EXPECT_FALSE(pass->HasGetReward(RewardsTab));
 }
 
+// After linking an account the game logs in again: the season's reward and quest lists then hold what one login gives.
+TEST_F(EventsTest, ASecondLoginHoldsThePassSeasonOnce) {
+    const Ref<LumenPassData> pass = Add<LumenPassData>();
+    const Value login = R"({"info": {"rwds": [["gold", 5]], "prwds": [["gem", 2]], "brwds": [["gem", 9]],
+        "iidxes": [3], "ipidxes": [4], "qids": [[70, 1]]}})"_json;
+    for (int logins = 1; logins <= 2; ++logins) {
+        pass->ApplyData(login);
+        EXPECT_EQ(pass->RewardTypes, std::vector<std::string>{"gold"}) << logins;
+        EXPECT_EQ((std::vector{pass->RewardValues, pass->PremiumRewardValues, pass->LumenPassCashRewardsValues,
+                               pass->ImportantRewardIdxes, pass->ImportantPremiumRewardIdxes, pass->QuestIds,
+                               pass->QuestDelays}),
+                  (std::vector<std::vector<int>>{{5}, {2}, {9}, {3}, {4}, {70}, {1}}))
+            << logins;
+    }
+}
+
 // A pass object's key whose value is not of its form, null among them, stops the object there: the season before it
 // is kept, the experience after it is not. A quest's emergency experience is given once.
 TEST_F(EventsTest, AMalformedPassObjectStopsAtItsKey) {

@@ -20,18 +20,26 @@ const OrderedMap<std::string, int LumenPassData::*> Numbers = {
     {"cc", &LumenPassData::ChargeCount},
 };
 
+// A season's lists come whole with each login, a second one after linking an account too, and replace what the last
+// login left; a malformed list leaves them as they were.
 template <class First>
-void AppendPairs(std::vector<First>& firsts, std::vector<int>& seconds, const Value& pairs) {
+void ReplacePairs(std::vector<First>& firsts, std::vector<int>& seconds, const Value& pairs) {
+    std::vector<First> newFirsts;
+    std::vector<int> newSeconds;
     for (const Value& pair : pairs.ArrayItems()) {
         const int second = pair[1].AsInt();
-        firsts.push_back(pair[0].As<First>());
-        seconds.push_back(second);
+        newFirsts.push_back(pair[0].As<First>());
+        newSeconds.push_back(second);
     }
+    firsts = std::move(newFirsts);
+    seconds = std::move(newSeconds);
 }
 
-void AppendAll(std::vector<int>& list, const Value& items) {
+void ReplaceAll(std::vector<int>& list, const Value& items) {
+    std::vector<int> replaced;
     for (const Value& item : items.ArrayItems())
-        list.push_back(item.AsInt());
+        replaced.push_back(item.AsInt());
+    list = std::move(replaced);
 }
 
 // A costume that the player has at that level already is no reward. Past a track's end its last reward repeats.
@@ -60,12 +68,12 @@ void LumenPassData::ApplySeason(const Value& info) {
         if (key == "sat") StartAt = value.AsInt64();
         if (key == "swu") WeekUnit = value.AsInt();
         if (key == "eu") ExpUnit = value.AsInt();
-        if (key == "rwds") AppendPairs(RewardTypes, RewardValues, value);
-        if (key == "prwds") AppendPairs(PremiumRewardTypes, PremiumRewardValues, value);
-        if (key == "brwds") AppendPairs(LumenPassCashRewardsTypes, LumenPassCashRewardsValues, value);
-        if (key == "iidxes") AppendAll(ImportantRewardIdxes, value);
-        if (key == "ipidxes") AppendAll(ImportantPremiumRewardIdxes, value);
-        if (key == "qids") AppendPairs(QuestIds, QuestDelays, value);
+        if (key == "rwds") ReplacePairs(RewardTypes, RewardValues, value);
+        if (key == "prwds") ReplacePairs(PremiumRewardTypes, PremiumRewardValues, value);
+        if (key == "brwds") ReplacePairs(LumenPassCashRewardsTypes, LumenPassCashRewardsValues, value);
+        if (key == "iidxes") ReplaceAll(ImportantRewardIdxes, value);
+        if (key == "ipidxes") ReplaceAll(ImportantPremiumRewardIdxes, value);
+        if (key == "qids") ReplacePairs(QuestIds, QuestDelays, value);
         if (key == "emqe") AddCounters(ExpByQidForEmergency, value);
     }
 }

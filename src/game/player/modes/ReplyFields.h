@@ -1,5 +1,6 @@
-// Says which field each key of a reply's object goes to. A flag is set by 1 alone, a list is appended to, and a value
-// of the wrong form throws, a null in place of a list too.
+// Says which field each key of a reply's object goes to. A flag is set by 1 alone, a list is replaced whole (a record
+// that a login fills again, after linking an account, holds what the server sent once), and a value of the wrong form
+// throws, a null in place of a list too, leaving the field as it was.
 #pragma once
 
 #include "base/data/Value.h"
@@ -20,8 +21,10 @@ private:
     }
     template <class T>
     static void Store(std::vector<T>& list, const Value& value) {
+        std::vector<T> items;
         for (const Value& item : value.ArrayItems())
-            list.push_back(item.As<T>());
+            items.push_back(item.As<T>());
+        list = std::move(items);
     }
 
     std::string_view key;

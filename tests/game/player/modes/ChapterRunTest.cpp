@@ -71,7 +71,38 @@ TEST_F(ChapterRunTest, SurvivesTheTripThroughItsRequestAndLoginForms) {
     EXPECT_EQ(Modes().GetCurrentData(), JDungeonData::Instance);
 }
 
-// Every key of the login's "dungeon", with "chapter" before "diff" and lists that add to what the record holds.
+// After linking an account the game logs in again with the run still held: the second login's lists and sets replace
+// what the first left, or the next finish would send each of them doubled.
+TEST_F(ChapterRunTest, ASecondLoginMidRunHoldsWhatOneLoginGives) {
+    BeginRun({normal, elite, boss});
+    Chapter().SaveWithStart(0, 1000, false);
+    Chapter().AddSkill("7604");
+    Chapter().AddSelectedSkill(1);
+    ClearWave(HugeHp, true);
+    Chapter().LatestBosses = {8};
+    Chapter().LatestEliteBosses = {5};
+    Chapter().ExceptsNormalWaveInfoIdx = {11};
+    Chapter().ExceptsEliteWaveInfoIdx = {21};
+    const Value stored = Value::Object();
+    Chapter().ToCloudData(stored, true);
+    const Value record = Value::Parse(stored.ToJson());
+
+    ForgetRun();
+    Chapter().ApplyData(record);
+    const Value once = Value::Object();
+    Chapter().ToCloudData(once, true);
+    ASSERT_FALSE(Chapter().Cleared.empty());
+    ASSERT_FALSE(Chapter().Skills.empty());
+    ASSERT_FALSE(Chapter().LatestSelectedSkill.empty());
+
+    Chapter().ApplyData(record);
+    const Value twice = Value::Object();
+    Chapter().ToCloudData(twice, true);
+    EXPECT_EQ(twice.ToJson(), once.ToJson());
+    EXPECT_EQ(Count(Chapter().Nodes), 3);
+}
+
+// Every key of the login's "dungeon", with "chapter" before "diff" and lists that replace what the record holds.
 TEST_F(ChapterRunTest, TheLoginRecordFillsEveryField) {
     User().LatestChapter = 4;
     Chapter().Cleared = {1};
@@ -90,7 +121,7 @@ TEST_F(ChapterRunTest, TheLoginRecordFillsEveryField) {
     EXPECT_EQ(run.Hp, 3'000'000'000);
     EXPECT_EQ(run.SkillStone, 0) << "the request's \"ss\" is not read back";
     EXPECT_EQ(run.Skills, (Ids{"7604", "7605"}));
-    EXPECT_EQ(run.Cleared, (Numbers{1, 0, 2}));
+    EXPECT_EQ(run.Cleared, (Numbers{0, 2}));
     EXPECT_EQ(run.LatestSelectedSkill, (Numbers{3, 1}));
     EXPECT_EQ(run.LatestBosses, (Numbers{8, 9}));
     EXPECT_EQ(run.LatestEliteBosses, Numbers{5});
