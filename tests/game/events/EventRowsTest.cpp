@@ -34,12 +34,19 @@ protected:
         RunFrames();
     }
 
-    // Schedules one event that runs for a minute more; `rest` is its entry from the value keys on.
-    static void Schedule(LimitedEvent event, const std::string& rest, const std::string& values) {
+    // Schedules events that run for a minute more, in place of those scheduled before, as a login does; each `rest` is
+    // its event's entry from the value keys on.
+    static void Schedule(std::initializer_list<std::pair<LimitedEvent, std::string>> events,
+                         const std::string& values) {
         const int64_t now = JServerTime::Instance->Now();
-        const Value entry = Value::Parse("[0, " + std::to_string(now + 60'000) + ", 1, " + rest + "]");
-        LimitedEventData::Instance->ApplyData(Value::Object({{EnumName(event), entry}}), true);
+        const Value schedule = Value::Object();
+        for (const auto& [event, rest] : events)
+            schedule.Add(EnumName(event), Value::Parse("[0, " + std::to_string(now + 60'000) + ", 1, " + rest + "]"));
+        LimitedEventData::Instance->ApplyData(schedule, true);
         LimitedEventData::Instance->ApplyValues(Value::Parse(values));
+    }
+    static void Schedule(LimitedEvent event, const std::string& rest, const std::string& values) {
+        Schedule({{event, rest}}, values);
     }
 
     template <class T>
@@ -256,7 +263,8 @@ TEST_F(EventRowsTest, ACostumeRowAsksForTheLevelBelowAndHidesOnceOwned) {
 // A material counts the transmutations wanted over what is held, and the recipe popup shows what is held alone; the
 // rows write their amounts and prices as plain digits, with "x" before a count.
 TEST_F(EventRowsTest, RowsWriteTheirAmountsAsPlainDigits) {
-    Schedule(xmas_drop, R"("ea9", "eb9", "ec9", "made", {"1": ["gold", 12000, 5, "ea9", 1500]})",
+    Schedule({{xmas_drop, R"("ea9", "eb9", "ec9", "made", {"1": ["gold", 12000, 5, "ea9", 1500]})"},
+              {start_grow_event, Goals}},
              R"({"ea9": 20000, "made": {}})");
     const auto material = [](int wanted, int held, bool inPopup) {
         const Ref<UI_IconEventMiracleItem> row = Row<UI_IconEventMiracleItem>("UI/Event/icon_event_miracle");
@@ -290,7 +298,6 @@ TEST_F(EventRowsTest, RowsWriteTheirAmountsAsPlainDigits) {
         row->SetItemData(30, type, value, use_energy);
         return row->TextTransRewardAmount->GetText();
     };
-    Schedule(start_grow_event, Goals, "{}");
     struct Case {
         const char* Row;
         std::string Shown, Expected;

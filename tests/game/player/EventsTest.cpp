@@ -75,6 +75,34 @@ TEST_F(EventsTest, AMalformedScheduleStopsAtItsEntry) {
     }
 }
 
+// A second login, after linking an account, sends the whole schedule again: it replaces the first one's, rows and value
+// keys too, and an event that it no longer holds is no longer enabled.
+TEST_F(EventsTest, ASecondLoginHoldsTheScheduleOnce) {
+    const int64_t now = JServerTime::Instance->Now();
+    const auto entry = [now](const std::string& rest) {
+        return Value::Parse(Format("[0, {0}, 2{1}]", now + 30'000, rest));
+    };
+    const Value login = Value::Object({
+        {"dungeon", entry(R"(, "d")")},
+        {"use_energy", entry(R"(, "a", "b", [10, 20], ["gold", "gem"], [1, 2])")},
+        {"xmas_drop", entry(R"(, "a", "b", "c", "r", {"2": ["gold", 1, 3, "eb9", 50], "1": ["gem", 1, 3, "eb9", 5]})")},
+    });
+    const Ref<LimitedEventData> events = Add<LimitedEventData>();
+    for (int logins = 1; logins <= 2; ++logins) {
+        events->ApplyData(login, true);
+        EXPECT_EQ(events->StartAt.Keys(), (std::vector{dungeon, use_energy, xmas_drop})) << logins;
+        EXPECT_EQ(events->Seasons.at(xmas_drop), 2) << logins;
+        EXPECT_EQ(events->ValueKeys.at(dungeon), std::vector<std::string>{"d"}) << logins;
+        EXPECT_EQ(events->AccumulateEventDatas.at(use_energy).use, (std::vector{10, 20})) << logins;
+        EXPECT_EQ(events->EventGachaRewardDatas.at("xmas_drop").Keys(), (std::vector<std::string>{"1", "2"})) << logins;
+        EXPECT_TRUE(events->IsEnable(xmas_drop)) << logins;
+    }
+    events->ApplyData(Value::Object({{"use_energy", login["use_energy"]}}), true);
+    EXPECT_FALSE(events->IsEnable(dungeon));
+    EXPECT_FALSE(events->EventGachaRewardDatas.contains("xmas_drop"));
+    EXPECT_TRUE(events->IsEnable(use_energy));
+}
+
 TEST_F(EventsTest, AnEventCountsDownAndEndsAtTheNextRefresh) {
     const Ref<LimitedEventData> events = Schedule(pet2x, R"("a")", "{}");
     EXPECT_EQ(events->GetRemainEventTimeStr(pet2x, 1, "~"), "~00:30");
@@ -122,13 +150,18 @@ TEST_F(EventsTest, ThePassOffersOnlyStepsThatAreReachedAndWorthTaking) {
     EXPECT_FALSE(pass->HasGetReward(RewardsTab));
 }
 
-// After linking an account the game logs in again: the season's reward and quest lists then hold what one login gives.
+// After linking an account the game logs in again: the season's reward and quest lists and its emergency experience
+// then hold what one login gives, and the keys after the season are applied.
 TEST_F(EventsTest, ASecondLoginHoldsThePassSeasonOnce) {
     const Ref<LumenPassData> pass = Add<LumenPassData>();
     const Value login = R"({"info": {"rwds": [["gold", 5]], "prwds": [["gem", 2]], "brwds": [["gem", 9]],
-        "iidxes": [3], "ipidxes": [4], "qids": [[70, 1]]}})"_json;
+        "iidxes": [3], "ipidxes": [4], "qids": [[70, 1]], "emqe": {"70": 40}}, "exp": 9})"_json;
     for (int logins = 1; logins <= 2; ++logins) {
+        pass->Exp = 0;
         pass->ApplyData(login);
+        EXPECT_EQ(pass->Exp, 9) << logins;
+        EXPECT_EQ(pass->ExpByQidForEmergency.Keys(), std::vector<std::string>{"70"}) << logins;
+        EXPECT_EQ(pass->ExpByQidForEmergency.at("70"), 40) << logins;
         EXPECT_EQ(pass->RewardTypes, std::vector<std::string>{"gold"}) << logins;
         EXPECT_EQ((std::vector{pass->RewardValues, pass->PremiumRewardValues, pass->LumenPassCashRewardsValues,
                                pass->ImportantRewardIdxes, pass->ImportantPremiumRewardIdxes, pass->QuestIds,
@@ -166,7 +199,8 @@ TEST_F(EventsTest, AMalformedPassObjectStopsAtItsKey) {
     const Ref<LumenPassData> pass = Add<LumenPassData>();
     pass->ApplyData(R"({"ss": 4, "dqids": [], "info": {"emqe": {"7": 10}}, "exp": 9})"_json);
     EXPECT_EQ(pass->Exp, 9);
-    EXPECT_ANY_THROW(pass->ApplyData(R"({"info": {"emqe": {"7": 20}}})"_json));
+    EXPECT_ANY_THROW(pass->ApplyData(R"({"info": {"emqe": {"8": 30, "7": null}}})"_json));
+    EXPECT_EQ(pass->ExpByQidForEmergency.Keys(), std::vector<std::string>{"7"});
     EXPECT_EQ(pass->ExpByQidForEmergency.at("7"), 10);
 }
 

@@ -74,6 +74,8 @@ std::string DateText(int64_t instant) {
 } // namespace
 
 void LimitedEventData::ApplyData(const Value& data, bool refresh) {
+    if (data.IsNull()) return;
+    ClearSchedule();
     for (const auto& [name, entry] : data.Members()) {
         const std::vector<Value> items = entry.ArrayItems();
         const std::optional<LimitedEvent> event = TryParseInt(name) ? std::nullopt : TryParseEnum<LimitedEvent>(name);
@@ -88,6 +90,19 @@ void LimitedEventData::ApplyData(const Value& data, bool refresh) {
         ApplyRows(*event, entry);
         if (refresh) _AddToEnabled(*event);
     }
+}
+
+// Each login, a second one after linking an account too, sends the whole schedule, which replaces the last one; an
+// event that it no longer holds is no longer enabled.
+void LimitedEventData::ClearSchedule() {
+    StartAt.clear();
+    EndAt.clear();
+    Seasons.clear();
+    ValueKeys.clear();
+    Enabled.clear();
+    AccumulateEventDatas.clear();
+    EventGachaRewardDatas.clear();
+    EventGagueDatas.clear();
 }
 
 void LimitedEventData::ApplyRows(LimitedEvent event, const Value& entry) {

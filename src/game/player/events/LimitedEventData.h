@@ -34,8 +34,8 @@ public:
     // By the event's name: exchange, board and growth rows; and gauge steps and bingo lines.
     OrderedMap<std::string, EventRows> EventGachaRewardDatas, EventGagueDatas;
 
-    // These take "limited_event_data", once a run, and "limited_event_value"; null does nothing. A malformed event
-    // throws, and those before it stay applied.
+    // These take "limited_event_data", whose whole schedule each login sends anew, and "limited_event_value"; null
+    // does nothing. An event named twice in one schedule, or malformed, throws, and those before it stay applied.
     void ApplyData(const Value& data, bool refresh);
     void ApplyValues(const Value& data);
 
@@ -76,6 +76,7 @@ public:
     int GetValueAsBossBattleCount(const std::string& key) const;
 
 private:
+    void ClearSchedule();
     void ApplyRows(LimitedEvent event, const Value& entry);
     bool IsOpenToPlayer(LimitedEvent event) const;
 

@@ -42,6 +42,13 @@ void ReplaceAll(std::vector<int>& list, const Value& items) {
     list = std::move(replaced);
 }
 
+// A quest's emergency experience is given once in a season; the next login's season starts the table afresh.
+void ReplaceCounters(OrderedMap<std::string, int>& counters, const Value& added) {
+    OrderedMap<std::string, int> replaced;
+    AddCounters(replaced, added);
+    counters = std::move(replaced);
+}
+
 // A costume that the player has at that level already is no reward. Past a track's end its last reward repeats.
 bool IsWorthTaking(const std::vector<std::string>& types, const std::vector<int>& values, int step) {
     const int index = Min(step, Count(types) - 1);
@@ -74,7 +81,7 @@ void LumenPassData::ApplySeason(const Value& info) {
         if (key == "iidxes") ReplaceAll(ImportantRewardIdxes, value);
         if (key == "ipidxes") ReplaceAll(ImportantPremiumRewardIdxes, value);
         if (key == "qids") ReplacePairs(QuestIds, QuestDelays, value);
-        if (key == "emqe") AddCounters(ExpByQidForEmergency, value);
+        if (key == "emqe") ReplaceCounters(ExpByQidForEmergency, value);
     }
 }
 
