@@ -147,10 +147,14 @@ TEST_F(RoundTrip, AChapterRunComesBackWithTheNextLogin) {
     run.UsedExtra2 = 2;
     run.DeadMonsterCount = 31;
     run.Skills = {"7604", "7605"};
-    run.LatestSelectedSkill = {3, 1};
-    run.LatestBosses = {2};
-    run.LatestEliteBosses = {5, 6};
-    run.ExceptsNormalWaveInfoIdx = {11, 12};
+    // As a run of chapter 8 writes them: the run's first skill card and another, bosses of the chapter's pool, and
+    // lists of the second normal set, which the first floors play, and of the second elite set.
+    run.LatestSelectedSkill = {1, 0};
+    const std::vector<int> pool = Tables::GetChapterInfo(8, 1).Ints("boss_ids");
+    ASSERT_GE(pool.size(), 3u);
+    run.LatestBosses = {pool[0]};
+    run.LatestEliteBosses = {pool[1], pool[2]};
+    run.ExceptsNormalWaveInfoIdx = {20, 23};
     run.ExceptsEliteWaveInfoIdx = {21};
     FinishGame(1, 0, 1, 1, 100, 30, Keep(), {});
     Apply(&run);
