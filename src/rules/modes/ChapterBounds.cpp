@@ -84,10 +84,13 @@ RunLoot::Reach OfFloors(const TableRow& chapter, int64_t floors) {
 
 Bank MostBanked(const TableSet& tables, const TableRow& chapter, int64_t floors) {
     const RunLoot::Reach reach = OfFloors(chapter, floors);
-    return {
-        RunLoot::MostOfOneKind(tables, reach), RunLoot::MostCounted(reach),        RunLoot::MostItems(reach),
-        RunLoot::MostPetPieces(reach),         RunLoot::MostItemsAndPieces(reach), RunLoot::MostPiecesOfOnePet(reach),
-        RunLoot::MostHeroExp(tables, reach)};
+    return {RunLoot::MostOfOneKind(tables, reach),
+            RunLoot::MostCounted(reach),
+            RunLoot::MostKept(reach, &RunLoot::Kept::Items),
+            RunLoot::MostKept(reach, &RunLoot::Kept::PetPieces),
+            RunLoot::MostKept(reach, &RunLoot::Kept::ItemsAndPieces),
+            RunLoot::MostKept(reach, &RunLoot::Kept::PiecesOfOnePet),
+            RunLoot::MostHeroExp(tables, reach)};
 }
 
 } // namespace ChapterBounds

@@ -34,28 +34,8 @@ int64_t MostCounted(const Reach& run) {
     return UpToACounter(double(Max<int64_t>(run.Floors, 1)) * DropsPerFloor);
 }
 
-int64_t MostItems(const Reach& run) {
-    return Max<int64_t>(run.Records, 1) * run.Record.Items;
-}
-
-int64_t MostPetPieces(const Reach& run) {
-    return Max<int64_t>(run.Records, 1) * run.Record.PetPieces;
-}
-
-int64_t MostItemsAndPieces(const Reach& run) {
-    return Max<int64_t>(run.Records, 1) * run.Record.ItemsAndPieces;
-}
-
-int64_t MostPiecesOfOnePet(const Reach& run) {
-    return Max<int64_t>(run.Records, 1) * run.Record.PiecesOfOnePet;
-}
-
-int64_t MostPets(const Reach& run) {
-    return Max<int64_t>(run.Records, 1) * run.Record.Pets;
-}
-
-int64_t MostItemsAndPets(const Reach& run) {
-    return Max<int64_t>(run.Records, 1) * run.Record.ItemsAndPets;
+int64_t MostKept(const Reach& run, int64_t Kept::* bound) {
+    return Max<int64_t>(run.Records, 1) * run.Record.*bound;
 }
 
 // A drop is a whole amount, the row's times the multiplier rounded, as the battle makes it: 300 at the table's 8.2,

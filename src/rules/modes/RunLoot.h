@@ -55,14 +55,9 @@ double HighestGoldMulti(const Table& table);
 // Each no more than a counter holds: the most of one kind of loot, kills or skills, and hero experience.
 int64_t MostOfOneKind(const TableSet& tables, const Reach& run);
 int64_t MostCounted(const Reach& run);
-// The items and the pet pieces of a run, the two together, the pieces of one pet, the different pets, and the items
-// and those pets together: what its records keep.
-int64_t MostItems(const Reach& run);
-int64_t MostPetPieces(const Reach& run);
-int64_t MostItemsAndPieces(const Reach& run);
-int64_t MostPiecesOfOnePet(const Reach& run);
-int64_t MostPets(const Reach& run);
-int64_t MostItemsAndPets(const Reach& run);
+// What a run's records keep of one kind, as `MostKept(run, &Kept::Items)`: the items and the pet pieces, the two
+// together, the pieces of one pet, the different pets, and the items and those pets together.
+int64_t MostKept(const Reach& run, int64_t Kept::* bound);
 // Every kill gives at most twice the largest "exp" of the table "enemy", for a strengthened enemy.
 int64_t MostHeroExp(const TableSet& tables, const Reach& run);
 

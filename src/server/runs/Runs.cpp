@@ -182,9 +182,10 @@ std::map<int, int64_t> PiecesByPet(const Call& call) {
 Value TakeItems(Profile& player, const RunLoot::Reach& run, std::string_view key) {
     const int64_t items = player.Call.Request[key].Size();
     const int64_t pets = std::ssize(PiecesByPet(player.Call));
-    Require(items <= RunLoot::MostItems(run) &&
-                items + player.Call.Request["dropped_pets"].Size() <= RunLoot::MostItemsAndPieces(run) &&
-                items + pets <= RunLoot::MostItemsAndPets(run),
+    Require(items <= RunLoot::MostKept(run, &RunLoot::Kept::Items) &&
+                items + player.Call.Request["dropped_pets"].Size() <=
+                    RunLoot::MostKept(run, &RunLoot::Kept::ItemsAndPieces) &&
+                items + pets <= RunLoot::MostKept(run, &RunLoot::Kept::ItemsAndPets),
             JNetResult::UnknownError, "more items than the battle keeps");
     return Inventory::AddRolledItems(player, player.Call.List(key), Inventory::DroppedItem);
 }
@@ -217,12 +218,13 @@ Value TakeMaterials(Profile& player, const RunLoot::Reach& run) {
 void TakePetsAndCounters(Profile& player, const RunLoot::Reach& run) {
     Call& call = player.Call;
     const int64_t most = RunLoot::MostCounted(run);
-    Require(call.Request["dropped_pets"].Size() <= RunLoot::MostPetPieces(run), JNetResult::UnknownError,
-            "more pieces than the battle keeps");
+    Require(call.Request["dropped_pets"].Size() <= RunLoot::MostKept(run, &RunLoot::Kept::PetPieces),
+            JNetResult::UnknownError, "more pieces than the battle keeps");
     const std::map<int, int64_t> ofPet = PiecesByPet(call);
-    Require(std::ssize(ofPet) <= RunLoot::MostPets(run), JNetResult::UnknownError, "more pets than the battle keeps");
+    Require(std::ssize(ofPet) <= RunLoot::MostKept(run, &RunLoot::Kept::Pets), JNetResult::UnknownError,
+            "more pets than the battle keeps");
     for (const auto& [puid, count] : ofPet)
-        Require(count <= RunLoot::MostPiecesOfOnePet(run), JNetResult::UnknownError,
+        Require(count <= RunLoot::MostKept(run, &RunLoot::Kept::PiecesOfOnePet), JNetResult::UnknownError,
                 "more pieces of one pet than the battle keeps");
     const std::vector<Value> pieces = call.List("dropped_pets");
     for (const Value& puid : pieces)

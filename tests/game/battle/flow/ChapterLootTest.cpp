@@ -148,6 +148,6 @@ TEST_F(ChapterLootTest, ARecordKeepsNoMoreItemsThanItsFloorMayClaim) {
         record->Init();
         EXPECT_GT(kept(*record), 0);
         record->Init();
-        EXPECT_LE(kept(*record), RunLoot::MostItems({1}));
+        EXPECT_LE(kept(*record), RunLoot::MostKept({1}, &RunLoot::Kept::Items));
     }
 }
